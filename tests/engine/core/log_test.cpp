@@ -1,0 +1,38 @@
+#include "engine/core/log.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+TEST(Log, StampsAndIndentsEveryLineOnceOpened)
+{
+    const Testing::TempFolder folder;
+    CLog& log = CLog::Instance();
+    log.WriteLine("too early");
+    log.Open(folder.Path("game.log"), false);
+    log.SetCloseAfterEachWrite(true);
+    {
+        const ScopedLogSection section("Sound");
+        log.WriteLine("one\n%s", "two %s");
+        log.Write("Opening : ");
+        log.AppendLine("OK");
+    }
+    log.EndSection();
+    log.SurveyInt("hidden", 1);
+    log.EnableStatistics(true);
+    log.SurveyFloat("time", 1.5f);
+    log.EnableStatistics(false);
+
+    std::string text = folder.ReadText("game.log");
+    log.Close();
+    std::ranges::replace_if(
+        text, [](char character) { return character >= '0' && character <= '9'; }, '#');
+    EXPECT_EQ(text, "\xEF\xBB\xBF"
+                    "[##:##:##] [Sound begin]\n"
+                    "[##:##:##]     one\n"
+                    "[##:##:##]     two %s\n"
+                    "[##:##:##]     Opening : OK\n"
+                    "[##:##:##] [Sound end]\n"
+                    "[##:##:##] SURVEY: time = #.######\n");
+}

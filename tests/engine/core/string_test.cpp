@@ -1,0 +1,78 @@
+#include "engine/core/format.h"
+#include "tests/support/matchers.h"
+
+using namespace Engine;
+
+TEST(String, WritingToACopyLeavesTheOtherAlone)
+{
+    const CString first = "Gilded";
+    CString lower = first;
+    CString longer = first;
+    EXPECT_EQ(lower.CStr(), first.CStr());
+
+    lower.MakeLower();
+    longer += " Frames";
+    EXPECT_EQ(first, "Gilded");
+    EXPECT_EQ(lower, "gilded");
+    EXPECT_EQ(longer, "Gilded Frames");
+}
+
+TEST(String, GrowsThroughEveryPoolOntoTheHeapByAppendingItself)
+{
+    CString text = "ab";
+    std::string expected = "ab";
+    for (int round = 0; round < 7; ++round)
+    {
+        text += text;
+        expected += expected;
+        ASSERT_EQ(text, expected);
+    }
+}
+
+TEST(String, EditsStayInsideTheText)
+{
+    CString text = "aaa";
+    EXPECT_EQ(text.ReplaceAll("a", "aa"), 3);
+    EXPECT_EQ(text.ReplaceAll("", "x"), 0);
+    EXPECT_EQ(text.Insert(99, ".pak"), 10);
+    text.Delete(-3, 4);
+    EXPECT_EQ(text, "aa.pak");
+    EXPECT_EQ(text.Mid(text.FindLastDot(), 99), ".pak");
+    EXPECT_EQ(text.FindChar('a', 6), -1);
+    text.Delete(0, 99);
+    EXPECT_EQ(text.CStr(), nullptr);
+}
+
+TEST(String, TheNilStringIsANullPointerToTheCStringComparisons)
+{
+    const CString nil = "";
+    EXPECT_TRUE(nil.EqualsCStr(nullptr));
+    EXPECT_EQ(nil.CompareCStr(""), -1);
+    EXPECT_LT(nil, CString("a"));
+    EXPECT_LT(CString("z"), CString("\xC3\xA9"));
+    EXPECT_EQ(FormatString("[%s|%s|%05.1f|%x]", nil, nil.CStr(), 2.5f, 255), "[||002.5|ff]");
+}
+
+TEST(String, ConvertsBetweenUtf8AndWide)
+{
+    EXPECT_EQ(ToWide("a\xC3\xA9\xE2\x82\xAC").AsView(), u"a\u00E9\u20AC");
+    EXPECT_EQ(ToWide("\xF0\x9F\x98\x80").AsView(), u"\uF600");
+    EXPECT_EQ(ToWide("\x80z\xE2\x82").AsView(), u"\u0080z");
+    EXPECT_EQ(FromWide(u"a\u00E9\u20AC"), "a\xC3\xA9\xE2\x82\xAC");
+    EXPECT_EQ(FromWide(u"\U0001F600"), "\xED\xA0\xBD\xED\xB8\x80");
+}
+
+TEST(String, ParsesASignedIntegerOrLeavesThePosition)
+{
+    int position = 0;
+    int32_t value = 0;
+    EXPECT_FALSE(ParseSignedInt("-x", position, value));
+    EXPECT_TRUE(ParseSignedInt("-42,", position, value));
+    EXPECT_EQ(std::pair(position, value), std::pair(3, -42));
+}
+
+TEST(FillText, FillsOnlyTheExpectedPlaceholders)
+{
+    EXPECT_EQ(FillText("%s has %i of %d (100%%)", {CString("Ann %s"), 3, 12}), "Ann %s has 3 of 12 (100%)");
+    EXPECT_EQ(FillText("%n %s %d %d %", {7}), "%n %s 7 %d %");
+}
