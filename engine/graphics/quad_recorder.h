@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/graphics/graphics_types.h"
+#include "engine/graphics/quad.h"
+
+#include <vector>
+
+namespace Engine::Graphics
+{
+
+/// A quad as it would be drawn.
+struct QuadRecord
+{
+    Quad quad;
+    CRefPointer<CTextureHandle> texture;
+    BlendFactor source = BlendFactor::One;
+    BlendFactor destination = BlendFactor::One;
+    bool blending = false;
+};
+
+/// The quads of one frame: in drawing order, and hashed so that another frame's quads are found quickly.
+class QuadRecorder
+{
+public:
+    struct Entry
+    {
+        QuadRecord record;
+        /// Everything that shows, with the texture by its serial number: equal keys draw the same.
+        std::array<std::uint32_t, 28> key;
+        std::uint32_t hash;
+    };
+
+    void Add(QuadRecord record);
+    bool Contains(const Entry& entry) const;
+    const std::vector<Entry>& GetEntries() const { return m_entries; }
+    void Clear();
+
+private:
+    static constexpr std::size_t kBucketCount = 512;
+
+    std::vector<Entry> m_entries;
+    /// Positions in the list, one per distinct key.
+    std::array<std::vector<std::size_t>, kBucketCount> m_buckets;
+};
+
+} // namespace Engine::Graphics

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/graphics/quad_builder.h"
+
+#include <span>
+#include <vector>
+
+namespace Engine::Graphics
+{
+
+class CDrawList;
+class CVertexBuffer;
+
+/// The storage behind all draw lists of a graphics object: the waiting items, and the vertex buffer they pass through.
+class RenderQueue
+{
+public:
+    static constexpr int kItemCapacity = 1024;
+    static constexpr int kVertexCapacity = 4 * kItemCapacity;
+
+    explicit RenderQueue(CGraphics& graphics);
+    ~RenderQueue();
+
+    /// Nothing is drawn unless both have been called.
+    void InitVertices();
+    void InitItems();
+    void FreeVertices();
+    void FreeItems();
+
+    /// Dynamic, of `kVertexCapacity` `QuadVertex`es.
+    const CRefPointer<CVertexBuffer>& GetVertexBuffer() const { return m_vertexBuffer; }
+    int GetQueuedCount() const { return static_cast<int>(m_items.size()); }
+
+    /// Takes an item of one part; a full queue is first flushed through the list.
+    void Push(const DrawItem& item, const CDrawList& list);
+    void Flush(const CDrawList& list, bool sort);
+    void DrawNow(const DrawItem& item);
+
+    /// Discards the buffer's contents and draws the vertices from its start with the current states.
+    void DrawQuad(const Quad& quad);
+    void DrawTriangles(std::span<const QuadVertex> vertices);
+
+private:
+    /// Consecutive quads that share a texture and their filter and blend flags.
+    struct Batch
+    {
+        const ImageDraw* first = nullptr;
+        int quadCount = 0;
+        bool allWhite = true;
+    };
+
+    struct SortEntry
+    {
+        std::uint64_t key = 0;
+        const ImageDraw* item = nullptr;
+    };
+
+    void OrderItems(bool sort);
+    void BuildBatches(const QuadBuilder& builder);
+    void Submit();
+    void Record(const Batch& batch, std::span<const Quad> quads);
+    void DrawBatch(const Batch& batch, int firstQuad);
+    bool Upload(std::span<const std::byte> vertices, int firstVertex);
+
+    CGraphics& m_graphics;
+    CRefPointer<CVertexBuffer> m_vertexBuffer;
+    /// Quads of the vertex buffer that were drawn since it was last discarded.
+    int m_usedQuads = 0;
+    bool m_acceptsItems = false;
+    std::vector<ImageDraw> m_items;
+    std::vector<SortEntry> m_order;
+    std::vector<Batch> m_batches;
+    std::vector<Quad> m_quads;
+};
+
+} // namespace Engine::Graphics
