@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/input/mouse_device.h"
+
+#include <memory>
+
+namespace Engine
+{
+/// The mouse as of the last poll, in game coordinates.
+class CMouse
+{
+public:
+    /// Everything a demo has to record.
+    struct State
+    {
+        int width = 0;
+        int height = 0;
+        int x = 0;
+        int y = 0;
+        int wheelTotal = 0;
+        int dx = 0;
+        int dy = 0;
+        int wheel = 0;
+        /// The position comes from window events, and is kept within the size.
+        bool messageCoordinates = true;
+        MouseButtons buttons{};
+        MouseButtons previousButtons{};
+
+        bool operator==(const State&) const = default;
+    };
+
+    /// Releases the former device. Without one the mouse never changes.
+    void SetDevice(std::unique_ptr<CMouseDevice> device);
+    CMouseDevice* GetDevice() const { return m_device.get(); }
+    void SetSize(int width, int height);
+    void SetMessageCoordinates(bool on) { m_state.messageCoordinates = on; }
+
+    void OnMove(int x, int y);
+    void OnButtonDown(MouseButton button);
+    void OnButtonUp(MouseButton button);
+    void OnWheel(int delta);
+    /// Polls the device; false without one or when it cannot be read.
+    bool SyncPosition();
+
+    int GetX() const { return m_state.x; }
+    int GetY() const { return m_state.y; }
+    CPoint GetPosition() const { return {m_state.x, m_state.y}; }
+    /// The movement of the last poll.
+    CPoint GetMovement() const { return {m_state.dx, m_state.dy}; }
+    /// The wheel movement of the last poll; 120 a notch, positive away from the user.
+    int GetWheel() const { return m_state.wheel; }
+    int GetWheelTotal() const { return m_state.wheelTotal; }
+
+    bool IsButtonDown(MouseButton button) const { return m_state.buttons[static_cast<int>(button)]; }
+    /// At the poll before the last.
+    bool WasButtonDown(MouseButton button) const { return m_state.previousButtons[static_cast<int>(button)]; }
+    /// Whether the button went down at the last poll.
+    bool WasButtonPressed(MouseButton button) const { return IsButtonDown(button) && !WasButtonDown(button); }
+    /// Whether the button came up at the last poll.
+    bool WasButtonReleased(MouseButton button) const { return !IsButtonDown(button) && WasButtonDown(button); }
+
+    const State& GetState() const { return m_state; }
+    void SetState(const State& state) { m_state = state; }
+
+private:
+    std::unique_ptr<CMouseDevice> m_device;
+    State m_state;
+};
+} // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/geometry/vector.h"
+#include "engine/input/input_device.h"
+#include "engine/input/key.h"
+
+#include <array>
+#include <functional>
+
+namespace Engine
+{
+/// Whether each button is down, indexed by MouseButton.
+using MouseButtons = std::array<bool, kMouseButtonCount>;
+
+/// What has happened to the mouse since it was last read.
+struct MouseReading
+{
+    int dx = 0;
+    int dy = 0;
+    int wheel = 0;
+    MouseButtons buttons{};
+};
+
+class CMouseDevice : public CInputDevice
+{
+public:
+    /// `position` is where the game believes the mouse to be. On failure nothing has moved and no button is down.
+    virtual bool GetState(CPoint position, MouseReading& reading) = 0;
+    virtual void Wheel(int /*delta*/) {}
+    virtual void ButtonDown(MouseButton /*button*/) {}
+    virtual void ButtonUp(MouseButton /*button*/) {}
+    virtual void Move(int /*x*/, int /*y*/) {}
+};
+
+/// The mouse as the window's events tell it.
+class CWinMouse final : public CMouseDevice
+{
+public:
+    /// Gives the system cursor's position in game coordinates.
+    using CursorReader = std::function<CPoint()>;
+
+    /// With a reader, the position comes from it and move events are ignored.
+    explicit CWinMouse(CursorReader readCursor = {});
+
+    bool GetState(CPoint position, MouseReading& reading) override;
+    void Wheel(int delta) override;
+    void ButtonDown(MouseButton button) override;
+    void ButtonUp(MouseButton button) override;
+    void Move(int x, int y) override;
+
+private:
+    void SetButton(MouseButton button, bool down);
+
+    CursorReader m_readCursor;
+    CPoint m_position;
+    int m_wheel = 0;
+    MouseButtons m_buttons{};
+};
+} // namespace Engine

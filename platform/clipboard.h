@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform
+{
+/// The clipboard's text in UTF-8; empty when it holds none or no window is open.
+std::string GetClipboardText();
+
+/// An empty text clears the clipboard. False when no window is open.
+bool SetClipboardText(std::string_view utf8);
+} // namespace Platform
