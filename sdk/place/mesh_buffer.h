@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine::Graphics
+{
+class CTextureHandle;
+}
+
+namespace PlaceSDK
+{
+
+/// x and y lie in the mesh object's unit square.
+struct MeshVertex
+{
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    std::uint32_t color = 0xFFFFFFFF;
+    float u = 0;
+    float v = 0;
+};
+
+struct MeshUVRect
+{
+    float left = 0;
+    float top = 0;
+    float right = 1;
+    float bottom = 1;
+};
+
+/// The triangles that the modifiers write for their mesh object.
+struct CMeshBuffer
+{
+    std::vector<MeshVertex> vertices;
+    /// Three for each triangle.
+    std::vector<std::uint16_t> indices;
+
+    int GetTriangleCount() const { return static_cast<int>(indices.size() / 3); }
+
+    /// Replaces the contents by a regular grid with its top-left corner at (x0, y0). Negative counts, and grids too
+    /// large for 16-bit indices, leave the buffer empty.
+    void BuildGrid(float width, float height, int columns, int rows, float x0, float y0, const MeshUVRect& uv);
+};
+
+/// Draws the next so many triangles of the buffer with one texture.
+struct MeshDrawRange
+{
+    int triangleCount = 0;
+    /// Owned by a sprite file of the place; set anew by every update.
+    Engine::Graphics::CTextureHandle* texture = nullptr;
+};
+
+using MeshDrawRangeList = std::vector<MeshDrawRange>;
+
+} // namespace PlaceSDK
