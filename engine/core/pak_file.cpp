@@ -1,6 +1,7 @@
 #include "engine/core/pak_file.h"
 
 #include "engine/core/log.h"
+#include "engine/core/resource_path.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ bool CPakFile::Open(std::string_view path)
 
 const PakEntry* CPakFile::FindEntry(std::string_view name) const
 {
-    const auto found = m_entries.find(PakLookupKey(name));
+    const auto found = m_entries.find(NormalizeResourcePath(name));
     return found == m_entries.end() ? nullptr : &found->second;
 }
 
@@ -104,7 +105,7 @@ bool CPakFile::ReadIndex(CStream& stream)
         const auto entry = archive.Read<PakEntry>();
         if (!IsSound(entry, dataStart, dataEnd))
             return false;
-        m_entries.try_emplace(PakLookupKey(entry.name), entry);
+        m_entries.try_emplace(NormalizeResourcePath(entry.name), entry);
     }
     return true;
 }

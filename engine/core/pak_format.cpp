@@ -1,7 +1,6 @@
 #include "engine/core/pak_format.h"
 
 #include "engine/core/keystream.h"
-#include "engine/core/path.h"
 
 namespace Engine
 {
@@ -34,14 +33,6 @@ void Translate(std::span<uint8_t> bytes, const ByteTable& table)
 }
 
 } // namespace
-
-std::string PakLookupKey(std::string_view name)
-{
-    std::string key(name);
-    for (char& character : key)
-        character = IsPathSeparator(character) ? '/' : ToLowerAscii(character);
-    return key;
-}
 
 void ScramblePakIndex(std::span<uint8_t> index)
 {

@@ -40,9 +40,6 @@ struct PakEntry
     }
 };
 
-/// The same for all spellings of one entry's name.
-std::string PakLookupKey(std::string_view name);
-
 /// Scrambles the whole index, or unscrambles it.
 void ScramblePakIndex(std::span<uint8_t> index);
 
