@@ -1,6 +1,7 @@
 #include "engine/core/string.h"
 
 #include "engine/core/fixed_block_pool.h"
+#include "engine/core/number_reader.h"
 
 #include <algorithm>
 #include <bit>
@@ -264,21 +265,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 
 bool ParseSignedInt(std::string_view text, int& position, int32_t& value)
 {
-    if (position < 0 || position >= std::ssize(text))
-        return false;
-
-    const bool negative = text[position] == '-';
-    const int firstDigit = position + (negative ? 1 : 0);
-    int end = firstDigit;
-    uint32_t magnitude = 0;
-    for (; end < std::ssize(text) && text[end] >= '0' && text[end] <= '9'; ++end)
-        magnitude = magnitude * 10 + static_cast<uint32_t>(text[end] - '0');
-    if (end == firstDigit)
-        return false;
-
-    position = end;
-    value = static_cast<int32_t>(negative ? 0 - magnitude : magnitude);
-    return true;
+    auto cursor = static_cast<size_t>(position);
+    const bool found = ParseSignedInt(text, cursor, value);
+    position = static_cast<int>(cursor);
+    return found;
 }
 
 } // namespace Engine

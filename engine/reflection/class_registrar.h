@@ -28,7 +28,8 @@ protected:
     void SetAbstract();
     void SetPolymorphic(const std::type_info& type, TypeId::Identity (*identify)(void*));
     void ListBase(TypeId& base);
-    void LinkBase(const TypeId::BaseLink& link);
+    /// `identifyBase` is null for a base that is not polymorphic.
+    void LinkBase(const TypeId::BaseLink& link, TypeId::Identity (*identifyBase)(void*));
     void AddAttribute(std::unique_ptr<CAttribute> attribute);
     void AddCreator(std::initializer_list<ParameterName> names, std::initializer_list<const TypeId*> types,
                     std::size_t objectSize, CCreator::Construct construct);

@@ -44,6 +44,9 @@ public:
 private:
     using CSettings::AddValue;
 
+    void WriteEntries(CArchive& archive);
+    void ReadEntries(CArchive& archive);
+
     CPropertyTypeRegistry* m_schema;
 };
 

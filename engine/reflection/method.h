@@ -31,7 +31,7 @@ public:
     void CollectRelated(std::vector<const CReflectedItem*>& items) const override;
 
 protected:
-    CMethod(const TypeId& result, bool isConst) : m_result(result), m_isConst(isConst) {}
+    CMethod(TypeId& result, bool isConst) : m_result(result), m_isConst(isConst) {}
 
 private:
     friend class CClassRegistrar;
@@ -40,7 +40,7 @@ private:
 
     CString m_name;
     const CClassDescriptor* m_owner = nullptr;
-    const TypeId& m_result;
+    TypeId& m_result;
     ParameterList m_parameters;
     bool m_isConst;
 };

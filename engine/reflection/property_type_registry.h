@@ -52,9 +52,8 @@ public:
     const CString& GetNameOfKey(std::uint32_t key) const;
 
 private:
-    std::size_t IndexOf(std::string_view name) const;
-    void WriteProperties(CArchive& archive);
-    void ReadProperties(CArchive& archive);
+    void WriteProperty(CArchive& archive, const Property& property) const;
+    void ReadProperty(CArchive& archive);
 
     std::vector<Property> m_properties;
     std::map<std::uint32_t, CString> m_namesByKey;

@@ -10,6 +10,13 @@ namespace Engine::Reflection
 
 namespace Detail
 {
+template <class T>
+TypeId::Identity Identify(void* object)
+{
+    T* typed = static_cast<T*>(object);
+    return {&typeid(*typed), dynamic_cast<void*>(typed)};
+}
+
 template <class T, class Getter>
 class CGetter final : public CMethod
 {
@@ -74,7 +81,7 @@ public:
         : CClassRegistrar(name, TypeIdOf<T>(), TypeIdOf<T*>(), TypeIdOf<const T*>())
     {
         if constexpr (std::is_polymorphic_v<T>)
-            SetPolymorphic(typeid(T), &Identify);
+            SetPolymorphic(typeid(T), &Detail::Identify<T>);
     }
 
     /// Refuses creation by name.
@@ -99,7 +106,11 @@ public:
     template <class B>
     Class& UnlistedBase()
     {
-        LinkBase({&TypeIdOf<B>(), &Upcast<B>, &Downcast<B>});
+        const TypeId::BaseLink link{&TypeIdOf<B>(), &Upcast<B>, &Downcast<B>};
+        if constexpr (std::is_polymorphic_v<B>)
+            LinkBase(link, &Detail::Identify<B>);
+        else
+            LinkBase(link, nullptr);
         return *this;
     }
 
@@ -140,12 +151,6 @@ public:
     }
 
 private:
-    static TypeId::Identity Identify(void* object)
-    {
-        T* typed = static_cast<T*>(object);
-        return {&typeid(*typed), dynamic_cast<void*>(typed)};
-    }
-
     template <class B>
     static void* Upcast(void* object)
     {
