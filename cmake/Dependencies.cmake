@@ -18,6 +18,8 @@ dusk_dependency(PNG libpng)
 dusk_dependency(JPEG libjpeg)
 dusk_dependency(OPENJPEG libopenjp2)
 dusk_dependency(SQUISH libsquish)
+# Debian's description of this library names an include folder that does not exist.
+set_target_properties(PkgConfig::SQUISH PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "")
 dusk_dependency(EXPAT expat)
 dusk_dependency(FREETYPE freetype2)
 dusk_dependency(FONTCONFIG fontconfig)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/color.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -47,14 +49,14 @@ struct PixelFormat
         return format;
     }
 
-    static constexpr PixelFormat Dxt(DxtVariant variant)
+    static constexpr PixelFormat ForDxt(DxtVariant variant)
     {
         return {.bitsPerPixel = variant == DxtVariant::DXT1 ? 4 : 8,
                 .compression = PixelCompression::DXT,
                 .dxtVariant = variant};
     }
 
-    static constexpr PixelFormat Pvrtc(bool fourBits)
+    static constexpr PixelFormat ForPvrtc(bool fourBits)
     {
         return {.bitsPerPixel = fourBits ? 4 : 2, .compression = PixelCompression::PVRTC, .pvrtcFourBits = fourBits};
     }
@@ -95,45 +97,19 @@ inline constexpr PixelFormat PixelFormatABGR1555 = PixelFormat::Masked(16, 0x001
 inline constexpr PixelFormat PixelFormatRGBA4444 = PixelFormat::Masked(16, 0xF000, 0x0F00, 0x00F0, 0x000F);
 inline constexpr PixelFormat PixelFormatABGR4444 = PixelFormat::Masked(16, 0x000F, 0x00F0, 0x0F00, 0xF000);
 inline constexpr PixelFormat PixelFormatA8 = PixelFormat::Masked(8, 0, 0, 0, 0xFF);
-inline constexpr PixelFormat PixelFormatDXT1 = PixelFormat::Dxt(DxtVariant::DXT1);
-inline constexpr PixelFormat PixelFormatDXT2 = PixelFormat::Dxt(DxtVariant::DXT2);
-inline constexpr PixelFormat PixelFormatDXT3 = PixelFormat::Dxt(DxtVariant::DXT3);
-inline constexpr PixelFormat PixelFormatDXT4 = PixelFormat::Dxt(DxtVariant::DXT4);
-inline constexpr PixelFormat PixelFormatDXT5 = PixelFormat::Dxt(DxtVariant::DXT5);
-inline constexpr PixelFormat PixelFormatPVRTC2 = PixelFormat::Pvrtc(false);
-inline constexpr PixelFormat PixelFormatPVRTC4 = PixelFormat::Pvrtc(true);
+inline constexpr PixelFormat PixelFormatDXT1 = PixelFormat::ForDxt(DxtVariant::DXT1);
+inline constexpr PixelFormat PixelFormatDXT2 = PixelFormat::ForDxt(DxtVariant::DXT2);
+inline constexpr PixelFormat PixelFormatDXT3 = PixelFormat::ForDxt(DxtVariant::DXT3);
+inline constexpr PixelFormat PixelFormatDXT4 = PixelFormat::ForDxt(DxtVariant::DXT4);
+inline constexpr PixelFormat PixelFormatDXT5 = PixelFormat::ForDxt(DxtVariant::DXT5);
+inline constexpr PixelFormat PixelFormatPVRTC2 = PixelFormat::ForPvrtc(false);
+inline constexpr PixelFormat PixelFormatPVRTC4 = PixelFormat::ForPvrtc(true);
 inline constexpr PixelFormat kDefaultPixelFormat = PixelFormatABGR8888;
 
 /// A pixel of the default format from its channels, each 0 to 255.
 constexpr uint32_t PackPixel(uint32_t red, uint32_t green, uint32_t blue, uint32_t alpha = 255)
 {
     return red | green << 8 | blue << 16 | alpha << 24;
-}
-
-constexpr uint8_t RedOf(uint32_t pixel)
-{
-    return static_cast<uint8_t>(pixel);
-}
-constexpr uint8_t GreenOf(uint32_t pixel)
-{
-    return static_cast<uint8_t>(pixel >> 8);
-}
-constexpr uint8_t BlueOf(uint32_t pixel)
-{
-    return static_cast<uint8_t>(pixel >> 16);
-}
-constexpr uint8_t AlphaOf(uint32_t pixel)
-{
-    return static_cast<uint8_t>(pixel >> 24);
-}
-constexpr uint32_t WithAlpha(uint32_t pixel, uint32_t alpha)
-{
-    return (pixel & 0x00FFFFFF) | alpha << 24;
-}
-
-constexpr uint32_t WithRedBlueSwapped(uint32_t pixel)
-{
-    return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
 }
 
 } // namespace Engine::Graphics

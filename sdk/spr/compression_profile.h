@@ -45,6 +45,7 @@ enum class AlphaCodec
 struct CompressionProfile
 {
     static constexpr int kFirstId = 1001;
+    static constexpr uint16_t kFullAlphaBits = 8;
 
     int id = kFirstId;
     Engine::CString name{"Default Profile"};
@@ -58,7 +59,7 @@ struct CompressionProfile
     /// Not 0 selects 4 bits per pixel for PVR, 0 selects 2.
     int compressedTextureOption = 0;
     /// High bits kept in the mask, and asked of the texture format.
-    uint16_t alphaBits = 8;
+    uint16_t alphaBits = kFullAlphaBits;
     /// Alpha from here up is opaque when DXT1 leaves one bit of it.
     uint16_t alphaThreshold = 128;
     bool alignTo8 = false;
@@ -81,6 +82,8 @@ struct CompressionProfile
     Engine::Graphics::PixelFormat GetPixelFormat() const;
     /// Bits per pixel that a page is expected to take as a texture.
     int GetTextureBits() const;
+    /// Takes the number as a file gives it; throws Engine::CException when it is too high.
+    void SetStoredAlphaBits(uint32_t bits);
     void Serialize(Engine::CArchive& archive);
 };
 

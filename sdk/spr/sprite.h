@@ -82,6 +82,7 @@ private:
     void SerializeParts(Engine::CArchive& archive, const CSprSpriteSet& set, uint32_t frameVersion);
     void ReadGrid(Engine::CArchive& archive, const CSprSpriteSet& set);
     static void SerializeSource(Engine::CArchive& archive, const CSprSpriteSet& set, CSpritePart& part);
+    /// Tells the part's image how large it must turn out to be.
     static void ClaimSource(const CSpritePart& part);
 };
 
@@ -126,6 +127,8 @@ public:
     void Serialize(Engine::CArchive& archive, uint32_t formatVersion);
 
 private:
+    void SerializeFields(Engine::CArchive& archive, uint32_t formatVersion);
+
     CSprSpriteSet& m_owner;
 };
 
