@@ -13,7 +13,7 @@ using Reflection::CClassDescriptor;
 namespace
 {
 /// Unsigned, so that a counter raised by a damaged file wraps round.
-uint32_t nextSerial = 1001;
+uint32_t nextSerial = kFirstSerial;
 
 /// Shared records can describe, in a few bytes, a controller that would take ages to evaluate. A colour controller
 /// with an ease curve on every channel has an extent of 25.

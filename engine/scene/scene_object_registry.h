@@ -23,6 +23,8 @@ struct DefaultControllerAttribute : Reflection::CAttribute
 /// Throws CException for a class without a ValueTypeAttribute that names a registered type.
 const Reflection::CClassDescriptor& GetControllerValueType(const Reflection::CClassDescriptor& controllerClass);
 
+constexpr int32_t kFirstSerial = 1001;
+
 /// The serial that the next animatable gets. Scenes store it, and raise it as they are read.
 int32_t GetNextSerial();
 /// Any value is safe: objects whose serials clash in one archive are renumbered.
