@@ -18,6 +18,8 @@ class IPlaceObjectFactory
 public:
     virtual void AttachNode(CPlaceLayer& layer) = 0;
     virtual void AttachNode(CPlaceObject& object) = 0;
+    /// Told before a single object is destroyed.
+    virtual void ForgetObject(CPlaceObject& object) = 0;
     virtual std::unique_ptr<CPlaceEmitterFile> CreateEmitterFile(std::string_view name) = 0;
     /// The file is one that this factory made.
     virtual std::unique_ptr<CPlaceGlimEmitter> CreateGlimEmitter(CPlaceGlimObject& object, CPlaceEmitterFile& file,

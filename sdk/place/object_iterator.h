@@ -30,6 +30,7 @@ public:
 
 private:
     bool EnterCurrent();
+    bool NextSibling();
     bool NextInLayers();
 
     const CPlaceDocument* m_document;

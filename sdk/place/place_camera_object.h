@@ -29,6 +29,9 @@ struct CameraSettings
     bool clearDepth = true;
     /// A perspective projection instead of a flat fit of the camera's box.
     bool is3D = false;
+
+    /// Width and height of the area shown when a box of the given size is fitted into the view.
+    Engine::CVector2 GetViewExtent(Engine::CVector2 boxSize, Engine::CVector2 viewSize) const;
 };
 
 /// Shows a set of layers, its box fitted to the view.
@@ -47,7 +50,7 @@ public:
     void RemoveLayer(const CPlaceLayer& layer);
 
     /// Width and height of the area that the camera shows in a view of the given size.
-    Engine::CVector2 GetViewExtent(float viewWidth, float viewHeight) const;
+    Engine::CVector2 GetViewExtent(Engine::CVector2 viewSize) const;
     /// Takes world points into the camera's frame, the centre of its box at the origin.
     Engine::CMatrix34 GetCameraMatrix() const;
 

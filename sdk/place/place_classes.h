@@ -2,6 +2,11 @@
 
 #include "engine/reflection/reflected_item.h"
 
+namespace Engine::Reflection
+{
+class CReflectionRegistry;
+}
+
 namespace PlaceSDK
 {
 
@@ -12,6 +17,14 @@ void RegisterPlaceClasses();
 /// The attribute of a reflected property that an editor may show in its property grid.
 class CPlacePropGridEditable : public Engine::Reflection::CAttribute
 {
+};
+
+/// How modules that share the place code reach the application's registry.
+struct CPlaceApplicationReference
+{
+    Engine::Reflection::CReflectionRegistry* registry = nullptr;
+
+    static const CPlaceApplicationReference& GetApplicationReference();
 };
 
 } // namespace PlaceSDK

@@ -105,7 +105,7 @@ public:
     // The steps of a load, for the manager.
 
     /// The registered scene class of a path, ignoring case, or null.
-    static CSceneCode* FindGeneratedClass(std::string_view path);
+    static const CSceneCode* FindGeneratedClass(std::string_view path);
     /// While scene classes are switched on, lets the path's class animate the file; true when there is one.
     bool AssignGeneratedClass(std::string_view path);
     /// Does nothing with a writing archive.
@@ -118,6 +118,7 @@ public:
 private:
     void AttachNode(PlaceSDK::CPlaceLayer& layer) override;
     void AttachNode(PlaceSDK::CPlaceObject& object) override;
+    void ForgetObject(PlaceSDK::CPlaceObject& object) override;
     std::unique_ptr<PlaceSDK::CPlaceEmitterFile> CreateEmitterFile(std::string_view name) override;
     std::unique_ptr<PlaceSDK::CPlaceGlimEmitter> CreateGlimEmitter(PlaceSDK::CPlaceGlimObject& object,
                                                                    PlaceSDK::CPlaceEmitterFile& file,
@@ -136,7 +137,7 @@ private:
     std::unique_ptr<CEngineSpriteLib> m_sprites;
     std::unique_ptr<PlaceSDK::CPlaceDocument> m_document;
     Engine::CRefPointer<Engine::Scene::CScene> m_scene;
-    CSceneCode* m_generatedClass = nullptr;
+    const CSceneCode* m_generatedClass = nullptr;
 
     std::vector<CPlaceGlimNode*> m_emitterNodes;
     std::vector<CPlaceMeshNode*> m_meshNodes;

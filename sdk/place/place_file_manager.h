@@ -9,7 +9,7 @@
 class PlaceFileManager final : public Engine::Graphics::CCachingFileManager<CPlaceFile>
 {
 public:
-    explicit PlaceFileManager(Engine::Graphics::CGraphics& graphics);
+    using CCachingFileManager::CCachingFileManager;
 
     /// Counts one more use of the file, reading it if need be. Throws Engine::CException and then caches nothing.
     Engine::CRefPointer<CPlaceFile> Load(std::string_view path, PlaceLoadMode mode);
@@ -20,6 +20,7 @@ public:
     Engine::CRefPointer<CPlaceFile> LoadDeferred(std::string_view path) { return Load(path, PlaceLoadMode::Deferred); }
     /// A cached file; logs and throws Engine::CException for any other.
     Engine::CRefPointer<CPlaceFile> Find(std::string_view path) const;
+    [[noreturn]] static void ThrowNotFound(std::string_view path);
     /// Gives one use back.
     void Release(const CPlaceFile& file);
 

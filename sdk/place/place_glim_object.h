@@ -67,7 +67,7 @@ public:
 
 private:
     Engine::CVector3 GetPathPoint() const;
-    void SerializeSwitches(Engine::CArchive& archive);
+    void SerializeSettings(Engine::CArchive& archive, std::uint32_t version);
     void SerializeEmitter(Engine::CArchive& archive);
 
     EmissionSettings m_settings;

@@ -49,8 +49,8 @@ public:
     void EnumSpriteRefs(const SpriteRefVisitor& visitor) override;
 
 private:
-    void SerializeStyle(Engine::CArchive& archive);
-    void SerializeModifiers(Engine::CArchive& archive, int documentVersion);
+    static void WriteModifier(Engine::CArchive& archive, CPlaceBaseMeshModifier& modifier, int documentVersion);
+    void ReadModifier(Engine::CArchive& archive, int documentVersion);
 
     ModifierList m_modifiers;
     CMeshBuffer m_buffer;

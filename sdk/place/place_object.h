@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class CPlaceObjectNode;
 
@@ -156,6 +157,7 @@ private:
     friend class CPlaceGroupObject;
     friend class CPlaceLayer;
 
+    void MoveInto(std::vector<CPlaceObject*>& list, int position);
     void SerializeFlags(Engine::CArchive& archive);
     void SerializeParent(Engine::CArchive& archive);
     void SerializeMask(Engine::CArchive& archive);

@@ -49,8 +49,6 @@ public:
     void EnumSpriteRefs(const SpriteRefVisitor& visitor) override;
 
 private:
-    void SerializeStyleFlags(Engine::CArchive& archive);
-
     SprSDK::CFileChunk* m_sprite = nullptr;
     int m_frame = 0;
     SpriteStyle m_style;

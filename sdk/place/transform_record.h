@@ -31,6 +31,8 @@ struct CTransformRecord
     int GetCenterX() const;
     int GetCenterY() const;
 
+    /// Translation and rotation alone.
+    Engine::CMatrix34 GetPlacement() const;
     /// Translation, rotation and scale, without the size.
     Engine::CMatrix34 GetLocalTransform() const;
     /// Maps the unit square onto the unscaled box around the anchor.

@@ -31,6 +31,9 @@ struct CPlaceViewSettings
     /// Set only while a document is read: the camera itself comes later in the file.
     std::uint32_t storedCameraID = 0;
 
+    /// What the camera object shows in a view of that size; without one, what the view's own lens shows.
+    Engine::CVector2 GetViewExtent(Engine::CVector2 viewSize) const;
+
     void Serialize(Engine::CArchive& archive);
 
     /// Fills `cameras` with the given one and every visible camera in the layers that these show, in document order.

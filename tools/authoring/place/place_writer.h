@@ -62,7 +62,7 @@ private:
     SprSDK::CSprSpriteLib m_sprites;
     PlaceSDK::CPlaceDocument m_document;
     Engine::CRefPointer<Engine::Scene::CScene> m_scene;
-    bool m_isNew = false;
+    bool m_isNew = true;
 };
 
 } // namespace Authoring
