@@ -1,7 +1,7 @@
 #include "engine/reflection/property_type.h"
 
 #include "engine/core/archive.h"
-#include "engine/core/color.h"
+#include "engine/core/packed_color.h"
 #include "engine/geometry/vector.h"
 #include "engine/reflection/property_values.h"
 #include "engine/reflection/registry.h"
@@ -27,10 +27,7 @@ void SerializeBody(CArchive& archive, T& value)
 
 void SerializeBody(CArchive& archive, CColor& color)
 {
-    uint32_t packed = color.ToRGBA();
-    archive.Serialize(packed);
-    if (archive.IsReading())
-        color = CColor::FromRGBA(packed);
+    SerializePacked(archive, color);
 }
 
 void SerializeBody(CArchive& archive, LinkValue& link)
