@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
 include(GoogleTest)
 
 # Makes the target PkgConfig::<name>. Its macro definitions are dropped, so that all code shares one precompiled header.

@@ -84,3 +84,10 @@ function(dusk_tests)
     target_link_libraries(${target} PRIVATE tests_support GTest::gmock_main)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
+
+# dusk_benchmarks([FOLDERS more...] [DEPENDS targets...]): in benchmarks/image, the program image_benchmarks.
+function(dusk_benchmarks)
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME area)
+    dusk_executable(${area}_benchmarks ${ARGN})
+    target_link_libraries(${area}_benchmarks PRIVATE benchmarks_support)
+endfunction()
