@@ -1,0 +1,100 @@
+#include "engine/sound/decoders/ogg_decoder.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+
+namespace Engine::Sound
+{
+namespace
+{
+
+constexpr int kLittleEndian = 0;
+constexpr int kWordBytes = 2;
+constexpr int kSigned = 1;
+
+/// Failures are negative, and a damaged file can claim any length.
+int64_t ToFrames(ogg_int64_t count)
+{
+    return std::clamp<int64_t>(count, 0, UINT32_MAX);
+}
+
+} // namespace
+
+CSampleDecoderOgg::CSampleDecoderOgg(std::string_view name) : CSampleDecoderBase(name) {}
+
+CSampleDecoderOgg::~CSampleDecoderOgg()
+{
+    EndDecoding();
+}
+
+bool CSampleDecoderOgg::BeginDecoding()
+{
+    auto vorbis = std::make_unique<OggVorbis_File>();
+    if (ov_open_callbacks(this, vorbis.get(), nullptr, 0, {ReadInput, SeekInput, nullptr, TellInput}) < 0)
+        return false;
+    m_vorbis = std::move(vorbis);
+
+    const vorbis_info* const info = ov_info(m_vorbis.get(), 0);
+    if (!info || info->channels > 2 || info->rate <= 0 || info->rate > INT32_MAX)
+        return false;
+    m_info = {MakeSampleFormat(info->channels, 16), static_cast<int32_t>(info->rate),
+              ToFrames(ov_pcm_total(m_vorbis.get(), 0))};
+    return true;
+}
+
+void CSampleDecoderOgg::EndDecoding()
+{
+    if (m_vorbis)
+        ov_clear(m_vorbis.get());
+    m_vorbis.reset();
+}
+
+int64_t CSampleDecoderOgg::GetPosition()
+{
+    return m_vorbis ? ToFrames(ov_pcm_tell(m_vorbis.get())) : 0;
+}
+
+void CSampleDecoderOgg::Seek(int64_t frame)
+{
+    if (m_vorbis)
+        ov_pcm_seek(m_vorbis.get(), frame);
+}
+
+int32_t CSampleDecoderOgg::Read(std::span<uint8_t> buffer)
+{
+    if (!m_vorbis || buffer.empty())
+        return 0;
+
+    int link = 0;
+    const long bytes = ov_read(m_vorbis.get(), reinterpret_cast<char*>(buffer.data()), static_cast<int>(buffer.size()),
+                               kLittleEndian, kWordBytes, kSigned, &link);
+    // A chained file may go on with other channels, which the buffer's format cannot follow.
+    if (bytes > 0 && ov_info(m_vorbis.get(), link)->channels != ChannelCount(GetFormat()))
+        return 0;
+    return static_cast<int32_t>(bytes);
+}
+
+size_t CSampleDecoderOgg::ReadInput(void* buffer, size_t size, size_t count, void* decoder)
+{
+    CStream& input = static_cast<CSampleDecoderOgg*>(decoder)->Input();
+    return static_cast<size_t>(input.Read(buffer, static_cast<int32_t>(size * count))) / size;
+}
+
+int CSampleDecoderOgg::SeekInput(void* decoder, int64_t offset, int origin)
+{
+    CStream& input = static_cast<CSampleDecoderOgg*>(decoder)->Input();
+    const int64_t target = offset + (origin == SEEK_CUR ? input.Tell() : origin == SEEK_END ? input.Size() : 0);
+    if (target < 0 || target > INT32_MAX)
+        return -1;
+    input.Seek(static_cast<int32_t>(target));
+    return 0;
+}
+
+long CSampleDecoderOgg::TellInput(void* decoder)
+{
+    return static_cast<CSampleDecoderOgg*>(decoder)->Input().Tell();
+}
+
+} // namespace Engine::Sound
