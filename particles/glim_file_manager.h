@@ -24,7 +24,7 @@ public:
     ~CGlimFileManager();
 
     /// The manager that was made on this graphics object, or null.
-    static CGlimFileManager* Of(const Engine::Graphics::CGraphics& graphics);
+    static CGlimFileManager* Of(Engine::Graphics::CGraphics& graphics);
 
     /// Counts one more use of the file, reading it if need be. With `defer`, the textures of the sprite files that it
     /// refers to are left to the loading loop.
@@ -39,7 +39,7 @@ public:
 
     /// Puts every running effect of the application under one drawing transform.
     void SetEmittersMatrix(const Engine::CMatrix34& matrix);
-    /// The graphics object calls it on a device reset; the texture task makes them again.
+    /// Due before the device objects are restored; the texture task makes the textures again.
     void ReleaseAllTextures();
     /// The task that gives textures to the cached files that have none. No particle file is resident.
     Engine::CRefPointer<Engine::ILoadingTask> CreateTextureTask(Engine::LoadingMode mode);

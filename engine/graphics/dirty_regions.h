@@ -36,6 +36,7 @@ private:
     QuadRecorder* m_previous = &m_recorders[1];
     QuadRecorder* m_spare = &m_recorders[2];
     std::vector<UpdateRect> m_rects;
+    std::vector<QuadVertex> m_triangles;
 };
 
 } // namespace Engine::Graphics

@@ -17,7 +17,10 @@ class CDrawParams;
 using PackedColor = std::uint32_t;
 
 /// Multiplies the alpha byte, truncating and clamping.
-PackedColor ApplyAlphaScale(PackedColor color, float factor);
+constexpr PackedColor ApplyAlphaScale(PackedColor color, float factor)
+{
+    return WithAlpha(color, FloatToInt<std::uint8_t>(static_cast<float>(Engine::AlphaOf(color)) * factor));
+}
 
 using DrawFlags = std::uint32_t;
 
@@ -84,6 +87,9 @@ struct DrawItem
     bool centered = false;
     DrawFlags flags = DrawFlag::None;
     PackedColor color = kPackedWhite;
+
+    /// Null without a texture, or once it has been given back.
+    const CHardwareTexture* GetHardwareTexture() const { return texture ? texture->GetTexture() : nullptr; }
 
     DrawItem& Centered() { return Set(centered, true); }
     DrawItem& Rotated(float radians) { return Set(angle, radians); }

@@ -23,6 +23,7 @@ namespace Engine
 {
 class CInput;
 class CMouse;
+struct CLocaleFont;
 } // namespace Engine
 
 namespace Engine::Graphics
@@ -31,10 +32,10 @@ class CCursorControl;
 class CDeviceObjectManager;
 class CDirtyRectGrid;
 class CDirtyRegions;
+class CDrawParams;
 class CFont;
 class CGraphicsWindow;
 class CLineBatch;
-class CLocaleFont;
 class CMessagePump;
 class CResourceFileManager;
 class CSprFile;
@@ -45,6 +46,7 @@ class CVideoModeList;
 class IGraphicsListener;
 class RenderQueue;
 class SprFileManager;
+class SprResourceHolder;
 
 /// The one graphics object of an application: a driver's device (see CRenderDevice) together with everything that all
 /// drivers share. Its life is LoadDriverLibrary, Create, frames and mode changes, Destroy, FreeDriverLibrary.
@@ -104,6 +106,8 @@ public:
     void UpdateCursorVisibility();
     /// Gives a cursor id a shape of its own. False for a bitmap above 32 x 32 or not of the default format.
     bool AddCustomCursor(const CBitmap& bitmap, CursorId id, CPoint hotSpot);
+    /// The same from the sprite's first frame. Throws unless the sprite keeps its pixels.
+    bool AddCursorFromSprite(const CDrawParams& sprite, CursorId id, CPoint hotSpot);
 
     // What all drawing is subject to.
 
@@ -170,6 +174,10 @@ public:
         return static_cast<Manager&>(FindOrCreateFileManager(typeid(Manager), create));
     }
     CRefPointer<CFont> CreateFont(CSprFile& glyphs, const CLocaleFont& description);
+    /// Renders the characters of an installed face into a new sprite file, which the holder keeps. Throws when the
+    /// system has no usable font.
+    CRefPointer<CFont> GenerateFont(std::string_view faceName, float points, std::u16string_view characters,
+                                    SprResourceHolder& holder, std::string_view spriteFileName);
 
     // Queued drawing.
 

@@ -32,11 +32,13 @@ public:
     std::uint32_t operator()(PackedColor color) const
     {
         if (m_swapRedAndBlue)
-            color = (color & 0xFF00FF00) | (color & 0xFF) << 16 | (color >> 16 & 0xFF);
-        return (color & 0x00FFFFFF) | ((color >> 24) * m_alphaFactor >> 8) << 24;
+            color = SwapRedBlue(color);
+        return WithAlpha(color, static_cast<std::uint8_t>(Engine::AlphaOf(color) * m_alphaFactor / kFullAlphaFactor));
     }
 
 private:
+    static constexpr std::uint32_t kFullAlphaFactor = 256;
+
     std::uint32_t m_alphaFactor;
     bool m_swapRedAndBlue;
 };

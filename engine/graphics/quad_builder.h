@@ -24,11 +24,13 @@ struct ImageRegion
 /// An item of one part with all it needs from its sprite, so that the sprite may go while the item waits.
 struct ImageDraw
 {
+    explicit ImageDraw(const DrawItem& drawItem) : item(drawItem) {}
+
     DrawItem item;
     ImageRegion region;
 
-    /// Looks the item's part and texture up; false when the sprite has no such part.
-    bool Resolve();
+    /// Completes the flags and looks the part and its texture up; false when the sprite has no such part.
+    bool Resolve(const CGraphics& graphics);
     /// Switches an item to opaque drawing when blending would change nothing.
     void PrepareBlend(float drawAlpha);
 };

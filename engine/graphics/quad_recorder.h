@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/graphics/graphics_types.h"
 #include "engine/graphics/quad.h"
+#include "engine/graphics/render_state_cache.h"
 
 #include <vector>
 
@@ -13,9 +13,7 @@ struct QuadRecord
 {
     Quad quad;
     CRefPointer<CTextureHandle> texture;
-    BlendFactor source = BlendFactor::One;
-    BlendFactor destination = BlendFactor::One;
-    bool blending = false;
+    RecorderBlend blend;
 };
 
 /// The quads of one frame: in drawing order, and hashed so that another frame's quads are found quickly.
@@ -33,6 +31,8 @@ public:
     void Add(QuadRecord record);
     bool Contains(const Entry& entry) const;
     const std::vector<Entry>& GetEntries() const { return m_entries; }
+    /// Keeps the list, but no quad is found in it any more.
+    void ClearIndex();
     void Clear();
 
 private:

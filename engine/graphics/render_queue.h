@@ -34,6 +34,7 @@ public:
     /// Takes an item of one part; a full queue is first flushed through the list.
     void Push(const DrawItem& item, const CDrawList& list);
     void Flush(const CDrawList& list, bool sort);
+    /// Draws an item of one part, leaving the queue alone.
     void DrawNow(const DrawItem& item);
 
     /// Discards the buffer's contents and draws the vertices from its start with the current states.
@@ -44,23 +45,15 @@ private:
     /// Consecutive quads that share a texture and their filter and blend flags.
     struct Batch
     {
-        const ImageDraw* first = nullptr;
+        const DrawItem* first = nullptr;
         int quadCount = 0;
-        bool allWhite = true;
-    };
-
-    struct SortEntry
-    {
-        std::uint64_t key = 0;
-        const ImageDraw* item = nullptr;
     };
 
     void OrderItems(bool sort);
     void BuildBatches(const QuadBuilder& builder);
-    void Submit();
-    void Record(const Batch& batch, std::span<const Quad> quads);
-    void DrawBatch(const Batch& batch, int firstQuad);
-    bool Upload(std::span<const std::byte> vertices, int firstVertex);
+    void Submit(std::span<const Batch> batches, std::span<const Quad> quads);
+    void Record(std::span<const Batch> batches, std::span<const Quad> quads);
+    void Upload(std::span<const std::byte> vertices, int firstQuad);
 
     CGraphics& m_graphics;
     CRefPointer<CVertexBuffer> m_vertexBuffer;
@@ -68,7 +61,8 @@ private:
     int m_usedQuads = 0;
     bool m_acceptsItems = false;
     std::vector<ImageDraw> m_items;
-    std::vector<SortEntry> m_order;
+    /// Sort keys that end in the index of their item.
+    std::vector<std::uint64_t> m_order;
     std::vector<Batch> m_batches;
     std::vector<Quad> m_quads;
 };

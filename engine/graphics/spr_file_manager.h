@@ -55,6 +55,7 @@ public:
     const std::vector<CRefPointer<CSprFile>>& GetFiles() const { return m_distinctFiles; }
 
 private:
+    SprFileManager& GetManager() const;
     void Attach(CSprFile& file);
 
     CWeakPointer<SprFileManager> m_manager;

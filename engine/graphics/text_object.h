@@ -101,13 +101,18 @@ private:
 
     void LayoutLines(const Request& request);
     void LayoutWrapped(const Request& request);
-    void BuildWords(const Request& request, std::vector<Segment>& segments) const;
+    std::vector<Segment> BuildWords(const Request& request) const;
+    float MeasureWord(std::u16string_view word, float scale) const;
+    /// Returns the number of lines.
+    static int BreakIntoLines(std::span<Segment> segments, float boxWidth);
+    void Justify(std::span<Segment> words, float boxWidth) const;
     void PlaceLine(const Request& request, std::span<Segment> words, bool wrapped);
     void AlignVertically(const Request& request, int lineCount);
     float AlignLine(const Request& request, TextFlags alignment, float width) const;
     void StartNextLine(const Request& request);
+    /// Both return the advance.
     float EmitGlyphs(const Request& request, Vector start, std::u16string_view characters);
-    void EmitGlyph(const Request& request, Vector pen, char16_t character, const FontGlyph& glyph);
+    float EmitGlyph(const Request& request, Vector pen, const FontGlyph& glyph);
 
     CRefPointer<CFont> m_font;
     CDrawList m_ownList;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/stream.h"
 #include "engine/geometry/matrix.h"
 
 #include <cstddef>
@@ -132,19 +133,12 @@ public:
 class IGlimStream
 {
 public:
-    enum class Origin
-    {
-        Start,
-        Current,
-        End
-    };
-
     virtual ~IGlimStream() = default;
 
     /// Both return the number of bytes moved.
     virtual int Read(void* buffer, int size) = 0;
     virtual int Write(const void* buffer, int size) = 0;
-    virtual void Seek(int offset, Origin origin) = 0;
+    virtual void Seek(int offset, Engine::SeekOrigin origin) = 0;
     virtual int Tell() = 0;
 };
 
