@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/device_system.h"
-
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -46,10 +44,10 @@ public:
     void Select();
 
 private:
-    Cursor() = default;
+    explicit Cursor(SDL_Cursor* cursor) : m_cursor(cursor) {}
+    static std::unique_ptr<Cursor> Adopt(SDL_Cursor* cursor);
 
-    DeviceSystemUse m_desktop{DeviceSystem::Desktop};
-    SDL_Cursor* m_cursor = nullptr;
+    SDL_Cursor* m_cursor;
 };
 
 /// Shows or hides the system cursor over the program's window.

@@ -38,23 +38,8 @@ enum class DeviceSystem
     Sound,
 };
 
-/// Opens a family for one more user; false when the machine lacks it. Each success needs its own CloseDeviceSystem.
+/// Opens a family for one more user; false when the machine lacks it. Each success needs its own CloseDeviceSystem,
+/// except that the connection to the desktop, once made, lasts as long as the process.
 bool OpenDeviceSystem(DeviceSystem system);
 void CloseDeviceSystem(DeviceSystem system);
-
-/// Keeps a family of devices open for as long as it lives.
-class DeviceSystemUse
-{
-public:
-    explicit DeviceSystemUse(DeviceSystem system);
-    ~DeviceSystemUse();
-    DeviceSystemUse(const DeviceSystemUse&) = delete;
-    DeviceSystemUse& operator=(const DeviceSystemUse&) = delete;
-
-    bool IsOpen() const { return m_open; }
-
-private:
-    DeviceSystem m_system;
-    bool m_open;
-};
 } // namespace Platform

@@ -18,6 +18,13 @@ struct DisplayMode
     bool operator==(const DisplayMode&) const = default;
 };
 
+/// In bytes.
+struct VideoMemory
+{
+    int total = 0;
+    int free = 0;
+};
+
 /// The primary monitor.
 class IDisplay
 {
@@ -31,6 +38,8 @@ public:
     virtual bool EnterFullscreen(Window& window, const DisplayMode& mode) = 0;
     /// Gives the monitor back to the desktop.
     virtual void LeaveFullscreen(Window& window) = 0;
+    /// The desktop does not tell, so the real monitor's is unknown.
+    virtual std::optional<VideoMemory> GetVideoMemory() { return std::nullopt; }
 };
 
 /// The real monitor, unless it has been replaced.

@@ -65,5 +65,7 @@ public:
 
 private:
     void OnAcquired(Window& window, bool acquired, bool exclusive) override;
+
+    int m_wheel = 0;
 };
 } // namespace Platform

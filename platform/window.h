@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/device_system.h"
-
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -71,7 +69,6 @@ public:
 private:
     Window() = default;
 
-    DeviceSystemUse m_desktop{DeviceSystem::Desktop};
     SDL_Window* m_window = nullptr;
     bool m_hasCapture = false;
 };

@@ -14,11 +14,6 @@
 #include <typeindex>
 #include <vector>
 
-namespace Platform
-{
-struct GlPixelFormat;
-}
-
 namespace Engine
 {
 class CInput;
@@ -252,6 +247,7 @@ private:
     };
 
     CResourceFileManager& FindOrCreateFileManager(std::type_index type, FileManagerFactory create);
+    bool EnterModeOrGoBack(const GraphicsModeParams& mode);
 
     CGraphicsWindow& m_window;
     DriverRequirements m_requirements;
@@ -267,6 +263,7 @@ private:
     RenderStateCache m_states;
     RecorderBlend m_recorderBlend;
 
+    // Each of these may use the ones above it while it is destroyed.
     std::unique_ptr<CVideoModeList> m_videoModes;
     std::unique_ptr<CMessagePump> m_messagePump;
     std::unique_ptr<CCursorControl> m_cursor;

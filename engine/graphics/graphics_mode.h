@@ -2,6 +2,7 @@
 
 #include "engine/geometry/rect.h"
 #include "platform/display.h"
+#include "platform/window.h"
 
 namespace Engine::Graphics
 {
@@ -45,6 +46,8 @@ struct GraphicsModeParams
 
     int GetDisplayBits() const { return colorBits + alphaBits; }
     CRect GetBackBufferRect() const { return {0, 0, backBufferWidth, backBufferHeight}; }
+
+    Platform::GlPixelFormat GetGlPixelFormat() const;
 
     /// From client pixels to the logical screen, unclamped. `orientation` is in quarter turns.
     CPoint ScreenToGame(CPoint point, int orientation) const;

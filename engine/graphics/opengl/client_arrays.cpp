@@ -1,0 +1,104 @@
+#include "engine/graphics/opengl/client_arrays.h"
+
+namespace Engine::Graphics
+{
+namespace
+{
+struct Element
+{
+    uint32_t flag;
+    size_t size;
+};
+
+constexpr Element kElements[] = {
+    {VertexFormat::Position, 12}, {VertexFormat::ReciprocalW, 4}, {VertexFormat::Normal, 12},
+    {VertexFormat::Color, 4},     {VertexFormat::SecondColor, 4}, {VertexFormat::TexCoord0, 8},
+    {VertexFormat::TexCoord1, 8}, {VertexFormat::TexCoord2, 8},   {VertexFormat::TexCoord3, 8},
+};
+
+constexpr uint32_t TexCoordFlag(int stage)
+{
+    return VertexFormat::TexCoord0 << stage;
+}
+
+const std::byte* FindElement(const CMemoryVertexBuffer& vertices, uint32_t flag)
+{
+    const std::byte* data = vertices.GetVertices();
+    for (const Element* element = kElements; element->flag != flag; ++element)
+    {
+        if (vertices.GetFormat() & element->flag)
+            data += element->size;
+    }
+    return data;
+}
+} // namespace
+
+ScopedClientArrays::ScopedClientArrays(const CMemoryVertexBuffer& vertices, const GlExtensions& extensions,
+                                       const CTextureStages& stages)
+    : m_extensions(extensions), m_used(vertices.GetFormat())
+{
+    if (!extensions.secondaryColorPointer)
+        m_used &= ~VertexFormat::SecondColor;
+    for (int stage = 0; stage < kTextureStageCount; ++stage)
+    {
+        if (!stages.IsTexturing(stage) || (stage > 0 && !extensions.clientActiveTexture))
+            m_used &= ~TexCoordFlag(stage);
+    }
+    SwitchArrays(glEnableClientState);
+    SetPointers(vertices);
+}
+
+ScopedClientArrays::~ScopedClientArrays()
+{
+    SwitchArrays(glDisableClientState);
+}
+
+void ScopedClientArrays::SwitchArrays(void (*switchArray)(GLenum)) const
+{
+    if (m_used & VertexFormat::Position)
+        switchArray(GL_VERTEX_ARRAY);
+    if (m_used & VertexFormat::Normal)
+        switchArray(GL_NORMAL_ARRAY);
+    if (m_used & VertexFormat::Color)
+        switchArray(GL_COLOR_ARRAY);
+    if (m_used & VertexFormat::SecondColor)
+        switchArray(GL_SECONDARY_COLOR_ARRAY_EXT);
+    for (int stage = kTextureStageCount - 1; stage >= 0; --stage)
+    {
+        if (m_used & TexCoordFlag(stage))
+        {
+            SelectTexCoordArray(stage);
+            switchArray(GL_TEXTURE_COORD_ARRAY);
+        }
+    }
+}
+
+void ScopedClientArrays::SetPointers(const CMemoryVertexBuffer& vertices) const
+{
+    const GLsizei stride = vertices.GetStride();
+    if (m_used & VertexFormat::Position)
+        glVertexPointer(3, GL_FLOAT, stride, FindElement(vertices, VertexFormat::Position));
+    if (m_used & VertexFormat::Normal)
+        glNormalPointer(GL_FLOAT, stride, FindElement(vertices, VertexFormat::Normal));
+    if (m_used & VertexFormat::Color)
+        glColorPointer(4, GL_UNSIGNED_BYTE, stride, FindElement(vertices, VertexFormat::Color));
+    // OpenGL's second colour has no alpha, and drivers may refuse four components.
+    if (m_used & VertexFormat::SecondColor)
+        m_extensions.secondaryColorPointer(3, GL_UNSIGNED_BYTE, stride,
+                                           FindElement(vertices, VertexFormat::SecondColor));
+    for (int stage = 0; stage < kTextureStageCount; ++stage)
+    {
+        if (m_used & TexCoordFlag(stage))
+        {
+            SelectTexCoordArray(stage);
+            glTexCoordPointer(2, GL_FLOAT, stride, FindElement(vertices, TexCoordFlag(stage)));
+        }
+    }
+}
+
+void ScopedClientArrays::SelectTexCoordArray(int stage) const
+{
+    if (m_extensions.clientActiveTexture)
+        m_extensions.clientActiveTexture(GL_TEXTURE0_ARB + stage);
+}
+} // namespace Engine::Graphics

@@ -1,0 +1,16 @@
+#include "engine/input/clipboard.h"
+
+#include "platform/clipboard.h"
+
+namespace Engine
+{
+CWString GetClipboardText()
+{
+    return ToWide(Platform::GetClipboardText());
+}
+
+bool SetClipboardText(std::u16string_view text)
+{
+    return Platform::SetClipboardText(FromWide(text));
+}
+} // namespace Engine

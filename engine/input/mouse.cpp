@@ -1,0 +1,75 @@
+#include "engine/input/mouse.h"
+
+#include <algorithm>
+
+namespace Engine
+{
+namespace
+{
+int ClampToExtent(int coordinate, int extent)
+{
+    return std::max(std::min(coordinate, extent - 1), 0);
+}
+} // namespace
+
+void CMouse::SetDevice(std::unique_ptr<CMouseDevice> device)
+{
+    if (m_device)
+        m_device->Release();
+    m_device = std::move(device);
+}
+
+void CMouse::SetSize(int width, int height)
+{
+    m_state.width = width;
+    m_state.height = height;
+}
+
+void CMouse::OnMove(int x, int y)
+{
+    if (m_device)
+        m_device->Move(x, y);
+}
+
+void CMouse::OnButtonDown(MouseButton button)
+{
+    if (m_device)
+        m_device->ButtonDown(button);
+}
+
+void CMouse::OnButtonUp(MouseButton button)
+{
+    if (m_device)
+        m_device->ButtonUp(button);
+}
+
+void CMouse::OnWheel(int delta)
+{
+    if (m_device)
+        m_device->Wheel(delta);
+}
+
+bool CMouse::SyncPosition()
+{
+    m_state.previousButtons = m_state.buttons;
+    if (!m_device)
+        return false;
+
+    MouseReading reading;
+    const bool read = m_device->GetState(GetPosition(), reading);
+    m_state.buttons = reading.buttons;
+    if (!read)
+        return false;
+
+    CPoint position = GetPosition() + CPoint(reading.dx, reading.dy);
+    if (m_state.messageCoordinates)
+        position = {ClampToExtent(position.x, m_state.width), ClampToExtent(position.y, m_state.height)};
+    m_state.dx = position.x - m_state.x;
+    m_state.dy = position.y - m_state.y;
+    m_state.x = position.x;
+    m_state.y = position.y;
+    m_state.wheel = reading.wheel;
+    m_state.wheelTotal += reading.wheel;
+    return true;
+}
+} // namespace Engine
