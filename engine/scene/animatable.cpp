@@ -17,6 +17,15 @@ namespace
 {
 constexpr uint32_t kChangedFlag = 0x01;
 constexpr uint32_t kHoldMessagesFlag = 0x04;
+
+constexpr size_t kTypicalObjectSize = 256;
+
+void PrefetchBytes(const void* start, size_t count)
+{
+    constexpr size_t kCacheLine = 64;
+    for (size_t offset = 0; offset < count; offset += kCacheLine)
+        __builtin_prefetch(static_cast<const char*>(start) + offset);
+}
 } // namespace
 
 CAnimatable::NotificationHold::NotificationHold(CAnimatable& owner) : m_owner(owner)
@@ -127,6 +136,17 @@ void CAnimatable::Animate(double time)
         if (!value.IsEmpty())
             entry.property->SetValue(m_instance, value);
     }
+}
+
+void CAnimatable::Prefetch(int stage) const
+{
+    if (stage == 0)
+        return PrefetchBytes(this, kTypicalObjectSize);
+    if (stage == 1)
+        return PrefetchBytes(m_table.data(), m_table.size() * sizeof(Entry));
+    for (const Entry& entry : m_table)
+        if (entry.controller)
+            entry.controller->Prefetch(stage - 2);
 }
 
 bool CAnimatable::CaptureValues(double time, bool setKeys)

@@ -72,6 +72,9 @@ public:
 
     /// Sets every property whose controller is not constant to its value at `time`, here and in the children.
     virtual void Animate(double time);
+    /// Starts fetching into the cache what `Animate` will read. Stage 0 is this object, 1 its table, 2 its controllers,
+    /// 3 their tables, and so on; a stage reads only what the earlier ones have fetched.
+    void Prefetch(int stage) const;
     /// The opposite direction: makes the controllers agree with the properties at `time`, by setting keys or else by
     /// offsetting all keys.
     bool CaptureValues(double time, bool setKeys);

@@ -72,6 +72,7 @@ void CCurveList::RemoveController(int index)
 void CCurveList::AddCurve(CController& curve)
 {
     m_curves.emplace_back(&curve);
+    NotifyDependents(Message::Added, false);
 }
 
 CEaseCurveList::CEaseCurveList() : CCurveList(kEaseCurvesChunk) {}

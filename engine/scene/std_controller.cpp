@@ -58,7 +58,16 @@ bool CStdController::Serialize(CArchive& archive, int version)
     const SceneChunk chunk(archive, kCurveListsChunk, kCurveListsVersion);
     SerializeList(archive, version, *this, m_easeCurves, "an ease curve list");
     SerializeList(archive, version, *this, m_multCurves, "a multiplier curve list");
+    m_isEased = m_easeCurves->GetSubAnimCount() > 0;
     return true;
+}
+
+Reply CStdController::OnReferenceMessage(CReferenceTarget& from, Message message)
+{
+    // A stored list may be shared, and get its curves through another controller.
+    if (&from == m_easeCurves.Get() && message == Message::Added)
+        m_isEased = true;
+    return CController::OnReferenceMessage(from, message);
 }
 
 void CStdController::GetValueAt(double time, Reflection::CValue& value)
@@ -97,6 +106,7 @@ void CStdController::AddEaseCurve(CController& curve)
         curve.SetKeyValue(1, kDefaultEaseEnd);
     }
     m_easeCurves->AddCurve(curve);
+    m_isEased = true;
 }
 
 CStdController::CurveSlot CStdController::FindCurve(int index) const

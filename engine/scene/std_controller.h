@@ -13,6 +13,7 @@ public:
     CStdController();
 
     bool Serialize(CArchive& archive, int version) override;
+    Reply OnReferenceMessage(CReferenceTarget& from, Message message) override;
     void GetValueAt(double time, Reflection::CValue& value) override;
     void SetValueAt(double time, const Reflection::CValue& value) override { StoreValueAt(time, value); }
     /// An empty key table first gets the keys 0 and 100, both at time 0.
@@ -25,7 +26,7 @@ public:
     void SetControllerAt(CController* controller, int index) override;
     void RemoveController(int index) override;
 
-    double GetEasedTime(double time) const { return m_easeCurves->EaseTime(time); }
+    double GetEasedTime(double time) const { return m_isEased ? m_easeCurves->EaseTime(time) : time; }
     CEaseCurveList& GetEaseCurves() const { return *m_easeCurves; }
     CMultCurveList& GetMultCurves() const { return *m_multCurves; }
 
@@ -47,5 +48,7 @@ private:
 
     CRefPointer<CEaseCurveList> m_easeCurves;
     CRefPointer<CMultCurveList> m_multCurves;
+    /// Spares the many controllers without ease curves a look into their list on every evaluation.
+    bool m_isEased = false;
 };
 } // namespace Engine::Scene

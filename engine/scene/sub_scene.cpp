@@ -59,10 +59,26 @@ CRefPointer<CAnimatable> ReadLegacyObject(CArchive& archive, int version)
     return object;
 }
 
+/// Fetches the objects after `index` by stages, the nearest down to the controllers of its components.
+void PrefetchComingObjects(const CSubScene& subScene, int index)
+{
+    constexpr int kStages = 5;
+    for (int stage = 0; stage < kStages; ++stage)
+        if (const CAnimatable* coming = subScene.GetObject(index + kStages - stage))
+            coming->Prefetch(stage);
+}
+
 void AnimateObjects(CSubScene& subScene, double time)
 {
+    // Fewer objects stay in the cache from frame to frame, and fetching them would only cost time.
+    constexpr int kObjectsInCache = 1000;
+    const bool prefetch = subScene.GetSubAnimCount() > kObjectsInCache;
     for (int i = 0; i < subScene.GetSubAnimCount(); ++i)
+    {
+        if (prefetch)
+            PrefetchComingObjects(subScene, i);
         subScene.GetObject(i)->Animate(time);
+    }
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/archive.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object_registry.h"
 #include "sdk/place/object_iterator.h"
 #include "sdk/place/place_classes.h"
 #include "sdk/place/place_serialization.h"
@@ -16,6 +17,8 @@ namespace Authoring
 CPlaceWriter::CPlaceWriter(int width, int height) : m_document(GetPlainObjectFactory(), m_sprites, m_errors)
 {
     RegisterPlaceClasses();
+    // So that the same place gives the same bytes, whatever was made before it.
+    Scene::SetNextSerial(Scene::kFirstSerial);
     m_scene = MakeRef<Scene::CScene>();
     m_document.GetViewSettings().width = width;
     m_document.GetViewSettings().height = height;
