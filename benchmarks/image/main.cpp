@@ -17,7 +17,7 @@ using BitmapIO::FileBytes;
 using BitmapIO::Image;
 
 constexpr int kPages = 32;
-constexpr int kPageSide = 512;
+constexpr int kPageSide = 256;
 
 /// Soft shapes with a little grain, which compress about as well as painted art.
 Image Painting(int width, int height)

@@ -29,13 +29,20 @@ CPixelBuffer& CPixelBuffer::operator=(CPixelBuffer other) noexcept
 bool CPixelBuffer::Allocate(size_t size)
 {
     Release();
-    if (size == 0)
-        return true;
-    m_owned.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
-    if (!m_owned)
-        return false;
-    m_size = size;
-    return true;
+    return size == 0 || Adopt(std::calloc(size, 1), size);
+}
+
+bool CPixelBuffer::AllocateForOverwrite(size_t size)
+{
+    Release();
+    return size == 0 || Adopt(std::malloc(size), size);
+}
+
+bool CPixelBuffer::Adopt(void* bytes, size_t size)
+{
+    m_owned.reset(static_cast<uint8_t*>(bytes));
+    m_size = bytes ? size : 0;
+    return bytes != nullptr;
 }
 
 void CPixelBuffer::Borrow(std::span<const uint8_t> bytes)
@@ -66,7 +73,7 @@ uint8_t* CPixelBuffer::Bytes()
 
 void CPixelBuffer::CopyBytes(std::span<const uint8_t> bytes)
 {
-    if (!Allocate(bytes.size()))
+    if (!AllocateForOverwrite(bytes.size()))
         throw std::bad_alloc();
     if (!bytes.empty())
         std::memcpy(m_owned.get(), bytes.data(), bytes.size());

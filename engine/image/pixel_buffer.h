@@ -21,6 +21,8 @@ public:
 
     /// Replaces the content by zeroed bytes. False, and empty, when the memory cannot be had.
     bool Allocate(size_t size);
+    /// The same without the zeroing, for a caller that writes every byte.
+    bool AllocateForOverwrite(size_t size);
     /// Refers to the bytes where they lie, or copies them when they are not aligned for 32-bit access.
     void Borrow(std::span<const uint8_t> bytes);
     void Release();
@@ -41,6 +43,7 @@ private:
         void operator()(uint8_t* bytes) const { std::free(bytes); }
     };
 
+    bool Adopt(void* bytes, size_t size);
     void CopyBytes(std::span<const uint8_t> bytes);
 
     std::unique_ptr<uint8_t, Free> m_owned;

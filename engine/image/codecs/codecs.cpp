@@ -19,7 +19,8 @@ bool Describe(Image& image, int64_t width, int64_t height, const PixelFormat& fo
 
 bool AllocateDecoded(Image& image, int64_t width, int64_t height)
 {
-    return Describe(image, width, height, kDefaultPixelFormat) && image.Create(image.width, image.height);
+    return Describe(image, width, height, kDefaultPixelFormat) &&
+           image.pixels.AllocateForOverwrite(image.format.DataSize(image.width, image.height));
 }
 
 bool ReadOrLocatePixels(Image& image, IImageStream& stream, int64_t* dataOffset)

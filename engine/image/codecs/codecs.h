@@ -44,7 +44,7 @@ bool WriteQIMG(const Image& image, IImageStream& stream);
 
 /// Gives the image a file's size and format, without pixels. False for a size that is empty or too large.
 bool Describe(Image& image, int64_t width, int64_t height, const Engine::Graphics::PixelFormat& format);
-/// Gives the image a file's size and zeroed pixels of the default format.
+/// Gives the image a file's size and pixels of the default format, all of which the reader must write.
 bool AllocateDecoded(Image& image, int64_t width, int64_t height);
 /// Reads the pixels of a described image as they are or, given `dataOffset`, only stores their position there.
 bool ReadOrLocatePixels(Image& image, IImageStream& stream, int64_t* dataOffset);
