@@ -37,6 +37,7 @@ ScopedCameraView::~ScopedCameraView()
     {
         m_graphics.gSetProjectionMatrix(m_savedProjection);
         m_graphics.gSetViewMatrix(m_savedView);
+        m_graphics.SetCullingOffScreen(m_savedCulling);
         SwitchDepth(false);
     }
     SetTransform2D(m_savedTransform);
@@ -73,8 +74,10 @@ void ScopedCameraView::SetPerspectiveView()
     m_graphics.gSetViewMatrix(
         CMatrix34::Translation(CVector3(-screen / 2)) * CMatrix34::FromMatrix23(m_savedTransform) *
         CMatrix34::Translation(CVector3(m_viewOffset + m_viewSize / 2)) * m_camera.GetCameraMatrix());
-    // The view matrix carries the 2D transform now.
+    // The view matrix carries the 2D transform now, so the 2D transform no longer tells what is off screen.
     SetTransform2D({});
+    m_savedCulling = m_graphics.IsCullingOffScreen();
+    m_graphics.SetCullingOffScreen(false);
 }
 
 void ScopedCameraView::SetTransform2D(const CMatrix23& matrix)

@@ -48,4 +48,5 @@ private:
     Engine::CMatrix23 m_savedTransform;
     Engine::CMatrix34 m_savedView;
     Engine::CMatrix44 m_savedProjection;
+    bool m_savedCulling = false;
 };

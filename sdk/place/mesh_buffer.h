@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace Engine::Graphics
+namespace Engine::Graphics::SprFile
 {
-class CTextureHandle;
+class CImage;
 }
 
 namespace PlaceSDK
@@ -48,8 +48,8 @@ struct CMeshBuffer
 struct MeshDrawRange
 {
     int triangleCount = 0;
-    /// Owned by a sprite file of the place; set anew by every update.
-    Engine::Graphics::CTextureHandle* texture = nullptr;
+    /// The sprite page rather than its device texture, which may come and go between updates. Null for none.
+    const Engine::Graphics::SprFile::CImage* texture = nullptr;
 };
 
 using MeshDrawRangeList = std::vector<MeshDrawRange>;

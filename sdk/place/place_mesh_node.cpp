@@ -1,5 +1,6 @@
 #include "sdk/place/place_mesh_node.h"
 
+#include "engine/graphics/anim_sprite.h"
 #include "engine/graphics/vertex_buffer.h"
 #include "sdk/place/drawing_rules.h"
 #include "sdk/place/place_file.h"
@@ -100,7 +101,7 @@ void CPlaceMeshNode::DrawRanges()
         const int count = std::min(range.triangleCount, mesh.GetBuffer().GetTriangleCount() - first);
         if (count <= 0)
             continue;
-        SetTextureStage0(range.texture, graphics);
+        SetTextureStage0(range.texture ? range.texture->texture.Get() : nullptr, graphics);
         graphics.ApplyItemFlags(flags);
         graphics.ApplyRenderStates();
         graphics.gDrawPrimitive(Primitive::Triangles, *m_vertices, first, count, m_indices.Get());

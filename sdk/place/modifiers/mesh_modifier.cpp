@@ -51,8 +51,7 @@ MeshUVRect CPlaceBaseMeshModifier::GetSpriteUVRect(const SprSDK::CFileChunk* spr
         return {};
 
     // Only the engine's pages have textures.
-    if (const auto* page = dynamic_cast<const Graphics::SprFile::CImage*>(part->image))
-        range.texture = page->texture.Get();
+    range.texture = dynamic_cast<const Graphics::SprFile::CImage*>(part->image);
     const SprSDK::UVRect uv = part->GetUVRect();
     return {uv.left, uv.top, uv.right, uv.bottom};
 }
