@@ -1,5 +1,7 @@
 #include "platform/device_system.h"
 
+#include "platform/sound_device.h"
+
 #include <SDL.h>
 
 #include <string_view>
@@ -44,7 +46,7 @@ bool OpenDeviceSystem(DeviceSystem system)
     case DeviceSystem::Graphics:
         return ConnectToDesktop() && SDL_GL_LoadLibrary(nullptr) == 0;
     case DeviceSystem::Sound:
-        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        return OpenSoundDevice();
     }
     return false;
 }
@@ -54,6 +56,6 @@ void CloseDeviceSystem(DeviceSystem system)
     if (system == DeviceSystem::Graphics)
         SDL_GL_UnloadLibrary();
     else if (system == DeviceSystem::Sound)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        CloseSoundDevice();
 }
 } // namespace Platform
