@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/referenced.h"
+#include "game/chapter/chapter_component.h"
+
+/// The two ways out of a chapter: its story ends, or the player leaves. Either fades to black and sets the result.
+class CChapterEnding : public CChapterComponent
+{
+public:
+    using CChapterComponent::CChapterComponent;
+
+    void StartLeaving();
+    void UpdateChapterEnd();
+    void CheckEndFades();
+
+    /// The profile has recorded the chapter as complete.
+    bool HasEnded() const { return m_ended; }
+    bool IsFading() const { return m_endFade || m_leaveFade; }
+    void DrawFades() const;
+
+private:
+    Engine::CRefPointer<CEaseInOutTween> m_endFade;
+    Engine::CRefPointer<CEaseInOutTween> m_leaveFade;
+    bool m_ended = false;
+};

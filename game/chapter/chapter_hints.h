@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/chapter/chapter_component.h"
+
+struct StepState;
+
+/// The hint button, and the automatic play that follows its own hints.
+class CChapterHints : public CChapterComponent
+{
+public:
+    using CChapterComponent::CChapterComponent;
+
+    void UpdateHintCharge(double logicStep);
+    void OnHintButton(double time, double step);
+
+    /// When the step has a hint request: moves the step's location cursor onto the next thing to do and presses.
+    void RunAutomaticHint(StepState& state);
+    /// After too many in one location, automatic play looks elsewhere.
+    void CountAutomaticHint() { ++m_automaticHints; }
+    void ResetAutomaticHints() { m_automaticHints = 0; }
+
+    /// From 0 to 1; the button works at 1. Saved.
+    float charge = 1.0f;
+
+private:
+    int m_automaticHints = 0;
+};

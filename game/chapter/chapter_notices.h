@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/referenced.h"
+#include "engine/geometry/vector.h"
+#include "game/chapter/chapter_component.h"
+
+#include <optional>
+#include <string_view>
+
+struct StepState;
+
+enum class BalloonAnchor
+{
+    Center,
+    TopLeft,
+    BottomCenter,
+};
+
+struct BalloonPlacement
+{
+    /// On the screen; without one, the middle of the area above the panel.
+    std::optional<Engine::CPoint> point{};
+    BalloonAnchor anchor = BalloonAnchor::Center;
+    /// One of the tail styles of TipFrame.
+    int tail = 0;
+};
+
+/// The small dialogs that interrupt play. Each getter gives null while its dialog is closed.
+class CChapterNotices : public CChapterComponent
+{
+public:
+    using CChapterComponent::CChapterComponent;
+    /// Destroys the dialogs.
+    ~CChapterNotices();
+
+    CPuzzleDlg* GetMessageBalloon() const { return m_balloon.Get(); }
+    CPuzzleDlg* GetNothingToDoDialog() const { return m_nothingToDo.Get(); }
+    CPuzzleDlg* GetLocationCompleteDialog() const { return m_locationComplete.Get(); }
+    CPuzzleDlg* GetHiddenResultDialog() const { return m_hiddenResult.Get(); }
+
+    void ShowMessageBalloon(std::string_view text, const BalloonPlacement& placement = {});
+    /// Does nothing for null.
+    void OpenHiddenObjectResultDialog(CQuestObject* found);
+    /// Builds, places and shows it.
+    void OpenNothingToDoDialog();
+    void HideNothingToDoDialog();
+
+    /// The location-complete dialog opens after that many idle seconds. A running countdown is replaced.
+    void StartLocationCompleteCountdown(float seconds);
+    bool IsLocationCompletePending() const { return m_completePending; }
+    /// Drops the countdown and the dialog.
+    void CancelLocationComplete();
+    void UpdateLocationComplete(double logicStep);
+
+    /// Once a step of location play: all four closers, in their order.
+    void CloseAnswered(StepState& state);
+    /// On the map only this one runs.
+    void CloseNothingToDo(StepState& state);
+
+    void Relayout();
+
+private:
+    Engine::CRefPointer<CPuzzleDlg> m_balloon;
+    Engine::CRefPointer<CPuzzleDlg> m_nothingToDo;
+    Engine::CRefPointer<CPuzzleDlg> m_locationComplete;
+    Engine::CRefPointer<CPuzzleDlg> m_hiddenResult;
+    bool m_completePending = false;
+    float m_completeCountdown = 0;
+};

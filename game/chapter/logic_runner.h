@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/chapter/chapter_component.h"
+
+#include <cstdint>
+
+/// What a connection waits for before its delay begins to run.
+enum class LogicWait : int32_t
+{
+    Nothing = -1,
+    ResultDialog = 0,
+    MapClosed = 1,
+};
+
+/// How a connection is fired. The defaults suit a consequence of the player's action.
+struct FireOptions
+{
+    bool quiet = false;
+    LogicWait wait = LogicWait::Nothing;
+    bool interactive = true;
+    bool extra = false;
+    /// A connection to this object does not wait for its delay.
+    const CQuestObject* target = nullptr;
+};
+
+/// The road from a click to an action, and from a connection to the block at its end.
+class CLogicRunner : public CChapterComponent
+{
+public:
+    using CChapterComponent::CChapterComponent;
+
+    void FireInitBlocks();
+    void FireConnection(LogicSDK::CLogicConnector& connection, const FireOptions& options, double time, double step);
+    /// Of a mini-game, lock or search that was won.
+    void FireConsequences(LogicSDK::CLogicBlock& actionObjectBlock);
+
+    void OnQuestObjectClicked(CQuestObject& object, double time, double step);
+    /// Whether a click on the object would start an action.
+    bool CanApplySelectionToHovered(const CQuestObject& object) const;
+
+    void FlyHiddenPartToInventory(CQuestObject& object, bool animate, bool toInventoryCell, bool extra);
+    /// A flying object has arrived.
+    void OnHiddenPartPlaced(CQuestObject& object, bool extra, double time, double step);
+
+    /// Set and cleared by the property "DisableMap".
+    bool mapDisabled = false;
+};

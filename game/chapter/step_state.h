@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/geometry/rect.h"
+#include "game/chapter/cursor_kind.h"
+#include "game/chapter/fwd.h"
+
+#include <vector>
+
+/// What the stages of a step tell each other. It stays as the last step left it, for the drawing.
+struct StepState
+{
+    double time = 0;
+    double step = 0;
+    double logicTime = 0;
+    /// 0 while the logic stands still.
+    double logicStep = 0;
+    /// Button edges show in every step of a frame; only the last one acts on them.
+    bool isLastStep = false;
+
+    /// A stage that uses a press up clears it.
+    bool leftPress = false;
+    bool rightPress = false;
+    bool leftRelease = false;
+    bool leftDown = false;
+
+    /// The cursor on the screen, in the location, on the map and on the inventory panel.
+    Engine::CVector2 screenCursor;
+    Engine::CVector2 locationCursor;
+    Engine::CPoint locationPixel;
+    Engine::CPoint workspaceCursor;
+    Engine::CPoint panelCursor;
+
+    /// While an inventory object is carried: the area of the location that it touches.
+    bool isCarrying = false;
+    Engine::CRectF useRect;
+
+    bool overPanel = false;
+    bool overHud = false;
+    /// Either of the two, or a dialog, has the cursor: a click is no empty click. Open dialogs set it.
+    bool overInterface = false;
+
+    /// No scene of the chapter holds the player up, and the map is not disabled.
+    bool inputAllowed = false;
+    bool locationSceneRuns = false;
+
+    /// The chapter is to make the next move itself. Dialogs take it for a press of their closing button.
+    bool hintRequested = false;
+    /// `leftPress` and `locationCursor` come from that move, and the open lock is to obey them.
+    bool inputInjected = false;
+
+    /// Hovered objects write it.
+    CursorKind cursorKind = CursorKind::None;
+
+    /// Of the current location, from the bottom up.
+    std::vector<CQuestObject*> hovered;
+    std::vector<CQuestObject*> active;
+    CQuestObject* clicked = nullptr;
+
+    /// Where the tutorial's balloon points, on the screen.
+    static constexpr Engine::CPoint kNoTutorialTarget{-1, -1};
+    Engine::CPoint tutorialTarget = kNoTutorialTarget;
+
+    /// Some object on screen draws itself.
+    bool drawQuestObjects = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/referenced.h"
+#include "game/chapter/chapter_component.h"
+
+#include <memory>
+
+/// The chapter's tutorial, if it has one, and the balloon that speaks for it.
+class CTutorialBalloon : public CChapterComponent
+{
+public:
+    explicit CTutorialBalloon(CPartGame& game);
+    /// Destroys the balloon.
+    ~CTutorialBalloon();
+
+    /// Only the opening chapter has one.
+    void Load();
+    Tutorial* GetTutorial() const { return m_tutorial.get(); }
+
+    void UpdateTutorialBalloon();
+    void DrawTutorialBalloon();
+
+private:
+    std::unique_ptr<Tutorial> m_tutorial;
+    Engine::CRefPointer<CPuzzleDlg> m_balloon;
+};
