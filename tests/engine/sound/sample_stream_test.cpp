@@ -1,0 +1,225 @@
+#include "engine/sound/decoders/ima_adpcm.h"
+#include "engine/sound/decoders/sample_stream.h"
+#include "tests/engine/sound/sound_files.h"
+#include "tests/support/damage.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/matchers.h"
+
+using namespace Engine;
+using namespace Engine::Sound;
+using Testing::MakeWave;
+
+namespace
+{
+
+using Bytes = std::vector<uint8_t>;
+
+class SampleStreamTest : public testing::Test
+{
+protected:
+    static CSampleStream Open(std::string_view name)
+    {
+        CSampleStream stream;
+        stream.AddFile(name);
+        if (!stream.Open())
+            throw CException("refused");
+        return stream;
+    }
+
+    /// Each byte is a frame.
+    CSampleStream OpenFrames(const Bytes& frames)
+    {
+        folder.Write("frames.wav", MakeWave(frames, 1, 8, 100));
+        return Open("frames");
+    }
+
+    static Bytes Take(CSampleStream& stream, ResampleState& state, size_t count, bool loop)
+    {
+        Bytes bytes(count);
+        bytes.resize(stream.ReadResampled(state, bytes, loop));
+        return bytes;
+    }
+
+    Testing::SoundFolder folder;
+    ResampleState unconverted;
+};
+
+} // namespace
+
+TEST_F(SampleStreamTest, PcmMatchesWhatSoxDecodes)
+{
+    for (const auto& [options, format] : {std::pair("-b 8 -c 1", SampleFormat::Mono8),
+                                          {"-b 16 -c 1", SampleFormat::Mono16},
+                                          {"-b 8 -c 2", SampleFormat::Stereo8},
+                                          {"-b 16 -c 2", SampleFormat::Stereo16}})
+    {
+        folder.Run(std::string("sox -R -V1 -n -r 22050 ") + options +
+                   " a.wav synth 0.5 sine 440 sine 700 && sox a.wav a.raw");
+        CSampleStream stream = Open("a");
+        EXPECT_EQ(stream.GetFormat(), format);
+        EXPECT_EQ(stream.GetLength(), 11025);
+        EXPECT_TRUE(stream.ReadAll() == folder.ReadBytes("a.raw")) << options;
+    }
+}
+
+TEST_F(SampleStreamTest, VorbisMatchesOggdecAlsoAfterASeekInMemory)
+{
+    folder.Run("sox -R -V1 -n -r 44100 -b 16 -c 2 a.wav synth 0.5 sine 440 sine 700 && oggenc -Q a.wav && oggdec -Q -R "
+               "a.ogg -o a.raw");
+    const Bytes expected = folder.ReadBytes("a.raw");
+    CSampleStream stream = Open("a");
+    EXPECT_EQ(stream.GetLength(), 22050);
+    EXPECT_TRUE(stream.ReadAll() == expected);
+
+    stream.LoadFilesToMemory();
+    folder.Write("a.ogg", "");
+    stream.Seek(10000);
+    EXPECT_TRUE(stream.ReadAll() == Bytes(expected.begin() + 40000, expected.end()));
+}
+
+TEST_F(SampleStreamTest, AdpcmFollowsItsSourceAtAnyBlockSize)
+{
+    // sox writes blocks of 256 bytes a channel. It starts both sides of a stereo block from the left sample, so a
+    // stereo file is held against sox's own decoding.
+    for (const size_t channels : {1, 2})
+    {
+        folder.Run("sox -R -V1 -n -r 22050 -b 16 -c " + std::to_string(channels) +
+                   " s.wav synth 0.5 sine 200 sine 310 vol 0.5 && sox s.wav -e ima-adpcm a.wav");
+        folder.Run(channels == 1 ? "sox s.wav s.raw" : "sox a.wav -e signed -b 16 s.raw");
+        const std::vector<int16_t> source = folder.ReadSamples("s.raw");
+        CSampleStream stream = Open("a");
+        for (const size_t start : {100, 3 * 505 + 5, 3 * 505 + 1, 505})
+        {
+            std::vector<int16_t> decoded(2000 * channels);
+            stream.Seek(static_cast<int64_t>(start));
+            stream.Read({reinterpret_cast<uint8_t*>(decoded.data()), decoded.size() * 2}, false);
+            EXPECT_EQ(stream.GetPosition(false), static_cast<int64_t>(start + 2000));
+            for (size_t i = 0; i < decoded.size(); ++i)
+                ASSERT_NEAR(decoded[i], source[start * channels + i], 400) << channels << " " << start << " " << i;
+        }
+    }
+}
+
+TEST(ImaAdpcm, DecodesAHandWorkedBlock)
+{
+    EXPECT_EQ(ImaAdpcmFramesPerBlock(1024, 2), 1017);
+    EXPECT_EQ(ImaAdpcmFramesPerBlock(12, 2), 0);
+
+    std::vector<int16_t> output(9);
+    DecodeImaAdpcmBlock(Bytes{100, 0, 0, 0, 0xB7, 0, 0, 0}, 1, output);
+    EXPECT_EQ(output, std::vector<int16_t>({100, 113, 99, 100, 101, 102, 103, 104, 105}));
+    DecodeImaAdpcmBlock(Bytes{0, 0, 100, 0, 0x70, 0, 0, 0}, 1, output);
+    EXPECT_EQ(output[1], 4095);
+    EXPECT_EQ(output[2], 32767);
+}
+
+TEST_F(SampleStreamTest, GapsAndFillsSurroundTheFileAndLoopWithIt)
+{
+    folder.Write("a.wav", MakeWave(Bytes{1, 2}, 1, 8, 2));
+    CSampleStream stream;
+    stream.AddSilence(0.5);
+    EXPECT_FALSE(stream.Open());
+    stream.AddFile("a.wav");
+    stream.AddSilence(-4);
+    stream.AddFill(2.5);
+    ASSERT_TRUE(stream.Open());
+
+    EXPECT_EQ(Take(stream, unconverted, 7, true), Bytes({128, 1, 2, 128, 128, 128, 1}));
+    EXPECT_EQ(stream.GetPosition(true), 7);
+    EXPECT_EQ(stream.GetPosition(false), 2);
+
+    Bytes rest(5, 9);
+    EXPECT_EQ(stream.Read(rest, false), 3u);
+    EXPECT_EQ(rest, Bytes({2, 128, 128, 128, 128}));
+}
+
+TEST_F(SampleStreamTest, AnEmptyFileOrAnEmptyLastSegmentDoesNoHarm)
+{
+    CSampleStream empty = OpenFrames({});
+    ResampleState slow{.step = 128};
+    empty.Seek(5);
+    EXPECT_EQ(Take(empty, unconverted, 4, true), Bytes());
+    EXPECT_EQ(Take(empty, slow, 4, true), Bytes());
+
+    CSampleStream stream = OpenFrames({1, 2, 3});
+    stream.AddFill(0.035);
+    stream.Open();
+    stream.Seek(99);
+    EXPECT_EQ(stream.ReadAll(), Bytes({3}));
+}
+
+TEST_F(SampleStreamTest, ConvertsTheRateTheSameInPiecesAsInOneGo)
+{
+    const Bytes frames = {10, 11, 12, 13, 14, 15, 16};
+    for (const int64_t step : {46, 128, 278, 512, 2000})
+    {
+        for (const bool loop : {false, true})
+        {
+            Bytes expected;
+            for (int64_t i = 0; i < 60 && (loop || i * step / 256 < 7); ++i)
+                expected.push_back(frames[static_cast<size_t>(i * step / 256 % 7)]);
+
+            CSampleStream stream = OpenFrames(frames);
+            ResampleState state{.step = step};
+            Bytes pieces;
+            for (int piece = 0; piece < 20; ++piece)
+                std::ranges::copy(Take(stream, state, 3, loop), std::back_inserter(pieces));
+            EXPECT_EQ(pieces, expected) << step << " " << loop;
+            EXPECT_TRUE(!loop || stream.GetPositionResampled(state) == 60) << step;
+        }
+    }
+}
+
+TEST_F(SampleStreamTest, LongTracksDoNotWrapAround)
+{
+    CSampleStream stream = OpenFrames({1});
+    stream.AddFill(400'000);
+    stream.Open();
+    ResampleState state{.step = 128};
+    stream.SeekResampled(state, 70'000'001);
+    EXPECT_EQ(stream.GetPosition(false), 35'000'000);
+    EXPECT_NEAR(stream.GetLengthResampled(state), 80'000'000, 2);
+}
+
+TEST_F(SampleStreamTest, RefusesWhatItCannotPlay)
+{
+    const Bytes data(24, 1);
+    for (const auto& [channels, bits, rate] : {std::tuple(0, 16, 8000), {3, 16, 8000}, {1, 24, 8000}, {1, 16, 0}})
+    {
+        folder.Write("a.wav", MakeWave(data, channels, bits, rate));
+        EXPECT_THAT([] { Open("a"); }, Testing::ThrowsWith("refused")) << channels << " " << bits;
+    }
+
+    Bytes cut = MakeWave(data, 2, 16, 8000);
+    cut.resize(cut.size() - 7);
+    folder.Write("a.wav", cut);
+    EXPECT_EQ(Open("a").GetLength(), 4);
+
+    folder.Write("b", "MP3");
+    EXPECT_THAT([] { Open("b"); }, Testing::ThrowsWith("Can't delete sample format"));
+
+    Testing::LogCapture log;
+    EXPECT_THAT([] { Open("none"); }, Testing::ThrowsWith("refused"));
+    EXPECT_THAT(log.Take(), testing::ContainsRegex("'none.ogg'.*'none.wav'.*'none'"));
+}
+
+TEST_F(SampleStreamTest, SurvivesDamagedFiles)
+{
+    folder.Run("sox -R -V1 -n -r 8000 -b 16 -c 1 p.wav synth 0.01 sine 440 && sox p.wav -e ima-adpcm a.wav && oggenc "
+               "-Q p.wav");
+    for (const char* name : {"p.wav", "a.wav", "p.ogg"})
+    {
+        Testing::ExpectSurvivesDamage(
+            folder.ReadBytes(name),
+            [&](std::span<const uint8_t> bytes) {
+                std::filesystem::remove(folder.Path("damaged.ogg"));
+                folder.Write("damaged.ogg", bytes);
+                CSampleStream stream = Open("damaged");
+                ResampleState state{.step = 100};
+                stream.ReadAllResampled(state);
+                stream.Seek(30);
+                Take(stream, state, 1000, true);
+            },
+            200);
+    }
+}
