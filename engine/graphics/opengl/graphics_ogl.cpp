@@ -176,6 +176,11 @@ std::optional<std::string> CGraphics_OGL::SwitchDevice()
 
 void CGraphics_OGL::OnVideoModeChanged()
 {
+    // Some drivers give the back buffer the window's new size only at a swap, which would crop the next frame.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    m_context->SwapBuffers();
+
     ApplySwapInterval();
     SetDefaultStates();
     ResetViewport();

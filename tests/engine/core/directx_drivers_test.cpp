@@ -1,0 +1,27 @@
+#include "engine/core/directx_drivers.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/matchers.h"
+
+using namespace Engine;
+using testing::HasSubstr;
+
+TEST(DirectXDrivers, NamesResults)
+{
+    EXPECT_EQ(DXErrorName(Platform::DeviceResult{0x88760868}), "D3DERR_DEVICELOST");
+    EXPECT_EQ(DXErrorName(Platform::DeviceResult{0x123}), "0x00000123");
+}
+
+TEST(DirectXDrivers, SharesTheSoundDeviceUntilItsLastUserIsDone)
+{
+    const Testing::CapturedLog log;
+    CDirectXDrivers drivers;
+    ASSERT_TRUE(drivers.DSInit());
+    ASSERT_TRUE(drivers.DSInit());
+    drivers.DSDone();
+    const std::string text = log.Text();
+    EXPECT_THAT(text, AllOf(HasSubstr("DirectSoundCreate(...) : S_OK"), Not(HasSubstr("Release"))));
+    EXPECT_EQ(text.find("DirectSoundCreate"), text.rfind("DirectSoundCreate"));
+
+    drivers.DSDone();
+    EXPECT_THAT(log.Text(), HasSubstr("m_pDS->Release() : 0"));
+}

@@ -1,0 +1,127 @@
+#include "engine/core/archive.h"
+#include "engine/input/input.h"
+#include "engine/input/key_map.h"
+#include "engine/input/mouse.h"
+#include "engine/input/polled_devices.h"
+#include "engine/input/touch_input.h"
+#include "tests/support/captured_log.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using namespace Engine;
+using testing::ElementsAre;
+
+TEST(KeyMap, GivesEachKeyItsScanCode)
+{
+    const auto codeOf = [](int virtualKey) {
+        return static_cast<int>(VirtualKeyToKeyCode(Platform::VirtualKey{virtualKey}));
+    };
+    // The last key of each run of consecutive codes, and keys without a code.
+    const std::pair<int, int> cases[] = {{27, 1},   {48, 11},   {8, 14},    {80, 25},   {13, 28},  {76, 38},  {192, 41},
+                                         {77, 50},  {161, 54},  {20, 58},   {121, 68},  {145, 70}, {107, 78}, {110, 83},
+                                         {123, 88}, {126, 102}, {163, 157}, {111, 181}, {40, 208}, {46, 211}, {93, 221},
+                                         {219, 26}, {222, 40},  {189, 12},  {16, -1},   {108, -1}, {255, -1}};
+    for (const auto& [virtualKey, code] : cases)
+        EXPECT_EQ(codeOf(virtualKey), code) << virtualKey;
+
+    std::set<int> codes;
+    for (int virtualKey = 0; virtualKey < 256; ++virtualKey)
+        codes.insert(codeOf(virtualKey));
+    codes.erase(-1);
+    EXPECT_EQ(codes.size(), 106u);
+}
+
+TEST(Keyboard, QueuesEveryEventButShowsOnlyTheStateAtEachPoll)
+{
+    CInput keyboard;
+    keyboard.SetDevice(std::make_unique<CWinKeyboard>());
+    keyboard.OnKeyDown(Key::A);
+    keyboard.OnKeyUp(Key::A);
+    keyboard.OnKeyDown(Key::None);
+    keyboard.OnKeyDown(Key::Space);
+    keyboard.OnChar(u' ');
+    EXPECT_FALSE(keyboard.IsKeyDown(Key::Space));
+
+    keyboard.Poll();
+    EXPECT_FALSE(keyboard.IsKeyDown(Key::A));
+    EXPECT_FALSE(keyboard.IsKeyDown(Key::None));
+    EXPECT_TRUE(keyboard.WasKeyPressed(Key::Space));
+    using enum InputEvent::Kind;
+    EXPECT_THAT(keyboard.GetEvents(),
+                ElementsAre(InputEvent{KeyDown, Key::A}, InputEvent{KeyUp, Key::A}, InputEvent{KeyDown, Key::None},
+                            InputEvent{KeyDown, Key::Space}, InputEvent{Character, Key::None, u' '}));
+
+    keyboard.Poll();
+    EXPECT_TRUE(keyboard.IsKeyDown(Key::Space));
+    EXPECT_FALSE(keyboard.WasKeyPressed(Key::Space));
+}
+
+TEST(Keyboard, StoresEventsAsTwoWords)
+{
+    const uint8_t bytes[] = {2, 0, 0, 0, 57, 0, 0, 0, 3, 0, 0, 0, 0x16, 0x04, 0xAA, 0xBB};
+    CMemoryStream stream{std::span<const uint8_t>(bytes)};
+    CArchive archive(stream, CArchive::Mode::Read);
+    EXPECT_EQ(archive.Read<InputEvent>(), (InputEvent{InputEvent::Kind::KeyUp, Key::Space}));
+    EXPECT_EQ(archive.Read<InputEvent>(), (InputEvent{InputEvent::Kind::Character, Key::None, u'\u0416'}));
+}
+
+TEST(Mouse, ClampsThePositionAndReportsEachMovementOnce)
+{
+    CMouse mouse;
+    EXPECT_FALSE(mouse.SyncPosition());
+    mouse.SetDevice(std::make_unique<CWinMouse>());
+    mouse.SetSize(1024, 768);
+    mouse.OnMove(1000, 10);
+    mouse.SyncPosition();
+
+    mouse.OnMove(2000, -5);
+    mouse.OnWheel(120);
+    mouse.OnWheel(120);
+    mouse.OnButtonDown(MouseButton::Right);
+    mouse.SyncPosition();
+    EXPECT_EQ(mouse.GetPosition(), CPoint(1023, 0));
+    EXPECT_EQ(mouse.GetMovement(), CPoint(23, -10));
+    EXPECT_EQ(mouse.GetWheel(), 240);
+    EXPECT_TRUE(mouse.WasButtonPressed(MouseButton::Right));
+
+    mouse.OnButtonUp(MouseButton::Right);
+    mouse.SyncPosition();
+    EXPECT_EQ(mouse.GetMovement(), CPoint(0, 0));
+    EXPECT_EQ(mouse.GetWheel(), 0);
+    EXPECT_EQ(mouse.GetWheelTotal(), 240);
+    EXPECT_TRUE(mouse.WasButtonReleased(MouseButton::Right));
+}
+
+TEST(Mouse, FollowsTheSystemCursorBeyondTheScreen)
+{
+    CMouse mouse;
+    mouse.SetDevice(std::make_unique<CWinMouse>([] { return CPoint(-7, 900); }));
+    mouse.SetMessageCoordinates(false);
+    mouse.SetSize(1024, 768);
+    mouse.OnMove(5, 5);
+    mouse.SyncPosition();
+    EXPECT_EQ(mouse.GetPosition(), CPoint(-7, 900));
+}
+
+TEST(Touch, HandsEachEventOverAtOnePoll)
+{
+    CTouchInput touch;
+    touch.SetDevice(std::make_unique<CTouchDevice>());
+    touch.OnTouch({.x = 3});
+    touch.Poll();
+    EXPECT_THAT(touch.GetEvents(), ElementsAre(TouchEvent{.x = 3}));
+    touch.Poll();
+    EXPECT_THAT(touch.GetEvents(), ElementsAre());
+}
+
+TEST(PolledKeyboard, IsRefusedWithoutAWindow)
+{
+    const Testing::CapturedLog log;
+    CDIKeyboard keyboard;
+    EXPECT_FALSE(keyboard.Create({}));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("SetCooperativeLevel(...) : DXERR_INVALIDPARAM"));
+    KeyStates keys;
+    EXPECT_FALSE(keyboard.GetState(keys));
+}
