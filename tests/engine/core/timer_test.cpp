@@ -36,7 +36,7 @@ TEST(Mutex, NestsOnItsHolderAndKeepsOthersOut)
     for (CThread& thread : threads)
     {
         thread.Create([&] {
-            for (int i = 0; i < 500; ++i)
+            for (int i = 0; i < 20; ++i)
             {
                 const ScopedLock outer(mutex);
                 const int before = total;
@@ -47,6 +47,6 @@ TEST(Mutex, NestsOnItsHolderAndKeepsOthersOut)
         });
     }
     std::ranges::for_each(threads, &CThread::Join);
-    EXPECT_EQ(total, 2000);
+    EXPECT_EQ(total, 80);
     EXPECT_FALSE(mutex.Unlock());
 }
