@@ -21,7 +21,9 @@ public:
 
     /// Of a mini-game or a lock.
     void RecordMiniGameResult(double duration, bool skipped);
+    void RecordSearch(double duration);
     void ReportChapterStatistics() const;
+    void Serialize(Engine::CArchive& archive);
 
     int32_t hintsInLocations = 0;
     int32_t hintsInSearches = 0;
@@ -32,4 +34,14 @@ public:
     int32_t cursorFreezes = 0;
     int32_t incorrectClicks = 0;
     int32_t incorrectUses = 0;
+
+private:
+    int32_t m_miniGamesSkipped = 0;
+    int32_t m_miniGamesWon = 0;
+    int32_t m_searchesFinished = 0;
+    double m_searchTime = 0;
+    double m_longestWin = 0;
+    double m_longestSkip = 0;
+    double m_miniGameTime = 0;
+    double m_wonMiniGameTime = 0;
 };

@@ -42,6 +42,21 @@ public:
     /// A flying object has arrived.
     void OnHiddenPartPlaced(CQuestObject& object, bool extra, double time, double step);
 
+    /// The end of `FireConnection`, for a connection whose time has come.
+    void Deliver(CLogicBlockHandler* handler, const LogicEvent& event);
+
     /// Set and cleared by the property "DisableMap".
     bool mapDisabled = false;
+
+private:
+    struct Click;
+
+    void OnPlainClick(CQuestObject& object, double time, double step);
+    void OnUse(CQuestObject& selected, CQuestObject& object, double time, double step);
+    void RunActionBlock(LogicSDK::CLogicBlock& action, const Click& click);
+    void ApplyActionFlags(const LogicSDK::CLogicBlock& action, const Click& click);
+    void FireActionConsequences(LogicSDK::CLogicBlock& action, const Click& click);
+    /// Returns the object whose arrival the other consequences wait for, or null.
+    CQuestObject* StartPickup(LogicSDK::CLogicBlock& action, CQuestObject& clicked);
+    void ApplyMapSwitchAndSound(const Engine::CSettings& properties);
 };
