@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/string.h"
+#include "game/common/timeline.h"
+
+namespace Engine
+{
+class CArchive;
+class CSettings;
+class CXMLAttrList;
+} // namespace Engine
+
+class CPlaceObjectNode;
+class PlaceResourceHolder;
+
+/// One thing that the tutorial asks of the player: it waits, fades its hint in, waits for the deed, fades out.
+class TutorialStep
+{
+public:
+    static constexpr int32_t kNone = -1;
+
+    /// What the document says of the step.
+    struct Script
+    {
+        Engine::CString objectToClick;
+        Engine::CString inventoryObject;
+        Engine::CString textId;
+        Engine::CString logicBlock;
+        CPlaceObjectNode* showPlaceObject = nullptr;
+        int32_t buttonToClick = kNone;
+        int32_t mapLocationToClick = kNone;
+        bool clickToContinue = false;
+        bool dontBlockClicks = false;
+        bool onlyInInventory = false;
+        bool onlyInBackground = false;
+    };
+
+    TutorialStep(const Engine::CXMLAttrList& attributes, const PlaceResourceHolder& places);
+
+    const Script& GetScript() const { return m_script; }
+
+    /// True when the step has just come to its end.
+    bool Update(const Engine::CSettings& tuning, double time, double step);
+
+    void OnClick();
+    void OnObjectClicked(std::string_view name);
+    void OnButtonClicked(int32_t id);
+    void OnMapLocationClicked(int32_t position);
+    void Notify(std::string_view blockName);
+    bool IsClickAllowed(std::string_view objectName, int32_t controlID, bool inInventory) const;
+
+    bool IsWaitingForCoinsWindow() const { return m_waitsForCoinsWindow; }
+    void ReleaseCoinsWindowWait() { m_waitsForCoinsWindow = false; }
+    void SkipDelay() { m_delay = 0; }
+
+    float GetHintAlpha() const;
+    bool IsHintFadingIn() const { return static_cast<bool>(m_show.tween); }
+    bool IsHintFading() const { return m_show.tween || m_hide.tween; }
+    bool IsEnding() const { return m_done || m_hide.tween; }
+
+    void Serialize(Engine::CArchive& archive);
+
+private:
+    struct Fade
+    {
+        TweenRef tween;
+        bool over = false;
+    };
+
+    bool IsLive() const { return m_delay <= 0 && !m_waitsForCoinsWindow; }
+    bool IsComplete() const;
+    /// True once the fade is over.
+    bool RunFade(Fade& fade, float from, float to, const Engine::CSettings& tuning) const;
+
+    Script m_script;
+    float m_delay = 0;
+    bool m_waitsForCoinsWindow = false;
+    bool m_done = false;
+    bool m_continueClicked = false;
+    bool m_objectMatched = false;
+    bool m_buttonMatched = false;
+    bool m_logicBlockMatched = false;
+    bool m_mapLocationMatched = false;
+    Fade m_show;
+    Fade m_hide;
+};
