@@ -29,5 +29,6 @@ public:
 private:
     Engine::CRefPointer<CTimeline> m_interface;
     Engine::CRefPointer<CTimeline> m_logic;
+    double m_origin = 0;
     bool m_started = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/referenced.h"
+#include "engine/core/string.h"
 #include "game/chapter/fwd.h"
 
 #include <vector>
@@ -33,8 +34,8 @@ struct ChapterResources
         SpritesRef guide;
     } sprites;
 
-    /// The libraries that stay in memory when a location is left in low-memory mode.
-    std::vector<SpritesRef> itemSprites;
+    /// The names of the libraries that stay in memory when a location is left in low-memory mode.
+    std::vector<Engine::CString> itemSprites;
 
     struct
     {

@@ -26,6 +26,15 @@ struct LocationZoom
     bool overshoot = false;
 };
 
+/// How one location lies on the screen.
+struct LocationView
+{
+    ViewTransform transform;
+    /// For the place under a location that zooms in.
+    Engine::CMatrix23 background;
+    Engine::CVector2 scale{1.0f, 1.0f};
+};
+
 /// Where the location, the map and the inventory panel lie on the screen.
 class CChapterView : public CChapterComponent
 {
@@ -34,22 +43,20 @@ public:
 
     Engine::CPoint GetScreenSize() const;
 
-    const ViewTransform& GetLocation() const { return m_location; }
+    const ViewTransform& GetLocation() const { return m_location.transform; }
+    const LocationView& GetLocationView() const { return m_location; }
     /// The chapter map.
     const ViewTransform& GetWorkspace() const { return m_workspace; }
     /// The inventory panel.
     const ViewTransform& GetInterface() const { return m_interface; }
-    /// The place under a location that zooms in.
-    const Engine::CMatrix23& GetBackground() const { return m_background; }
-    const Engine::CVector2& GetLocationScale() const { return m_locationScale; }
 
-    /// Both throw when the place file lacks the rectangles that they need, or has empty ones.
+    /// These three throw when the place file lacks the rectangles that they need, or has empty ones.
+    LocationView PlaceLocation(const CLocation& location, bool withBackground, LocationZoom zoom) const;
     void ComputeLocationView(const CLocation& location, bool withBackground, LocationZoom zoom = {});
     void ComputeWorkspaceView(const CLocation& location);
     void ComputeInterfaceView();
     /// All three, for the current location.
     void Relayout();
-    void SetLocation(const ViewTransform& view) { m_location = view; }
 
     /// How far above the screen's centre a dialog of that height goes to sit above the panel, less the margin.
     float GetAbovePanelOffset(int margin, int height) const;
@@ -59,9 +66,7 @@ public:
     void ApplyToParticles(const Engine::CMatrix23& matrix) const;
 
 private:
-    ViewTransform m_location;
+    LocationView m_location;
     ViewTransform m_workspace;
     ViewTransform m_interface;
-    Engine::CMatrix23 m_background;
-    Engine::CVector2 m_locationScale{1.0f, 1.0f};
 };

@@ -4,15 +4,14 @@
 #include "engine/geometry/matrix.h"
 #include "game/chapter/chapter_effects.h"
 #include "game/chapter/logic_block_handler.h"
+#include "game/common/scene_player.h"
 
 #include <memory>
 #include <vector>
 
 class CHiddenObjectList;
 class CHintIndicators;
-struct ScenePlayback;
 struct StepState;
-class CScenePlaceList;
 
 /// What a location block says of its location.
 struct LocationSettings
@@ -71,7 +70,7 @@ public:
     void EnableAllItemGroups() const;
 
     /// Once a frame while on screen. The touched places go into the list; without one they are refreshed here.
-    void UpdateScenes(CScenePlaceList* places, double time, double step);
+    void UpdateScenes(PlaceList* places, double time, double step);
     /// Once a step while current. A lock that uses the click clears it.
     void Update(StepState& state);
 
@@ -79,7 +78,7 @@ public:
     double GetTime() const;
     CScenePlayer& GetScenePlayer() const { return *m_scenePlayer; }
     /// Plays a scene of the own place from now on, and has the chapter remember it.
-    void PlayScene(ScenePlayback playback);
+    void PlayScene(std::string_view scene, const SceneOptions& options);
     void ApplySceneEnd(std::string_view scene, std::string_view interval, bool forward);
     void FinishScenes();
     void RemoveScenes();

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/referenced.h"
-#include "engine/geometry/matrix.h"
-#include "game/chapter/chapter_component.h"
+#include "game/chapter/chapter_view.h"
 
 #include <optional>
 #include <vector>
@@ -42,8 +41,8 @@ public:
     /// While a change runs: the opacity of the old location, and whether it is falling yet.
     float GetFade() const;
     bool IsFading() const;
-    /// While a change runs: how the old location lies on the screen, unless it zooms out.
-    Engine::CMatrix23 GetPreviousView() const;
+    /// While a change runs: how the old location lies on the screen.
+    LocationView GetPreviousView() const;
 
     /// Low-memory mode: the new location's pictures are loaded only once the screen is black...
     bool IsLoadingDeferred() const { return m_loadingDeferred; }
@@ -57,9 +56,10 @@ public:
 private:
     float GetFadeTime(const CLocation& target) const;
     void StartTransition(float fadeTime, const std::optional<Engine::CVector2>& zoomPoint);
-    void ReleaseSpritesUnusedBy(const CLocation& target, bool animated);
+    void ReleaseSpritesUnusedBy(const CLocation& target, bool afterTransition);
+    void Show(CLocation& location);
     void FireEntryConnections(const CLocation& location, bool fromMap, double time, double step) const;
-    void RequestSprites(const CLocation& location, bool instant);
+    void Settle(CLocation& location, bool swapsSprites, bool animated);
     void EndTransition();
     void SwapSprites();
 
@@ -71,7 +71,7 @@ private:
     Engine::CRefPointer<CEaseInOutTween> m_zoom;
     Engine::CRefPointer<CEaseInOutTween> m_fade;
     std::optional<Engine::CVector2> m_zoomPoint;
-    Engine::CMatrix23 m_previousView;
+    LocationView m_previousView;
 
     std::vector<Engine::CWeakPointer<Engine::Graphics::CSprFile>> m_spritesToRelease;
     bool m_loadingDeferred = false;

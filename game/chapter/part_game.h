@@ -89,12 +89,12 @@ public:
     void EnableAllItemGroups();
 
     int GetChapterNumber() const { return m_chapterNumber; }
-    /// In the order of play, from 1; 0 for a chapter outside it.
+    /// In the order of play, from 1; -1 for a chapter outside it.
     int GetChapterPosition() const;
     double GetPlayTime() const;
 
     // Short cuts to the application.
-    IGameServices& GetApplication() const { return m_application; }
+    IGameServices& GetApplication() const { return m_app; }
     Engine::Graphics::CGraphics& GetGraphics() const;
     /// The tuning values.
     const Engine::CSettings& GetSettings() const;
@@ -165,7 +165,6 @@ public:
 private:
     struct Components;
 
-    IGameServices& m_application;
     int m_chapterNumber;
     ChapterResult m_result = ChapterResult::Running;
     std::unique_ptr<Components> m_parts;
