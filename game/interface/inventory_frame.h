@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/geometry/rect.h"
+#include "game/chapter/chapter_component.h"
+
+#include <string_view>
+
+/// The decoration of the inventory panel. It draws in the panel's coordinates.
+class CInventoryFrame : public CChapterComponent
+{
+public:
+    using CChapterComponent::CChapterComponent;
+
+    /// Runs the reflex over the ornament.
+    void Step(double step);
+    /// The ornament that frames the coin counter, as last drawn.
+    const Engine::CRect& GetCoinWindow() const { return m_coinWindow; }
+    /// Over a list of words it sits a little higher.
+    void RaiseCoinWindow();
+
+    void DrawBorder(bool drawOrnament, bool skipEnds);
+    /// They hide the cells that slide in and out at both ends.
+    void DrawCovers() const;
+    /// The ground of a list, from three of the game's sprites.
+    void DrawBar(std::string_view left, std::string_view middle, std::string_view right) const;
+
+private:
+    void DrawOrnament();
+
+    /// Negative between two reflexes.
+    double m_reflexClock = -1.0;
+    float m_reflexPhase = -1.0f;
+    Engine::CRect m_coinWindow;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/geometry/spline.h"
+#include "game/chapter/chapter_component.h"
+#include "game/chapter/chapter_effects.h"
+
+#include <vector>
+
+/// Shows a location's list of objects to find on the inventory panel, in words or in pictures. An entry takes a slot
+/// only while its group has an enabled object. Positions are the panel's.
+class CInventoryList : public CChapterComponent
+{
+public:
+    using CChapterComponent::CChapterComponent;
+
+    void LayoutListSlots();
+    void Step(bool showList, double step);
+    /// It is on screen, or fading.
+    bool IsShown() const { return m_shown; }
+    float GetAlpha() const { return m_alpha; }
+
+    /// The number of slots in use for an object that has none.
+    int GetClassicListIndex(const CLocation& location, const CQuestObject& object) const;
+    Engine::CPoint GetSlotCentre(int slot) const;
+    /// (0, 0) for an object without a slot.
+    Engine::CPoint GetListSlotCentre(const CLocation& location, const CQuestObject& object) const;
+
+    /// Sets a pen of that effect off through an entry.
+    void StartListStroke(std::string_view effectName, int slot);
+    void ClearListStrokes();
+    void DrawList(const CLocation& location) const;
+    /// The room that a counter text with two numbers needs at most.
+    Engine::CVector2 MeasureCounterText(std::string_view id = "CLASSIC_HO_COUNTER") const;
+
+    // The picture list.
+    Engine::CPoint GetGridCellCentre(int index, Engine::CPoint cellSize) const;
+    bool IsShownInPictureList(const CLocation& location, const CQuestObject& object) const;
+    void DrawPictureListHighlights(const CLocation& location) const;
+
+private:
+    struct Stroke
+    {
+        int slot = 0;
+        Engine::CSpline path;
+        /// The second pen, if there is one, runs the other way.
+        EffectRef pen;
+        EffectRef secondPen;
+    };
+
+    Engine::CPoint GetSlot(int slot) const;
+    void MovePens() const;
+
+    int m_perRow = 1;
+    int m_left = 0;
+    int m_columnWidth = 0;
+    int m_rowHeight = 0;
+    bool m_shown = false;
+    float m_alpha = 0;
+    std::vector<Stroke> m_strokes;
+};

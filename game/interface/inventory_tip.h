@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/referenced.h"
+#include "game/chapter/chapter_component.h"
+
+class CQuestInventoryHint;
+
+/// Names the inventory object under the cursor, after a while.
+class CInventoryTip : public CChapterComponent
+{
+public:
+    explicit CInventoryTip(CPartGame& game);
+    ~CInventoryTip();
+
+    void Load();
+    /// Null before Load.
+    CQuestInventoryHint* GetHint() const { return m_hint.Get(); }
+
+    /// The cursor is on the panel, over the object or over no cell. False when the tip takes no notice of it.
+    bool Hover(const CQuestObject* object, double step);
+    void Hide();
+    void UpdateFade(double time, double step);
+
+private:
+    bool IsAllowed() const;
+    void Open(const CQuestObject& object);
+
+    Engine::CRefPointer<CQuestInventoryHint> m_hint;
+    const CQuestObject* m_object = nullptr;
+    float m_delay = 0;
+    float m_timer = 0;
+};

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "engine/core/referenced.h"
+#include "engine/core/string.h"
+#include "game/chapter/fwd.h"
+#include "game/chapter/hint_target.h"
+
+#include <optional>
+#include <vector>
+
+class CQuestSkipButtonObject;
+
+/// A quest object has changed. Each sending class derives a type of its own, which locks tell by dynamic_cast.
+struct QuestObjectEvent
+{
+    explicit QuestObjectEvent(CQuestObject& from, bool isMatched = false) : sender(from), matched(isMatched) {}
+    virtual ~QuestObjectEvent() = default;
+
+    CQuestObject& sender;
+    /// The object now stands at its right setting.
+    bool matched;
+};
+
+/// Hands the event to the open lock of the current location, unless there is none or it is solved.
+void NotifyLocationLogicObject(const CPartGame& game, const QuestObjectEvent& event);
+
+/// A click that automatic play makes in place of the mouse.
+struct InjectedInput
+{
+    bool clicked = false;
+    /// In location coordinates.
+    Engine::CVector2 cursor{};
+};
+
+/// The base of the locks: small puzzles that run inside a location, started by an action-object block.
+/// A lock class registers with `.Base<CQuestLogicObject>()` and
+/// `.Constructor<CPartGame*, LogicSDK::CLogicBlock*>("pPartGame", "pActionObjectBlock")`.
+class CQuestLogicObject : public Engine::CReferenced
+{
+public:
+    CQuestLogicObject(CPartGame* game, LogicSDK::CLogicBlock* block);
+    ~CQuestLogicObject() override;
+
+    LogicSDK::CLogicBlock& GetBlock() const { return m_block; }
+    bool IsSolved() const { return m_solved; }
+    void SetSolved() { m_solved = true; }
+    bool IsSkipped() const { return m_skipped; }
+    /// Solves it too.
+    void SetSkipped() { m_solved = m_skipped = true; }
+    /// Once solved it stays in view until the player leaves.
+    bool IsKeptUntilExit() const { return m_keepUntilExit; }
+    /// Seconds of play while it was unsolved.
+    double GetElapsed() const { return m_elapsed; }
+    /// Before each Update; empty lets the lock read the mouse.
+    void SetInput(const std::optional<InjectedInput>& input) { m_input = input; }
+
+    /// Reads the block and finds the lock's objects. Faulty content throws Engine::CException.
+    virtual void Start(CActionObjectBlockHandler& handler) = 0;
+    virtual void OnQuestObjectEvent(const QuestObjectEvent& event) = 0;
+    /// True when it has used the step's click.
+    virtual bool Update(double time, double step);
+    /// Reads into a lock that has been started.
+    virtual void Serialize(Engine::CArchive& archive);
+    virtual void Draw(float /*alpha*/, Engine::Graphics::CDrawList& /*list*/) {}
+    /// The player is about to leave the unsolved lock.
+    virtual void OnLocationChanged() {}
+    /// The player has left it: the time to hand borrowed items back.
+    virtual void OnLeave() {}
+
+    /// Adds targets of that priority; true when it added any. `forSkip` is set when automatic play asks.
+    virtual bool GetHint(int priority, HintTargets& targets, bool forSkip);
+    virtual void SkipStep(double /*time*/, double /*step*/) {}
+    /// A skip, and any move of automatic play, solves it at once.
+    virtual bool IsSolvedBySkip() const { return true; }
+    /// Where that is not so, the skip button still does.
+    virtual bool IsSolvedBySkipButton() const { return false; }
+
+protected:
+    bool IsClicked() const;
+    /// In location coordinates.
+    Engine::CVector2 GetCursor() const;
+    /// The logic has allowed the lock to be completed.
+    bool IsBlockEnabled() const;
+    void FadeQuestObject(bool show, CQuestObject& object, double seconds) const;
+
+    const Engine::CSettings& GetProperties() const;
+    /// The block's "PlaceFile".
+    CPlaceFile& GetPlaceFile() const;
+    /// The notebook sheet that the lock's hint opens.
+    const Engine::CString& GetActivePageName() const;
+
+    /// Throws Engine::CException with the block's name before the complaint.
+    [[noreturn]] void Refuse(std::string_view complaint) const;
+
+    /// The quest object of a place object, or null.
+    CQuestObject* FindQuestObject(const CPlaceObjectNode& node) const;
+    /// Of "CustomParamObj1", "CustomParamObj2"... up to the first that is missing; null where a place object has none.
+    std::vector<CQuestObject*> FindListedObjects() const;
+
+    // The checked lookups refuse a quest object that is missing or no T.
+    template <class T = CQuestObject>
+    T& GetQuestObject(const CPlaceObjectNode& node) const
+    {
+        T* object = dynamic_cast<T*>(FindQuestObject(node));
+        if (!object)
+            RefuseObject(node);
+        return *object;
+    }
+    /// By the name of its place object, anywhere in the chapter.
+    template <class T = CQuestObject>
+    T& GetNamedObject(std::string_view name) const
+    {
+        return GetQuestObject<T>(GetNodeOfNamedObject(name));
+    }
+    /// The one that a property of the block refers to, such as "CustomParamMain1".
+    template <class T = CQuestObject>
+    T& GetObjectOfProperty(std::string_view property) const
+    {
+        return GetQuestObject<T>(GetNodeOfProperty(property));
+    }
+    /// Of "CustomParamObj<number>".
+    template <class T = CQuestObject>
+    T& GetListedObject(int number) const
+    {
+        return GetObjectOfProperty<T>(GetListedProperty(number));
+    }
+    template <class T = CQuestObject>
+    std::vector<T*> GetListedObjects() const
+    {
+        std::vector<T*> objects;
+        for (int number = 1; HasListedObject(number); ++number)
+            objects.push_back(&GetListedObject<T>(number));
+        return objects;
+    }
+    /// The object "skip" of the place file's layer "bg".
+    CQuestSkipButtonObject& GetSkipButton() const;
+    /// A layer of the place file, which must hold that many objects or more.
+    CPlaceLayerNode& GetLayer(std::string_view name, int minObjects = 0) const;
+    /// For an index from a block or a saved game, which must lie from `first` up to, but not at, `end`.
+    int CheckIndex(std::string_view what, int index, int end, int first = 0) const;
+
+    static CHintTarget HintAtObject(int priority, CQuestObject& object);
+    static CHintTarget HintAtWholeLock(int priority);
+    static CHintTarget HintAtSkipStep(int priority);
+    static CHintTarget HintAtPoint(int priority, const Engine::CVector2& point, CQuestObject* objectToUse);
+    static CHintTarget HintAtSheet(int priority, std::string_view sheetName);
+
+    CPartGame& m_game;
+
+private:
+    static Engine::CString GetListedProperty(int number);
+    bool HasListedObject(int number) const;
+    CPlaceObjectNode& GetNodeOfProperty(std::string_view property) const;
+    CPlaceObjectNode& GetNodeOfNamedObject(std::string_view name) const;
+    [[noreturn]] void RefuseObject(const CPlaceObjectNode& node) const;
+
+    LogicSDK::CLogicBlock& m_block;
+    bool m_solved = false;
+    bool m_skipped = false;
+    bool m_keepUntilExit;
+    std::optional<InjectedInput> m_input;
+    double m_elapsed = 0;
+};

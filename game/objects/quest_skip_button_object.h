@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/objects/quest_button_object.h"
+
+/// Skips a lock, once it has charged.
+class CQuestSkipButtonObject final : public CQuestButtonObject
+{
+public:
+    using CQuestButtonObject::CQuestButtonObject;
+
+    /// From 0 to 1; it takes clicks at 1.
+    float charge = 0;
+
+    void ReadBlock() override;
+    void Serialize(Engine::CArchive& archive) override;
+    void Update(double time, double step, bool inCurrentLocation) override;
+    void OnClick(double time, double step) override;
+    void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
+
+private:
+    void DrawCharge(float alpha, Engine::Graphics::CDrawList& list) const;
+
+    Engine::CString m_caption;
+};
