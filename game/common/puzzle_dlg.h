@@ -30,6 +30,8 @@ public:
     void Hide();
     /// The next update ends the fade where it stands.
     void Abort() { m_finishNow = true; }
+    /// Forgets the running fade and both requests at once, without a notification.
+    void CancelFade();
 
     /// A fade is requested or running.
     bool IsShowing() const { return m_showRequested; }

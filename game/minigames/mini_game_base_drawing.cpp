@@ -1,0 +1,107 @@
+#include "engine/controls/controls_manager.h"
+#include "engine/graphics/graphics.h"
+#include "game/common/quest_hint_dlg.h"
+#include "game/common/screen_drawing.h"
+#include "game/minigames/mini_game_base.h"
+#include "game/minigames/mini_game_menu_dlg.h"
+#include "sdk/place/place_file.h"
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+namespace
+{
+
+CMatrix23 ZoomAbout(CVector2 center, float zoom)
+{
+    return {zoom, 0, center.x - zoom * center.x, 0, zoom, center.y - zoom * center.y};
+}
+
+CVector2 CenterOf(const CRect& rect)
+{
+    return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2).ToVector2();
+}
+
+/// Empty for a layer that is not clipped.
+CRect GetClipRect(const CPlaceLayerNode* layer)
+{
+    const CPlaceObjectNode* clip = layer ? layer->FindObject("clip") : nullptr;
+    return clip ? clip->GetPixelRect() : CRect();
+}
+
+/// Flushes what is queued, so that the clip cannot reach it.
+CDrawList MakeClippedList(CGraphics& graphics, const CRect& clip)
+{
+    CDrawList list(graphics);
+    list.FlushIfAny();
+    const CRectF area = clip.ToRectF();
+    list.clip = {area.left, area.top, area.Width(), area.Height()};
+    list.clipEnabled = !clip.IsEmpty();
+    return list;
+}
+
+} // namespace
+
+void MiniGameBase::UpdateTransforms()
+{
+    const CRect frame = m_menuDialog->GetScreenRect();
+    m_menuTransform = ZoomAbout(CenterOf(frame), m_zoom);
+    m_localTransform = ZoomAbout(frame.Size().ToVector2() * 0.5f, m_zoom);
+    m_localTransform.Translate(m_origin.ToVector2());
+}
+
+void MiniGameBase::BeginDraw()
+{
+    CGraphics& graphics = GetGraphics();
+    m_savedTransform = graphics.GetTransform2D().matrix;
+    graphics.SetTransform2D(m_localTransform);
+    SetParticleTransform(graphics, m_localTransform);
+    graphics.SetDrawAlpha(ClampUnit(m_alpha));
+}
+
+void MiniGameBase::EndDraw()
+{
+    CGraphics& graphics = GetGraphics();
+    CDrawList(graphics).FlushIfAny();
+    graphics.SetTransform2D(m_menuTransform);
+    m_app.GetControlsManager().Render(m_menuDialog.Get());
+    DrawCaption();
+
+    graphics.SetTransform2D(m_savedTransform);
+    SetParticleTransform(graphics, m_savedTransform);
+    m_app.GetControlsManager().Render(m_hintBalloon.Get());
+    graphics.SetDrawAlpha(1);
+}
+
+void MiniGameBase::DrawCaption() const
+{
+    if (!IsCompleted() && !m_failed && m_state != State::CaptionIn && m_state != State::CaptionOut)
+        return;
+    const CRectF frame = m_menuDialog->GetScreenRect().ToRectF();
+    CTextObject text(GetGraphics());
+    text.SetFont(m_fontLarge);
+    text.color = PackedWhiteWithAlpha(m_captionAlpha);
+    text.LayoutInRect(m_captionText.AsView(), frame.left, frame.top, frame.right, frame.bottom,
+                      TextFlag::Center | TextFlag::VCenter | TextFlag::WordWrap, DrawFlag::Smooth);
+}
+
+void MiniGameBase::DrawClippedLayer(std::string_view layerName) const
+{
+    if (const CPlaceLayerNode* layer = m_placeFile->FindLayer(layerName))
+        DrawLayerInRect(*layer, GetClipRect(layer));
+}
+
+void MiniGameBase::DrawLayerInRect(const CPlaceLayerNode& layer, const CRect& clip) const
+{
+    CDrawList list = MakeClippedList(GetGraphics(), clip);
+    m_placeFile->DrawLayerObjects(list, layer);
+}
+
+void MiniGameBase::DrawObjectClipped(CPlaceObjectNode& object) const
+{
+    if (!object.IsSprite())
+        return;
+    CDrawList list = MakeClippedList(GetGraphics(), GetClipRect(object.GetLayerNode()));
+    object.Draw(list, 0, 0, false, 1);
+    list.FlushIfAny();
+}

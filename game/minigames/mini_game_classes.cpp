@@ -1,0 +1,53 @@
+#include "game/minigames/mini_game_classes.h"
+
+#include "engine/core/exception.h"
+#include "engine/reflection/class_descriptor.h"
+#include "engine/reflection/registration.h"
+#include "engine/reflection/registry.h"
+#include "game/common/game_controls.h"
+#include "game/minigames/door.h"
+#include "game/minigames/mini_game_menu_dlg.h"
+
+using namespace Engine;
+using namespace Engine::Reflection;
+
+namespace
+{
+
+template <class Game>
+void RegisterGame(std::string_view name)
+{
+    Class<Game>(name).template Base<MiniGameBase>().template Constructor<IGameServices*>("pApp");
+}
+
+} // namespace
+
+void RegisterMiniGames()
+{
+    RegisterOnce([] {
+        RegisterGameControls();
+        Class<CMiniGameMenuDlg>("CMiniGameMenuDlg").Base<CPuzzleDlg>().Constructor<>();
+        Class<MiniGameBase>().Abstract().UnlistedBase<CPart>();
+
+        RegisterGame<CMiniGameDoor>("CMiniGameDoor");
+    });
+}
+
+CRefPointer<MiniGameBase> CreateMiniGame(IGameServices& app, const MiniGameStart& start)
+{
+    const CClassDescriptor* gameClass = CReflectionRegistry::Instance().FindClass(start.className);
+    if (!gameClass)
+        throw CException("Block '%s' : Can't find mini-game class '%s'", start.blockName, start.className);
+
+    CRefPointer<MiniGameBase> game;
+    try
+    {
+        game = CreateInstanceAs<MiniGameBase>(*gameClass, Arguments(&app));
+    }
+    catch (int) // How the registry refuses.
+    {
+        throw CException("Block '%s' : Class '%s' is not a mini-game", start.blockName, start.className);
+    }
+    game->Configure(start);
+    return game;
+}
