@@ -40,6 +40,7 @@ public:
     CRefPointer<CSoundPart> GetPart(std::string_view name);
     bool HasPart(std::string_view name) const { return FindPart(name) != nullptr; }
 
+    bool IsMusicCrossFaded() const { return m_musicCrossFade; }
     float GetMusicFadeDuration() const { return m_musicFadeDuration; }
     CMusicChannels& GetChannels() { return m_channels; }
 

@@ -157,6 +157,12 @@ double CSoundPart::GetMusicLength() const
     return music ? music->GetDuration() : 0.0;
 }
 
+double CSoundPart::GetMusicOverlap() const
+{
+    const CSampleBank* bank = m_part->bank;
+    return bank && bank->IsMusicCrossFaded() ? bank->GetMusicFadeDuration() : 0.0;
+}
+
 const CFXAttributes& CSoundPart::GetFX(std::string_view id) const
 {
     const CFXAttributes* const effect = FindFX(id);

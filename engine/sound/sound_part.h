@@ -61,6 +61,8 @@ public:
     CRefPointer<CSample> GetCurrentMusic() const;
     double GetMusicProgress(bool unwrapped) const;
     double GetMusicLength() const;
+    /// The seconds for which a new track sounds together with the one before it.
+    double GetMusicOverlap() const;
 
 private:
     const CFXAttributes& GetFX(std::string_view id) const;

@@ -7,6 +7,7 @@ struct LocationView;
 struct LocationDrawing
 {
     float alpha = 1.0f;
+    float backgroundAlpha = 1.0f;
     /// While a close-up fades in or out, the place that both locations share is drawn only once.
     bool skipBackground = false;
     bool skipOwnPlace = false;

@@ -14,8 +14,8 @@ public:
 
     /// The current track; one that plays already runs on.
     void Play();
-    /// Moves on when the track has no more than `leadSeconds` left.
-    void Update(double leadSeconds);
+    /// Moves on when the track has only its cross-fade left.
+    void Update();
 
 private:
     Engine::Sound::CSoundPart& m_sounds;

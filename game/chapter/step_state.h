@@ -48,6 +48,10 @@ struct StepState
     /// `leftPress` and `locationCursor` come from that move, and the open lock is to obey them.
     bool inputInjected = false;
 
+    /// Debug keys: find one thing, find everything on the list.
+    bool debugClickOne = false;
+    bool debugClickAll = false;
+
     /// Hovered objects write it.
     CursorKind cursorKind = CursorKind::None;
 

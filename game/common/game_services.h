@@ -137,6 +137,15 @@ public:
     /// True while a running mini-game wants the chapter's music off.
     virtual bool IsMiniGameSilencingMusic() const = 0;
 
+    // What only the real application has to tell.
+
+    /// Lists everything that is loaded in the log.
+    virtual void ReportLiveResources() const {}
+    /// Of the last whole second.
+    virtual int GetFramesPerSecond() const { return 0; }
+    /// False when the shapes of `GameCursor` could not be loaded.
+    virtual bool HasGameCursors() const { return true; }
+
     // Switches.
 
     virtual bool IsCollectorsEdition() const = 0;

@@ -1,0 +1,306 @@
+#include "game/chapter/chapter_drawing.h"
+
+#include "engine/controls/controls_manager.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/spr_file.h"
+#include "engine/input/mouse.h"
+#include "game/chapter/chapter_activities.h"
+#include "game/chapter/chapter_books.h"
+#include "game/chapter/chapter_clock.h"
+#include "game/chapter/chapter_ending.h"
+#include "game/chapter/chapter_hud.h"
+#include "game/chapter/chapter_notices.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/character_dialog.h"
+#include "game/chapter/empty_clicks.h"
+#include "game/chapter/hint_indicators.h"
+#include "game/chapter/idle_hints.h"
+#include "game/chapter/location.h"
+#include "game/chapter/location_change.h"
+#include "game/chapter/location_drawing.h"
+#include "game/chapter/map_screen.h"
+#include "game/chapter/panel_drawing.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/pause_menu.h"
+#include "game/chapter/person_view.h"
+#include "game/chapter/tutorial_balloon.h"
+#include "game/chapter/way_back.h"
+#include "game/common/game_services.h"
+#include "game/common/puzzle_dlg.h"
+#include "game/common/screen_drawing.h"
+#include "game/interface/inventory_list.h"
+#include "game/interface/inventory_panel.h"
+#include "game/interface/tutorial.h"
+#include "particles/glim_file.h"
+#include "sdk/place/place_file.h"
+
+using Engine::CMatrix23;
+using Engine::Controls::CBaseControl;
+
+namespace
+{
+
+constexpr Engine::CPoint kMapIconShift{-10, 10};
+constexpr double kArrowFramesPerSecond = 25;
+
+class CChapterPainter
+{
+public:
+    explicit CChapterPainter(CPartGame& game)
+        : m_game(game), m_app(game.GetApplication()), m_graphics(game.GetGraphics()), m_view(game.GetView()),
+          m_change(game.GetLocationChange()), m_hud(game.GetHud()), m_map(game.GetMapScreen()),
+          m_location(*game.GetCurrentLocation()), m_screen(m_graphics.GetTransform2D().matrix)
+    {
+    }
+
+    void Draw()
+    {
+        m_graphics.SetClearColor({0, 0, 0, 1});
+        m_graphics.gClear(Engine::Graphics::ClearFlag::Color);
+        if (!m_map.IsOpen() || m_map.GetFade() != 1.0f)
+            DrawWorld();
+
+        UseScreen();
+        DrawBar();
+        DrawMapArrow();
+        m_game.GetResources().particles.screen->DrawEmitters();
+        for (const HudControl id : kAboveEffects)
+            Render(&m_hud.GetControl(id));
+        DrawTutorial(false);
+        DrawNotices();
+
+        if (m_map.IsOpen())
+            DrawMap();
+        UseScreen();
+        if (!m_map.IsOpen())
+        {
+            DrawMenuButton(false);
+            m_hud.DrawHoverTips();
+        }
+        DrawCarriedObject();
+        DrawModalDialogs();
+
+        if (!m_game.IsDialogOpen() && !m_map.IsOpen())
+            m_game.GetEmptyClicks().DrawCursorFreezeIndicator();
+        m_game.GetEnding().DrawFades();
+    }
+
+private:
+    static constexpr HudControl kAboveEffects[] = {HudControl::MessageLine, HudControl::Notebook, HudControl::Guide,
+                                                   HudControl::ScrollLeft};
+
+    void UseScreen()
+    {
+        m_view.Apply(m_screen);
+        m_graphics.EnableBlend();
+        m_graphics.SetAlphaBlendFunc();
+        m_graphics.SetDrawAlpha(1);
+    }
+
+    /// Does nothing for null.
+    void Render(CBaseControl* control)
+    {
+        if (control)
+            m_app.GetControlsManager().Render(control);
+    }
+
+    /// One of the two locations of a running change lies on the other's place.
+    bool LiesOn(const CLocation* closeUp, const CLocation* under) const
+    {
+        return closeUp && under && !m_location.settings.simpleCrossFade &&
+               closeUp->GetBackgroundPlace() == &under->GetPlace();
+    }
+
+    /// A close-up fades in over the old location; any other location is uncovered as that fades out.
+    float GetCurrentAlpha() const { return LiesOn(&m_location, m_change.GetPrevious()) ? 1 - m_change.GetFade() : 1; }
+
+    void DrawWorld()
+    {
+        const LocationView& view = m_view.GetLocationView();
+        m_view.Apply(view.transform.toScreen);
+        if (m_game.GetPersonView().GetFade() > 0)
+            DrawLocationDarkened(m_location, view);
+        else if (!m_change.IsLoadingDeferred())
+            DrawCurrentLocation(view);
+        DrawChapterScenes();
+        if (m_change.IsLocationTransitionRunning())
+            DrawPreviousLocation(*m_change.GetPrevious());
+
+        m_view.Apply(view.transform.toScreen);
+        m_game.GetResources().particles.location->DrawEmitters();
+        if (m_change.IsLocationTransitionRunning() && m_change.IsLoadingDeferred())
+            m_app.FadeToBlack(1 - m_change.GetFade());
+        m_app.FadeToBlack(m_change.GetFadeFromBlack());
+        DrawPanel(m_game);
+    }
+
+    void DrawCurrentLocation(const LocationView& view)
+    {
+        // The place under a close-up is the old location's, which is not drawn again: it must not dip to black.
+        DrawLocation(m_location, view, {.alpha = GetCurrentAlpha(), .backgroundAlpha = 1});
+    }
+
+    void DrawChapterScenes()
+    {
+        const CScenePlayer& player = m_game.GetScenePlayer();
+        if (!player.IsAnyScenePlaying(true))
+            return;
+        for (const auto& scene : player.GetScenes())
+        {
+            if (scene->GetWeight() != 0 && scene->GetPlace())
+                DrawLayersNamed(*scene->GetPlace(), scene->GetName(), scene->GetWeight());
+        }
+    }
+
+    static void DrawLayersNamed(CPlaceFile& place, std::string_view name, float alpha)
+    {
+        for (const auto& layer : place.GetDocument().GetLayers())
+        {
+            if (layer->GetName() == name)
+                place.DrawLayer(*layer->GetNode(), 0, 0, alpha);
+        }
+    }
+
+    void DrawPreviousLocation(const CLocation& previous)
+    {
+        const float alpha = m_change.IsLoadingDeferred() ? 1 : m_change.GetFade();
+        m_game.GetWayBack().UpdateBackButtonAlpha(m_change.GetFade());
+        DrawLocation(previous, m_change.GetPreviousView(),
+                     {.alpha = alpha,
+                      .backgroundAlpha = alpha,
+                      .skipBackground = LiesOn(&previous, &m_location),
+                      .skipOwnPlace = LiesOn(&m_location, &previous)});
+    }
+
+    void DrawBar()
+    {
+        for (const HudControl id : {HudControl::Map, HudControl::Hint, HudControl::Notebook})
+        {
+            m_hud.GetControl(id).SetVisible(true);
+            m_hud.GetControl(id).SetColor({1, 1, 1, 1});
+        }
+        std::array<CBaseControl*, std::size(kAboveEffects)> later{};
+        std::ranges::transform(kAboveEffects, later.begin(), [&](HudControl id) { return &m_hud.GetControl(id); });
+        m_app.GetControlsManager().RenderTree(&m_hud.GetBar(), later);
+        GetSprite("map_inv").DrawNowCenteredAt(m_hud.GetControlCenter(HudControl::Map) + kMapIconShift);
+
+        m_location.GetHintIndicators().DrawHintIndicators(GetCurrentAlpha(), HintPass::Button);
+        if (const CLocation* previous = m_change.GetPrevious())
+            previous->GetHintIndicators().DrawHintIndicators(m_change.GetFade(), HintPass::Button);
+    }
+
+    Engine::Graphics::CDrawParams& GetSprite(std::string_view name) const
+    {
+        return m_game.GetResources().sprites.game->GetAnimSprite(name);
+    }
+
+    void DrawMapArrow()
+    {
+        const CIdleHints& idle = m_game.GetIdleHints();
+        if (idle.GetMapHintAlpha() <= 0)
+            return;
+        Engine::Graphics::CDrawParams& arrow = GetSprite("arrow");
+        arrow.SetFramePingPong(Engine::FloatToInt(m_game.GetClock().GetInterfaceTime() * kArrowFramesPerSecond));
+        arrow.DrawNowCenteredAtFColored(idle.GetMapButtonPoint(), Engine::PackedWhiteWithAlpha(idle.GetMapHintAlpha()));
+    }
+
+    /// A balloon that points at the map lies above the map, any other below it.
+    void DrawTutorial(bool aboveMap)
+    {
+        const Tutorial* tutorial = m_game.GetTutorial();
+        if (!tutorial || (tutorial->GetMapLocationToClick() != Tutorial::kNone) != aboveMap)
+            return;
+        const ScopedTransform plain(m_graphics, {});
+        m_game.GetTutorialBalloon().DrawTutorialBalloon();
+    }
+
+    void DrawNotices()
+    {
+        const CChapterNotices& notices = m_game.GetNotices();
+        Render(notices.GetMessageBalloon());
+        DrawFlights();
+        if (CPuzzleDlg* dialog = m_game.GetCharacterDialog().GetDialog();
+            dialog || m_game.GetPersonView().GetFade() > 0)
+            m_app.GetControlsManager().Render(dialog);
+        Render(notices.GetNothingToDoDialog());
+        Render(notices.GetLocationCompleteDialog());
+        Render(notices.GetHiddenResultDialog());
+    }
+
+    void DrawFlights()
+    {
+        CInventoryPanel& panel = m_game.GetInventoryPanel();
+        const bool listFadesIn = panel.GetList().IsShown() && m_change.IsLocationTransitionRunning();
+        const ScopedDrawAlpha alpha(m_graphics, listFadesIn ? 1 - panel.GetList().GetAlpha() : 1);
+        panel.DrawFlights();
+    }
+
+    void DrawMenuButton(bool onMap)
+    {
+        m_hud.LayoutMenuButton(onMap);
+        Render(&m_hud.GetMenuButton());
+    }
+
+    void DrawMap()
+    {
+        UseScreen();
+        DrawMenuButton(false);
+        m_view.Apply(m_view.GetWorkspace().toScreen);
+        m_map.Draw();
+
+        UseScreen();
+        const ScopedDrawAlpha alpha(m_graphics, m_map.GetFade());
+        DrawMenuButton(true);
+        DrawTutorial(true);
+    }
+
+    void DrawCarriedObject()
+    {
+        if (m_location.IsBlockingSceneRunning() || m_game.GetActivities().HasMiniGameRecord())
+            return;
+        const CInventoryPanel& panel = m_game.GetInventoryPanel();
+        const Engine::CPoint center = m_graphics.GetMouse().GetPosition() + panel.GetGrabOffset();
+        panel.DrawSelected(center.ToVector2(), m_game.GetResources().inventoryItemScale);
+    }
+
+    void DrawOverDarkness(CPuzzleDlg& dialog, float darkness)
+    {
+        m_app.FadeToBlack(darkness * m_game.GetSettings().GetFloat("render_black_max_alpha"));
+        Render(&dialog);
+    }
+
+    void DrawModalDialogs()
+    {
+        const CChapterBooks& books = m_game.GetBooks();
+        if (m_game.GetPersonView().GetFade() == 0)
+        {
+            for (CPuzzleDlg* book : {books.GetNotebookDialog(), books.GetGuideDialog()})
+            {
+                if (book)
+                    DrawOverDarkness(*book, 1 - book->GetHiddenFraction());
+            }
+            if (books.GetGuideDialog())
+                Render(books.GetPictureDialog());
+        }
+        if (const CPauseMenu& pause = m_game.GetPauseMenu(); pause.IsVisible())
+            DrawOverDarkness(pause.GetDialog(), pause.GetDialog().GetAlpha());
+    }
+
+    CPartGame& m_game;
+    IGameServices& m_app;
+    Engine::Graphics::CGraphics& m_graphics;
+    const CChapterView& m_view;
+    const CLocationChange& m_change;
+    CChapterHud& m_hud;
+    CMapScreen& m_map;
+    const CLocation& m_location;
+    CMatrix23 m_screen;
+};
+
+} // namespace
+
+void DrawChapter(CPartGame& game)
+{
+    CChapterPainter(game).Draw();
+}

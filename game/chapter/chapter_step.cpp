@@ -1,0 +1,344 @@
+#include "game/chapter/chapter_step.h"
+
+#include "engine/controls/controls_manager.h"
+#include "engine/graphics/draw_params.h"
+#include "engine/graphics/graphics.h"
+#include "engine/input/input.h"
+#include "engine/input/mouse.h"
+#include "engine/reflection/settings.h"
+#include "game/chapter/chapter_clock.h"
+#include "game/chapter/chapter_ending.h"
+#include "game/chapter/chapter_hints.h"
+#include "game/chapter/chapter_hud.h"
+#include "game/chapter/chapter_notices.h"
+#include "game/chapter/chapter_progress.h"
+#include "game/chapter/chapter_tips.h"
+#include "game/chapter/chapter_view.h"
+#include "game/chapter/empty_clicks.h"
+#include "game/chapter/idle_hints.h"
+#include "game/chapter/location.h"
+#include "game/chapter/location_change.h"
+#include "game/chapter/location_list.h"
+#include "game/chapter/location_play.h"
+#include "game/chapter/logic_dump.h"
+#include "game/chapter/logic_tasks.h"
+#include "game/chapter/map_screen.h"
+#include "game/chapter/message_line.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/pause_menu.h"
+#include "game/chapter/person_view.h"
+#include "game/chapter/quest_object_list.h"
+#include "game/chapter/tutorial_balloon.h"
+#include "game/chapter/way_back.h"
+#include "game/common/game_cursor.h"
+#include "game/common/game_services.h"
+#include "game/common/puzzle_dlg.h"
+#include "game/common/scene_player.h"
+#include "game/interface/inventory_panel.h"
+#include "game/interface/tutorial.h"
+#include "game/objects/quest_object.h"
+
+using Engine::CPoint;
+using Engine::Key;
+using Engine::MouseButton;
+using Engine::Controls::CBaseControl;
+using Engine::Graphics::CursorId;
+namespace Style = Engine::Controls::Style;
+
+namespace
+{
+
+constexpr float kFullyShownAlpha = 0.999f;
+
+CursorId GetCursorId(CursorKind kind)
+{
+    constexpr std::pair<CursorKind, CursorId> kShapes[] = {
+        {CursorKind::None, GameCursor::Arrow},        {CursorKind::Active, GameCursor::Active},
+        {CursorKind::Zoom, GameCursor::Zoom},         {CursorKind::ZoomIn, GameCursor::Zoom},
+        {CursorKind::Location, GameCursor::Location}, {CursorKind::Talk, GameCursor::Talk},
+        {CursorKind::Frozen, CursorId::Hidden},       {CursorKind::Take, GameCursor::Hand},
+        {CursorKind::Chalk, GameCursor::Chalk},       {CursorKind::Grab, GameCursor::HandCentered},
+        {CursorKind::Back, GameCursor::Back},
+    };
+    const auto* found = std::ranges::find(kShapes, kind, &std::pair<CursorKind, CursorId>::first);
+    return found == std::end(kShapes) ? GameCursor::Finger : found->second;
+}
+
+/// Of the frame that stands for the object in the inventory.
+CPoint GetPictureSize(const CQuestObject& object)
+{
+    const Engine::Graphics::CDrawParams* sprite = object.GetSprite();
+    if (!sprite)
+        return {};
+    const int frames = sprite->GetFrameCount();
+    return sprite->GetFrameSize((object.holder && frames > 1) || frames == 3 || frames == 4 ? 1 : 0);
+}
+
+} // namespace
+
+void CChapterStep::Run(double time, double step)
+{
+    AdvanceClocks(time, step);
+    RunTimers();
+
+    ReadMouse();
+    m_game.GetHud().UpdateHoverTips(time, step);
+    if (m_game.GetApplication().AreDebugKeysOn())
+        ReadDebugKeys();
+    PlayAutomatically();
+    FindInterfaceUnderCursor();
+    if (m_game.IsDialogOpen())
+        state.leftPress = state.rightPress = state.debugClickOne = state.debugClickAll = false;
+    UpdateButtons();
+
+    UpdateLocation();
+    if (m_game.GetMapScreen().IsOpen())
+    {
+        m_game.GetMapScreen().StepMap(state);
+        m_game.GetNotices().CloseNothingToDo(state);
+    }
+    else
+        PlayLocation(m_game, state);
+
+    RunCommonTail();
+    ShowCursor();
+    m_game.GetLocationChange().ApplyTransitionViewTransform();
+    state.hintRequested = false;
+}
+
+void CChapterStep::RunDuringMiniGame(double time, double step)
+{
+    if (m_game.GetMapScreen().IsOpen())
+        return;
+    m_game.GetClock().Advance(true, time, step);
+    m_fullAutoTimer -= static_cast<float>(step);
+
+    const double logicTime = m_game.GetClock().GetLogicTime();
+    m_game.GetLogicTasks().ProcessDelayedConnections({.locationsOnly = true}, logicTime, step);
+    for (CQuestObject* object : m_game.GetQuestObjects().GetAll())
+        object->Update(logicTime, step, false);
+}
+
+void CChapterStep::AdvanceClocks(double time, double step)
+{
+    const CMapScreen& map = m_game.GetMapScreen();
+    CChapterClock& clock = m_game.GetClock();
+    state.time = time;
+    state.step = step;
+    state.isLastStep = m_game.GetApplication().IsLastStep();
+    state.cursorKind = CursorKind::None;
+    m_logicRuns = !map.IsOpen() || map.IsClosing();
+
+    clock.playTime += step;
+    clock.Advance(m_logicRuns, time, step);
+    m_game.GetPersonView().Update(m_game.GetSettings().GetFloat("person_fade_time"), step);
+    if (!clock.HasStarted())
+        StartClocks();
+
+    Tutorial* tutorial = m_game.GetTutorial();
+    if (tutorial && (!m_game.IsDialogOpen() || (map.IsOpen() && map.IsClosing())))
+        tutorial->Update(time, step);
+
+    state.logicTime = clock.GetLogicTime();
+    state.logicStep = m_logicRuns ? step : 0;
+}
+
+void CChapterStep::StartClocks()
+{
+    m_game.GetClock().Start(state.time, state.step);
+    for (CQuestObject* object : m_game.GetQuestObjects().GetAll())
+    {
+        if (object->settings.hasInventoryPosition && m_game.GetInventoryPanel().Contains(*object))
+            object->StartInventoryEmitter();
+    }
+}
+
+void CChapterStep::RunTimers()
+{
+    CIdleHints& idle = m_game.GetIdleHints();
+    m_game.GetPauseMenu().GetDialog().BringToFront();
+    idle.UpdateNothingToDo(state.logicStep);
+    m_game.GetLogicTasks().ProcessDelayedConnections({}, state.logicTime, state.logicStep);
+    m_game.GetLogicTasks().ProcessFadeTasks(false, state.logicStep);
+    m_backButtonRoom = m_game.GetMessageLine().UpdateMessageLine(state.step);
+    m_game.GetLocationChange().FinishLocationTransition();
+    idle.UpdateMapHint(state.logicStep);
+    idle.UpdateIdleSparkle(m_logicRuns, state.step);
+    m_game.GetHints().UpdateHintCharge(state.logicStep);
+}
+
+void CChapterStep::ReadMouse()
+{
+    const Engine::CMouse& mouse = m_game.GetApplication().GetMouse();
+    state.leftPress = mouse.WasButtonPressed(MouseButton::Left);
+    state.rightPress = mouse.WasButtonPressed(MouseButton::Right);
+    state.leftRelease = mouse.WasButtonReleased(MouseButton::Left);
+    state.leftDown = mouse.IsButtonDown(MouseButton::Left);
+    state.inputInjected = state.debugClickOne = state.debugClickAll = false;
+
+    const CChapterView& view = m_game.GetView();
+    state.screenCursor = mouse.GetPosition().ToVector2();
+    state.locationCursor = view.GetLocation().FromScreen(state.screenCursor);
+    state.locationPixel = CPoint::FromVector2(state.locationCursor);
+    state.workspaceCursor = CPoint::FromVector2(view.GetWorkspace().FromScreen(state.screenCursor));
+    state.panelCursor = CPoint::FromVector2(view.GetInterface().FromScreen(state.screenCursor));
+    MeasureUseRect();
+}
+
+void CChapterStep::MeasureUseRect()
+{
+    const CInventoryPanel& panel = m_game.GetInventoryPanel();
+    const CQuestObject* carried = panel.GetSelected();
+    state.isCarrying = carried != nullptr;
+    state.useRect = {};
+    if (!carried)
+        return;
+
+    const float share = m_game.GetSettings().GetFloat("inventory_object_use_percent") * 0.25f;
+    const Engine::CVector2 reach = GetPictureSize(*carried).ToVector2() * share;
+    const Engine::CVector2 center = state.screenCursor + panel.GetGrabOffset().ToVector2();
+    const ViewTransform& view = m_game.GetView().GetLocation();
+    state.useRect = Engine::CRectF::FromPoints(view.FromScreen(center - reach), view.FromScreen(center + reach));
+}
+
+void CChapterStep::ReadDebugKeys()
+{
+    const auto pressed = [&](Key key) { return m_game.GetApplication().GetKeyboard().WasKeyPressed(key); };
+    const auto toggle = [&](Key key, bool& value) { value ^= state.isLastStep && pressed(key); };
+
+    state.debugClickOne = pressed(Key::A);
+    state.debugClickAll = pressed(Key::Z);
+    toggle(Key::F1, debug.overlay);
+    toggle(Key::D, debug.outlines);
+    toggle(Key::C, debug.onlyActiveOutlines);
+    if (pressed(Key::F5))
+    {
+        m_game.GetGraphics().RequestQuit();
+        debug.skipSave = true;
+    }
+    if (pressed(Key::F8))
+        m_game.GetProgress().chapterDone = true;
+    if (pressed(Key::L))
+        DumpLogic(m_game);
+    if (pressed(Key::H))
+    {
+        state.hintRequested = true;
+        if (Tutorial* tutorial = m_game.GetTutorial())
+            tutorial->Finish();
+    }
+}
+
+void CChapterStep::PlayAutomatically()
+{
+    IGameServices& app = m_game.GetApplication();
+    const CEmptyClicks& emptyClicks = m_game.GetEmptyClicks();
+    if (emptyClicks.IsFrozen() && !m_game.IsDialogOpen() && !m_game.GetMapScreen().IsOpen())
+        app.SetMousePosition(emptyClicks.GetFreezePoint().x, emptyClicks.GetFreezePoint().y);
+
+    state.locationSceneRuns = m_game.IsCurrentLocationBusy(true);
+    if (state.locationSceneRuns)
+        state.leftPress = state.rightPress = false;
+
+    if (app.IsFullAuto())
+        CountDownToNextMove();
+    if (state.hintRequested)
+        app.SetMousePosition(m_game.GetGraphics().GetWidth() / 2, m_game.GetGraphics().GetHeight() / 2);
+
+    state.inputAllowed = !m_game.GetScenePlayer().IsAnyScenePlaying(true) && !m_game.GetLogicRunner().mapDisabled;
+    m_game.GetHints().RunAutomaticHint(state);
+}
+
+void CChapterStep::CountDownToNextMove()
+{
+    if (const Tutorial* tutorial = m_game.GetTutorial(); tutorial && !tutorial->IsFinished())
+        m_game.GetTips().DisableTips();
+
+    m_fullAutoTimer -= static_cast<float>(state.step);
+    if (m_fullAutoTimer >= 0 || !state.isLastStep)
+        return;
+    state.hintRequested = true;
+    m_fullAutoTimer = m_game.GetSettings().GetFloat("full_auto_hint_time");
+    if (!m_game.GetLocationChange().IsLocationTransitionRunning())
+        m_game.GetHints().CountAutomaticHint();
+}
+
+void CChapterStep::FindInterfaceUnderCursor()
+{
+    const CChapterHud& hud = m_game.GetHud();
+    const CInventoryPanel& panel = m_game.GetInventoryPanel();
+    const Engine::CVector2 onPanel = m_game.GetView().GetInterface().FromScreen(state.screenCursor);
+    const auto isOver = [&](const CBaseControl& control) {
+        return PointInRect(control.GetScreenRect(), CPoint::FromVector2(state.screenCursor));
+    };
+
+    state.overPanel = panel.GetPanelRect().ToRectF().Contains(onPanel);
+    state.overHud = (state.overPanel && !panel.GetLayout().cellArea.ToRectF().Contains(onPanel)) ||
+                    isOver(hud.GetControl(HudControl::Hint)) || isOver(hud.GetControl(MenuButtonControl::Menu)) ||
+                    (m_game.GetApplication().IsCollectorsEdition() && isOver(hud.GetControl(HudControl::Guide))) ||
+                    hud.GetControl(HudControl::Back).IsHovered();
+    state.overInterface = state.overPanel || state.overHud;
+}
+
+void CChapterStep::UpdateButtons()
+{
+    const CChapterHud& hud = m_game.GetHud();
+    CBaseControl& back = hud.GetControl(HudControl::Back);
+    hud.GetControl(HudControl::Map).SetStyleBits(Style::InputDisabled, !state.inputAllowed);
+    if (!state.inputAllowed || m_backButtonRoom == 1.0f)
+        back.SetStyleBits(Style::InputDisabled, !state.inputAllowed);
+    if (m_game.GetLogicRunner().mapDisabled)
+        back.SetVisible(false);
+
+    if (!m_game.GetLocationChange().IsLocationTransitionRunning() && !back.IsDisabled() && back.IsVisible() &&
+        back.GetColor().a > kFullyShownAlpha)
+        m_game.GetTips().ShowBackTip();
+
+    const CInventoryPanel& panel = m_game.GetInventoryPanel();
+    const bool overflows = panel.GetItemCount() > panel.GetLayout().visibleCells;
+    hud.GetControl(HudControl::ScrollLeft).SetVisible(overflows);
+    hud.GetControl(HudControl::ScrollRight).SetVisible(overflows);
+}
+
+void CChapterStep::UpdateLocation()
+{
+    if (Tutorial* tutorial = m_game.GetTutorial(); tutorial && state.leftPress)
+        tutorial->OnClick();
+
+    m_game.GetCurrentLocation()->Update(state);
+
+    // A person speaks in front of the whole room, never inside a close-up.
+    if (m_game.GetPersonView().GetShownPersons() > 0 && m_game.GetCurrentLocation()->GetBackgroundPlace())
+    {
+        m_game.GetWayBack().GoBack(false, state.logicTime, state.logicStep);
+        state.leftPress = false;
+    }
+}
+
+void CChapterStep::RunCommonTail()
+{
+    for (CLocation* location : m_game.GetLocations().GetAll())
+        location->ReleaseKeptLogicObject();
+    m_game.GetPauseMenu().Update();
+    m_game.GetNotices().UpdateLocationComplete(state.logicStep);
+    m_game.GetTutorialBalloon().UpdateTutorialBalloon();
+    m_game.GetEnding().UpdateChapterEnd();
+    m_game.GetEnding().CheckEndFades();
+    if (m_game.GetCurrentLocation()->HasHiddenObjects() && !m_game.GetLocationChange().IsLocationTransitionRunning())
+        m_game.GetTips().ShowClassicHiddenObjectTip();
+    m_game.GetIdleHints().RecheckIfRequested();
+}
+
+void CChapterStep::ShowCursor()
+{
+    IGameServices& app = m_game.GetApplication();
+    if (app.IsMiniGameRunning())
+        return app.GetGraphics().SetCursorMode(GameCursor::Arrow);
+    if (m_game.GetInventoryPanel().GetSelected())
+        return;
+
+    if (m_game.GetEmptyClicks().IsFrozen() && !m_game.IsDialogOpen())
+        state.cursorKind = CursorKind::Frozen;
+    const bool onlyFinger = !app.HasGameCursors() && state.cursorKind != CursorKind::None;
+    const bool overButton = app.GetControlsManager().GetCursor() == GameCursor::Finger;
+    app.GetGraphics().SetCursorMode(overButton || onlyFinger ? GameCursor::Finger : GetCursorId(state.cursorKind));
+}

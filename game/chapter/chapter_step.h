@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/chapter/chapter_component.h"
+#include "game/chapter/debug_switches.h"
+#include "game/chapter/step_state.h"
+
+/// The fixed step: everything in the chapter that depends on time or input, in one order.
+class CChapterStep : public CChapterComponent
+{
+public:
+    using CChapterComponent::CChapterComponent;
+
+    void Run(double time, double step);
+    /// Keeps the clocks, the moves between locations and the objects going under a mini-game.
+    void RunDuringMiniGame(double time, double step);
+
+    StepState state;
+    DebugSwitches debug;
+
+private:
+    void AdvanceClocks(double time, double step);
+    void StartClocks();
+    void RunTimers();
+    void ReadMouse();
+    void MeasureUseRect();
+    void ReadDebugKeys();
+    void PlayAutomatically();
+    void CountDownToNextMove();
+    void FindInterfaceUnderCursor();
+    void UpdateButtons();
+    void UpdateLocation();
+    void RunCommonTail();
+    void ShowCursor();
+
+    bool m_logicRuns = true;
+    /// The opacity that the message line leaves to the back button.
+    float m_backButtonRoom = 1.0f;
+    float m_fullAutoTimer = 0;
+};

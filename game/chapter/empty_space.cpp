@@ -1,0 +1,104 @@
+#include "game/chapter/empty_space.h"
+
+#include "engine/controls/controls_manager.h"
+#include "engine/sound/sound_part.h"
+#include "game/chapter/chapter_books.h"
+#include "game/chapter/chapter_hud.h"
+#include "game/chapter/chapter_notices.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/chapter_statistics.h"
+#include "game/chapter/chapter_view.h"
+#include "game/chapter/hidden_object_list.h"
+#include "game/chapter/location.h"
+#include "game/chapter/location_change.h"
+#include "game/chapter/message_line.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/pause_menu.h"
+#include "game/chapter/step_state.h"
+#include "game/chapter/way_back.h"
+#include "game/common/game_cursor.h"
+#include "game/common/game_services.h"
+#include "game/interface/inventory_panel.h"
+#include "sdk/place/place_file.h"
+
+namespace
+{
+
+bool IsOutsideCloseUp(const CLocation& location, const Engine::CVector2& point)
+{
+    const CPlaceLayerNode* layer = location.GetPlace().FindLayer("bg");
+    if (!layer)
+        return false;
+    if (const CPlaceObjectNode* circle = layer->FindObject("circle"))
+        return Engine::CVector2::Distance(point, circle->GetCenter()) >= circle->GetTransform().GetScaledWidth() / 2;
+    const CPlaceObjectNode* rect = layer->FindObject("rect");
+    return rect && !rect->GetBounds().Contains(point);
+}
+
+void GoBack(CPartGame& game, StepState& state)
+{
+    game.GetWayBack().GoBack(true, state.logicTime, state.logicStep);
+    state.leftPress = false;
+}
+
+void CountMiss(CPartGame& game, const CLocation& location)
+{
+    if (location.HasHiddenObjects())
+    {
+        ++game.GetStatistics().emptyClicksInSearches;
+        ++location.GetHiddenObjectList().emptyClicks;
+    }
+    else
+        ++game.GetStatistics().emptyClicksInLocations;
+}
+
+void Miss(CPartGame& game, StepState& state)
+{
+    const CLocation& location = *game.GetCurrentLocation();
+    const bool changing = game.GetLocationChange().IsLocationTransitionRunning();
+    CountMiss(game, location);
+    game.GetMessageLine().Dismiss();
+    if (game.GetApplication().GetControlsManager().GetCursor() == GameCursor::Arrow)
+        game.PlayGameSound("miss_click");
+
+    if (!game.IsFullAuto() && location.settings.exitOnEmptyClick && IsOutsideCloseUp(location, state.locationCursor))
+        GoBack(game, state);
+    else if (!changing)
+        game.GetInventoryPanel().Deselect(true);
+}
+
+bool IsInBackArea(const CPartGame& game, const StepState& state)
+{
+    const CChapterBooks& books = game.GetBooks();
+    if (state.overPanel || game.GetNotices().GetLocationCompleteDialog() ||
+        game.GetCurrentLocation()->HasHiddenObjects() || game.GetLocationChange().IsLocationTransitionRunning() ||
+        !game.GetHud().GetControl(HudControl::Back).IsVisible() || game.GetPauseMenu().IsVisible() ||
+        books.GetNotebookDialog() || books.GetGuideDialog())
+        return false;
+
+    const Engine::CVector2 corner = game.GetInventoryPanel().GetPanelRect().TopLeft().ToVector2();
+    const float panelTop = game.GetView().GetInterface().ToScreen(corner).y;
+    return state.screenCursor.y >=
+           panelTop - static_cast<float>(game.GetSettings().GetInt("back_area_above_inventory"));
+}
+
+} // namespace
+
+void PointAtEmptySpace(CPartGame& game, StepState& state)
+{
+    // A press shows in every step of its frame but is one click.
+    const auto clicksInScene = [&] {
+        return state.isLastStep && state.leftPress && !state.overPanel && !state.overHud;
+    };
+
+    if (clicksInScene())
+        Miss(game, state);
+    if (IsInBackArea(game, state))
+    {
+        state.cursorKind = CursorKind::Back;
+        if (state.isLastStep && state.leftPress)
+            GoBack(game, state);
+    }
+    if (clicksInScene())
+        game.GetEffects().SpawnClickEffect();
+}

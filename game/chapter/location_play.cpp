@@ -1,0 +1,246 @@
+#include "game/chapter/location_play.h"
+
+#include "engine/graphics/graphics.h"
+#include "engine/input/mouse.h"
+#include "game/chapter/chapter_activities.h"
+#include "game/chapter/chapter_books.h"
+#include "game/chapter/chapter_hud.h"
+#include "game/chapter/chapter_notices.h"
+#include "game/chapter/chapter_view.h"
+#include "game/chapter/character_dialog.h"
+#include "game/chapter/empty_clicks.h"
+#include "game/chapter/empty_space.h"
+#include "game/chapter/hidden_object_list.h"
+#include "game/chapter/location.h"
+#include "game/chapter/location_change.h"
+#include "game/chapter/logic_runner.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/quest_object_list.h"
+#include "game/chapter/step_state.h"
+#include "game/interface/inventory_list.h"
+#include "game/interface/inventory_panel.h"
+#include "game/interface/tutorial.h"
+#include "game/objects/quest_object.h"
+#include "sdk/place/place_object_node.h"
+
+namespace
+{
+
+/// How far above its target the tutorial's balloon points when the target may lie in the inventory.
+constexpr int kTutorialLift = 25;
+
+class CLocationPlay
+{
+public:
+    CLocationPlay(CPartGame& game, StepState& state)
+        : m_game(game), m_state(state), m_location(*game.GetCurrentLocation()), m_panel(game.GetInventoryPanel()),
+          m_isSearch(m_location.IsHiddenObjectScene() && m_location.HasHiddenObjects()),
+          m_personWasSpeaking(game.GetCharacterDialog().GetDialog() != nullptr)
+    {
+    }
+
+    void Run()
+    {
+        const bool inScene = GateInput();
+        UpdateObjects(inScene);
+        if (inScene)
+            AimTutorial();
+        Hover();
+        if (m_state.hovered.empty())
+            PointAtEmptySpace(m_game, m_state);
+        else if (m_state.isLastStep && m_state.leftPress)
+            Click();
+
+        UpdateInventoryPanel();
+        UpdateDialogs();
+        m_game.GetEmptyClicks().UpdateEmptyClicks(m_state);
+        m_game.GetActivities().StartAtPrefixedBlock(m_state.logicTime, m_state.logicStep);
+    }
+
+private:
+    /// True when the cursor is in the scene.
+    bool GateInput()
+    {
+        if (m_location.IsBlockingSceneRunning() || m_state.overHud)
+            m_state.leftPress = m_state.rightPress = false;
+        if (m_game.GetNotices().GetLocationCompleteDialog())
+        {
+            m_state.leftPress = false;
+            m_state.overHud = true;
+        }
+        return !m_game.GetLocationChange().IsLocationTransitionRunning() && !m_game.IsDialogOpen() &&
+               !m_state.overHud && !m_state.overPanel && !m_state.locationSceneRuns;
+    }
+
+    void UpdateObjects(bool inScene)
+    {
+        m_state.hovered.clear();
+        m_state.active.clear();
+        m_state.clicked = nullptr;
+        m_state.drawQuestObjects = false;
+
+        const CLocation* const previous = m_game.GetLocationChange().GetPrevious();
+        for (CQuestObject* object : m_game.GetQuestObjects().GetAll())
+        {
+            const bool isHere = object->location == &m_location;
+            if (isHere && inScene)
+                HitTest(*object);
+            object->Update(m_state.logicTime, m_state.logicStep, isHere);
+            if (m_state.leftRelease)
+                object->PostUpdate(m_state.logicTime, m_state.logicStep, isHere);
+            if ((isHere || (previous && object->location == previous)) && object->DrawsItself())
+                m_state.drawQuestObjects = true;
+        }
+    }
+
+    void HitTest(CQuestObject& object)
+    {
+        if (object.IsActive())
+            m_state.active.push_back(&object);
+        if (object.HitTestPoint(m_state.locationCursor) || (m_state.isCarrying && object.HitTestRect(m_state.useRect)))
+            m_state.hovered.push_back(&object);
+    }
+
+    void AimTutorial()
+    {
+        Engine::CPoint& point = m_state.tutorialTarget = StepState::kNoTutorialTarget;
+        const Tutorial* tutorial = m_game.GetTutorial();
+        const std::optional<TutorialTarget> target = tutorial ? tutorial->GetObjectToFind() : std::nullopt;
+        if (!target)
+            return;
+
+        for (const CQuestObject* object : m_game.GetQuestObjects().GetAll())
+        {
+            if (target->onlyInInventory || object->GetBlockName() != target->name)
+                continue;
+            const Engine::CVector2 position = object->GetPlaceObject().GetTransform().position.XY();
+            point = Engine::CPoint::FromVector2(m_game.GetView().GetLocation().ToScreen(position));
+        }
+        if (!target->onlyInBackground)
+        {
+            point = m_panel.FindCellOfNamedObject(target->name).value_or(point);
+            point.y -= kTutorialLift;
+        }
+    }
+
+    bool TutorialAllows(const CQuestObject& object) const
+    {
+        const Tutorial* tutorial = m_game.GetTutorial();
+        return !tutorial || tutorial->IsClickAllowed(object.GetBlockName());
+    }
+
+    void Hover()
+    {
+        for (CQuestObject* object : m_state.hovered)
+        {
+            if (TutorialAllows(*object))
+                object->OnHover(m_state.logicTime, m_state.logicStep);
+        }
+    }
+
+    /// A picture list offers only the objects that it shows at the moment.
+    bool IsWithheld(const CQuestObject& object) const
+    {
+        return m_location.HasHiddenObjects() && m_location.GetHiddenObjectList().IsPictureList() &&
+               object.settings.classicHiddenObject && !m_panel.GetList().IsShownInPictureList(m_location, object);
+    }
+
+    CQuestObject* ChooseClicked() const
+    {
+        const std::vector<CQuestObject*>& hovered = m_state.hovered;
+        const CQuestObject* carried = m_panel.GetSelected();
+        for (size_t index = hovered.size(); index-- > 0;)
+        {
+            CQuestObject* candidate = hovered[index];
+            if (IsWithheld(*candidate))
+                continue;
+            if (!TutorialAllows(*candidate))
+                return nullptr;
+            if (carried && candidate->settings.skipIfInventoryObjectApplied && hovered.size() > 1)
+                candidate = hovered[hovered.size() - 2];
+
+            const bool mayGoDeeper = carried && carried->settings.applyForAllHoveredObjects && index > 0;
+            if (!mayGoDeeper || m_location.HasHiddenObjects() ||
+                m_game.GetLogicRunner().CanApplySelectionToHovered(*candidate))
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    void Click()
+    {
+        m_state.clicked = ChooseClicked();
+        if (!m_state.clicked)
+            return;
+        m_state.clicked->OnClick(m_state.logicTime, m_state.logicStep);
+        m_game.GetEmptyClicks().ResetEmptyClicks();
+    }
+
+    void UpdateInventoryPanel()
+    {
+        const bool busy = m_game.IsBusy();
+        const bool clickable = !busy && !m_isSearch;
+        const Engine::CPoint cursor = m_state.panelCursor;
+        m_panel.Step(m_game.IsListModeWanted(*m_game.GetCurrentLocation()), clickable, m_state.logicTime,
+                     m_state.logicStep);
+        if (clickable)
+        {
+            m_panel.UpdateHover(cursor, m_state.logicStep);
+            if (m_state.isLastStep && (m_state.leftPress || m_state.rightPress))
+                m_panel.OnClick(!m_state.leftPress, cursor, m_state.logicTime, m_state.logicStep);
+        }
+        if (!busy && (m_state.debugClickOne || (m_state.debugClickAll && m_isSearch)))
+            ClickForDebugKey();
+    }
+
+    void ClickForDebugKey()
+    {
+        // A copy: the last find may end the search.
+        const std::vector<CQuestObject*> objects =
+            m_isSearch ? m_location.GetHiddenObjectList().GetObjects() : m_game.GetQuestObjects().GetAll();
+        for (CQuestObject* object : objects)
+        {
+            const bool isItem = object->location == &m_location && object->settings.hasInventoryPosition;
+            if (!(m_isSearch || isItem) || !object->enabled || object->found)
+                continue;
+            object->OnClick(m_state.logicTime, m_state.logicStep);
+            if (!m_isSearch || !m_state.debugClickAll)
+                return;
+        }
+    }
+
+    void UpdateDialogs()
+    {
+        const int panelTop = m_game.GetView().GetScreenSize().y - m_panel.GetLayout().cellArea.Height();
+        m_state.overInterface =
+            m_state.overPanel || m_state.overHud || m_state.screenCursor.y > static_cast<float>(panelTop);
+
+        m_game.GetHud().UpdateHudCommands(m_state);
+        m_game.GetCharacterDialog().UpdateCharacterDialog(IsClickForPerson(), m_state);
+        m_game.GetBooks().UpdateNoteBook(m_state);
+        m_game.GetBooks().UpdateGuide(m_state);
+        m_game.GetNotices().CloseAnswered(m_state);
+    }
+
+    /// An open dialog has cleared the step's press, so the person's listens to the mouse itself.
+    bool IsClickForPerson() const
+    {
+        if (m_game.GetCharacterDialog().GetDialog())
+            return m_game.GetGraphics().GetMouse().WasButtonPressed(Engine::MouseButton::Left);
+        return !m_personWasSpeaking && m_state.leftPress;
+    }
+
+    CPartGame& m_game;
+    StepState& m_state;
+    CLocation& m_location;
+    CInventoryPanel& m_panel;
+    bool m_isSearch;
+    bool m_personWasSpeaking;
+};
+
+} // namespace
+
+void PlayLocation(CPartGame& game, StepState& state)
+{
+    CLocationPlay(game, state).Run();
+}
