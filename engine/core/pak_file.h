@@ -31,6 +31,9 @@ public:
     /// The first entry of that name, whatever its case and slashes; null when there is none.
     const PakEntry* FindEntry(std::string_view name) const;
 
+    /// By their names in lower case with forward slashes.
+    const std::unordered_map<std::string, PakEntry>& GetEntries() const { return m_entries; }
+
     const CString& GetPath() const { return m_path; }
     bool IsSubstituted() const { return (m_header.flags & PakHeader::kSubstitutedEntries) != 0; }
 
