@@ -3,6 +3,7 @@
 #include "engine/controls/controls_builder.h"
 #include "engine/controls/controls_manager.h"
 #include "engine/core/exception.h"
+#include "engine/core/timer.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/spr_file_manager.h"
 #include "engine/input/mouse.h"
@@ -11,6 +12,7 @@
 #include "game/common/quest_hint_dlg.h"
 #include "game/common/scene_player.h"
 #include "game/minigames/mini_game_menu_dlg.h"
+#include "game/minigames/place_checks.h"
 #include "particles/glim_file_local_manager.h"
 #include "sdk/place/map_file.h"
 #include "sdk/place/place_resource_holder.h"
@@ -180,7 +182,17 @@ bool MiniGameBase::IsButtonDown() const
 
 CVector2 MiniGameBase::GetCursorPos() const
 {
-    return (m_app.GetMouse().GetPosition() - m_origin).ToVector2();
+    return GetCursorPixel().ToVector2();
+}
+
+CPoint MiniGameBase::GetCursorPixel() const
+{
+    return m_app.GetMouse().GetPosition() - m_origin;
+}
+
+PlaceChecks MiniGameBase::Checked() const
+{
+    return PlaceChecks(*m_placeFile);
 }
 
 void MiniGameBase::ShowControlsCursor() const
@@ -201,9 +213,28 @@ int32_t MiniGameBase::GetIntParam(std::string_view name) const
     return m_app.GetTuning().GetInt(MakeParamKey(name));
 }
 
+int32_t MiniGameBase::GetIntParam(std::string_view name, int32_t min, int32_t max) const
+{
+    return Checked().InRange(MakeParamKey(name), GetIntParam(name), min, max);
+}
+
 float MiniGameBase::GetFloatParam(std::string_view name) const
 {
     return m_app.GetTuning().GetFloat(MakeParamKey(name));
+}
+
+CRefPointer<Particles::CGlimFile> MiniGameBase::LoadChapterGlimFile(std::string_view name) const
+{
+    return m_glimFiles->LoadFile(FormatString("glim/chapter%i/minigame-%s.glim", m_start.chapterNumber + 1, name));
+}
+
+Particles::CGlimEmitterInstance& MiniGameBase::SpawnEffect(Particles::CGlimFile& file, std::string_view name,
+                                                           CVector2 at) const
+{
+    const double now = m_timeline ? m_timeline->GetCurrentTime() : CTimer::Instance().NowSeconds();
+    const Particles::GlimEmitterRef effect = file.CreateEmitter(name, static_cast<float>(now));
+    effect->SetPosition(at.x, at.y);
+    return *effect;
 }
 
 void MiniGameBase::PlayFX(std::string_view id) const

@@ -13,6 +13,7 @@ class SprResourceHolder;
 
 namespace Particles
 {
+class CGlimEmitterInstance;
 class CGlimFile;
 class CGlimFileLocalManager;
 } // namespace Particles
@@ -23,6 +24,7 @@ class CPlaceObjectNode;
 class CQuestHintDlg;
 class CScenePlayer;
 class MapResourceHolder;
+class PlaceChecks;
 class PlaceResourceHolder;
 
 /// A puzzle that the application runs over the chapter. The base owns what all games share: the place, the frame with
@@ -89,6 +91,9 @@ protected:
         Transition = 3,
     };
 
+    /// For all that `Start` looks up in the place: `Checked().Sprite("anim", "stroke")`.
+    PlaceChecks Checked() const;
+
     // Input.
 
     /// The left button went down. True in every step of the tick; see `IGameServices::IsLastStep`.
@@ -97,6 +102,7 @@ protected:
     bool IsButtonDown() const;
     /// In the place's coordinates, whatever the zoom.
     Engine::CVector2 GetCursorPos() const;
+    Engine::CPoint GetCursorPixel() const;
     /// Shows the cursor that the control under the mouse asks for.
     void ShowControlsCursor() const;
 
@@ -112,6 +118,8 @@ protected:
 
     Engine::CString MakeParamKey(std::string_view name) const;
     int32_t GetIntParam(std::string_view name) const;
+    /// Throws for a value outside the limits, which are both included.
+    int32_t GetIntParam(std::string_view name, int32_t min, int32_t max) const;
     float GetFloatParam(std::string_view name) const;
 
     // Drawing and sound.
@@ -123,6 +131,11 @@ protected:
     void DrawLayerInRect(const CPlaceLayerNode& layer, const Engine::CRect& clip) const;
     /// A sprite, clipped as its layer would be; other objects draw nothing.
     void DrawObjectClipped(CPlaceObjectNode& object) const;
+    /// This chapter's "minigame-NAME.glim", into `m_glimFiles`.
+    Engine::CRefPointer<Particles::CGlimFile> LoadChapterGlimFile(std::string_view name) const;
+    /// Starts a particle effect now, at a point of the place. The file keeps it until it has died down.
+    Particles::CGlimEmitterInstance& SpawnEffect(Particles::CGlimFile& file, std::string_view name,
+                                                 Engine::CVector2 at) const;
     /// An effect of the sound part "minigame".
     void PlayFX(std::string_view id) const;
     /// These two start the opening and the closing.

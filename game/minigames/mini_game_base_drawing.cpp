@@ -4,6 +4,7 @@
 #include "game/common/screen_drawing.h"
 #include "game/minigames/mini_game_base.h"
 #include "game/minigames/mini_game_menu_dlg.h"
+#include "game/minigames/piece_drawing.h"
 #include "sdk/place/place_file.h"
 
 using namespace Engine;
@@ -27,17 +28,6 @@ CRect GetClipRect(const CPlaceLayerNode* layer)
 {
     const CPlaceObjectNode* clip = layer ? layer->FindObject("clip") : nullptr;
     return clip ? clip->GetPixelRect() : CRect();
-}
-
-/// Flushes what is queued, so that the clip cannot reach it.
-CDrawList MakeClippedList(CGraphics& graphics, const CRect& clip)
-{
-    CDrawList list(graphics);
-    list.FlushIfAny();
-    const CRectF area = clip.ToRectF();
-    list.clip = {area.left, area.top, area.Width(), area.Height()};
-    list.clipEnabled = !clip.IsEmpty();
-    return list;
 }
 
 } // namespace

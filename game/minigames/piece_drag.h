@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/geometry/rect.h"
+
+#include <optional>
+
+/// A piece in the player's hand, which keeps its distance to the cursor. The game says what the index stands for and
+/// which point of the piece is its position.
+class PieceDrag
+{
+public:
+    void Grab(int index, Engine::CPoint position, Engine::CPoint cursor)
+    {
+        m_index = index;
+        m_offset = position - cursor;
+    }
+    void Drop() { m_index.reset(); }
+
+    bool IsHolding() const { return m_index.has_value(); }
+    bool IsHolding(int index) const { return m_index == index; }
+    /// Only while a piece is held.
+    int GetIndex() const { return m_index.value(); }
+    Engine::CPoint GetPosition(Engine::CPoint cursor) const { return cursor + m_offset; }
+
+private:
+    std::optional<int> m_index;
+    Engine::CPoint m_offset;
+};
+
+/// Keeps a position within limits, both included. Where they cross, the lower one is tested first.
+Engine::CPoint LimitPosition(Engine::CPoint position, Engine::CPoint lowest, Engine::CPoint highest);
+
+/// Closer than `distance`, strictly.
+bool IsWithinSnapDistance(Engine::CPoint position, Engine::CPoint target, float distance);
+
+/// One step of a piece's slide to its place; `progress` runs from 0 to 1 over the slide.
+Engine::CPoint GlideTowards(Engine::CPoint position, Engine::CPoint target, float progress);

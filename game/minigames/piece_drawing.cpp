@@ -1,0 +1,27 @@
+#include "game/minigames/piece_drawing.h"
+
+#include "sdk/place/place_sprite_node.h"
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+CDrawList MakeClippedList(CGraphics& graphics, const CRect& clip)
+{
+    CDrawList list(graphics);
+    list.FlushIfAny();
+    const CRectF area = clip.ToRectF();
+    list.clip = {area.left, area.top, area.Width(), area.Height()};
+    list.clipEnabled = !clip.IsEmpty();
+    return list;
+}
+
+DrawItem PieceAt(const CPlaceSpriteNode& object, CVector2 center)
+{
+    const CDrawParams& sprite = *object.GetDrawParams();
+    const CVector2 frame = ToVector(std::max(sprite.GetFrameWidth(), 1), std::max(sprite.GetFrameHeight(), 1));
+    const PlaceSDK::CTransformRecord& box = object.GetTransform();
+    return sprite.At(center)
+        .Centered()
+        .Scaled(box.GetScaledWidth() / frame.x, box.GetScaledHeight() / frame.y)
+        .Smooth();
+}

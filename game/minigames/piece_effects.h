@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/common/timeline.h"
+
+/// A number that follows a tween while one runs, and then keeps its last value.
+class TweenedValue
+{
+public:
+    explicit TweenedValue(float value = 0) : m_value(value) {}
+
+    float Get() const { return m_value; }
+    /// Leaves a running tween alone.
+    void Set(float value) { m_value = value; }
+    /// Replaces the running tween; null stops it.
+    void Follow(TweenRef tween) { m_tween = std::move(tween); }
+    bool IsRunning() const { return static_cast<bool>(m_tween); }
+
+    /// Takes the tween's value. True in the step in which the tween runs out and is dropped.
+    bool Step();
+
+private:
+    float m_value;
+    TweenRef m_tween;
+};
+
+/// The outline that lights up for a second when a piece finds its place.
+class JoinFlash
+{
+public:
+    void Start() { m_pending = true; }
+    void Step(const Engine::CRefPointer<CTimeNode>& timeline);
+    /// From 0 to 1.
+    float GetLevel() const { return m_level.Get(); }
+
+private:
+    TweenedValue m_level;
+    bool m_pending = false;
+};
+
+/// How solid a loose piece looks: it pales a little under the cursor.
+class HoverFade
+{
+public:
+    void Step(bool highlighted, double step);
+    /// 1 at rest, 0 when fully highlighted.
+    float GetLevel() const { return m_level; }
+    /// White, with the alpha that goes with the level.
+    uint32_t GetColor() const;
+
+private:
+    float m_level = 1;
+};
