@@ -43,6 +43,10 @@ public:
     {
         return dynamic_cast<Handler*>(FindHandlerOfBlock(block));
     }
+    /// The chapter's first.
+    std::vector<LogicSDK::CLogicDocument*> GetAllDocuments() const;
+    /// The location whose place file a property names, or null.
+    CLocation* FindLocationOfFile(std::string_view placeFile) const;
     /// By the exact file name; null when there is none.
     LogicSDK::CLogicDocument* FindHiddenObjectDocument(std::string_view fileName) const;
 

@@ -77,7 +77,6 @@ private:
     void UpdateStroke(size_t position, const Entry& entry, float advance);
     void SerializeSearch(Engine::CArchive& archive);
     void SerializeEntries(Engine::CArchive& archive);
-    void ResumeSearch();
 
     CLocation& m_location;
     Engine::CString m_searchName;

@@ -51,12 +51,19 @@ public:
 private:
     struct Click;
 
+    struct Pickup
+    {
+        /// The action's consequences wait for its arrival; may be null.
+        CQuestObject* awaited = nullptr;
+        /// It does not fly.
+        bool hasArrived = false;
+    };
+
     void OnPlainClick(CQuestObject& object, double time, double step);
     void OnUse(CQuestObject& selected, CQuestObject& object, double time, double step);
     void RunActionBlock(LogicSDK::CLogicBlock& action, const Click& click);
     void ApplyActionFlags(const LogicSDK::CLogicBlock& action, const Click& click);
     void FireActionConsequences(LogicSDK::CLogicBlock& action, const Click& click);
-    /// Returns the object whose arrival the other consequences wait for, or null.
-    CQuestObject* StartPickup(LogicSDK::CLogicBlock& action, CQuestObject& clicked);
+    Pickup StartPickup(LogicSDK::CLogicBlock& action, const CQuestObject& clicked);
     void ApplyMapSwitchAndSound(const Engine::CSettings& properties);
 };

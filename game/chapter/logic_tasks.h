@@ -98,7 +98,7 @@ private:
     void FlushOnce(bool holdForResultDialog, double time, double step);
     bool HasRunningLogic(bool ignoreDelayed) const;
 
-    std::vector<DelayedConnection> m_delayed;
+    std::deque<DelayedConnection> m_delayed;
     uint64_t m_nextSerial = 0;
     std::vector<PickupWait> m_pickupWaits;
     std::vector<FadeTask> m_fades;

@@ -18,6 +18,7 @@ public:
     /// It is on screen, or fading.
     bool IsShown() const { return m_shown; }
     float GetAlpha() const { return m_alpha; }
+    void SetAlpha(float alpha) { m_alpha = alpha; }
 
     /// The number of slots in use for an object that has none.
     int GetClassicListIndex(const CLocation& location, const CQuestObject& object) const;

@@ -58,6 +58,8 @@ public:
     void SetItemEffectCell(int cell) { m_itemEffectCell = cell; }
     /// The item before its cell has gone.
     void MoveUpOneCell();
+    /// On the screen; for an entry of a picture list that moves.
+    void SetTarget(const Engine::CVector2& target) { m_target = target; }
 
     // How the picture looks now.
     /// On the screen.
