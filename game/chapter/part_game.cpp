@@ -89,9 +89,16 @@ void CPartGame::Relayout()
         object->OnRelayout();
 }
 
-void CPartGame::Update(double, double step)
+void CPartGame::Update(double time, double step)
 {
     AnimateChapter(*this, step);
+    if (m_parts->dragTracker)
+        m_parts->dragTracker->Update(time);
+}
+
+void CPartGame::AttachDragTracker(std::unique_ptr<CDragZoomTracker> tracker)
+{
+    m_parts->dragTracker = std::move(tracker);
 }
 
 void CPartGame::Step(double time, double step)

@@ -20,6 +20,7 @@ class CChapterStatistics;
 class CChapterTips;
 class CChapterView;
 class CCharacterDialog;
+class CDragZoomTracker;
 class CEmptyClicks;
 class CIdleHints;
 class CLocationChange;
@@ -113,6 +114,8 @@ public:
     /// Plays the scenes that belong to no location.
     CScenePlayer& GetScenePlayer() const;
     StepState& GetStepState() const;
+    /// The chapter updates it every frame. It has none of its own.
+    void AttachDragTracker(std::unique_ptr<CDragZoomTracker> tracker);
 
     // The world.
     CQuestObjectList& GetQuestObjects() const;

@@ -16,6 +16,7 @@
 #include "game/chapter/chapter_tips.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/character_dialog.h"
+#include "game/chapter/drag_zoom_tracker.h"
 #include "game/chapter/empty_clicks.h"
 #include "game/chapter/idle_hints.h"
 #include "game/chapter/location_change.h"
@@ -47,6 +48,7 @@ struct CPartGame::Components
     CChapterView view{game};
     CChapterEffects effects{game};
     CChapterStep step{game};
+    std::unique_ptr<CDragZoomTracker> dragTracker{};
     CChapterStatistics statistics{game};
     CPersonView personView{};
     CPlayedScenes playedScenes{game};
