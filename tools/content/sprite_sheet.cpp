@@ -17,6 +17,7 @@ void SpriteSheet::Add(std::string_view name, std::vector<Picture> frames, const 
 
     SprSDK::CSprProjectSprite& sprite = m_writer.Sprite(name);
     sprite.trim = element.Flag("d:trim", true);
+    sprite.releasePixels = !element.Flag("d:keep-pixels");
     sprite.frameRate = element.Number("d:fps", sprite.frameRate);
     if (frames.front().PixelCount() >= kPixelsOfAPainting && !element.Flag("d:exact"))
         sprite.profile = &PaintingProfile();
