@@ -1,13 +1,11 @@
 #include "sdk/place/mesh_buffer.h"
 
-#include <limits>
+#include "engine/core/archive.h"
 
 namespace PlaceSDK
 {
 namespace
 {
-
-constexpr std::int64_t kMaxVertices = std::int64_t{std::numeric_limits<std::uint16_t>::max()} + 1;
 
 float StepOf(float length, int cells)
 {
@@ -30,10 +28,20 @@ void AppendGridIndices(std::vector<std::uint16_t>& indices, int columns, int row
 
 } // namespace
 
-void CMeshBuffer::BuildGrid(float width, float height, int columns, int rows, float x0, float y0, const MeshUVRect& uv)
+void MeshVertex::Serialize(Engine::CArchive& archive)
+{
+    archive.Serialize(x, y, z, color, u, v);
+}
+
+void CMeshBuffer::Clear()
 {
     vertices.clear();
     indices.clear();
+}
+
+void CMeshBuffer::BuildGrid(float width, float height, int columns, int rows, float x0, float y0, const MeshUVRect& uv)
+{
+    Clear();
     if (columns < 0 || rows < 0 || (std::int64_t{columns} + 1) * (std::int64_t{rows} + 1) > kMaxVertices)
         return;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/geometry/vector.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +22,17 @@ struct MeshVertex
     std::uint32_t color = 0xFFFFFFFF;
     float u = 0;
     float v = 0;
+
+    static constexpr size_t kStoredBytes = 24;
+
+    /// Opaque white.
+    static MeshVertex At(const Engine::CVector3& point, float u, float v)
+    {
+        return {.x = point.x, .y = point.y, .z = point.z, .u = u, .v = v};
+    }
+    Engine::CVector3 GetPosition() const { return {x, y, z}; }
+    void SetPosition(const Engine::CVector3& point) { *this = {point.x, point.y, point.z, color, u, v}; }
+    void Serialize(Engine::CArchive& archive);
 };
 
 struct MeshUVRect
@@ -28,15 +41,23 @@ struct MeshUVRect
     float top = 0;
     float right = 1;
     float bottom = 1;
+
+    /// From fractions of the rectangle to texture coordinates.
+    float MapU(float fraction) const { return left + (right - left) * fraction; }
+    float MapV(float fraction) const { return top + (bottom - top) * fraction; }
 };
 
 /// The triangles that the modifiers write for their mesh object.
 struct CMeshBuffer
 {
+    /// What 16-bit indices can reach.
+    static constexpr int kMaxVertices = 0x10000;
+
     std::vector<MeshVertex> vertices;
     /// Three for each triangle.
     std::vector<std::uint16_t> indices;
 
+    void Clear();
     int GetTriangleCount() const { return static_cast<int>(indices.size() / 3); }
 
     /// Replaces the contents by a regular grid with its top-left corner at (x0, y0). Negative counts, and grids too

@@ -3,6 +3,7 @@
 #include "engine/reflection/registration.h"
 #include "engine/scene/objects/ani_objects.h"
 #include "sdk/place/modifiers/mesh_modifier.h"
+#include "sdk/place/modifiers/modifier_classes.h"
 
 using Engine::Reflection::Class;
 
@@ -13,6 +14,7 @@ void RegisterPlaceClasses()
 {
     Engine::Reflection::RegisterOnce([] {
         RegisterAnimatedObjects();
+        RegisterMeshModifiers();
         Class<CPlacePropGridEditable>("PlaceSDK::CPlacePropGridEditable").Abstract();
         Class<CPlaceBaseModifier>("PlaceSDK::CPlaceBaseModifier").Abstract();
         Class<CPlaceBaseMeshModifier>("PlaceSDK::CPlaceBaseMeshModifier").Abstract().Base<CPlaceBaseModifier>();

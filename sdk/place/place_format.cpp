@@ -12,15 +12,30 @@ RequiredChunk::RequiredChunk(CArchive& archive, uint32_t id, uint32_t version, s
         throw CPlaceException(message);
 }
 
-uint32_t SerializeFlagWord(CArchive& archive, std::initializer_list<FlagBit> flags, uint32_t otherBits)
+namespace
 {
-    uint32_t word = otherBits;
+
+template <class Stored>
+uint32_t SerializeFlags(CArchive& archive, std::initializer_list<FlagBit> flags, uint32_t word)
+{
     for (const FlagBit& flag : flags)
         word |= uint32_t{flag.value != flag.inverted} << flag.bit;
-    archive.Serialize(word);
+    archive.SerializeAs<Stored>(word);
     for (const FlagBit& flag : flags)
         flag.value = ((word >> flag.bit & 1) != 0) != flag.inverted;
     return word;
+}
+
+} // namespace
+
+uint32_t SerializeFlagWord(CArchive& archive, std::initializer_list<FlagBit> flags, uint32_t otherBits)
+{
+    return SerializeFlags<uint32_t>(archive, flags, otherBits);
+}
+
+void SerializeFlagByte(CArchive& archive, std::initializer_list<FlagBit> flags)
+{
+    SerializeFlags<uint8_t>(archive, flags, 0);
 }
 
 void SerializeBlendWord(CArchive& archive, std::initializer_list<FlagBit> flags, BlendMode& mode)

@@ -45,6 +45,8 @@ constexpr bool kInverted = true;
 /// One 32-bit word of flags. `otherBits` are written along with them; returns the whole word.
 std::uint32_t SerializeFlagWord(Engine::CArchive& archive, std::initializer_list<FlagBit> flags,
                                 std::uint32_t otherBits = 0);
+/// The same in one byte.
+void SerializeFlagByte(Engine::CArchive& archive, std::initializer_list<FlagBit> flags);
 
 enum class BlendMode : std::uint32_t;
 

@@ -13,6 +13,7 @@ namespace
 
 /// An offset from where the object was placed, so that no position is written twice.
 constexpr std::string_view kMove = "Move";
+constexpr std::string_view kModifier = "Modifier.";
 
 constexpr std::pair<std::string_view, Track::Shape> kCurves[] = {
     {"smooth", Track::Shape::Smooth},
@@ -90,7 +91,11 @@ void Animate(CPlaceWriter& place, const SubSceneBuilder& scene, const Element& a
 
     try
     {
-        scene.Animate(object, property, track);
+        auto* mesh = dynamic_cast<PlaceSDK::CPlaceMeshObject*>(&object);
+        if (mesh && property.starts_with(kModifier))
+            scene.Animate(*mesh->GetModifiers().front(), property.substr(kModifier.size()), track);
+        else
+            scene.Animate(object, property, track);
     }
     catch (const Engine::CException& error)
     {

@@ -1,6 +1,7 @@
 #include "tools/content/place_compiler.h"
 
 #include "tools/content/animation.h"
+#include "tools/content/mesh_settings.h"
 #include "tools/content/outline.h"
 #include "tools/content/properties.h"
 #include "tools/content/stages.h"
@@ -253,6 +254,9 @@ CPlaceObject& PlaceCompiler::CreateObject(CPlaceWriter& place, ObjectList list, 
 
     if (element.Has("d:group"))
         return CreateGroup(place, list, item);
+    if (element.Has("d:mesh"))
+        return SetUpMesh(Boxed(list.Mesh(name), Moved(item.box.ToRectF(), item.offset)),
+                         place.SpriteReference(SpriteFileName(), item.spriteName), element);
     if (!item.spriteName.empty())
         return StyleSprite(
             Boxed(list.Sprite(name, SpriteFileName(), item.spriteName), Moved(item.box.ToRectF(), item.offset)),

@@ -16,8 +16,8 @@ void SpriteSheet::Add(std::string_view name, std::vector<Picture> frames, const 
         element.Fail("there is a sprite '%s' already", name);
 
     SprSDK::CSprProjectSprite& sprite = m_writer.Sprite(name);
-    sprite.trim = element.Flag("d:trim", true);
     sprite.releasePixels = !element.Flag("d:keep-pixels");
+    sprite.trim = element.Flag("d:trim", !element.Has("d:mesh"));
     sprite.frameRate = element.Number("d:fps", sprite.frameRate);
     if (frames.front().PixelCount() >= kPixelsOfAPainting && !element.Flag("d:exact"))
         sprite.profile = &PaintingProfile();

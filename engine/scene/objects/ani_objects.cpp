@@ -3,7 +3,7 @@
 #include "engine/reflection/registration.h"
 #include "engine/scene/objects/ani_camera_object.h"
 #include "engine/scene/objects/ani_glim_object.h"
-#include "engine/scene/objects/ani_mesh_base_modifier.h"
+#include "engine/scene/objects/ani_mesh_modifiers.h"
 #include "engine/scene/objects/ani_mesh_object.h"
 #include "engine/scene/objects/ani_sprite_object.h"
 #include "engine/scene/scene.h"
@@ -87,5 +87,6 @@ void RegisterAnimatedObjects()
         RegisterPlainObjects();
         RegisterSpriteObject();
         RegisterGlimObject();
+        RegisterAnimatedModifiers();
     });
 }
