@@ -2,6 +2,7 @@
 
 #include "game/chapter/chapter_component.h"
 
+struct CHintTarget;
 struct StepState;
 
 /// The hint button, and the automatic play that follows its own hints.
@@ -23,5 +24,19 @@ public:
     float charge = 1.0f;
 
 private:
+    bool OnHintPressed(double time, double step);
+    bool ShowLockHint(CLocation& location, double time, double step);
+    bool ShowLocalHint(CLocation& location);
+    bool ShowWayHint(CLocation& location);
+    /// False when the object has that indicator already.
+    bool ShowHintForObject(CQuestObject& object, CQuestObject* source) const;
+    void OpenNotebookAt(const CHintTarget& target) const;
+    bool IsCharging() const;
+    void RevealObjectsOnDebugKey(const CLocation& location);
+
+    void CutScenesShort() const;
+    void SettleLogic(const StepState& state) const;
+    void ActOn(const CHintTarget& target, StepState& state) const;
+
     int m_automaticHints = 0;
 };

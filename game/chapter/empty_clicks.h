@@ -20,6 +20,14 @@ public:
     void DrawCursorFreezeIndicator() const;
 
 private:
+    bool IsEmptyClick(const StepState& state) const;
+    void Freeze(CLocation& location);
+    void RunFreezeDown(double step);
+    void AnimateCursorFreeze();
+
+    int m_count = 0;
+    double m_timeSinceClick = 0;
+    bool m_inSecondHalf = false;
     double m_freezeTime = 0;
     Engine::CPoint m_freezePoint;
 };

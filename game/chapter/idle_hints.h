@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/geometry/vector.h"
-#include "game/chapter/chapter_component.h"
+#include "game/chapter/chapter_effects.h"
 
 /// Nudges an idle player: sparkles on objects and, with nothing left to do here, an arrow at the map button.
 class CIdleHints : public CChapterComponent
@@ -12,11 +12,18 @@ public:
     /// The logic has changed: the end of the step is to look whether there is still something to do.
     void RequestRecheck() { m_recheck = true; }
     void RecheckIfRequested();
+    /// Arms the nothing-to-do timer, or stops it. Logic that is still to happen can count as something to do.
+    void UpdateIdleWait(bool countPendingLogic);
 
     void UpdateNothingToDo(double logicStep);
     /// Stops the nothing-to-do timer.
     void Disarm();
 
+    void ShowNothingToDoDialog() const;
+
+    /// Does nothing while the arrow is up.
+    void ShowMapHint();
+    bool IsMapHintShown() const { return m_mapHintShown; }
     /// Fades the arrow and its effect in or out.
     void UpdateMapHint(double logicStep);
     /// Lets them fade out.
@@ -29,6 +36,17 @@ public:
     void UpdateIdleSparkle(bool logicRuns, double step);
 
 private:
+    bool HasSomethingToDo(bool countPendingLogic) const;
+    bool IsMapOutOfReach() const;
+    bool IsTimerHeld() const;
+    void SwitchMapHintOff();
+    void ShowRandomObjectSparkle(CLocation& location) const;
+
     bool m_recheck = false;
+    bool m_armed = false;
+    double m_idleTime = 0;
+    float m_sparkleTime = 0;
+    bool m_mapHintShown = false;
+    EffectRef m_mapHintEffect;
     float m_mapHintAlpha = 0;
 };

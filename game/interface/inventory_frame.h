@@ -17,6 +17,8 @@ public:
     const Engine::CRect& GetCoinWindow() const { return m_coinWindow; }
     /// Over a list of words it sits a little higher.
     void RaiseCoinWindow();
+    /// Puts it where the layout has it.
+    void PlaceCoinWindow();
 
     void DrawBorder(bool drawOrnament, bool skipEnds);
     /// They hide the cells that slide in and out at both ends.

@@ -54,6 +54,7 @@ private:
     int m_perRow = 1;
     int m_left = 0;
     int m_columnWidth = 0;
+    int m_lineHeight = 0;
     int m_rowHeight = 0;
     bool m_shown = false;
     float m_alpha = 0;

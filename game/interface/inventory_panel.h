@@ -16,7 +16,6 @@ class CDrawParams;
 class CInventoryFrame;
 class CInventoryList;
 class CInventoryTip;
-class CQuestInventoryHint;
 
 /// One carried object.
 struct CInventoryItem

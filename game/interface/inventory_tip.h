@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/core/referenced.h"
 #include "game/chapter/chapter_component.h"
+
+#include <memory>
 
 class CQuestInventoryHint;
 
@@ -14,7 +15,7 @@ public:
 
     void Load();
     /// Null before Load.
-    CQuestInventoryHint* GetHint() const { return m_hint.Get(); }
+    CQuestInventoryHint* GetHint() const { return m_hint.get(); }
 
     /// The cursor is on the panel, over the object or over no cell. False when the tip takes no notice of it.
     bool Hover(const CQuestObject* object, double step);
@@ -25,7 +26,7 @@ private:
     bool IsAllowed() const;
     void Open(const CQuestObject& object);
 
-    Engine::CRefPointer<CQuestInventoryHint> m_hint;
+    std::unique_ptr<CQuestInventoryHint> m_hint;
     const CQuestObject* m_object = nullptr;
     float m_delay = 0;
     float m_timer = 0;

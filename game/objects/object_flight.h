@@ -87,6 +87,7 @@ private:
     void UpdateScaleAndAlpha(float progress);
     void UpdateRotation(float progress);
     void Arrive();
+    void Stop();
     void AnnounceCoin() const;
     void StrikeOutEntry() const;
     void Release();

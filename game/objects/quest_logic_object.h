@@ -160,4 +160,6 @@ private:
     bool m_keepUntilExit;
     std::optional<InjectedInput> m_input;
     double m_elapsed = 0;
+    /// Looked up at its first use; the chapter keeps the file.
+    mutable CPlaceFile* m_place = nullptr;
 };

@@ -1,0 +1,76 @@
+#include "game/chapter/chapter_tips.h"
+
+#include "engine/controls/base_control.h"
+#include "game/chapter/chapter_hud.h"
+#include "game/chapter/chapter_notices.h"
+#include "game/chapter/chapter_view.h"
+#include "game/chapter/location.h"
+#include "game/chapter/part_game.h"
+#include "game/common/game_player_profile.h"
+#include "game/common/tip_frame.h"
+#include "game/interface/inventory_frame.h"
+#include "game/interface/inventory_panel.h"
+#include "game/interface/tutorial.h"
+#include "sdk/place/place_file.h"
+#include "sdk/place/place_layer_node.h"
+
+using namespace Engine;
+
+namespace
+{
+/// From the bottom right corner of the back button.
+constexpr CPoint kBackTipOffset{-120, -35};
+/// From the centre of the coin counter.
+constexpr CPoint kCoinsTipOffset{0, -30};
+/// From the top right corner of the chest.
+constexpr CVector2 kSearchTipOffset{100, 20};
+
+BalloonPlacement PlaceAt(CPoint point, BalloonAnchor anchor, TipTail tail)
+{
+    return {point, anchor, static_cast<int>(tail)};
+}
+} // namespace
+
+void CChapterTips::ShowBackTip()
+{
+    if (std::exchange(m_game.GetProfile().backHintShown, true))
+        return;
+    const CPoint corner = m_game.GetHud().GetControl(HudControl::Back).GetScreenRect().BottomRight();
+    m_game.GetNotices().ShowMessageBalloon(
+        m_game.GetText("HINT_BACK"), PlaceAt(corner + kBackTipOffset, BalloonAnchor::TopLeft, TipTail::LeftBottom));
+}
+
+void CChapterTips::ShowCoinsHint()
+{
+    if (m_game.IsFullAuto())
+        return;
+    m_coinsHintShown = true;
+    const CVector2 center = m_game.GetInventoryPanel().GetFrame().GetCoinWindow().ToRectF().Center();
+    const CPoint point = CPoint::FromVector2(m_game.GetView().GetInterface().ToScreen(center)) + kCoinsTipOffset;
+    m_game.GetNotices().ShowMessageBalloon(m_game.GetText("HINT_COINS"),
+                                           PlaceAt(point, BalloonAnchor::BottomCenter, TipTail::Top));
+}
+
+void CChapterTips::ShowClassicHiddenObjectTip()
+{
+    if (m_game.IsFullAuto() || std::exchange(m_game.GetProfile().classicHintShown, true))
+        return;
+
+    BalloonPlacement placement;
+    const CPlaceLayerNode* layer = m_game.GetCurrentLocation()->GetPlace().FindLayer("bg");
+    if (const CPlaceObjectNode* chest = layer ? layer->FindObject("chest_quest") : nullptr)
+    {
+        const CRectF bounds = chest->GetBounds();
+        const CVector2 point = m_game.GetView().GetLocation().ToScreen(CVector2(bounds.right, bounds.top) + kSearchTipOffset);
+        placement = PlaceAt(CPoint::FromVector2(point), BalloonAnchor::BottomCenter, TipTail::LeftTop);
+    }
+    m_game.GetNotices().ShowMessageBalloon(m_game.GetText("CLASSIC_HO_HINT"), placement);
+}
+
+void CChapterTips::DisableTips()
+{
+    CGamePlayerProfile& profile = m_game.GetProfile();
+    profile.backHintShown = profile.classicHintShown = true;
+    if (Tutorial* tutorial = m_game.GetTutorial())
+        tutorial->Finish();
+}

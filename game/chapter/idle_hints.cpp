@@ -1,0 +1,186 @@
+#include "game/chapter/idle_hints.h"
+
+#include "engine/geometry/random.h"
+#include "engine/graphics/spr_file.h"
+#include "engine/reflection/settings.h"
+#include "game/chapter/chapter_clock.h"
+#include "game/chapter/chapter_hud.h"
+#include "game/chapter/chapter_notices.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/chapter_statistics.h"
+#include "game/chapter/hint_search.h"
+#include "game/chapter/location.h"
+#include "game/chapter/logic_runner.h"
+#include "game/chapter/logic_tasks.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/person_view.h"
+#include "game/chapter/quest_object_list.h"
+#include "game/common/game_services.h"
+#include "game/common/scene_player.h"
+#include "game/interface/inventory_panel.h"
+#include "game/objects/quest_object.h"
+#include "particles/glim_emitter_instance.h"
+
+using namespace Engine;
+
+namespace
+{
+/// Per second.
+constexpr float kMapHintFadeOutRate = 3.0f;
+} // namespace
+
+void CIdleHints::RecheckIfRequested()
+{
+    if (std::exchange(m_recheck, false))
+        UpdateIdleWait(true);
+}
+
+bool CIdleHints::HasSomethingToDo(bool countPendingLogic) const
+{
+    const CLocation& location = *m_game.GetCurrentLocation();
+    return (countPendingLogic && m_game.GetLogicTasks().HasWaitingConnections()) || location.HasHiddenObjects() ||
+           location.GetLogicObject() || m_game.GetLogicRunner().mapDisabled ||
+           !CHintSearch(m_game).CollectUsefulHints(location, false).empty();
+}
+
+void CIdleHints::UpdateIdleWait(bool countPendingLogic)
+{
+    if (!m_game.GetCurrentLocation())
+        return;
+    const CChapterNotices& notices = m_game.GetNotices();
+    if (HasSomethingToDo(countPendingLogic))
+    {
+        Disarm();
+        SwitchMapHintOff();
+    }
+    else if (!m_armed && !notices.IsLocationCompletePending() && !notices.GetLocationCompleteDialog())
+    {
+        m_armed = true;
+        m_idleTime = 0;
+    }
+}
+
+void CIdleHints::Disarm()
+{
+    m_armed = false;
+    m_idleTime = 0;
+}
+
+bool CIdleHints::IsMapOutOfReach() const
+{
+    const CLocation* location = m_game.GetCurrentLocation();
+    return !location || location->IsHiddenObjectScene() || m_game.GetLogicRunner().mapDisabled;
+}
+
+bool CIdleHints::IsTimerHeld() const
+{
+    return m_game.GetCurrentLocation()->GetBackgroundPlace() || m_game.GetScenePlayer().IsAnyScenePlaying(false) ||
+           m_game.IsCurrentLocationBusy(false) || m_game.IsDialogOpen() ||
+           m_game.GetNotices().IsLocationCompletePending();
+}
+
+void CIdleHints::UpdateNothingToDo(double logicStep)
+{
+    if (IsMapOutOfReach())
+    {
+        Disarm();
+        SwitchMapHintOff();
+        return;
+    }
+    if (!m_armed || IsTimerHeld())
+        return;
+
+    m_idleTime += logicStep;
+    if (m_game.GetSettings().GetFloat("nothing_to_do_at_location_time") < m_idleTime)
+    {
+        Disarm();
+        ShowNothingToDoDialog();
+        ShowMapHint();
+    }
+}
+
+void CIdleHints::ShowNothingToDoDialog() const
+{
+    m_game.GetNotices().OpenNothingToDoDialog();
+    m_game.GetInventoryPanel().DropSelection();
+    m_game.GetStatistics().Survey("NOTHING_TO_DO_DLG_LOCATION_<%s>", m_game.GetCurrentLocation()->GetName());
+}
+
+void CIdleHints::ShowMapHint()
+{
+    if (m_mapHintShown)
+        return;
+    StopMapHint();
+    m_mapHintShown = true;
+    m_mapHintAlpha = 0;
+    m_mapHintEffect = m_game.GetEffects().CreateInGameEffect("map_hint", GetMapButtonPoint().ToVector2());
+}
+
+void CIdleHints::UpdateMapHint(double logicStep)
+{
+    if (m_mapHintShown && IsMapOutOfReach())
+        SwitchMapHintOff();
+
+    const auto step = static_cast<float>(logicStep);
+    m_mapHintAlpha = ClampUnit(m_mapHintShown ? m_mapHintAlpha + step : m_mapHintAlpha - kMapHintFadeOutRate * step);
+    if (!m_mapHintShown && m_mapHintAlpha == 0)
+        StopMapHint();
+    if (m_mapHintEffect)
+        m_mapHintEffect->SetTint({1, 1, 1, m_mapHintAlpha});
+}
+
+void CIdleHints::HideMapHint()
+{
+    m_mapHintShown = false;
+}
+
+void CIdleHints::SwitchMapHintOff()
+{
+    m_mapHintShown = false;
+    m_mapHintAlpha = 0;
+}
+
+void CIdleHints::StopMapHint()
+{
+    StopEffect(m_mapHintEffect);
+}
+
+CPoint CIdleHints::GetMapButtonPoint() const
+{
+    const int arrowHeight = m_game.GetResources().sprites.game->GetAnimSprite("arrow").GetFrameHeight();
+    return m_game.GetHud().GetControlCenter(HudControl::Map) - CPoint(0, arrowHeight / 2);
+}
+
+void CIdleHints::UpdateIdleSparkle(bool logicRuns, double step)
+{
+    if (m_game.GetApplication().IsExpertMode())
+        return;
+    if (logicRuns && m_game.GetClock().HasStarted())
+        m_sparkleTime -= static_cast<float>(step);
+
+    CLocation* location = m_game.GetCurrentLocation();
+    if (m_sparkleTime >= 0 || m_game.GetPersonView().GetFade() != 0 || !location || location->GetLogicObject())
+        return;
+    ShowRandomObjectSparkle(*location);
+
+    CRandom& random = CRandom::Instance();
+    const float jitter = m_game.GetSettings().GetFloat("game_hint_glim_pediod_delta");
+    m_sparkleTime = m_game.GetSettings().GetFloat("game_hint_glim_period") * random.NextUnit();
+    m_sparkleTime += jitter * random.NextUnit();
+    m_sparkleTime -= jitter * random.NextUnit();
+}
+
+void CIdleHints::ShowRandomObjectSparkle(CLocation& location) const
+{
+    if (location.HasHiddenObjects())
+        return;
+    std::vector<const CQuestObject*> candidates;
+    for (const CQuestObject* object : m_game.GetQuestObjects().GetAll())
+        if (object->location == &location && object->enabled && !object->IsCoin() &&
+            object->settings.cursorType != CursorKind::Talk)
+            candidates.push_back(object);
+    if (candidates.empty())
+        return;
+    const CQuestObject& chosen = *candidates[CRandom::Instance().Next() % candidates.size()];
+    location.ShowPlaceEffect(chosen.settings.hasInventoryPosition, chosen);
+}

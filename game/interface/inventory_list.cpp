@@ -1,0 +1,274 @@
+#include "game/interface/inventory_list.h"
+
+#include "engine/core/exception.h"
+#include "engine/core/format.h"
+#include "engine/geometry/random.h"
+#include "engine/graphics/spr_file.h"
+#include "engine/graphics/text_object.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/hidden_object_list.h"
+#include "game/chapter/location.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/share_of_time.h"
+#include "game/interface/inventory_frame.h"
+#include "game/interface/inventory_panel.h"
+#include "game/objects/quest_object.h"
+#include "particles/glim_emitter_instance.h"
+#include "sdk/place/place_file.h"
+#include "sdk/place/place_layer_node.h"
+
+#include <algorithm>
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+namespace
+{
+using Entry = CHiddenObjectList::Entry;
+
+constexpr int kFirstRowTop = 7;
+constexpr float kTextBoxHeight = 768.0f;
+constexpr float kMeasureBoxWidth = 1024.0f;
+/// From the end of a name to the middle of its count.
+constexpr float kSuffixGap = 20.0f;
+constexpr float kInvisible = 0.001f;
+constexpr int kWidestCount = 99;
+
+/// The slot of the object's entry, and whether it has one.
+std::pair<int, bool> FindSlot(const CLocation& location, const CQuestObject& object)
+{
+    int slot = 0;
+    for (const Entry& entry : location.GetHiddenObjectList().GetEntries())
+    {
+        if (!entry.IsShown())
+            continue;
+        if (std::ranges::count(entry.objects, &object) > 0)
+            return {slot, true};
+        ++slot;
+    }
+    return {slot, false};
+}
+
+void MovePen(const EffectRef& pen, const CSpline& path, const CVector2& center, float distance, bool done)
+{
+    if (!pen)
+        return;
+    pen->position = CVector3(path.GetPointAtDistance(distance).XY() + center);
+    if (done)
+        pen->emit = false;
+}
+
+/// One entry of a list of words.
+struct Line
+{
+    CString name;
+    CVector2 corner;
+    CVector2 box;
+    float nameWidth = 0;
+    int remaining = 0;
+    float stroke = 0;
+
+    bool IsStruckOut() const { return remaining == 0 && stroke >= CHiddenObjectList::kStrokeDrawn; }
+};
+
+void WriteLine(CGraphics& graphics, const Line& line, const CRefPointer<CFont>& font, float alpha)
+{
+    CTextObject text(graphics);
+    text.SetFont(font);
+    text.color = PackedWhiteWithAlpha(alpha);
+    text.Layout(line.name, line.corner, line.box, {1, 1}, TextFlag::Center, DrawFlag::Smooth);
+    if (line.remaining > 1)
+        text.Layout(FormatString("x%i", line.remaining), line.corner + CVector2(line.nameWidth * 0.5f + kSuffixGap, 0),
+                    line.box, {1, 1}, TextFlag::Center, DrawFlag::Smooth);
+}
+
+void DrawLine(const CPartGame& game, const Line& line, float dim)
+{
+    const auto& fonts = game.GetResources().fonts;
+    const float faintest = game.GetSettings().GetFloat("classic_hidden_text_alpha_fade_min");
+    const float alpha = line.IsStruckOut() ? std::max(CHiddenObjectList::kStrokeMaximum - line.stroke, faintest) : 1.0f;
+    const bool onlyHighlight = dim > 1.0f - kInvisible;
+    if (!onlyHighlight)
+        WriteLine(game.GetGraphics(), line, fonts.smallWhite, alpha);
+    if (dim >= kInvisible)
+        WriteLine(game.GetGraphics(), line, fonts.smallYellow, onlyHighlight ? alpha : alpha * dim);
+}
+
+void DrawStrikeOut(const CPartGame& game, const Line& line)
+{
+    const CDrawParams& sprite = game.GetResources().sprites.game->GetAnimSprite("stroke");
+    const float shown = line.stroke - CHiddenObjectList::kStrokeDrawn;
+    const float left = line.corner.x + (line.box.x - line.nameWidth) * 0.5f;
+    const float middle = line.corner.y + static_cast<float>(game.GetResources().fonts.smallWhite->GetLineHeight()) * 0.5f;
+    sprite.DrawNow(sprite.At(left + shown * line.nameWidth * 0.5f, middle)
+                       .Centered()
+                       .Cropped(0, 0, FloatToInt(shown * line.nameWidth), sprite.GetFrameHeight())
+                       .Colored(PackedWhiteWithAlpha(shown))
+                       .WithFlags(DrawFlag::SmoothBlend));
+}
+} // namespace
+
+void CInventoryList::LayoutListSlots()
+{
+    const CSettings& tuning = m_game.GetSettings();
+    const CRect& cells = m_game.GetInventoryPanel().GetLayout().cellArea;
+    const int perRow = tuning.GetInt("classic_hidden_items_per_row");
+    if (perRow < 1)
+        throw CException("'classic_hidden_items_per_row' must be 1 or more, not %d", perRow);
+    m_perRow = perRow;
+    m_left = cells.left;
+    m_columnWidth = cells.Width() / m_perRow;
+    m_lineHeight = m_game.GetResources().fonts.smallWhite->GetLineHeight();
+    m_rowHeight = FloatToInt(tuning.GetFloat("classic_hidden_row_height") * static_cast<float>(m_lineHeight));
+}
+
+CPoint CInventoryList::GetSlot(int slot) const
+{
+    return {m_left + slot % m_perRow * m_columnWidth, kFirstRowTop + slot / m_perRow * m_rowHeight};
+}
+
+CPoint CInventoryList::GetSlotCentre(int slot) const
+{
+    return GetSlot(slot) + CPoint(m_columnWidth, m_lineHeight) / 2;
+}
+
+int CInventoryList::GetClassicListIndex(const CLocation& location, const CQuestObject& object) const
+{
+    return FindSlot(location, object).first;
+}
+
+CPoint CInventoryList::GetListSlotCentre(const CLocation& location, const CQuestObject& object) const
+{
+    const auto [slot, found] = FindSlot(location, object);
+    return found ? GetSlotCentre(slot) : CPoint();
+}
+
+void CInventoryList::Step(bool showList, double step)
+{
+    const float change = ShareOfTime(step, m_game.GetSettings().GetFloat("classic_ho_inventory_fade_time"));
+    m_alpha = ClampUnit(showList ? m_alpha + change : m_alpha - change);
+    m_shown = showList || m_alpha > 0;
+    if (!m_game.IsFullAuto())
+        MovePens();
+}
+
+void CInventoryList::MovePens() const
+{
+    const CLocation* location = m_game.GetCurrentLocation();
+    if (!location || !location->HasHiddenObjects())
+        return;
+    for (const Stroke& stroke : m_strokes)
+    {
+        // An entry with objects left loses its stroke in the very step in which that is drawn.
+        const float progress = location->GetHiddenObjectList().GetStroke(stroke.slot);
+        const bool done = progress >= CHiddenObjectList::kStrokeDrawn || progress == CHiddenObjectList::kNoStroke;
+        const float distance = done ? 1.0f : progress;
+        const CVector2 center = GetSlotCentre(stroke.slot).ToVector2();
+        MovePen(stroke.pen, stroke.path, center, distance, done);
+        MovePen(stroke.secondPen, stroke.path, center, 1.0f - distance, done);
+    }
+}
+
+void CInventoryList::StartListStroke(std::string_view effectName, int slot)
+{
+    const CPlaceLayerNode* layer = m_game.GetResources().places.game->FindLayer("ClassicHiddeInvGlimSplines");
+    const int pathCount = layer ? layer->GetObjects().GetCount() : 0;
+    if (pathCount == 0)
+        return;
+
+    const auto makePen = [&] {
+        EffectRef pen = m_game.GetEffects().CreateInventoryEffect(effectName);
+        pen->position = CVector3(GetSlotCentre(slot).ToVector2());
+        return pen;
+    };
+    Stroke stroke;
+    stroke.slot = slot;
+    stroke.pen = makePen();
+    if (m_game.GetSettings().GetInt("classic_hidden_set_two_line_stroke_emmiters") != 0)
+        stroke.secondPen = makePen();
+    const int choice = pathCount > 1 ? static_cast<int>(CRandom::Instance().Next() % pathCount) : 0;
+    stroke.path = layer->GetObjects()[choice].GetWorldSpline();
+    stroke.path.BuildLengthTable();
+    m_strokes.push_back(std::move(stroke));
+}
+
+void CInventoryList::ClearListStrokes()
+{
+    for (const Stroke& stroke : m_strokes)
+        for (const EffectRef& pen : {stroke.pen, stroke.secondPen})
+            if (pen)
+                pen->emit = false;
+    m_strokes.clear();
+}
+
+void CInventoryList::DrawList(const CLocation& location) const
+{
+    const CHiddenObjectList& list = location.GetHiddenObjectList();
+    CTextObject ruler(m_game.GetGraphics());
+    ruler.SetFont(m_game.GetResources().fonts.smallWhite);
+
+    int slot = 0;
+    for (const Entry& entry : list.GetEntries())
+    {
+        if (!entry.IsShown())
+            continue;
+        Line line{.name = entry.objects.front()->GetLocalizedName(),
+                  .corner = GetSlot(slot).ToVector2(),
+                  .box = {static_cast<float>(m_columnWidth), kTextBoxHeight},
+                  .remaining = list.GetEntryCount(slot),
+                  .stroke = list.GetStroke(slot)};
+        line.nameWidth = ruler.MeasureText(line.name, line.box.x).x;
+        DrawLine(m_game, line, entry.dim);
+        if (line.IsStruckOut())
+            DrawStrikeOut(m_game, line);
+        ++slot;
+    }
+
+    for (const Stroke& stroke : m_strokes)
+        for (const EffectRef& pen : {stroke.pen, stroke.secondPen})
+            if (pen)
+                pen->Draw();
+
+    CInventoryPanel& panel = m_game.GetInventoryPanel();
+    panel.GetFrame().RaiseCoinWindow();
+    panel.DrawCellEffects(true);
+    panel.DrawArrivalEffects(true);
+}
+
+CVector2 CInventoryList::MeasureCounterText(std::string_view id) const
+{
+    CTextObject ruler(m_game.GetGraphics());
+    ruler.SetFont(m_game.GetResources().fonts.smallWhite);
+    return ruler.MeasureText(FillText(m_game.GetText(id), {kWidestCount, kWidestCount}), kMeasureBoxWidth);
+}
+
+CPoint CInventoryList::GetGridCellCentre(int index, CPoint cellSize) const
+{
+    const InventoryLayout& layout = m_game.GetInventoryPanel().GetLayout();
+    const int columns = std::max(layout.visibleCells, 1);
+    return layout.cellArea.TopLeft() + cellSize / 2 +
+           CPoint(cellSize.x * (index % columns), cellSize.y * (index / columns));
+}
+
+bool CInventoryList::IsShownInPictureList(const CLocation& location, const CQuestObject& object) const
+{
+    const ListEntryState& state = object.listEntry;
+    return state.highlightOn && state.alpha * state.highlight > kInvisible &&
+           std::ranges::any_of(location.GetHiddenObjectList().GetEntries(),
+                               [&](const Entry& entry) { return entry.objects.front() == &object; });
+}
+
+void CInventoryList::DrawPictureListHighlights(const CLocation& location) const
+{
+    for (const Entry& entry : location.GetHiddenObjectList().GetEntries())
+    {
+        const ListEntryState& state = entry.objects.front()->listEntry;
+        const CDrawParams* sprite = entry.objects.front()->GetSprite();
+        if (sprite && state.highlightOn)
+            sprite->DrawNow(sprite->At(state.position)
+                                .WithFrame(sprite->GetFrameCount() - 1)
+                                .Centered()
+                                .Colored(PackedWhiteWithAlpha(state.alpha * state.highlight))
+                                .WithFlags(DrawFlag::SmoothBlend));
+    }
+}

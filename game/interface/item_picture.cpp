@@ -1,0 +1,93 @@
+#include "game/interface/item_picture.h"
+
+#include "engine/graphics/draw_params.h"
+#include "game/chapter/scoped_view.h"
+#include "game/objects/quest_object.h"
+#include "particles/glim_emitter_instance.h"
+#include "sdk/place/place_sprite_node.h"
+
+#include <algorithm>
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+namespace
+{
+bool HasSceneFrame(const CDrawParams& sprite)
+{
+    return sprite.GetFrameCount() == 3 || sprite.GetFrameCount() == 4;
+}
+
+const CDrawParams* GetSpriteOf(CPlaceObjectNode* node)
+{
+    return node && node->IsSprite() ? node->AsSpriteObject().GetDrawParams() : nullptr;
+}
+
+/// The pivot of the object's sprite, from the centre of its frame.
+CVector2 GetEmitterAnchor(const CQuestObject& object)
+{
+    for (CPlaceObjectNode* node : {&object.GetPlaceObject(), object.settings.pickupTwin})
+        if (const CDrawParams* sprite = GetSpriteOf(node))
+        {
+            const CVector2 size = sprite->GetFrameSize().ToVector2();
+            const CVector3& pivot = node->GetTransform().anchor;
+            return {pivot.x * size.x - 0.5f * size.x, pivot.y * size.y - 0.5f * size.y};
+        }
+    return {};
+}
+
+void DrawInventoryEmitter(const CQuestObject& object, const CMatrix23& matrix)
+{
+    Particles::CGlimEmitterInstance* effect = object.GetInventoryEmitter();
+    if (!effect)
+        return;
+    effect->GetEmitter().SetTransform(
+        CMatrix34::FromMatrix23(matrix * CMatrix23::Translation(GetEmitterAnchor(object))));
+    effect->position = {};
+    effect->Draw();
+    effect->GetEmitter().SetTransform(CMatrix34::FromMatrix23(matrix));
+}
+
+int GetFlightFrame(const CQuestObject& object, const CDrawParams& sprite)
+{
+    if (const int coinFrame = object.GetFlight().GetCoinFrame(); coinFrame >= 0)
+        return coinFrame % std::max(sprite.GetFrameCount(), 1);
+    return object.settings.classicHiddenObject ? 1 : GetPictureFrame(object, sprite);
+}
+} // namespace
+
+int GetPictureFrame(const CQuestObject& object, const CDrawParams& sprite)
+{
+    return object.holder || HasSceneFrame(sprite) ? 1 : 0;
+}
+
+int GetShadowFrame(const CDrawParams& sprite)
+{
+    return HasSceneFrame(sprite) ? 2 : std::max(sprite.GetFrameCount() - 1, 0);
+}
+
+void DrawItemPicture(const CQuestObject& object, const CDrawParams& sprite, const ItemPose& pose)
+{
+    if (!object.IsInventoryEmitterAbove())
+        DrawInventoryEmitter(object, pose.matrix);
+    sprite.DrawNow(sprite.At(0, 0)
+                       .WithFrame(std::max(std::min(pose.frame, sprite.GetFrameCount() - 1), 0))
+                       .Transformed(pose.matrix, DrawFlag::SmoothBlend)
+                       .Colored(PackedWhiteWithAlpha(pose.alpha)));
+    if (object.IsInventoryEmitterAbove())
+        DrawInventoryEmitter(object, pose.matrix);
+}
+
+void DrawObjectInFlight(const CQuestObject& object)
+{
+    const CDrawParams* twin = object.IsCoin() ? GetSpriteOf(object.settings.pickupTwin) : nullptr;
+    const CDrawParams* sprite = twin ? twin : object.GetSprite();
+    if (!sprite)
+        return;
+
+    const ScopedView screen(object.GetGame(), {});
+    const CObjectFlight& flight = object.GetFlight();
+    if (flight.GetTrail())
+        flight.GetTrail()->Draw();
+    DrawItemPicture(object, *sprite, {GetFlightFrame(object, *sprite), flight.GetMatrix(), flight.GetAlpha()});
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/geometry/matrix.h"
+#include "game/chapter/fwd.h"
+
+namespace Engine::Graphics
+{
+class CDrawParams;
+}
+
+// An item's sprite holds, by the number of its frames: 1, the picture; 2, the picture and its shadow; 3 or 4, its look
+// in the scene, the picture and the shadow; more, the picture first and the shadow last.
+
+int GetPictureFrame(const CQuestObject& object, const Engine::Graphics::CDrawParams& sprite);
+int GetShadowFrame(const Engine::Graphics::CDrawParams& sprite);
+
+struct ItemPose
+{
+    int frame = 0;
+    /// From the picture's pixels, around its centre.
+    Engine::CMatrix23 matrix{};
+    float alpha = 1.0f;
+};
+
+/// Draws a picture of the object at once, with the object's inventory emitter behind or in front of it.
+void DrawItemPicture(const CQuestObject& object, const Engine::Graphics::CDrawParams& sprite, const ItemPose& pose);
+/// Draws the object where its flight has it, with its trail.
+void DrawObjectInFlight(const CQuestObject& object);

@@ -1,0 +1,88 @@
+#include "game/objects/quest_skip_button_object.h"
+
+#include "engine/core/archive.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/text_object.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/share_of_time.h"
+#include "game/common/game_services.h"
+#include "sdk/place/place_object_node.h"
+
+#include <algorithm>
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+namespace
+{
+constexpr int kChargedFrame = 0;
+constexpr int kUnchargedFrame = 3;
+} // namespace
+
+void CQuestSkipButtonObject::ReadBlock()
+{
+    m_caption = m_game.GetText("SKIP_MINIGAME");
+}
+
+void CQuestSkipButtonObject::Serialize(CArchive& archive)
+{
+    CQuestButtonObject::Serialize(archive);
+    archive.Serialize(charge);
+}
+
+void CQuestSkipButtonObject::Update(double time, double step, bool inCurrentLocation)
+{
+    CQuestButtonObject::Update(time, step, inCurrentLocation);
+    if (inCurrentLocation && enabled)
+        charge = ClampUnit(charge + ShareOfTime(step, m_game.GetApplication().GetTuningForMode("hint_charge_time")));
+}
+
+void CQuestSkipButtonObject::OnClick(double time, double step)
+{
+    if (charge != 1.0f)
+        return;
+    CQuestButtonObject::OnClick(time, step);
+    PlayClickSound();
+}
+
+void CQuestSkipButtonObject::Draw(float alpha, CDrawList& list)
+{
+    if (!IsVisible())
+        return;
+    if (charge < 1.0f)
+        DrawCharge(alpha, list);
+    else
+        CQuestButtonObject::Draw(alpha, list);
+    list.Flush();
+
+    const CRectF box = GetPlaceObject().GetPixelRect().ToRectF();
+    CTextObject text(list);
+    text.SetFont(m_game.GetResources().fonts.medium);
+    text.color = PackedWhiteWithAlpha(alpha);
+    text.LayoutInRect(m_caption, box.left, box.top, box.right, box.bottom, TextFlag::Center | TextFlag::VCenter,
+                      DrawFlag::Smooth);
+}
+
+void CQuestSkipButtonObject::DrawCharge(float alpha, CDrawList& list) const
+{
+    const CDrawParams* sprite = GetSprite();
+    if (!sprite)
+        return;
+    const CRect box = GetPlaceObject().GetPixelRect();
+    const int border = m_game.GetSettings().GetInt("hint_border_width");
+    const int split = FloatToInt(static_cast<float>(box.Width() - border) * charge + static_cast<float>(border / 2));
+
+    const auto drawFrom = [&](int frame, int left, int width, int height) {
+        list.Draw(sprite->At(box.left + left, box.top)
+                      .WithFrame(frame)
+                      .Cropped(left, 0, std::max(width, 0), height)
+                      .Colored(PackedWhiteWithAlpha(alpha))
+                      .WithFlags(DrawFlag::SmoothBlend));
+        list.Flush();
+    };
+    const int uncharged = std::min(kUnchargedFrame, sprite->GetFrameCount() - 1);
+    const CPoint size = sprite->GetFrameSize(uncharged);
+    drawFrom(kChargedFrame, 0, split, box.Height());
+    drawFrom(uncharged, split, size.x - split, size.y);
+}
