@@ -38,7 +38,10 @@ ImageRegion RegionOf(const SprSDK::CSpriteFrame& frame, const SprSDK::CSpritePar
 ImageRegion RegionOf(const CHardwareTexture& texture)
 {
     const CVector2 size = texture.GetSize().ToVector2();
-    return {size, {}, size, {}, {Reciprocal(texture.GetWidth()), Reciprocal(texture.GetHeight())}};
+    ImageRegion region{size, {}, size, {}, {Reciprocal(texture.GetWidth()), Reciprocal(texture.GetHeight())}};
+    // Nothing is known of its texels, which may change at any time.
+    region.translucent = true;
+    return region;
 }
 
 /// What the source window shows of a part, along one axis.
