@@ -24,6 +24,7 @@ class CControlsManager;
 
 namespace Engine::Graphics
 {
+class CDrawParams;
 class CFont;
 class CGraphics;
 class CRenderTarget;
@@ -145,6 +146,13 @@ public:
     virtual int GetFramesPerSecond() const { return 0; }
     /// False when the shapes of `GameCursor` could not be loaded.
     virtual bool HasGameCursors() const { return true; }
+
+    // The desktop.
+
+    /// Makes the program's screensaver of that name the active one.
+    virtual void InstallScreensaver(std::string_view /*name*/) {}
+    /// The sprite's current frame, which must keep its pixels, at the desktop's size.
+    virtual void InstallWallpaper(const Engine::Graphics::CDrawParams& /*sprite*/, std::string_view /*name*/) {}
 
     // Switches.
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 class CMainMenuResources;
-class CTrophyList;
 class ChapterPictures;
 class CompletionSequence;
 class DialogStates;
@@ -16,6 +15,8 @@ class MenuScenes;
 class MenuTips;
 class MenuView;
 class Selector;
+class SelectorPlace;
+class TrophyRoom;
 
 /// What the application is to show after the main menu.
 enum class MainMenuResult
@@ -51,6 +52,7 @@ public:
 
     CMainMenuResources& GetFiles() const;
     MenuView& GetView() const { return *m_view; }
+    SelectorPlace& GetPlace() const { return *m_place; }
     MenuFade& GetFade() const { return *m_fade; }
     MenuScenes& GetScenes() const { return *m_scenes; }
     MenuTips& GetTips() const { return *m_tips; }
@@ -60,17 +62,18 @@ public:
     CompletionSequence& GetCompletion() const { return *m_completion; }
     Selector& GetSelector() const { return *m_selector; }
     ExtrasRoom& GetExtras() const { return *m_extras; }
-    CTrophyList& GetTrophies() const { return *m_trophies; }
+    TrophyRoom& GetTrophyRoom() const { return *m_trophyRoom; }
 
 private:
-    void CreateComponents();
     void UpdateFade(double dt);
     MainMenuResult ChooseStartResult() const;
-    void AnimatePlaces(double time, double dt);
+    void AnimatePlaces(double time, double dt) const;
+    void OpenOnPicture(CGamePlayerProfile& profile) const;
     /// False when the menu is to be made anew.
     bool ServeCheatKeys();
     void AutoPlayDialogs();
-    void DrawScene();
+    void DrawScene() const;
+    void DrawDialogs() const;
 
     MainMenuResult m_result = MainMenuResult::None;
     /// Holds for the first refresh only.
@@ -79,6 +82,7 @@ private:
     bool m_modeAutoConfirmed = false;
 
     std::unique_ptr<MenuView> m_view;
+    std::unique_ptr<SelectorPlace> m_place;
     std::unique_ptr<MenuFade> m_fade;
     std::unique_ptr<MenuScenes> m_scenes;
     std::unique_ptr<MenuDialogs> m_dialogs;
@@ -88,5 +92,5 @@ private:
     std::unique_ptr<CompletionSequence> m_completion;
     std::unique_ptr<Selector> m_selector;
     std::unique_ptr<ExtrasRoom> m_extras;
-    std::unique_ptr<CTrophyList> m_trophies;
+    std::unique_ptr<TrophyRoom> m_trophyRoom;
 };

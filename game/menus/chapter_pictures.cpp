@@ -1,0 +1,154 @@
+#include "game/menus/chapter_pictures.h"
+
+#include "game/common/game_player_profile.h"
+#include "game/common/game_services.h"
+#include "game/menus/menu_scenes.h"
+
+using namespace Engine;
+
+void ChapterPictures::Refresh(bool chapterJustCompleted)
+{
+    const CGamePlayerProfile* profile = m_app.GetCurrentProfile();
+    m_gameComplete = profile && profile->IsGameComplete();
+    const int32_t lastPosition = m_place.GetChapterCount() - (m_gameComplete ? 1 : 0);
+    m_position = profile ? std::clamp(profile->storyChapterIndex, 0, lastPosition) : 0;
+    m_revealedThisVisit = false;
+
+    ResetChapters(profile);
+    CPlaceFile& file = m_place.GetFile();
+    if (profile && profile->pictureRevealed)
+        m_place.SetChapterPictureColoured(m_position, true);
+    if (profile && profile->pictureBroken)
+        MenuScenes::JumpSubSceneToEnd(file, "picture_break");
+
+    const int32_t settled = chapterJustCompleted ? GetCompletedPosition() : m_position;
+    for (int32_t position = 0; position < settled; ++position)
+        MenuScenes::JumpSubSceneToEnd(file, m_place.GetCompleteSceneName(position));
+    RefreshSecretWorld(profile, chapterJustCompleted);
+
+    if (chapterJustCompleted)
+        PrepareCelebration();
+    else
+        ShowRestoredPieces(m_position - 1, m_position);
+}
+
+void ChapterPictures::ResetChapters(const CGamePlayerProfile* profile) const
+{
+    CPlaceFile& file = m_place.GetFile();
+    file.AnimateSubScene("picture_break", 0.0);
+    file.AnimateSubScene("zoom", 0.0);
+    for (int32_t piece = 1; piece <= m_place.SumPieces(m_place.GetChapterCount()); ++piece)
+        file.AnimateSubScene(SelectorPlace::GetInsertSceneName(piece), 0.0);
+
+    // The standard edition's order ends before the secret world, whose objects are switched off all the same.
+    for (int32_t position = 0; position <= SelectorPlace::kSecretWorld; ++position)
+    {
+        const bool done = profile && position < m_place.GetChapterCount() && profile->IsChapterComplete(position);
+        m_place.SetChapterGlow(position, false, true);
+        m_place.ShowChapterStroke(position, false);
+        m_place.ShowChapterComplete(position, done);
+        m_place.SetChapterPictureColoured(position, done);
+        m_place.ShowChapterPieces(position, false, true);
+        m_place.ShowChapterPieces(position, false, false);
+    }
+}
+
+bool ChapterPictures::IsSecretWorldLocked(const CGamePlayerProfile* profile)
+{
+    return !profile || (!profile->IsOnlyLastChapterLeft() && !profile->gameCompleted);
+}
+
+void ChapterPictures::RefreshSecretWorld(const CGamePlayerProfile* profile, bool chapterJustCompleted) const
+{
+    // Once the game has been completed the chains stay off, and nothing would play to take them off again.
+    const bool hasChains = m_app.IsCollectorsEdition() && !m_gameComplete && !(profile && profile->gameCompleted);
+    const bool locked = IsSecretWorldLocked(profile);
+    m_place.ShowSecretWorldScenes(hasChains && locked, hasChains && !locked && chapterJustCompleted);
+}
+
+void ChapterPictures::PrepareCelebration() const
+{
+    MenuScenes::JumpSubSceneToEnd(m_place.GetFile(), "picture_break");
+    MenuScenes::JumpSubSceneToEnd(m_place.GetFile(), "zoom");
+    if (m_position < 1)
+        return;
+    const int32_t completed = GetCompletedPosition();
+    m_place.ShowChapterComplete(completed, true, 0.0f);
+    ShowRestoredPieces(completed, completed);
+}
+
+void ChapterPictures::ShowRestoredPieces(int32_t insertedPositions, int32_t shownPositions) const
+{
+    for (int32_t piece = 1; piece <= m_place.SumPieces(insertedPositions); ++piece)
+        MenuScenes::JumpSubSceneToEnd(m_place.GetFile(), SelectorPlace::GetInsertSceneName(piece));
+    for (int32_t position = 0; position < shownPositions; ++position)
+        m_place.ShowChapterPieces(position, true, m_app.IsCollectorsEdition());
+}
+
+void ChapterPictures::Reveal(CGamePlayerProfile& profile)
+{
+    if (std::exchange(profile.pictureRevealed, true))
+        return;
+    m_revealedThisVisit = true;
+    m_place.SetChapterPictureColoured(m_position, true);
+}
+
+bool ChapterPictures::WasRevealedEarlier(const CGamePlayerProfile& profile) const
+{
+    return profile.pictureRevealed && !m_revealedThisVisit;
+}
+
+void ChapterPictures::StartGlow()
+{
+    m_glowing = true;
+    m_place.SetChapterGlow(m_position, true, false);
+    m_place.ShowChapterStroke(m_position, true);
+}
+
+void ChapterPictures::StopGlow()
+{
+    m_glowing = false;
+    m_place.SetChapterGlow(m_position, false, false);
+}
+
+bool ChapterPictures::HasFreePlaySave(int32_t chapter) const
+{
+    CGamePlayerProfile* profile = m_app.GetCurrentProfile();
+    const int32_t position = m_app.GetChapterPosition(chapter) - 1;
+    return profile && position >= 0 && profile->GetFreePlaySave(position).Size() > 0;
+}
+
+void ChapterPictures::SetFreePlayLayer(bool show) const
+{
+    m_place.SetFreePlayAlpha(show ? 1.0f : 0.0f);
+
+    constexpr std::string_view kSavePrefix = "save";
+    const CPlaceLayerNode& layer = m_place.GetFreePlayLayer();
+    for (auto objects = layer.GetObjectIterator(); objects.Next();)
+    {
+        const CString& name = objects.GetCurrent().GetName();
+        if (EqualsNoCase(name.AsView().substr(0, kSavePrefix.size()), kSavePrefix))
+            objects.GetCurrent().SetHidden(!HasFreePlaySave(name[kSavePrefix.size()] - '1'));
+    }
+    layer.GetObject("shine").SetHidden(!m_app.IsCollectorsEdition());
+    layer.GetObject("shine_non_ce").SetHidden(m_app.IsCollectorsEdition());
+}
+
+void ChapterPictures::BlendFreePlay(float share) const
+{
+    m_place.SetFreePlayAlpha(share);
+    m_place.SetCompleteMarksAlpha(1.0f - share);
+}
+
+void ChapterPictures::OnFreePlayEntered() const
+{
+    BlendFreePlay(1.0f);
+    m_place.ShowSecretWorldScenes(false, false);
+}
+
+void ChapterPictures::OnFreePlayLeft() const
+{
+    BlendFreePlay(0.0f);
+    if (m_app.IsCollectorsEdition())
+        m_place.ShowSecretWorldScenes(IsSecretWorldLocked(m_app.GetCurrentProfile()), false);
+}

@@ -1,0 +1,137 @@
+#include "game/menus/extras_room.h"
+
+#include "engine/core/format.h"
+#include "engine/core/timer.h"
+#include "engine/graphics/graphics.h"
+#include "game/common/game_config_file.h"
+#include "game/common/game_player_profile.h"
+#include "game/common/menu/menu_extras_static.h"
+#include "game/menus/dialog_states.h"
+#include "game/menus/main_menu_resources.h"
+#include "game/menus/menu_control_ids.h"
+#include "game/menus/menu_dialogs.h"
+#include "game/menus/part_main_menu.h"
+
+using namespace Engine;
+
+namespace
+{
+
+constexpr std::string_view kProgramName = "DuskWeave";
+
+} // namespace
+
+int PickWallpaperFrame(std::span<const CPoint> frameSizes, CPoint display)
+{
+    // The distance between two ratios, less the factor that all frames share. Equal fractions give equal quotients.
+    const auto distance = [&](CPoint size) {
+        if (size.x <= 0 || size.y <= 0)
+            return std::numeric_limits<double>::infinity();
+        return static_cast<double>(std::abs(int64_t{display.x} * size.y - int64_t{size.x} * display.y)) / size.y;
+    };
+    return static_cast<int>(std::ranges::min_element(frameSizes, {}, distance) - frameSizes.begin());
+}
+
+CMenuExtrasStatic& ExtrasRoom::GetPicture() const
+{
+    return m_menu.GetDialogs().gallery->GetChildAs<CMenuExtrasStatic>(GalleryControl::Picture);
+}
+
+void ExtrasRoom::Execute(int32_t command)
+{
+    switch (command)
+    {
+    case ExtrasControl::Wallpapers:
+        return OpenGallery("wallpapers", Gallery::Wallpapers);
+    case ExtrasControl::Screensavers:
+        return OpenGallery("screensavers", Gallery::Screensavers);
+    case ExtrasControl::Art:
+        return OpenGallery("art", Gallery::Art);
+    case ExtrasControl::Characters:
+        return OpenGallery("characters", Gallery::Characters);
+    case ExtrasControl::FreePlay:
+        return AskForFreePlay();
+    case GalleryControl::Previous:
+    case GalleryControl::Next:
+        return GetPicture().Step(command == GalleryControl::Next);
+    case GalleryControl::Install:
+        return Install();
+    default:
+        return;
+    }
+}
+
+void ExtrasRoom::OpenGallery(std::string_view sprite, Gallery gallery)
+{
+    Graphics::SprFile::CAnimSprite& pictures = m_menu.GetFiles().galleries->FindAnimSprite(sprite);
+    pictures.UseImages();
+    m_menu.GetApp().RunLoadingJob(true);
+
+    m_gallery = gallery;
+    GetPicture().SetSprite(&pictures.GetDrawParams());
+    m_menu.GetDialogs().gallery->GetChildByID(GalleryControl::Install).SetVisible(CanInstall());
+    m_menu.GetStates().Request(MainMenuState::Gallery);
+}
+
+void ExtrasRoom::Update()
+{
+    if (!m_releaseDue || m_menu.GetDialogs().gallery->IsVisible())
+        return;
+    m_releaseDue = false;
+    m_menu.GetFiles().galleries->SetImagesUsed(false);
+    m_menu.GetApp().RunLoadingJob(false);
+}
+
+void ExtrasRoom::AskForFreePlay() const
+{
+    const CGamePlayerProfile* profile = m_menu.GetApp().GetCurrentProfile();
+    if (profile && profile->gameCompleted)
+        return m_menu.GetStates().Request(MainMenuState::FreePlay);
+
+    const MenuDialogs& dialogs = m_menu.GetDialogs();
+    dialogs.Open(*dialogs.extrasLock);
+    dialogs.extrasLock->GetChildByID(ExtrasControl::LockMessage)
+        .SetControlText(m_menu.GetApp().GetString("EXTRAS_LOCK"));
+}
+
+void ExtrasRoom::Install() const
+{
+    if (!CanInstall())
+        return;
+
+    const ClockPause installing;
+    if (m_gallery == Gallery::Screensavers)
+        InstallScreensaver(GetPicture().GetFrame());
+    else
+        InstallWallpaper(GetPicture().GetFrame());
+    m_menu.GetStates().CloseAndRequest(MainMenuState::GalleryClosed);
+}
+
+void ExtrasRoom::InstallScreensaver(int32_t index) const
+{
+    m_menu.GetApp().GetConfigFile().SetScreensaverIndex(index);
+    m_menu.GetApp().InstallScreensaver(kProgramName);
+    m_menu.GetApp().SaveConfigFile();
+}
+
+void ExtrasRoom::InstallWallpaper(int32_t index) const
+{
+    Graphics::CGraphics& graphics = m_menu.GetApp().GetGraphics();
+    Graphics::SprResourceHolder holder(graphics);
+    const CRefPointer<Graphics::CSprFile> file = holder.LoadSprites(FormatString("spr/wallpaper%d.spr", index));
+    file->SetImagesUsed(false);
+
+    Graphics::SprFile::CAnimSprite& sprite = file->FindAnimSprite("1");
+    std::vector<CPoint> sizes;
+    for (int frame = 0; frame < sprite.GetDrawParams().GetFrameCount(); ++frame)
+        sizes.push_back(sprite.GetDrawParams().GetFrameSize(frame));
+    const Graphics::VideoMode& desktop = graphics.GetDesktopMode();
+    const int frame = PickWallpaperFrame(sizes, {desktop.width, desktop.height});
+
+    // The picture is put together from its pages, so these have to keep their pixels.
+    sprite.releasePixels = false;
+    sprite.UseImages(frame);
+    m_menu.GetApp().RunLoadingJob(false);
+    sprite.GetDrawParams().SetFrame(frame);
+    m_menu.GetApp().InstallWallpaper(sprite.GetDrawParams(), FormatString("%s%d", kProgramName, index));
+}

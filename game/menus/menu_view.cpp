@@ -1,0 +1,25 @@
+#include "game/menus/menu_view.h"
+
+#include "engine/core/exception.h"
+#include "sdk/place/place_file.h"
+
+using namespace Engine;
+
+void MenuView::Fit(const CPlaceFile& place, CPoint screenSize)
+{
+    if (place.GetWidth() <= 0 || place.GetHeight() <= 0)
+        throw CException("Place file '%s' has no size", place.GetName());
+
+    const CVector2 scene = CPoint(place.GetWidth(), place.GetHeight()).ToVector2();
+    const CVector2 screen = screenSize.ToVector2();
+    const bool screenIsWider = int64_t{place.GetWidth()} * screenSize.y < int64_t{screenSize.x} * place.GetHeight();
+    const float scaleY = screen.y / scene.y;
+    const float scaleX = screenIsWider ? screen.x / scene.x : scaleY;
+    m_transform.SetWithInverse(CMatrix23::Translation((screen.x - scaleX * scene.x) / 2, 0) *
+                               CMatrix23::Scaling(scaleX, scaleY));
+}
+
+CRectF MenuView::ToScreen(const CRectF& rect) const
+{
+    return CRectF::FromPoints(ToScreen(rect.TopLeft()), ToScreen(rect.BottomRight()));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/graphics/graphics_types.h"
+#include "game/menus/selector_doors.h"
+
+class CGamePlayerProfile;
+
+/// The scene behind the main menu. It zooms from the menu into the picture, where the player first breaks the picture
+/// and then opens a chapter's door; the back button retraces those steps.
+class Selector
+{
+public:
+    explicit Selector(CPartMainMenu& menu);
+
+    SelectorDoors& GetDoors() { return m_doors; }
+    bool IsZoomedIn() const { return m_zoomedIn; }
+    bool IsZooming() const { return static_cast<bool>(m_zoom); }
+    bool IsFreePlay() const { return m_freePlay; }
+    float GetSecretWorldTipAlpha() const { return m_secretWorldTipAlpha; }
+    /// On the screen.
+    Engine::CRectF GetSecretWorldRect() const { return GetArea("secret_world_rect"); }
+
+    /// Both have the dialogs fade and the view zoom in.
+    void Enter() { m_leaveMenu = true; }
+    void EnterFreePlay();
+    /// For a menu that opens on the picture.
+    void StartZoomedIn(bool freePlay);
+
+    void Update(double dt);
+
+private:
+    /// What the player does in one frame.
+    struct Input
+    {
+        Engine::CVector2 pointer;
+        bool click = false;
+        bool back = false;
+    };
+
+    Engine::CRectF GetArea(std::string_view object) const;
+    bool IsBreaking() const;
+    bool IsOverCurrentDoor(Engine::CVector2 pointer) const;
+    void SetCursor(Engine::Graphics::CursorId cursor) const;
+
+    void UpdateBoy(double dt);
+    void PlayBoy() const;
+    double GetBoyDelay() const;
+
+    /// True while the pointer asks about the secret world.
+    bool HoverStory(Engine::CVector2 pointer, const CGamePlayerProfile* profile) const;
+    CErasableLayer* HoverFreePlay(Engine::CVector2 pointer) const;
+    /// True while the pointer lights the closed door's outline.
+    bool ServeStory(const Input& input, CGamePlayerProfile& profile);
+    void ServeFreePlay(const Input& input, CErasableLayer* hovered, CGamePlayerProfile& profile);
+    void BreakPicture(CGamePlayerProfile& profile) const;
+    void OfferBackButton() const;
+    void GoBack();
+    void StartChapter() const;
+
+    void LeaveMenu();
+    void StartZoom(bool zoomingIn);
+    void UpdateZoom();
+    void FinishZoom();
+
+    CPartMainMenu& m_menu;
+    SelectorDoors m_doors;
+    bool m_leaveMenu = false;
+    bool m_freePlay = false;
+    TweenRef m_zoom;
+    bool m_zoomingIn = false;
+    bool m_zoomedIn = false;
+    double m_boyTimer;
+    float m_secretWorldTipAlpha = 0.0f;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/string.h"
+#include "engine/geometry/rect.h"
+
+#include <vector>
+
+namespace Engine::Graphics
+{
+class CDrawParams;
+}
+
+class CMainMenuResources;
+class CPlaceFile;
+class CPlaceLayerNode;
+class CPlaceObjectNode;
+class IGameServices;
+
+/// Knows the objects of "place/selector.place" by name. Chapters are given by their position in the chapter order.
+/// A missing chapter or piece group is passed over; anything else that is missing throws Engine::CException.
+class SelectorPlace
+{
+public:
+    /// The position of the secret world, which the standard edition lacks.
+    static constexpr int32_t kSecretWorld = 5;
+
+    SelectorPlace(IGameServices& app, const CMainMenuResources& files);
+
+    CPlaceFile& GetFile() const { return m_file; }
+    CPlaceLayerNode& GetPictureLayer() const { return m_picture; }
+    CPlaceLayerNode& GetFreePlayLayer() const { return m_freePlay; }
+    CPlaceLayerNode& GetDoorLayer(int32_t position) const;
+    int32_t GetChapterCount() const { return static_cast<int32_t>(m_pieceCounts.size()); }
+
+    /// These three may be null.
+    CPlaceObjectNode* FindChapterGroup(const CPlaceLayerNode& layer, int32_t position) const;
+    CPlaceObjectNode* FindStroke(int32_t position) const;
+    CPlaceObjectNode* FindFreePlayStroke(int32_t position) const;
+
+    /// How many pieces the chapters before that position restore.
+    int32_t SumPieces(int32_t position) const;
+    /// Pieces count from 1.
+    static Engine::CString GetInsertSceneName(int32_t piece);
+    Engine::CString GetCompleteSceneName(int32_t position) const;
+
+    void ShowChapterPieces(int32_t position, bool show, bool collectorsEdition) const;
+    void ShowChapterComplete(int32_t position, bool show, float alpha = 1.0f) const;
+    void SetChapterPictureColoured(int32_t position, bool coloured) const;
+    void ShowChapterStroke(int32_t position, bool show) const;
+    /// Unless hidden, the particles of a glow that is switched off live out their time.
+    void SetChapterGlow(int32_t position, bool on, bool hideWhenOff) const;
+    /// The chained picture, and the one whose chains come off.
+    void ShowSecretWorldScenes(bool locked, bool unlocking) const;
+
+    void SetFreePlayAlpha(float alpha) const;
+    /// Of the marks on the completed chapters.
+    void SetCompleteMarksAlpha(float alpha) const;
+
+private:
+    int32_t GetChapterNumber(int32_t position) const;
+    CPlaceObjectNode* FindChapterPart(int32_t position, const char* nameFormat) const;
+
+    IGameServices& m_app;
+    CPlaceFile& m_file;
+    CPlaceLayerNode& m_picture;
+    CPlaceLayerNode& m_freePlay;
+    const Engine::Graphics::CDrawParams& m_completeMark;
+    std::vector<int32_t> m_pieceCounts;
+};
