@@ -7,6 +7,7 @@
 #include "engine/geometry/random.h"
 #include "engine/graphics/graphics.h"
 #include "engine/image/bitmap.h"
+#include "engine/image/dirty_rect_grid.h"
 #include "platform/clock.h"
 
 namespace Engine
@@ -144,7 +145,8 @@ bool CStandardApplication::BeginFrame()
     if (!m_inScene)
     {
         m_inScene = GetGraphics().gBeginScene();
-        GetGraphics().ClearQuadRecorders();
+        if (Graphics::CDirtyRectGrid* grid = GetGraphics().GetDirtyGrid())
+            grid->Clear();
     }
     return m_inScene;
 }

@@ -1,21 +1,11 @@
 #include "engine/graphics/opengl/client_arrays.h"
 
+#include "engine/graphics/vertex_layout.h"
+
 namespace Engine::Graphics
 {
 namespace
 {
-struct Element
-{
-    uint32_t flag;
-    size_t size;
-};
-
-constexpr Element kElements[] = {
-    {VertexFormat::Position, 12}, {VertexFormat::ReciprocalW, 4}, {VertexFormat::Normal, 12},
-    {VertexFormat::Color, 4},     {VertexFormat::SecondColor, 4}, {VertexFormat::TexCoord0, 8},
-    {VertexFormat::TexCoord1, 8}, {VertexFormat::TexCoord2, 8},   {VertexFormat::TexCoord3, 8},
-};
-
 constexpr uint32_t TexCoordFlag(int stage)
 {
     return VertexFormat::TexCoord0 << stage;
@@ -23,13 +13,7 @@ constexpr uint32_t TexCoordFlag(int stage)
 
 const std::byte* FindElement(const CMemoryVertexBuffer& vertices, uint32_t flag)
 {
-    const std::byte* data = vertices.GetVertices();
-    for (const Element* element = kElements; element->flag != flag; ++element)
-    {
-        if (vertices.GetFormat() & element->flag)
-            data += element->size;
-    }
-    return data;
+    return vertices.GetVertices() + VertexElementOffset(vertices.GetFormat(), flag);
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/image/bitmap.h"
 #include "platform/folders.h"
 #include "tests/support/graphics/pictures.h"
+#include "tests/support/graphics/screen_reader.h"
 
 #include <fstream>
 #include <sstream>
@@ -197,13 +198,8 @@ void ApplicationRunner::SaveScreenshot(const std::string& path)
 
 void ApplicationRunner::TakeFrame()
 {
-    if (!m_onFrame)
-        return;
-    Graphics::CBitmap bitmap;
-    m_application->GetGraphics().GetBackBufferBitmap(bitmap);
-    for (uint32_t& pixel : bitmap.GetData().Pixels())
-        pixel |= kPackedBlack;
-    m_onFrame(bitmap.GetData());
+    if (m_onFrame)
+        m_onFrame(ReadScreen(m_application->GetGraphics()));
 }
 
 std::string ApplicationRunner::ReadLog() const

@@ -6,6 +6,8 @@
 #include "engine/graphics/line_batch.h"
 #include "engine/graphics/render_queue.h"
 #include "engine/graphics/spr_file_manager.h"
+#include "engine/image/dirty_rect_grid.h"
+#include "tests/support/graphics/screen_reader.h"
 
 #include <cstdlib>
 
@@ -49,6 +51,8 @@ void TestGraphics::BeginFrame(uint32_t background)
 {
     CGraphics& graphics = *m_graphics;
     graphics.gBeginScene();
+    if (CDirtyRectGrid* grid = graphics.GetDirtyGrid())
+        grid->Clear();
     graphics.gSetOrtho2D(static_cast<float>(graphics.GetWidth()), static_cast<float>(graphics.GetHeight()), -1.0f,
                          1.0f);
     for (const auto id :
@@ -65,12 +69,7 @@ Picture TestGraphics::EndFrame()
     CDrawList(*m_graphics).Flush(false);
     m_graphics->RedrawDirtyRegions();
     m_graphics->gEndScene();
-
-    CBitmap bitmap;
-    m_graphics->GetBackBufferBitmap(bitmap);
-    for (uint32_t& pixel : bitmap.GetData().Pixels())
-        pixel |= kPackedBlack;
-    return std::move(bitmap.GetData());
+    return ReadScreen(*m_graphics);
 }
 
 Picture TestGraphics::Render(const std::function<void()>& draw, uint32_t background)

@@ -1,5 +1,5 @@
 #include "engine/graphics/render_target.h"
-#include "tests/engine/graphics/opengl/scene_drawing.h"
+#include "tests/support/graphics/scene_drawing.h"
 #include "tests/support/matchers.h"
 
 #include <numeric>

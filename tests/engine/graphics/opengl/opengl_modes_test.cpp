@@ -1,6 +1,6 @@
-#include "tests/engine/graphics/opengl/scene_drawing.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/graphics/fake_display.h"
+#include "tests/support/graphics/scene_drawing.h"
 #include "tests/support/graphics/scripted_events.h"
 #include "tests/support/matchers.h"
 

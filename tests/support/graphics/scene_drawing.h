@@ -29,6 +29,8 @@ inline auto MakeVertices(Engine::Graphics::CGraphics& graphics, const std::vecto
 inline void DrawQuad(Engine::Graphics::CGraphics& graphics, const Engine::CRectF& rect, uint32_t color = kWhite,
                      float z = 0)
 {
+    if (!graphics.AreColorsInEngineOrder())
+        color = Engine::SwapRedBlue(color);
     const auto vertices = MakeVertices(graphics, {{rect.left, rect.top, z, color, 0, 0},
                                                   {rect.right, rect.top, z, color, 1, 0},
                                                   {rect.right, rect.bottom, z, color, 1, 1},

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/graphics/graphics.h"
+
+#include <memory>
+
+namespace Engine::Graphics
+{
+/// The Direct3D 8 driver, not yet created. This is the only header of the library for other libraries to include.
+std::unique_ptr<CGraphics> CreateGraphics_D3D8(CGraphicsWindow& window);
+} // namespace Engine::Graphics
