@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class CBookDlg;
+class CQuestGuidePictureDlg;
 struct StepState;
 
 /// The notebook and the strategy guide: their pages, and the dialogs that show them.
@@ -22,10 +24,12 @@ public:
 
     NoteBookPages& GetNoteBookPages() const { return *m_notebookPages; }
 
+    /// Null in the standard edition.
+    StrategyGuide* GetGuide() const { return m_guide.get(); }
     /// Each is null while closed.
-    CPuzzleDlg* GetNotebookDialog() const { return m_notebookDialog.Get(); }
-    CPuzzleDlg* GetGuideDialog() const { return m_guideDialog.Get(); }
-    CPuzzleDlg* GetPictureDialog() const { return m_pictureDialog.Get(); }
+    CPuzzleDlg* GetNotebookDialog() const;
+    CPuzzleDlg* GetGuideDialog() const;
+    CPuzzleDlg* GetPictureDialog() const;
 
     /// Waits while another dialog is open.
     void OpenNotebook();
@@ -36,9 +40,23 @@ public:
     void Relayout();
 
 private:
+    void ShowBook(CBookDlg& dialog, CPlaceFile& place);
+    void Center(CPuzzleDlg& dialog) const;
+    void Refresh(CBookDlg& dialog, const CPlaceFile& place) const;
+    /// Destroys a book that has faded out; true when it did.
+    bool RemoveIfHidden(Engine::CRefPointer<CBookDlg>& dialog, const CPlaceFile& place) const;
+    /// Closes the book when asked to; any other command is handed back.
+    int32_t TakeBookCommand(CBookDlg& dialog, StepState& state) const;
+    /// False for a command that the notebook does not know.
+    bool TurnNotebook(int32_t command);
+    void FollowGuideLinks(StepState& state);
+    void OpenPictureDialog(CPlaceObjectNode& picture);
+    void UpdatePictureDialog(const StepState& state);
+
     std::unique_ptr<NoteBookPages> m_notebookPages;
     std::unique_ptr<StrategyGuide> m_guide;
-    Engine::CRefPointer<CPuzzleDlg> m_notebookDialog;
-    Engine::CRefPointer<CPuzzleDlg> m_guideDialog;
-    Engine::CRefPointer<CPuzzleDlg> m_pictureDialog;
+    Engine::CRefPointer<CBookDlg> m_notebookDialog;
+    Engine::CRefPointer<CBookDlg> m_guideDialog;
+    Engine::CRefPointer<CQuestGuidePictureDlg> m_pictureDialog;
+    bool m_notebookDeferred = false;
 };

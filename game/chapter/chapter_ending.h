@@ -7,10 +7,13 @@
 class CChapterEnding : public CChapterComponent
 {
 public:
-    using CChapterComponent::CChapterComponent;
+    explicit CChapterEnding(CPartGame& game);
+    ~CChapterEnding();
 
     void StartLeaving();
     void UpdateChapterEnd();
+    /// Writes the completion into the profile without waiting for the closing scene. Acts once.
+    void RecordCompletion();
     void CheckEndFades();
 
     /// The profile has recorded the chapter as complete.
@@ -19,6 +22,8 @@ public:
     void DrawFades() const;
 
 private:
+    void AdvanceStory() const;
+
     Engine::CRefPointer<CEaseInOutTween> m_endFade;
     Engine::CRefPointer<CEaseInOutTween> m_leaveFade;
     bool m_ended = false;

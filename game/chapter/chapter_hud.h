@@ -3,36 +3,18 @@
 #include "engine/core/referenced.h"
 #include "engine/geometry/vector.h"
 #include "game/chapter/chapter_component.h"
+#include "game/interface/hud_controls.h"
 
+class CQuestMenuButtonDlg;
+class CQuestMenuDlg;
+struct PanelGeometry;
 struct StepState;
-
-/// The controls of the bar at the bottom of the screen.
-enum class HudControl
-{
-    Map = 1003,
-    Hint = 1004,
-    Notebook = 1005,
-    MessageLine = 1006,
-    Back = 1007,
-    MessageFrame = 1008,
-    ScrollLeft = 1009,
-    ScrollRight = 1010,
-    Guide = 1011,
-};
-
-/// The controls in the corner of the screen.
-enum class MenuButtonControl
-{
-    Menu = 1001,
-    Coins = 1003,
-    SecondMenu = 1005,
-};
 
 /// The bar of buttons around the inventory panel, and the menu button.
 class CChapterHud : public CChapterComponent
 {
 public:
-    using CChapterComponent::CChapterComponent;
+    explicit CChapterHud(CPartGame& game);
     /// Destroys the dialogs.
     ~CChapterHud();
 
@@ -45,8 +27,8 @@ public:
     /// Gives the menu button's coin counter its icon and font; for chapters that have coins.
     void SetUpCoinCounter();
 
-    CPuzzleDlg& GetBar() const { return *m_bar; }
-    CPuzzleDlg& GetMenuButton() const { return *m_menuButton; }
+    CPuzzleDlg& GetBar() const;
+    CPuzzleDlg& GetMenuButton() const;
     /// Both throw when the content lacks the control.
     Engine::Controls::CBaseControl& GetControl(HudControl id) const;
     Engine::Controls::CBaseControl& GetControl(MenuButtonControl id) const;
@@ -55,11 +37,15 @@ public:
 
     void SetBarInputDisabled(bool disabled);
     void SetMenuButtonInputDisabled(bool disabled);
+    /// An open book keeps the mouse off the coin counter.
+    void SetCoinCounterDisabled(bool disabled);
 
     /// As if the button had been pressed.
     void Press(HudControl id);
     /// Forgets the presses of both dialogs.
     void ClearCommands();
+    /// Whether the menu button was pressed since the last call.
+    bool TakeMenuPress();
     void UpdateHudCommands(const StepState& state);
 
     void UpdateHoverTips(double time, double step);
@@ -68,6 +54,13 @@ public:
     void DrawHoverTips();
 
 private:
-    Engine::CRefPointer<CPuzzleDlg> m_bar;
-    Engine::CRefPointer<CPuzzleDlg> m_menuButton;
+    PanelGeometry GetPanelGeometry() const;
+    void SetUpBar();
+    /// Tells the tutorial of a press that it allows.
+    bool AcceptCommand(HudControl command) const;
+    void RunCommand(HudControl command, const StepState& state);
+    void OpenBook(HudControl button);
+
+    Engine::CRefPointer<CQuestMenuDlg> m_bar;
+    Engine::CRefPointer<CQuestMenuButtonDlg> m_menuButton;
 };

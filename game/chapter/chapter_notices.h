@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+class CCommandDlg;
 struct StepState;
 
 enum class BalloonAnchor
@@ -29,14 +30,14 @@ struct BalloonPlacement
 class CChapterNotices : public CChapterComponent
 {
 public:
-    using CChapterComponent::CChapterComponent;
+    explicit CChapterNotices(CPartGame& game);
     /// Destroys the dialogs.
     ~CChapterNotices();
 
-    CPuzzleDlg* GetMessageBalloon() const { return m_balloon.Get(); }
-    CPuzzleDlg* GetNothingToDoDialog() const { return m_nothingToDo.Get(); }
-    CPuzzleDlg* GetLocationCompleteDialog() const { return m_locationComplete.Get(); }
-    CPuzzleDlg* GetHiddenResultDialog() const { return m_hiddenResult.Get(); }
+    CPuzzleDlg* GetMessageBalloon() const;
+    CPuzzleDlg* GetNothingToDoDialog() const;
+    CPuzzleDlg* GetLocationCompleteDialog() const;
+    CPuzzleDlg* GetHiddenResultDialog() const;
 
     void ShowMessageBalloon(std::string_view text, const BalloonPlacement& placement = {});
     /// Does nothing for null.
@@ -60,10 +61,19 @@ public:
     void Relayout();
 
 private:
-    Engine::CRefPointer<CPuzzleDlg> m_balloon;
-    Engine::CRefPointer<CPuzzleDlg> m_nothingToDo;
-    Engine::CRefPointer<CPuzzleDlg> m_locationComplete;
-    Engine::CRefPointer<CPuzzleDlg> m_hiddenResult;
+    bool IsLocationIdle() const;
+    void OpenLocationCompleteDialog();
+    void CenterAbovePanel(CPuzzleDlg& dialog) const;
+    /// Lets a notice with one button be answered. True once it has faded out.
+    bool UpdateNotice(CCommandDlg& dialog, StepState& state) const;
+    void CloseHiddenObjectResult(StepState& state);
+    void CloseMessageBalloon();
+    void CloseLocationComplete(StepState& state);
+
+    Engine::CRefPointer<CCommandDlg> m_balloon;
+    Engine::CRefPointer<CCommandDlg> m_nothingToDo;
+    Engine::CRefPointer<CCommandDlg> m_locationComplete;
+    Engine::CRefPointer<CCommandDlg> m_hiddenResult;
     bool m_completePending = false;
     float m_completeCountdown = 0;
 };

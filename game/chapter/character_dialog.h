@@ -1,27 +1,31 @@
 #pragma once
 
 #include "engine/core/referenced.h"
+#include "engine/core/string.h"
 #include "game/chapter/chapter_component.h"
 
 #include <string_view>
+#include <unordered_set>
 
+class CQuestMsgBoxDlg;
 struct StepState;
 
 /// The words of the game's characters.
 class CCharacterDialog : public CChapterComponent
 {
 public:
-    using CChapterComponent::CChapterComponent;
+    explicit CCharacterDialog(CPartGame& game);
     /// Destroys the dialog.
     ~CCharacterDialog();
 
     /// Both are null while nobody speaks.
-    CPuzzleDlg* GetDialog() const { return m_dialog.Get(); }
+    CPuzzleDlg* GetDialog() const;
     CMessageBlockHandler* GetHandler() const { return m_handler; }
 
     void OpenCharacterDialog(std::string_view lineId, std::string_view text, CMessageBlockHandler& handler, bool atLeft,
                              bool quoteAtCenter);
     void UpdateCharacterDialog(bool click, StepState& state);
+    /// Cuts the fade-out of a line that has been answered short. One that has not is saved with the game.
     void ClosePersonDialogNow(double time, double step);
     void Relayout();
 
@@ -29,6 +33,24 @@ public:
     void ShowPerson(const Engine::CSettings& properties, bool shown);
 
 private:
-    Engine::CRefPointer<CPuzzleDlg> m_dialog;
+    using BlockSet = std::unordered_set<const LogicSDK::CLogicBlock*>;
+
+    void SetUpBalloon(bool atLeft, bool quoteAtCenter);
+    float GetFadeTime() const;
+    int32_t TakeAnswer(bool click);
+    void StartClosing(bool skipped, double time, double step);
+    void FinishClosing(double time, double step);
+    bool HidesPerson(const LogicSDK::CLogicConnector& connection) const;
+    void RunMessageCloseConnections(LogicSDK::CLogicBlock& block, double time, double step);
+    void RunMessageConsequences(LogicSDK::CLogicBlock& block, bool skipped, BlockSet& visited, double time,
+                                double step);
+
+    Engine::CRefPointer<CQuestMsgBoxDlg> m_dialog;
     CMessageBlockHandler* m_handler = nullptr;
+    Engine::CString m_voice;
+    bool m_skipped = false;
+    /// A line that opens now continues a conversation, which keeps the id and the play time of its first line.
+    bool m_chaining = false;
+    Engine::CString m_firstLineId;
+    double m_firstLineTime = 0;
 };

@@ -31,6 +31,8 @@ public:
     void Draw();
 
 private:
+    void GoToChosenLocation(const StepState& state);
+
     std::unique_ptr<CChapterMap> m_map;
     bool m_open = false;
 };

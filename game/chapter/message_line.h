@@ -20,4 +20,15 @@ public:
 
     /// Which of the messages were shown last.
     void Serialize(Engine::CArchive& archive);
+
+private:
+    /// The remaining time counts down to this; the message fades out below 0.
+    static constexpr float kGone = -1.0f;
+
+    Engine::CString PickRandomMessage(std::string_view family, int32_t& lastIndex) const;
+    float GetAlpha() const;
+
+    float m_remaining = kGone;
+    int32_t m_lastIncorrectUse = 0;
+    int32_t m_lastIncorrectClick = 0;
 };

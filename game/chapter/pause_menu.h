@@ -3,23 +3,40 @@
 #include "engine/core/referenced.h"
 #include "game/chapter/chapter_component.h"
 
+class CQuestExitConfirmDlg;
+class CQuestGamePauseDlg;
+class CQuestOptionsDlg;
+
 /// The pause menu with its options and its exit confirmation.
 class CPauseMenu : public CChapterComponent
 {
 public:
-    using CChapterComponent::CChapterComponent;
+    explicit CPauseMenu(CPartGame& game);
     /// Destroys the dialogs.
     ~CPauseMenu();
 
     void Load();
     void Layout();
 
-    CPuzzleDlg& GetDialog() const { return *m_dialog; }
+    CPuzzleDlg& GetDialog() const;
     bool IsVisible() const;
+    /// Both are null while closed.
+    CPuzzleDlg* GetExitConfirmation() const;
+    Engine::Controls::CBaseControl* GetOptionsDialog() const;
 
     /// Once a step: the button and the Escape key, the menu, the options.
     void Update();
 
 private:
-    Engine::CRefPointer<CPuzzleDlg> m_dialog;
+    void UpdatePauseButton();
+    void UpdatePauseMenu();
+    void UpdateExitConfirmation();
+    void UpdateOptionsDialog();
+    void Open();
+    void OpenOptions();
+    void OpenExitConfirmation();
+
+    Engine::CRefPointer<CQuestGamePauseDlg> m_dialog;
+    Engine::CRefPointer<CQuestExitConfirmDlg> m_exitConfirmation;
+    Engine::CRefPointer<CQuestOptionsDlg> m_options;
 };

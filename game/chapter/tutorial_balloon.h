@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class CQuestHintDlg;
+
 /// The chapter's tutorial, if it has one, and the balloon that speaks for it.
 class CTutorialBalloon : public CChapterComponent
 {
@@ -21,6 +23,9 @@ public:
     void DrawTutorialBalloon();
 
 private:
+    void CreateTutorialBalloon();
+    void ShowStepObject(bool shown) const;
+
     std::unique_ptr<Tutorial> m_tutorial;
-    Engine::CRefPointer<CPuzzleDlg> m_balloon;
+    Engine::CRefPointer<CQuestHintDlg> m_balloon;
 };

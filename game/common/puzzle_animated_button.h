@@ -7,6 +7,13 @@ class CPuzzleAnimatedButton : public CPuzzleButton
 {
 public:
     float GetFramePosition() const { return m_position; }
+    void SetFramesPerSecond(float rate) { m_framesPerSecond = rate; }
+    /// Back to the first frame, as if it had just been let go.
+    void RestartReleased()
+    {
+        m_position = 0;
+        m_phase = Phase::Release;
+    }
 
     void Draw(Engine::Controls::CControlsDrawContext& context) override;
 

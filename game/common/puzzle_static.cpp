@@ -102,11 +102,18 @@ void CPuzzleHOResultStatic::SetScale(float scale, float swing)
     m_scaleSwing = swing;
 }
 
+void CPuzzleHOResultStatic::SetPicture(const CDrawParams* sprite, int frame)
+{
+    m_picture = sprite;
+    m_pictureFrame = sprite ? std::min(frame, sprite->GetFrameCount() - 1) : 0;
+}
+
 void CPuzzleHOResultStatic::Draw(CControlsDrawContext& context)
 {
-    if (!SelectImageFrame())
+    if (!m_picture && !SelectImageFrame())
         return;
-    const CDrawParams& sprite = *GetSpriteNode()->GetDrawParams();
+    const CDrawParams& sprite = m_picture ? *m_picture : *GetSpriteNode()->GetDrawParams();
+    const int shown = m_picture ? m_pictureFrame : sprite.GetFrame();
     const CPoint center = CenterOf(GetClientRect());
     const float sway = Wave(kSwaySpeed, m_time);
     const auto draw = [&](int frame, CPoint at, float angle, float scale) {
@@ -114,9 +121,8 @@ void CPuzzleHOResultStatic::Draw(CControlsDrawContext& context)
         context.GetDrawList().Draw(item.Centered().Rotated(angle).Scaled(scale, scale).Smooth());
         context.Flush();
     };
-    draw(std::min(sprite.GetFrame() + 1, sprite.GetFrameCount() - 1), center + kGlowOffset, sway * kGlowSway,
-         kGlowScale);
-    draw(sprite.GetFrame(), center, sway * kPictureSway, m_scale + m_scaleSwing * Wave(kPulseSpeed, m_time));
+    draw(std::min(shown + 1, sprite.GetFrameCount() - 1), center + kGlowOffset, sway * kGlowSway, kGlowScale);
+    draw(shown, center, sway * kPictureSway, m_scale + m_scaleSwing * Wave(kPulseSpeed, m_time));
 }
 
 bool CQuestCrystalMenu::IsTransparentAt(int32_t x, int32_t y)

@@ -2,6 +2,11 @@
 
 #include "engine/controls/static.h"
 
+namespace Engine::Graphics
+{
+class CDrawParams;
+}
+
 /// The game's label: the sprite of its place object or, when it has none, its text in white.
 class CPuzzleStatic : public Engine::Controls::CStatic
 {
@@ -35,6 +40,8 @@ class CPuzzleHOResultStatic : public CPuzzleStatic
 {
 public:
     void SetScale(float scale, float swing);
+    /// Shows that frame in place of the control's own sprite. The sprite's file must outlive the control.
+    void SetPicture(const Engine::Graphics::CDrawParams* sprite, int frame);
 
     void Draw(Engine::Controls::CControlsDrawContext& context) override;
 
@@ -42,6 +49,8 @@ protected:
     void OnUpdate(double time, double /*step*/) override { m_time = time; }
 
 private:
+    const Engine::Graphics::CDrawParams* m_picture = nullptr;
+    int m_pictureFrame = 0;
     double m_time = 0;
     float m_scale = 0.9f;
     float m_scaleSwing = 0.1f;

@@ -5,6 +5,11 @@
 
 #include <vector>
 
+namespace Engine
+{
+class CLocaleManager;
+}
+
 class CPlaceObjectNode;
 
 /// A localised text and its box, in the coordinates of the book's place file.
@@ -22,3 +27,6 @@ struct BookPage
 
     void AddText(std::string_view text, const Engine::CRect& box) { texts.push_back({Engine::CString(text), box}); }
 };
+
+/// The text that an object stands for, or null for a picture. Throws Engine::CException when the locale lacks it.
+const Engine::CString* FindBookText(const CPlaceObjectNode& object, const Engine::CLocaleManager& locale);

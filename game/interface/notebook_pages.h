@@ -12,6 +12,7 @@ class CLocaleManager;
 } // namespace Engine
 
 class CPlaceFile;
+class CPlaceLayerNode;
 
 /// One sheet of the notebook, named after the group that it was made from.
 class NoteBookEntry : public BookPage
@@ -98,7 +99,8 @@ public:
 
 private:
     NoteBookPage& RequirePage(std::string_view name);
-    void FillHistory(int position);
+    bool TurnBy(int sheets);
+    void FillHistory(const CPlaceLayerNode& layer, int position);
     void FillSpells(int position);
     void RebuildEntries();
 

@@ -1,0 +1,224 @@
+#include "game/chapter/character_dialog.h"
+
+#include "engine/graphics/spr_file.h"
+#include "engine/sound/sound_part.h"
+#include "game/chapter/block_handlers.h"
+#include "game/chapter/chapter_dialogs.h"
+#include "game/chapter/chapter_hud.h"
+#include "game/chapter/chapter_logic.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/chapter_statistics.h"
+#include "game/chapter/empty_clicks.h"
+#include "game/chapter/logic_runner.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/pause_menu.h"
+#include "game/chapter/person_view.h"
+#include "game/chapter/quest_object_list.h"
+#include "game/chapter/step_state.h"
+#include "game/common/stretching_statics.h"
+#include "game/interface/inventory_panel.h"
+#include "game/interface/quest_msg_box_dlg.h"
+#include "game/objects/quest_object.h"
+#include "sdk/logic/block_properties.h"
+#include "sdk/logic/logic_block.h"
+#include "sdk/logic/logic_connector.h"
+#include "sdk/place/setting_references.h"
+
+using namespace LogicSDK;
+
+namespace
+{
+constexpr std::string_view kPersonProperty = "PersonPlaceObject";
+
+Engine::CString GetMessageId(const CLogicBlock& block)
+{
+    constexpr std::string_view kProperty = "MessageTextID";
+    const auto* reference = block.GetProperties().Find<Engine::LocaleStringRef>(kProperty);
+    return reference ? reference->id : block.GetProperties().GetOr(kProperty, Engine::CString());
+}
+} // namespace
+
+CCharacterDialog::CCharacterDialog(CPartGame& game) : CChapterComponent(game) {}
+
+CCharacterDialog::~CCharacterDialog()
+{
+    DestroyDialog(m_dialog);
+}
+
+CPuzzleDlg* CCharacterDialog::GetDialog() const
+{
+    return m_dialog.Get();
+}
+
+void CCharacterDialog::OpenCharacterDialog(std::string_view lineId, std::string_view text,
+                                           CMessageBlockHandler& handler, bool atLeft, bool quoteAtCenter)
+{
+    const ChapterResources& resources = m_game.GetResources();
+    m_game.GetInventoryPanel().DropSelection();
+
+    DestroyDialog(m_dialog);
+    m_dialog = BuildDialog<CQuestMsgBoxDlg>(m_game, GetDialogLayer(m_game, "msgbox"), resources.fonts.smallWhite);
+    m_dialog->GetChildByID(CQuestMsgBoxDlg::kText).SetControlText(text);
+    for (const int32_t id : {CQuestMsgBoxDlg::kSkip, CQuestMsgBoxDlg::kPrompt})
+        m_dialog->GetChildByID(id).SetFont(resources.fonts.smallGreen.Get());
+    SetUpBalloon(atLeft, quoteAtCenter);
+    Relayout();
+
+    m_game.GetHud().SetBarInputDisabled(true);
+    m_game.PlayGameSound("character_dialog_open");
+    m_dialog->Show(GetFadeTime());
+
+    m_handler = &handler;
+    m_voice = resources.chapterSounds && resources.chapterSounds->FindFX(lineId) ? lineId : std::string_view();
+    if (!m_voice.IsEmpty())
+        resources.chapterSounds->PlayFX(m_voice);
+    if (!m_chaining)
+    {
+        m_firstLineId = GetMessageId(handler.GetBlock());
+        m_firstLineTime = m_game.GetPlayTime();
+    }
+}
+
+void CCharacterDialog::SetUpBalloon(bool atLeft, bool quoteAtCenter)
+{
+    auto* balloon = dynamic_cast<CPuzzleBaloonStatic*>(m_dialog->FindChildByID(CQuestMsgBoxDlg::kBalloon));
+    if (!balloon)
+        return;
+    const Engine::Graphics::CSprFile& sprites = *m_game.GetResources().sprites.game;
+    balloon->SetPieces({.leftCap = &sprites.GetAnimSprite("dlg_left"),
+                        .rightCap = &sprites.GetAnimSprite("dlg_right"),
+                        .stretch = &sprites.GetAnimSprite("dlg_middle"),
+                        .leftTail = &sprites.GetAnimSprite("dlg_pers_left"),
+                        .rightTail = &sprites.GetAnimSprite("dlg_pers_right")});
+    balloon->SetTail(atLeft ? CPuzzleBaloonStatic::Tail::Left : CPuzzleBaloonStatic::Tail::Right, quoteAtCenter);
+}
+
+void CCharacterDialog::Relayout()
+{
+    if (m_dialog)
+        m_dialog->LayoutCharacterDialog(m_game.GetInventoryPanel().GetPanelRect().Height(),
+                                        m_game.GetResources().sprites.game->GetAnimSprite("dlg_left").GetFrameHeight());
+}
+
+float CCharacterDialog::GetFadeTime() const
+{
+    return GetDialogFadeTime(m_game, m_game.GetSettings().GetFloat("person_baloon_fade_time"));
+}
+
+void CCharacterDialog::UpdateCharacterDialog(bool click, StepState& state)
+{
+    if (!m_dialog)
+        return;
+    m_game.GetEmptyClicks().ResetEmptyClicks();
+    state.overInterface = true;
+
+    if (m_dialog->IsHidden())
+    {
+        FinishClosing(state.logicTime, state.logicStep);
+    }
+    else if (m_dialog->IsShown())
+    {
+        const int32_t answer = TakeAnswer(click || state.hintRequested);
+        if (answer == CQuestMsgBoxDlg::kContinue || answer == CQuestMsgBoxDlg::kSkip)
+            StartClosing(answer == CQuestMsgBoxDlg::kSkip, state.logicTime, state.logicStep);
+    }
+}
+
+int32_t CCharacterDialog::TakeAnswer(bool click)
+{
+    const int32_t command = m_dialog->TakeCommand();
+    if (command != CCommandDlg::kNoCommand || !click || m_game.GetPauseMenu().IsVisible())
+        return command;
+    // Buttons answer on release, so their press must not count as a click anywhere.
+    const bool onButton = m_game.GetHud().GetControl(MenuButtonControl::Menu).IsHovered() ||
+                          m_dialog->GetChildByID(CQuestMsgBoxDlg::kSkip).IsHovered();
+    return onButton ? command : CQuestMsgBoxDlg::kContinue;
+}
+
+void CCharacterDialog::StartClosing(bool skipped, double time, double step)
+{
+    m_dialog->SetFadeTime(GetFadeTime());
+    m_game.PlayGameSound("character_dialog_close");
+    m_dialog->Hide();
+    RunMessageCloseConnections(m_handler->GetBlock(), time, step);
+    if (!m_voice.IsEmpty())
+        m_game.GetResources().chapterSounds->StopFX(m_voice);
+    m_skipped = skipped;
+}
+
+void CCharacterDialog::FinishClosing(double time, double step)
+{
+    m_game.GetHud().SetBarInputDisabled(false);
+    DestroyDialog(m_dialog);
+
+    CLogicBlock& block = std::exchange(m_handler, nullptr)->GetBlock();
+    BlockSet visited;
+    m_chaining = true;
+    RunMessageConsequences(block, m_skipped, visited, time, step);
+    m_chaining = false;
+    if (!m_handler)
+        m_game.GetStatistics().SurveyFloat(
+            Engine::FormatString("DIALOG_<%s>_%s_TIME_%i", m_firstLineId, m_skipped ? "SKIP" : "DONE",
+                                 Engine::FloatToInt(m_game.GetPlayTime() - m_firstLineTime)),
+            m_firstLineTime);
+}
+
+void CCharacterDialog::ClosePersonDialogNow(double time, double step)
+{
+    if (m_dialog && (m_dialog->IsHiding() || m_dialog->IsHidden()))
+        FinishClosing(time, step);
+}
+
+bool CCharacterDialog::HidesPerson(const CLogicConnector& connection) const
+{
+    const CQuestObject* object = m_game.GetLogic().FindQuestObjectOfBlock(connection.GetTargetBlock());
+    return object && object->settings.person && LogicBlock::GetConnectorFlags(connection).Has(ConnectorFlag::Hide);
+}
+
+void CCharacterDialog::RunMessageCloseConnections(CLogicBlock& block, double time, double step)
+{
+    if (block.GetProperties().Has(kPersonProperty))
+        ShowPerson(block.GetProperties(), false);
+    for (CLogicConnector* connection : block.Pin(MessagePin::Output).GetOutgoing())
+    {
+        if (HidesPerson(*connection))
+            m_game.GetLogicRunner().FireConnection(*connection, {}, time, step);
+    }
+}
+
+void CCharacterDialog::RunMessageConsequences(CLogicBlock& block, bool skipped, BlockSet& visited, double time,
+                                              double step)
+{
+    if (!visited.insert(&block).second)
+        return;
+    for (CLogicConnector* connection : block.Pin(MessagePin::Output).GetOutgoing())
+    {
+        CLogicBlock& target = connection->GetTargetBlock();
+        if (skipped && target.GetKind() == BlockKind::Message)
+            RunMessageConsequences(target, skipped, visited, time, step);
+        else if (!skipped && HidesPerson(*connection))
+            m_game.GetPersonView().RemovePerson();
+        else
+            m_game.GetLogicRunner().FireConnection(*connection, {}, time, step);
+    }
+}
+
+void CCharacterDialog::ShowPerson(const Engine::CSettings& properties, bool shown)
+{
+    const auto show = [&](std::string_view property, const Engine::CSettings& owner) {
+        CQuestObject* object = m_game.GetQuestObjects().FindQuestObjectByPlaceObject(
+            GetPlaceObjectFromSetting(property, owner, *m_game.GetResources().placeHolder));
+        if (object)
+            object->personFadingIn = shown;
+        return object;
+    };
+
+    const CQuestObject* person = show(kPersonProperty, properties);
+    for (int number = 1; person; ++number)
+    {
+        const Engine::CString part = Engine::FormatString("PersonPart%i", number);
+        if (!person->GetBlockProperties().Has(part))
+            break;
+        show(part, person->GetBlockProperties());
+    }
+}

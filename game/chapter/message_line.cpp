@@ -1,0 +1,99 @@
+#include "game/chapter/message_line.h"
+
+#include "engine/controls/base_control.h"
+#include "engine/core/archive.h"
+#include "engine/geometry/random.h"
+#include "engine/locale/locale_manager.h"
+#include "engine/reflection/settings.h"
+#include "game/chapter/chapter_effects.h"
+#include "game/chapter/chapter_hud.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/person_view.h"
+#include "particles/glim_emitter_instance.h"
+
+#include <algorithm>
+
+using Engine::Controls::CBaseControl;
+
+void CMessageLine::ShowMessage(std::string_view text)
+{
+    if (text.empty())
+        return;
+    const Engine::CSettings& settings = m_game.GetSettings();
+    m_game.GetHud().GetControl(HudControl::MessageLine).SetControlText(text);
+    m_game.PlayGameSound("quest_fail");
+    const Engine::CPoint offset(settings.GetInt("quest_fail_glim_delta_x"), settings.GetInt("quest_fail_glim_delta_y"));
+    const Engine::CPoint center = m_game.GetHud().GetControlCenter(HudControl::MessageLine);
+    m_game.GetEffects().CreateInGameEffect("quest_fail", (center + offset).ToVector2());
+    m_remaining = settings.GetFloat("message_max_show_time");
+}
+
+void CMessageLine::ShowIncorrectClickMessage()
+{
+    ShowMessage(PickRandomMessage("INCORRECT_CLICK_MESSAGE", m_lastIncorrectClick));
+}
+
+Engine::CString CMessageLine::GetIncorrectUseMessage()
+{
+    return PickRandomMessage("INCORRECT_USE_MESSAGE", m_lastIncorrectUse);
+}
+
+Engine::CString CMessageLine::PickRandomMessage(std::string_view family, int32_t& lastIndex) const
+{
+    const auto idOf = [&](uint32_t index) { return Engine::FormatString("%s_%i", family, index); };
+    uint32_t count = 0;
+    while (m_game.GetApplication().GetLocaleManager().HasString(idOf(count + 1)))
+        ++count;
+    if (count == 0)
+        return {};
+
+    int32_t index = 1;
+    if (count > 1)
+    {
+        do
+            index = static_cast<int32_t>(Engine::CRandom::Instance().Next() % count) + 1;
+        while (index == lastIndex);
+    }
+    lastIndex = index;
+    return m_game.GetText(idOf(index));
+}
+
+void CMessageLine::Dismiss()
+{
+    m_remaining = std::min(m_remaining, 0.0f);
+}
+
+float CMessageLine::GetAlpha() const
+{
+    const float showTime = m_game.GetSettings().GetFloat("message_max_show_time");
+    const float fadeInTime = m_game.GetSettings().GetFloat("message_fade_in_time");
+    if (fadeInTime > 0 && m_remaining > showTime - fadeInTime)
+        return (showTime - m_remaining) / fadeInTime;
+    return m_remaining < 0 ? m_remaining - kGone : 1.0f;
+}
+
+float CMessageLine::UpdateMessageLine(double step)
+{
+    constexpr float kLongestShowTime = 100.0f;
+    m_remaining = std::clamp(static_cast<float>(m_remaining - step), kGone, kLongestShowTime);
+
+    const float alpha = GetAlpha();
+    for (const HudControl id : {HudControl::MessageLine, HudControl::MessageFrame})
+    {
+        CBaseControl& control = m_game.GetHud().GetControl(id);
+        control.SetColor({1, 1, 1, alpha});
+        control.SetVisible(alpha != 0);
+    }
+
+    // The back button lies where both the message and a person's words appear.
+    const float uncovered = 1 - std::max(alpha, m_game.GetPersonView().GetFade());
+    CBaseControl& back = m_game.GetHud().GetControl(HudControl::Back);
+    back.SetColor({1, 1, 1, uncovered});
+    back.SetStyleBits(Engine::Controls::Style::InputDisabled, uncovered != 1);
+    return uncovered;
+}
+
+void CMessageLine::Serialize(Engine::CArchive& archive)
+{
+    archive.Serialize(m_lastIncorrectUse, m_lastIncorrectClick);
+}

@@ -1,0 +1,83 @@
+#include "game/chapter/tutorial_balloon.h"
+
+#include "engine/controls/controls_manager.h"
+#include "game/chapter/chapter_dialogs.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/step_state.h"
+#include "game/common/game_player_profile.h"
+#include "game/common/quest_hint_dlg.h"
+#include "game/common/screen_drawing.h"
+#include "game/interface/tutorial.h"
+#include "sdk/place/place_glim_node.h"
+
+namespace
+{
+constexpr int kTutorialChapter = 2;
+}
+
+CTutorialBalloon::CTutorialBalloon(CPartGame& game) : CChapterComponent(game) {}
+
+CTutorialBalloon::~CTutorialBalloon()
+{
+    DestroyDialog(m_balloon);
+}
+
+void CTutorialBalloon::Load()
+{
+    if (m_game.GetChapterNumber() == kTutorialChapter && !m_game.GetProfile().tutorialOff)
+        m_tutorial =
+            std::make_unique<Tutorial>("xml/tutorial.xml", *m_game.GetResources().placeHolder, m_game.GetSettings());
+}
+
+void CTutorialBalloon::CreateTutorialBalloon()
+{
+    const ChapterResources& resources = m_game.GetResources();
+    m_balloon = BuildDialog<CQuestHintDlg>(m_game, GetDialogLayer(m_game, "QuestHintDlg"), resources.fonts.smallWhite);
+    m_balloon->SetupFrame(*resources.sprites.game, resources.fonts.smallWhite, TipTail::LeftBottom);
+    m_balloon->SetVisible(true);
+    m_balloon->BringToFront();
+}
+
+void CTutorialBalloon::UpdateTutorialBalloon()
+{
+    if (!m_tutorial)
+        return;
+    const Engine::CPoint target = m_game.GetStepState().tutorialTarget;
+    const bool shown =
+        !m_tutorial->GetText().empty() && m_tutorial->GetHintAlpha() != 0 && target.x != StepState::kNoTutorialTarget.x;
+    ShowStepObject(shown);
+    if (!shown)
+    {
+        DestroyDialog(m_balloon);
+        return;
+    }
+
+    if (!m_balloon)
+        CreateTutorialBalloon();
+    m_balloon->SetBalloonText(m_game.GetText(m_tutorial->GetText()));
+    m_balloon->ResetLayout();
+    m_balloon->FitToText();
+    m_balloon->PlaceAt(true, target.x, target.y);
+}
+
+void CTutorialBalloon::ShowStepObject(bool shown) const
+{
+    CPlaceObjectNode* object = m_tutorial->GetShowPlaceObject();
+    if (!object)
+        return;
+    object->SetAlpha(m_tutorial->GetHintAlpha());
+    const bool fadingOut = m_tutorial->IsHintFading() && !m_tutorial->IsHintFadingIn();
+    if (object->IsEmitter())
+        object->AsGlimObject().SetEmitting(shown && !fadingOut);
+    else
+        object->SetHidden(!shown);
+}
+
+void CTutorialBalloon::DrawTutorialBalloon()
+{
+    if (!m_balloon)
+        return;
+    const ScopedDrawAlpha faded(m_game.GetGraphics(), m_tutorial->GetHintAlpha());
+    m_game.GetApplication().GetControlsManager().Render(m_balloon.Get());
+}
