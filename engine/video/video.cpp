@@ -1,0 +1,71 @@
+#include "engine/video/video.h"
+
+#include "engine/core/exception.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/render_queue.h"
+#include "engine/video/video_decoder_vp8.h"
+
+namespace Engine
+{
+using namespace Graphics;
+
+void CVideo::Open(CStream& stream, CGraphics& graphics, CRefPointer<Sound::CSample> sample, bool inMemory)
+{
+    Close();
+    if (inMemory)
+        m_memoryCopy = CMemoryStream(stream.ReadToEnd());
+    m_decoder = std::make_unique<CVideoDecoderVP8>();
+    m_decoder->Init(inMemory ? m_memoryCopy : stream);
+    m_graphics = &graphics;
+    m_syncSample = std::move(sample);
+    CreateTexture();
+}
+
+void CVideo::CreateTexture()
+{
+    const CPoint size = GetSize();
+    const int side = RoundUpToPowerOfTwo(std::max(size.x, size.y));
+    const auto bitmap = MakeRef<CBitmap>();
+    if (size.x == 0 || size.y == 0 || !bitmap->Create(side, side))
+        throw CException("CVideo::Open() : FAILED : Can't make a picture of %dx%d", size.x, size.y);
+    m_frameTexture = m_textures.emplace(*m_graphics).Create({.source = bitmap, .releaseSourcePixels = false});
+}
+
+void CVideo::Close()
+{
+    m_frameTexture.Reset();
+    m_textures.reset();
+    m_decoder.reset();
+}
+
+bool CVideo::Update(double time)
+{
+    if (m_syncSample && m_syncSample->GetDuration() > 0.0)
+        m_currentTime = m_syncSample->GetPlayPosition(false);
+    else
+    {
+        m_startTime = m_startTime.value_or(time);
+        m_currentTime = time - *m_startTime;
+    }
+    return m_decoder->DecodeFrame(m_currentTime);
+}
+
+void CVideo::Draw(CVector2 position, CVector2 size)
+{
+    CHardwareTexture& texture = *m_frameTexture->GetTexture();
+    m_decoder->UpdateTexture(texture);
+
+    const float u = static_cast<float>(GetSize().x) / static_cast<float>(texture.GetWidth());
+    const float v = static_cast<float>(GetSize().y) / static_cast<float>(texture.GetHeight());
+    const uint32_t color = PackedWhiteWithAlpha(m_graphics->GetDrawAlpha());
+    const CVector2 end = position + size;
+
+    SetTextureStage0(m_frameTexture.Get(), *m_graphics);
+    m_graphics->SetTextureFilter(kLinearFilter);
+    m_graphics->GetRenderQueue().DrawQuad({{{position.x, position.y, 0, color, 0, 0},
+                                            {end.x, position.y, 0, color, u, 0},
+                                            {end.x, end.y, 0, color, u, v},
+                                            {position.x, end.y, 0, color, 0, v}}});
+    m_graphics->SetTextureFilter(kPointFilter);
+}
+} // namespace Engine

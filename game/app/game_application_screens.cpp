@@ -1,0 +1,182 @@
+// Which screen follows which.
+
+#include "engine/core/log.h"
+#include "game/app/game_application.h"
+#include "game/app/intro/part_intro.h"
+#include "game/app/part_scroller.h"
+#include "game/app/part_splash.h"
+#include "game/app/video/part_video.h"
+#include "game/chapter/part_game.h"
+#include "game/common/game_player_profile.h"
+#include "game/menus/part_main_menu.h"
+#include "game/minigames/mini_game_base.h"
+
+using namespace Engine;
+
+namespace
+{
+/// The closing intros go by chapter numbers that no chapter order holds.
+constexpr int32_t kCollectorsBonusIntro = 9;
+constexpr int32_t kStandardBonusIntro = 10;
+} // namespace
+
+void CGameApplication::ShowFirstScreen()
+{
+    if (m_options.moveToGame || m_options.moveToIntro)
+        GetPlayer().storyChapterIndex = m_options.startChapterIndex;
+
+    if (m_options.moveToGame)
+        SwitchToGamePart();
+    else if (m_options.moveToIntro)
+        SwitchToIntroPart();
+    else if (m_options.moveToVideo)
+        SwitchToVideoPart();
+    else if (m_options.moveToMenu)
+        SwitchToMainMenuPart(false);
+    else if (m_options.moveToScroller)
+        SwitchToScrollerPart();
+    else
+        SwitchToSplashPart();
+}
+
+bool CGameApplication::IsScreenLedByControls() const
+{
+    return FindScreen<CPartMainMenu>() || FindScreen<CPartVideo>() || FindScreen<CPartIntro>();
+}
+
+void CGameApplication::FollowScreenResults()
+{
+    if (const CPartIntro* intro = FindScreen<CPartIntro>(); intro && intro->IsDone())
+        SwitchKeepingSounds([this, bonus = intro->IsBonus()] { bonus ? SwitchToScrollerPart() : SwitchToGamePart(); });
+
+    if (const CPartScroller* credits = FindScreen<CPartScroller>(); credits && credits->IsDone())
+    {
+        SwitchKeepingSounds([this] { SwitchToMainMenuPart(false); });
+        m_menuMusicPosition = kMusicFromTheStart;
+    }
+
+    if (const CPartSplash* splash = FindScreen<CPartSplash>(); splash && splash->IsDone())
+        SwitchToVideoPart();
+
+    if (const CPartVideo* video = FindScreen<CPartVideo>(); video && video->IsDone())
+        SwitchKeepingSounds([this] { SwitchToMainMenuPart(false); });
+
+    FollowMenuResult();
+
+    if (const CPartGame* chapter = FindScreen<CPartGame>(); chapter && chapter->GetResult() != ChapterResult::Running)
+    {
+        const bool completed = chapter->GetResult() == ChapterResult::Completed;
+        SaveGameState();
+        SwitchKeepingSounds([this, completed] { SwitchToMainMenuPart(completed); });
+    }
+}
+
+void CGameApplication::FollowMenuResult()
+{
+    const CPartMainMenu* const menu = FindScreen<CPartMainMenu>();
+    if (!menu)
+        return;
+
+    const auto leaveFor = [this](void (CGameApplication::*switchScreen)()) {
+        m_menuMusicPosition = m_screen->GetSoundPart()->GetMusicProgress(false);
+        SwitchKeepingSounds([this, switchScreen] { (this->*switchScreen)(); });
+    };
+    switch (menu->GetResult())
+    {
+    case MainMenuResult::None:
+        return;
+    case MainMenuResult::ChapterIntro:
+        return leaveFor(&CGameApplication::SwitchToIntroPart);
+    case MainMenuResult::Game:
+        return leaveFor(&CGameApplication::SwitchToGamePart);
+    case MainMenuResult::FinalIntro:
+        return leaveFor(&CGameApplication::SwitchToBonusIntroPart);
+    case MainMenuResult::NewMenu:
+        return SwitchToMainMenuPart(false);
+    }
+}
+
+void CGameApplication::SwitchKeepingSounds(const std::function<void()>& switchScreen)
+{
+    const CRefPointer<Sound::CSoundPart> sounds = m_screen->ReleaseSoundPart();
+    m_screen.Reset();
+    switchScreen();
+}
+
+void CGameApplication::SwitchToPart(CRefPointer<CPart> screen)
+{
+    m_miniGame.Reset();
+    m_screen = std::move(screen);
+    try
+    {
+        m_screen->Start();
+    }
+    catch (...)
+    {
+        // Half a screen must not be asked for its state when the game ends.
+        m_screen.Reset();
+        throw;
+    }
+}
+
+void CGameApplication::SwitchToSplashPart()
+{
+    SwitchToPart(MakeRef<CPartSplash>(*this, GetScreenLimits().largestSize));
+}
+
+void CGameApplication::SwitchToVideoPart()
+{
+    SwitchToPart(MakeRef<CPartVideo>(*this));
+}
+
+void CGameApplication::SwitchToScrollerPart()
+{
+    SwitchToPart(MakeRef<CPartScroller>(*this));
+}
+
+void CGameApplication::SwitchToMainMenuPart(bool chapterJustCompleted)
+{
+    auto menu = MakeRef<CPartMainMenu>(*this, chapterJustCompleted);
+    menu->SetMusicPosition(m_menuMusicPosition);
+    SwitchToPart(std::move(menu));
+}
+
+void CGameApplication::SwitchToIntroPart()
+{
+    const int32_t position = GetPlayer().GetPlayedPosition();
+    int32_t chapter = GetChapterAt(position);
+    if (m_options.moveToIntro)
+        chapter = m_options.startChapterIndex >= std::ssize(m_chapterOrder) ? m_options.startChapterIndex : position;
+    SwitchToPart(MakeRef<CPartIntro>(*this, chapter));
+}
+
+void CGameApplication::SwitchToBonusIntroPart()
+{
+    SwitchToPart(MakeRef<CPartIntro>(*this, m_collectorsEdition ? kCollectorsBonusIntro : kStandardBonusIntro));
+}
+
+void CGameApplication::SwitchToGamePart()
+{
+    const int32_t chapter = GetChapterAt(GetPlayer().GetPlayedPosition());
+    SwitchToPart(MakeRef<CPartGame>(*this, chapter));
+
+    bool restored = false;
+    try
+    {
+        restored = LoadGameState();
+    }
+    catch (const CException& error)
+    {
+        CLog::Instance().WriteLine("The saved game is damaged, and the chapter starts afresh: %s", error.GetMessage());
+        SwitchToPart(MakeRef<CPartGame>(*this, chapter));
+    }
+    FindScreen<CPartGame>()->AfterLoad(restored);
+}
+
+CGamePlayerProfile& CGameApplication::GetPlayer() const
+{
+    CGamePlayerProfile* const profile = GetCurrentProfile();
+    if (!profile)
+        throw CException("A chapter cannot start without a player's profile");
+    return *profile;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/common/puzzle_dlg.h"
+
+class IGameServices;
+class PlaceResourceHolder;
+
+/// The buttons over the film and over a chapter's intro. They stay hidden for a while and then fade in.
+class CSkipDlg : public CCommandDlg
+{
+public:
+    void HideFor(double seconds);
+    /// Counts the wait down and runs the dialog's own update.
+    void Advance(double time, double step);
+    /// Gives the button the size of its place object and this top right corner.
+    void PinButton(int32_t id, Engine::CPoint topRight);
+
+private:
+    double m_wait = 0.0;
+    bool m_revealed = false;
+};
+
+class CPartVideoMenuDlg final : public CSkipDlg
+{
+public:
+    static constexpr int32_t kSkip = 1001;
+};
+
+class CIntroMenuDlg final : public CSkipDlg
+{
+public:
+    static constexpr int32_t kNext = 1002;
+    static constexpr int32_t kBack = 1003;
+    static constexpr int32_t kSkip = 1004;
+
+    bool IsButtonHovered() const;
+    void DisableButtons();
+};
+
+/// Makes both dialogs known by name. May be called more than once.
+void RegisterSkipDialogs();
+
+/// Builds a layer of "place/game.place" under the desktop; the caller destroys the dialog, before the holder goes.
+/// Throws CException when the layer's root is of another class.
+template <class Dialog>
+Engine::CRefPointer<Dialog> BuildSkipDialog(IGameServices& app, PlaceResourceHolder& places, std::string_view layer,
+                                            std::string_view font);
