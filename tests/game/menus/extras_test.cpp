@@ -1,0 +1,151 @@
+#include "engine/core/exception.h"
+#include "engine/graphics/graphics.h"
+#include "game/common/game_config_file.h"
+#include "game/menus/extras_room.h"
+#include "game/menus/main_menu_resources.h"
+#include "game/menus/trophy_room.h"
+#include "sdk/place/place_file_manager.h"
+#include "tests/game/menus/menu_fixture.h"
+
+#include <fstream>
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+class ExtrasTest : public MenuTest
+{
+protected:
+    void OpenGallery(int32_t button)
+    {
+        StartAs(u"Ada");
+        Press(MainControl::Extras);
+        Look("extras");
+        Press(button);
+    }
+    int CountGalleryTextures() const
+    {
+        const Graphics::CSprFile& file = *Menu().GetFiles().galleries;
+        int count = 0;
+        for (int index = 0; index < file.GetImageCount(); ++index)
+            count += file.GetImage(index).HasTexture();
+        return count;
+    }
+};
+
+TEST_F(ExtrasTest, GalleryHasTexturesOnlyWhileItIsShown)
+{
+    OpenGallery(ExtrasControl::Characters);
+    EXPECT_FALSE(Shows(GalleryControl::Install));
+    EXPECT_GT(CountGalleryTextures(), 0);
+    Press(GalleryControl::Previous);
+    Look("characters");
+    Press(GalleryControl::Back);
+    EXPECT_EQ(CountGalleryTextures(), 0);
+    Press(ExtrasControl::Back);
+    Press(MainControl::Exit);
+    EXPECT_TRUE(Shows(ExitControl::Yes));
+}
+
+TEST_F(ExtrasTest, WallpaperIsWrittenAtTheSizeOfTheDesktop)
+{
+    OpenGallery(ExtrasControl::Wallpapers);
+    Press(GalleryControl::Previous);
+    Look("wallpapers");
+    Press(GalleryControl::Install);
+    EXPECT_FALSE(Shows(GalleryControl::Picture));
+    ASSERT_THAT(game.Desktop().wallpaper, testing::EndsWith("/DuskWeave2.bmp"));
+
+    constexpr std::streamoff kBmpSizeOffset = 18;
+    int32_t size[2] = {};
+    std::ifstream(game.Desktop().wallpaper).seekg(kBmpSizeOffset).read(reinterpret_cast<char*>(size), sizeof size);
+    const Graphics::VideoMode& desktop = game.App().GetGraphics().GetDesktopMode();
+    EXPECT_THAT(size, testing::ElementsAre(desktop.width, desktop.height));
+}
+
+TEST_F(ExtrasTest, ChosenScreensaverIsRemembered)
+{
+    OpenGallery(ExtrasControl::Screensavers);
+    Press(GalleryControl::Next);
+    Look("screensavers");
+    Press(GalleryControl::Install);
+    Start();
+    EXPECT_EQ(game.App().GetConfigFile().GetScreensaverIndex(), 1);
+}
+
+TEST(WallpaperTest, NearestShapeIsPicked)
+{
+    const CPoint frames[] = {{0, 0}, {1024, 768}, {1920, 1080}, {1920, 1200}, {1280, 800}, {2'000'000'000, 1}};
+    const std::pair<CPoint, int> cases[] = {{{1680, 1050}, 3}, {{1280, 1024}, 1}, {{3440, 1440}, 2}};
+    for (const auto& [display, expected] : cases)
+        EXPECT_EQ(PickWallpaperFrame(frames, display), expected) << display.x;
+    EXPECT_EQ(PickWallpaperFrame({}, {4, 3}), 0);
+}
+
+class TrophyRoomTest : public MenuTest
+{
+protected:
+    const Trophy& TrophyAt(size_t index) const { return Menu().GetTrophyRoom().GetTrophies().at(index); }
+    void ClickTrophy(size_t index)
+    {
+        game.Click(OnScreen(TrophyAt(index).bounds.Center()));
+        Wait(0.7);
+    }
+};
+
+TEST_F(TrophyRoomTest, ExactCostBuysATrophyForGood)
+{
+    StartAs(u"Ada");
+    Profile().crystals = TrophyAt(1).cost - 1;
+    Profile().trophies.clear();
+    Press(MainControl::TrophyRoom);
+    game.MoveMouse(OnScreen(TrophyAt(1).bounds.Center()));
+    Wait(0.6);
+    Look("trophy-tip");
+    ClickTrophy(1);
+    Look("trophy-too-dear");
+    Press(TrophyControl::CloseError);
+
+    game.UnlockDebugKeys();
+    game.PressKey(Platform::VirtualKey::F9);
+    ClickTrophy(1);
+    Look("trophy-offer");
+    EXPECT_EQ(TextOf(TrophyControl::Question), LocaleText("TROPHY_BUY") + " " + LocaleText("TROPHY_HOURGLASS") + "?");
+    Press(TrophyControl::Refuse);
+    EXPECT_FALSE(TrophyAt(1).owned);
+    ClickTrophy(1);
+    Press(TrophyControl::Buy);
+    EXPECT_EQ(Profile().crystals, 0);
+
+    Start();
+    Press(MainControl::TrophyRoom);
+    EXPECT_TRUE(TrophyAt(1).owned);
+    EXPECT_FALSE(TrophyAt(0).owned);
+    Wait(3.0);
+    ClickTrophy(1);
+    Look("trophy-owned");
+    Press(TrophyControl::Back);
+    EXPECT_FALSE(Shows(TrophyControl::Heading));
+}
+
+TEST_F(TrophyRoomTest, FaultyListIsReported)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<trophy cost='1'/>", "place_object"},
+        {"<trophy place_object='place/trophyroom.place:glim:motes'/>", "motes"},
+        {"<note/><trophy place_object='owl'/>", "Incorrect place object name 'owl'"},
+    };
+    Start();
+    for (const auto& [element, message] : cases)
+    {
+        game.Folder().Write("faulty.xml", std::string("<list>") + element + "</list>");
+        const auto load = [&] {
+            LoadTrophies("faulty.xml", game.App().GetGraphics().GetFileManager<PlaceFileManager>());
+        };
+        EXPECT_THAT(load, testing::ThrowsMessage<CException>(testing::HasSubstr(message)));
+    }
+}
+
+} // namespace

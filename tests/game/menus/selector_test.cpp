@@ -1,0 +1,294 @@
+#include "engine/controls/controls_manager.h"
+#include "game/app/part_intro.h"
+#include "game/common/game_cursor.h"
+#include "game/menus/completion_sequence.h"
+#include "game/menus/menu_scenes.h"
+#include "sdk/place/place_sprite_node.h"
+#include "tests/game/menus/menu_fixture.h"
+
+using namespace Engine;
+using namespace Testing;
+using Platform::VirtualKey;
+
+namespace
+{
+
+class SelectorTest : public MenuTest
+{
+protected:
+    using MenuTest::MenuTest;
+
+    /// As a player who has completed that many chapters.
+    void StartAfter(int32_t chapters, bool justCompleted = false)
+    {
+        StartAs(u"Ada");
+        for (int32_t position = 0; position < chapters; ++position)
+            Profile().MarkChapterComplete(position);
+        Profile().storyChapterIndex = chapters;
+        Profile().gameModeChosen = true;
+        Profile().pictureBroken = true;
+        Return(justCompleted);
+    }
+    void PressAndZoom(int32_t id)
+    {
+        Press(id);
+        Wait(1.6);
+    }
+    void OpenDoor(int32_t position)
+    {
+        game.Click(Door(position));
+        Wait(1.1);
+    }
+    void Brush(int y)
+    {
+        game.MoveMouse(ScreenCenter() + CPoint(-280, y));
+        game.PressButton();
+        for (int x = -280; x <= 280; x += 40)
+        {
+            game.MoveMouse(ScreenCenter() + CPoint(x, y));
+            game.Tick();
+        }
+        game.ReleaseButton();
+    }
+    /// Runs until the application has left the menu; returns what the menu asked for.
+    MainMenuResult Leave()
+    {
+        const CRefPointer<CPartMainMenu> menu(&Menu());
+        EXPECT_TRUE(game.RunUntil([&] { return menu->GetResult() != MainMenuResult::None; }, 15.0, kTick));
+        return menu->GetResult();
+    }
+
+    SelectorDoors& Doors() const { return Menu().GetSelector().GetDoors(); }
+    Graphics::CursorId Cursor() const { return game.App().GetControlsManager().GetCursor(); }
+    CPlaceObjectNode& Object(std::string_view name) const { return Menu().GetPlace().GetFile().GetObject(name); }
+    bool Sees(std::string_view group, std::string_view child) const
+    {
+        const PlaceSDK::CPlaceObject& object = FindPlaceGroupChild(Object(group), child).GetObject();
+        return !object.GetInheritedFlag() && object.GetColor().a > 0.99f;
+    }
+};
+
+TEST_F(SelectorTest, NewPlayerBreaksThePictureAndPaintsTheFirstDoorOpen)
+{
+    StartAs(u"Ada");
+    Press(MainControl::Play);
+    Press(ModeControl::Back);
+    EXPECT_FALSE(Profile().gameModeChosen);
+    Press(MainControl::Play);
+    Press(ModeControl::Expert);
+    Look("mode");
+    Press(ModeControl::Ok);
+    Look("zooming");
+    Wait(1.5);
+    EXPECT_TRUE(Profile().expert);
+    EXPECT_FALSE(Shows(kBackButton));
+    Look("whole-picture");
+
+    game.Click(ScreenCenter());
+    EXPECT_TRUE(Profile().pictureBroken);
+    OpenDoor(0);
+    Look("breaking");
+    EXPECT_TRUE(Doors().IsClosed());
+    Wait(3.0);
+    Look("broken");
+    EXPECT_EQ(Cursor(), GameCursor::Finger);
+    OpenDoor(1);
+    EXPECT_TRUE(Doors().IsClosed());
+    EXPECT_EQ(Cursor(), GameCursor::Arrow);
+
+    OpenDoor(0);
+    const GameRunner::Picture dusty = game.Screenshot();
+    Brush(-150);
+    EXPECT_EQ(Cursor(), GameCursor::Brush);
+    Look("painting");
+    Wait(1.5);
+    const GameRunner::Picture brushed = game.Screenshot();
+    const CPoint scale(dusty.width, dusty.height);
+    const auto changedAt = [&](int y) {
+        const int row = (384 + y) * scale.y / 768;
+        return dusty.At(scale.x / 2 - 200, row) != brushed.At(scale.x / 2 - 200, row);
+    };
+    EXPECT_TRUE(changedAt(-150));
+    EXPECT_FALSE(changedAt(150));
+    EXPECT_FALSE(Profile().pictureRevealed);
+
+    Brush(0);
+    Brush(150);
+    Wait(1.0);
+    EXPECT_TRUE(Profile().pictureRevealed);
+    EXPECT_EQ(Cursor(), GameCursor::Location);
+    game.Click(ScreenCenter());
+    Wait(0.4);
+    Look("entering");
+    EXPECT_EQ(Leave(), MainMenuResult::ChapterIntro);
+    EXPECT_TRUE(game.Shows<CPartIntro>());
+}
+
+TEST_F(SelectorTest, BackClosesTheDoorAndThenReturnsToTheMenu)
+{
+    StartAfter(2);
+    EXPECT_TRUE(Sees("chapter2_pieces", "piece"));
+    EXPECT_FALSE(Sees("chapter3_pieces", "piece"));
+    Look("main-two-done");
+    PressAndZoom(MainControl::Play);
+    game.MoveMouse(Door(5));
+    Wait(0.6);
+    EXPECT_EQ(Menu().GetSelector().GetSecretWorldTipAlpha(), 1.0f);
+    Look("secret-world-tip");
+
+    OpenDoor(2);
+    ASSERT_TRUE(Doors().IsOpen());
+    PressAndZoom(kBackButton);
+    EXPECT_TRUE(Doors().IsClosed());
+    EXPECT_FALSE(Shows(MainControl::Play));
+    PressAndZoom(kBackButton);
+    EXPECT_FALSE(Shows(kBackButton));
+    Press(MainControl::Exit);
+    EXPECT_TRUE(Shows(ExitControl::Yes));
+}
+
+TEST_F(SelectorTest, SavedChapterNeedsNoPainting)
+{
+    StartAfter(0);
+    const char byte = 0;
+    Profile().storySave.Write(&byte, 1);
+    Return();
+    PressAndZoom(MainControl::Play);
+    OpenDoor(0);
+    EXPECT_TRUE(IsEnabled(kBackButton));
+    game.MoveMouse(ScreenCenter());
+    Wait(0.1);
+    EXPECT_FALSE(IsEnabled(kBackButton));
+}
+
+TEST_F(SelectorTest, CompletedChapterIsCelebratedForItsPlayerOnly)
+{
+    StartAfter(1, true);
+    EXPECT_FALSE(Shows(MainControl::Play));
+    EXPECT_FALSE(Sees("chapter_3", "chapter_3_complete"));
+    Wait(1.9);
+    Look("thread-flying");
+    ASSERT_TRUE(game.RunUntil([&] { return IsEnabled(kBackButton); }, 10.0, kTick));
+    Look("thread-home");
+    EXPECT_TRUE(Sees("chapter1_pieces", "piece"));
+    EXPECT_TRUE(Sees("chapter_3", "chapter_3_complete"));
+
+    PressAndZoom(kBackButton);
+    Press(MainControl::ChangePlayer);
+    Press(ProfilesControl::Create);
+    EnterName(u"Bo");
+    EXPECT_FALSE(Profile().pictureBroken);
+    EXPECT_TRUE(IsEnabled(MainControl::Play));
+    EXPECT_FALSE(Sees("chapter1_pieces", "piece"));
+}
+
+TEST_F(SelectorTest, FifthChapterTakesTheChainsOff)
+{
+    StartAfter(5, true);
+    EXPECT_TRUE(Sees("chapter_6", "pic_6_lock_off_scene"));
+    ASSERT_TRUE(game.RunUntil([&] { return Menu().GetScenes().IsScenePlaying("chain_off"); }, 10.0, kTick));
+    Wait(0.5);
+    Look("chains-off");
+    Wait(2.0);
+    EXPECT_TRUE(IsEnabled(kBackButton));
+}
+
+TEST_F(SelectorTest, CheatingThroughEveryChapterEndsTheStoryAndStartsItAfresh)
+{
+    StartAs(u"Ada");
+    game.UnlockDebugKeys();
+    for (int chapter = 0; chapter < 6; ++chapter)
+        game.PressKey(VirtualKey::F5);
+    Wait(6.5);
+    Look("all-threads-home");
+    EXPECT_EQ(Leave(), MainMenuResult::FinalIntro);
+
+    Return();
+    EXPECT_EQ(Profile().storyChapterIndex, 0);
+    EXPECT_FALSE(Profile().pictureBroken);
+    EXPECT_TRUE(IsEnabled(MainControl::Play));
+}
+
+TEST_F(SelectorTest, PositionsOutsideTheOrderAreHarmless)
+{
+    StartAs(u"Ada");
+    for (const int32_t position : {-3, 6, 1'000'000})
+    {
+        Profile().storyChapterIndex = position;
+        Return(true);
+        Wait(8.0);
+        game.Draw();
+        EXPECT_FALSE(Menu().GetCompletion().IsRunning());
+        EXPECT_EQ(Doors().GetCurrentDoor()->GetLayer().GetName(), position < 0 ? "chapter3" : "chapter6");
+    }
+}
+
+TEST_F(SelectorTest, FreePlayOpensAnyChapterAndLeavesTheStoryAlone)
+{
+    StartAs(u"Ada");
+    Press(MainControl::Extras);
+    Press(ExtrasControl::FreePlay);
+    Look("free-play-locked");
+    EXPECT_EQ(TextOf(ExtrasControl::LockMessage), LocaleText("EXTRAS_LOCK"));
+    Press(ExtrasControl::CloseLock);
+
+    game.UnlockDebugKeys();
+    game.PressKey(VirtualKey::ScrollLock);
+    const char byte = 0;
+    Profile().GetFreePlaySave(2).Write(&byte, 1);
+    PressAndZoom(ExtrasControl::FreePlay);
+    game.MoveMouse(Door(3));
+    Wait(0.6);
+    Look("free-play");
+    EXPECT_FALSE(Object("save2").IsHidden());
+    EXPECT_TRUE(Object("save3").IsHidden());
+    PressAndZoom(kBackButton);
+
+    PressAndZoom(ExtrasControl::FreePlay);
+    Wait(0.6);
+    OpenDoor(3);
+    Look("free-play-door");
+    game.Click(ScreenCenter());
+    EXPECT_EQ(Leave(), MainMenuResult::ChapterIntro);
+    EXPECT_TRUE(Profile().freePlay);
+    EXPECT_EQ(Profile().freePlayChapterIndex, 3);
+    EXPECT_EQ(Profile().storyChapterIndex, 0);
+
+    Return(true);
+    EXPECT_TRUE(Menu().GetSelector().IsFreePlay());
+    EXPECT_TRUE(IsEnabled(kBackButton));
+}
+
+TEST_F(SelectorTest, AutoPlayFindsItsWayIntoTheChapter)
+{
+    StartAs(u"Ada");
+    game.SwitchFullAutoOn();
+    EXPECT_EQ(Leave(), MainMenuResult::ChapterIntro);
+}
+
+class StandardSelectorTest : public SelectorTest
+{
+protected:
+    StandardSelectorTest() : SelectorTest(Edition::Standard) {}
+};
+
+TEST_F(StandardSelectorTest, FreePlayButtonFollowsThePlayer)
+{
+    StartAfter(4);
+    EXPECT_FALSE(Shows(MainControl::Extras));
+    EXPECT_TRUE(Sees("chapter4_pieces_non_ce", "piece"));
+    EXPECT_FALSE(Sees("chapter_6", "pic_6_main_scene"));
+    Press(MainControl::FreePlay);
+    Look("standard-locked");
+    EXPECT_FALSE(Menu().GetSelector().IsFreePlay());
+
+    Profile().gameCompleted = true;
+    Return();
+    EXPECT_TRUE(IsEnabled(MainControl::FreePlay));
+    Press(MainControl::ChangePlayer);
+    Press(ProfilesControl::Create);
+    EnterName(u"Bo");
+    EXPECT_FALSE(IsEnabled(MainControl::FreePlay));
+}
+
+} // namespace
