@@ -1,0 +1,141 @@
+#include "game/interface/tutorial.h"
+
+#include "engine/core/archive.h"
+#include "engine/reflection/settings.h"
+#include "tests/game/common/screen_fixture.h"
+#include "tests/support/damage.h"
+#include "tests/support/matchers.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+class TutorialTest : public ScreenTest
+{
+protected:
+    TutorialTest() { tuning.AddValue("hint_window_fade_duration", Reflection::CValue(0.5f)); }
+
+    Tutorial Load(const std::string& steps)
+    {
+        folder.Write("tutorial.xml", "<tutorial><part id='1'>" + steps + "</part></tutorial>");
+        return Tutorial("tutorial.xml", *places, tuning);
+    }
+
+    static void Run(Tutorial& tutorial, double seconds)
+    {
+        for (double passed = 0; passed < seconds; passed += kStep)
+            tutorial.Update(passed, kStep);
+    }
+
+    static std::vector<uint8_t> Save(Tutorial& tutorial)
+    {
+        CMemoryStream stream;
+        CArchive archive(stream, CArchive::Mode::Write);
+        tutorial.Serialize(archive);
+        return {stream.Bytes().begin(), stream.Bytes().end()};
+    }
+
+    static void Restore(Tutorial& tutorial, std::span<const uint8_t> bytes)
+    {
+        CMemoryStream stream(bytes);
+        CArchive archive(stream, CArchive::Mode::Read);
+        tutorial.Serialize(archive);
+    }
+
+    static constexpr double kStep = 1.0 / 64;
+    CSettings tuning;
+};
+
+TEST_F(TutorialTest, AStepWaitsFadesInAndEndsOnlyWhenAllItsConditionsHold)
+{
+    Tutorial tutorial = Load("<step text_id='A' delay_before_show='1' object_to_click='key' wait_for_logic_block='b'/>"
+                             "<step text_id='B' click_to_continue='1'/>");
+    Run(tutorial, 0.5);
+    tutorial.OnObjectClicked("key");
+    tutorial.Notify("b");
+    EXPECT_EQ(tutorial.GetHintAlpha(), 0);
+    EXPECT_FALSE(tutorial.IsClickAllowed("key"));
+
+    Run(tutorial, 0.75);
+    EXPECT_NEAR(tutorial.GetHintAlpha(), 0.5, 0.1);
+    Run(tutorial, 2);
+    EXPECT_EQ(tutorial.GetHintAlpha(), 1) << "The click came too early";
+
+    tutorial.OnObjectClicked("key");
+    tutorial.OnObjectClicked("lamp");
+    Run(tutorial, 2);
+    EXPECT_EQ(tutorial.GetText(), "A");
+
+    tutorial.OnObjectClicked("key");
+    Run(tutorial, 0.75);
+    EXPECT_EQ(tutorial.GetText(), "B") << "The block's early event counts";
+    tutorial.OnClick();
+    Run(tutorial, 2);
+    EXPECT_TRUE(tutorial.IsActive()) << "A click during the fade-in does not count";
+    tutorial.OnClick();
+    Run(tutorial, 1);
+    EXPECT_TRUE(tutorial.IsFinished());
+    EXPECT_TRUE(tutorial.IsClickAllowed("lamp"));
+}
+
+TEST_F(TutorialTest, AllowsOnlyTheClicksThatTheStepAsksFor)
+{
+    const struct
+    {
+        std::string attributes;
+        bool key, lamp, mapButton, carriedLamp, secondLocation;
+    } cases[] = {
+        {"object_to_click='key'", true, false, false, true, true},
+        {"object_to_click='key' search_only_in_inventory='yes'", true, false, false, false, true},
+        {"button_to_click='1003'", false, false, true, true, true},
+        {"map_location_to_click='0'", false, false, false, true, false},
+        {"object_to_click='key' dont_block_clicks='yes'", true, true, true, true, true},
+        {"dont_block_clicks='yes' wait_for_coins_window='yes'", false, false, false, false, true},
+    };
+    for (const auto& expected : cases)
+    {
+        SCOPED_TRACE(expected.attributes);
+        const Tutorial tutorial = Load("<step " + expected.attributes + "/>");
+        EXPECT_EQ(tutorial.IsClickAllowed("key"), expected.key);
+        EXPECT_EQ(tutorial.IsClickAllowed("lamp"), expected.lamp);
+        EXPECT_EQ(tutorial.IsClickAllowed("", 1003), expected.mapButton);
+        EXPECT_EQ(tutorial.IsClickAllowed("lamp", Tutorial::kNone, true), expected.carriedLamp);
+        EXPECT_EQ(tutorial.IsMapLocationAllowed(1), expected.secondLocation);
+    }
+}
+
+TEST_F(TutorialTest, FaultyDocumentsAreRefused)
+{
+    EXPECT_THAT([&] { Load("<step click_to_continue='true'/>"); }, ThrowsWith("Can't parse 'true' as int"));
+    EXPECT_THAT([&] { Load("<step show_place_object='a:b'/>"); }, ThrowsWith("Incorrect place object name"));
+    EXPECT_THAT([&] { Load("<step show_place_object='a:b:c'/>"); }, ThrowsWith("Couldn't find place file"));
+}
+
+TEST_F(TutorialTest, SavingDuringAFadeOutResumesAtTheNextStepWithoutItsWait)
+{
+    place.Layer("bg").Region("arrow");
+    const CPlaceObjectNode& arrow = LoadPlace().GetObject("arrow");
+    const std::string steps = "<step text_id='A' show_place_object='test.place:bg:arrow'/>"
+                              "<step text_id='B' wait_for_coins_window='yes' delay_before_show='2'/>";
+    Tutorial played = Load(steps);
+    Run(played, 0.75);
+    const std::vector<uint8_t> saved = Save(played);
+    EXPECT_TRUE(arrow.IsHidden());
+    ASSERT_EQ(saved.size(), 30u);
+    EXPECT_THAT(std::span(saved).subspan(14), testing::ElementsAre(0, 0, 0, 0, 0x40, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+
+    Tutorial resumed = Load(steps);
+    Restore(resumed, saved);
+    EXPECT_EQ(resumed.GetText(), "B");
+    EXPECT_FALSE(resumed.IsWaitingForCoinsWindow());
+
+    ExpectSurvivesDamage(saved, [&](std::span<const uint8_t> bytes) {
+        Tutorial tutorial = resumed;
+        Restore(tutorial, bytes);
+        Run(tutorial, 0.1);
+    });
+    Tutorial other = Load("<step/>");
+    EXPECT_THAT([&] { Restore(other, saved); }, ThrowsWith("does not match"));
+}
+} // namespace
