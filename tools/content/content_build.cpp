@@ -18,8 +18,8 @@ struct Stage
 
 // The longest jobs come first, so that they overlap the rest.
 constexpr Stage kStages[] = {
-    {"films", PlanFilms},   {"text and fonts", PlanLocale}, {"sprites", PlanSprites},     {"places", PlanPlaces},
-    {"sounds", PlanSounds}, {"particles", PlanParticles},   {"documents", PlanDocuments},
+    {"films", PlanFilms},   {"text and fonts", PlanLocale}, {"sprites", PlanSprites}, {"places", PlanPlaces},
+    {"sounds", PlanSounds}, {"particles", PlanParticles},   {"stories", PlanStories}, {"documents", PlanDocuments},
 };
 
 struct StageProgress

@@ -1,6 +1,7 @@
 #include "tools/content/glyph_painter.h"
 #include "tools/content/sprite_sheet.h"
 #include "tools/content/stages.h"
+#include "tools/content/story/story_compiler.h"
 
 #include <sstream>
 
@@ -12,6 +13,17 @@ namespace
 constexpr char kLanguage[] = "EN";
 
 using Characters = std::set<char16_t>;
+
+void AddString(Element string, Engine::CString text, std::map<std::string, Element>& strings)
+{
+    const std::string id = string.Text("id");
+    if (strings.contains(id))
+        string.Fail("is already given at %s", strings[id].origin);
+
+    text.ReplaceAll("\\n", "\n");
+    string.children.push_back({.text = text.c_str()});
+    strings[id] = std::move(string);
+}
 
 /// A line is `ID = text`, with "\n" for a line break, or a comment behind '#'.
 void ReadStrings(const std::filesystem::path& file, std::map<std::string, Element>& strings)
@@ -30,13 +42,7 @@ void ReadStrings(const std::filesystem::path& file, std::map<std::string, Elemen
             .tag = "string", .attributes = {{"id", id}}, .origin = fmt::format("{}:{}", file.string(), number)};
         if (separator == std::string::npos)
             string.Fail("is not of the form 'ID = text'");
-        if (strings.contains(id))
-            string.Fail("is already given at %s", strings[id].origin);
-
-        Engine::CString text = line.substr(separator + kSeparator.size());
-        text.ReplaceAll("\\n", "\n");
-        string.children.push_back({.text = text.c_str()});
-        strings[id] = std::move(string);
+        AddString(std::move(string), line.substr(separator + kSeparator.size()), strings);
     }
 }
 
@@ -105,6 +111,9 @@ Jobs PlanLocale(const Sources& sources)
     std::map<std::string, Element> stringsById;
     for (const std::string& name : sources.List("text", ".txt"))
         ReadStrings(sources.PathOf(name), stringsById);
+    for (const CompiledStory& story : CompileStories(sources))
+        for (const auto& [id, text] : story.texts)
+            AddString({.tag = "string", .attributes = {{"id", id}}, .origin = "a story"}, text, stringsById);
 
     Element strings{.tag = "strings"};
     for (auto& entry : stringsById)

@@ -36,10 +36,12 @@ CVector2 PointOf(std::string_view text, const Element& where)
     return {numbers[0], numbers[1]};
 }
 
-/// "file:name"
-std::pair<std::string, std::string> ReferenceOf(const Element& element)
+/// "file:name", in which "@" stands for the name of the place's folder.
+std::pair<std::string, std::string> ReferenceOf(const Element& element, const std::filesystem::path& place)
 {
-    const std::vector<std::string> parts = Split(element.Text("src"), ":");
+    CString source = element.Text("src");
+    source.ReplaceAll("@", place.parent_path().filename().string());
+    const std::vector<std::string> parts = Split(source, ":");
     if (parts.size() != 2)
         element.Fail("src must be of the form file:name");
     return {parts[0], parts[1]};
@@ -263,12 +265,12 @@ CPlaceObject& PlaceCompiler::CreateObject(CPlaceWriter& place, ObjectList list, 
             element);
     if (element.tag == "d:sprite")
     {
-        const auto [file, sprite] = ReferenceOf(element);
+        const auto [file, sprite] = ReferenceOf(element, m_stem);
         return StyleSprite(Boxed(list.Sprite(name, file == "." ? SpriteFileName() : file, sprite), box()), element);
     }
     if (element.tag == "d:emitter")
     {
-        const auto [file, effect] = ReferenceOf(element);
+        const auto [file, effect] = ReferenceOf(element, m_stem);
         const EmitterBuilder emitter = Boxed(list.Emitter(name, file, effect), box());
         emitter.Endless().Emitting(element.Flag("emitting", true));
         return element.Has("d:mask") ? emitter.FillMask() : emitter;

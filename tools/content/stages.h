@@ -12,6 +12,7 @@ Jobs PlanSprites(const Sources& sources);
 Jobs PlanParticles(const Sources& sources);
 Jobs PlanSounds(const Sources& sources);
 Jobs PlanLocale(const Sources& sources);
+Jobs PlanStories(const Sources& sources);
 Jobs PlanDocuments(const Sources& sources);
 
 } // namespace Content

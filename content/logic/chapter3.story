@@ -1,0 +1,115 @@
+# The Restorer's House. The amber thread is caught in Odile's loom, which lacks three cogs and its crank.
+
+parts cogs "Loom cogs": garden_cog painted_cog cellar_cog
+item scissors "Scissors"
+item crank "Loom crank"
+object thread1 AddPlaceObjectToPage=0
+
+start: jot threads
+
+
+location 1 garden "Front Garden" ambient=crickets
+item key "Door key"
+coin first_coin
+object door "Locked. Odile always hung the key where the lamp would show it."
+object birdbath "The water is a single stroke of ultramarine. It never ripples."
+object owl "Three dabs of umber, and still it seems to be watching me."
+
+enter garden once:
+    wait 0.6
+    wren "Odile’s house, just as she painted it. I can even smell the linseed."
+    wren "The amber thread slipped under that door. I had better follow it."
+    note chapter3_arrival
+use key on door: sound unlock, show doorway
+click doorway: go hall
+
+
+location 2 hall "Hall" back=garden ambient=clockwork
+coin coin
+object clock "Seven o’clock. The pendulum swings, but the hands will not move."
+object cat "Turpentine, as a kitten. He has not changed his opinion of me."
+first greeting
+
+click portrait: fire greeting
+on greeting:
+    odile "Wren! No, I am not she, only what she saw in the mirror one evening. But I know all that she knew then."
+    wren "Then you know about the Weave. One of its threads came this way."
+    odile "It went straight up to the studio and tangled itself in my old loom. Pull, and it will snap. You must wind it out."
+    odile "The loom wants three cogs and its crank, and I never could keep things in their places."
+    wren "I’ll search every room."
+    odile "Use your map to save your feet, and the hint button when you are lost. And keep any coins you find."
+    note chapter3_loom
+otherwise greeting:
+    odile "Three cogs and a crank, dear. And remember where you are: in here, whatever is painted is real."
+click stairs: go studio
+click study_door: go study
+click cellar_door: go cellar
+
+use thread on portrait:
+    sound fanfare, jot thread1
+    odile "There it is: the very colour of the last light on a wall."
+    wren "One of six. But where is Odile? The real one, I mean."
+    odile "Wherever the sixth has gone, I expect, and holding on tight. Take this one home first."
+    wait 0.5, end
+
+
+location 3 studio "Studio" back=hall ambient=breeze
+coin coin
+object canvas "Odile has sketched a cog here, but never coloured it in."
+
+click loom: go works
+use palette on canvas:
+    sound scrub, show painted_cog fade=1.2
+    say "The paint dries at once, and turns to brass."
+    note chapter3_paint
+
+scene 1 bench back=studio
+search clutter from=workbench:
+    moth1 moth2 moth3, crescent "Crescent moon", owl, hourglass, violin, ring, pear, feather
+    spectacles, sailboat, knight "Chess knight", rose
+won clutter: take scissors
+
+
+close-up 6 works of=studio
+object pegs "Three bare pegs. Each wants a cog."
+object socket "A square socket, for a crank."
+object tangle "The amber thread! It is wound so tight that only the loom can free it."
+item thread "Amber thread" InventoryEmitter=enchanted
+all mended
+
+use cogs on pegs: sound clink, show wheel1 wheel2 wheel3, fire mended
+use crank on socket: sound clink, show handle, fire mended
+on mended:
+    wait 0.8, sound ratchet, animate weave, hide tangle fade=2.5
+    wait 2.5, sound shimmer, show thread
+click thread: say "Warm as a hearth. Odile’s likeness should see this.", note chapter3_thread
+
+
+location 4 study "Study" back=hall ambient=clockwork
+item palette "Palette"
+item matches "Matches"
+coin coin
+object bookcase "Pigments, varnishes, and eleven volumes on the colour of evening."
+object chest "It is tied shut, and the knots are painted on too well to undo."
+
+click letter once:
+    wren "A list in Odile’s hand: “Oil the loom. Fetch the crank up from the cellar. Keep the matches away from the cat.”"
+use scissors on chest: sound slide, hide cord, wait 0.5, show open_chest matches
+
+
+location 5 cellar "Cellar" back=hall ambient=breeze
+object darkness "It is too dark to make anything out."
+object lantern "There is oil in it. I only need a flame."
+object shelves mouse inactive
+object mouse "It has been about to reach that crumb for forty years."
+object coin inactive
+coin coin
+
+use matches on lantern:
+    sound whoosh, show flame cellar_cog, hide darkness fade=1.5
+    enable shelves mouse coin
+
+scene 2 stores back=cellar
+search provisions pictures from=shelves:
+    horseshoe, snail, mushroom, acorn, fish, bell, die, anchor, shell, crown, spyglass, rat "Mouse"
+won provisions: take crank
