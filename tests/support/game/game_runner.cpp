@@ -59,7 +59,8 @@ void GameRunner::Start(std::string_view settings, std::string_view graphics)
 {
     m_game = &Create<GameOfEdition>(m_edition);
     const char* const sceneCode = settings.find("scenecodegen=") == std::string_view::npos ? "scenecodegen='Off'" : "";
-    WriteSettings(FormatString("%s %s", sceneCode, settings), graphics);
+    const char* const driver = graphics.find("driver=") == std::string_view::npos ? "driver='OpenGL'" : "";
+    WriteSettings(FormatString("%s %s", sceneCode, settings), FormatString("%s %s", driver, graphics));
     MountOverlay();
     Launch();
 }

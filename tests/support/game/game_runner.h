@@ -34,8 +34,8 @@ public:
     /// Files written here before a start are found in place of the packages' own.
     const TempFolder& Overlay() const { return m_overlay; }
 
-    /// Starts the game with these attributes in "Settings.xml" (see WriteSettings), with "scenecodegen" off unless it
-    /// is given. A game that runs is closed first, so this also restarts it, with the player's files as it left them.
+    /// Starts the game with these attributes in "Settings.xml" (see WriteSettings), with "scenecodegen" and "driver" as
+    /// shipped unless given. A game that runs is closed first, so this also restarts it, with the files that it left.
     void Start(std::string_view settings = {}, std::string_view graphics = {});
 
     CGameApplication& App() const { return *m_game; }
