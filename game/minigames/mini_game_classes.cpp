@@ -5,8 +5,12 @@
 #include "engine/reflection/registration.h"
 #include "engine/reflection/registry.h"
 #include "game/common/game_controls.h"
+#include "game/minigames/dice.h"
 #include "game/minigames/door.h"
+#include "game/minigames/fifteen.h"
 #include "game/minigames/mini_game_menu_dlg.h"
+#include "game/minigames/pairs.h"
+#include "game/minigames/pipes.h"
 
 using namespace Engine;
 using namespace Engine::Reflection;
@@ -29,7 +33,11 @@ void RegisterMiniGames()
         Class<CMiniGameMenuDlg>("CMiniGameMenuDlg").Base<CPuzzleDlg>().Constructor<>();
         Class<MiniGameBase>().Abstract().UnlistedBase<CPart>();
 
+        RegisterGame<CMiniGameDice>("CMiniGameDice");
         RegisterGame<CMiniGameDoor>("CMiniGameDoor");
+        RegisterGame<CMiniGameFifteen>("CMiniGameFifteen");
+        RegisterGame<CMiniGamePairs>("CMiniGamePairs");
+        RegisterGame<CMiniGamePipes>("CMiniGamePipes");
     });
 }
 

@@ -18,8 +18,9 @@ struct Stage
 
 // The longest jobs come first, so that they overlap the rest.
 constexpr Stage kStages[] = {
-    {"films", PlanFilms},   {"text and fonts", PlanLocale}, {"sprites", PlanSprites}, {"places", PlanPlaces},
-    {"sounds", PlanSounds}, {"particles", PlanParticles},   {"stories", PlanStories}, {"documents", PlanDocuments},
+    {"films", PlanFilms},     {"text and fonts", PlanLocale}, {"sprites", PlanSprites},
+    {"places", PlanPlaces},   {"sounds", PlanSounds},         {"particles", PlanParticles},
+    {"stories", PlanStories}, {"documents", PlanDocuments},   {"maps", PlanMaps},
 };
 
 struct StageProgress

@@ -8,6 +8,7 @@ namespace Content
 
 Jobs PlanFilms(const Sources& sources);
 Jobs PlanPlaces(const Sources& sources);
+Jobs PlanMaps(const Sources& sources);
 Jobs PlanSprites(const Sources& sources);
 Jobs PlanParticles(const Sources& sources);
 Jobs PlanSounds(const Sources& sources);

@@ -1,0 +1,371 @@
+#include "game/minigames/dice.h"
+
+#include "engine/core/format.h"
+#include "engine/geometry/random.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/text_object.h"
+#include "game/minigames/piece_drawing.h"
+#include "game/minigames/place_checks.h"
+#include "particles/glim_file.h"
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+namespace
+{
+
+constexpr int kMostCellsAcross = 100;
+
+// Seconds.
+constexpr double kOpponentVanishDelay = 1.0;
+constexpr double kVanishTime = 0.01;
+constexpr double kFadeTime = 0.5;
+constexpr float kLossCaptionDelay = 2;
+constexpr float kEffectFinishDelay = 3;
+
+constexpr float kLineThickness = 0.5f;
+
+} // namespace
+
+CMiniGameDice::CMiniGameDice(IGameServices* app) : MiniGameBase(app)
+{
+    Get(Side::Player).portraitAlpha = 1;
+}
+
+CMiniGameDice::~CMiniGameDice() = default;
+
+void CMiniGameDice::Start()
+{
+    MiniGameBase::Start();
+    const int columns = GetIntParam("num_x", 1, kMostCellsAcross);
+    m_board = DiceBoard(columns, GetIntParam("num_y", 1, kMostCellsAcross));
+    Checked().Require(m_board.GetPiecesPerSide() > 0, "the board is too small for a piece of each side");
+    FindObjects();
+    m_effects = LoadChapterGlimFile("dice");
+    SetupBoard();
+    m_app.RunLoadingJob(false);
+}
+
+void CMiniGameDice::FindObjects()
+{
+    const PlaceChecks place = Checked();
+    m_line = &place.Sprite("sprites", "line");
+    m_highlight = &place.Sprite("sprites", "white");
+    m_field = place.ObjectAt("field", 0).GetPixelRect();
+    place.Require(!m_field.IsEmpty(), "the first object of layer 'field' is empty");
+    m_clip = place.Rect("bg", "clip");
+
+    Contender& player = Get(Side::Player);
+    player.piece = &place.SpriteAt("sprites", 0);
+    player.portrait = &place.Sprite("sprites", "housewife");
+    player.scoreBox = &place.ObjectAt("dlg", 2);
+    player.popup = &place.Object("dlg", "PlayerText");
+
+    Contender& opponent = Get(Side::Opponent);
+    opponent.piece = &place.SpriteAt("sprites", 1);
+    opponent.portrait = &place.Sprite("sprites", "opponent");
+    opponent.scoreBox = &place.ObjectAt("dlg", 1);
+    opponent.popup = &place.Object("dlg", "AIText");
+}
+
+void CMiniGameDice::Unload()
+{
+    MiniGameBase::Unload();
+    if (m_effects)
+        m_effects->ClearEmitters();
+    m_cells.clear();
+}
+
+float CMiniGameDice::GetCellSize() const
+{
+    return std::max(float(m_field.Width()) / float(m_board.GetColumns()),
+                    float(m_field.Height()) / float(m_board.GetRows()));
+}
+
+CPoint CMiniGameDice::GetCellCenter(int cell) const
+{
+    const float side = GetCellSize();
+    const CPoint position = m_board.GetPosition(cell);
+    return {FloatToInt(float(position.x) * side + float(m_field.left) + side * 0.5f),
+            FloatToInt(float(position.y) * side + float(m_field.top) + side * 0.5f)};
+}
+
+void CMiniGameDice::SetupBoard()
+{
+    m_board.Deal(CRandom::Instance());
+    for (int cell = 0; cell < m_board.GetCellCount(); ++cell)
+        m_cells.push_back({.shown = m_board.GetOwner(cell)});
+}
+
+void CMiniGameDice::ClearBoard(bool cleared)
+{
+    for (int cell = 0; cell < m_board.GetCellCount(); ++cell)
+        if (const std::optional<Side> owner = m_board.GetOwner(cell))
+            SpawnBurst(*owner, cell);
+    m_board.Clear();
+    m_cells.clear();
+    m_boardAlpha.Set(0);
+    m_boardCleared = cleared;
+}
+
+void CMiniGameDice::Restart()
+{
+    m_boardAlpha.Follow(MakeTween(m_timeline, 0, 1, 0, kFadeTime, 0, 1));
+    m_turn = Turn::PlayerChooses;
+    Get(Side::Player).portraitAlpha = 1;
+    Get(Side::Opponent).portraitAlpha = 0;
+    for (Contender& contender : m_contenders)
+        contender.score = 0;
+    m_chosenCount.reset();
+    StartTurnFade();
+    SetupBoard();
+}
+
+void CMiniGameDice::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    m_boardAlpha.Step();
+    if (IsInputBlocked())
+        return;
+    m_cursor = GetCursorPixel();
+    ShowControlsCursor();
+
+    const bool inPlay = !IsCompleted() && !m_boardCleared;
+    if (inPlay)
+    {
+        StepTurn();
+    }
+    else if (!IsCompleted() && m_state != State::CaptionIn && m_state != State::CaptionOut)
+    {
+        ClearBoard(false);
+        Restart();
+    }
+    StepPortraits();
+    StepCells();
+    if (inPlay)
+        CheckEnd();
+}
+
+void CMiniGameDice::StepTurn()
+{
+    switch (m_turn)
+    {
+    case Turn::PlayerChooses:
+        UpdateHover();
+        if (m_app.IsLastStep() && WasClicked() && !m_preview.empty())
+        {
+            m_turn = Turn::PlayerMoves;
+        }
+        else if (m_preview.empty() && !m_board.CanCapture(Side::Player))
+        {
+            m_turn = Turn::OpponentChooses;
+            StartTurnFade();
+        }
+        break;
+    case Turn::PlayerMoves:
+        m_preview.clear();
+        PlayerMove();
+        m_turn = Turn::OpponentChooses;
+        break;
+    case Turn::OpponentChooses:
+        OpponentMove();
+        m_turn = Turn::OpponentResolves;
+        break;
+    case Turn::OpponentResolves:
+        if (!IsAnyPieceFading())
+            ResolveOpponentMove();
+        break;
+    }
+}
+
+std::optional<CPoint> CMiniGameDice::GetCellUnderCursor() const
+{
+    const CVector2 offset = (m_cursor - m_field.TopLeft()).ToVector2();
+    const CPoint cell(FloatToInt(offset.x / GetCellSize()), FloatToInt(offset.y / GetCellSize()));
+    return PointInRect(m_field, m_cursor) && m_board.Contains(cell) ? std::optional(cell) : std::nullopt;
+}
+
+void CMiniGameDice::UpdateHover()
+{
+    const std::optional<CPoint> cell = GetCellUnderCursor();
+    m_preview = cell ? m_board.CollectCaptures(*cell, Side::Player) : DiceBoard::Captures();
+}
+
+void CMiniGameDice::PlayerMove()
+{
+    const std::optional<CPoint> position = GetCellUnderCursor();
+    if (!position)
+        return;
+    const int cell = position->x + position->y * m_board.GetColumns();
+    if (m_board.GetOwner(cell))
+        return;
+
+    const DiceBoard::Captures captures = m_board.CollectCaptures(*position, Side::Player);
+    const int count = static_cast<int>(captures.size());
+    StartVanish(captures, 0);
+    SpawnScorePopup(count, GetCellCenter(cell).ToVector2());
+    Score(Side::Player, count);
+    StartTurnFade();
+}
+
+void CMiniGameDice::OpponentMove()
+{
+    const bool trailing = Get(Side::Opponent).score < Get(Side::Player).score;
+    if (const auto captures = m_board.ChooseOpponentMove(CRandom::Instance(), trailing))
+    {
+        StartVanish(*captures, kOpponentVanishDelay);
+        m_chosenCount = static_cast<int>(captures->size());
+    }
+}
+
+void CMiniGameDice::ResolveOpponentMove()
+{
+    if (const std::optional<int> count = std::exchange(m_chosenCount, std::nullopt))
+        Score(Side::Opponent, *count);
+    StartTurnFade();
+    m_turn = Turn::PlayerChooses;
+}
+
+void CMiniGameDice::StartVanish(const DiceBoard::Captures& pieces, double delay)
+{
+    for (const int cell : pieces)
+    {
+        m_cells[cell].alpha.Follow(MakeTween(m_timeline, 1, 0, delay, kVanishTime, 0, 1));
+        m_board.SetOwner(cell, std::nullopt);
+    }
+}
+
+void CMiniGameDice::Score(Side side, int count)
+{
+    PlayFX("match");
+    Get(side).score += count;
+    SpawnScorePopup(count, Get(side).popup->GetBounds().Center());
+}
+
+bool CMiniGameDice::IsAnyPieceFading() const
+{
+    return std::ranges::any_of(m_cells, [](const CDiceCell& cell) { return cell.alpha.IsRunning(); });
+}
+
+void CMiniGameDice::StartTurnFade()
+{
+    m_turnFade.Follow(MakeTween(m_timeline, 0, 1, 0, kFadeTime, 0, 1));
+}
+
+void CMiniGameDice::StepPortraits()
+{
+    if (!m_turnFade.IsRunning())
+        return;
+    m_turnFade.Step();
+    Get(IsPlayersTurn() ? Side::Player : Side::Opponent).portraitAlpha = m_turnFade.Get();
+    Get(IsPlayersTurn() ? Side::Opponent : Side::Player).portraitAlpha = 1 - m_turnFade.Get();
+}
+
+void CMiniGameDice::StepCells()
+{
+    for (int index = 0; CDiceCell & cell : m_cells)
+    {
+        if (cell.alpha.Step())
+            SpawnBurst(*std::exchange(cell.shown, std::nullopt), index);
+        ++index;
+    }
+}
+
+void CMiniGameDice::CheckEnd()
+{
+    if (m_board.CountPieces(Side::Opponent) == 0)
+    {
+        Complete();
+    }
+    else if (m_board.CountPieces(Side::Player) == 0 && m_turn == Turn::PlayerChooses)
+    {
+        SetCaptionText(m_app.GetString("MINIGAME_DICE_LOSE"));
+        ClearBoard(true);
+        m_state = State::CaptionIn;
+        m_captionDelay = kLossCaptionDelay;
+        m_closeAfterCaption = false;
+    }
+}
+
+void CMiniGameDice::SpawnBurst(Side owner, int cell)
+{
+    Spawn(owner == Side::Player ? "blue" : "red", GetCellCenter(cell).ToVector2());
+}
+
+void CMiniGameDice::SpawnScorePopup(int count, CVector2 at)
+{
+    if (count > 0)
+        Spawn(FormatString("+%d", count), at);
+}
+
+void CMiniGameDice::Spawn(std::string_view effect, CVector2 at)
+{
+    SpawnEffect(*m_effects, effect, at);
+    m_effects->SetFinishDelay(kEffectFinishDelay);
+}
+
+void CMiniGameDice::Draw()
+{
+    DrawClippedLayer("bg");
+    DrawScores();
+    DrawPieces();
+    for (const int cell : m_preview)
+        DrawLine(m_cursor, GetCellCenter(cell));
+    m_effects->DrawEmitters();
+    DrawPortraitsAndCursor();
+}
+
+void CMiniGameDice::DrawScores()
+{
+    CTextObject text(GetGraphics());
+    text.SetFont(m_fontSmall);
+    for (const Contender& contender : m_contenders)
+        text.Layout(FormatString("%i", contender.score).AsView(), contender.scoreBox->GetPixelRect().ToRectF().Center(),
+                    {0, 0}, {1, 1}, TextFlag::Center | TextFlag::VCenter, DrawFlag::Smooth);
+}
+
+void CMiniGameDice::DrawPieces()
+{
+    CGraphics& graphics = GetGraphics();
+    const float gameAlpha = graphics.GetDrawAlpha();
+    if (gameAlpha >= 1)
+        graphics.SetDrawAlpha(ClampUnit(m_boardAlpha.Get()));
+
+    CDrawList list(graphics);
+    for (int index = 0; const CDiceCell& cell : m_cells)
+    {
+        if (cell.shown && !Get(*cell.shown).piece->GetPixelRect().IsEmpty())
+            list.Draw(PieceAt(*Get(*cell.shown).piece, GetCellCenter(index).ToVector2())
+                          .Colored(PackedWhiteWithAlpha(cell.alpha.Get())));
+        ++index;
+    }
+    list.Flush();
+    graphics.SetDrawAlpha(gameAlpha);
+}
+
+void CMiniGameDice::DrawLine(CPoint from, CPoint to) const
+{
+    const CVector2 span = (to - from).ToVector2();
+    CDrawList list(GetGraphics());
+    list.Draw(m_line->GetDrawParams()
+                  ->At(from.ToVector2() + span * 0.5f)
+                  .Centered()
+                  .Rotated(std::atan2(span.y, span.x))
+                  .Scaled(span.Length(), kLineThickness)
+                  .Smooth());
+    list.Flush();
+}
+
+void CMiniGameDice::DrawPortraitsAndCursor()
+{
+    CDrawList portraits(GetGraphics());
+    for (const Contender& contender : m_contenders)
+        contender.portrait->Draw(portraits, 0, 0, true, contender.portraitAlpha);
+    portraits.Flush(false);
+
+    if (!IsPlayersTurn())
+        return;
+    CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    list.Draw(m_highlight->GetDrawParams()->At(m_cursor.ToVector2()).Centered().Smooth());
+    list.Flush();
+}

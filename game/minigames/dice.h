@@ -1,0 +1,106 @@
+#pragma once
+
+#include "game/minigames/dice_board.h"
+#include "game/minigames/mini_game_base.h"
+#include "game/minigames/piece_effects.h"
+
+#include <array>
+
+class CPlaceSpriteNode;
+
+/// The capture game of `DiceBoard` against the computer. A loss deals a new board, so the game cannot be failed.
+class CMiniGameDice final : public MiniGameBase
+{
+public:
+    explicit CMiniGameDice(IGameServices* app);
+    ~CMiniGameDice() override;
+
+    void Start() override;
+    void Step(double time, double dt) override;
+    void Draw() override;
+    void Unload() override;
+
+    const DiceBoard& GetBoard() const { return m_board; }
+    Engine::CPoint GetCellCenter(int cell) const;
+    bool IsWaitingForPlayer() const { return m_turn == Turn::PlayerChooses && !m_boardCleared; }
+
+private:
+    using Side = DiceBoard::Side;
+
+    enum class Turn
+    {
+        PlayerChooses,
+        PlayerMoves,
+        OpponentChooses,
+        OpponentResolves,
+    };
+
+    /// What a cell shows. A piece that has been taken stays for a while after it has left the board.
+    struct CDiceCell
+    {
+        std::optional<Side> shown;
+        TweenedValue alpha{1};
+    };
+
+    struct Contender
+    {
+        CPlaceSpriteNode* piece = nullptr;
+        CPlaceObjectNode* portrait = nullptr;
+        CPlaceObjectNode* scoreBox = nullptr;
+        /// Where its gains pop up.
+        CPlaceObjectNode* popup = nullptr;
+        int score = 0;
+        float portraitAlpha = 0;
+    };
+
+    Contender& Get(Side side) { return m_contenders[static_cast<size_t>(side)]; }
+    bool IsPlayersTurn() const { return m_turn == Turn::PlayerChooses || m_turn == Turn::PlayerMoves; }
+    float GetCellSize() const;
+
+    void FindObjects();
+    void SetupBoard();
+    void ClearBoard(bool cleared);
+    void Restart();
+
+    void StepTurn();
+    void UpdateHover();
+    std::optional<Engine::CPoint> GetCellUnderCursor() const;
+    void PlayerMove();
+    void OpponentMove();
+    void ResolveOpponentMove();
+    void StartVanish(const DiceBoard::Captures& pieces, double delay);
+    void Score(Side side, int count);
+    bool IsAnyPieceFading() const;
+    void StartTurnFade();
+    void StepPortraits();
+    void StepCells();
+    void CheckEnd();
+
+    void SpawnBurst(Side owner, int cell);
+    void SpawnScorePopup(int count, Engine::CVector2 at);
+    void Spawn(std::string_view effect, Engine::CVector2 at);
+
+    void DrawScores();
+    void DrawPieces();
+    void DrawLine(Engine::CPoint from, Engine::CPoint to) const;
+    void DrawPortraitsAndCursor();
+
+    DiceBoard m_board;
+    std::vector<CDiceCell> m_cells;
+    std::array<Contender, 2> m_contenders;
+    Engine::CRect m_field;
+    Engine::CRect m_clip;
+    CPlaceSpriteNode* m_line = nullptr;
+    CPlaceSpriteNode* m_highlight = nullptr;
+    Engine::CRefPointer<Particles::CGlimFile> m_effects;
+
+    Turn m_turn = Turn::PlayerChooses;
+    Engine::CPoint m_cursor;
+    /// What the player would take from the cell under the cursor.
+    DiceBoard::Captures m_preview;
+    /// Of the opponent's move, until its pieces have vanished.
+    std::optional<int> m_chosenCount;
+    TweenedValue m_turnFade;
+    TweenedValue m_boardAlpha{1};
+    bool m_boardCleared = false;
+};

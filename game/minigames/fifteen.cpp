@@ -1,0 +1,259 @@
+#include "game/minigames/fifteen.h"
+
+#include "engine/geometry/angle.h"
+#include "engine/geometry/random.h"
+#include "engine/graphics/draw_list.h"
+#include "game/minigames/place_checks.h"
+
+using namespace Engine;
+using namespace Engine::Geometry;
+
+namespace
+{
+
+constexpr int kColumns = FifteenOrder::kColumns;
+constexpr int kRows = FifteenOrder::kRows;
+
+// Seconds.
+constexpr double kStartDelay = 1.0;
+constexpr double kShrinkTime = 2.0;
+constexpr double kSlideTime = 2.0;
+
+constexpr float kSlideDistance = 256;
+
+float ClampBetween(float value, float first, float second)
+{
+    return std::clamp(value, std::min(first, second), std::max(first, second));
+}
+
+} // namespace
+
+bool CMiniGameFifteen::CFifteenCell::Contains(CVector2 point) const
+{
+    const CVector2 half = object->GetBounds().Size() * 0.5f;
+    return CRectF::FromPoints(center - half, center + half).Contains(point);
+}
+
+void CMiniGameFifteen::Start()
+{
+    MiniGameBase::Start();
+    m_field = Checked().ObjectAt("field", 0).GetBounds();
+    Checked().Require(!m_field.IsEmpty(), "the first object of layer 'field' is empty");
+    LoadCells();
+    LoadCircles();
+    m_order.Shuffle(CRandom::Instance());
+    PlaceCells();
+    m_app.RunLoadingJob(false);
+}
+
+void CMiniGameFifteen::LoadCells()
+{
+    const PlaceChecks place = Checked();
+    FifteenOrder::Homes homes;
+    const PlaceNodeList objects = place.Layer("cells").GetObjects();
+    place.Require(std::cmp_equal(objects.GetCount(), homes.size()), "layer 'cells' must hold 15 objects");
+    for (CPlaceObjectNode& object : objects)
+    {
+        homes[m_cells.size()] = object.HasProperty("find");
+        m_cells.push_back({&place.Sprite(object), object.GetCenter()});
+    }
+    m_order = FifteenOrder(homes);
+}
+
+void CMiniGameFifteen::LoadCircles()
+{
+    const PlaceChecks place = Checked();
+    for (CPlaceObjectNode& object : place.Layer("circles", 1).GetObjects())
+        m_parts.emplace_back(place.Sprite(object), GetFloatParam("circle_part_placement_range"));
+    place.Require(!std::ranges::all_of(m_parts, &CFifteenCirclePart::IsFixed), "no object of layer 'circles' rotates");
+    for (size_t inner = 1; inner < m_parts.size(); ++inner)
+        m_parts[inner - 1].SetRingWidth(
+            std::abs(m_parts[inner - 1].GetOuterRadius() - m_parts[inner].GetOuterRadius()));
+    m_prize = &place.Layer("object");
+}
+
+void CMiniGameFifteen::Unload()
+{
+    m_startDelay.Reset();
+    m_selected = nullptr;
+    m_cells.clear();
+    m_parts.clear();
+    MiniGameBase::Unload();
+}
+
+CVector2 CMiniGameFifteen::GetCellSize() const
+{
+    return {m_field.Width() / kColumns, m_field.Height() / kRows};
+}
+
+CVector2 CMiniGameFifteen::GetPositionCenter(int position) const
+{
+    const CVector2 size = GetCellSize();
+    const CVector2 place = CPoint(position % kColumns, position / kColumns).ToVector2();
+    return m_field.TopLeft() + CVector2(place.x * size.x, place.y * size.y) + size * 0.5f;
+}
+
+void CMiniGameFifteen::PlaceCells()
+{
+    for (int index = 0; CFifteenCell & cell : m_cells)
+        cell.center = GetPositionCenter(m_order.FindCell(index++));
+}
+
+void CMiniGameFifteen::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    if (IsInputBlocked())
+        return;
+    ShowControlsCursor();
+    if (!m_startDelay)
+        m_startDelay = MakeTween(m_timeline, 0, 1, 0, kStartDelay, 1, 1);
+
+    switch (m_phase)
+    {
+    case Phase::Sliding:
+        if (m_startDelay->IsFinished())
+            UpdateSliding();
+        break;
+    case Phase::Circles:
+        UpdateCircles();
+        break;
+    case Phase::FinalAnimation:
+        UpdateFinalAnimation();
+        break;
+    }
+}
+
+void CMiniGameFifteen::UpdateSliding()
+{
+    const CVector2 cursor = GetCursorPos();
+    if (m_app.IsLastStep() && WasClicked())
+        StartMove(cursor);
+    if (!m_move)
+        return;
+    if (IsButtonDown())
+        FollowCursor(cursor);
+    else
+        DropCell();
+}
+
+void CMiniGameFifteen::StartMove(CVector2 cursor)
+{
+    for (int position = 0; position < FifteenOrder::kPositions && !m_move; ++position)
+    {
+        if (m_order.GetCellAt(position) == FifteenOrder::kEmptyCell || !GetCellAt(position).Contains(cursor))
+            continue;
+        PlayFX("temple_moving_box");
+        if (const std::optional<int> target = m_order.GetMoveTarget(position))
+            m_move = Move{position, *target, cursor - GetCellAt(position).center};
+    }
+}
+
+void CMiniGameFifteen::FollowCursor(CVector2 cursor)
+{
+    const CVector2 source = GetPositionCenter(m_move->source);
+    const CVector2 target = GetPositionCenter(m_move->target);
+    const CVector2 wanted = cursor - m_move->grabOffset;
+    GetCellAt(m_move->source).center = {ClampBetween(wanted.x, source.x, target.x),
+                                        ClampBetween(wanted.y, source.y, target.y)};
+}
+
+void CMiniGameFifteen::DropCell()
+{
+    const CVector2 offset = GetCellAt(m_move->source).center - m_field.TopLeft();
+    const int column = FloatToInt(offset.x / GetCellSize().x);
+    const int row = FloatToInt(offset.y / GetCellSize().y);
+    if (row * kColumns + column == m_move->target)
+        m_order.Swap(m_move->source, m_move->target);
+    m_move.reset();
+    PlaceCells();
+    if (m_order.AreCellsPlaced())
+        StartCircles();
+}
+
+void CMiniGameFifteen::StartCircles()
+{
+    for (CFifteenCirclePart& part : m_parts)
+        part.StartSpin(m_field.Center(), CRandom::Instance().NextUnit() * kTwoPi);
+    m_phase = Phase::Circles;
+}
+
+void CMiniGameFifteen::UpdateCircles()
+{
+    const CVector2 cursor = GetCursorPos();
+    if (m_selected && IsButtonDown())
+        m_selected->DragTo(cursor);
+    else if (m_selected)
+        ReleasePart();
+
+    for (CFifteenCirclePart& part : m_parts)
+    {
+        part.Update(m_timeline);
+        if (WasClicked() && !m_selected && part.HitTest(cursor) && !part.IsFixed())
+            m_selected = &part;
+    }
+}
+
+void CMiniGameFifteen::ReleasePart()
+{
+    for (size_t index = 1; index < m_parts.size(); ++index)
+    {
+        CFifteenCirclePart& inner = m_parts[index];
+        CFifteenCirclePart& outer = m_parts[index - 1];
+        if (inner.IsAlignedWith(outer.GetAngle()))
+        {
+            inner.Link(outer);
+            outer.Link(inner);
+        }
+    }
+
+    CFifteenCirclePart& released = *std::exchange(m_selected, nullptr);
+    released.EndDrag();
+    if (!released.IsAlignedWith(0))
+        return;
+    released.SetAngle(0);
+    released.Fix();
+    if (std::ranges::all_of(m_parts, &CFifteenCirclePart::IsFixed))
+        m_phase = Phase::FinalAnimation;
+}
+
+void CMiniGameFifteen::UpdateFinalAnimation()
+{
+    if (!std::exchange(m_finalStarted, true))
+    {
+        PlayFX("temple_moving");
+        m_shrinkTween = MakeTween(m_timeline, 1, 0.5f, 0, kShrinkTime, 0, 1);
+        m_slideTween = MakeTween(m_timeline, 0, 1, kShrinkTime, kSlideTime, 0, 1);
+    }
+    if (!m_slideTween)
+        return;
+
+    for (CFifteenCirclePart& part : m_parts)
+        part.Withdraw(ClampUnit(static_cast<float>(m_shrinkTween->GetProgress())),
+                      m_slideTween->GetValue() * kSlideDistance);
+    if (m_slideTween->IsFinished())
+    {
+        m_shrinkTween.Reset();
+        m_slideTween.Reset();
+        Complete();
+    }
+}
+
+void CMiniGameFifteen::Draw()
+{
+    DrawClippedLayer("bg");
+
+    Graphics::CDrawList list(GetGraphics());
+    for (int index = 0; const CFifteenCell& cell : m_cells)
+        if (!m_order.HasHome(index++) || m_phase == Phase::Sliding)
+            list.DrawCenteredAtFColoredSmooth(*cell.object->GetDrawParams(), cell.center, kPackedWhite);
+    list.Flush(false);
+    if (m_phase == Phase::Sliding)
+        return;
+
+    for (size_t index = 0; index < m_parts.size(); ++index)
+    {
+        if (index == 1)
+            m_placeFile->DrawLayer(*m_prize);
+        m_parts[index].Draw(list);
+    }
+}

@@ -1,0 +1,121 @@
+#include "game/minigames/fifteen_circle_part.h"
+
+#include "engine/geometry/angle.h"
+#include "engine/geometry/curves.h"
+#include "engine/graphics/draw_list.h"
+
+using namespace Engine;
+using namespace Engine::Geometry;
+
+namespace
+{
+
+constexpr double kSpinTime = 2.0;
+
+bool ReadSwitch(const CPlaceObjectNode& object, std::string_view name)
+{
+    return !object.HasProperty(name) || object.GetBoolProperty(name);
+}
+
+float ScaleAt(float grown)
+{
+    return CFifteenCirclePart::kSmallScale * (1 + EaseInOutQuad(grown));
+}
+
+} // namespace
+
+CFifteenCirclePart::CFifteenCirclePart(CPlaceSpriteNode& object, float placementRange)
+    : m_object(&object), m_placementRange(placementRange), m_center(object.GetCenter()),
+      m_fixed(!ReadSwitch(object, "Rotate")), m_moves(ReadSwitch(object, "Move") || !m_fixed)
+{
+}
+
+void CFifteenCirclePart::StartSpin(CVector2 center, float targetAngle)
+{
+    m_center = center;
+    m_spinTarget = targetAngle;
+}
+
+void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline)
+{
+    if (!m_spinTarget)
+        return;
+    if (!m_spinTween)
+        m_spinTween = MakeTween(timeline, m_angle, *m_spinTarget, 0, kSpinTime, 0, 1);
+    if (!m_fixed)
+        m_angle = m_spinTween->GetValue();
+    m_scale = ScaleAt(ClampUnit(static_cast<float>(m_spinTween->GetProgress())));
+    if (m_spinTween->IsFinished())
+    {
+        m_spinTarget.reset();
+        m_spinTween.Reset();
+    }
+}
+
+bool CFifteenCirclePart::HitTest(CVector2 point) const
+{
+    const float distance = (point - m_center).Length();
+    return !IsSpinning() && distance <= GetOuterRadius() &&
+           (m_ringWidth == 0 || distance >= GetOuterRadius() - m_ringWidth);
+}
+
+void CFifteenCirclePart::DragTo(CVector2 cursor)
+{
+    const float cursorAngle = std::atan2(cursor.y - m_center.y, cursor.x - m_center.x);
+    const float last = std::exchange(m_lastCursorAngle, cursorAngle);
+    SetAngle(last == 0 ? m_angle : m_angle + (cursorAngle - last));
+}
+
+void CFifteenCirclePart::SetAngle(float angle)
+{
+    if (m_fixed)
+        return;
+    m_angle = angle;
+    for (CFifteenCirclePart* part : m_linked)
+        if (!part->m_fixed)
+            part->m_angle = angle;
+}
+
+void CFifteenCirclePart::Fix()
+{
+    m_fixed = true;
+    for (CFifteenCirclePart* part : m_linked)
+        part->m_fixed = true;
+}
+
+bool CFifteenCirclePart::IsAlignedWith(float angle) const
+{
+    float difference = m_angle - angle;
+    if (difference < 0)
+        difference = kTwoPi - std::fmod(-difference, kTwoPi);
+    return std::abs(std::fmod(difference + kHalfPi, kTwoPi) - kHalfPi) <= m_placementRange;
+}
+
+bool CFifteenCirclePart::IsLinkedWith(const CFifteenCirclePart* part) const
+{
+    return std::ranges::find(m_linked, part) != m_linked.end();
+}
+
+void CFifteenCirclePart::Link(CFifteenCirclePart& other)
+{
+    for (CFifteenCirclePart* part : other.m_linked)
+        if (part != this && !IsLinkedWith(part))
+            m_linked.push_back(part);
+    if (!IsLinkedWith(&other))
+        m_linked.push_back(&other);
+}
+
+void CFifteenCirclePart::Withdraw(float shrunk, float slide)
+{
+    m_scale = ScaleAt(1 - shrunk);
+    if (m_moves)
+        m_slide = slide;
+}
+
+void CFifteenCirclePart::Draw(Graphics::CDrawList& list) const
+{
+    const Graphics::CDrawParams& sprite = *m_object->GetDrawParams();
+    list.Draw(
+        sprite.At(m_center.x + m_slide, m_center.y).Centered().Rotated(m_angle).Scaled(m_scale, m_scale).Smooth());
+    list.Flush();
+}

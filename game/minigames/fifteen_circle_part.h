@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/minigames/piece_effects.h"
+#include "sdk/place/place_sprite_node.h"
+
+/// One of the concentric rings that come up over the sliding puzzle. Its home is the angle 0.
+class CFifteenCirclePart
+{
+public:
+    /// The scale of a ring that lies on the cells. It doubles as the ring comes up.
+    static constexpr float kSmallScale = 0.515f;
+
+    CFifteenCirclePart(CPlaceSpriteNode& object, float placementRange);
+
+    float GetAngle() const { return m_angle; }
+    Engine::CVector2 GetCenter() const { return m_center; }
+    float GetOuterRadius() const { return kSmallScale * m_object->GetBounds().Height(); }
+    bool IsFixed() const { return m_fixed; }
+    bool IsSpinning() const { return m_spinTarget.has_value(); }
+
+    /// Without a width the ring is a disc.
+    void SetRingWidth(float width) { m_ringWidth = width; }
+    void StartSpin(Engine::CVector2 center, float targetAngle);
+    void Update(const Engine::CRefPointer<CTimeNode>& timeline);
+
+    bool HitTest(Engine::CVector2 point) const;
+    void DragTo(Engine::CVector2 cursor);
+    void EndDrag() { m_lastCursorAngle = 0; }
+    /// These two also act on the linked rings.
+    void SetAngle(float angle);
+    void Fix();
+    bool IsAlignedWith(float angle) const;
+    /// From now on the other ring, and those linked to it so far, turn with this one.
+    void Link(CFifteenCirclePart& other);
+
+    /// The final animation: `shrunk` runs from 0 to 1, and only a ring that moves takes the slide, in pixels.
+    void Withdraw(float shrunk, float slide);
+    void Draw(Engine::Graphics::CDrawList& list) const;
+
+private:
+    bool IsLinkedWith(const CFifteenCirclePart* part) const;
+
+    CPlaceSpriteNode* m_object;
+    float m_placementRange;
+    Engine::CVector2 m_center;
+    float m_ringWidth = 0;
+    bool m_fixed = false;
+    bool m_moves = true;
+
+    float m_angle = 0;
+    float m_scale = 0.5f;
+    float m_slide = 0;
+    /// 0 before the first step of a drag.
+    float m_lastCursorAngle = 0;
+    std::optional<float> m_spinTarget;
+    TweenRef m_spinTween;
+    /// Rings of the same game, which all go together.
+    std::vector<CFifteenCirclePart*> m_linked;
+};

@@ -1,0 +1,170 @@
+#include "game/minigames/pairs.h"
+
+#include "engine/geometry/angle.h"
+#include "engine/geometry/random.h"
+#include "game/minigames/piece_drawing.h"
+#include "game/minigames/place_checks.h"
+
+using namespace Engine;
+using namespace Engine::Geometry;
+
+namespace
+{
+
+constexpr int kMostCardsAcross = 100;
+constexpr double kFadeTime = 1.0;
+
+constexpr uint32_t kPairTint = PackRGBA(255, 0, 0, 255);
+constexpr uint32_t kFirstPickTint = PackRGBA(0, 255, 0, 255);
+constexpr uint32_t kSecondPickTint = PackRGBA(0, 0, 255, 255);
+
+} // namespace
+
+void CMiniGamePairs::CPairsCard::Step(const CRefPointer<CTimeNode>& timeline)
+{
+    if (!level.IsRunning() && (fadingIn || fadingOut))
+        level.Follow(MakeTween(timeline, fadingIn ? 0 : 1, fadingIn ? 1 : 0, 0, kFadeTime, 0, 1));
+    if (level.Step())
+        fadingIn = fadingOut = false;
+}
+
+void CMiniGamePairs::Start()
+{
+    MiniGameBase::Start();
+    m_columns = GetIntParam("num_x", 1, kMostCardsAcross);
+    m_rows = GetIntParam("num_y", 1, kMostCardsAcross);
+    m_iterations = GetIntParam("iterations");
+    m_spreadingMin = static_cast<float>(GetIntParam("spreading_min"));
+    m_spreadingMax = static_cast<float>(GetIntParam("spreading_max"));
+
+    const PlaceChecks place = Checked();
+    place.Require(m_columns * m_rows >= 2, "'num_x' and 'num_y' must make two cards at least");
+    m_field = place.ObjectAt("field", 0).GetPixelRect();
+    m_background = &place.Layer("bg");
+    m_clip = place.ObjectAt("bg", 0).GetPixelRect();
+    m_sprite = &place.SpriteAt("sprites", 0);
+    m_shape = HitShape(*m_sprite);
+    place.Require(m_shape.HasOutline() && !m_shape.GetRect().IsEmpty(), "the card of layer 'sprites' has no mask");
+
+    m_cards.resize(m_columns * m_rows);
+    Deal();
+    m_app.RunLoadingJob(false);
+}
+
+void CMiniGamePairs::Unload()
+{
+    MiniGameBase::Unload();
+    m_cards.clear();
+}
+
+void CMiniGamePairs::Deal()
+{
+    CRandom& random = CRandom::Instance();
+    const auto pickCard = [&] { return static_cast<int>(random.Next() % m_cards.size()); };
+    m_pair[0] = pickCard();
+    do
+        m_pair[1] = pickCard();
+    while (m_pair[1] == m_pair[0]);
+
+    const auto centerOfCell = [](int start, int length, int index, int count) {
+        const float size = float(length) / float(count);
+        return std::trunc(float(start) + float(index) * size + 0.5f * size);
+    };
+    for (int column = 0; column < m_columns; ++column)
+        for (int row = 0; row < m_rows; ++row)
+        {
+            const float x = centerOfCell(m_field.left, m_field.Width(), column, m_columns);
+            const float y = centerOfCell(m_field.top, m_field.Height(), row, m_rows);
+            const float angle = random.NextUnit() * kTwoPi;
+            const float distance = random.NextRange(m_spreadingMin, m_spreadingMax);
+
+            CPairsCard& card = m_cards[row * m_columns + column];
+            card.position = {FloatToInt(x + distance * std::sin(angle)), FloatToInt(y - distance * std::cos(angle))};
+            card.rotation = random.NextUnit() * kTwoPi;
+            card.fadingIn = true;
+        }
+    ResetColours();
+}
+
+void CMiniGamePairs::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    if (IsInputBlocked())
+        return;
+    ShowControlsCursor();
+    if (!IsCompleted())
+        PlayStep();
+}
+
+void CMiniGamePairs::PlayStep()
+{
+    const bool clicked = m_app.IsLastStep() && WasClicked();
+    bool animating = false;
+    for (int index = static_cast<int>(m_cards.size()) - 1; index >= 0; --index)
+    {
+        CPairsCard& card = m_cards[index];
+        if (clicked && !m_pairFound && HitTest(card, GetCursorPixel()))
+            Select(index);
+        if (m_pairFound && !std::exchange(card.fadeOutRequested, true))
+            card.fadingOut = true;
+        animating |= card.fadingIn || card.fadingOut;
+        card.Step(m_timeline);
+    }
+
+    if (m_foundCount >= m_iterations)
+    {
+        Complete();
+    }
+    else if (m_pairFound && !animating)
+    {
+        m_pairFound = false;
+        Deal();
+    }
+}
+
+bool CMiniGamePairs::HitTest(const CPairsCard& card, CPoint point) const
+{
+    const CVector3& home = m_sprite->GetTransform().position;
+    return m_shape.Contains(point, card.position - CPoint::FromVector2({home.x, home.y}));
+}
+
+void CMiniGamePairs::Select(int card)
+{
+    if (!m_firstPick)
+    {
+        m_firstPick = card;
+        m_cards[card].tint = kFirstPickTint;
+    }
+    else if (card != *m_firstPick && IsInPair(card) && IsInPair(*m_firstPick))
+    {
+        m_cards[card].tint = kSecondPickTint;
+        m_pairFound = true;
+        ++m_foundCount;
+    }
+    else
+    {
+        ResetColours();
+    }
+}
+
+/// Also drops the pick.
+void CMiniGamePairs::ResetColours()
+{
+    for (int index = 0; CPairsCard & card : m_cards)
+    {
+        card.tint = IsInPair(index++) ? kPairTint : kPackedWhite;
+        card.fadeOutRequested = false;
+    }
+    m_firstPick.reset();
+}
+
+void CMiniGamePairs::Draw()
+{
+    m_placeFile->DrawLayer(*m_background);
+    Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    for (const CPairsCard& card : m_cards)
+        list.Draw(PieceAt(*m_sprite, card.position.ToVector2())
+                      .Rotated(card.rotation)
+                      .Colored(WithAlpha(card.tint, ChannelToByte(card.level.Get()))));
+    list.Flush(false);
+}

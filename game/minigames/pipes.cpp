@@ -1,0 +1,190 @@
+#include "game/minigames/pipes.h"
+
+#include "engine/core/exception.h"
+#include "engine/geometry/angle.h"
+#include "engine/geometry/random.h"
+#include "game/minigames/piece_drawing.h"
+#include "game/minigames/place_checks.h"
+#include "sdk/place/map_file.h"
+
+using namespace Engine;
+using namespace Engine::Geometry;
+
+namespace
+{
+
+constexpr std::string_view kPipeLayer = "pipemap";
+constexpr int kLargestCell = 4096;
+
+// Seconds.
+constexpr double kTurnTime = 0.5;
+constexpr double kFillTime = 0.5;
+constexpr double kFlowDelayPerCell = 0.025;
+constexpr double kWinFadeTime = 0.5;
+
+enum Frame
+{
+    kPipeFrame,
+    kWaterFrame,
+};
+
+} // namespace
+
+void CMiniGamePipes::CPipeCell::Step()
+{
+    fill.Step();
+    if (!angle.IsRunning())
+        return;
+    angle.Step();
+    if (angle.Get() >= kTwoPi)
+        angle.Set(0);
+}
+
+CMiniGamePipes::CMiniGamePipes(IGameServices* app) : MiniGameBase(app) {}
+
+CMiniGamePipes::~CMiniGamePipes() = default;
+
+void CMiniGamePipes::Start()
+{
+    MiniGameBase::Start();
+    m_map = MapFile::Get(*m_mapHolder);
+
+    const PlaceChecks place = Checked();
+    m_fieldOrigin = place.ObjectAt("field", 0).GetPixelRect().TopLeft();
+    m_background = &place.Layer("bg");
+    m_clip = place.Rect("bg", "clip");
+    m_overlay = &place.Layer("red_pipe");
+
+    ReadField();
+    Shuffle();
+    UpdateFlow();
+    m_app.RunLoadingJob(false);
+}
+
+void CMiniGamePipes::Unload()
+{
+    MiniGameBase::Unload();
+    m_cells.clear();
+}
+
+const MapLayer& CMiniGamePipes::GetPipeLayer() const
+{
+    const MapLayer* layer = m_map->GetDocument().FindLayer(kPipeLayer);
+    if (!layer)
+        throw CException("Can't find layer '%s' in map file '%s'", kPipeLayer, m_map->GetName());
+    return *layer;
+}
+
+void CMiniGamePipes::ReadField()
+{
+    const PlaceChecks place = Checked();
+    const MapLayer& layer = GetPipeLayer();
+    m_cellSize = {place.InRange("the cell width of 'pipemap'", layer.cellWidth, 1, kLargestCell),
+                  place.InRange("the cell height of 'pipemap'", layer.cellHeight, 1, kLargestCell)};
+    m_field = PipeField(layer.GetColumns(), layer.GetRows());
+    m_cells.resize(m_field.GetCellCount());
+
+    for (int cell = 0; cell < m_field.GetCellCount(); ++cell)
+    {
+        const SprSDK::CFileChunk* tile = layer.GetCell(cell % m_field.GetWidth(), cell / m_field.GetWidth()).tile;
+        if (!tile || !tile->GetDrawParams())
+            continue;
+        m_field.At(cell) = Pipe::FromSpriteName(tile->GetName());
+        if (!m_field.At(cell)->terminal)
+            m_cells[cell].sprite = tile->GetDrawParams();
+        if (tile->GetName() == "start")
+            m_startCell = cell;
+    }
+    place.Require(m_startCell.has_value(), "the map layer 'pipemap' has no tile 'start'");
+}
+
+void CMiniGamePipes::Shuffle()
+{
+    const std::optional<std::vector<int>> turns = m_field.Shuffle(CRandom::Instance());
+    Checked().Require(turns.has_value(), "the map layer 'pipemap' is solved however its tiles are turned");
+    // Whole turns are left out: an angle beyond one would be put back to 0 by the first click.
+    for (size_t cell = 0; cell < m_cells.size(); ++cell)
+        m_cells[cell].angle.Set(static_cast<float>((*turns)[cell] % 4) * kHalfPi);
+}
+
+CPoint CMiniGamePipes::GetCellCenter(int cell) const
+{
+    return m_fieldOrigin + CPoint(m_cellSize.x * (cell % m_field.GetWidth()) + m_cellSize.x / 2,
+                                  m_cellSize.y * (cell / m_field.GetWidth()) + m_cellSize.y / 2);
+}
+
+void CMiniGamePipes::UpdateFlow()
+{
+    for (int cell = 0; cell < m_field.GetCellCount(); ++cell)
+        if (m_field.At(cell))
+            SetFilled(m_cells[cell], false, 0);
+    for (int reached = 0; const int cell : m_field.TraceFlow(*m_startCell))
+        SetFilled(m_cells[cell], true, reached++ * kFlowDelayPerCell);
+}
+
+void CMiniGamePipes::SetFilled(CPipeCell& cell, bool filled, double delay)
+{
+    const float level = filled ? 1 : 0;
+    if (m_timeline)
+        cell.fill.Follow(MakeTween(m_timeline, cell.fill.Get(), level, kTurnTime + delay, kFillTime, 1 - level, level));
+    else
+        cell.fill.Set(level);
+}
+
+void CMiniGamePipes::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    if (IsInputBlocked())
+        return;
+    const bool over = IsCompleted() || m_failed;
+    if (!over && !m_solved)
+        HandleClick();
+    for (CPipeCell& cell : m_cells)
+        cell.Step();
+    if (m_solved)
+        StepWin(over);
+}
+
+void CMiniGamePipes::HandleClick()
+{
+    const CVector2 offset = (GetCursorPixel() - m_fieldOrigin).ToVector2();
+    const int column = FloatToInt(offset.x / float(m_cellSize.x));
+    const int row = FloatToInt(offset.y / float(m_cellSize.y));
+    if (!WasClicked() || !PointInRect({0, 0, m_field.GetWidth(), m_field.GetHeight()}, column, row))
+        return;
+    const int cell = column + row * m_field.GetWidth();
+    TweenedValue& angle = m_cells[cell].angle;
+    if (!m_field.At(cell) || angle.IsRunning())
+        return;
+
+    angle.Follow(MakeTween(m_timeline, angle.Get(), angle.Get() + kHalfPi, 0, kTurnTime, 0, 1));
+    m_field.At(cell)->Turn();
+    UpdateFlow();
+    m_solved = m_field.IsSolved();
+}
+
+void CMiniGamePipes::StepWin(bool over)
+{
+    if (!m_winAlpha.IsRunning() && std::ranges::none_of(m_cells, &CPipeCell::IsAnimating))
+        m_winAlpha.Follow(MakeTween(m_timeline, 0, 1, 0, kWinFadeTime, 0, 1));
+    if (!over && m_winAlpha.Step())
+        Complete();
+}
+
+void CMiniGamePipes::Draw()
+{
+    Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    m_placeFile->DrawLayerObjects(list, *m_background, 0, 0, m_alpha);
+    for (int index = 0; const CPipeCell& cell : m_cells)
+    {
+        const CVector2 center = GetCellCenter(index++).ToVector2();
+        if (!cell.sprite)
+            continue;
+        Graphics::DrawItem tile = cell.sprite->At(center).Centered().Rotated(cell.angle.Get()).Smooth();
+        list.Draw(tile.WithFrame(kPipeFrame));
+        list.Draw(tile.WithFrame(kWaterFrame).Colored(PackedWhiteWithAlpha(cell.fill.Get())));
+    }
+    list.Flush(false);
+    if (m_solved)
+        m_placeFile->DrawLayerObjects(list, *m_overlay, 0, 0, m_winAlpha.Get());
+}
