@@ -166,6 +166,8 @@ void TestChapter::WriteInto(AlteredPackage& package)
         write(scene);
         package.files[LogicFileOf(scene)] = scene.logic.Write();
     }
+    constexpr std::string_view kNoTutorial = "<tutorial/>";
+    package.files["xml/tutorial.xml"].assign(kNoTutorial.begin(), kNoTutorial.end());
     package.files[kItemSprites] = paints;
     package.files[kMapPath] = m_map.ToBytes();
     package.files["logic/chapter3.logic"] = logic.Write();

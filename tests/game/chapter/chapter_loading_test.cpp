@@ -1,0 +1,89 @@
+#include "tests/support/chapter/chapter_fixture.h"
+
+#include "engine/core/exception.h"
+#include "game/chapter/location_list.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/quest_object_list.h"
+#include "game/objects/quest_object.h"
+
+using namespace Testing;
+using testing::AllOf;
+using testing::HasSubstr;
+
+namespace
+{
+
+constexpr Engine::CRect kBox{200, 200, 240, 240};
+
+struct Fault
+{
+    const char* name;
+    void (*spoil)(TestChapter&);
+    const char* culprit;
+    const char* complaint;
+};
+
+const Fault kFaults[] = {
+    {"NoPlaceObject", [](TestChapter& chapter) { chapter.logic.Add(LogicSDK::BlockKind::Object, "ghost"); }, "ghost",
+     "'PlaceObject' not specified"},
+    {"UnknownClass", [](TestChapter& chapter) { chapter.Hall().Object("lever", kBox).Set("Class", "CNoSuchThing"); },
+     "lever", "CNoSuchThing"},
+    {"ClassOfAnotherFamily", [](TestChapter& chapter) { chapter.Hall().Object("lever", kBox).Set("Class", "CPuzzleDlg"); },
+     "lever", "CPuzzleDlg"},
+    {"SharedPlaceObject",
+     [](TestChapter& chapter) {
+         chapter.Hall().Object("lever", kBox);
+         chapter.Hall().Object("knob", kBox).Set("PlaceObject", chapter.Hall().Reference("lever"));
+     },
+     "place объекта", "См.log"},
+    {"EmptyWorkspace", [](TestChapter& chapter) { chapter.Hall().place.Object("bg").Size(0, 0); }, "location1.place",
+     "Empty view rectangle"},
+    {"NoWayBack",
+     [](TestChapter& chapter) {
+         LogicSDK::CLogicDocument& document = chapter.logic.GetDocument();
+         document.DeleteBlock(*document.GetBlocks<LogicSDK::CLogicObjectBlock>().front());
+     },
+     "location1.place", "'back'"},
+};
+
+class FaultyChapterTest : public ChapterTest, public testing::WithParamInterface<Fault>
+{
+};
+
+TEST_P(FaultyChapterTest, TheMessageNamesTheCulprit)
+{
+    GetParam().spoil(chapter);
+    EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<Engine::CException>(
+                                      AllOf(HasSubstr(GetParam().culprit), HasSubstr(GetParam().complaint))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyChapterTest, testing::ValuesIn(kFaults),
+                         [](const auto& fault) { return fault.param.name; });
+
+using ChapterLoadingTest = ChapterTest;
+
+TEST_F(ChapterLoadingTest, APortalBlockIsSkipped)
+{
+    hall.Object("arch", kBox).Set("PortalLocation", 2);
+    Start();
+    EXPECT_EQ(player.Chapter().GetQuestObjects().FindQuestObjectByName("arch"), nullptr);
+}
+
+TEST_F(ChapterLoadingTest, PlaceNamesLeadToLocationsOnlyWithinTheList)
+{
+    chapter.AddRoom("cellar", Paint::Blue);
+    chapter.AddScene("attic", Paint::Red);
+    Start();
+
+    const CLocationList& locations = player.Chapter().GetLocations();
+    const std::pair<const char*, int> kCases[] = {
+        {"place/chapter3/location0.place", 0},  {"Place/Chapter3/Location2.place", 2},
+        {"place/chapter3/ho1.place", 3},        {"place/chapter3/location3.place", -1},
+        {"place/chapter3/ho0.place", -1},       {"place/chapter3/ho2.place", -1},
+        {"place/notebook.place", -1},           {"place/chapter3/ho99999999999.place", -1},
+    };
+    for (const auto& [name, index] : kCases)
+        EXPECT_EQ(locations.GetLocationIndex(locations.GetLocationFromPlaceName(name)), index) << name;
+}
+
+} // namespace

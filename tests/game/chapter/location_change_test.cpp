@@ -1,0 +1,149 @@
+#include "tests/support/chapter/chapter_fixture.h"
+
+#include "engine/controls/base_control.h"
+#include "engine/graphics/spr_file_manager.h"
+#include "game/chapter/chapter_view.h"
+#include "game/chapter/location.h"
+#include "game/chapter/location_change.h"
+#include "game/chapter/location_list.h"
+#include "game/chapter/part_game.h"
+#include "game/interface/inventory_panel.h"
+#include "sdk/place/place_file.h"
+#include "tools/authoring/place/animation_builder.h"
+
+using namespace Testing;
+
+namespace
+{
+
+class LocationChangeTest : public ChapterTest
+{
+protected:
+    LocationChangeTest()
+    {
+        logic.Click(hall.Object("door", {200, 200, 300, 400})).MoveTo(cellar.Block());
+        logic.Click(hall.Object("desk", {700, 200, 800, 300})).MoveTo(drawer.Block());
+    }
+
+    bool HasPictures(int location) const
+    {
+        const auto& files = player.Chapter().GetLocations().GetAt(location)->GetPlace().GetSpriteFiles();
+        return files.at(0)->GetImage(0).HasTexture();
+    }
+
+    bool ShowsBackButton() const { return player.Chapter().GetHud().GetControl(HudControl::Back).IsVisible(); }
+
+    void WaitUntilHalfFaded()
+    {
+        const CLocationChange& change = player.Chapter().GetLocationChange();
+        ASSERT_TRUE(player.WaitUntil([&] { return change.IsLocationTransitionRunning() && change.GetFade() < 0.6f; }));
+    }
+
+    TestRoom& cellar = chapter.AddRoom("cellar", Paint::Blue);
+    TestRoom& drawer = chapter.AddCloseUp("drawer", hall, {400, 150, 650, 400}, Paint::Green);
+};
+
+TEST_F(LocationChangeTest, RoomsCrossFadeAndTakeNoClickMeanwhile)
+{
+    cellar.Block().Set("ForceCrossFadeTime", 3.0f);
+    cellar.Item("bottle", {600, 100, 640, 140});
+    Start();
+
+    player.ClickAt(player.Aim("door"));
+    player.ClickAt(player.Aim("bottle"));
+    WaitUntilHalfFaded();
+    EXPECT_TRUE(SameColor(ColorAt({500, 100}), Engine::PackRGBA(59, 59, 164, 255), 5));
+
+    player.Settle();
+    EXPECT_TRUE(SameColor(ColorAt({500, 100}), kBlue));
+    EXPECT_FALSE(player.Carries("bottle"));
+}
+
+TEST_F(LocationChangeTest, TheBackButtonAndTheStripAboveThePanelLeadBack)
+{
+    Start();
+    player.Click("door");
+    EXPECT_FALSE(player.Sees("cellar_back"));
+    player.Press(HudControl::Back);
+    EXPECT_EQ(player.Location(), "hall");
+
+    player.Click("door");
+    const int panelTop = 768 - player.Chapter().GetInventoryPanel().GetPanelRect().Height();
+    player.ClickAt({250, panelTop - 200});
+    EXPECT_EQ(player.Location(), "cellar");
+    player.ClickAt({250, panelTop - 2});
+    EXPECT_EQ(player.Location(), "hall");
+}
+
+TEST_F(LocationChangeTest, ACloseUpLiesOverItsRoomAndAClickBesideItLeaves)
+{
+    drawer.Block().Set("ForceCrossFadeTime", 3.0f);
+    const uint32_t wall = Engine::PackRGBA(100, 100, 100, 255);
+    Start();
+    ASSERT_TRUE(ShowsBackButton());
+
+    player.ClickAt(player.Aim("desk"));
+    WaitUntilHalfFaded();
+    EXPECT_TRUE(SameColor(ColorAt({500, 100}), wall, 1));
+    EXPECT_TRUE(SameColor(ColorAt({500, 250}), Engine::PackRGBA(59, 164, 59, 255), 5));
+    player.Settle();
+    EXPECT_FALSE(ShowsBackButton());
+
+    player.ClickAt(player.OnScreen({420, 170}));
+    EXPECT_EQ(player.Location(), "drawer");
+    player.ClickAt(player.OnScreen({380, 170}));
+    player.Settle();
+    EXPECT_EQ(player.Location(), "hall");
+    EXPECT_TRUE(ShowsBackButton());
+}
+
+TEST_F(LocationChangeTest, ACloseUpThatZoomsInComesToRestOnItsObjectAndLeavesTheRoomInPlace)
+{
+    drawer.Block().Set("ZoomInOnCrossFade", true).Set("ZoomToObject", hall.Reference("desk"));
+    hall.Picture("vase", {100, 100, 150, 150}, Paint::Red);
+    Start();
+    const Engine::CRect vase = FindOnScreen(kRed);
+    const Engine::CPoint desk = player.OnScreen({750, 250});
+
+    player.Click("desk");
+    EXPECT_EQ(FindOnScreen(kRed), vase);
+    const Engine::CVector2 window = FindOnScreen(kGreen).ToRectF().Center();
+    EXPECT_LT(Engine::CVector2::Distance(window, desk.ToVector2()), 2);
+}
+
+TEST_F(LocationChangeTest, WhatALocationSetsOffHappensOnTheFirstVisitAndFromTheMapToo)
+{
+    const auto lid = cellar.Picture("lid", {600, 100, 650, 150}, Paint::Red);
+    Authoring::SubScene(cellar.place, "slide", 1).Animate(lid, "Position.X", Authoring::Linear({{0, 625}, {1, 825}}));
+    cellar.Block()
+        .Trigger(logic.Every("second_visit", 2).Show(cellar.Object("rat", {100, 100, 140, 140}).Hidden()))
+        .With("Scene", Engine::PlaceSceneIntervalRef{cellar.Path(), "slide", ""});
+    Start();
+
+    player.Click("door");
+    player.Wait(1.5);
+    EXPECT_TRUE(SameColor(ColorAt({825, 125}), kRed));
+    EXPECT_FALSE(player.Sees("rat"));
+
+    player.TravelTo("hall");
+    player.TravelTo("cellar");
+    EXPECT_TRUE(player.Sees("rat"));
+}
+
+TEST_F(LocationChangeTest, InLittleMemoryOnlyTheRoomOnScreenAndItsCloseUpsHavePictures)
+{
+    Start("low_mem='1'");
+    EXPECT_THAT((std::array{HasPictures(1), HasPictures(2), HasPictures(3)}), testing::ElementsAre(true, false, true));
+
+    player.ClickAt(player.Aim("door"));
+    WaitUntilHalfFaded();
+    EXPECT_LT(Engine::BlueOf(ColorAt({500, 100})), 70);
+    player.Settle();
+    EXPECT_THAT((std::array{HasPictures(1), HasPictures(2), HasPictures(3)}), testing::ElementsAre(false, true, false));
+    EXPECT_TRUE(SameColor(ColorAt({500, 100}), kBlue));
+
+    player.TravelTo("hall");
+    EXPECT_THAT((std::array{HasPictures(1), HasPictures(2), HasPictures(3)}), testing::ElementsAre(true, false, true));
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "tests/support/chapter/chapter_fixture.h"
+
+#include "engine/reflection/settings.h"
+#include "game/chapter/chapter_view.h"
+#include "game/chapter/part_game.h"
+#include "game/interface/inventory_panel.h"
+
+using namespace Testing;
+using Engine::CRect;
+
+namespace
+{
+
+class LocationDrawingTest : public ChapterTest
+{
+protected:
+    int PanelHeight() const { return player.Chapter().GetInventoryPanel().GetPanelRect().Height(); }
+
+    static void ExpectNear(const CRect& actual, const CRect& expected)
+    {
+        EXPECT_NEAR(actual.left, expected.left, 2);
+        EXPECT_NEAR(actual.top, expected.top, 2);
+        EXPECT_NEAR(actual.right, expected.right, 2);
+        EXPECT_NEAR(actual.bottom, expected.bottom, 2);
+    }
+};
+
+TEST_F(LocationDrawingTest, ARoomKeepsItsShapeOnANarrowScreen)
+{
+    hall.Picture("square", {345, 167, 679, 501}, Paint::Red);
+    Start();
+    const int half = (768 - PanelHeight()) / 2;
+    ExpectNear(FindOnScreen(kRed), {512 - half / 2, half / 2, 512 + half / 2, half * 3 / 2});
+}
+
+TEST_F(LocationDrawingTest, ARoomIsStretchedOverAWideScreen)
+{
+    hall.Picture("middle", {256, 167, 768, 501}, Paint::Red);
+    windowSize = {1680, 1050};
+    Start();
+    const Engine::CPoint screen = player.Chapter().GetView().GetScreenSize();
+    ASSERT_GT(screen.x * 3, screen.y * 4);
+    const int height = screen.y - PanelHeight();
+    ExpectNear(FindOnScreen(kRed), {screen.x / 4, height / 4, screen.x * 3 / 4, height * 3 / 4});
+}
+
+TEST_F(LocationDrawingTest, AWindowIsCentredUnscaledOrShrunkToFitAboveThePanel)
+{
+    const auto addWindow = [&](const char* name, const CRect& box, const char* property, bool value) {
+        TestRoom& room = chapter.AddRoom(name, Paint::Grey);
+        room.place.Layer("rect").Sprite("bg", room.SpriteFile(), "red").Box(0, 0, box.Width(), box.Height());
+        room.Block().Set(property, value);
+        logic.Click(hall.Object(name, {box.left, 100, box.left + 50, 150})).MoveTo(room.Block());
+    };
+    addWindow("plain", {200, 0, 400, 100}, "TransformLikeMiniGameUpper", false);
+    addWindow("raised", {300, 0, 500, 100}, "TransformLikeMiniGameUpper", true);
+    addWindow("tall", {400, 0, 500, 2000}, "TransformWindowAboveInventory", true);
+    Start();
+    const auto windowOf = [&](const char* name) {
+        player.Click(name);
+        const CRect window = FindOnScreen(kRed);
+        player.Press(HudControl::Back);
+        return window;
+    };
+
+    const int raisedCenter = 384 - PanelHeight() / 2;
+    ExpectNear(windowOf("plain"), {412, 334, 612, 434});
+    ExpectNear(windowOf("raised"), {412, raisedCenter - 50, 612, raisedCenter + 50});
+    EXPECT_NEAR(windowOf("tall").top, 15, 2);
+}
+
+TEST_F(LocationDrawingTest, ServiceLayersStayUndrawnAndTheClipEndsAtItsMarker)
+{
+    hall.place.Layer("bg").Region("cliprect").Box(0, 0, 500, 668);
+    hall.Picture("clipped", {400, 100, 600, 150}, Paint::Red);
+    hall.place.Layer("bg").Region("noclip").Box(0, 0, 1, 1);
+    hall.Picture("whole", {400, 200, 600, 250}, Paint::Red);
+    float left = 100;
+    for (const char* layer : {"pickup", "notes@editor", "pickups"})
+        hall.place.Layer(layer).Sprite("mark", hall.SpriteFile(), "green").Box(left += 100, 300, 50, 50);
+    Start();
+
+    EXPECT_TRUE(SameColor(ColorAt({450, 125}), kRed));
+    EXPECT_TRUE(SameColor(ColorAt({550, 125}), kBlack));
+    EXPECT_TRUE(SameColor(ColorAt({550, 225}), kRed));
+    EXPECT_FALSE(SameColor(ColorAt({225, 325}), kGreen));
+    EXPECT_FALSE(SameColor(ColorAt({325, 325}), kGreen));
+    EXPECT_TRUE(SameColor(ColorAt({425, 325}), kGreen));
+}
+
+TEST_F(LocationDrawingTest, ASpeakerStandsMirroredInFrontOfTheDarkenedRoom)
+{
+    const auto portrait = hall.place.Layer("portrait@");
+    portrait.Region("rect").Box(2000, 0, 200, 200);
+    portrait.Sprite("left_half", hall.SpriteFile(), "red").Box(2000, 0, 100, 200);
+    hall.Picture("lamp", {700, 350, 800, 450}, Paint::White);
+    const auto keeper = hall.Object("keeper", {200, 300, 400, 500}, Paint::Blue).Hidden();
+    keeper.Set("Person", true).Set("HeroPerson", true).Set("PersonFlip", true);
+    keeper.Set("PersonPlaceLayer", Engine::PlaceLayerRef{hall.Path(), "portrait@"});
+    logic.Click(hall.Object("bell", {500, 300, 550, 350})).Trigger(logic.Speech("greeting", "CHAPTER", keeper));
+    Start();
+
+    player.Click("bell");
+    player.Wait(2);
+    const uint8_t shade = Engine::ChannelToByte(1 - player.Chapter().GetSettings().GetFloat("render_black_max_alpha"));
+    EXPECT_TRUE(SameColor(ColorAt({750, 400}), Engine::PackRGBA(shade, shade, shade, 255), 2));
+    EXPECT_TRUE(SameColor(ColorAt({350, 400}), kRed, 2));
+    EXPECT_FALSE(SameColor(ColorAt({250, 400}), kRed, 60));
+
+    player.ReadOn();
+    player.Wait(2);
+    EXPECT_TRUE(SameColor(ColorAt({750, 400}), kWhite));
+    EXPECT_FALSE(player.Sees("keeper"));
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "tests/support/chapter/chapter_fixture.h"
+
+#include "engine/graphics/graphics.h"
+#include "game/chapter/chapter_statistics.h"
+#include "game/chapter/part_game.h"
+#include "game/common/game_cursor.h"
+
+using namespace Testing;
+using Engine::CPoint;
+
+namespace
+{
+
+using LocationPlayTest = ChapterTest;
+
+TEST_F(LocationPlayTest, KeyOpensTheChest)
+{
+    const auto key = hall.Item("brass_key", {200, 200, 240, 240});
+    const auto chest = hall.Object("chest", {500, 200, 600, 300});
+    logic.Use(key, chest).UsesUpItem().Reveal(hall.Object("star_map", {700, 200, 760, 260}).Hidden().Inactive());
+    Start();
+
+    player.Click("brass_key");
+    EXPECT_TRUE(player.Carries("brass_key"));
+    EXPECT_FALSE(player.Sees("brass_key"));
+    EXPECT_FALSE(player.Sees("star_map"));
+
+    player.Use("brass_key", "chest");
+    EXPECT_TRUE(player.Sees("star_map"));
+    EXPECT_FALSE(player.Carries("brass_key"));
+}
+
+TEST_F(LocationPlayTest, TheObjectDrawnOnTopTakesTheClickAndSetsTheCursor)
+{
+    hall.Picture("below", {200, 200, 300, 300});
+    hall.Picture("above", {250, 250, 350, 350});
+    // The blocks stand in the opposite order.
+    logic.Click(logic.Object(hall.Reference("above")).Set("CursorType", 4)).HidesClicked();
+    logic.Click(logic.Object(hall.Reference("below")).Set("CursorType", 1)).HidesClicked();
+    Start();
+    const auto cursorAt = [&](CPoint point) {
+        player.PointAt(player.OnScreen(point));
+        return player.Chapter().GetGraphics().GetCursorMode();
+    };
+
+    EXPECT_EQ(cursorAt({220, 220}), GameCursor::Zoom);
+    EXPECT_EQ(cursorAt({275, 275}), GameCursor::Talk);
+    EXPECT_EQ(cursorAt({600, 275}), GameCursor::Arrow);
+
+    player.ClickAt(player.OnScreen({275, 275}));
+    EXPECT_FALSE(player.Sees("above"));
+    EXPECT_TRUE(player.Sees("below"));
+}
+
+struct Display
+{
+    CPoint size;
+    int framesPerSecond;
+};
+
+class ClickAccuracyTest : public ChapterTest, public testing::WithParamInterface<Display>
+{
+};
+
+TEST_P(ClickAccuracyTest, OnlyTheOutlineTakesAClickAndEachClickCountsOnce)
+{
+    hall.Picture("sail", {300, 100, 500, 300}, Paint::Red).Mask({{300, 100}, {500, 100}, {300, 300}});
+    const auto secondClick = logic.Every("second_click", 2).Show(hall.Object("flag", {700, 100, 740, 140}).Hidden());
+    logic.Click(logic.Object(hall.Reference("sail"))).Trigger(secondClick);
+    windowSize = GetParam().size;
+    player.frame = 1.0 / GetParam().framesPerSecond;
+    Start();
+
+    // Aimed by the picture, not by the chapter's own transform.
+    const Engine::CRect sail = FindOnScreen(kRed);
+    const auto at = [&](int percent) {
+        return CPoint(sail.left + sail.Width() * percent / 100, sail.top + sail.Height() * percent / 100);
+    };
+    player.ClickAt(at(53));
+    EXPECT_EQ(player.Chapter().GetStatistics().emptyClicksInLocations, 1);
+
+    player.ClickAt(at(47));
+    EXPECT_FALSE(player.Sees("flag"));
+    player.ClickAt(at(3));
+    EXPECT_TRUE(player.Sees("flag"));
+    EXPECT_EQ(player.Chapter().GetStatistics().emptyClicksInLocations, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ClickAccuracyTest,
+                         testing::Values(Display{{1024, 768}, 30}, Display{{1680, 1050}, 30}, Display{{1024, 768}, 3}));
+
+TEST_F(LocationPlayTest, ACarriedItemReachesAFewPixelsFurtherAndAMissPutsItBack)
+{
+    const auto key = hall.Item("key", {200, 200, 240, 240});
+    logic.Use(key, hall.Object("lock", {500, 200, 600, 300})).HidesClicked();
+    Start();
+    player.Click("key");
+
+    player.ClickAt(player.OnScreen({498, 250}));
+    EXPECT_EQ(player.Chapter().GetStatistics().emptyClicksInLocations, 1);
+
+    player.Hold("key");
+    player.ClickAt(player.OnScreen({400, 250}));
+    player.Settle();
+    EXPECT_FALSE(player.Holds("key"));
+    EXPECT_TRUE(player.Carries("key"));
+
+    player.Hold("key");
+    player.ClickAt(player.OnScreen({498, 250}));
+    EXPECT_FALSE(player.Sees("lock"));
+}
+
+struct Covering
+{
+    const char* itemProperty;
+    const char* curtainProperty;
+    bool reachesLock;
+};
+
+class CoveredTargetTest : public ChapterTest, public testing::WithParamInterface<Covering>
+{
+};
+
+TEST_P(CoveredTargetTest, AnItemGetsPastTheTopObjectOnlyWhenTheContentSaysSo)
+{
+    const auto key = hall.Item("key", {200, 200, 240, 240}).Set(GetParam().itemProperty, true);
+    logic.Use(key, hall.Object("lock", {500, 200, 600, 300})).HidesClicked();
+    hall.Object("curtain", {450, 150, 650, 350}).Set(GetParam().curtainProperty, true);
+    Start();
+
+    player.Click("key");
+    player.Use("key", "lock");
+    EXPECT_EQ(!player.Sees("lock"), GetParam().reachesLock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Properties, CoveredTargetTest,
+                         testing::Values(Covering{"DontShowHover", "DontShowHover", false},
+                                         Covering{"ApplyForAllHoveredObjects", "DontShowHover", true},
+                                         Covering{"DontShowHover", "SkipIfInventoryObjectApplied", true}));
+
+TEST_F(LocationPlayTest, TheListOfASearchIsFoundAndYieldsItsPrize)
+{
+    TestRoom& scene = chapter.AddScene("attic", Paint::Blue);
+    scene.logic.ListToFind({scene.Object("comb", {200, 200, 240, 240}), scene.Object("ring", {400, 200, 440, 240})});
+    const auto search = logic.Search("search", chapter.LogicFileOf(scene));
+    search.PickUp(hall.Object("prize", {300, 300, 340, 340}).Hidden().Inactive());
+    logic.Start().Trigger(search);
+    logic.Click(hall.Object("ladder", {500, 200, 600, 300})).MoveTo(scene.Block());
+    Start();
+
+    player.Click("ladder");
+    player.ReadOn();
+    EXPECT_TRUE(player.Chapter().IsListModeWanted(*player.Chapter().GetCurrentLocation()));
+    player.Click("comb");
+    player.Click("ring");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().IsDialogOpen(); }));
+    player.ReadOn();
+
+    EXPECT_TRUE(player.Carries("prize"));
+    EXPECT_FALSE(player.Chapter().IsListModeWanted(*player.Chapter().GetCurrentLocation()));
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "tests/support/chapter/chapter_fixture.h"
+
+#include "engine/core/format.h"
+#include "engine/graphics/graphics.h"
+#include "game/chapter/part_game.h"
+#include "game/interface/inventory_panel.h"
+
+using Engine::CPoint;
+using Engine::FormatString;
+
+namespace Testing
+{
+
+void ChapterTest::Start(std::string_view settings)
+{
+    const std::string path = game.Folder().Path("DuskWeave.pak");
+    if (std::filesystem::is_symlink(path))
+    {
+        AlteredPackage package(path);
+        chapter.WriteInto(package);
+        std::filesystem::remove(path);
+        package.Save(path);
+    }
+    game.Start(FormatString("move_to_game='1' %s", settings),
+               FormatString("window_width='%d' window_height='%d'", windowSize.x, windowSize.y));
+    player.Settle();
+}
+
+uint32_t ChapterTest::ColorAt(CPoint locationPoint)
+{
+    const CPoint pixel = player.OnScreen(locationPoint);
+    return game.Screenshot().At(pixel.x, pixel.y);
+}
+
+Engine::CRect ChapterTest::FindOnScreen(uint32_t color)
+{
+    auto picture = game.Screenshot();
+    const int panelTop = picture.height - player.Chapter().GetInventoryPanel().GetPanelRect().Height();
+    FillRect(picture, {0, panelTop, picture.width, picture.height}, kBlack);
+    for (uint32_t& pixel : picture.Pixels())
+        pixel = pixel == color ? kWhite : kBlack;
+    return BoundsOfDrawing(picture);
+}
+
+} // namespace Testing

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tests/support/chapter/test_chapter.h"
+#include "tests/support/game/player.h"
+#include "tests/support/graphics/pictures.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing
+{
+
+/// The real game, playing a chapter that the test has made. Furnish the hall, then start.
+class ChapterTest : public testing::Test
+{
+protected:
+    /// Starts the game in the chapter, with these further attributes in "Settings.xml". A second start resumes it.
+    void Start(std::string_view settings = {});
+
+    /// What the screen shows now at a point of the current location.
+    uint32_t ColorAt(Engine::CPoint locationPoint);
+    /// The box round the pixels of that colour above the panel, in game coordinates.
+    Engine::CRect FindOnScreen(uint32_t color);
+
+    Engine::CPoint windowSize{1024, 768};
+
+    TestChapter chapter;
+    Authoring::CLogicBuilder& logic = chapter.logic;
+    TestRoom& hall = chapter.Hall();
+
+    GameRunner game;
+    Player player{game};
+};
+
+} // namespace Testing
