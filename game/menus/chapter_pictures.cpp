@@ -21,15 +21,21 @@ void ChapterPictures::Refresh(bool chapterJustCompleted)
     if (profile && profile->pictureBroken)
         MenuScenes::JumpSubSceneToEnd(file, "picture_break");
 
-    const int32_t settled = chapterJustCompleted ? GetCompletedPosition() : m_position;
+    // A chapter completed in free play restores nothing.
+    const bool celebrate = m_gameComplete || (chapterJustCompleted && m_position > 0 && !profile->freePlay);
+    const int32_t settled = celebrate ? GetCompletedPosition() : m_position;
     for (int32_t position = 0; position < settled; ++position)
         MenuScenes::JumpSubSceneToEnd(file, m_place.GetCompleteSceneName(position));
-    RefreshSecretWorld(profile, chapterJustCompleted);
+    RefreshSecretWorld(profile, celebrate);
 
     if (chapterJustCompleted)
-        PrepareCelebration();
-    else
-        ShowRestoredPieces(m_position - 1, m_position);
+    {
+        MenuScenes::JumpSubSceneToEnd(file, "picture_break");
+        MenuScenes::JumpSubSceneToEnd(file, "zoom");
+    }
+    if (celebrate)
+        m_place.ShowChapterComplete(settled, true, 0.0f);
+    ShowRestoredPieces(celebrate ? settled : settled - 1, settled);
 }
 
 void ChapterPictures::ResetChapters(const CGamePlayerProfile* profile) const
@@ -64,17 +70,6 @@ void ChapterPictures::RefreshSecretWorld(const CGamePlayerProfile* profile, bool
     const bool hasChains = m_app.IsCollectorsEdition() && !m_gameComplete && !(profile && profile->gameCompleted);
     const bool locked = IsSecretWorldLocked(profile);
     m_place.ShowSecretWorldScenes(hasChains && locked, hasChains && !locked && chapterJustCompleted);
-}
-
-void ChapterPictures::PrepareCelebration() const
-{
-    MenuScenes::JumpSubSceneToEnd(m_place.GetFile(), "picture_break");
-    MenuScenes::JumpSubSceneToEnd(m_place.GetFile(), "zoom");
-    if (m_position < 1)
-        return;
-    const int32_t completed = GetCompletedPosition();
-    m_place.ShowChapterComplete(completed, true, 0.0f);
-    ShowRestoredPieces(completed, completed);
 }
 
 void ChapterPictures::ShowRestoredPieces(int32_t insertedPositions, int32_t shownPositions) const

@@ -41,7 +41,6 @@ private:
     void ResetChapters(const CGamePlayerProfile* profile) const;
     void RefreshSecretWorld(const CGamePlayerProfile* profile, bool chapterJustCompleted) const;
     void ShowRestoredPieces(int32_t insertedPositions, int32_t shownPositions) const;
-    void PrepareCelebration() const;
     bool HasFreePlaySave(int32_t chapter) const;
 
     IGameServices& m_app;

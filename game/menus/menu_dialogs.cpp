@@ -187,6 +187,8 @@ void MenuDialogs::Layout() const
     LayoutWelcome();
     LayoutBackDialog();
     LayoutTrophyRoomDialog();
+    for (const auto& dialog : m_owned)
+        m_manager->CentreDialog(*dialog);
 }
 
 void MenuDialogs::LayoutMainDialog(int32_t top) const

@@ -27,7 +27,7 @@ public:
     void Show(CMenuDialog& dialog) const { m_manager->ShowDialog(dialog, false); }
     static void Hide(CMenuDialog& dialog);
 
-    /// Fits the dialogs that cover the screen to it, and greets the current player.
+    /// Fits the dialogs that cover the screen to it, centres the others, and greets the current player.
     void Layout() const;
     /// Free play is open to a player who has completed the game.
     void UpdateFreePlayButton() const;

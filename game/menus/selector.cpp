@@ -40,8 +40,10 @@ void Selector::StartZoomedIn(bool freePlay)
 {
     m_zoomedIn = true;
     m_freePlay = freePlay;
-    if (freePlay)
-        m_menu.GetPictures().SetFreePlayLayer(true);
+    if (!freePlay)
+        return;
+    m_menu.GetPictures().SetFreePlayLayer(true);
+    m_menu.GetPictures().OnFreePlayEntered();
 }
 
 CRectF Selector::GetArea(std::string_view object) const

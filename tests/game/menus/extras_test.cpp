@@ -137,13 +137,12 @@ TEST_F(TrophyRoomTest, FaultyListIsReported)
         {"<trophy place_object='place/trophyroom.place:glim:motes'/>", "motes"},
         {"<note/><trophy place_object='owl'/>", "Incorrect place object name 'owl'"},
     };
-    Start();
     for (const auto& [element, message] : cases)
     {
-        game.Folder().Write("faulty.xml", std::string("<list>") + element + "</list>");
-        const auto load = [&] {
-            LoadTrophies("faulty.xml", game.App().GetGraphics().GetFileManager<PlaceFileManager>());
-        };
+        game.Overlay().Write("faulty.xml", std::string("<list>") + element + "</list>");
+        Start();
+        const auto& places = game.App().GetGraphics().GetFileManager<PlaceFileManager>();
+        const auto load = [&] { LoadTrophies("faulty.xml", places); };
         EXPECT_THAT(load, testing::ThrowsMessage<CException>(testing::HasSubstr(message)));
     }
 }

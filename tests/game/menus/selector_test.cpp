@@ -1,5 +1,5 @@
 #include "engine/controls/controls_manager.h"
-#include "game/app/part_intro.h"
+#include "game/app/intro/part_intro.h"
 #include "game/common/game_cursor.h"
 #include "game/menus/completion_sequence.h"
 #include "game/menus/menu_scenes.h"
@@ -154,7 +154,9 @@ TEST_F(SelectorTest, SavedChapterNeedsNoPainting)
     Profile().storySave.Write(&byte, 1);
     Return();
     PressAndZoom(MainControl::Play);
-    OpenDoor(0);
+    game.Click(Door(0));
+    game.MoveMouse({0, 0});
+    Wait(1.1);
     EXPECT_TRUE(IsEnabled(kBackButton));
     game.MoveMouse(ScreenCenter());
     Wait(0.1);
@@ -254,8 +256,10 @@ TEST_F(SelectorTest, FreePlayOpensAnyChapterAndLeavesTheStoryAlone)
     EXPECT_EQ(Profile().freePlayChapterIndex, 3);
     EXPECT_EQ(Profile().storyChapterIndex, 0);
 
+    Profile().storyChapterIndex = 1;
     Return(true);
     EXPECT_TRUE(Menu().GetSelector().IsFreePlay());
+    EXPECT_TRUE(Sees("chapter1_pieces", "piece"));
     EXPECT_TRUE(IsEnabled(kBackButton));
 }
 
