@@ -189,4 +189,13 @@ void RenderQueue::DrawTriangles(std::span<const QuadVertex> vertices)
     m_usedQuads = 0;
 }
 
+void RenderQueue::DrawTriangleStrip(std::span<const QuadVertex> vertices)
+{
+    if (!m_vertexBuffer || vertices.size() < 3)
+        return;
+    Upload(std::as_bytes(vertices), 0);
+    m_graphics.gDrawPrimitive(Primitive::TriangleStrip, *m_vertexBuffer, 0, static_cast<int>(vertices.size() - 2));
+    m_usedQuads = 0;
+}
+
 } // namespace Engine::Graphics

@@ -40,6 +40,7 @@ public:
     /// Discards the buffer's contents and draws the vertices from its start with the current states.
     void DrawQuad(const Quad& quad);
     void DrawTriangles(std::span<const QuadVertex> vertices);
+    void DrawTriangleStrip(std::span<const QuadVertex> vertices);
 
 private:
     /// Consecutive quads that share a texture and their filter and blend flags.

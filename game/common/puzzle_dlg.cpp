@@ -3,6 +3,7 @@
 #include "engine/controls/controls_manager.h"
 #include "engine/controls/draw_context.h"
 #include "engine/graphics/graphics.h"
+#include "game/common/ease_out_back.h"
 #include "game/common/screen_drawing.h"
 #include "sdk/place/place_file.h"
 #include "sdk/place/place_sprite_node.h"
@@ -17,14 +18,6 @@ constexpr float kShortestFadeTime = 0.0001f;
 constexpr float kFallbackFadeTime = 0.75f;
 constexpr float kScaleChange = 0.3f;
 constexpr float kSlideDistance = 200;
-
-/// Rises from 0 to a little above 1 and settles there.
-float EaseOutBack(float t)
-{
-    constexpr float kOvershoot = 1.70158f;
-    const float rest = t - 1;
-    return 1 + (kOvershoot + 1) * rest * rest * rest + kOvershoot * rest * rest;
-}
 
 } // namespace
 

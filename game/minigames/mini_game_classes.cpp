@@ -5,9 +5,14 @@
 #include "engine/reflection/registration.h"
 #include "engine/reflection/registry.h"
 #include "game/common/game_controls.h"
+#include "game/minigames/books.h"
+#include "game/minigames/clock.h"
+#include "game/minigames/constellation.h"
 #include "game/minigames/dice.h"
+#include "game/minigames/differences.h"
 #include "game/minigames/door.h"
 #include "game/minigames/fifteen.h"
+#include "game/minigames/garden.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/pairs.h"
 #include "game/minigames/pipes.h"
@@ -33,9 +38,14 @@ void RegisterMiniGames()
         Class<CMiniGameMenuDlg>("CMiniGameMenuDlg").Base<CPuzzleDlg>().Constructor<>();
         Class<MiniGameBase>().Abstract().UnlistedBase<CPart>();
 
+        RegisterGame<CMiniGameBooks>("CMiniGameBooks");
+        RegisterGame<CMiniGameClock>("CMiniGameClock");
+        RegisterGame<CMiniGameConstellation>("CMiniGameConstellation");
         RegisterGame<CMiniGameDice>("CMiniGameDice");
+        RegisterGame<CMiniGameDifferences>("CMiniGameDifferences");
         RegisterGame<CMiniGameDoor>("CMiniGameDoor");
         RegisterGame<CMiniGameFifteen>("CMiniGameFifteen");
+        RegisterGame<CMiniGameGarden>("CMiniGameGarden");
         RegisterGame<CMiniGamePairs>("CMiniGamePairs");
         RegisterGame<CMiniGamePipes>("CMiniGamePipes");
     });

@@ -1,0 +1,227 @@
+#include "game/minigames/books.h"
+
+#include "engine/core/format.h"
+#include "engine/geometry/angle.h"
+#include "engine/input/mouse.h"
+#include "game/minigames/piece_drawing.h"
+#include "game/minigames/place_checks.h"
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+namespace
+{
+
+/// For counts of cells and their sizes alike.
+constexpr int32_t kLargestMeasure = 4096;
+constexpr float kStandingTolerance = 0.0001f;
+constexpr uint32_t kHeldGlow = WithAlpha(kPackedWhite, 178);
+
+CPoint ReadSize(const PlaceChecks& place, const IPlaceNode& node, const char* widthName, const char* heightName)
+{
+    const auto read = [&](const char* name) {
+        return place.InRange(name, node.GetProperties().GetInt(name), 1, kLargestMeasure);
+    };
+    return {read(widthName), read(heightName)};
+}
+
+CPoint Swapped(CPoint point)
+{
+    return {point.y, point.x};
+}
+
+} // namespace
+
+void CMiniGameBooks::Start()
+{
+    MiniGameBase::Start();
+    m_leftShelf = LoadShelf("left");
+    m_rightShelf = LoadShelf("right");
+    m_cellSize = ReadSize(Checked(), *m_placeFile, "cellsize", "cellsizey");
+    while (CPlaceObjectNode* object = Checked().Layer("right").FindObject(FormatString("book%d", m_books.size())))
+        m_books.push_back(LoadBook(*object));
+    m_clip = Checked().Rect("background", "clip");
+    m_app.RunLoadingJob(false);
+}
+
+CMiniGameBooks::Shelf CMiniGameBooks::LoadShelf(std::string_view layer) const
+{
+    const CPlaceObjectNode& start = Checked().Object(layer, "start_rect");
+    return {start.GetPixelRect().TopLeft(), ReadSize(Checked(), start, "cellx", "celly")};
+}
+
+CMiniGameBooks::Book CMiniGameBooks::LoadBook(CPlaceObjectNode& object) const
+{
+    const PlaceSDK::CTransformRecord& box = object.GetTransform();
+    const CPoint standingSize = ReadSize(Checked(), object, "cellx", "celly");
+    Book book;
+    book.object = &Checked().Sprite(object);
+    book.angle = box.angle;
+    book.lying = std::abs(box.angle) > kStandingTolerance;
+    book.size = book.lying ? Swapped(standingSize) : standingSize;
+    book.spot = NearestSpot(CPoint(box.GetCenterX(), box.GetCenterY()) - GetHalfSize(book));
+    return book;
+}
+
+void CMiniGameBooks::Unload()
+{
+    MiniGameBase::Unload();
+    m_hand.Drop();
+    m_books.clear();
+}
+
+CPoint CMiniGameBooks::GetHalfSize(const Book& book) const
+{
+    return {book.size.x * m_cellSize.x / 2, book.size.y * m_cellSize.y / 2};
+}
+
+CRect CMiniGameBooks::GetBookRect(int index) const
+{
+    const Book& book = m_books.at(index);
+    const CRect cells = book.CellsAt(book.spot.cell);
+    CRect rect(cells.left * m_cellSize.x, cells.top * m_cellSize.y, cells.right * m_cellSize.x,
+               cells.bottom * m_cellSize.y);
+    rect.Offset(GetShelf(book.spot.onRight).origin);
+    return rect;
+}
+
+CMiniGameBooks::Spot CMiniGameBooks::SpotAt(CPoint point) const
+{
+    const bool onRight = point.x >= m_rightShelf.origin.x;
+    const CPoint inside = point - GetShelf(onRight).origin;
+    return {onRight, {inside.x / m_cellSize.x, inside.y / m_cellSize.y}};
+}
+
+CMiniGameBooks::Spot CMiniGameBooks::NearestSpot(CPoint topLeft) const
+{
+    return SpotAt(topLeft + CPoint(m_cellSize.x / 2, m_cellSize.y / 2));
+}
+
+bool CMiniGameBooks::IsFree(int index, const Spot& spot) const
+{
+    const CRect cells = m_books[index].CellsAt(spot.cell);
+    for (int other = 0; other < std::ssize(m_books); ++other)
+    {
+        const Book& book = m_books[other];
+        if (other != index && !m_hand.IsHolding(other) && book.spot.onRight == spot.onRight &&
+            book.CellsAt(book.spot.cell).Intersects(cells))
+            return false;
+    }
+    return true;
+}
+
+CPoint CMiniGameBooks::GetHeldCenter() const
+{
+    const CPoint half = GetHalfSize(m_books[m_hand.GetIndex()]);
+    return LimitPosition(m_hand.GetPosition(GetCursorPixel()), m_clip.TopLeft() + half, m_clip.BottomRight() - half);
+}
+
+void CMiniGameBooks::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    if (IsInputBlocked())
+        return;
+
+    if (m_app.IsLastStep())
+    {
+        const CMouse& mouse = m_app.GetMouse();
+        const bool turn = mouse.WasButtonPressed(MouseButton::Right) || mouse.WasButtonPressed(MouseButton::Middle);
+        if (turn && m_hand.IsHolding())
+            TurnHeldBook();
+        if (WasClicked() && m_hand.IsHolding())
+            PutHeldBookDown();
+        else if (WasClicked())
+            TakeBookAt(GetCursorPixel());
+    }
+    if (m_hand.IsHolding())
+        m_heldCenter = GetHeldCenter();
+}
+
+void CMiniGameBooks::TakeBookAt(CPoint cursor)
+{
+    const Spot clicked = SpotAt(cursor);
+    const auto hit = std::ranges::find_if(m_books, [&](const Book& book) {
+        return book.spot.onRight == clicked.onRight && PointInRect(book.CellsAt(book.spot.cell), clicked.cell);
+    });
+    if (hit == m_books.end())
+        return;
+
+    const auto index = static_cast<int>(hit - m_books.begin());
+    PlayFX("hall_get_book");
+    m_hand.Grab(index, GetBookRect(index).TopLeft() + GetHalfSize(*hit), cursor);
+    Settle();
+}
+
+void CMiniGameBooks::TurnHeldBook()
+{
+    PlayFX("hall_turn_book");
+    Book& book = m_books[m_hand.GetIndex()];
+    book.angle += book.lying ? Geometry::kHalfPi : -Geometry::kHalfPi;
+    book.lying = !book.lying;
+    book.size = Swapped(book.size);
+    m_hand.Grab(m_hand.GetIndex(), Swapped(m_hand.GetPosition({})), {});
+}
+
+void CMiniGameBooks::PutHeldBookDown()
+{
+    // The book goes where the cursor is, wherever it was taken hold of.
+    const int index = m_hand.GetIndex();
+    m_hand.Grab(index, {}, {});
+    Book& book = m_books[index];
+    const Spot spot = NearestSpot(GetHeldCenter() - GetHalfSize(book));
+    const CRect cells = book.CellsAt(spot.cell);
+    const CPoint grid = GetShelf(spot.onRight).size;
+
+    if (cells.ClippedTo({0, 0, grid.x, grid.y}) == cells && IsFree(index, spot))
+    {
+        book.spot = spot;
+        Settle();
+        m_hand.Drop();
+        PlayFX("hall_put_book");
+    }
+    else
+    {
+        TurnHeldBook();
+    }
+    if (std::ranges::none_of(m_books, [](const Book& each) { return each.spot.onRight; }))
+        Complete();
+}
+
+void CMiniGameBooks::Settle()
+{
+    for (size_t pass = 0; pass < m_books.size(); ++pass)
+    {
+        for (int index = 0; index < std::ssize(m_books); ++index)
+        {
+            Spot& spot = m_books[index].spot;
+            const int32_t lowestRow = GetShelf(spot.onRight).size.y - m_books[index].size.y;
+            while (spot.cell.y < lowestRow && IsFree(index, {spot.onRight, spot.cell + CPoint(0, 1)}))
+                ++spot.cell.y;
+        }
+    }
+}
+
+void CMiniGameBooks::Draw()
+{
+    DrawLayerInRect(m_placeFile->GetLayer("background"), m_clip);
+    CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    const auto bookAt = [&](int index, CVector2 center) {
+        return m_books[index].object->GetDrawParams()->At(center).Centered().Rotated(m_books[index].angle).Smooth();
+    };
+    const auto draw = [&](const DrawItem& item) {
+        list.Draw(item);
+        list.Flush();
+    };
+
+    for (int index = 0; index < std::ssize(m_books); ++index)
+    {
+        if (!m_hand.IsHolding(index))
+            draw(bookAt(index, GetBookRect(index).ToRectF().Center()));
+    }
+    if (m_hand.IsHolding())
+    {
+        DrawItem held = bookAt(m_hand.GetIndex(), m_heldCenter.ToVector2());
+        draw(held);
+        draw(held.Colored(kHeldGlow).WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/geometry/rect.h"
+#include "game/minigames/mini_game_base.h"
+#include "game/minigames/piece_drag.h"
+
+class CPlaceSpriteNode;
+
+/// Every book has to go from the right shelf onto the left one. A click takes a book and another puts it down; where
+/// it does not fit, or with the other buttons, it is turned. Books fall as far as they can.
+class CMiniGameBooks final : public MiniGameBase
+{
+public:
+    using MiniGameBase::MiniGameBase;
+
+    void Start() override;
+    void Step(double time, double dt) override;
+    void Draw() override;
+    void Unload() override;
+
+    /// Where a book stands on its shelf, in the place.
+    Engine::CRect GetBookRect(int index) const;
+    bool IsHoldingBook() const { return m_hand.IsHolding(); }
+
+private:
+    struct Shelf
+    {
+        Engine::CPoint origin;
+        /// Columns and rows.
+        Engine::CPoint size;
+    };
+
+    struct Spot
+    {
+        bool onRight = false;
+        Engine::CPoint cell;
+    };
+
+    struct Book
+    {
+        const CPlaceSpriteNode* object = nullptr;
+        /// In cells, as it stands or lies now.
+        Engine::CPoint size;
+        bool lying = false;
+        float angle = 0;
+        /// Of its top left cell.
+        Spot spot;
+
+        Engine::CRect CellsAt(Engine::CPoint cell) const { return {cell.x, cell.y, cell.x + size.x, cell.y + size.y}; }
+    };
+
+    Shelf LoadShelf(std::string_view layer) const;
+    Book LoadBook(CPlaceObjectNode& object) const;
+
+    const Shelf& GetShelf(bool right) const { return right ? m_rightShelf : m_leftShelf; }
+    Engine::CPoint GetHalfSize(const Book& book) const;
+    Spot SpotAt(Engine::CPoint point) const;
+    Spot NearestSpot(Engine::CPoint topLeft) const;
+    /// Whether no other book, the held one aside, is in the way.
+    bool IsFree(int index, const Spot& spot) const;
+    Engine::CPoint GetHeldCenter() const;
+
+    void TakeBookAt(Engine::CPoint cursor);
+    void TurnHeldBook();
+    void PutHeldBookDown();
+    void Settle();
+
+    Shelf m_leftShelf;
+    Shelf m_rightShelf;
+    Engine::CPoint m_cellSize;
+    Engine::CRect m_clip;
+    std::vector<Book> m_books;
+    PieceDrag m_hand;
+    Engine::CPoint m_heldCenter;
+};

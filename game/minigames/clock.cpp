@@ -1,0 +1,159 @@
+#include "game/minigames/clock.h"
+
+#include "engine/controls/controls_manager.h"
+#include "engine/core/format.h"
+#include "engine/geometry/angle.h"
+#include "engine/sound/sound_part.h"
+#include "game/common/game_cursor.h"
+#include "game/common/screen_drawing.h"
+#include "game/minigames/piece_drawing.h"
+#include "game/minigames/place_checks.h"
+#include "particles/glim_file.h"
+
+using namespace Engine;
+using namespace Engine::Graphics;
+using Geometry::kTwoPi;
+
+namespace
+{
+
+constexpr std::string_view kTurningSound = "chapter1_location2_hourhand";
+constexpr int32_t kMostNotches = 3600;
+/// A hand dropped within this many radians past the top is shown there, whatever its notch.
+constexpr float kTopTolerance = 0.05f;
+constexpr float kSelectedAlpha = 0.5f;
+
+float WrapAngle(float angle)
+{
+    if (angle < 0)
+        angle += kTwoPi;
+    return angle > kTwoPi ? angle - kTwoPi : angle;
+}
+
+} // namespace
+
+void CMiniGameClock::Start()
+{
+    MiniGameBase::Start();
+    m_center = Checked().ObjectAt("clock", 0).GetCenter();
+    m_notchCount = GetIntParam("num_hours", 1, kMostNotches);
+    for (CPlaceObjectNode& object : Checked().Layer("clock").GetObjects())
+        m_hands.push_back(LoadHand(object, static_cast<int>(m_hands.size()) + 1));
+    m_backgroundClip = Checked().Rect("background", "clip");
+    m_handsClip = Checked().Rect("background", "bg");
+    m_app.RunLoadingJob(false);
+}
+
+CMiniGameClock::Hand CMiniGameClock::LoadHand(CPlaceObjectNode& object, int number) const
+{
+    Hand hand;
+    hand.answer = GetIntParam(FormatString("answer_%i", number), 0, m_notchCount - 1);
+    hand.notch = GetIntParam(FormatString("start_%i", number), 0, m_notchCount);
+    hand.angle = GetNotchAngle(hand.notch);
+    hand.object = &Checked().Sprite(object);
+    hand.shape = HitShape(object);
+    Checked().Require(hand.shape.HasOutline(), FormatString("'%s' has no mask", object.GetName()));
+
+    const float width = object.GetTransform().GetScaledWidth();
+    hand.scale = width / static_cast<float>(std::max(hand.object->GetDrawParams()->GetFrameWidth(), 1));
+    hand.reach = width / 2;
+    if (m_glimFile)
+        hand.effectPosition = Checked().Object("glim", FormatString("%i", number)).GetTransform().position.XY();
+    return hand;
+}
+
+float CMiniGameClock::GetNotchAngle(int32_t notch) const
+{
+    return static_cast<float>(notch) * kTwoPi / static_cast<float>(m_notchCount);
+}
+
+int32_t CMiniGameClock::FindNearestNotch(float angle) const
+{
+    int32_t nearest = 0;
+    for (int32_t notch = 1; notch <= m_notchCount; ++notch)
+    {
+        if (std::abs(GetNotchAngle(notch) - angle) < std::abs(GetNotchAngle(nearest) - angle))
+            nearest = notch;
+    }
+    return nearest % m_notchCount;
+}
+
+std::optional<int> CMiniGameClock::FindHandAt(CVector2 fromCenter) const
+{
+    for (int index = static_cast<int>(m_hands.size()) - 1; index >= 0; --index)
+    {
+        const Hand& hand = m_hands[index];
+        if (!hand.solved && fromCenter.Length() < hand.reach &&
+            hand.shape.GetOutline().ContainsPoint(m_center + fromCenter.Rotated(-hand.angle)))
+            return index;
+    }
+    return std::nullopt;
+}
+
+float CMiniGameClock::GetShownAngle(int index) const
+{
+    return m_hands[index].angle + (m_dragging && m_selected == index ? m_cursorAngle - m_grabAngle : 0);
+}
+
+void CMiniGameClock::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    if (IsInputBlocked())
+        return;
+    if (std::ranges::all_of(m_hands, [](const Hand& hand) { return hand.notch == hand.answer; }))
+        Complete();
+
+    const CVector2 fromCenter = GetCursorPos() - m_center;
+    m_cursorAngle = std::atan2(fromCenter.y, fromCenter.x);
+    if (!m_dragging)
+    {
+        m_selected = FindHandAt(fromCenter);
+        m_dragging = m_selected && WasClicked();
+        m_grabAngle = m_cursorAngle;
+    }
+    if (m_dragging && !m_soundPart->IsFXPlaying(kTurningSound))
+        PlayFX(kTurningSound);
+    if (m_dragging && !IsButtonDown())
+        DropHand(*m_selected);
+
+    if (m_selected)
+        m_app.GetControlsManager().SetCursor(GameCursor::Finger);
+    ShowControlsCursor();
+}
+
+void CMiniGameClock::DropHand(int index)
+{
+    Hand& hand = m_hands[index];
+    const float dropped = WrapAngle(GetShownAngle(index));
+    hand.notch = FindNearestNotch(dropped);
+    hand.angle = dropped < kTopTolerance ? 0 : GetNotchAngle(hand.notch);
+    hand.solved = m_start.canComplete && hand.notch == hand.answer;
+    if (hand.solved && m_glimFile)
+        SpawnEffect(*m_glimFile, FormatString("%i", index + 1), hand.effectPosition);
+    m_dragging = false;
+}
+
+void CMiniGameClock::Draw()
+{
+    {
+        // The layer takes the fade as its own alpha.
+        const ScopedDrawAlpha opaque(GetGraphics(), 1);
+        CDrawList list = MakeClippedList(GetGraphics(), m_backgroundClip);
+        m_placeFile->DrawLayerObjects(list, m_placeFile->GetLayer("background"), 0, 0, m_alpha);
+    }
+    if (m_glimFile)
+    {
+        m_glimFile->SetEmittersTint({1, 1, 1, m_alpha});
+        m_glimFile->DrawEmitters();
+    }
+
+    CDrawList list = MakeClippedList(GetGraphics(), m_handsClip);
+    for (int index = 0; index < std::ssize(m_hands); ++index)
+    {
+        const Hand& hand = m_hands[index];
+        list.DrawCenteredRotatedScaledXYAtFColoredEx(
+            *hand.object->GetDrawParams(), m_center, GetShownAngle(index), hand.scale, hand.scale,
+            PackedWhiteWithAlpha(m_selected == index ? kSelectedAlpha : 1), DrawFlag::SmoothBlend);
+    }
+    list.Flush(false);
+}

@@ -1,0 +1,175 @@
+#include "game/minigames/constellation.h"
+
+#include "engine/core/exception.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/render_queue.h"
+#include "engine/graphics/spr_file_manager.h"
+#include "game/minigames/place_checks.h"
+#include "particles/glim_file.h"
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+namespace
+{
+
+constexpr float kStrokeHalfWidth = 10;
+/// Two vertices for each end of a segment have to fit the render queue's buffer.
+constexpr int32_t kMostStrokeSegments = RenderQueue::kVertexCapacity / 2 - 1;
+/// The stroke stops just short of its end, where the tangent may vanish.
+constexpr float kStrokeEnd = 0.999f;
+/// Seconds.
+constexpr float kEffectFinishDelay = 3;
+constexpr double kModelFadeTime = 1;
+
+} // namespace
+
+void CMiniGameConstellation::Start()
+{
+    MiniGameBase::Start();
+    m_effects = LoadChapterGlimFile("constellation");
+    m_effects->SetFinishDelay(kEffectFinishDelay);
+    m_strokeSegments = GetIntParam("render_segments", 1, kMostStrokeSegments);
+    m_reach = GetFloatParam("min_dist");
+    Checked().Require(m_reach > 0, "'min_dist' must be above 0");
+    m_workspaceSize = Checked().Object("Workspace", "workspacerect").GetBounds().Size();
+
+    const CPoint shape = Checked().ObjectAt("Shapes", 0).GetObject().GetScreenSize();
+    Checked().Require(shape.y > 0, "the first object of 'Shapes' has no height");
+    m_strokeAspect = static_cast<float>(shape.x / shape.y);
+
+    LoadLineSprite();
+    LoadFigures();
+    m_app.RunLoadingJob(false);
+}
+
+void CMiniGameConstellation::LoadLineSprite()
+{
+    m_line = &m_spriteHolder->LoadSprites("spr/chapter3/minigame-constellation.spr")->FindAnimSprite("line");
+    if (!m_line->wholeFrames || !m_line->FindPart(0))
+        throw CException("Sprite '%s' doesn't have plain bitmaps", m_line->name);
+}
+
+void CMiniGameConstellation::LoadFigures()
+{
+    for (const CPlaceObjectNode& object : Checked().Layer("Stars", 1).GetObjects())
+    {
+        CSpline outline = Checked().Curve(object);
+        Checked().Require(!outline.IsClosed(), FormatString("the outline of '%s' must be open", object.GetName()));
+        m_figures.emplace_back(std::move(outline));
+    }
+    Checked().Layer("ShapesSpr", static_cast<int>(m_figures.size()));
+    Checked().Layer("Border");
+}
+
+void CMiniGameConstellation::Unload()
+{
+    MiniGameBase::Unload();
+    m_effects->ClearEmitters();
+    m_figures.clear();
+}
+
+void CMiniGameConstellation::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    if (IsInputBlocked())
+        return;
+
+    if (GetFigure().GetReachedCount() == 0)
+        ReachFor(GetFigure().GetFirstStar());
+    const CVector2 cursor = GetCursorPos();
+    if (m_app.IsLastStep() && WasReleased() && !GetFigure().IsDone())
+        ReachFor(cursor);
+    if (GetFigure().IsFinished())
+        GoToNextFigure();
+
+    m_figures[m_current].MoveFreeEnd(
+        {std::min(std::max(cursor.x, 0.0f), m_workspaceSize.x), std::min(std::max(cursor.y, 0.0f), m_workspaceSize.y)});
+    m_modelAlpha.Step();
+    if (m_figures[m_current].Update(m_timeline))
+        StopStarEffects();
+}
+
+void CMiniGameConstellation::ReachFor(CVector2 point)
+{
+    const std::optional<CVector2> star = m_figures[m_current].TryAddPoint(point, m_reach);
+    if (!star)
+    {
+        SpawnEffect(*m_effects, "wrong", point);
+        return;
+    }
+    m_starEffects.push_back(&SpawnEffect(*m_effects, "star", *star));
+    if (GetFigure().GetReachedCount() > 1)
+        PlayFX("hall_star");
+}
+
+void CMiniGameConstellation::GoToNextFigure()
+{
+    if (m_current + 1 == std::ssize(m_figures))
+        return Complete();
+    ++m_current;
+    m_modelAlpha.Follow(MakeTween(m_timeline, 0, 1, 0, kModelFadeTime, 0, 1));
+    ReachFor(GetFigure().GetFirstStar());
+}
+
+void CMiniGameConstellation::StopStarEffects()
+{
+    for (const Particles::GlimEmitterRef& effect : std::exchange(m_starEffects, {}))
+        effect->emit = false;
+}
+
+void CMiniGameConstellation::Draw()
+{
+    DrawClippedLayer("bg");
+    const PlaceNodeList pictures = m_placeFile->GetLayer("Stars").GetObjects();
+    for (int index = 0; index < std::ssize(m_figures); ++index)
+    {
+        const CConstellationFigure& figure = m_figures[index];
+        if (figure.IsDone() && pictures[index].IsSprite())
+            pictures[index].DrawDirect(0, 0, true, figure.GetHighlight());
+        DrawStroke(figure.GetPath(), figure.GetPathAlpha());
+    }
+    m_effects->DrawEmitters();
+    DrawModel();
+    m_placeFile->DrawLayer(m_placeFile->GetLayer("Border"));
+}
+
+void CMiniGameConstellation::DrawModel() const
+{
+    const PlaceNodeList models = m_placeFile->GetLayer("ShapesSpr").GetObjects();
+    if (m_modelAlpha.IsRunning())
+        models[m_current - 1].DrawDirect(0, 0, true, 1 - m_modelAlpha.Get());
+    models[m_current].DrawDirect(0, 0, true, m_modelAlpha.Get());
+}
+
+void CMiniGameConstellation::DrawStroke(const CSpline& path, float alpha) const
+{
+    if (alpha == 0 || path.GetPointCount() < 2)
+        return;
+    CGraphics& graphics = GetGraphics();
+    const SprSDK::CSpritePart& part = *m_line->FindPart(0);
+    const SprSDK::UVRect uv = part.GetUVRect();
+    const uint32_t color = VertexColorizer(graphics)(PackedWhiteWithAlpha(alpha));
+
+    std::vector<QuadVertex> strip;
+    strip.reserve(2 * (m_strokeSegments + 1));
+    for (int32_t sample = 0; sample <= m_strokeSegments; ++sample)
+    {
+        const float distance = static_cast<float>(sample) * (kStrokeEnd / static_cast<float>(m_strokeSegments));
+        const Geometry::CSplineLocation at = path.LocateDistance(distance);
+        const CVector2 tangent = path.GetSegmentTangent(at).XY().Normalized();
+        const CVector2 side = CVector2(-tangent.y, m_strokeAspect * tangent.x) * kStrokeHalfWidth;
+        const CVector2 middle = path.GetSegmentPoint(at).XY();
+        const CVector2 left = m_localTransform.TransformPoint(middle - side);
+        const CVector2 right = m_localTransform.TransformPoint(middle + side);
+        strip.push_back({left.x, left.y, 0, color, uv.left, uv.top});
+        strip.push_back({right.x, right.y, 0, color, uv.right, uv.bottom});
+    }
+
+    CDrawList(graphics).FlushIfAny();
+    SetTextureStage0(SprFile::CImage::Of(part).texture.Get(), graphics);
+    graphics.ApplyItemFlags(DrawFlag::SmoothBlend);
+    graphics.GetRenderQueue().DrawTriangleStrip(strip);
+    graphics.RestorePointFilter(DrawFlag::SmoothBlend);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/minigames/constellation_figure.h"
+#include "game/minigames/mini_game_base.h"
+
+namespace Engine::Graphics::SprFile
+{
+class CAnimSprite;
+}
+
+/// Join the stars: the figures of the layer "Stars" are traced one after the other, each after its picture in the
+/// layer "ShapesSpr". The first star of each is given.
+class CMiniGameConstellation final : public MiniGameBase
+{
+public:
+    using MiniGameBase::MiniGameBase;
+
+    void Start() override;
+    void Step(double time, double dt) override;
+    void Draw() override;
+    void Unload() override;
+
+    int GetFigureIndex() const { return m_current; }
+    const CConstellationFigure& GetFigure() const { return m_figures.at(m_current); }
+
+private:
+    void LoadLineSprite();
+    void LoadFigures();
+
+    void ReachFor(Engine::CVector2 point);
+    void GoToNextFigure();
+    void StopStarEffects();
+
+    void DrawStroke(const Engine::CSpline& path, float alpha) const;
+    void DrawModel() const;
+
+    std::vector<CConstellationFigure> m_figures;
+    int m_current = 0;
+    /// The cross-fade from the last figure's picture to this one's.
+    TweenedValue m_modelAlpha{1};
+
+    Engine::CVector2 m_workspaceSize;
+    int32_t m_strokeSegments = 1;
+    /// How much thicker the line is where it runs level.
+    float m_strokeAspect = 1;
+    float m_reach = 0;
+    const Engine::Graphics::SprFile::CAnimSprite* m_line = nullptr;
+    Engine::CRefPointer<Particles::CGlimFile> m_effects;
+    std::vector<Engine::CRefPointer<Particles::CGlimEmitterInstance>> m_starEffects;
+};

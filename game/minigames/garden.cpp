@@ -1,0 +1,166 @@
+#include "game/minigames/garden.h"
+
+#include "engine/core/format.h"
+#include "engine/graphics/text_object.h"
+#include "game/minigames/piece_drawing.h"
+#include "game/minigames/place_checks.h"
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+namespace
+{
+
+CGardenButterfly* AsGardenButterfly(CGardenObject& item)
+{
+    return dynamic_cast<CGardenButterfly*>(&item);
+}
+
+} // namespace
+
+void CMiniGameGarden::Start()
+{
+    MiniGameBase::Start();
+    LoadItems();
+    const CRectF panel = Checked().Object("panel", "panel2").GetBounds();
+    m_grounds.panelPoint = {panel.left, panel.Center().y};
+    Checked().Layer("panel_icons");
+    Checked().Layer("bg");
+    m_workspace = Checked().Rect("workspace", "rect");
+    ShuffleOrder();
+    LoadFlightPath();
+    m_app.RunLoadingJob(false);
+}
+
+void CMiniGameGarden::LoadItems()
+{
+    const PlaceChecks place = Checked();
+    int group = 0;
+    for (const CPlaceObjectNode& kind : place.Layer("parts", 1).GetObjects())
+    {
+        for (CPlaceObjectNode& object : place.Children(kind))
+        {
+            m_items.push_back(std::make_unique<CGardenObject>(place.Sprite(object), group));
+            m_grounds.perches.push_back(object.GetCenter());
+        }
+        ++group;
+    }
+    for (const CPlaceObjectNode& kind : place.Layer("butterfly").GetObjects())
+    {
+        for (CPlaceObjectNode& object : place.Children(kind))
+            m_items.push_back(std::make_unique<CGardenButterfly>(place.Sprite(object), group, m_grounds));
+        ++group;
+    }
+}
+
+void CMiniGameGarden::LoadFlightPath()
+{
+    m_grounds.flightPath = Checked().Curve(Checked().Object("splines", "flypath"));
+    const auto& points = m_grounds.flightPath.GetPoints();
+    Checked().Require(points.front().position != points.back().position, "'flypath' ends where it starts");
+}
+
+void CMiniGameGarden::ShuffleOrder()
+{
+    while (m_order.size() < m_items.size())
+    {
+        const CGardenObject* item = m_items[DrawGardenIndex(m_items.size())].get();
+        if (std::ranges::find(m_order, item) == m_order.end())
+            m_order.push_back(item);
+    }
+    m_wanted = m_order.front();
+}
+
+void CMiniGameGarden::Unload()
+{
+    m_wanted = nullptr;
+    m_order.clear();
+    m_items.clear();
+    MiniGameBase::Unload();
+}
+
+int CMiniGameGarden::CountLeft(int group) const
+{
+    return static_cast<int>(
+        std::ranges::count_if(m_items, [&](const auto& item) { return item->GetGroup() == group && !item->IsDone(); }));
+}
+
+void CMiniGameGarden::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    if (IsInputBlocked())
+        return;
+    m_grounds.timeline = m_timeline;
+
+    // A click that has scared a butterfly must not collect in the tick's next step, when that has flown.
+    const bool clicked = WasClicked() && m_app.IsLastStep();
+    const CVector2 cursor = GetCursorPos();
+    const int group = GetWantedGroup();
+    const bool collecting = clicked && !ScareButterfliesAt(cursor, group);
+    for (const auto& item : m_items)
+    {
+        if (item->IsDone())
+            continue;
+        if (collecting && item->GetGroup() == group && item->HitTest(cursor))
+            item->Collect();
+        item->Update(m_grounds);
+        if (item->IsDone())
+            OnObjectArrived(item->GetGroup());
+    }
+    if (std::ranges::all_of(m_order, &CGardenObject::IsDone))
+        Complete();
+}
+
+bool CMiniGameGarden::ScareButterfliesAt(CVector2 point, int sparedGroup)
+{
+    bool scared = false;
+    for (const auto& item : m_items)
+    {
+        CGardenButterfly* butterfly = AsGardenButterfly(*item);
+        if (!butterfly || butterfly->GetGroup() == sparedGroup || butterfly->IsDone() || !butterfly->HitTest(point))
+            continue;
+        butterfly->Scare(m_grounds);
+        scared = true;
+    }
+    return scared;
+}
+
+void CMiniGameGarden::OnObjectArrived(int group)
+{
+    const auto next = std::ranges::find_if_not(m_order, &CGardenObject::IsDone);
+    if (CountLeft(group) == 0 && next != m_order.end())
+        m_wanted = *next;
+}
+
+void CMiniGameGarden::Draw()
+{
+    m_placeFile->DrawLayer(m_placeFile->GetLayer("bg"));
+    DrawPanel();
+    for (const auto& item : m_items)
+    {
+        if (item->IsDone())
+            continue;
+        CDrawList list = MakeClippedList(GetGraphics(), AsGardenButterfly(*item) ? m_workspace : CRect());
+        list.Draw(PieceAt(item->GetObject(), item->GetPosition()).Rotated(item->GetRotation()));
+        list.Flush();
+    }
+}
+
+void CMiniGameGarden::DrawPanel() const
+{
+    CDrawList list(GetGraphics());
+    list.Draw(PieceAt(m_wanted->GetObject(), m_grounds.panelPoint));
+    list.Flush();
+    const int left = CountLeft(GetWantedGroup());
+    if (left == 0)
+        return;
+
+    constexpr TextFlags kCentered = TextFlag::Center | TextFlag::VCenter;
+    const CString count = FormatString(" %d", left);
+    CTextObject text(list);
+    text.SetFont(m_fontSmall);
+    const auto pictureWidth = static_cast<float>(m_wanted->GetObject().GetDrawParams()->GetFrameWidth());
+    const float shift = pictureWidth / 2 + text.MeasureText(count.AsView(), 0).x;
+    text.Layout(count.AsView(), m_grounds.panelPoint + CVector2(shift, 0), {0, 0}, {1, 1}, kCentered);
+    list.Flush();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/minigames/garden_item.h"
+#include "game/minigames/mini_game_base.h"
+
+#include <memory>
+
+/// Collect the things in a garden, one kind at a time as the panel asks for them. Each group of the layers "parts"
+/// and "butterfly" is a kind.
+class CMiniGameGarden final : public MiniGameBase
+{
+public:
+    using MiniGameBase::MiniGameBase;
+    using Items = std::vector<std::unique_ptr<CGardenObject>>;
+
+    void Start() override;
+    void Step(double time, double dt) override;
+    void Draw() override;
+    void Unload() override;
+
+    /// The parts, then the butterflies.
+    const Items& GetItems() const { return m_items; }
+    int GetWantedGroup() const { return m_wanted->GetGroup(); }
+
+private:
+    void LoadItems();
+    void LoadFlightPath();
+    void ShuffleOrder();
+    int CountLeft(int group) const;
+
+    bool ScareButterfliesAt(Engine::CVector2 point, int sparedGroup);
+    void OnObjectArrived(int group);
+    void DrawPanel() const;
+
+    Items m_items;
+    /// The next kind is that of the first item in this order that is still there.
+    std::vector<const CGardenObject*> m_order;
+    /// The item that the panel shows.
+    const CGardenObject* m_wanted = nullptr;
+    GardenGrounds m_grounds;
+    Engine::CRect m_workspace;
+};

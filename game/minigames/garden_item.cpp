@@ -1,0 +1,105 @@
+#include "game/minigames/garden_item.h"
+
+#include "engine/geometry/angle.h"
+#include "engine/geometry/random.h"
+#include "sdk/place/place_sprite_node.h"
+
+using namespace Engine;
+
+namespace
+{
+
+// Seconds.
+constexpr double kCollectionTime = 1;
+constexpr double kEscapeTime = 1;
+constexpr float kLongestRest = 2;
+constexpr float kShortestFlight = 2;
+constexpr float kLongestFlight = 5;
+
+} // namespace
+
+size_t DrawGardenIndex(size_t count)
+{
+    return count > 1 ? CRandom::Instance().Next() % count : 0;
+}
+
+CGardenObject::CGardenObject(const CPlaceSpriteNode& object, int group)
+    : m_object(object), m_group(group), m_shape(object), m_bounds(object.GetBounds()), m_position(object.GetCenter()),
+      m_previousPosition(m_position)
+{
+}
+
+bool CGardenObject::HitTest(CVector2 point) const
+{
+    if (m_bounds.IsEmpty())
+        return false;
+    return m_shape.HasOutline() ? m_shape.GetOutline().ContainsPoint(point) : m_bounds.Contains(point);
+}
+
+void CGardenObject::SetPosition(CVector2 position)
+{
+    m_previousPosition = std::exchange(m_position, position);
+    m_bounds.Offset(position - m_bounds.Center());
+}
+
+void CGardenObject::Update(const GardenGrounds& grounds)
+{
+    if (!m_collected || m_done)
+        return;
+    if (!m_progressTween)
+    {
+        m_progressTween = MakeTween(grounds.timeline, 0, 1, 0, kCollectionTime, 1, 1);
+        m_turnTween = MakeTween(grounds.timeline, m_rotation, Geometry::kTwoPi, 0, kCollectionTime, 1, 1);
+    }
+
+    const CMatrix23 placement = grounds.flightPath.GetPlacementTransform(grounds.panelPoint, m_previousPosition);
+    m_position = placement.TransformPoint(grounds.flightPath.GetPointAtDistance(m_progressTween->GetValue()).XY());
+    m_rotation = m_turnTween->GetValue();
+    m_done = m_progressTween->IsFinished();
+    if (m_done)
+    {
+        m_progressTween.Reset();
+        m_turnTween.Reset();
+    }
+}
+
+CGardenButterfly::CGardenButterfly(const CPlaceSpriteNode& object, int group, const GardenGrounds& grounds)
+    : CGardenObject(object, group)
+{
+    PickNextTarget(grounds);
+}
+
+void CGardenButterfly::PickNextTarget(const GardenGrounds& grounds)
+{
+    m_target = grounds.perches[DrawGardenIndex(grounds.perches.size())];
+    m_start = GetPosition();
+    m_startAngle = m_rotation;
+    m_flight.Reset();
+}
+
+void CGardenButterfly::Scare(const GardenGrounds& grounds)
+{
+    PickNextTarget(grounds);
+    m_flight = MakeTween(grounds.timeline, 0, 1, 0, kEscapeTime, 0, 1);
+}
+
+void CGardenButterfly::Update(const GardenGrounds& grounds)
+{
+    if (IsCollected())
+        return CGardenObject::Update(grounds);
+    if (!m_flight)
+    {
+        const float rest = CRandom::Instance().NextRange(0, kLongestRest);
+        const float duration = CRandom::Instance().NextRange(kShortestFlight, kLongestFlight);
+        m_flight = MakeTween(grounds.timeline, 0, 1, rest, duration, 1, 1);
+    }
+
+    // It sets off the way it faces, and comes round to the target as it goes.
+    const float progress = m_flight->GetValue();
+    const CVector2 way = m_target - m_start;
+    const float oldShare = (1 - progress) * (1 - progress) * (1 - progress);
+    m_rotation = (std::atan2(way.y, way.x) + Geometry::kHalfPi) * (1 - oldShare) + m_startAngle * oldShare;
+    SetPosition(m_start + CVector2(std::sin(m_rotation), -std::cos(m_rotation)) * (progress * way.Length()));
+    if (m_flight->IsFinished())
+        PickNextTarget(grounds);
+}

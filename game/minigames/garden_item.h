@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/geometry/spline.h"
+#include "game/common/timeline.h"
+#include "game/minigames/hit_shape.h"
+
+#include <span>
+
+class CPlaceSpriteNode;
+
+/// What the items of the garden game need of it.
+struct GardenGrounds
+{
+    Engine::CRefPointer<CTimeNode> timeline;
+    /// The shape of every flight to the panel, and where that ends.
+    Engine::CSpline flightPath;
+    Engine::CVector2 panelPoint;
+    /// Where butterflies settle; never empty.
+    std::vector<Engine::CVector2> perches;
+};
+
+/// A thing to collect, which then spins off to the panel.
+class CGardenObject
+{
+public:
+    CGardenObject(const CPlaceSpriteNode& object, int group);
+    virtual ~CGardenObject() = default;
+
+    const CPlaceSpriteNode& GetObject() const { return m_object; }
+    int GetGroup() const { return m_group; }
+    Engine::CVector2 GetPosition() const { return m_position; }
+    float GetRotation() const { return m_rotation; }
+    /// By the outline where the place has it or, without one, by the bounds wherever the item is.
+    bool HitTest(Engine::CVector2 point) const;
+
+    void Collect() { m_collected = true; }
+    bool IsCollected() const { return m_collected; }
+    /// It has arrived at the panel.
+    bool IsDone() const { return m_done; }
+
+    virtual void Update(const GardenGrounds& grounds);
+
+protected:
+    void SetPosition(Engine::CVector2 position);
+
+    float m_rotation = 0;
+
+private:
+    const CPlaceSpriteNode& m_object;
+    int m_group;
+    HitShape m_shape;
+    Engine::CRectF m_bounds;
+    Engine::CVector2 m_position;
+    /// Where the flight to the panel starts.
+    Engine::CVector2 m_previousPosition;
+    bool m_collected = false;
+    bool m_done = false;
+    TweenRef m_progressTween;
+    TweenRef m_turnTween;
+};
+
+/// An item that flutters from perch to perch until it is caught.
+class CGardenButterfly final : public CGardenObject
+{
+public:
+    CGardenButterfly(const CPlaceSpriteNode& object, int group, const GardenGrounds& grounds);
+
+    /// Sends it off to another perch at once.
+    void Scare(const GardenGrounds& grounds);
+    void Update(const GardenGrounds& grounds) override;
+
+private:
+    void PickNextTarget(const GardenGrounds& grounds);
+
+    Engine::CVector2 m_start;
+    Engine::CVector2 m_target;
+    float m_startAngle = 0;
+    TweenRef m_flight;
+};
+
+/// From 0 to `count` - 1, by the shared generator; nothing is drawn when there is no choice.
+size_t DrawGardenIndex(size_t count);

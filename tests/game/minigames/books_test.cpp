@@ -1,0 +1,65 @@
+#include "game/minigames/books.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/books.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+class BooksTest : public MiniGameTest
+{
+protected:
+    CMiniGameBooks& Puzzle() const { return player.Game<CMiniGameBooks>(); }
+
+    MiniGameSetup setup{.className = "CMiniGameBooks",
+                        .placeFile = "place/chapter6/puzzle-books.place",
+                        .hintTextID = "HINT_PUZZLE_BOOKS"};
+};
+
+} // namespace
+
+TEST_F(BooksTest, IsWonWithLongTicks)
+{
+    Open(setup);
+    player.tick = MiniGamePlayer::kLongTick;
+    SolveBooks(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(BooksTest, CanBeClosedAndSkipped)
+{
+    Open(setup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(BooksTest, BooksFallAndThoseThatDoNotFitAreTurned)
+{
+    Open(setup);
+    // The square book stands on the thick one, and drops to the floor of the right case, two rows below the left's.
+    player.Click({500, 400});
+    EXPECT_EQ(Puzzle().GetBookRect(7), CRect(460, 386, 564, 490));
+
+    // Upright it would stick out of the left case; lying it fits, and falls.
+    player.Click({174, 440});
+    EXPECT_TRUE(Puzzle().IsHoldingBook());
+    player.MoveTo({200, 240});
+    Look("books");
+    player.Click({174, 230});
+    EXPECT_FALSE(Puzzle().IsHoldingBook());
+    EXPECT_EQ(Puzzle().GetBookRect(2), CRect(70, 386, 278, 490));
+}
+
+TEST_F(BooksTest, IsWonWithShortTicks)
+{
+    Open(setup);
+    SolveBooks(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(BooksTest, ACellWithoutWidthIsRefused)
+{
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) { place.Property("cellsize", 0); });
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'cellsize' is 0"));
+}

@@ -1,0 +1,73 @@
+#include "game/minigames/clock.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/clock.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+class ClockTest : public MiniGameTest
+{
+protected:
+    CMiniGameClock& Puzzle() const { return player.Game<CMiniGameClock>(); }
+
+    MiniGameSetup setup{.className = "CMiniGameClock",
+                        .placeFile = "place/chapter1/puzzle-clock.place",
+                        .glimFile = "glim/chapter1/minigame-clock.glim",
+                        .hintTextID = "HINT_PUZZLE_CLOCK"};
+};
+
+} // namespace
+
+TEST_F(ClockTest, IsWonWithLongTicks)
+{
+    Open(setup);
+    player.tick = MiniGamePlayer::kLongTick;
+    SolveClock(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(ClockTest, CanBeClosedAndSkipped)
+{
+    Open(setup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(ClockTest, HandsSnapToTheNearestNotchAndLockOnTheirOwn)
+{
+    Open(setup);
+    const CPoint center(440, 278);
+    const auto at = [&](float angle) { return center + CPoint::FromVector2(CVector2(0, -180).Rotated(angle)); };
+    player.Drag(at(0), at(5.9f));
+    EXPECT_EQ(Puzzle().GetNotch(0), 11);
+    player.Drag(at(5.76f), at(6.2f));
+    EXPECT_EQ(Puzzle().GetNotch(0), 0);
+
+    player.Drag(at(0), at(1.6f));
+    player.Drag(at(1.57f), at(3));
+    EXPECT_EQ(Puzzle().GetNotch(0), 3);
+    player.Wait(1);
+    Look("clock");
+    EXPECT_FALSE(Puzzle().IsCompleted());
+    SolveClock(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(ClockTest, NeedsNoParticleFile)
+{
+    setup.glimFile.clear();
+    Open(setup);
+    SolveClock(player);
+    game.Draw();
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(ClockTest, FaultyContentIsRefused)
+{
+    ShortenLayer(setup.placeFile, "glim", 2);
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'3' in place layer 'glim'"));
+    Tune("place_chapter1_puzzle-clock_place_num_hours", "0");
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("num_hours' is 0"));
+}

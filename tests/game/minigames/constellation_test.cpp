@@ -1,0 +1,69 @@
+#include "game/minigames/constellation.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/constellation.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+class ConstellationTest : public MiniGameTest
+{
+protected:
+    CMiniGameConstellation& Puzzle() const { return player.Game<CMiniGameConstellation>(); }
+
+    MiniGameSetup setup{.className = "CMiniGameConstellation",
+                        .placeFile = "place/chapter4/puzzle-constellation.place",
+                        .hintTextID = "HINT_PUZZLE_CONSTELLATION"};
+};
+
+} // namespace
+
+TEST_F(ConstellationTest, IsWonWithLongTicks)
+{
+    Open(setup);
+    player.tick = MiniGamePlayer::kLongTick;
+    SolveConstellation(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(ConstellationTest, CanBeClosedAndSkipped)
+{
+    Open(setup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(ConstellationTest, ALoopIsTracedInOrderEitherWayRound)
+{
+    Open(setup);
+    // Empty sky, a star further on, and the first star, which comes last.
+    for (const CPoint refused : {CPoint(400, 400), CPoint(168, 70), CPoint(80, 210)})
+        player.Click(refused);
+    EXPECT_EQ(Puzzle().GetFigure().GetReachedCount(), 1);
+
+    for (const CPoint star : {CPoint(256, 210), CPoint(274, 96), CPoint(212, 146), CPoint(168, 70)})
+        player.Click(star);
+    player.MoveTo({120, 140});
+    player.Wait(0.5);
+    const GameRunner::Picture picture = Look("constellation");
+    const CPoint onLine = Puzzle().GetOrigin() + CPoint(168, 210);
+    EXPECT_GT(RedOf(picture.At(onLine.x, onLine.y)), RedOf(picture.At(onLine.x, onLine.y + 14)) + 80);
+
+    for (const CPoint star : {CPoint(124, 146), CPoint(62, 96), CPoint(80, 210)})
+        player.Click(star);
+    player.Wait(2);
+    Look("constellation-done");
+    player.WaitUntil([&] { return Puzzle().GetFigureIndex() == 1; });
+    game.Draw();
+    SolveConstellation(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(ConstellationTest, FaultyContentIsRefused)
+{
+    ShortenLayer(setup.placeFile, "ShapesSpr", 2);
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'ShapesSpr' has 2 objects, needs 3"));
+    Tune("place_chapter4_puzzle-constellation_place_render_segments", "2048");
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("must be from 1 to 2047"));
+}

@@ -1,0 +1,72 @@
+#include "game/minigames/differences.h"
+#include "game/minigames/mini_game_menu_dlg.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/differences.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+class DifferencesTest : public MiniGameTest
+{
+protected:
+    CMiniGameDifferences& Puzzle() const { return player.Game<CMiniGameDifferences>(); }
+
+    MiniGameSetup setup{.className = "CMiniGameDifferences",
+                        .placeFile = "place/chapter3/puzzle-differences.place",
+                        .menuPlaceFile = "place/minigame-menu-counter.place",
+                        .hintTextID = "HINT_PUZZLE_DIFFERENCES"};
+};
+
+} // namespace
+
+TEST_F(DifferencesTest, IsWonWithLongTicks)
+{
+    Open(setup);
+    player.tick = MiniGamePlayer::kLongTick;
+    SolveDifferences(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(DifferencesTest, CanBeClosedAndSkipped)
+{
+    Open(setup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(DifferencesTest, EachCountsOnceAndOnlyInsideItsOutline)
+{
+    Open(setup);
+    const auto counter = [&] {
+        game.Draw();
+        return Puzzle().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText();
+    };
+    // The key lies aslant, so a corner of its box is empty.
+    player.Click(player.Place().GetLayer("objects").GetObject("key").GetPixelRect().TopLeft() + CPoint(2, 2));
+    EXPECT_EQ(counter(), "0 of 8");
+    player.Click(player.CenterOf("objects", "owl"));
+    player.Click(player.CenterOf("objects", "owl"));
+    player.Wait(0.2);
+    Look("differences");
+    EXPECT_EQ(counter(), "1 of 8");
+
+    SolveDifferences(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(DifferencesTest, ClicksInTheMirrorFindNothing)
+{
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("mirror").Box(130, 80, 80, 80); });
+    Open(setup);
+    SolveDifferences(player);
+    game.Draw();
+    EXPECT_EQ(Puzzle().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText(), "7 of 8");
+}
+
+TEST_F(DifferencesTest, AMissingMirrorIsRefused)
+{
+    ShortenLayer(setup.placeFile, "MirrorsRects", 1);
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'MirrorsRects' has 1 objects, needs 2"));
+}

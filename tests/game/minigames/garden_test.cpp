@@ -1,0 +1,80 @@
+#include "game/minigames/garden.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/garden.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+class GardenTest : public MiniGameTest
+{
+protected:
+    CMiniGameGarden& Puzzle() const { return player.Game<CMiniGameGarden>(); }
+
+    MiniGameSetup setup{.className = "CMiniGameGarden",
+                        .placeFile = "place/chapter2/puzzle-garden.place",
+                        .hintTextID = "HINT_PUZZLE_GARDEN"};
+};
+
+} // namespace
+
+TEST_F(GardenTest, IsWonWithLongTicks)
+{
+    Open(setup);
+    player.tick = MiniGamePlayer::kLongTick;
+    SolveGarden(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(GardenTest, CanBeClosedAndSkipped)
+{
+    Open(setup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(GardenTest, OnlyTheWantedKindIsGatheredAndItFliesToThePanel)
+{
+    Open(setup);
+    const auto find = [&](bool wanted) -> const CGardenObject& {
+        return **std::ranges::find_if(Puzzle().GetItems(), [&](const auto& item) {
+            return (item->GetGroup() == Puzzle().GetWantedGroup()) == wanted;
+        });
+    };
+    const CGardenObject& other = find(false);
+    player.Click(CPoint::FromVector2(other.GetPosition()));
+    EXPECT_FALSE(other.IsCollected());
+
+    const CGardenObject& item = find(true);
+    player.Click(CPoint::FromVector2(item.GetPosition()));
+    player.Wait(0.5);
+    Look("garden");
+    EXPECT_TRUE(item.IsCollected() && !item.IsDone());
+    player.Wait(0.6);
+    EXPECT_TRUE(item.IsDone());
+    EXPECT_LT((item.GetPosition() - CVector2(750, 480)).Length(), 0.5f);
+
+    SolveGarden(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(GardenTest, AButterflyOfAnotherKindFleesToAPerchWithinASecond)
+{
+    Open(setup);
+    const CMiniGameGarden::Items& items = Puzzle().GetItems();
+    const bool lastIsWanted = items.back()->GetGroup() == Puzzle().GetWantedGroup();
+    const CGardenObject& butterfly = *items[items.size() - (lastIsWanted ? 4 : 1)];
+    player.Click(CPoint::FromVector2(butterfly.GetPosition()));
+    player.Wait(1);
+    EXPECT_FALSE(butterfly.IsCollected());
+    EXPECT_TRUE(std::ranges::any_of(items, [&](const auto& perch) {
+        return perch.get() != &butterfly && (perch->GetPosition() - butterfly.GetPosition()).Length() < 1;
+    }));
+}
+
+TEST_F(GardenTest, AGardenWithoutPartsIsRefused)
+{
+    ShortenLayer(setup.placeFile, "parts", 0);
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'parts' has 0 objects"));
+}

@@ -1,0 +1,86 @@
+#include "game/common/quest_hint_dlg.h"
+#include "game/minigames/mini_game_menu_dlg.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+
+using namespace Testing;
+
+namespace
+{
+
+class MiniGameBaseTest : public MiniGameTest
+{
+protected:
+    MiniGameSetup door{
+        .className = "CMiniGameDoor", .placeFile = "place/minigame-door.place", .hintTextID = "MINIGAME_PUZZLE_SKIP"};
+};
+
+} // namespace
+
+TEST_F(MiniGameBaseTest, CanBeClosedStartedAgainAndSkipped)
+{
+    Open(door);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(MiniGameBaseTest, TheSkipButtonHasToChargeAndTheCaptionToPass)
+{
+    Tune("skip_charge_in_minigame_time", "4.0");
+    Open(door);
+    player.Wait(1.5);
+    Look("frame");
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    EXPECT_FALSE(player.Game().IsCompleted());
+    EXPECT_FALSE(player.Game().IsInputBlocked());
+
+    player.Wait(2);
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    EXPECT_EQ(player.Game().GetCaptionText(), game.App().GetString("MINIGAME_PUZZLE_SKIP"));
+    player.Wait(1);
+    Look("caption");
+    // The caption takes 2 s, and the closing 0.7 s more.
+    player.Wait(1.5);
+    EXPECT_LT(player.Game().GetBackdrop(), 1);
+    player.Wait(0.3);
+    EXPECT_FALSE(player.IsRunning());
+}
+
+TEST_F(MiniGameBaseTest, TheHintHoldsTheGameUntilItIsDismissed)
+{
+    Open(door);
+    CQuestHintDlg& balloon = player.Game().GetHintBalloon();
+    for (int round = 0; round < 2; ++round)
+    {
+        player.ClickMenu(CMiniGameMenuDlg::kHintID);
+        player.Wait(1.5);
+        Look("hint");
+        EXPECT_EQ(balloon.GetAlpha(), 1);
+        EXPECT_TRUE(player.Game().IsInputBlocked());
+        const Engine::CVector2 middle = balloon.GetRect().ToRectF().Center() - player.Game().GetOrigin().ToVector2();
+        EXPECT_LT((middle - Engine::CVector2(440, 300)).Length(), 2);
+
+        // The second round asks again while this one is still fading.
+        game.Click(Engine::CPoint::FromVector2(
+            balloon.GetChildByID(CQuestHintDlg::kPictureID).GetScreenRect().ToRectF().Center()));
+        player.Wait(0.3);
+    }
+    player.Wait(1);
+    EXPECT_FALSE(player.Game().IsInputBlocked());
+}
+
+TEST_F(MiniGameBaseTest, AnUnknownButtonDoesNotLockTheFrame)
+{
+    EditPlace(door.menuPlaceFile, [](Authoring::CPlaceWriter& place) { place.Object("hint").Property("id", 77); });
+    Open(door);
+    player.ClickMenu(77);
+    player.ClickMenu(CMiniGameMenuDlg::kCloseID);
+    EXPECT_EQ(Finish(), Outcome::Closed);
+}
+
+TEST_F(MiniGameBaseTest, AClassThatIsNoMiniGameIsNamed)
+{
+    for (const char* name : {"CMiniGameCroquet", "CPuzzleDlg"})
+    {
+        door.className = name;
+        EXPECT_THAT([&] { Open(door); }, ThrowsWith(name));
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/minigames/mini_game_base.h"
+#include "game/minigames/place_checks.h"
+#include "platform/events.h"
+
+#include <functional>
+
+namespace Testing
+{
+
+class GameRunner;
+
+/// A hand on the mouse over the running mini-game. Points are in the coordinates of the mini-game's place.
+/// Whatever cannot be done throws Engine::CException.
+class MiniGamePlayer
+{
+public:
+    using Button = Platform::MouseButton;
+    static constexpr double kShortTick = 1.0 / 60;
+    /// The application cuts this into two steps, which see the same input.
+    static constexpr double kLongTick = 1.0 / 3;
+
+    explicit MiniGamePlayer(GameRunner& runner) : m_runner(runner) {}
+
+    /// Seconds; every action takes one tick for each change of the mouse.
+    double tick = kShortTick;
+
+    GameRunner& Runner() const { return m_runner; }
+    bool IsRunning() const;
+    MiniGameBase& Game() const;
+    template <class Class>
+    Class& Game() const
+    {
+        return dynamic_cast<Class&>(Game());
+    }
+    CPlaceFile& Place() const { return Game().GetPlaceFile(); }
+    /// The middle of an object as the place has it.
+    Engine::CPoint CenterOf(std::string_view layer, std::string_view object) const;
+
+    void MoveTo(Engine::CPoint point);
+    void Press(Button button = Button::Left);
+    void Release(Button button = Button::Left);
+    void Click(Engine::CPoint point, Button button = Button::Left);
+    /// By way of the point half way.
+    void Drag(Engine::CPoint from, Engine::CPoint to);
+    /// A button of the frame; see CMiniGameMenuDlg.
+    void ClickMenu(int32_t id);
+
+    void Wait(double seconds);
+    void WaitUntil(const std::function<bool()>& condition, double limit = 30);
+    void WaitUntilOpen();
+
+private:
+    GameRunner& m_runner;
+};
+
+} // namespace Testing

@@ -1,0 +1,30 @@
+#include "tests/support/minigames/solvers/books.h"
+
+#include "game/minigames/books.h"
+#include "tests/support/minigames/mini_game_player.h"
+
+using namespace Engine;
+
+namespace Testing
+{
+
+void SolveBooks(MiniGamePlayer& player)
+{
+    // The cells of each book in the full case, which is filled from the bottom.
+    const CRect packing[] = {{0, 5, 5, 6}, {5, 2, 6, 6}, {0, 3, 4, 5}, {4, 2, 5, 5},
+                             {0, 0, 2, 3}, {2, 0, 3, 3}, {3, 0, 4, 3}, {4, 0, 6, 2}};
+    const CVector2 origin = player.Place().GetLayer("left").GetObject("start_rect").GetBounds().TopLeft();
+    const auto cellSize = static_cast<float>(player.Place().GetProperties().GetInt("cellsize"));
+
+    int book = 0;
+    for (const CRect& cells : packing)
+    {
+        const CPoint from = CPoint::FromVector2(player.Game<CMiniGameBooks>().GetBookRect(book++).ToRectF().Center());
+        player.Click(from);
+        if (cells.Width() > cells.Height())
+            player.Click(from, MiniGamePlayer::Button::Right);
+        player.Click(CPoint::FromVector2(origin + cells.ToRectF().Center() * cellSize));
+    }
+}
+
+} // namespace Testing

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Testing
+{
+
+class MiniGamePlayer;
+
+/// Clicks every difference.
+void SolveDifferences(MiniGamePlayer& player);
+
+} // namespace Testing
