@@ -4,7 +4,6 @@
 #include "engine/input/mouse.h"
 #include "engine/reflection/settings.h"
 #include "game/chapter/chapter_resources.h"
-#include "game/chapter/character_dialog.h"
 #include "game/chapter/location.h"
 #include "game/chapter/map_screen.h"
 #include "game/chapter/part_game.h"
@@ -118,7 +117,7 @@ void CQuestMenuDlg::OnUpdate(double, double)
 
 void CQuestMenuDlg::UpdateHints(double time, double step)
 {
-    const bool allowed = !m_game->GetCharacterDialog().GetDialog() && !m_game->GetMapScreen().IsOpen();
+    const bool allowed = !IsDisabled() && !m_game->IsDialogOpen(true) && !m_game->GetMapScreen().IsOpen();
     const bool overCoins = HudControl(m_hoveredID) == HudControl::Coins;
     m_hint->SetTail(overCoins ? TipTail::Top : TipTail::None);
     m_hint->SetFixedPosition(overCoins);

@@ -74,6 +74,7 @@ void CQuestNoteBookDlg::DrawOverPages(Engine::Graphics::CDrawList& list)
     Engine::Graphics::DrawItem item =
         m_pointer->At((rect.left + rect.right) / 2 - rect.Width() / 2, (rect.top + rect.bottom) / 2);
     item.frame = std::min(tab->pointerFrame, m_pointer->GetFrameCount() - 1);
-    list.Draw(
-        item.Colored(Engine::PackedWhiteWithAlpha(GetAlpha())).WithFlags(Engine::Graphics::DrawFlag::SmoothBlend));
+    list.Draw(item.Centered()
+                  .Colored(Engine::PackedWhiteWithAlpha(GetAlpha()))
+                  .WithFlags(Engine::Graphics::DrawFlag::SmoothBlend));
 }

@@ -1,0 +1,277 @@
+#include "engine/graphics/graphics.h"
+#include "game/chapter/chapter_progress.h"
+#include "game/chapter/chapter_view.h"
+#include "game/chapter/map_screen.h"
+#include "game/chapter/message_line.h"
+#include "game/chapter/person_view.h"
+#include "game/chapter/step_state.h"
+#include "game/common/game_config_file.h"
+#include "game/common/game_player_profile.h"
+#include "game/common/menu/options_dialog.h"
+#include "game/interface/chapter_map.h"
+#include "game/interface/notebook_pages.h"
+#include "game/interface/quest_game_pause_dlg.h"
+#include "game/interface/quest_guide_dlg.h"
+#include "game/interface/quest_hidden_result_dlg.h"
+#include "game/interface/quest_inventory_hint.h"
+#include "game/interface/quest_menu_dlg.h"
+#include "game/interface/quest_msg_box_dlg.h"
+#include "game/interface/quest_note_book_dlg.h"
+#include "game/interface/quest_notice_dialogs.h"
+#include "game/interface/strategy_guide.h"
+#include "sdk/place/place_object_node.h"
+#include "tests/game/interface/interface_fixture.h"
+
+using namespace Engine;
+using namespace Testing;
+using testing::HasSubstr;
+
+namespace
+{
+constexpr int32_t kNoticeButton = 1001;
+
+TEST_P(InterfaceTest, TheTutorialPointsAtItsObjectAndRefusesTheButtons)
+{
+    Start();
+    ASSERT_TRUE(player.WaitUntil([&] { return Speech() != nullptr; }));
+    player.ReadOn();
+    CloseNotebook();
+    ASSERT_TRUE(player.WaitUntil([&] { return Chapter().GetTutorial()->GetHintAlpha() == 1; }));
+    Look("tutorial");
+    const CPoint target = Chapter().GetStepState().tutorialTarget;
+    EXPECT_LT((target - player.Aim("key")).ToVector2().Length(), 40);
+
+    player.Press(HudControl::Map);
+    EXPECT_FALSE(Chapter().GetMapScreen().IsOpen());
+    player.Click("key");
+    ASSERT_TRUE(player.WaitUntil([&] { return Chapter().GetTutorial()->GetText() == "TUTORIAL_SELECT"; }));
+    player.Wait(2);
+    Look("tutorial-inventory");
+}
+
+TEST_P(InterfaceTest, ThePauseMenuResumesKeepsOrDropsOptionsAndLeavesOnlyAfterAYes)
+{
+    StartPlaying();
+    CPauseMenu& menu = Chapter().GetPauseMenu();
+    game.PressKey(Platform::VirtualKey::Escape);
+    player.Settle();
+    Look("pause");
+    Press(&menu.GetDialog(), CQuestGamePauseDlg::kResume);
+    EXPECT_FALSE(menu.IsVisible());
+
+    player.Press(Chapter().GetHud().GetControl(MenuButtonControl::Menu));
+    const auto& options = game.App().GetConfigFile().GetOptions();
+    const bool customCursor = options.customCursor;
+    for (const int32_t answer : {OptionsControl::Cancel, OptionsControl::Ok})
+    {
+        Press(&menu.GetDialog(), CQuestGamePauseDlg::kOptions);
+        player.Wait(1.5);
+        Look("options");
+        Press(menu.GetOptionsDialog(), OptionsControl::CustomCursor);
+        Press(menu.GetOptionsDialog(), answer);
+        ASSERT_TRUE(player.WaitUntil([&] { return !menu.GetOptionsDialog(); }));
+        EXPECT_EQ(options.customCursor != customCursor, answer == OptionsControl::Ok);
+    }
+
+    for (const int32_t answer : {CQuestExitConfirmDlg::kNo, CQuestExitConfirmDlg::kYes})
+    {
+        ASSERT_TRUE(menu.IsVisible());
+        Press(&menu.GetDialog(), CQuestGamePauseDlg::kLeave);
+        player.Wait(1.5);
+        Look("exit-confirm");
+        Press(menu.GetExitConfirmation(), answer);
+        ASSERT_TRUE(player.WaitUntil([&] { return !menu.GetExitConfirmation(); }));
+    }
+    EXPECT_TRUE(player.WaitUntil([&] { return !game.Shows<CPartGame>(); }, 2));
+    EXPECT_FALSE(game.App().GetCurrentProfile()->IsChapterComplete(0));
+}
+
+TEST_P(InterfaceTest, AClickReadsOnAndSkipEndsTheConversationWithItsConsequences)
+{
+    StartPlaying();
+    EnterHall();
+    const NoteBookPage& diary = *Chapter().GetBooks().GetNoteBookPages().FindPage("hystory");
+    player.Click("portrait");
+    ASSERT_TRUE(player.WaitUntil([&] { return Speech() && Speech()->IsShown(); }));
+    Look("speech");
+    const std::string first = TextOf(Speech(), CQuestMsgBoxDlg::kText);
+
+    player.ClickAt({500, 400});
+    ASSERT_TRUE(player.WaitUntil(
+        [&] { return Speech() && Speech()->IsShown() && TextOf(Speech(), CQuestMsgBoxDlg::kText) != first; }));
+    Look("speech-answer");
+    const int sheets = diary.GetEntryCount();
+
+    Press(Speech(), CQuestMsgBoxDlg::kSkip);
+    player.Wait(2);
+    EXPECT_EQ(Speech(), nullptr);
+    EXPECT_EQ(Chapter().GetPersonView().GetFade(), 0);
+    EXPECT_GT(diary.GetEntryCount(), sheets);
+}
+
+TEST_P(InterfaceTest, AMessageFadesInStaysAndMakesWayForTheBackButtonAgain)
+{
+    StartPlaying();
+    EnterHall();
+    CMessageLine& messages = Chapter().GetMessageLine();
+    const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
+    const auto& back = Chapter().GetHud().GetControl(HudControl::Back);
+    Look("bar");
+
+    player.Click("cat");
+    player.Wait(1);
+    Look("message");
+    EXPECT_THAT(line.GetText().c_str(), HasSubstr("Turpentine"));
+    EXPECT_EQ(line.GetColor().a, 1);
+    EXPECT_FALSE(back.AcceptsInput());
+    messages.Dismiss();
+    player.Wait(0.5);
+    EXPECT_NEAR(line.GetColor().a, 0.5, 0.05);
+    player.Wait(0.6);
+    EXPECT_FALSE(line.IsVisible());
+    EXPECT_TRUE(back.AcceptsInput());
+
+    CString last;
+    for (int count = 0; count < 30; ++count)
+        EXPECT_NE(std::exchange(last, messages.GetIncorrectUseMessage()), last);
+}
+
+TEST_P(InterfaceTest, ATipNamesTheButtonThatTheMouseRestsOn)
+{
+    StartPlaying();
+    const CQuestInventoryHint& tip = dynamic_cast<CQuestMenuDlg&>(Chapter().GetHud().GetBar()).GetHint();
+    for (const auto& [button, text] : {std::pair{HudControl::Map, "QUEST_HINT_MAP"},
+                                       {HudControl::Notebook, "QUEST_HINT_NOTEBOOK"},
+                                       {HudControl::Coins, "HINT_COINS"}})
+    {
+        player.PointAt(Chapter().GetHud().GetControlCenter(button));
+        player.Wait(0.1);
+        EXPECT_FALSE(tip.IsShown());
+        ASSERT_TRUE(player.WaitUntil([&] { return tip.IsShown(); }, 4));
+        EXPECT_EQ(tip.GetText(), Chapter().GetText(text));
+        Look(text);
+    }
+}
+
+TEST_P(InterfaceTest, TheNotebookTurnsSpreadsAndTabsAndWaitsForOtherDialogs)
+{
+    constexpr int32_t kDiaryTab = 1006;
+    constexpr int32_t kThreadsTab = 1008;
+    StartPlaying();
+    CChapterBooks& books = Chapter().GetBooks();
+    player.Press(HudControl::Notebook);
+    Look("notebook-newest");
+    EXPECT_EQ(TextOf(books.GetNotebookDialog(), CQuestNoteBookDlg::kLeftNumber), "3");
+    Press(books.GetNotebookDialog(), CBookDlg::kPrevious);
+    Look("notebook");
+    EXPECT_EQ(TextOf(books.GetNotebookDialog(), CQuestNoteBookDlg::kRightNumber), "2");
+
+    Press(books.GetNotebookDialog(), kThreadsTab);
+    Look("notebook-threads");
+    EXPECT_EQ(books.GetNoteBookPages().GetCurrentPage()->GetName(), "spells");
+    EXPECT_TRUE(books.GetNotebookDialog()->GetChildByID(kThreadsTab).IsDisabled());
+    EXPECT_FALSE(books.GetNotebookDialog()->GetChildByID(kDiaryTab).IsDisabled());
+    CloseNotebook();
+
+    player.Press(Chapter().GetHud().GetControl(MenuButtonControl::Menu));
+    books.OpenNotebook();
+    player.Settle();
+    EXPECT_EQ(books.GetNotebookDialog(), nullptr);
+    Press(&Chapter().GetPauseMenu().GetDialog(), CQuestGamePauseDlg::kResume);
+    EXPECT_NE(books.GetNotebookDialog(), nullptr);
+}
+
+TEST_P(InterfaceTest, TheGuideFollowsItsLinksAndEnlargesItsPictures)
+{
+    StartPlaying();
+    CChapterBooks& books = Chapter().GetBooks();
+    player.Press(HudControl::Guide);
+    Look("guide");
+    const auto clickInBook = [&](CPoint point) {
+        player.ClickAt(books.GetGuideDialog()->GetRect().TopLeft() + point);
+        player.Wait(1.5);
+    };
+    clickInBook({700, 205});
+    EXPECT_EQ(books.GetGuide()->GetCurrentPage()->GetName(), "chapter4");
+    Look("guide-page");
+
+    clickInBook({300, 290});
+    Look("guide-picture");
+    Press(books.GetPictureDialog(), CQuestGuidePictureDlg::kClose);
+    ASSERT_TRUE(player.WaitUntil([&] { return !books.GetPictureDialog(); }));
+
+    const int page = books.GetGuide()->GetCurrentPageIndex();
+    Press(books.GetGuideDialog(), CBookDlg::kPrevious);
+    EXPECT_EQ(TextOf(books.GetGuideDialog(), CQuestGuideDlg::kCounter),
+              std::to_string(page) + "/" + std::to_string(books.GetGuide()->GetPageCount()));
+    Press(books.GetGuideDialog(), CBookDlg::kClose);
+    EXPECT_FALSE(Chapter().IsDialogOpen());
+    EXPECT_FALSE(Chapter().GetHud().GetBar().IsDisabled());
+}
+
+TEST_P(InterfaceTest, NoticesLeadToTheMapWhoseNamePlatesTakeClicks)
+{
+    StartPlaying();
+    EnterHall();
+    CChapterNotices& notices = Chapter().GetNotices();
+    notices.OpenNothingToDoDialog();
+    player.Settle();
+    Look("nothing-to-do");
+    player.Press(HudControl::Notebook);
+    EXPECT_EQ(Chapter().GetBooks().GetNotebookDialog(), nullptr);
+
+    notices.StartLocationCompleteCountdown(1);
+    player.Wait(0.9);
+    EXPECT_EQ(notices.GetLocationCompleteDialog(), nullptr);
+    player.Wait(0.2);
+    player.Settle();
+    Look("location-complete");
+    EXPECT_EQ(notices.GetNothingToDoDialog(), nullptr);
+    Press(notices.GetLocationCompleteDialog(), kNoticeButton);
+    ASSERT_TRUE(Chapter().GetMapScreen().IsOpen());
+
+    player.Wait(1);
+    Look("map-reveal");
+    player.Wait(10);
+    Look("map");
+    const CChapterMapLocation& garden = Chapter().GetMapScreen().GetMap().GetLocations().at(0);
+    const CVector2 plate(garden.label.ToRectF().Center().x + 90, garden.label.ToRectF().Center().y);
+    ASSERT_FALSE(garden.Contains(plate));
+    const CPoint onScreen = CPoint::FromVector2(Chapter().GetView().GetWorkspace().ToScreen(plate));
+    player.PointAt(onScreen);
+    player.Wait(1);
+    Look("map-hover");
+    EXPECT_EQ(garden.GetHighlight(), 1);
+    player.ClickAt(onScreen);
+    player.Settle();
+    EXPECT_EQ(player.Location(), "garden");
+    EXPECT_FALSE(Chapter().GetMapScreen().IsOpen());
+}
+
+TEST_P(InterfaceTest, TheResultDialogDelaysTheEndWhichAdvancesTheProfileOnce)
+{
+    StartPlaying();
+    CChapterNotices& notices = Chapter().GetNotices();
+    notices.ShowMessageBalloon(Chapter().GetText("HINT_COINS"));
+    player.Settle();
+    Look("balloon");
+    player.ReadOn();
+
+    notices.OpenHiddenObjectResultDialog(&player.Object("key"));
+    Chapter().GetProgress().ReportChapterDoneTime();
+    player.Wait(5);
+    Look("result");
+    EXPECT_EQ(TextOf(notices.GetHiddenResultDialog(), CQuestHiddenResultDlg::kText), "Found: Door key");
+    const CGamePlayerProfile& profile = *game.App().GetCurrentProfile();
+    EXPECT_TRUE(profile.IsChapterComplete(0));
+
+    Press(notices.GetHiddenResultDialog(), kNoticeButton);
+    EXPECT_TRUE(player.WaitUntil([&] { return !game.Shows<CPartGame>(); }, 3));
+    EXPECT_EQ(profile.storyChapterIndex, 1);
+    EXPECT_FALSE(profile.gameCompleted);
+    EXPECT_TRUE(profile.storySave.Bytes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InterfaceTest, testing::Values(CPoint{1024, 768}, CPoint{1680, 1050}),
+                         [](const auto& info) { return std::to_string(info.param.x); });
+} // namespace
