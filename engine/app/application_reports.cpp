@@ -99,8 +99,9 @@ struct MemoryUse
 
     void Add(const Particles::CGlimFile& file)
     {
-        for (const auto& sprites : file.GetSpriteHolder().GetFiles())
-            Add(*sprites);
+        const auto memory = file.GetKitFile().GetTextureMemory();
+        videoBytes += static_cast<size_t>(memory.video);
+        systemBytes += static_cast<size_t>(memory.system);
     }
 
     CString InFull() const

@@ -47,7 +47,9 @@ CPoint ScreenLimits::FindBestVideoMode(CPoint ratio, CPoint target) const
 
 void ScreenLimits::Fit(Graphics::GraphicsModeParams& mode, CPoint desktopSize) const
 {
-    const CPoint screen = mode.fullscreen ? desktopSize : CPoint{mode.gameWidth, mode.gameHeight};
+    // Without a display there is no desktop to measure; opening the window is what then fails.
+    const CPoint screen =
+        mode.fullscreen && AreaOf(desktopSize) > 0 ? desktopSize : CPoint{mode.gameWidth, mode.gameHeight};
     const CPoint windowRatio = Geometry::ReduceFraction(windowSize.x, windowSize.y);
     const CPoint narrowest = HasRange() ? smallestRatio : windowRatio;
     const CPoint widest = HasRange() ? largestRatio : windowRatio;

@@ -43,6 +43,8 @@ public:
     /// These two take the chapter from the current profile, and throw CException when there is none.
     void SwitchToIntroPart();
     void SwitchToGamePart();
+    /// Replaces all profiles by one named "test", takes a preset chapter order, and shows the main menu.
+    void StartTestRun(int32_t preset);
 
     using CStandardApplication::GetKeyboard;
     using CStandardApplication::GetMouse;

@@ -18,6 +18,9 @@ namespace
 /// The closing intros go by chapter numbers that no chapter order holds.
 constexpr int32_t kCollectorsBonusIntro = 9;
 constexpr int32_t kStandardBonusIntro = 10;
+
+constexpr int32_t kChapterOrderPresets[][CGamePlayerProfile::kMaxChapters] = {
+    {3, 2, 1, 0, 4, 5}, {1, 3, 2, 0, 4, 5}, {0, 3, 1, 2, 4, 5}, {4, 3, 1, 0, 2, 5}};
 } // namespace
 
 void CGameApplication::ShowFirstScreen()
@@ -91,9 +94,22 @@ void CGameApplication::FollowMenuResult()
         return leaveFor(&CGameApplication::SwitchToGamePart);
     case MainMenuResult::FinalIntro:
         return leaveFor(&CGameApplication::SwitchToBonusIntroPart);
+    case MainMenuResult::TestStart:
+        return StartTestRun(menu->GetPresetIndex());
     case MainMenuResult::NewMenu:
         return SwitchToMainMenuPart(false);
     }
+}
+
+void CGameApplication::StartTestRun(int32_t preset)
+{
+    m_screen.Reset();
+    while (GetProfiles().GetCount() > 0)
+        GetProfiles().RemoveProfile(0);
+    AddTestProfile();
+    if (preset >= 0 && preset < std::ssize(kChapterOrderPresets))
+        std::copy_n(kChapterOrderPresets[preset], m_chapterOrder.size(), m_chapterOrder.begin());
+    SwitchToMainMenuPart(false);
 }
 
 void CGameApplication::SwitchKeepingSounds(const std::function<void()>& switchScreen)

@@ -25,6 +25,8 @@ enum class MainMenuResult
     ChapterIntro = 1,
     /// The chapter itself, resumed if it has a save.
     Game = 2,
+    /// For testers: a single new profile and a preset chapter order. No dialog offers it.
+    TestStart = 3,
     NewMenu = 4,
     FinalIntro = 5,
 };
@@ -41,6 +43,8 @@ public:
     /// Where the music resumes, in seconds; call it before `Start`.
     void SetMusicPosition(double seconds) { m_musicPosition = seconds; }
     MainMenuResult GetResult() const { return m_result; }
+    /// Goes with MainMenuResult::TestStart.
+    int32_t GetPresetIndex() const { return m_presetIndex; }
 
     void Start() override;
     void Relayout() override;
@@ -76,6 +80,7 @@ private:
     void DrawDialogs() const;
 
     MainMenuResult m_result = MainMenuResult::None;
+    int32_t m_presetIndex = 0;
     /// Holds for the first refresh only.
     bool m_chapterJustCompleted;
     double m_musicPosition = -1.0;

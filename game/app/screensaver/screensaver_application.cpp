@@ -16,8 +16,6 @@ CScreensaverApplication::CScreensaverApplication()
 {
     PrepareApplication(*this);
     m_saveConfigOnExit = false;
-    // The game may be running, and writing its own log.
-    m_logNameSuffix = "Screensaver";
 }
 
 CScreensaverApplication::~CScreensaverApplication() = default;

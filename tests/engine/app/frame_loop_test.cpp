@@ -1,0 +1,132 @@
+#include "engine/core/timer.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/spr_file_manager.h"
+#include "tests/engine/app/probe_application.h"
+#include "tests/support/graphics/pictures.h"
+#include "tools/authoring/sprite/sprite_file_writer.h"
+
+namespace Testing
+{
+namespace
+{
+using namespace Engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Kind = Platform::Event::Kind;
+
+class FrameLoopTest : public ApplicationTest
+{
+protected:
+    /// Leaves a red sprite for the loading loop, and draws it in every frame.
+    void LoadSpriteDeferred()
+    {
+        Authoring::CSpriteFileWriter writer;
+        writer.AddFrame("red", Graphics::CBitmapData(8, 8, kRed));
+        runner.Folder().Write("data/red.spr", writer.ToBytes());
+        runner.WriteSettings("debug_mode='true'");
+        runner.Launch();
+
+        sprites = app->CreateSprHolder();
+        Graphics::CDrawParams& red = sprites->LoadSprites("red.spr")->GetAnimSprite("red");
+        app->onDraw = [&red] { red.DrawNow(red.At(0, 0)); };
+        app->onExit = [this] { sprites.Reset(); };
+    }
+
+    CRefPointer<Graphics::SprResourceHolder> sprites;
+};
+
+TEST_F(FrameLoopTest, ATickIsCutIntoWholeStepsAndARemainder)
+{
+    runner.Launch();
+    runner.SetDrawing(true);
+    runner.Tick(0.1);
+    runner.Tick(0.02);
+    EXPECT_THAT(app->calls, ElementsAre("update 0+100000", "step 0+33333", "step 33333+33333", "step 66666+33333",
+                                        "last step 99999+1", "end 100000+100000", "draw", "update 100000+20000",
+                                        "last step 100000+20000", "end 120000+20000", "draw"));
+}
+
+TEST_F(FrameLoopTest, AStallIsNotMadeUpFor)
+{
+    runner.Launch();
+    runner.Tick(101 * 0.033333);
+    EXPECT_THAT(app->calls, ElementsAre("update 0+3366633", "last step 0+33333", "end 3366633+3366633"));
+    EXPECT_THAT(runner.ReadLog(), HasSubstr("nTickCount is too big: 101"));
+}
+
+TEST_F(FrameLoopTest, TheOptionsShapeTheTickUnlessTheyAreAbsurd)
+{
+    const struct
+    {
+        const char *root, *graphics, *lastStep;
+    } cases[] = {
+        {"", "max_fps='60'", "last step 0+16666"},
+        {"timer_multiplier='2'", "min_fps='125'", "last step 16000+4000"},
+        {"timer_multiplier='0'", "min_fps='1000001'", "last step 0+10000"},
+        {"timer_multiplier='fast'", "min_fps='-3' max_fps='2000000'", "last step 0+10000"},
+    };
+    for (const auto& each : cases)
+    {
+        CreateAnew();
+        runner.WriteSettings(each.root, each.graphics);
+        runner.Launch();
+        runner.Tick(0.01);
+        EXPECT_THAT(app->calls, Contains(each.lastStep)) << each.graphics;
+    }
+}
+
+TEST_F(FrameLoopTest, InactiveTimeIsNoGameTime)
+{
+    runner.Launch();
+    runner.Events().Post(Kind::Deactivate);
+    runner.Tick(0.01);
+    app->calls.clear();
+    runner.Run(10, 1);
+    EXPECT_THAT(app->calls, ElementsAre());
+
+    runner.Events().Post(Kind::Activate);
+    runner.Run(0.06, 0.02);
+    EXPECT_EQ(CTimer::Instance().Now(), 60'000);
+    EXPECT_THAT(app->calls, Contains("update 40000+20000"));
+}
+
+TEST_F(FrameLoopTest, LoadingShowsItsProgressOffTheClockEvenWhenTheWindowIsLeftMeanwhile)
+{
+    LoadSpriteDeferred();
+    std::vector<float> fractions;
+    app->onLoadingScreen = [&](float fraction) {
+        fractions.push_back(fraction);
+        runner.Events().Post(Kind::Deactivate);
+    };
+    runner.SetDrawing(true);
+
+    EXPECT_GE(app->LoadWithProgress(true, false, 2.0), 2'000'000);
+
+    EXPECT_THAT(fractions, ElementsAre(0.0f, 0.5f, 1.0f));
+    EXPECT_TRUE(SameColor(runner.Screenshot().At(4, 4), kRed));
+    runner.Events().Post(Kind::Activate);
+    runner.Tick(0.01);
+    EXPECT_EQ(CTimer::Instance().Now(), 10'000);
+}
+
+TEST_F(FrameLoopTest, PicturesSurviveAModeChangeAlsoInTheMiddleOfALoad)
+{
+    LoadSpriteDeferred();
+    runner.SetDrawing(true);
+    bool reset = false;
+    app->onLoadingScreen = [&](float fraction) {
+        if (fraction < 1.0f || std::exchange(reset, true))
+            return;
+        app->GetGraphics().GetDeviceObjects().InvalidateAll();
+        app->GetGraphics().RestoreDeviceObjects();
+    };
+    app->LoadWithProgress(true, false, 0.0);
+    EXPECT_TRUE(SameColor(runner.Screenshot().At(4, 4), kRed));
+
+    app->SwitchDisplayMode(true, false);
+    EXPECT_TRUE(app->GetGraphics().IsFullscreen());
+    EXPECT_TRUE(SameColor(runner.Screenshot().At(4, 4), kRed));
+}
+} // namespace
+} // namespace Testing

@@ -1,0 +1,161 @@
+#include "engine/controls/controls_manager.h"
+#include "engine/core/exception.h"
+#include "engine/graphics/graphics.h"
+#include "game/app/skip_dialog.h"
+#include "game/chapter/part_game.h"
+#include "game/common/game_player_profile.h"
+#include "game/menus/part_main_menu.h"
+#include "tests/support/game/game_runner.h"
+#include "tests/support/graphics/pictures.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing
+{
+namespace
+{
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const std::string kConfigFile = "home/Talmere Games/Dusk Weave - Gilded Frames/DuskWeaveCE.cfg";
+
+TEST(GameApplication, TheEditionDecidesTheChaptersAndTheConfigurationFile)
+{
+    GameRunner game(Edition::Standard);
+    game.Start();
+    EXPECT_THAT(game.App().GetChapterOrder(), ElementsAre(2, 3, 1, 0, 4));
+    EXPECT_EQ(game.App().GetConfigPath(), game.DataFolder() + "DuskWeave.cfg");
+    EXPECT_TRUE(game.App().HasGameCursors());
+
+    game.App().GetProfiles().AddProfile("Wren");
+    game.App().StartTestRun(2);
+    EXPECT_THAT(game.App().GetChapterOrder(), ElementsAre(0, 3, 1, 2, 4));
+    EXPECT_EQ(game.App().GetProfiles().GetCount(), 1);
+    EXPECT_EQ(game.App().GetCurrentProfile()->completionFlags.size(), 5u);
+}
+
+TEST(GameApplication, FaultyOptionsFailTheStart)
+{
+    GameRunner game;
+    EXPECT_THAT([&] { game.Start("record_demo='1' play_demo='1'"); },
+                ThrowsMessage<CException>(HasSubstr("play_demo")));
+    EXPECT_THAT([&] { game.Start("low_mem='yes'"); }, ThrowsMessage<CException>(HasSubstr("Can't parse 'yes'")));
+}
+
+TEST(GameApplication, NeitherAMissingPackageNorADamagedFileCostsTheProfiles)
+{
+    GameRunner game;
+    game.Start();
+    game.App().GetProfiles().AddProfile("Wren");
+    game.Stop();
+    std::vector<uint8_t> saved = game.Folder().ReadBytes(kConfigFile);
+
+    std::filesystem::rename("DuskWeave.pak", "elsewhere");
+    EXPECT_THROW(game.Start(), CException);
+    EXPECT_THAT(game.ReadLog(), HasSubstr("DuskWeave.pak"));
+    EXPECT_EQ(game.Folder().ReadBytes(kConfigFile), saved);
+    std::filesystem::rename("elsewhere", "DuskWeave.pak");
+
+    for (const char* suffix : {".refused", ".refused2"})
+    {
+        ++saved.at(20);
+        game.Folder().Write(kConfigFile, saved);
+        game.Start();
+        EXPECT_EQ(game.App().GetProfiles().GetCount(), 0);
+        game.Stop();
+        EXPECT_EQ(game.Folder().ReadBytes(kConfigFile + suffix), saved);
+    }
+}
+
+TEST(GameApplication, AfterAltEnterClicksStillLand)
+{
+    GameRunner game;
+    game.Start("move_to_video='1'");
+    game.Run(3, 0.1);
+    game.Events().Post(Platform::Event::Kind::AltEnter);
+    game.Tick();
+
+    const Graphics::CGraphics& graphics = game.App().GetGraphics();
+    EXPECT_TRUE(graphics.IsFullscreen());
+    EXPECT_EQ(game.App().GetControlsManager().GetDesktop()->GetRect().Size(), graphics.GetSize());
+    game.Draw();
+    game.ClickControl(CPartVideoMenuDlg::kSkip);
+    EXPECT_TRUE(game.RunUntilScreen<CPartMainMenu>(1.2));
+}
+
+TEST(GameApplication, TheLoadingScreenFadesAndItsBarGrows)
+{
+    EXPECT_FLOAT_EQ(LoadingDisplay::GetOverlayOpacity(0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(LoadingDisplay::GetOverlayOpacity(0.5f), 0.0f);
+    EXPECT_NEAR(LoadingDisplay::GetOverlayOpacity(0.925f), 0.25f, 1e-5);
+
+    GameRunner game;
+    game.Start();
+    std::vector<bool> middleIsGold;
+    game.SetDrawing(true, [&](const auto& frame) { middleIsGold.push_back(RedOf(frame.At(512, 666)) > 128); });
+    for (const int done : {4, 6})
+        game.App().DrawLoadingProgress(10, done);
+    EXPECT_THAT(middleIsGold, ElementsAre(false, true));
+}
+
+TEST(GameApplication, FullAutoNeedsTheDebugKeys)
+{
+    GameRunner game;
+    game.Start();
+    game.PressKey(Platform::VirtualKeyOf('L'));
+    EXPECT_FALSE(game.App().IsFullAuto());
+    game.SwitchFullAutoOn();
+    EXPECT_TRUE(game.App().IsFullAuto());
+    game.PressKey(Platform::VirtualKey::Apostrophe);
+    EXPECT_FALSE(game.App().IsFullAuto());
+}
+
+TEST(GameApplication, ASaveOutlastsAnUnplayedVisitAndADamagedOneStartsTheChapterAfresh)
+{
+    GameRunner game;
+    const auto save = [&]() -> CMemoryStream& { return game.App().GetCurrentProfile()->storySave; };
+    game.Start("move_to_game='1' move_to_game_chapter='-4'");
+    game.Run(20, 0.1);
+    game.App().SaveGameState();
+
+    game.Start("move_to_game='1'");
+    std::vector<uint8_t> record = save().CopyBytes();
+    ASSERT_GT(record.size(), 100u);
+    game.Start("move_to_game='1'");
+    EXPECT_EQ(save().CopyBytes(), record);
+    EXPECT_THAT(game.ReadLog(), testing::Not(HasSubstr("starts afresh")));
+
+    record.resize(record.size() / 2);
+    save() = CMemoryStream(std::move(record));
+    game.Start("move_to_game='1'");
+    game.Run(1);
+    EXPECT_EQ(game.Screen<CPartGame>().GetChapterNumber(), 2);
+    EXPECT_THAT(game.ReadLog(), HasSubstr("starts afresh"));
+}
+
+TEST(GameApplication, ARecordedRunReplays)
+{
+    GameRunner game;
+    game.Start("move_to_video='1' record_demo='1'");
+    game.Run(2.5, 0.1);
+    game.ClickControl(CPartVideoMenuDlg::kSkip);
+    game.Run(3, 0.1);
+
+    game.Start("move_to_video='1' play_demo='1'");
+    EXPECT_TRUE(game.RunUntilScreen<CPartMainMenu>(2));
+    game.Run(1);
+}
+
+TEST(GameProgram, WithoutADisplayItSaysSoAndFails)
+{
+    const TempFolder folder;
+    const CString command = FormatString("cd '%s' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "
+                                         "XDG_DATA_HOME=\"$PWD\" '%s/DuskWeave' 2> errors",
+                                         folder.Path(), GameRunner::GetGameFolder());
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 255);
+    EXPECT_THAT(folder.ReadText("errors"), HasSubstr("Application Error: "));
+}
+} // namespace
+} // namespace Testing

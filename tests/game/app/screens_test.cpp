@@ -1,0 +1,187 @@
+#include "engine/core/log.h"
+#include "engine/graphics/graphics.h"
+#include "game/app/intro/part_intro.h"
+#include "game/app/part_scroller.h"
+#include "game/app/part_splash.h"
+#include "game/app/skip_dialog.h"
+#include "game/app/video/part_video.h"
+#include "game/common/game_player_profile.h"
+#include "game/menus/part_main_menu.h"
+#include "tests/support/game/game_runner.h"
+#include "tests/support/graphics/pictures.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing
+{
+namespace
+{
+using namespace Engine;
+using testing::HasSubstr;
+
+constexpr double kLongTick = 0.1;
+constexpr CPoint kMiddle{512, 384};
+
+class ScreensTest : public testing::Test
+{
+protected:
+    bool IsScreenBlack() { return BoundsOfDrawing(game.Screenshot()).IsEmpty(); }
+
+    /// The intro of the first chapter played, as the given "subscene" elements.
+    void StartIntro(std::initializer_list<std::string_view> subscenes)
+    {
+        CString list;
+        for (const std::string_view attributes : subscenes)
+            list += FormatString("<subscene placefile='arrival' sample_name='' music_off='no' CrossFadeTime='0.5' %s/>",
+                                 attributes);
+        game.Overlay().Write("xml/intro.xml", ("<intro><subscenes3>" + list + "</subscenes3></intro>").AsView());
+        game.Start("move_to_intro='1' move_to_game_chapter='3'");
+        // With this option the index names the intro's folder, but still the position of the chapter after it.
+        game.App().GetCurrentProfile()->storyChapterIndex = 0;
+    }
+
+    CPartIntro& Intro() const { return game.Screen<CPartIntro>(); }
+    CPartVideo& Video() const { return game.Screen<CPartVideo>(); }
+
+    GameRunner game;
+};
+
+TEST_F(ScreensTest, TheSplashAndTheFilmLeadToTheMenu)
+{
+    game.Start();
+    game.Tick();
+    EXPECT_TRUE(IsScreenBlack());
+    game.Click(kMiddle);
+    game.Run(2.8, kLongTick);
+    EXPECT_TRUE(game.Shows<CPartSplash>());
+    EXPECT_FALSE(IsScreenBlack());
+    EXPECT_EQ(game.App().GetGraphics().GetCursorMode(), Graphics::CursorId::Hidden);
+
+    ASSERT_TRUE(game.RunUntilScreen<CPartVideo>(0.3));
+    game.Run(Video().GetVideo().GetDuration() - 0.5, kLongTick);
+    EXPECT_TRUE(game.Shows<CPartVideo>());
+    EXPECT_TRUE(game.RunUntilScreen<CPartMainMenu>(0.7));
+}
+
+TEST_F(ScreensTest, TheFilmAndItsSubtitlesFollowTheMusicAlsoWhenItIsMute)
+{
+    game.Overlay().Write("xml/video.xml", R"(<video><intro>
+        <text text_id="FILM_1" start_time="1" end_time="3" font="medium" align="bottom"
+              zoom_in="0" zoom_out="0" fade_in="0" fade_out="0"/>
+        <text text_id="FILM_2" start_time="4" end_time="6" font="main_intro" align="center"
+              zoom_in="0" zoom_out="0" fade_in="1" fade_in_from="0" fade_in_to="0.5" fade_in_time="1" fade_out="0"/>
+        </intro></video>)");
+    game.Start("move_to_video='1' music_volume='0'");
+    game.Tick();
+
+    // The music runs ahead of the game's clock, which all but stands.
+    const std::tuple<double, int, float> moments[] = {{0.8, 0, 0.0f}, {1.8, 0, 1.0f}, {3.5, 1, 0.0f}, {5.3, 1, 0.5f}};
+    for (const auto& [time, subtitle, alpha] : moments)
+    {
+        game.SoundDevice().Advance(time - Video().GetVideo().GetCurrentTime());
+        game.Tick(0.001);
+        EXPECT_NEAR(Video().GetVideo().GetCurrentTime(), time, 0.1);
+        EXPECT_EQ(Video().GetSubtitles().GetIndex(), subtitle) << time;
+        EXPECT_FLOAT_EQ(Video().GetSubtitles().GetAlpha(), alpha) << time;
+    }
+}
+
+TEST_F(ScreensTest, TheFilmCanBeSkippedAfterAWaitAndAtOnceWhenItHasBeenSeen)
+{
+    game.Overlay().Write("xml/video.xml", "<video/>");
+    game.Start("move_to_video='1'");
+    game.Run(0.5);
+    EXPECT_EQ(game.FindControl(CPartVideoMenuDlg::kSkip), nullptr);
+    game.Run(2);
+    game.ClickControl(CPartVideoMenuDlg::kSkip);
+    EXPECT_TRUE(game.RunUntilScreen<CPartMainMenu>(1.2));
+
+    game.Start("move_to_video='1'");
+    game.Tick();
+    EXPECT_NE(game.FindControl(CPartVideoMenuDlg::kSkip), nullptr);
+}
+
+TEST_F(ScreensTest, TheIntroMovesOnByClicksAndButtonsAndByItself)
+{
+    StartIntro({"subscenename='main' text1_id='INTRO3_1'", "subscenename='main'", "subscenename='main'"});
+    CLog::Instance().EnableStatistics(true);
+    game.Run(2);
+    EXPECT_EQ(Intro().GetCaptionId(), "INTRO3_1");
+
+    game.Click(kMiddle);
+    EXPECT_EQ(Intro().GetStep(), 1);
+    EXPECT_EQ(Intro().GetCaptionId(), "");
+    for (const auto& [button, step] : {std::pair(CIntroMenuDlg::kNext, 2),
+                                       {CIntroMenuDlg::kBack, 1},
+                                       {CIntroMenuDlg::kBack, 0},
+                                       {CIntroMenuDlg::kBack, 0}})
+    {
+        game.ClickControl(button);
+        game.Draw();
+        game.Tick();
+        EXPECT_EQ(Intro().GetStep(), step);
+    }
+
+    game.Run(8.2, kLongTick);
+    EXPECT_EQ(Intro().GetStep(), 1);
+    game.ClickControl(CIntroMenuDlg::kSkip);
+    EXPECT_TRUE(game.RunUntil([this] { return !game.Shows<CPartIntro>(); }, 1.1));
+    CLog::Instance().EnableStatistics(false);
+    for (const char* key : {"CHAPTER1_INTRO_CLICK_1_AT_STEP_1 =", "CHAPTER1_INTRO_SKIPPED_STEP_2 =", "INTRO_SKIP = 1"})
+        EXPECT_THAT(game.ReadLog(), HasSubstr(key));
+}
+
+TEST_F(ScreensTest, TimedCaptionsFollowEachOtherAndTheLastStays)
+{
+    StartIntro({"subscenename='main' text1_id='INTRO3_1' text1_end_time='2' text2_id='INTRO3_2' text2_end_time='3'"});
+    for (const char* caption : {"INTRO3_1", "INTRO3_2", "INTRO3_2"})
+    {
+        game.Run(1.5, kLongTick);
+        EXPECT_EQ(Intro().GetCaptionId(), caption);
+    }
+}
+
+TEST_F(ScreensTest, AnIntroNamesTheSubSceneThatItLacks)
+{
+    EXPECT_THAT([this] { StartIntro({"subscenename='absent'"}); },
+                testing::ThrowsMessage<CException>(HasSubstr("absent")));
+}
+
+TEST_F(ScreensTest, EveryBundledIntroShowsAllItsSlides)
+{
+    game.Start("move_to_scroller='1'");
+    for (const int chapter : {0, 1, 2, 3, 4, 5, 9, 10})
+    {
+        game.App().SwitchToPart(MakeRef<CPartIntro>(game.App(), chapter));
+        for (int step = 0; step < (chapter == 10 ? 1 : 2); ++step)
+        {
+            ASSERT_TRUE(game.RunUntil([&] { return Intro().GetStep() == step; }, 20, 0.5));
+            game.Run(2, 0.5);
+            EXPECT_FALSE(IsScreenBlack()) << chapter;
+        }
+    }
+    EXPECT_TRUE(game.RunUntilScreen<CPartScroller>(20, 0.5));
+    EXPECT_TRUE(game.RunUntilScreen<CPartMainMenu>(60, 0.5));
+}
+
+TEST_F(ScreensTest, TheCreditsRiseUntilTheLastItemHasLeft)
+{
+    game.Overlay().Write("xml/scroller.xml", R"(<scroller><items>
+        <item type="pic" spr="spr/screens.spr" file="button"/> <item type="space" height="1000"/>
+        <item type="text" font="7" text_id="1"/> <item type="other"/> </items></scroller>)");
+    game.Start("move_to_scroller='1'");
+    game.Run(1);
+    const CRect picture = BoundsOfDrawing(game.Screenshot());
+    EXPECT_NEAR((picture.top + picture.bottom) / 2, 512 - 125 - 50, 2);
+
+    game.Run(26.5, 0.5);
+    EXPECT_FALSE(IsScreenBlack());
+    EXPECT_TRUE(game.RunUntilScreen<CPartMainMenu>(2));
+
+    game.Overlay().Write("xml/scroller.xml", "<scroller/>");
+    game.Start("move_to_scroller='1'");
+    game.Tick();
+    EXPECT_TRUE(game.Shows<CPartMainMenu>());
+}
+} // namespace
+} // namespace Testing
