@@ -1,0 +1,189 @@
+#include "game/chapter/chapter_hints.h"
+#include "game/chapter/chapter_notices.h"
+#include "game/chapter/empty_clicks.h"
+#include "game/chapter/hint_indicators.h"
+#include "game/chapter/hint_search.h"
+#include "game/chapter/idle_hints.h"
+#include "game/chapter/location.h"
+#include "game/chapter/part_game.h"
+#include "game/common/game_player_profile.h"
+#include "game/objects/quest_object.h"
+#include "tests/support/chapter/chapter_fixture.h"
+
+using namespace Testing;
+using LogicSDK::ConditionFlag;
+using testing::ElementsAre;
+
+namespace
+{
+
+class HintsTest : public ChapterTest
+{
+protected:
+    float& Charge() { return player.Chapter().GetHints().charge; }
+    float Tuning(std::string_view name) { return player.Chapter().GetSettings().GetFloat(name); }
+    const std::vector<CHintIndicator>& Indicators()
+    {
+        return player.Chapter().GetCurrentLocation()->GetHintIndicators().GetAll();
+    }
+
+    /// What a press of the charged button points at.
+    std::string AskForHint()
+    {
+        Charge() = 1;
+        player.Press(HudControl::Hint);
+        return Indicators().empty() ? "" : Indicators().back().target->GetBlockName().c_str();
+    }
+
+    double SecondsUntil(const std::function<bool()>& condition)
+    {
+        const double start = player.Chapter().GetPlayTime();
+        EXPECT_TRUE(player.WaitUntil(condition, 100));
+        return player.Chapter().GetPlayTime() - start;
+    }
+
+    void AddSearch()
+    {
+        TestRoom& scene = chapter.AddScene("attic", Paint::Blue);
+        scene.logic.ListToFind({scene.Object("comb", {200, 200, 240, 240}), scene.Object("ring", {400, 200, 440, 240})});
+        logic.Start().Trigger(logic.Search("search", chapter.LogicFileOf(scene)));
+        logic.Click(hall.Object("ladder", {500, 200, 600, 300})).MoveTo(scene.Block());
+    }
+};
+
+TEST_F(HintsTest, TheHintLeadsToAnItemItsUseAnotherRoomAndBack)
+{
+    TestRoom& yard = chapter.AddRoom("yard", Paint::Green);
+    const auto key = hall.Item("key", {200, 200, 240, 240});
+    const auto spade = yard.Item("spade", {200, 200, 240, 240});
+    hall.Item("coin", {100, 300, 140, 340}).Set("Coin", true);
+    logic.Use(key, hall.Object("chest", {400, 200, 500, 300})).UsesUpItem();
+    logic.Use(spade, hall.Object("mound", {400, 400, 500, 500})).UsesUpItem();
+    logic.Click(hall.Object("door", {700, 200, 800, 400})).MoveTo(yard.Block());
+    Start();
+
+    EXPECT_EQ(AskForHint(), "key");
+    EXPECT_LT(Charge(), 0.1f);
+    player.Click("key");
+    EXPECT_EQ(AskForHint(), "chest");
+    player.Use("key", "chest");
+    EXPECT_EQ(AskForHint(), "door");
+    EXPECT_EQ(Charge(), 1) << "showing the way is free";
+
+    player.Click("door");
+    player.Click("spade");
+    EXPECT_EQ(AskForHint(), "yard_back");
+    player.Press(HudControl::Back);
+    EXPECT_TRUE(Indicators().empty());
+    player.Use("spade", "mound");
+
+    EXPECT_EQ(AskForHint(), "");
+    EXPECT_TRUE(player.Chapter().GetNotices().GetNothingToDoDialog());
+    EXPECT_TRUE(player.Chapter().GetIdleHints().IsMapHintShown());
+}
+
+TEST_F(HintsTest, AGlowShowsOnItsObjectForItsTimeAndGoesWithThePickUp)
+{
+    hall.Item("key", {300, 300, 340, 340});
+    Start();
+    const uint32_t wall = ColorAt({372, 320});
+
+    AskForHint();
+    player.Wait(1);
+    EXPECT_NE(ColorAt({372, 320}), wall);
+    EXPECT_EQ(ColorAt({472, 320}), wall);
+    EXPECT_NEAR(SecondsUntil([&] { return Indicators().empty(); }), Tuning("hint_emitter_display_time") + 1.0 / 3, 0.3);
+
+    AskForHint();
+    player.ClickAt(player.Aim("key"));
+    EXPECT_LT(SecondsUntil([&] { return Indicators().empty(); }), 0.4);
+}
+
+TEST_F(HintsTest, TheButtonRechargesInTheTimeOfTheModeAndThePlace)
+{
+    AddSearch();
+    player.frame = 0.1;
+    Start();
+    const auto rechargeTime = [&](bool expert) {
+        player.Chapter().GetProfile().expert = expert;
+        AskForHint();
+        EXPECT_FALSE(player.Chapter().GetHud().GetControl(HudControl::Hint).AcceptsInput());
+        return SecondsUntil([&] { return Charge() == 1; });
+    };
+
+    EXPECT_NEAR(rechargeTime(false), Tuning("hint_charge_time"), 1);
+    EXPECT_NEAR(rechargeTime(true), Tuning("expert_hint_charge_time"), 1);
+    player.Click("ladder");
+    player.ReadOn();
+    EXPECT_NEAR(rechargeTime(false), Tuning("hint_charge_in_ho_time"), 1);
+    EXPECT_NEAR(rechargeTime(true), Tuning("expert_hint_charge_in_ho_time"), 1);
+}
+
+TEST_F(HintsTest, OnlyUsesThatGetSomewhereAreSuggested)
+{
+    const auto key = hall.Item("key", {200, 200, 240, 240});
+    const auto lamp = hall.Object("lamp", {100, 400, 140, 440});
+    int left = 300;
+    const auto useOn = [&](const char* name) {
+        left += 60;
+        return logic.Use(key, hall.Object(name, {left, 200, left + 40, 240}));
+    };
+    const auto ifLamp = [&](const char* name, ConditionFlag state) { return logic.If(name).Tests(lamp, state); };
+    useOn("plain");
+    useOn("unhinted").Set("DisableHint", true);
+    useOn("ready").Trigger(ifLamp("lit", ConditionFlag::Visible).Hide(key));
+    useOn("too_early").Trigger(ifLamp("dark", ConditionFlag::Hidden).Hide(key));
+    const auto first = ifLamp("first", ConditionFlag::Visible);
+    const auto second = ifLamp("second", ConditionFlag::Visible);
+    first.Trigger(second);
+    second.Trigger(first);
+    useOn("ring").Trigger(first);
+    Start();
+    player.Click("key");
+
+    std::vector<std::string> names;
+    const CPartGame& running = player.Chapter();
+    for (const CHintTarget& target : CHintSearch(running).CollectInventoryUseHints(*running.GetCurrentLocation()))
+        names.emplace_back(target.object->GetBlockName());
+    EXPECT_THAT(names, ElementsAre("plain", "ready"));
+}
+
+TEST_F(HintsTest, AnIdlePlayerIsSentToTheMapOnlyWhenNothingIsLeft)
+{
+    hall.Item("key", {200, 200, 240, 240});
+    player.frame = 0.1;
+    Start();
+    const auto isSent = [&] { return player.Chapter().GetNotices().GetNothingToDoDialog() != nullptr; };
+    const float patience = Tuning("nothing_to_do_at_location_time");
+
+    EXPECT_FALSE(player.WaitUntil(isSent, patience + 5));
+    player.Click("key");
+    EXPECT_NEAR(SecondsUntil(isSent), patience, 3);
+    player.Wait(2);
+    EXPECT_EQ(player.Chapter().GetIdleHints().GetMapHintAlpha(), 1);
+}
+
+TEST_F(HintsTest, TooManyEmptyClicksInASearchFreezeTheCursor)
+{
+    AddSearch();
+    Start();
+    const int allowed = player.Chapter().GetSettings().GetInt("max_empty_clicks");
+    const auto freezesAfter = [&](int clicks) {
+        for (int click = 0; click < clicks; ++click)
+            player.ClickAt({700, 400});
+        return player.Chapter().GetEmptyClicks().IsFrozen();
+    };
+    EXPECT_FALSE(freezesAfter(allowed + 1)) << "in an ordinary room";
+
+    player.Click("ladder");
+    player.ReadOn();
+    EXPECT_FALSE(freezesAfter(allowed));
+    player.Wait(Tuning("empty_click_reset_time") + 0.1);
+    EXPECT_FALSE(freezesAfter(allowed));
+    ASSERT_TRUE(freezesAfter(1));
+    game.Draw();
+    EXPECT_NEAR(SecondsUntil([&] { return !freezesAfter(0); }), Tuning("cursor_freez_time"), 0.2);
+    EXPECT_FALSE(freezesAfter(allowed));
+}
+
+} // namespace

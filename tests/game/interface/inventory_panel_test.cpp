@@ -1,0 +1,187 @@
+#include "game/interface/inventory_panel.h"
+
+#include "engine/core/archive.h"
+#include "game/chapter/chapter_statistics.h"
+#include "game/chapter/chapter_view.h"
+#include "game/chapter/hidden_object_list.h"
+#include "game/chapter/location.h"
+#include "game/chapter/part_game.h"
+#include "game/interface/inventory_list.h"
+#include "game/interface/inventory_tip.h"
+#include "game/interface/quest_inventory_hint.h"
+#include "game/objects/quest_object.h"
+#include "tests/support/chapter/chapter_fixture.h"
+
+using namespace Testing;
+using Engine::CPoint;
+
+namespace
+{
+
+class InventoryPanelTest : public ChapterTest
+{
+protected:
+    CInventoryPanel& Panel() { return player.Chapter().GetInventoryPanel(); }
+
+    /// The screen point in the middle of the n-th cell from the left.
+    CPoint Column(int column)
+    {
+        const InventoryLayout& layout = Panel().GetLayout();
+        const CPoint point(layout.cellArea.left + layout.cellSize.x * column + layout.cellSize.x / 2, 50);
+        return CPoint::FromVector2(player.Chapter().GetView().GetInterface().ToScreen(point.ToVector2()));
+    }
+
+    uint32_t ColorInColumn(int column)
+    {
+        player.Wait(2);
+        return game.Screenshot().At(Column(column).x, Column(column).y);
+    }
+
+    static Engine::CRect Shelf(int index) { return {100 + index * 45, 200, 140 + index * 45, 240}; }
+};
+
+TEST_F(InventoryPanelTest, AWrongUseSendsTheItemBackAndAUsedItemLeavesNoGap)
+{
+    const auto key = hall.Item("key", Shelf(0), Paint::Red);
+    hall.Item("leaf", Shelf(1), Paint::Green);
+    logic.Use(key, hall.Object("door", {500, 300, 600, 400})).UsesUpItem();
+    Start();
+    player.Click("key");
+    player.Click("leaf");
+
+    player.Hold("leaf");
+    player.ClickAt(player.Aim("door"));
+    EXPECT_EQ(player.Chapter().GetStatistics().incorrectUses, 1);
+    EXPECT_FALSE(player.Holds("leaf"));
+    EXPECT_TRUE(player.Object("leaf").GetFlight().IsReturning());
+    EXPECT_EQ(ColorInColumn(1), kGreen);
+
+    player.Hold("key");
+    game.Click({400, 400}, Platform::MouseButton::Right);
+    EXPECT_FALSE(player.Holds("key"));
+    EXPECT_EQ(ColorInColumn(0), kRed);
+
+    player.Use("key", "door");
+    EXPECT_EQ(ColorInColumn(0), kGreen);
+    EXPECT_NE(ColorInColumn(1), kGreen);
+}
+
+TEST_F(InventoryPanelTest, MoreItemsThanCellsScrollAndSurviveARestartInTheirOrder)
+{
+    constexpr int kItems = 10;
+    for (int index = 0; index < kItems; ++index)
+        hall.Item("item" + std::to_string(index), Shelf(index), index == kItems - 1 ? Paint::Red : Paint::Blue);
+    Start();
+    ASSERT_EQ(Panel().GetLayout().visibleCells, 8);
+    for (int index = 0; index < kItems; ++index)
+        player.ClickAt(player.Aim("item" + std::to_string(index)));
+    player.Settle();
+    EXPECT_EQ(ColorInColumn(7), kRed);
+
+    for (const char* expected : {"item1", "item0", "item0"})
+    {
+        player.Press(HudControl::ScrollLeft);
+        player.Wait(1);
+        player.ClickAt(Column(0));
+        EXPECT_TRUE(player.Holds(expected)) << expected;
+        player.ClickAt(Column(0));
+        player.Settle();
+    }
+
+    Start();
+    EXPECT_EQ(Panel().IndexOf(player.Object("item9")), 9);
+    EXPECT_EQ(Panel().GetSelected(), nullptr);
+}
+
+TEST_F(InventoryPanelTest, PartsShareOneCellAndAllLandWhenThePlayerLeaves)
+{
+    const auto necklace = hall.Object("necklace", Shelf(9)).Hidden().Inactive();
+    const auto counter = logic.Counter("pearls", necklace);
+    for (int index = 0; index < 4; ++index)
+    {
+        const auto pearl = hall.Object("pearl" + std::to_string(index), Shelf(index));
+        logic.Click(pearl).PickUp(pearl).Trigger(counter);
+    }
+    logic.Click(hall.Object("door", {500, 300, 600, 400})).MoveTo(chapter.AddRoom("yard", Paint::Green).Block());
+    Start();
+
+    player.Click("pearl0");
+    player.ClickAt(Column(0));
+    EXPECT_FALSE(player.Holds("necklace"));
+
+    for (const char* name : {"pearl1", "pearl2", "pearl3", "door"})
+        player.ClickAt(player.Aim(name));
+    EXPECT_TRUE(Panel().GetPendingUnits().empty());
+    player.Settle();
+    EXPECT_EQ(Panel().GetItemCount(), 1);
+    EXPECT_EQ(player.Object("necklace").counter.value, 4);
+    player.ClickAt(Column(0));
+    EXPECT_TRUE(player.Holds("necklace"));
+}
+
+TEST_F(InventoryPanelTest, TheTipNamesAnItemAfterAWhile)
+{
+    hall.Item("key", Shelf(0)).Set("NameID", "QUEST_CRYSTAL");
+    Start();
+    player.Click("key");
+    const CQuestInventoryHint& tip = *Panel().GetTip().GetHint();
+
+    player.PointAt(Column(0));
+    player.Wait(0.3);
+    EXPECT_FALSE(tip.IsVisible());
+    player.Wait(1);
+    EXPECT_TRUE(tip.IsVisible() && tip.IsShown());
+    EXPECT_EQ(tip.GetText(), player.Chapter().GetText("QUEST_CRYSTAL"));
+
+    player.PointAt({500, 300});
+    player.Wait(1);
+    EXPECT_FALSE(tip.IsVisible());
+}
+
+TEST_F(InventoryPanelTest, ADamagedRecordIsRefused)
+{
+    hall.Item("key", Shelf(0));
+    Start();
+    const auto read = [&](std::initializer_list<int32_t> words) {
+        Engine::CMemoryStream stream;
+        Engine::CArchive(stream, Engine::CArchive::Mode::Write).WriteBytes(words.begin(), words.size() * sizeof(int32_t));
+        stream.Seek(0);
+        Engine::CArchive reader(stream, Engine::CArchive::Mode::Read);
+        Panel().Serialize(reader);
+    };
+    EXPECT_THROW(read({-1}), Engine::CException);
+    EXPECT_THROW(read({1000, 0}), Engine::CException);
+    EXPECT_THROW(read({1, 1000}), Engine::CException);
+    EXPECT_THROW(read({1, -2}), Engine::CException);
+    read({2, -1, 1});
+    EXPECT_EQ(Panel().GetItemCount(), 1);
+}
+
+TEST_F(InventoryPanelTest, ALongListGetsSlotsForAllAndAFindStrikesItsOwnEntryOut)
+{
+    TestRoom& scene = chapter.AddScene("attic", Paint::Blue);
+    std::vector<Authoring::CLogicNode> things;
+    for (int index = 0; index < 18; ++index)
+        things.push_back(scene.Object("thing" + std::to_string(index), Shelf(index)));
+    scene.logic.ListToFind(things);
+    logic.Start().Trigger(logic.Search("search", chapter.LogicFileOf(scene)));
+    logic.Click(hall.Object("ladder", {500, 200, 600, 300})).MoveTo(scene.Block());
+    Start();
+    player.Click("ladder");
+    player.ReadOn();
+
+    const CInventoryList& list = Panel().GetList();
+    const CLocation& attic = *player.Chapter().GetCurrentLocation();
+    const auto slotOf = [&](const char* name) { return list.GetListSlotCentre(attic, player.Object(name)); };
+    const CPoint diagonal = slotOf("thing5") - slotOf("thing0");
+    EXPECT_EQ(slotOf("thing17") - slotOf("thing0"), CPoint(diagonal.x, 4 * diagonal.y));
+
+    player.Click("thing17");
+    player.Wait(0.2);
+    game.Draw();
+    player.Wait(2);
+    EXPECT_EQ(attic.GetHiddenObjectList().GetStroke(17), CHiddenObjectList::kStrokeMaximum);
+    EXPECT_EQ(attic.GetHiddenObjectList().GetStroke(16), CHiddenObjectList::kNoStroke);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "game/objects/quest_logic_object.h"
+
+#include "engine/reflection/registration.h"
+#include "game/chapter/chapter_hints.h"
+#include "game/chapter/chapter_notices.h"
+#include "game/chapter/hint_indicators.h"
+#include "game/chapter/location.h"
+#include "game/chapter/part_game.h"
+#include "game/objects/quest_object_classes.h"
+#include "game/objects/quest_skip_button_object.h"
+#include "tests/support/chapter/chapter_fixture.h"
+
+using namespace Testing;
+
+namespace
+{
+
+/// Opens to a click on its keyhole.
+class CKeyholeLock final : public CQuestLogicObject
+{
+public:
+    using CQuestLogicObject::CQuestLogicObject;
+
+    void Start(CActionObjectBlockHandler&) override
+    {
+        m_keyhole = GetObjectOfProperty("CustomParamMain1").GetBounds();
+        GetSkipButton();
+    }
+    void OnQuestObjectEvent(const QuestObjectEvent&) override {}
+    bool Update(double time, double step) override
+    {
+        CQuestLogicObject::Update(time, step);
+        if (IsClicked() && m_keyhole.Contains(GetCursor()))
+            SetSolved();
+        return IsSolved();
+    }
+    bool GetHint(int priority, HintTargets& targets, bool) override
+    {
+        targets.push_back(HintAtPoint(priority, m_keyhole.Center(), nullptr));
+        return true;
+    }
+    bool IsSolvedBySkip() const override { return false; }
+    bool IsSolvedBySkipButton() const override { return true; }
+
+private:
+    Engine::CRectF m_keyhole;
+};
+
+class LockTest : public ChapterTest
+{
+protected:
+    LockTest()
+    {
+        Engine::Reflection::RegisterOnce([] {
+            RegisterQuestObjectClasses();
+            Engine::Reflection::Class<CKeyholeLock>("CKeyholeLock")
+                .Base<CQuestLogicObject>()
+                .Constructor<CPartGame*, LogicSDK::CLogicBlock*>("pPartGame", "pActionObjectBlock");
+        });
+        hall.Object("keyhole", {300, 300, 340, 340}).Inactive();
+        lock.Set("CustomParamMain1", hall.Reference("keyhole"));
+        lock.Show(hall.Object("treasure", {600, 300, 640, 340}).Hidden());
+        logic.Start().Trigger(lock);
+        logic.Click(skip).Deactivate(lock);
+    }
+
+    std::string ErrorOfStart()
+    {
+        try
+        {
+            Start();
+        }
+        catch (const std::exception& error)
+        {
+            return error.what();
+        }
+        return {};
+    }
+
+    Authoring::CLogicNode lock = logic.Lock("safe", "CKeyholeLock", hall.Path());
+    Authoring::CLogicNode skip = hall.Object("skip", {800, 500, 840, 540}).Set("Class", "CQuestSkipButtonObject");
+};
+
+TEST_F(LockTest, ItReadsTheMouseAndItsHintMarksAPoint)
+{
+    Start();
+    player.ClickAt(player.OnScreen({400, 320}));
+    player.Press(HudControl::Hint);
+    EXPECT_FALSE(player.Sees("treasure"));
+    EXPECT_EQ(player.Chapter().GetCurrentLocation()->GetHintIndicators().GetAll().at(0).position,
+              Engine::CVector2(320, 320));
+    EXPECT_LT(player.Chapter().GetHints().charge, 0.1f);
+
+    player.ClickAt(player.OnScreen({320, 320}));
+    player.Settle();
+    EXPECT_TRUE(player.Sees("treasure"));
+}
+
+TEST_F(LockTest, AutomaticPlayClicksWhereTheLockSays)
+{
+    Start();
+    game.SwitchFullAutoOn();
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("treasure"); }, 3));
+}
+
+TEST_F(LockTest, TheSkipButtonRefusesUntilChargedAndKeepsItsChargeInASave)
+{
+    Start();
+    const float chargeTime = player.Chapter().GetSettings().GetFloat("hint_charge_time");
+    player.Wait(chargeTime * 0.6);
+    player.Click("skip");
+    EXPECT_FALSE(player.Sees("treasure"));
+
+    Start();
+    player.Wait(chargeTime * 0.4);
+    player.Click("skip");
+    EXPECT_TRUE(player.Sees("treasure"));
+}
+
+TEST_F(LockTest, TheHelpButtonOpensABalloon)
+{
+    hall.Picture("rect", {200, 100, 260, 160});
+    hall.Object("help", {700, 500, 740, 540}).Set("Class", "CQuestHelpButtonObject").Set("HelpTextID", "HINT_BACK");
+    Start();
+    player.Click("help");
+    EXPECT_TRUE(player.Chapter().GetNotices().GetMessageBalloon());
+}
+
+TEST_F(LockTest, AnObjectWithoutABlockIsRefusedByName)
+{
+    hall.Picture("stain", {100, 100, 140, 140});
+    lock.Set("CustomParamMain1", hall.Reference("stain"));
+    EXPECT_THAT(ErrorOfStart(), testing::ContainsRegex("'safe'.*'stain'.*no object block"));
+}
+
+TEST_F(LockTest, AnObjectOfAnotherClassIsRefusedByName)
+{
+    skip.Set("Class", "CQuestObject");
+    EXPECT_THAT(ErrorOfStart(), testing::ContainsRegex("'safe'.*'skip'.*wrong class"));
+}
+
+} // namespace
