@@ -1,3 +1,4 @@
+#include "engine/controls/base_control.h"
 #include "game/chapter/chapter_hints.h"
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/empty_clicks.h"
