@@ -31,7 +31,8 @@ void CPuzzleResizableStatic::MeasureText(std::string_view text, float reduction)
     CTextObject layout(GetManager().GetGraphics());
     layout.SetFont(GetFont());
     const auto boxWidth = static_cast<float>(GetClientRect().Width());
-    const float width = layout.MeasureText(text, boxWidth, TextLayoutFromStyle(GetStyle())).x;
+    // Without the alignment, whose indent would count as width.
+    const float width = layout.MeasureText(text, boxWidth, TextLayoutFromStyle(GetStyle()) & TextFlag::WordWrap).x;
     m_measuredWidth = FloatToInt(std::floor(width - reduction));
 }
 
