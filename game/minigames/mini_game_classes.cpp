@@ -13,9 +13,13 @@
 #include "game/minigames/door.h"
 #include "game/minigames/fifteen.h"
 #include "game/minigames/garden.h"
+#include "game/minigames/memory.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/pairs.h"
 #include "game/minigames/pipes.h"
+#include "game/minigames/puzzle.h"
+#include "game/minigames/rad.h"
+#include "game/minigames/spiders.h"
 
 using namespace Engine;
 using namespace Engine::Reflection;
@@ -46,8 +50,12 @@ void RegisterMiniGames()
         RegisterGame<CMiniGameDoor>("CMiniGameDoor");
         RegisterGame<CMiniGameFifteen>("CMiniGameFifteen");
         RegisterGame<CMiniGameGarden>("CMiniGameGarden");
+        RegisterGame<CMiniGameMemory>("CMiniGameMemory");
         RegisterGame<CMiniGamePairs>("CMiniGamePairs");
         RegisterGame<CMiniGamePipes>("CMiniGamePipes");
+        RegisterGame<CMiniGamePuzzle>("CMiniGamePuzzle");
+        RegisterGame<CMiniGameRad>("CMiniGameRad");
+        RegisterGame<CMiniGameSpiders>("CMiniGameSpiders");
     });
 }
 

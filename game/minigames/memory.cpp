@@ -1,0 +1,204 @@
+#include "game/minigames/memory.h"
+
+#include "engine/core/format.h"
+#include "engine/geometry/random.h"
+#include "game/minigames/piece_drawing.h"
+#include "game/minigames/place_checks.h"
+#include "particles/glim_file.h"
+
+using namespace Engine;
+
+namespace
+{
+
+/// Seconds.
+constexpr double kHoverTime = 0.1;
+constexpr float kPauseTime = 1;
+/// Far more rounds, and notes to a tune, than anyone could play.
+constexpr int32_t kLargestCount = 1000;
+
+} // namespace
+
+void CMiniGameMemory::Start()
+{
+    MiniGameBase::Start();
+    const PlaceChecks place = Checked();
+    const int count = place.Layer("Objects", 1).GetObjects().GetCount();
+    const float playSpeed = GetFloatParam("sequence_play_speed");
+    for (int index = 0; index < count; ++index)
+        m_lamps.emplace_back(place, index, playSpeed);
+    m_effects = LoadChapterGlimFile("memory");
+    BuildSequences();
+    m_clip = place.Rect("bg", "clip");
+    m_app.RunLoadingJob(false);
+    m_silenceMusic = true;
+}
+
+void CMiniGameMemory::Unload()
+{
+    MiniGameBase::Unload();
+    m_effects->ClearEmitters();
+    m_lamps.clear();
+    m_silenceMusic = false;
+}
+
+void CMiniGameMemory::BuildSequences()
+{
+    const int32_t iterations = GetIntParam("iterations", 1, kLargestCount);
+    const SequenceType type{GetIntParam("sequence_type", 0, static_cast<int32_t>(SequenceType::Given))};
+    const int32_t first = type == SequenceType::Given ? GetIntParam("first_items_to_find_count")
+                                                      : GetIntParam("first_items_to_find_count", 1, kLargestCount);
+
+    const CMemorySequence run = DrawNotes(type == SequenceType::Growing ? (first + 1) * iterations : 0);
+    for (int32_t iteration = 0; iteration < iterations; ++iteration)
+    {
+        if (type == SequenceType::Growing)
+            m_sequences.emplace_back(run.begin(), run.begin() + first + iteration);
+        else
+            m_sequences.push_back(type == SequenceType::Fresh ? DrawNotes(first + iteration) : ReadNotes(iteration));
+    }
+}
+
+CMiniGameMemory::CMemorySequence CMiniGameMemory::DrawNotes(int32_t count) const
+{
+    CMemorySequence notes(count);
+    if (m_lamps.size() > 1)
+        for (int32_t& note : notes)
+            note = static_cast<int32_t>(CRandom::Instance().Next() % m_lamps.size());
+    return notes;
+}
+
+CMiniGameMemory::CMemorySequence CMiniGameMemory::ReadNotes(int32_t iteration) const
+{
+    CMemorySequence notes(GetIntParam(FormatString("sequence%i_note_num", iteration), 1, kLargestCount));
+    for (size_t note = 0; note < notes.size(); ++note)
+        notes[note] = GetIntParam(FormatString("sequence%i_note%i", iteration, note), 0,
+                                  static_cast<int32_t>(m_lamps.size()) - 1);
+    return notes;
+}
+
+void CMiniGameMemory::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    if (IsInputBlocked() || m_opening || m_closing)
+        return;
+    if (!m_failed && !IsCompleted())
+        StepTurn(dt);
+    for (int32_t index = 0; index < std::ssize(m_lamps); ++index)
+        StepLamp(index);
+}
+
+void CMiniGameMemory::StepTurn(double dt)
+{
+    switch (m_turn)
+    {
+    case Turn::Player:
+        if (m_app.IsLastStep())
+            HandleClick();
+        break;
+    case Turn::StartPlaying:
+        PlaySequence();
+        break;
+    case Turn::Playing:
+        FollowPlayback();
+        break;
+    case Turn::Pause:
+        m_pauseSeconds -= static_cast<float>(dt);
+        if (m_pauseSeconds < 0)
+            m_turn = Turn::StartPlaying;
+        break;
+    case Turn::Done:
+        break;
+    }
+}
+
+void CMiniGameMemory::StepLamp(int32_t index)
+{
+    if (m_lamps[index].Step(m_timeline))
+        PlayNoteSound(index);
+}
+
+void CMiniGameMemory::PlaySequence()
+{
+    m_turn = Turn::Playing;
+    m_playIndex = 0;
+    m_lamps[m_sequences[m_iteration].front()].Play();
+    for (CMemoryLamp& lamp : m_lamps)
+        lamp.SetHighlight(m_timeline, false, kHoverTime);
+}
+
+void CMiniGameMemory::FollowPlayback()
+{
+    const CMemorySequence& notes = m_sequences[m_iteration];
+    StepLamp(notes[m_playIndex]);
+    if (m_lamps[notes[m_playIndex]].IsPlaying())
+        return;
+    if (++m_playIndex < notes.size())
+        m_lamps[notes[m_playIndex]].Play();
+    else
+        m_turn = Turn::Player;
+}
+
+void CMiniGameMemory::HandleClick()
+{
+    for (int32_t index = 0; index < std::ssize(m_lamps); ++index)
+    {
+        const bool hovered = m_lamps[index].Contains(GetCursorPixel());
+        m_lamps[index].SetHighlight(m_timeline, hovered, kHoverTime);
+        // Lamps that overlap all take the click, but none after the tune is over or lost.
+        if (hovered && WasClicked() && IsPlayersTurn())
+            PullCord(index);
+    }
+}
+
+void CMiniGameMemory::PullCord(int32_t index)
+{
+    PlayNoteSound(index);
+    const bool correct = CheckNote(index);
+    if (!correct)
+        Pause();
+    CMemoryLamp& lamp = m_lamps[index];
+    lamp.StartFlash(m_timeline, correct ? CMemoryLamp::Flash::Correct : CMemoryLamp::Flash::Error);
+    SpawnEffect(*m_effects, correct ? "click" : "click_error", lamp.GetLampPosition().ToVector2());
+}
+
+bool CMiniGameMemory::CheckNote(int32_t index)
+{
+    const CMemorySequence& notes = m_sequences[m_iteration];
+    if (index != notes[m_position])
+        return false;
+    if (++m_position < notes.size())
+        return true;
+
+    if (++m_iteration < m_sequences.size())
+        Pause();
+    else
+    {
+        m_turn = Turn::Done;
+        Complete();
+    }
+    return true;
+}
+
+void CMiniGameMemory::Pause()
+{
+    m_turn = Turn::Pause;
+    m_pauseSeconds = kPauseTime;
+    m_position = 0;
+}
+
+void CMiniGameMemory::PlayNoteSound(int32_t index) const
+{
+    PlayFX(FormatString("harp_note%d", index + 1));
+}
+
+void CMiniGameMemory::Draw()
+{
+    DrawLayerInRect(m_placeFile->GetLayer("bg"), m_clip);
+    Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    for (const CMemoryLamp& lamp : m_lamps)
+        lamp.Draw(list);
+    if (const CPlaceLayerNode* foreground = m_placeFile->FindLayer("sprites"))
+        DrawLayerInRect(*foreground, m_clip);
+    m_effects->DrawEmitters();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/minigames/memory_lamp.h"
+#include "game/minigames/mini_game_base.h"
+
+/// A row of lamps plays a tune, and the player repeats it; each round has a longer one. After a wrong note the round's
+/// tune is played again.
+class CMiniGameMemory final : public MiniGameBase
+{
+public:
+    using MiniGameBase::MiniGameBase;
+
+    void Start() override;
+    void Step(double time, double dt) override;
+    void Draw() override;
+    void Unload() override;
+
+    bool IsPlayersTurn() const { return m_turn == Turn::Player; }
+    const std::vector<CMemoryLamp>& GetLamps() const { return m_lamps; }
+
+private:
+    /// Each note is the index of a lamp.
+    using CMemorySequence = std::vector<int32_t>;
+
+    enum class Turn
+    {
+        Player,
+        StartPlaying,
+        Playing,
+        Done,
+        Pause,
+    };
+
+    enum class SequenceType
+    {
+        /// Each round adds a note to the last one's tune.
+        Growing = 0,
+        Fresh = 1,
+        /// Note by note in the tuning values.
+        Given = 2,
+    };
+
+    void BuildSequences();
+    CMemorySequence DrawNotes(int32_t count) const;
+    CMemorySequence ReadNotes(int32_t iteration) const;
+
+    void StepTurn(double dt);
+    void PlaySequence();
+    void FollowPlayback();
+    void StepLamp(int32_t index);
+    void HandleClick();
+    void PullCord(int32_t index);
+    bool CheckNote(int32_t index);
+    void Pause();
+    void PlayNoteSound(int32_t index) const;
+
+    std::vector<CMemoryLamp> m_lamps;
+    std::vector<CMemorySequence> m_sequences;
+    Engine::CRefPointer<Particles::CGlimFile> m_effects;
+    Engine::CRect m_clip;
+
+    Turn m_turn = Turn::StartPlaying;
+    size_t m_iteration = 0;
+    /// In the round's tune: of the note being played, and of the one expected from the player.
+    size_t m_playIndex = 0;
+    size_t m_position = 0;
+    float m_pauseSeconds = 0;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/minigames/hit_shape.h"
+#include "game/minigames/piece_effects.h"
+
+class CPlaceObjectNode;
+class PlaceChecks;
+
+namespace Engine::Graphics
+{
+class CDrawList;
+}
+
+/// A lamp of the memory game, with the cord that shows the cursor and whether a click was right. Times are in seconds.
+class CMemoryLamp
+{
+public:
+    using Timeline = Engine::CRefPointer<CTimeNode>;
+
+    enum class Flash
+    {
+        None,
+        Correct,
+        Error,
+    };
+
+    /// The lamp of that position in the layer "Objects". `playSpeed` is the length of each phase of a played note.
+    CMemoryLamp(const PlaceChecks& place, int index, float playSpeed);
+
+    bool Contains(Engine::CPoint point) const { return m_shape.Contains(point); }
+    Engine::CPoint GetLampPosition() const;
+    float GetLight() const { return m_light.Get(); }
+
+    /// Waits, lights up and dims again.
+    void Play();
+    bool IsPlaying() const { return m_phase != Phase::Dark; }
+    /// Only a cord that is at rest at the other end follows, and none while it flashes.
+    void SetHighlight(const Timeline& timeline, bool on, double duration);
+    void StartFlash(const Timeline& timeline, Flash flash);
+
+    /// True at the moment of full light, when the note is due.
+    bool Step(const Timeline& timeline);
+    void Draw(Engine::Graphics::CDrawList& list) const;
+
+private:
+    enum class Phase
+    {
+        Dark,
+        Lighting,
+        Dimming,
+    };
+
+    void StepHighlight(const Timeline& timeline);
+    bool HasAllSprites() const;
+
+    CPlaceObjectNode* m_base;
+    CPlaceObjectNode* m_glow;
+    CPlaceObjectNode* m_lamp;
+    /// By Flash.
+    std::array<CPlaceObjectNode*, 3> m_cords;
+    HitShape m_shape;
+    float m_playSpeed;
+
+    Phase m_phase = Phase::Dark;
+    Flash m_flash = Flash::None;
+    /// Both run linearly and are eased when drawn.
+    TweenedValue m_light;
+    TweenedValue m_highlight;
+    /// Before the next tween starts.
+    float m_delay = 0;
+};

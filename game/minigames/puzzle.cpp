@@ -1,0 +1,137 @@
+#include "game/minigames/puzzle.h"
+
+#include "engine/core/exception.h"
+#include "engine/geometry/angle.h"
+#include "game/minigames/piece_drawing.h"
+#include "game/minigames/place_checks.h"
+
+using namespace Engine;
+
+namespace
+{
+
+/// Radians.
+constexpr float kSmallestTurn = 0.0001f;
+/// Pixels: a line must start closer than this to a slot.
+constexpr int kSnapDistance = 15;
+
+} // namespace
+
+CMiniGamePuzzle::CPuzzleLine::CPuzzleLine(CPlaceObjectNode& node)
+    : PieceBox(node), object(&node), turned(std::abs(node.GetTransform().angle) > kSmallestTurn)
+{
+}
+
+void CMiniGamePuzzle::Start()
+{
+    MiniGameBase::Start();
+    const PlaceChecks place = Checked();
+    for (int number = 1; number == 1 || place.Layer("objects_start").FindObject(FormatString("line%d", number));
+         ++number)
+    {
+        const CString name = FormatString("line%d", number);
+        m_lines.emplace_back(place.Sprite("objects_start", name));
+        m_slots.emplace_back(place.Object("objects_win", name));
+        place.Object("anim", FormatString("button%d", number));
+    }
+    m_stroke = &place.Sprite("anim", "stroke");
+    m_clip = place.Rect("bg", "clip");
+    LayOutSlots();
+    SnapLines();
+    m_app.RunLoadingJob(false);
+}
+
+void CMiniGamePuzzle::Unload()
+{
+    MiniGameBase::Unload();
+    m_drag.Drop();
+    m_lines.clear();
+    m_slots.clear();
+}
+
+void CMiniGamePuzzle::LayOutSlots()
+{
+    for (size_t index = 1; index < m_slots.size(); ++index)
+        m_slots[index].center = m_slots[index - 1].center + CPoint(m_slots[index - 1].size.x, 0);
+}
+
+void CMiniGamePuzzle::SnapLines()
+{
+    for (CPuzzleLine& line : m_lines)
+    {
+        const auto slot = std::ranges::find_if(
+            m_slots, [&](const CPuzzleLine& each) { return std::abs(each.center.x - line.center.x) < kSnapDistance; });
+        if (slot == m_slots.end())
+            throw CException("Аккуратнее расположите части пазла по оси Ох в Place!");
+        line.center = slot->center;
+    }
+}
+
+void CMiniGamePuzzle::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    if (IsInputBlocked() || !m_app.IsLastStep() || IsCompleted() || !WasClicked())
+        return;
+    if (!m_drag.IsHolding())
+        return PickLine(GetCursorPixel());
+
+    PlayFX("octopus");
+    DropLine(GetCursorPixel());
+    if (IsSolved())
+        Complete();
+}
+
+void CMiniGamePuzzle::PickLine(CPoint cursor)
+{
+    const auto line = std::ranges::find_if(m_lines, [&](const CPuzzleLine& each) { return each.Contains(cursor); });
+    if (line == m_lines.end())
+        return;
+    m_drag.Grab(static_cast<int>(line - m_lines.begin()), line->center, cursor);
+    PlayFX("octopus");
+}
+
+void CMiniGamePuzzle::DropLine(CPoint cursor)
+{
+    CPuzzleLine& held = m_lines[m_drag.GetIndex()];
+    const CRect dropped = held.RectAt(m_drag.GetPosition(cursor));
+    m_drag.Drop();
+
+    for (CPuzzleLine& other : m_lines)
+        if (&other != &held && RectsOverlap(dropped, other.Rect()) && dropped.left < other.center.x &&
+            other.center.x < dropped.right)
+            return std::swap(held.center, other.center);
+}
+
+bool CMiniGamePuzzle::IsSolved() const
+{
+    return std::ranges::equal(m_lines, m_slots, [](const CPuzzleLine& line, const CPuzzleLine& slot) {
+        return std::abs(slot.center.x - line.center.x) <= line.size.x / 3 && line.turned == slot.turned;
+    });
+}
+
+void CMiniGamePuzzle::Draw()
+{
+    DrawLayerInRect(m_placeFile->GetLayer("bg"), m_clip);
+    const CPoint cursor = GetCursorPixel();
+    for (int index = 0; index < std::ssize(m_lines); ++index)
+    {
+        const CPuzzleLine& line = m_lines[index];
+        if (!m_drag.IsHolding(index))
+            DrawLine(line, *line.object, line.center);
+        if (line.Contains(cursor) && !m_drag.IsHolding() && !IsCompleted())
+            DrawLine(line, *m_stroke, line.center);
+    }
+    if (m_drag.IsHolding())
+    {
+        const CPuzzleLine& held = m_lines[m_drag.GetIndex()];
+        DrawLine(held, *held.object, held.KeptInside(m_clip, m_drag.GetPosition(cursor)));
+    }
+}
+
+void CMiniGamePuzzle::DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, CPoint center) const
+{
+    Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    list.DrawCenteredRotatedAtSmooth(*picture.AsSpriteObject().GetDrawParams(), center,
+                                     line.turned ? Geometry::kPi : 0);
+    list.Flush();
+}

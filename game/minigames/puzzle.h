@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/minigames/mini_game_base.h"
+#include "game/minigames/piece_box.h"
+#include "game/minigames/piece_drag.h"
+
+class CPlaceSpriteNode;
+
+/// A picture cut into upright strips, called lines, that stand in the wrong order. One click takes a line, and a second
+/// one exchanges it with the line that it is held over.
+class CMiniGamePuzzle final : public MiniGameBase
+{
+public:
+    using MiniGameBase::MiniGameBase;
+
+    void Start() override;
+    void Step(double time, double dt) override;
+    void Draw() override;
+    void Unload() override;
+
+    /// Lines count from 0.
+    Engine::CPoint GetLineCenter(int index) const { return m_lines.at(index).center; }
+
+private:
+    struct CPuzzleLine : PieceBox
+    {
+        explicit CPuzzleLine(CPlaceObjectNode& node);
+
+        CPlaceObjectNode* object;
+        /// Upside down; play never changes it.
+        bool turned;
+    };
+
+    void LayOutSlots();
+    void SnapLines();
+    void PickLine(Engine::CPoint cursor);
+    void DropLine(Engine::CPoint cursor);
+    bool IsSolved() const;
+    void DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, Engine::CPoint center) const;
+
+    std::vector<CPuzzleLine> m_lines;
+    /// Where each line belongs.
+    std::vector<CPuzzleLine> m_slots;
+    PieceDrag m_drag;
+    CPlaceSpriteNode* m_stroke = nullptr;
+    Engine::CRect m_clip;
+};

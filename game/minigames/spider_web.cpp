@@ -1,0 +1,86 @@
+#include "game/minigames/spider_web.h"
+
+#include "engine/core/exception.h"
+#include "engine/geometry/polygon.h"
+#include "game/minigames/place_checks.h"
+
+using namespace Engine;
+
+namespace
+{
+
+/// The children of a group that are named by the stem and 0, 1, 2 and so on.
+std::vector<CPlaceObjectNode*> NumberedChildren(const PlaceChecks& place, int stage, const char* group,
+                                                const char* stem)
+{
+    const PlaceNodeList children = place.Children(place.Object(FormatString("stage%d", stage), group));
+    std::vector<CPlaceObjectNode*> numbered;
+    while (CPlaceObjectNode* child = children.Find(FormatString("%s%d", stem, numbered.size())))
+        numbered.push_back(child);
+    return numbered;
+}
+
+} // namespace
+
+SpiderWeb::Spider::Spider(const CPlaceSpriteNode& sprite) : PieceBox(sprite), object(&sprite) {}
+
+SpiderWeb::SpiderWeb(const PlaceChecks& place, int stage)
+{
+    for (CPlaceObjectNode* object : NumberedChildren(place, stage, "spiders", "spider"))
+        m_spiders.emplace_back(place.Sprite(*object));
+
+    for (const CPlaceObjectNode* object : NumberedChildren(place, stage, "connections", "connection"))
+    {
+        const Thread thread = ResolveThread(object->GetCurvePoints());
+        if (thread.first < 0 || thread.second < 0 || thread.first == thread.second)
+            throw CException("На стадии stage%d Minigame-spiders связь connection%d не нашла объект!", stage,
+                             m_threads.size());
+        m_threads.push_back(thread);
+    }
+
+    if (!UpdateCrossings())
+        throw CException("Нет пересечений связей в стадии stage%d Minigame-spiders!", stage);
+}
+
+SpiderWeb::Thread SpiderWeb::ResolveThread(const std::vector<CVector2>& curve) const
+{
+    if (curve.size() < 2)
+        return {};
+    Thread thread{FindSpiderAt(curve[0]), FindSpiderAt(curve[1])};
+    // A curve may have been begun with two clicks on the same spider.
+    if (thread.first == thread.second && curve.size() > 2)
+        thread.second = FindSpiderAt(curve[2]);
+    return thread;
+}
+
+int SpiderWeb::FindSpiderAt(CVector2 point) const
+{
+    int index = static_cast<int>(m_spiders.size()) - 1;
+    while (index >= 0 && !m_spiders[index].Contains(CPoint::FromVector2(point)))
+        --index;
+    return index;
+}
+
+void SpiderWeb::MoveSpider(int index, CPoint center)
+{
+    Spider& moved = m_spiders[index];
+    const auto isInTheWay = [&](const Spider& other) {
+        return &other != &moved && RectsOverlap(moved.RectAt(center), other.Rect());
+    };
+    if (std::ranges::none_of(m_spiders, isInTheWay))
+        moved.center = center;
+}
+
+bool SpiderWeb::UpdateCrossings()
+{
+    const auto segmentOf = [this](const Thread& thread) {
+        return Geometry::CSegment{m_spiders[thread.first].center.ToVector2(),
+                                  m_spiders[thread.second].center.ToVector2()};
+    };
+    for (Thread& thread : m_threads)
+        thread.crossing = std::ranges::any_of(m_threads, [&](const Thread& other) {
+            return !other.EndsAt(thread.first) && !other.EndsAt(thread.second) &&
+                   SegmentsIntersect(segmentOf(thread), segmentOf(other));
+        });
+    return std::ranges::any_of(m_threads, &Thread::crossing);
+}

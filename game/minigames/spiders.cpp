@@ -1,0 +1,190 @@
+#include "game/minigames/spiders.h"
+
+#include "engine/core/format.h"
+#include "engine/graphics/graphics.h"
+#include "game/common/screen_drawing.h"
+#include "game/minigames/piece_drawing.h"
+#include "game/minigames/place_checks.h"
+#include "particles/glim_file.h"
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+namespace
+{
+
+/// Seconds.
+constexpr double kChangePhaseTime = 1;
+constexpr float kEffectFinishDelay = 3;
+
+/// Of the sprite "line".
+constexpr int kPlainFrame = 0;
+constexpr int kCrossingFrame = 1;
+
+} // namespace
+
+void CMiniGameSpiders::Start()
+{
+    MiniGameBase::Start();
+    const PlaceChecks place = Checked();
+    m_line = &place.Sprite("background", "line", kCrossingFrame + 1);
+    m_clip = place.Rect("background", "clip");
+    for (int stage = 0; stage == 0 || m_placeFile->FindLayer(FormatString("stage%d", stage)); ++stage)
+        m_stages.emplace_back(place, stage);
+    m_effects = LoadChapterGlimFile("spiders");
+    m_effects->SetFinishDelay(kEffectFinishDelay);
+    m_app.RunLoadingJob(false);
+}
+
+void CMiniGameSpiders::Unload()
+{
+    MiniGameBase::Unload();
+    m_drag.Drop();
+    m_stages.clear();
+}
+
+void CMiniGameSpiders::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    if (IsInputBlocked())
+        return;
+    if (!m_opening && !m_closing && !std::exchange(m_appeared, true))
+        SpawnAppearEffects();
+    StepChange();
+    if (IsChangingStage() || !WasClicked() || !m_app.IsLastStep())
+        return;
+
+    if (m_drag.IsHolding())
+        DropSpider();
+    else
+        PickSpider();
+}
+
+void CMiniGameSpiders::SpawnAppearEffects()
+{
+    for (const SpiderWeb::Spider& spider : GetWeb().GetSpiders())
+        SpawnEffect(*m_effects, "appear", spider.center.ToVector2());
+}
+
+void CMiniGameSpiders::StartChange(Change change)
+{
+    const float from = change == Change::FadeOut ? 1 : 0;
+    m_change = change;
+    m_changeTween = MakeTween(m_timeline, from, 1 - from, 0, kChangePhaseTime, 0, 1);
+}
+
+void CMiniGameSpiders::StepChange()
+{
+    if (!IsChangingStage() || !m_changeTween->IsFinished())
+        return;
+    if (m_change == Change::PraiseIn)
+        StartChange(Change::FadeOut);
+    else if (m_change == Change::FadeOut)
+        StartStage();
+    else
+        m_change = Change::None;
+}
+
+void CMiniGameSpiders::StartStage()
+{
+    ++m_stage;
+    m_effects->ClearEmitters();
+    m_appeared = false;
+    StartChange(Change::FadeIn);
+}
+
+void CMiniGameSpiders::PickSpider()
+{
+    const CPoint cursor = GetCursorPixel();
+    const std::vector<SpiderWeb::Spider>& spiders = GetWeb().GetSpiders();
+    const auto spider = std::ranges::find_if(spiders, [&](const PieceBox& each) { return each.Contains(cursor); });
+    if (spider != spiders.end())
+        m_drag.Grab(static_cast<int>(spider - spiders.begin()), spider->center, cursor);
+}
+
+void CMiniGameSpiders::DropSpider()
+{
+    const bool tangled = MoveHeldSpider();
+    m_drag.Drop();
+    if (tangled)
+        return;
+    if (m_stage + 1 == m_stages.size())
+        Complete();
+    else
+        StartChange(Change::PraiseIn);
+}
+
+CPoint CMiniGameSpiders::GetHeldPosition() const
+{
+    return GetWeb().GetSpiders()[m_drag.GetIndex()].KeptInside(m_clip, m_drag.GetPosition(GetCursorPixel()));
+}
+
+bool CMiniGameSpiders::MoveHeldSpider()
+{
+    m_stages[m_stage].MoveSpider(m_drag.GetIndex(), GetHeldPosition());
+    return m_stages[m_stage].UpdateCrossings();
+}
+
+void CMiniGameSpiders::Draw()
+{
+    DrawLayerInRect(m_placeFile->GetLayer("background"), m_clip);
+    {
+        const bool fading = m_change == Change::FadeOut || m_change == Change::FadeIn;
+        const ScopedDrawAlpha faded(GetGraphics(),
+                                    GetGraphics().GetDrawAlpha() * (fading ? m_changeTween->GetValue() : 1));
+        if (m_drag.IsHolding())
+        {
+            // The held spider walks on with every frame, so that a blocked drop leaves it at the last free spot.
+            MoveHeldSpider();
+            DrawWeb(true);
+        }
+        DrawWeb(false);
+    }
+    if (m_change == Change::PraiseIn || m_change == Change::FadeOut)
+        DrawPraise(m_changeTween->GetValue());
+    m_effects->DrawEmitters();
+}
+
+void CMiniGameSpiders::DrawWeb(bool held) const
+{
+    const std::vector<SpiderWeb::Spider>& spiders = GetWeb().GetSpiders();
+    const auto positionOf = [&](int index) {
+        return m_drag.IsHolding(index) ? GetHeldPosition() : spiders[index].center;
+    };
+
+    for (const SpiderWeb::Thread& thread : GetWeb().GetThreads())
+        if ((m_drag.IsHolding(thread.first) || m_drag.IsHolding(thread.second)) == held)
+            DrawThread(positionOf(thread.first), positionOf(thread.second), thread.crossing);
+
+    CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    for (int index = 0; index < std::ssize(spiders); ++index)
+    {
+        const CPlaceSpriteNode& object = *spiders[index].object;
+        if (m_drag.IsHolding(index) == held)
+            list.DrawCenteredRotatedAtSmooth(*object.GetDrawParams(), positionOf(index), object.GetTransform().angle);
+        list.Flush();
+    }
+}
+
+void CMiniGameSpiders::DrawThread(CPoint from, CPoint to, bool crossing) const
+{
+    const CVector2 span = (from - to).ToVector2();
+    CDrawList list(GetGraphics());
+    list.Draw(m_line->GetDrawParams()
+                  ->At((from.x + to.x) / 2, (from.y + to.y) / 2)
+                  .WithFrame(crossing ? kCrossingFrame : kPlainFrame)
+                  .Centered()
+                  .Rotated(std::atan2(span.y, span.x))
+                  .Scaled(std::hypot(span.x, span.y), 1)
+                  .WithFlags(DrawFlag::SmoothBlend));
+    list.Flush();
+}
+
+void CMiniGameSpiders::DrawPraise(float alpha) const
+{
+    CTextObject text(GetGraphics());
+    text.SetFont(m_fontLarge);
+    text.color = PackedWhiteWithAlpha(alpha);
+    text.Layout(m_app.GetString("MINIGAME_SPIDERS_EXCELLENT").AsView(), m_clip.ToRectF().Center(), {0, 0}, {1, 1},
+                TextFlag::Center | TextFlag::VCenter, DrawFlag::Smooth);
+}

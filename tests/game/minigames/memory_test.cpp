@@ -1,0 +1,85 @@
+#include "game/minigames/memory.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/memory.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+class MemoryTest : public MiniGameTest
+{
+protected:
+    CMiniGameMemory& Puzzle() const { return player.Game<CMiniGameMemory>(); }
+    void TuneMemory(const std::string& name, const std::string& value)
+    {
+        Tune("place_chapter5_puzzle-memory_place_" + name, value);
+    }
+
+    MiniGameSetup setup{.className = "CMiniGameMemory",
+                        .placeFile = "place/chapter5/puzzle-memory.place",
+                        .hintTextID = "HINT_PUZZLE_MEMORY"};
+};
+
+} // namespace
+
+TEST_F(MemoryTest, IsWonWithLongTicks)
+{
+    Open(setup);
+    player.tick = MiniGamePlayer::kLongTick;
+    SolveMemory(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(MemoryTest, CanBeClosedAndSkipped)
+{
+    Open(setup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(MemoryTest, AWrongNoteRepeatsTheTuneAndARightTuneGrows)
+{
+    Open(setup);
+    EXPECT_TRUE(game.App().IsMiniGameSilencingMusic());
+    const std::vector<int> tune = WatchTune(player);
+    ASSERT_EQ(tune.size(), 3u);
+
+    PullRope(player, tune[0]);
+    PullRope(player, (tune[1] + 1) % 5);
+    // Nor does a click count before the tune has been played.
+    PullRope(player, tune[0]);
+    EXPECT_EQ(WatchTune(player), tune);
+
+    for (const int lamp : tune)
+        PullRope(player, lamp);
+    player.WaitUntil([&] { return Puzzle().GetLamps()[tune[0]].GetLight() > 0.9f; });
+    Look("memory");
+    std::vector<int> longer = WatchTune(player);
+    ASSERT_EQ(longer.size(), 4u);
+    EXPECT_TRUE(std::equal(tune.begin(), tune.end(), longer.begin()));
+
+    PullRope(player, (longer[0] + 1) % 5);
+    SolveMemory(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(MemoryTest, TunesMayBeGivenNoteByNoteButOnlyForLampsThatExist)
+{
+    const std::string key = "\" place_chapter5_puzzle-memory_place_sequence0_note";
+    TuneMemory("iterations", "1");
+    TuneMemory("sequence_type", "2" + key + "_num=\"3" + key + "0=\"4" + key + "1=\"4" + key + "2=\"5");
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("sequence0_note2' is 5"));
+
+    TuneMemory("sequence0_note2", "0");
+    Open(setup);
+    EXPECT_EQ(WatchTune(player), (std::vector{4, 4, 0}));
+}
+
+TEST_F(MemoryTest, FaultyContentIsRefused)
+{
+    TuneMemory("first_items_to_find_count", "0");
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("first_items_to_find_count' is 0"));
+    ShortenLayer(setup.placeFile, "stroke_red", 4);
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("cord5_stroke_red"));
+}

@@ -1,0 +1,65 @@
+#include "game/minigames/puzzle.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/puzzle.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+class PuzzleTest : public MiniGameTest
+{
+protected:
+    CMiniGamePuzzle& Puzzle() const { return player.Game<CMiniGamePuzzle>(); }
+
+    MiniGameSetup setup{.className = "CMiniGamePuzzle",
+                        .placeFile = "place/chapter4/puzzle-puzzle.place",
+                        .hintTextID = "HINT_PUZZLE_PUZZLE"};
+};
+
+} // namespace
+
+TEST_F(PuzzleTest, IsWonWithLongTicks)
+{
+    Open(setup);
+    player.tick = MiniGamePlayer::kLongTick;
+    SolvePuzzle(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(PuzzleTest, CanBeClosedAndSkipped)
+{
+    Open(setup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(PuzzleTest, ALineChangesPlacesOnlyWithOneWhoseMiddleItCovers)
+{
+    // The seventh line starts in the first slot, the third in the second.
+    const CPoint first(98, 278), second(174, 278);
+    Open(setup);
+    player.Click(first + CPoint(10, 0));
+    player.Click(second + CPoint(10 - 38, 0));
+    EXPECT_EQ(Puzzle().GetLineCenter(6), first);
+
+    player.Click(first + CPoint(10, 0));
+    player.Click(second + CPoint(10 - 37, 100));
+    EXPECT_EQ(Puzzle().GetLineCenter(6), second);
+    EXPECT_EQ(Puzzle().GetLineCenter(2), first);
+
+    Look("puzzle");
+    SolvePuzzle(player);
+    Look("puzzle-solved");
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(PuzzleTest, FaultyContentIsRefused)
+{
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        place.Layer("objects_start").Get().GetObjects().front()->GetTransform().position.x += 15;
+    });
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("Аккуратнее"));
+    ShortenLayer(setup.placeFile, "objects_win", 9);
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'line10' in place layer 'objects_win'"));
+}

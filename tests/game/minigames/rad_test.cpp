@@ -1,0 +1,66 @@
+#include "game/minigames/rad.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/rad.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+class RadTest : public MiniGameTest
+{
+protected:
+    CMiniGameRad& Puzzle() const { return player.Game<CMiniGameRad>(); }
+    void ClickStone(int stone) { player.Click(player.CenterOf("Stones", "stone" + std::to_string(stone))); }
+
+    MiniGameSetup setup{
+        .className = "CMiniGameRad", .placeFile = "place/chapter4/puzzle-rad.place", .hintTextID = "HINT_PUZZLE_RAD"};
+};
+
+} // namespace
+
+TEST_F(RadTest, IsWonWithLongTicks)
+{
+    Open(setup);
+    player.tick = MiniGamePlayer::kLongTick;
+    SolveRad(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(RadTest, CanBeClosedAndSkipped)
+{
+    Open(setup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(RadTest, AWrongPairHidesAgainAndKeepsAThirdStoneShutMeanwhile)
+{
+    Open(setup);
+    ClickStone(0);
+    ClickStone(0);
+    player.Wait(2);
+    ClickStone(5);
+    ClickStone(7);
+    player.Wait(0.3);
+    ASSERT_TRUE(Puzzle().GetShownImage(0) && Puzzle().GetShownImage(5));
+    ASSERT_NE(Puzzle().GetShownImage(0), Puzzle().GetShownImage(5));
+    EXPECT_FALSE(Puzzle().GetShownImage(7));
+    Look("rad");
+
+    player.Wait(1);
+    EXPECT_FALSE(Puzzle().GetShownImage(0) || Puzzle().GetShownImage(5));
+    SolveRad(player);
+    player.Wait(2);
+    Look("rad-opening");
+    EXPECT_FALSE(Puzzle().IsCompleted()) << "The lattice is still on its way";
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(RadTest, FaultyContentIsRefused)
+{
+    ShortenLayer(setup.placeFile, "Stroke", 11);
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'Stroke'"));
+    ShortenLayer(setup.placeFile, "parts", 0);
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'parts'"));
+}

@@ -1,0 +1,71 @@
+#include "game/minigames/spiders.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/spiders.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+class SpidersTest : public MiniGameTest
+{
+protected:
+    CMiniGameSpiders& Puzzle() const { return player.Game<CMiniGameSpiders>(); }
+    CPoint SpiderAt(int index) const { return Puzzle().GetWeb().GetSpiders()[index].center; }
+
+    MiniGameSetup setup{.className = "CMiniGameSpiders",
+                        .placeFile = "place/chapter2/puzzle-spiders.place",
+                        .hintTextID = "HINT_PUZZLE_SPIDERS"};
+};
+
+} // namespace
+
+TEST_F(SpidersTest, IsWonWithLongTicks)
+{
+    Open(setup);
+    player.tick = MiniGamePlayer::kLongTick;
+    SolveSpiders(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(SpidersTest, CanBeClosedAndSkipped)
+{
+    Open(setup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(SpidersTest, ASpiderStaysOnTheBoardAndClearOfTheOthers)
+{
+    Open(setup);
+    player.Click(SpiderAt(0));
+    player.Click({0, 0});
+    EXPECT_EQ(SpiderAt(0), CPoint(24 + 32, 24 + 32));
+
+    player.Click(SpiderAt(0));
+    player.MoveTo({100, 450});
+    player.Wait(1.5);
+    Look("spiders");
+    player.Click(SpiderAt(1) + CPoint(63, 0));
+    EXPECT_EQ(SpiderAt(0), CPoint(100, 450));
+
+    SolveSpiders(player);
+    EXPECT_EQ(Puzzle().GetWeb().GetSpiders().size(), 9u);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(SpidersTest, AFaultInALaterStageIsRefusedAtTheStart)
+{
+    const auto shortenGroup = [&](size_t group, size_t childrenLeft) {
+        EditPlace(setup.placeFile, [=](Authoring::CPlaceWriter& place) {
+            auto& object = *place.Layer("stage2").Get().GetObjects()[group];
+            const auto& children = static_cast<PlaceSDK::CPlaceGroupObject&>(object).GetChildren();
+            while (children.size() > childrenLeft)
+                children.back()->Detach();
+        });
+    };
+    shortenGroup(1, 2);
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("Нет пересечений связей в стадии stage2"));
+    shortenGroup(0, 2);
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("stage2 Minigame-spiders связь connection1"));
+}

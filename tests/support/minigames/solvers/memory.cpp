@@ -1,0 +1,44 @@
+#include "tests/support/minigames/solvers/memory.h"
+
+#include "game/minigames/memory.h"
+#include "tests/support/minigames/mini_game_player.h"
+
+namespace Testing
+{
+
+std::vector<int> WatchTune(MiniGamePlayer& player)
+{
+    const CMiniGameMemory& game = player.Game<CMiniGameMemory>();
+    std::vector<int> tune;
+    std::vector<bool> lit(game.GetLamps().size());
+    player.WaitUntil([&] {
+        for (size_t lamp = 0; lamp < lit.size(); ++lamp)
+        {
+            const bool wasLit = lit[lamp];
+            lit[lamp] = game.GetLamps()[lamp].GetLight() > 0.5f;
+            if (lit[lamp] && !wasLit)
+                tune.push_back(static_cast<int>(lamp));
+        }
+        return game.IsPlayersTurn();
+    });
+    return tune;
+}
+
+void PullRope(MiniGamePlayer& player, int lamp)
+{
+    player.Click(Engine::CPoint::FromVector2(player.Place().GetLayer("Objects").GetObjects()[lamp].GetCenter()));
+}
+
+void SolveMemory(MiniGamePlayer& player)
+{
+    constexpr int kMostRounds = 20;
+    for (int round = 0; round < kMostRounds && !player.Game().IsCompleted(); ++round)
+    {
+        const std::vector<int> tune = WatchTune(player);
+        // Who has missed the tune guesses, and a wrong note brings it back.
+        for (const int lamp : tune.empty() ? std::vector{0} : tune)
+            PullRope(player, lamp);
+    }
+}
+
+} // namespace Testing

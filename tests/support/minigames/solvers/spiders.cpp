@@ -1,0 +1,25 @@
+#include "tests/support/minigames/solvers/spiders.h"
+
+#include "game/minigames/spiders.h"
+#include "tests/support/minigames/mini_game_player.h"
+
+namespace Testing
+{
+
+void SolveSpiders(MiniGamePlayer& player)
+{
+    constexpr int kStages = 3;
+    const CMiniGameSpiders& game = player.Game<CMiniGameSpiders>();
+    for (int stage = 0; stage < kStages && !game.IsCompleted(); ++stage)
+    {
+        player.WaitUntil([&] { return !game.IsChangingStage(); });
+        const std::vector<SpiderWeb::Spider>& spiders = game.GetWeb().GetSpiders();
+        for (int index = 0; index < std::ssize(spiders) && !game.IsChangingStage() && !game.IsCompleted(); ++index)
+        {
+            player.Click(spiders[index].center);
+            player.Click({350 + index % 3 * 90, 198 + index / 3 * 80});
+        }
+    }
+}
+
+} // namespace Testing
