@@ -14,8 +14,12 @@
 #include "game/minigames/fifteen.h"
 #include "game/minigames/garden.h"
 #include "game/minigames/memory.h"
+#include "game/minigames/hole.h"
 #include "game/minigames/mini_game_menu_dlg.h"
+#include "game/minigames/mirror.h"
 #include "game/minigames/pairs.h"
+#include "game/minigames/paper.h"
+#include "game/minigames/picture_puzzle.h"
 #include "game/minigames/pipes.h"
 #include "game/minigames/puzzle.h"
 #include "game/minigames/rad.h"
@@ -51,7 +55,11 @@ void RegisterMiniGames()
         RegisterGame<CMiniGameFifteen>("CMiniGameFifteen");
         RegisterGame<CMiniGameGarden>("CMiniGameGarden");
         RegisterGame<CMiniGameMemory>("CMiniGameMemory");
+        RegisterGame<CMiniGameHole>("CMiniGameHole");
+        RegisterGame<CMiniGameMirror>("CMiniGameMirror");
         RegisterGame<CMiniGamePairs>("CMiniGamePairs");
+        RegisterGame<CMiniGamePaper>("CMiniGamePaper");
+        RegisterGame<CMiniGamePicturePuzzle>("CMiniGamePicturePuzzle");
         RegisterGame<CMiniGamePipes>("CMiniGamePipes");
         RegisterGame<CMiniGamePuzzle>("CMiniGamePuzzle");
         RegisterGame<CMiniGameRad>("CMiniGameRad");

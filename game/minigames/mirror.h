@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/minigames/mini_game_base.h"
+#include "game/minigames/mirror_piece.h"
+#include "game/minigames/piece_drag.h"
+
+/// The shards of a mirror go back into its frame: one click picks a shard up, and the next puts it down.
+class CMiniGameMirror final : public MiniGameBase
+{
+public:
+    explicit CMiniGameMirror(IGameServices* app);
+    ~CMiniGameMirror() override;
+
+    void Start() override;
+    void Step(double time, double dt) override;
+    void Draw() override;
+    void Unload() override;
+
+    /// The one picked up last comes last.
+    const std::vector<CMirrorPiece>& GetPieces() const { return m_pieces; }
+    /// The index of the foremost loose shard at a point.
+    std::optional<int> FindPieceAt(Engine::CPoint point) const;
+
+private:
+    void Scatter(const std::vector<Engine::CVector2>& places);
+    /// False when every shard is placed.
+    bool DragStep(double step);
+    void Hover(Engine::CPoint cursor);
+    void BringToFront(int piece);
+    void Carry(Engine::CPoint cursor);
+    void PutDown();
+    void SlideHome(double step);
+    void ClearHighlights();
+    void StepPieces(double step);
+
+    CPlaceLayerNode* m_background = nullptr;
+    Engine::CRect m_backgroundClip;
+    Engine::CRect m_pieceClip;
+    Engine::CRect m_board;
+    Engine::CRefPointer<Particles::CGlimFile> m_effects;
+    bool m_insertEffect = false;
+    float m_glowAmplitude = 0;
+
+    std::vector<CMirrorPiece> m_pieces;
+    PieceDrag m_drag;
+    float m_endTimer = 0;
+};

@@ -1,0 +1,281 @@
+#include "game/minigames/paper.h"
+
+#include "engine/geometry/random.h"
+#include "engine/graphics/graphics.h"
+#include "game/minigames/piece_drag.h"
+#include "game/minigames/piece_drawing.h"
+#include "game/minigames/place_checks.h"
+
+#include <numeric>
+#include <set>
+
+using namespace Engine;
+
+namespace
+{
+
+/// Pixels that the dragged group may stick out of the place.
+constexpr int32_t kOverhang = 20;
+constexpr float kSlideTime = 1;
+
+/// The move that brings a span back between 0 and `length`, give or take the overhang.
+int32_t PushBack(int32_t start, int32_t end, int32_t length)
+{
+    return std::max(-kOverhang - start, 0) + std::min(length + kOverhang - end, 0);
+}
+
+bool Holds(const std::vector<int>& group, int piece)
+{
+    return std::ranges::find(group, piece) != group.end();
+}
+
+} // namespace
+
+void CMiniGamePaper::Start()
+{
+    MiniGameBase::Start();
+    const float attachDistance = m_app.GetTuning().GetFloat("minigame_paper_attach_distance");
+    const PlaceChecks place = Checked();
+    m_background = &place.Layer("bg");
+    m_clip = place.Object("bg", "clip").GetPixelRect();
+
+    const int count = place.Layer("pieces").GetObjects().GetCount();
+    const CPlaceLayerNode& strokes = place.Layer("stroke", count);
+    for (int id = 0; id < count; ++id)
+    {
+        const CPlaceSpriteNode& sprite = place.SpriteAt("pieces", id);
+        place.Curve(sprite);
+        m_pieces.emplace_back(id, sprite, strokes.GetObjects()[id], attachDistance);
+    }
+    Scatter(place.Points(place.Object("places", "places"), count));
+    CPaperPiece::Introduce(m_pieces);
+    m_won = m_pieces.empty();
+    m_app.RunLoadingJob(false);
+}
+
+void CMiniGamePaper::Scatter(std::vector<CVector2> places)
+{
+    places.resize(m_pieces.size());
+    for (CPaperPiece& piece : m_pieces)
+    {
+        const auto place = places.begin() + CRandom::Instance().Next() % places.size();
+        piece.position = CPoint::FromVector2(*place);
+        places.erase(place);
+    }
+}
+
+void CMiniGamePaper::Unload()
+{
+    MiniGameBase::Unload();
+    m_pieces.clear();
+    m_group.clear();
+    m_dragging = false;
+}
+
+void CMiniGamePaper::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    if (IsInputBlocked() || IsCompleted())
+        return;
+    if (m_skipped || !DragStep(dt))
+    {
+        Complete();
+        SlideHome(dt);
+    }
+    ShowControlsCursor();
+}
+
+bool CMiniGamePaper::DragStep(double step)
+{
+    if (std::ranges::all_of(m_pieces, &CPaperPiece::IsComplete))
+        return false;
+
+    const CPoint cursor = GetCursorPixel();
+    if (m_dragging)
+    {
+        if (IsButtonDown())
+            MoveGroup(cursor);
+        else
+            EndDrag();
+    }
+    else
+    {
+        if (CollectGroup(0).size() == m_pieces.size())
+            return false;
+        const std::optional<int> hovered = FindPieceAt(cursor);
+        m_group = hovered ? CollectGroup(*hovered) : std::vector<int>();
+        HighlightOnly(m_group);
+        if (hovered && IsButtonDown())
+            BeginDrag(cursor);
+    }
+    StepPieces(step);
+    return true;
+}
+
+void CMiniGamePaper::BeginDrag(CPoint cursor)
+{
+    m_dragging = true;
+    PlayFX("paper");
+    const int front = GetFrontZOrder() + 1;
+    CRectF bounds = m_pieces[m_group.front()].GetRect().ToRectF();
+    m_memberOffsets.clear();
+    for (const int member : m_group)
+    {
+        CPaperPiece& piece = m_pieces[member];
+        bounds.Include(piece.GetRect().TopLeft().ToVector2());
+        bounds.Include(piece.GetRect().BottomRight().ToVector2());
+        m_memberOffsets.push_back(piece.position - cursor);
+        piece.zOrder = front;
+    }
+    m_groupRect = CRect::FromRectF(bounds);
+    m_groupRect.Offset(-cursor);
+}
+
+void CMiniGamePaper::MoveGroup(CPoint cursor)
+{
+    CRect moved = m_groupRect;
+    moved.Offset(cursor);
+    cursor += {PushBack(moved.left, moved.right, m_placeFile->GetWidth()),
+               PushBack(moved.top, moved.bottom, m_placeFile->GetHeight())};
+    for (size_t index = 0; index < m_group.size(); ++index)
+        m_pieces[m_group[index]].position = cursor + m_memberOffsets[index];
+    HighlightOnly(m_group);
+    FindSnapCandidates();
+}
+
+void CMiniGamePaper::EndDrag()
+{
+    PlayFX("paper");
+    m_dragging = false;
+    HighlightOnly({});
+    const std::vector<SnapCandidate> candidates = FindSnapCandidates();
+    JoinCandidates(candidates);
+
+    // Joined work goes to the back, where it hides no loose piece.
+    const bool joined = candidates.size() + m_group.size() > 1;
+    const int back = std::ranges::min_element(m_pieces, {}, &CPaperPiece::zOrder)->zOrder;
+    const int zOrder = joined ? back - 1 : GetFrontZOrder() + 1;
+    for (const int member : m_group)
+        m_pieces[member].zOrder = zOrder;
+    for (const SnapCandidate& candidate : candidates)
+        m_pieces[candidate.piece].zOrder = zOrder;
+    RenumberZOrders();
+}
+
+void CMiniGamePaper::JoinCandidates(const std::vector<SnapCandidate>& candidates)
+{
+    std::set<int> moved;
+    for (const int member : m_group)
+        for (const auto& [candidate, offset] : candidates)
+        {
+            if (!m_pieces[member].IsNeighbour(candidate) && !IsConnected(member, candidate))
+                continue;
+            if (!moved.contains(candidate))
+                for (const int piece : CollectGroup(candidate))
+                    if (moved.insert(piece).second)
+                        m_pieces[piece].position += offset;
+            m_pieces[member].Flash();
+            m_pieces[member].SetJoined(candidate);
+            m_pieces[candidate].SetJoined(member);
+            PlayFX("paper_done");
+        }
+}
+
+void CMiniGamePaper::RenumberZOrders()
+{
+    std::set<int> used;
+    for (const CPaperPiece& piece : m_pieces)
+        used.insert(piece.zOrder);
+    for (CPaperPiece& piece : m_pieces)
+        piece.zOrder = static_cast<int>(std::distance(used.begin(), used.find(piece.zOrder)));
+}
+
+void CMiniGamePaper::SlideHome(double step)
+{
+    m_endTimer += static_cast<float>(step);
+    HighlightOnly({});
+    StepPieces(step);
+    if (m_endTimer < kSlideTime)
+        for (CPaperPiece& piece : m_pieces)
+            piece.position = GlideTowards(piece.position, piece.GetHome(), m_endTimer / kSlideTime);
+}
+
+std::optional<int> CMiniGamePaper::FindPieceAt(CPoint point) const
+{
+    std::optional<int> foremost;
+    for (const int id : GetDrawingOrder())
+        if (m_pieces[id].HitTest(point))
+            foremost = id;
+    return foremost;
+}
+
+std::vector<int> CMiniGamePaper::CollectGroup(int piece) const
+{
+    std::vector<int> group = {piece};
+    for (size_t next = 0; next < group.size(); ++next)
+        for (const CPaperPiece& other : m_pieces)
+            if (m_pieces[group[next]].IsJoinedTo(other.GetID()) && !Holds(group, other.GetID()))
+                group.push_back(other.GetID());
+    return group;
+}
+
+bool CMiniGamePaper::IsConnected(int from, int to) const
+{
+    return Holds(CollectGroup(from), to);
+}
+
+std::vector<CMiniGamePaper::SnapCandidate> CMiniGamePaper::FindSnapCandidates()
+{
+    std::vector<SnapCandidate> candidates;
+    for (CPaperPiece& piece : m_pieces)
+    {
+        if (Holds(m_group, piece.GetID()))
+            continue;
+        for (const int member : m_group)
+            if (const std::optional<CPoint> offset = m_pieces[member].GetSnapOffset(piece))
+            {
+                piece.highlighted = true;
+                candidates.push_back({piece.GetID(), *offset});
+            }
+    }
+    return candidates;
+}
+
+std::vector<int> CMiniGamePaper::GetDrawingOrder() const
+{
+    std::vector<int> order(m_pieces.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](int id) { return m_pieces[id].zOrder; });
+    return order;
+}
+
+int CMiniGamePaper::GetFrontZOrder() const
+{
+    return std::ranges::max_element(m_pieces, {}, &CPaperPiece::zOrder)->zOrder;
+}
+
+void CMiniGamePaper::HighlightOnly(std::span<const int> pieces)
+{
+    for (CPaperPiece& piece : m_pieces)
+        piece.highlighted = false;
+    for (const int id : pieces)
+        m_pieces[id].highlighted = true;
+}
+
+void CMiniGamePaper::StepPieces(double step)
+{
+    for (CPaperPiece& piece : m_pieces)
+        piece.Step(m_timeline, step);
+}
+
+void CMiniGamePaper::Draw()
+{
+    GetGraphics().gSwitch(Graphics::RenderSwitch::Blend, true);
+    GetGraphics().gSetBlendFunc(Graphics::kAlphaBlend);
+    DrawLayerInRect(*m_background, m_clip);
+    Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    for (const int id : GetDrawingOrder())
+        m_pieces[id].Draw(list);
+    for (const CPaperPiece& piece : m_pieces)
+        piece.DrawFlash(list);
+}

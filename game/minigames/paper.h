@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/minigames/mini_game_base.h"
+#include "game/minigames/paper_piece.h"
+
+/// The scraps of a torn sheet are dragged together. Neighbours that are dropped near each other join for good and move
+/// as one from then on; the game is won when the sheet is whole, wherever it lies.
+class CMiniGamePaper final : public MiniGameBase
+{
+public:
+    using MiniGameBase::MiniGameBase;
+
+    void Start() override;
+    void Step(double time, double dt) override;
+    void Draw() override;
+    void Unload() override;
+
+    const std::vector<CPaperPiece>& GetPieces() const { return m_pieces; }
+    /// The id of the foremost piece at a point.
+    std::optional<int> FindPieceAt(Engine::CPoint point) const;
+    /// Through any number of joins. A piece is connected to itself.
+    bool IsConnected(int from, int to) const;
+
+private:
+    /// A piece that lies near a member of the dragged group, and the move that makes it fit.
+    struct SnapCandidate
+    {
+        int piece = 0;
+        Engine::CPoint offset;
+    };
+
+    void Scatter(std::vector<Engine::CVector2> places);
+    /// False when the sheet is whole.
+    bool DragStep(double step);
+    void BeginDrag(Engine::CPoint cursor);
+    void MoveGroup(Engine::CPoint cursor);
+    void EndDrag();
+    void JoinCandidates(const std::vector<SnapCandidate>& candidates);
+    void RenumberZOrders();
+    void SlideHome(double step);
+
+    /// The piece and all that are connected to it.
+    std::vector<int> CollectGroup(int piece) const;
+    /// Highlights them as well.
+    std::vector<SnapCandidate> FindSnapCandidates();
+    /// From back to front.
+    std::vector<int> GetDrawingOrder() const;
+    int GetFrontZOrder() const;
+    void HighlightOnly(std::span<const int> pieces);
+    void StepPieces(double step);
+
+    CPlaceLayerNode* m_background = nullptr;
+    Engine::CRect m_clip;
+    std::vector<CPaperPiece> m_pieces;
+    float m_endTimer = 0;
+
+    /// Under the cursor or in the hand.
+    std::vector<int> m_group;
+    bool m_dragging = false;
+    /// Both are relative to the cursor.
+    std::vector<Engine::CPoint> m_memberOffsets;
+    Engine::CRect m_groupRect;
+};

@@ -1,0 +1,119 @@
+#include "game/minigames/paper_piece.h"
+
+#include "engine/graphics/draw_list.h"
+#include "game/minigames/piece_drag.h"
+#include "sdk/place/place_sprite_node.h"
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+namespace
+{
+
+/// Pixels between two edge points that count as one.
+constexpr float kPairingDistance = 10;
+
+} // namespace
+
+CPaperPiece::CPaperPiece(int id, const CPlaceSpriteNode& sprite, CPlaceObjectNode& stroke, float attachDistance)
+    : m_id(id), m_sprite(&sprite), m_stroke(stroke.IsSprite() ? &stroke.AsSpriteObject() : nullptr), m_shape(sprite),
+      m_home(CPoint::FromVector2(sprite.GetTransform().position.XY())), m_attachDistance(attachDistance)
+{
+    position = m_home;
+    for (int index = 0; index < sprite.GetPointPropertyCount(); ++index)
+        m_points.push_back({sprite.GetPixelPointProperty(index)});
+}
+
+void CPaperPiece::Introduce(std::span<CPaperPiece> pieces)
+{
+    for (const CPaperPiece& piece : pieces)
+        for (const CPaperPoint& point : piece.m_points)
+            for (CPaperPiece& other : pieces)
+                if (&other != &piece && other.m_shape.Contains(point.at))
+                    other.m_points.push_back({point.at});
+
+    for (CPaperPiece& piece : pieces)
+        for (const CPaperPiece& other : pieces)
+            if (&other != &piece)
+                piece.PairPointsWith(other);
+}
+
+void CPaperPiece::PairPointsWith(const CPaperPiece& other)
+{
+    for (const CPaperPoint& theirs : other.m_points)
+    {
+        const auto own = std::ranges::find_if(m_points, [&](const CPaperPoint& point) {
+            return IsWithinSnapDistance(point.at, theirs.at, kPairingDistance);
+        });
+        if (own == m_points.end())
+            continue;
+        own->partnerPiece = other.m_id;
+        own->partnerAt = theirs.at;
+        m_neighbours.push_back({other.m_id});
+    }
+}
+
+CRect CPaperPiece::GetRect() const
+{
+    CRect rect = m_shape.GetRect();
+    rect.Offset(position - rect.Size() / 2 - rect.TopLeft());
+    return rect;
+}
+
+std::optional<CPoint> CPaperPiece::GetSnapOffset(const CPaperPiece& other) const
+{
+    std::optional<CPoint> offset;
+    for (const CPaperPoint& point : m_points)
+    {
+        const CPoint own = point.at + m_home - position;
+        const CPoint theirs = point.partnerAt + other.m_home - other.position;
+        if (point.partnerPiece == other.m_id && IsWithinSnapDistance(own, theirs, m_attachDistance))
+            offset = theirs - own;
+    }
+    return offset;
+}
+
+bool CPaperPiece::IsNeighbour(int other) const
+{
+    return std::ranges::find(m_neighbours, other, &Link::piece) != m_neighbours.end();
+}
+
+bool CPaperPiece::IsJoinedTo(int other) const
+{
+    const auto link = std::ranges::find(m_neighbours, other, &Link::piece);
+    return link != m_neighbours.end() && link->joined;
+}
+
+void CPaperPiece::SetJoined(int other)
+{
+    if (const auto link = std::ranges::find(m_neighbours, other, &Link::piece); link != m_neighbours.end())
+        link->joined = true;
+}
+
+bool CPaperPiece::IsComplete() const
+{
+    return std::ranges::all_of(m_neighbours, &Link::joined);
+}
+
+void CPaperPiece::Step(const CRefPointer<CTimeNode>& timeline, double step)
+{
+    m_flash.Step(timeline);
+    m_hover.Step(highlighted, step);
+}
+
+void CPaperPiece::Draw(CDrawList& list) const
+{
+    if (m_shape.GetRect().IsEmpty())
+        return;
+    list.Draw(m_sprite->GetDrawParams()->At(position).Centered().Colored(m_hover.GetColor()).Smooth());
+    list.Flush();
+}
+
+void CPaperPiece::DrawFlash(CDrawList& list) const
+{
+    if (!m_stroke || !m_stroke->GetDrawParams())
+        return;
+    list.Draw(
+        m_stroke->GetDrawParams()->At(position).Centered().Colored(PackedWhiteWithAlpha(m_flash.GetLevel())).Smooth());
+    list.Flush();
+}

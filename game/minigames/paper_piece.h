@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/minigames/hit_shape.h"
+#include "game/minigames/piece_effects.h"
+
+#include <optional>
+#include <span>
+
+namespace Engine::Graphics
+{
+class CDrawList;
+}
+
+class CPlaceSpriteNode;
+
+/// A scrap of a torn sheet. Scraps know each other by their ids, which are their places in the game's list.
+class CPaperPiece
+{
+public:
+    CPaperPiece(int id, const CPlaceSpriteNode& sprite, CPlaceObjectNode& stroke, float attachDistance);
+
+    /// Gives a copy of every edge point to the other pieces that it lies in, then pairs the points that lie together.
+    static void Introduce(std::span<CPaperPiece> pieces);
+
+    /// The centre.
+    Engine::CPoint position;
+    /// Higher is in front.
+    int zOrder = 0;
+    bool highlighted = false;
+
+    int GetID() const { return m_id; }
+    Engine::CPoint GetHome() const { return m_home; }
+    Engine::CRect GetRect() const;
+    bool HitTest(Engine::CPoint point) const { return m_shape.Contains(point, position - m_home); }
+
+    /// How far the other piece has to move to fit this one, when it lies near enough.
+    std::optional<Engine::CPoint> GetSnapOffset(const CPaperPiece& other) const;
+    bool IsNeighbour(int other) const;
+    bool IsJoinedTo(int other) const;
+    /// Does nothing for a piece that is no neighbour.
+    void SetJoined(int other);
+    bool IsComplete() const;
+
+    void Flash() { m_flash.Start(); }
+    void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
+    void Draw(Engine::Graphics::CDrawList& list) const;
+    void DrawFlash(Engine::Graphics::CDrawList& list) const;
+
+private:
+    /// In the coordinates of the whole sheet.
+    struct CPaperPoint
+    {
+        Engine::CPoint at;
+        std::optional<int> partnerPiece{};
+        Engine::CPoint partnerAt{};
+    };
+
+    /// One for each point that the two pieces have in common; only the first is ever marked.
+    struct Link
+    {
+        int piece = 0;
+        bool joined = false;
+    };
+
+    void PairPointsWith(const CPaperPiece& other);
+
+    int m_id;
+    const CPlaceSpriteNode* m_sprite;
+    /// Null when the stroke is no sprite.
+    const CPlaceSpriteNode* m_stroke;
+    HitShape m_shape;
+    Engine::CPoint m_home;
+    float m_attachDistance;
+    std::vector<CPaperPoint> m_points;
+    std::vector<Link> m_neighbours;
+    HoverFade m_hover;
+    JoinFlash m_flash;
+};

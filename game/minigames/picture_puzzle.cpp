@@ -1,0 +1,210 @@
+#include "game/minigames/picture_puzzle.h"
+
+#include "engine/graphics/draw_list.h"
+#include "game/common/scene_player.h"
+#include "game/minigames/place_checks.h"
+#include "particles/glim_file.h"
+#include "sdk/place/setting_references.h"
+
+using namespace Engine;
+using Kind = CPicturePuzzlePiece::Kind;
+
+namespace
+{
+
+/// Pixels.
+constexpr float kSnapDistance = 100;
+constexpr std::string_view kLastScene = "pictures";
+
+/// "pieces" and one more character.
+bool IsPiecesLayer(std::string_view name)
+{
+    return !name.empty() && name.substr(0, name.size() - 1) == "pieces";
+}
+
+} // namespace
+
+CMiniGamePicturePuzzle::CMiniGamePicturePuzzle(IGameServices* app) : MiniGameBase(app) {}
+
+CMiniGamePicturePuzzle::~CMiniGamePicturePuzzle() = default;
+
+void CMiniGamePicturePuzzle::Start()
+{
+    MiniGameBase::Start();
+    m_effects = LoadChapterGlimFile("picturepuzzle");
+    const PlaceChecks place = Checked();
+    m_background = &place.Layer("bg");
+    m_finishedPictures = &place.Layer("pictures");
+    m_playArea = place.Object("rect", "rect").GetPixelRect();
+    place.Require(Place::FindScene(m_placeFile->GetScene(), kLastScene), "there is no scene 'pictures'");
+
+    const CPlaceLayerNode& inventory = place.Layer("inventory", 1);
+    int pieceCount = 0;
+    for (int index = 0; index < m_placeFile->GetLayerCount(); ++index)
+    {
+        const CPlaceLayerNode& layer = m_placeFile->GetLayerAt(index);
+        if (IsPiecesLayer(layer.GetName()))
+            LoadPicture(layer, pieceCount);
+        else if (&layer == &inventory)
+            LoadItems(layer);
+    }
+    place.Require(m_looseCount > 0, "no object of the layers 'pieces' can be moved");
+    m_app.RunLoadingJob(false);
+}
+
+CPicturePuzzlePiece CMiniGamePicturePuzzle::MakePiece(CPlaceObjectNode& object, Kind kind) const
+{
+    return {object.IsSprite() ? Checked().Sprite(object) : object, kind};
+}
+
+void CMiniGamePicturePuzzle::LoadPicture(const CPlaceLayerNode& layer, int& pieceCount)
+{
+    const PlaceChecks place = Checked();
+    const std::vector<CVector2> starts =
+        place.Points(place.Object("rect", "rect"), pieceCount + layer.GetObjects().GetCount());
+    CPlaceObjectNode& border = place.ObjectAt("borders", static_cast<int>(m_pictures.size()));
+
+    std::vector<CPicturePuzzlePiece>& pieces = m_pictures.emplace_back().pieces;
+    pieces.push_back(MakePiece(border, Kind::Border));
+    for (CPlaceObjectNode& object : layer.GetObjects())
+    {
+        CPicturePuzzlePiece& piece = pieces.emplace_back(MakePiece(object, Kind::Piece));
+        piece.movable = !object.HasProperty("enabled") || object.GetBoolProperty("enabled");
+        if (piece.movable)
+            piece.position = CPoint::FromVector2(starts[pieceCount]);
+        m_looseCount += piece.movable;
+        ++pieceCount;
+    }
+}
+
+void CMiniGamePicturePuzzle::LoadItems(const CPlaceLayerNode& layer)
+{
+    const PlaceChecks place = Checked();
+    m_itemsLeft = layer.GetObjects().GetCount();
+    place.Require(m_itemsLeft <= std::ssize(m_pictures),
+                  "'inventory' has more objects than there are layers 'pieces' before it");
+    for (int index = 0; index < m_itemsLeft; ++index)
+    {
+        const CPlaceObjectNode& target = place.ObjectAt("pictures", index);
+        CPicturePuzzlePicture& picture = m_pictures[index];
+        picture.dropArea = target.GetPixelRect();
+        picture.itemPlace = CPoint::FromVector2(place.Points(target, 1).front());
+        picture.pieces.push_back(MakePiece(layer.GetObjects()[index], Kind::Item));
+    }
+}
+
+void CMiniGamePicturePuzzle::Unload()
+{
+    MiniGameBase::Unload();
+    if (m_effects)
+        m_effects->ClearEmitters();
+    m_drag.Drop();
+    m_pictures.clear();
+}
+
+void CMiniGamePicturePuzzle::Update(double time, double dt)
+{
+    m_scenePlayer->Update(nullptr, true, time, dt);
+}
+
+void CMiniGamePicturePuzzle::Step(double time, double dt)
+{
+    MiniGameBase::Step(time, dt);
+    if (IsInputBlocked())
+        return;
+    // Whether or not the scene still runs: one slow frame can outlast it.
+    if (m_revealed)
+        Complete();
+    else if (!m_failed && !IsCompleted())
+        HandleMouse(time);
+}
+
+void CMiniGamePicturePuzzle::HandleMouse(double time)
+{
+    const CPoint cursor = GetCursorPixel();
+    if (!m_drag.IsHolding())
+    {
+        if (IsButtonDown())
+            Grab(cursor);
+        return;
+    }
+
+    CPicturePuzzlePiece& piece = GetDraggedPiece();
+    if (IsButtonDown())
+    {
+        piece.position =
+            LimitPosition(m_drag.GetPosition(cursor), m_playArea.TopLeft(), m_playArea.BottomRight() - piece.GetSize());
+        return;
+    }
+    m_drag.Drop();
+    if (piece.GetKind() == Kind::Item)
+        DropItem(m_pictures[m_draggedPicture], piece, time);
+    else
+        DropPiece(piece);
+}
+
+/// The last piece that is hit lies on top.
+void CMiniGamePicturePuzzle::Grab(CPoint cursor)
+{
+    for (int picture = 0; picture < std::ssize(m_pictures); ++picture)
+        for (int index = 0; const CPicturePuzzlePiece& piece : m_pictures[picture].pieces)
+        {
+            if (piece.HitTest(cursor))
+            {
+                m_draggedPicture = picture;
+                m_drag.Grab(index, piece.position, cursor);
+            }
+            ++index;
+        }
+}
+
+void CMiniGamePicturePuzzle::DropPiece(CPicturePuzzlePiece& piece)
+{
+    if (!IsWithinSnapDistance(piece.position, piece.GetHome(), kSnapDistance))
+        return;
+    piece.position = piece.GetHome();
+    piece.movable = false;
+    if (--m_looseCount > 0)
+        return;
+    for (CPicturePuzzlePicture& picture : m_pictures)
+        if (picture.pieces.back().GetKind() == Kind::Item)
+            picture.pieces.back().movable = true;
+}
+
+void CMiniGamePicturePuzzle::DropItem(const CPicturePuzzlePicture& picture, CPicturePuzzlePiece& item, double time)
+{
+    if (!PointInRect(picture.dropArea, item.position))
+    {
+        item.position = item.GetHome();
+        return;
+    }
+    item.position = picture.itemPlace;
+    item.movable = false;
+    if (--m_itemsLeft == 0)
+        Reveal(time);
+}
+
+void CMiniGamePicturePuzzle::Reveal(double time)
+{
+    m_revealed = true;
+    m_pictures.clear();
+    m_scenePlayer->PlaySceneByName(*m_placeFile, kLastScene, time, {.blocking = true});
+}
+
+void CMiniGamePicturePuzzle::Draw()
+{
+    m_placeFile->DrawLayer(*m_background);
+
+    Graphics::CDrawList list(GetGraphics());
+    const CPicturePuzzlePiece* dragged = m_drag.IsHolding() ? &GetDraggedPiece() : nullptr;
+    for (const CPicturePuzzlePicture& picture : m_pictures)
+        for (const CPicturePuzzlePiece& piece : picture.pieces)
+            if (&piece != dragged)
+                piece.Draw(list);
+    if (dragged)
+        dragged->Draw(list);
+
+    if (m_revealed)
+        m_placeFile->DrawLayer(*m_finishedPictures);
+    m_effects->DrawEmitters();
+}

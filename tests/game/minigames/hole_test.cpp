@@ -1,0 +1,80 @@
+#include "game/minigames/hole.h"
+#include "particles/glim_file_local_manager.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/hole.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+const MiniGameSetup kSetup = {.className = "CMiniGameHole",
+                              .placeFile = "place/chapter3/puzzle-hole.place",
+                              .glimFile = "glim/chapter3/minigame-hole.glim",
+                              .stringParam = "key"};
+
+class HoleTest : public MiniGameTest
+{
+};
+
+} // namespace
+
+TEST_F(HoleTest, IsWonWithShortAndLongTicks)
+{
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+    {
+        Open(kSetup);
+        player.tick = tick;
+        SolveHole(player);
+        Look("hole-won");
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
+}
+
+TEST_F(HoleTest, CanBeClosedAndSkipped)
+{
+    Open(kSetup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(HoleTest, TheTopmostThingIsDraggedWithinTheHole)
+{
+    Open(kSetup);
+    const auto& hole = player.Game<CMiniGameHole>();
+    const CPoint key = player.CenterOf("Items", "key");
+    player.Drag(key, {30, 30});
+    EXPECT_EQ(hole.GetItems().back().object->GetName(), "hat");
+    EXPECT_EQ(hole.GetItems().back().position, CPoint(70, 56));
+
+    player.Drag(key, {850, 520});
+    const auto& book = hole.GetItems().back();
+    EXPECT_EQ(book.object->GetName(), "book");
+    EXPECT_EQ(book.position + book.shape.GetRect().Size(), CPoint(820, 496));
+    EXPECT_FALSE(hole.IsCompleted());
+    Look("hole");
+}
+
+TEST_F(HoleTest, TheKeyBurstsAndClosesTheGameWithoutACaption)
+{
+    Open(kSetup);
+    SolveHole(player);
+    player.Wait(0.15);
+    Look("hole-key");
+    const auto effects = player.Place().GetParticleSet()->FindGlimFileSafe(kSetup.glimFile);
+    ASSERT_EQ(effects->GetEmitters().size(), 1u);
+    EXPECT_TRUE(effects->GetEmitterAt(0)->alive);
+    EXPECT_TRUE(player.Game().GetCaptionText().IsEmpty());
+}
+
+TEST_F(HoleTest, NamesTheLayerThatIsShort)
+{
+    const auto intact = package.files;
+    for (const char* layer : {"Items", "Rect", "bg"})
+    {
+        package.files = intact;
+        ShortenLayer(kSetup.placeFile, layer, 0);
+        EXPECT_THAT([&] { Open(kSetup); },
+                    testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
+    }
+}

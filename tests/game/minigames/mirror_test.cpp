@@ -1,0 +1,67 @@
+#include "game/minigames/mirror.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/mirror.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+const MiniGameSetup kSetup = {.className = "CMiniGameMirror", .placeFile = "place/chapter3/puzzle-mirror.place"};
+
+class MirrorTest : public MiniGameTest
+{
+};
+
+} // namespace
+
+TEST_F(MirrorTest, IsWonWithShortAndLongTicks)
+{
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+    {
+        Open(kSetup);
+        player.tick = tick;
+        SolveMirror(player);
+        Look("mirror-won");
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
+}
+
+TEST_F(MirrorTest, CanBeClosedAndSkipped)
+{
+    Open(kSetup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(MirrorTest, AShardSnapsBelowTenPixelsAndThenStays)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const CPoint home = shard.GetHome();
+
+    ASSERT_TRUE(CarryShard(player, top, home + CPoint(10, 0)));
+    EXPECT_EQ(shard.position, home + CPoint(10, 0));
+    ASSERT_TRUE(CarryShard(player, top, home + CPoint(9, 0)));
+    EXPECT_EQ(shard.position, home);
+    EXPECT_FALSE(CarryShard(player, top, {100, 100}));
+    player.Wait(0.3);
+    Look("mirror");
+
+    ASSERT_TRUE(CarryShard(player, top - 1, {5, 5}));
+    EXPECT_EQ(mirror.GetPieces().back().position, CPoint(28, 28)) << "The board's corner";
+}
+
+TEST_F(MirrorTest, NamesTheLayerThatIsShort)
+{
+    const auto intact = package.files;
+    for (const char* layer : {"masks", "background"})
+    {
+        package.files = intact;
+        ShortenLayer(kSetup.placeFile, layer, 0);
+        EXPECT_THAT([&] { Open(kSetup); },
+                    testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
+    }
+}

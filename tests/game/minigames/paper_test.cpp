@@ -1,0 +1,75 @@
+#include "game/minigames/paper.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/paper.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+const MiniGameSetup kSetup = {.className = "CMiniGamePaper", .placeFile = "place/chapter3/puzzle-paper.place"};
+
+class PaperTest : public MiniGameTest
+{
+};
+
+} // namespace
+
+TEST_F(PaperTest, IsWonWithShortAndLongTicks)
+{
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+    {
+        Open(kSetup);
+        player.tick = tick;
+        SolvePaper(player);
+        Look("paper-won");
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
+}
+
+TEST_F(PaperTest, CanBeClosedAndSkipped)
+{
+    Open(kSetup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(PaperTest, NeighboursJoinWithinTheDistanceAndThenMoveAsOne)
+{
+    Open(kSetup);
+    const auto& paper = player.Game<CMiniGamePaper>();
+    const auto& pieces = paper.GetPieces();
+    const auto move = [&](int id, CPoint shift) {
+        const CPoint grip = FindScrap(player, id).value();
+        player.Drag(grip, grip + pieces[id].GetHome() + shift - pieces[id].position);
+    };
+    move(0, {0, 0});
+    move(1, {24, 0});
+    EXPECT_FALSE(paper.IsConnected(0, 1));
+    EXPECT_GT(pieces[1].zOrder, pieces[0].zOrder);
+
+    // It is the piece at rest that jumps.
+    move(1, {23, 0});
+    EXPECT_TRUE(paper.IsConnected(0, 1));
+    EXPECT_EQ(pieces[0].position, pieces[0].GetHome() + CPoint(23, 0));
+    EXPECT_LT(pieces[1].zOrder, pieces[8].zOrder);
+    player.Wait(0.5);
+    Look("paper");
+
+    player.Drag(FindScrap(player, 1).value(), {30, 30});
+    EXPECT_EQ(pieces[0].GetRect().left, -20);
+    EXPECT_EQ(std::min(pieces[0].GetRect().top, pieces[1].GetRect().top), -20);
+    EXPECT_EQ(pieces[1].position - pieces[0].position, pieces[1].GetHome() - pieces[0].GetHome());
+}
+
+TEST_F(PaperTest, NamesTheLayerThatIsShort)
+{
+    const auto intact = package.files;
+    for (const char* layer : {"stroke", "places", "bg"})
+    {
+        package.files = intact;
+        ShortenLayer(kSetup.placeFile, layer, 0);
+        EXPECT_THAT([&] { Open(kSetup); },
+                    testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
+    }
+}

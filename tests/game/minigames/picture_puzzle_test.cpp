@@ -1,0 +1,82 @@
+#include "game/minigames/picture_puzzle.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/picture_puzzle.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+const MiniGameSetup kSetup = {.className = "CMiniGamePicturePuzzle",
+                              .placeFile = "place/chapter5/puzzle-picturepuzzle.place"};
+
+class PicturePuzzleTest : public MiniGameTest
+{
+};
+
+} // namespace
+
+TEST_F(PicturePuzzleTest, IsWonWithShortAndLongTicks)
+{
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+    {
+        Open(kSetup);
+        player.tick = tick;
+        SolvePicturePuzzle(player);
+        Look("picture_puzzle-won");
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
+}
+
+TEST_F(PicturePuzzleTest, CanBeClosedAndSkipped)
+{
+    Open(kSetup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(PicturePuzzleTest, APieceSnapsBelowAHundredPixels)
+{
+    Open(kSetup);
+    const auto& pieces = player.Game<CMiniGamePicturePuzzle>().GetPictures().back().pieces;
+    const CPicturePuzzlePiece& fixed = pieces[2];
+    player.Drag(fixed.GetHome(), {400, 300});
+    EXPECT_EQ(fixed.position, fixed.GetHome());
+
+    const CPicturePuzzlePiece& piece = pieces[6];
+    player.Drag(piece.position, piece.GetHome() + CPoint(0, 100));
+    EXPECT_EQ(piece.position, piece.GetHome() + CPoint(0, 100));
+    player.Drag(piece.position, piece.GetHome() + CPoint(0, 99));
+    EXPECT_EQ(piece.position, piece.GetHome());
+    EXPECT_FALSE(piece.movable);
+    EXPECT_FALSE(pieces.back().movable) << "The items wait for all pieces";
+    Look("picture_puzzle");
+}
+
+TEST_F(PicturePuzzleTest, AnItemGoesOnlyIntoItsOwnPictureAndOnlyOnce)
+{
+    Open(kSetup);
+    AssemblePictures(player);
+    const auto& pictures = player.Game<CMiniGamePicturePuzzle>().GetPictures();
+    const CPicturePuzzlePiece& item = pictures[0].pieces.back();
+    player.Drag(item.position, pictures[1].itemPlace);
+    EXPECT_EQ(item.position, item.GetHome());
+
+    for (size_t attempt = 0; attempt < 3; ++attempt)
+        player.Drag(item.position, pictures[0].dropArea.TopLeft() + CPoint(40, 40));
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(item.position, pictures[0].itemPlace);
+    Look("picture_puzzle-items");
+}
+
+TEST_F(PicturePuzzleTest, NamesTheLayerThatIsShort)
+{
+    const auto intact = package.files;
+    for (const char* layer : {"borders", "inventory", "rect"})
+    {
+        package.files = intact;
+        ShortenLayer(kSetup.placeFile, layer, 0);
+        EXPECT_THAT([&] { Open(kSetup); },
+                    testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
+    }
+}

@@ -1,0 +1,35 @@
+#include "tests/support/minigames/solvers/mirror.h"
+
+#include "game/minigames/mirror.h"
+#include "tests/support/minigames/solvers/grab_point.h"
+
+using namespace Engine;
+
+namespace Testing
+{
+
+bool CarryShard(MiniGamePlayer& player, int index, CPoint to)
+{
+    const auto& game = player.Game<CMiniGameMirror>();
+    const CPoint from = game.GetPieces()[index].position;
+    const CPoint end = from + game.GetPieces()[index].GetSize();
+    const std::optional<CPoint> grip =
+        FindGrabPoint({from.x, from.y, end.x, end.y}, [&](CPoint point) { return game.FindPieceAt(point) == index; });
+    if (!grip)
+        return false;
+    player.Click(*grip);
+    player.Click(*grip + to - from);
+    return true;
+}
+
+void SolveMirror(MiniGamePlayer& player)
+{
+    const auto& game = player.Game<CMiniGameMirror>();
+    // From the top down; picking a shard up reorders only those above it.
+    for (int index = static_cast<int>(game.GetPieces().size()) - 1; index >= 0; --index)
+        if (!game.GetPieces()[index].IsPlaced())
+            CarryShard(player, index, game.GetPieces()[index].GetHome());
+    player.WaitUntil([&] { return game.IsCompleted(); }, 1);
+}
+
+} // namespace Testing
