@@ -6,6 +6,7 @@
 #include "game/chapter/chapter_classes.h"
 #include "game/menus/main_menu_classes.h"
 #include "game/minigames/mini_game_classes.h"
+#include "game/puzzles/lock_classes.h"
 #include "game/scenes/scene_classes.h"
 
 namespace
@@ -16,6 +17,7 @@ void RegisterGameClasses()
 {
     RegisterSkipDialogs();
     RegisterChapterClasses();
+    RegisterLocks();
     RegisterMiniGames();
     RegisterMainMenuClasses();
     RegisterSceneCode();

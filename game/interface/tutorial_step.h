@@ -56,7 +56,11 @@ public:
     float GetHintAlpha() const;
     bool IsHintFadingIn() const { return static_cast<bool>(m_show.tween); }
     bool IsHintFading() const { return m_show.tween || m_hide.tween; }
-    bool IsEnding() const { return m_done || m_hide.tween; }
+    /// Also as soon as the player has done the deed, which they could not repeat after a load.
+    bool IsEnding() const
+    {
+        return m_done || m_hide.tween || (IsComplete() && (m_objectMatched || m_logicBlockMatched));
+    }
 
     void Serialize(Engine::CArchive& archive);
 

@@ -31,6 +31,12 @@ void CHitArea::GrowBoundsToOutline()
         m_bounds.Include(point.XY());
 }
 
+void CHitArea::GrowBoundsUpAndDown(float margin)
+{
+    m_bounds.top -= margin;
+    m_bounds.bottom += margin;
+}
+
 bool CHitArea::Contains(const CVector2& point) const
 {
     return m_bounds.Contains(point) && (!m_hasOutline || m_outline.ContainsPoint(point));

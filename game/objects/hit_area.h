@@ -13,6 +13,7 @@ public:
     void Build(const CPlaceObjectNode& node);
     /// An outline may reach beyond the object's own box.
     void GrowBoundsToOutline();
+    void GrowBoundsUpAndDown(float margin);
 
     const Engine::CRectF& GetBounds() const { return m_bounds; }
     bool HasOutline() const { return m_hasOutline; }

@@ -211,6 +211,8 @@ protected:
 
     /// Records the pose and rebuilds the hit area from the place object.
     virtual void SetTransform(const Pose& pose);
+    /// Until the next SetTransform.
+    void GrowBoundsUpAndDown(float margin) { m_hitArea.GrowBoundsUpAndDown(margin); }
     const Pose& GetCapturedPose() const { return m_pose; }
 
     bool m_coin = false;

@@ -20,6 +20,7 @@ public:
     /// The seconds that each frame takes.
     double frame = 1.0 / 30;
 
+    GameRunner& Runner() const { return m_game; }
     CPartGame& Chapter() const;
     /// One in the current location if there is one of that name, else the first anywhere.
     CQuestObject& Object(std::string_view name) const;

@@ -1,0 +1,127 @@
+# The Last Lighthouse. The blue thread has smothered the wick. The lamp needs oil, two prisms and a bearing for the boat.
+
+item compass "Compass"
+parts prisms "Lens prisms": signal_prism wall_prism
+object thread5 AddPlaceObjectToPage=0
+
+start: jot threads
+
+
+location 1 jetty "Jetty" ambient=surf
+coin coin
+object boat "The Kittiwake. She has been a quarter of a mile from home since the paint dried."
+object pool "The tide has been just about to come in for forty years."
+first advice
+
+enter jetty once:
+    wait 0.6
+    keeper "Forty years I’ve kept that light, and it’s put out by a bit of blue wool. And my Tilly still at sea!"
+    wren "It isn’t wool, it’s the colour of the sea at dusk. I’ve come to take it home."
+    keeper "Then take it off my wick. Start the oil pump, find the two prisms it knocked out of the lens, and work out where she is."
+    wren "And what will you do?"
+    keeper "Worry. Somebody has to."
+    jot chapter5_arrival, note chapter5_lamp
+click bram: fire advice
+on advice:
+    keeper "One prism flew into the signal lamps. The other rolled behind my pictures. My compass is in the shed, under everything."
+otherwise advice:
+    keeper "Oil, prisms, bearing, match. It’s a lighthouse, lass, not a riddle."
+click door: go quarters
+
+minigame tune CMiniGameMemory chapter5/puzzle-memory HintTextLocaleID=text:HINT_PUZZLE_MEMORY
+click signals: play tune
+won tune:
+    disable signals, show signal_prism, sound clink
+    say "Tilly answers “What kept you?” And the ropes have shaken a prism down."
+
+use thread on bram:
+    sound toll, hide boat, show home_boat fade=1.5, wait 2.5
+    keeper "There’s her sail! And she’ll say she was never lost at all."
+    wren "That makes five. Only the violet one is left, and Odile with it."
+    keeper "Then off you go. I’ll leave the light on for you."
+    sound fanfare, jot thread5
+    wait 0.5, end
+
+scene 1 boat_shed back=jetty
+search tackle from=shed:
+    fish1 fish2 fish3, shell, bell, horseshoe, snail, teacup, mouse, spyglass, crown, star, watch, feather
+won tackle: take compass
+
+
+location 2 quarters "Bram’s Room" back=jetty ambient=breeze
+item matches "Matches"
+item key "Pump room key"
+item bearing "Tilly’s bearing"
+coin coin
+object hatch "The pump room is padlocked. Bram hides the key from the tide, he says."
+object stove "The kettle has been on the point of boiling for years."
+object boots "Size fourteen, and still damp."
+object porthole "A round picture of the sea, inside a square one."
+
+click stairs: go gallery
+click chart_table: go chart
+minigame pictures CMiniGamePicturePuzzle chapter5/puzzle-picturepuzzle HintTextLocaleID=text:HINT_PUZZLE_PICTUREPUZZLE
+click picture: play pictures
+won pictures:
+    disable picture, show wall_prism, sound clink
+    say "The pictures are whole again, and a prism drops out from behind them."
+use key on hatch: sound unlock, show pump_way, open pumps, begin pressure
+click pump_way: go pumps
+
+
+close-up 5 chart of=quarters
+lock course CQuestLogicObjectChapter5MapLock disabled
+object mount "An empty mount. Without a compass I cannot tell which way is north."
+object skip Class=CQuestSkipButtonObject
+
+enter chart once: begin course
+use compass on mount:
+    sound clink, show set_compass skip, allow course, note help_compass1
+    say "Tilly has written her route in the margin. I have copied it into my notebook."
+click skip: skip course
+won course:
+    sound slide, hide skip, disable chart_table, show key bearing, go quarters
+    say "That is her course. And a key was lying under the chart all along."
+
+
+location 3 pumps "Pump Room" back=quarters ambient=clockwork
+coin coin
+object tank "Enough oil for a thousand nights, if only one of them would begin."
+
+click pump: go levers
+
+
+close-up 6 levers of=pumps
+lock pressure CQuestLogicObjectChapter5LeverLock CustomParamObj*=@lever1,@lever2,@lever3,@lever4,@dial1,@dial2 ActivePageName=chapter5_pump DontDestroyWhenDoneUntilExitFromLocation=true
+object lever1 lever3 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=2 SliderWidth=76 SliderHeight=44 cursor=finger
+object lever2 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=1 SliderWidth=76 SliderHeight=44 cursor=finger
+object lever4 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=0 SliderWidth=76 SliderHeight=44 cursor=finger
+object dial1 "Oil pressure. Bram wants it at three."
+object dial2 "Air pressure. Bram wants it at five."
+object skip Class=CQuestSkipButtonObject
+
+enter levers once: note chapter5_pump, say "Bram has chalked on the pump: “Oil at 3, air at 5.”"
+click skip: skip pressure
+won pressure:
+    sound ratchet, hide skip flywheel, unveil running_wheel, disable pump, fire ready
+    say "The pump thuds into life, and oil climbs the tower."
+    wait 2, go pumps
+
+
+location 4 gallery "Lamp Gallery" back=quarters ambient=breeze
+coin coin
+item thread "Blue thread" InventoryEmitter=enchanted
+object lens "Two prisms are missing from the lens."
+object ring "This turns the lamp. I need to know where to point it."
+object wick "The wick is free and soaked in oil. It only wants a match." inactive
+object tangle "The blue thread clings to the wick. It will not let go of a lamp that cannot shine."
+object spyglass "Tilly is out there, mending a net and not looking worried in the least."
+all ready
+
+use prisms on lens: sound clink, show set_prism1 set_prism2, fire ready
+use bearing on ring: sound ratchet, animate aim, fire ready
+on ready: hide tangle fade=1.5, enable wick
+use matches on wick:
+    sound whoosh, show flame fade=1.0, unveil jetty.beam, show thread
+    say "The beam leaps out to sea, and the thread drops to the floor."
+click thread: say "Cool as deep water. Bram will want to see it go."

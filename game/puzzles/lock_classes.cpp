@@ -1,0 +1,37 @@
+#include "game/puzzles/lock_classes.h"
+
+#include "engine/reflection/registration.h"
+#include "game/objects/quest_object_classes.h"
+#include "game/puzzles/lever_lock.h"
+#include "game/puzzles/map_lock.h"
+#include "game/puzzles/quest_lever_object.h"
+
+using namespace Engine::Reflection;
+
+namespace
+{
+
+template <class Object>
+void RegisterObject(const char* name)
+{
+    Class<Object>(name).template Base<CQuestObject>().template Constructor<CPartGame*>("pPartGame");
+}
+
+template <class Lock>
+void RegisterLock(const char* name)
+{
+    Class<Lock>(name).template Base<CQuestLogicObject>().template Constructor<CPartGame*, LogicSDK::CLogicBlock*>(
+        "pPartGame", "pActionObjectBlock");
+}
+
+} // namespace
+
+void RegisterLocks()
+{
+    RegisterOnce([] {
+        RegisterQuestObjectClasses();
+        RegisterObject<CQuestLeverObject>("CQuestLeverObject");
+        RegisterLock<CQuestLogicObjectChapter5LeverLock>("CQuestLogicObjectChapter5LeverLock");
+        RegisterLock<CQuestLogicObjectChapter5MapLock>("CQuestLogicObjectChapter5MapLock");
+    });
+}

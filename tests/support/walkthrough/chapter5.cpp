@@ -1,0 +1,91 @@
+#include "tests/support/minigames/solvers/memory.h"
+#include "tests/support/minigames/solvers/picture_puzzle.h"
+#include "tests/support/walkthrough/lever_lock.h"
+#include "tests/support/walkthrough/map_lock.h"
+#include "tests/support/walkthrough/mini_game_move.h"
+#include "tests/support/walkthrough/moves.h"
+
+// The Last Lighthouse.
+
+namespace Testing
+{
+namespace
+{
+
+void PlayJetty(Player& player, const Moves& moves)
+{
+    moves.Listen("arrival");
+    moves.Click("bram");
+    moves.Listen();
+    moves.PauseAt("jetty");
+    moves.Take("coin");
+    moves.Search("shed", "compass");
+    WinMiniGame(player, "signals", SolveMemory);
+    moves.Take("signal_prism");
+}
+
+void PlayQuarters(Player& player, const Moves& moves)
+{
+    moves.Click("door");
+    moves.Take("coin");
+    moves.Take("matches");
+    WinMiniGame(player, "picture", SolvePicturePuzzle);
+    moves.Take("wall_prism");
+
+    moves.Click("chart_table");
+    moves.Use("compass", "mount");
+    ClickMapCell(player, 6);
+    ClickMapCell(player, 19);
+    player.Wait(0.4);
+    moves.PauseAt("chart");
+    player.Wait(1);
+    SolveMap(player);
+    moves.PauseAt("quarters");
+    moves.Take("key");
+    moves.Take("bearing");
+}
+
+void StartThePump(Player& player, const Moves& moves)
+{
+    moves.Use("key", "hatch");
+    moves.Click("pump_way");
+    moves.Take("coin");
+    moves.Click("pump");
+    MoveLever(player, "lever1", 1);
+    MoveLever(player, "lever2", 2);
+    moves.PauseAt("levers");
+    SolveLevers(player);
+    moves.Await("the pump room", [&] { return player.Location() == "pumps"; });
+    player.Settle();
+    moves.PauseAt("pumps");
+    moves.Back();
+}
+
+void LightTheLamp(const Moves& moves)
+{
+    moves.Click("stairs");
+    moves.Take("coin");
+    moves.Use("prisms", "lens");
+    moves.PauseAt("gallery");
+    moves.Use("bearing", "ring");
+    moves.Use("matches", "wick");
+    moves.PauseAt("lamp");
+    moves.Take("thread");
+}
+
+} // namespace
+
+void PlayChapter5(Player& player, const Pause& pause)
+{
+    const Moves moves(player, pause);
+    PlayJetty(player, moves);
+    PlayQuarters(player, moves);
+    StartThePump(player, moves);
+    LightTheLamp(moves);
+    player.TravelTo("jetty");
+    moves.Use("thread", "bram");
+    moves.Listen("farewell");
+    moves.AwaitEnd();
+}
+
+} // namespace Testing

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tests/support/game/player.h"
+
+namespace Testing
+{
+
+/// Called at the moments of a chapter that are worth a picture. It may quit the game and start it again.
+using Pause = std::function<void(std::string_view moment)>;
+
+// Each plays the chapter of that folder by pointer, from its first frame until it has ended, and takes every coin.
+void PlayChapter5(Player& player, const Pause& pause = {});
+
+} // namespace Testing
