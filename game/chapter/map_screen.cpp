@@ -58,6 +58,7 @@ void CMapScreen::StepMap(StepState& state)
         m_game.GetScenePlayer().FinishOnceScenes();
         m_map->Reset();
         m_open = false;
+        m_game.GetHud().LayoutMenuButton(false);
         m_game.GetWayBack().SettleBackButton();
     }
 }

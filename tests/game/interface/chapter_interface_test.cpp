@@ -246,6 +246,9 @@ TEST_P(InterfaceTest, NoticesLeadToTheMapWhoseNamePlatesTakeClicks)
     player.Settle();
     EXPECT_EQ(player.Location(), "garden");
     EXPECT_FALSE(Chapter().GetMapScreen().IsOpen());
+
+    player.Press(HudControl::Map);
+    EXPECT_TRUE(Chapter().GetMapScreen().IsOpen()) << "The map's menu strip must not stay over the bar";
 }
 
 TEST_P(InterfaceTest, TheResultDialogDelaysTheEndWhichAdvancesTheProfileOnce)
