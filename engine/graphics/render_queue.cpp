@@ -191,10 +191,20 @@ void RenderQueue::DrawTriangles(std::span<const QuadVertex> vertices)
 
 void RenderQueue::DrawTriangleStrip(std::span<const QuadVertex> vertices)
 {
+    DrawJoinedTriangles(Primitive::TriangleStrip, vertices);
+}
+
+void RenderQueue::DrawTriangleFan(std::span<const QuadVertex> vertices)
+{
+    DrawJoinedTriangles(Primitive::TriangleFan, vertices);
+}
+
+void RenderQueue::DrawJoinedTriangles(Primitive kind, std::span<const QuadVertex> vertices)
+{
     if (!m_vertexBuffer || vertices.size() < 3)
         return;
     Upload(std::as_bytes(vertices), 0);
-    m_graphics.gDrawPrimitive(Primitive::TriangleStrip, *m_vertexBuffer, 0, static_cast<int>(vertices.size() - 2));
+    m_graphics.gDrawPrimitive(kind, *m_vertexBuffer, 0, static_cast<int>(vertices.size() - 2));
     m_usedQuads = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/graphics_types.h"
 #include "engine/graphics/quad_builder.h"
 
 #include <span>
@@ -41,6 +42,7 @@ public:
     void DrawQuad(const Quad& quad);
     void DrawTriangles(std::span<const QuadVertex> vertices);
     void DrawTriangleStrip(std::span<const QuadVertex> vertices);
+    void DrawTriangleFan(std::span<const QuadVertex> vertices);
 
 private:
     /// Consecutive quads that share a texture and their filter and blend flags.
@@ -50,6 +52,7 @@ private:
         int quadCount = 0;
     };
 
+    void DrawJoinedTriangles(Primitive kind, std::span<const QuadVertex> vertices);
     void OrderItems(bool sort);
     void BuildBatches(const QuadBuilder& builder);
     void Submit(std::span<const Batch> batches, std::span<const Quad> quads);

@@ -13,6 +13,8 @@ public:
 
     void UpdateHintCharge(double logicStep);
     void OnHintButton(double time, double step);
+    /// At the target's sheet; nothing opens while the target's page is empty.
+    void OpenNotebookAt(const CHintTarget& target) const;
 
     /// When the step has a hint request: moves the step's location cursor onto the next thing to do and presses.
     void RunAutomaticHint(StepState& state);
@@ -30,7 +32,6 @@ private:
     bool ShowWayHint(CLocation& location);
     /// False when the object has that indicator already.
     bool ShowHintForObject(CQuestObject& object, CQuestObject* source) const;
-    void OpenNotebookAt(const CHintTarget& target) const;
     bool IsCharging() const;
     void RevealObjectsOnDebugKey(const CLocation& location);
 

@@ -2,8 +2,12 @@
 
 #include "engine/reflection/registration.h"
 #include "game/objects/quest_object_classes.h"
+#include "game/puzzles/circle_lock.h"
+#include "game/puzzles/drawing_lock.h"
 #include "game/puzzles/lever_lock.h"
 #include "game/puzzles/map_lock.h"
+#include "game/puzzles/quest_circle_object.h"
+#include "game/puzzles/quest_drawing_object.h"
 #include "game/puzzles/quest_lever_object.h"
 
 using namespace Engine::Reflection;
@@ -30,6 +34,10 @@ void RegisterLocks()
 {
     RegisterOnce([] {
         RegisterQuestObjectClasses();
+        RegisterObject<CQuestCircleObject>("CQuestCircleObject");
+        RegisterObject<CQuestDrawingObject>("CQuestDrawingObject");
+        RegisterLock<CQuestLogicObjectChapter4CircleLock>("CQuestLogicObjectChapter4CircleLock");
+        RegisterLock<CQuestLogicObjectChapter4DrawingLock>("CQuestLogicObjectChapter4DrawingLock");
         RegisterObject<CQuestLeverObject>("CQuestLeverObject");
         RegisterLock<CQuestLogicObjectChapter5LeverLock>("CQuestLogicObjectChapter5LeverLock");
         RegisterLock<CQuestLogicObjectChapter5MapLock>("CQuestLogicObjectChapter5MapLock");

@@ -20,6 +20,7 @@ struct Chapter
 };
 
 constexpr Chapter kChapters[] = {
+    {"Observatory", 1, PlayChapter4, 4},
     {"Lighthouse", 4, PlayChapter5, 4},
 };
 

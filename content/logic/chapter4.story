@@ -1,0 +1,114 @@
+# The Observatory. The silver thread has tied the evening star down, and Idris's telescope is in no state to find it.
+
+item chalk "Chalk"
+item lens "Telescope lens"
+object thread2 AddPlaceObjectToPage=0
+
+start: jot threads
+
+
+location 1 summit "Summit" ambient=breeze
+item disc "Brass dial"
+coin coin
+object stone "“First the owl wakes, then the moon climbs, and last the star keeps watch.”"
+object banner "Seven stars on a blue field. Somebody has lately unpicked one."
+
+enter summit once:
+    wait 0.6
+    wren "Odile never could paint the cold, thank goodness. The silver thread went in under that dome."
+    wren "There is a verse on that stone: “First the owl wakes, then the moon climbs, and last the star keeps watch.” Somebody has a poor memory for locks."
+    jot chapter4_arrival, note chapter4_verse
+click door: go lock
+click doorway: go charts
+
+
+close-up 5 lock of=summit
+object spindle "A bare spindle. The dial must have rolled away."
+object dial Class=CQuestCircleObject CircleNumHours=8 StartHour=0 CircleAnswer1=3 CircleAnswer2=6 CircleAnswer3=1
+object light1 light2 light3 inactive
+object skip Class=CQuestSkipButtonObject
+lock dial_lock CQuestLogicObjectChapter4CircleLock CustomParamMain1=@dial CustomParamMain2=@dial CustomParamObj*=@light1,@light2,@light3 ActivePageName=chapter4_verse
+
+use disc on spindle: sound clink, begin dial_lock, show skip, say "Drag the dial round, and let go when the right sign is under the pointer."
+click skip: skip dial_lock
+won dial_lock:
+    sound unlock, disable dial summit.door, hide skip, show doorway
+    wait 1.2, go summit
+
+
+location 2 charts "Chart Room" back=summit ambient=clockwork
+coin coin
+object orrery "Six planets, and a seventh that is a pickled onion."
+
+enter charts once:
+    wait 0.6
+    astronomer "Nine thousand and ninety-five. There should be ninety-six! Have you come about the evening star?"
+    wren "About a silver thread. I think that where one is, the other will be."
+    astronomer "Then we need the telescope. Its lens is quite safe: I locked it behind my slate, with six signs that only I could guess."
+    wren "You have pinned them up beside it."
+    astronomer "One forgets. I have also lost the chalk, and shut the dome against the draught."
+    note chapter4_idris
+click idris:
+    astronomer "Chalk on the desk, signs on the slate, lens in the telescope. Now I have lost count again."
+click blackboard: go slate
+click stairs: go dome
+
+use thread on idris:
+    sound fanfare, jot thread2
+    astronomer "Nine thousand and ninety-six! And this was holding her down? It is as fine as starlight."
+    wren "It is starlight, mostly. Did you see a woman pass, with paint on her sleeve?"
+    astronomer "Through the telescope, four frames off. She was shouting something about her apprentice. It looked like praise."
+    wait 0.5, end
+
+scene 1 clutter back=charts
+search instruments from=desk:
+    star1 star2 star3, compass, spyglass, hourglass, watch, feather, teacup, owl, key, snail, crescent "Crescent moon"
+won instruments: take chalk
+
+
+close-up 6 slate of=charts
+object bg "A clean slate. I need something to draw with."
+object board Class=CQuestDrawingObject
+object emblem1 emblem2 emblem3 emblem4 emblem5 emblem6 inactive
+object sample1 sample2 sample3 sample4 sample5 sample6 inactive
+object skip Class=CQuestSkipButtonObject
+lock signs CQuestLogicObjectChapter4DrawingLock CustomParamMain1=@board CustomParamObj*=@emblem1,@emblem2,@emblem3,@emblem4,@emblem5,@emblem6 CustomParam2Obj*=@sample1,@sample2,@sample3,@sample4,@sample5,@sample6
+
+use chalk on bg: sound scrub, show board skip, begin signs, say "Copy the sign on the card, in one stroke."
+click skip: skip signs
+won signs:
+    sound unlock, hide board skip, show recess fade=0.8
+    wait 1, take lens
+
+
+location 3 dome "Dome" back=charts ambient=breeze
+coin coin
+object telescope "Without its lens it is only a very expensive drainpipe."
+object ladder "Idris has chalked his height on it, year by year. He is getting shorter."
+minigame slats CMiniGamePuzzle chapter4/puzzle-puzzle HintTextLocaleID=text:HINT_PUZZLE_PUZZLE
+minigame sky CMiniGameConstellation chapter4/puzzle-constellation HintTextLocaleID=text:HINT_PUZZLE_CONSTELLATION
+all ready
+
+click shutter: play slats
+won slats: sound slide, hide shutter fade=1, say "The shutter folds away, and the night comes in.", fire ready
+use lens on telescope: sound clink, show glass, fire ready
+on ready: show eyepiece
+click eyepiece: play sky
+won sky:
+    disable eyepiece, show gallery_door
+    wren "The figure has a star too few, and a silver line runs from the gap straight down to our own gallery. She has been here all along!"
+    note chapter4_star
+click gallery_door: go gallery
+
+
+location 4 gallery "Gallery" back=dome ambient=breeze
+coin coin
+item thread "Silver thread" InventoryEmitter=enchanted
+object vane "It points to Tuesday."
+minigame moonstones CMiniGameRad chapter4/puzzle-rad HintTextLocaleID=text:HINT_PUZZLE_RAD
+
+click lattice: play moonstones
+won moonstones:
+    sound shimmer, hide lattice fade=0.8, animate rise
+    wait 3, show thread
+click thread: say "Cool as a key. Idris will want to count again."

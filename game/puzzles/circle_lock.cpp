@@ -1,0 +1,87 @@
+#include "game/puzzles/circle_lock.h"
+
+#include "engine/core/archive.h"
+#include "game/chapter/chapter_hints.h"
+#include "game/chapter/part_game.h"
+#include "game/puzzles/quest_circle_object.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr double kFadeSeconds = 0.5;
+constexpr int kMissesBeforeClue = 3;
+
+} // namespace
+
+void CQuestLogicObjectChapter4CircleLock::Start(CActionObjectBlockHandler&)
+{
+    m_circle = &GetObjectOfProperty<CQuestCircleObject>("CustomParamMain1");
+    for (int index = 0; index < kLightCount; ++index)
+        m_lights[index] = &GetListedObject(index + 1);
+    PutLightsOut();
+    m_sheetName = GetActivePageName();
+
+    CQuestObject& revealed = GetObjectOfProperty("CustomParamMain2");
+    revealed.Show();
+    revealed.enabled = true;
+}
+
+void CQuestLogicObjectChapter4CircleLock::OnQuestObjectEvent(const QuestObjectEvent& event)
+{
+    if (IsSolved() || &event.sender != m_circle || !dynamic_cast<const CircleObjectEvent*>(&event))
+        return;
+
+    if (std::exchange(m_circle->idle, false))
+        m_misses = 0;
+    if (event.matched)
+        OnMatch();
+    else
+        OnMiss();
+}
+
+void CQuestLogicObjectChapter4CircleLock::OnMatch()
+{
+    FadeQuestObject(true, *m_lights[m_litCount], kFadeSeconds);
+    if (++m_litCount == kLightCount)
+        SetSolved();
+    m_misses = 0;
+}
+
+void CQuestLogicObjectChapter4CircleLock::OnMiss()
+{
+    PutLightsOut();
+    if (++m_misses < kMissesBeforeClue)
+        return;
+    m_misses = 0;
+    m_game.GetHints().OpenNotebookAt(HintAtSheet(0, m_sheetName));
+}
+
+void CQuestLogicObjectChapter4CircleLock::PutLightsOut()
+{
+    for (CQuestObject* light : m_lights)
+        FadeQuestObject(false, *light, kFadeSeconds);
+    m_litCount = 0;
+}
+
+void CQuestLogicObjectChapter4CircleLock::Serialize(Engine::CArchive& archive)
+{
+    CQuestLogicObject::Serialize(archive);
+    archive.Serialize(m_litCount, m_misses);
+    if (archive.IsWriting())
+        return;
+
+    CheckIndex("lit count", m_litCount, kLightCount);
+    CheckIndex("miss count", m_misses, kMissesBeforeClue);
+    // A miss that was still snapping when the game was saved is never reported.
+    m_litCount = std::min(m_litCount, m_circle->GetProgress());
+    for (int index = 0; index < m_litCount; ++index)
+        FadeQuestObject(true, *m_lights[index], kFadeSeconds);
+}
+
+bool CQuestLogicObjectChapter4CircleLock::GetHint(int priority, HintTargets& targets, bool forSkip)
+{
+    targets.push_back(forSkip ? HintAtWholeLock(priority) : HintAtSheet(priority, m_sheetName));
+    return true;
+}

@@ -1,0 +1,216 @@
+#include "game/puzzles/drawing_board.h"
+
+#include "engine/core/exception.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/render_queue.h"
+#include "engine/graphics/render_target.h"
+#include "engine/reflection/settings.h"
+#include "game/common/game_services.h"
+#include "game/common/screen_drawing.h"
+#include "sdk/place/place_file.h"
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+namespace
+{
+
+constexpr float kOutlineTolerance = 2.0f;
+constexpr float kLeastPointSpacing = 6.0f;
+
+CGestureRecognizer::Tolerances ReadTolerances(const CSettings& tuning)
+{
+    const float divider = tuning.GetFloat("DrawingBoard_Gesture_Recognize_Divider");
+    CGestureRecognizer::Tolerances tolerances;
+    for (size_t pass = 0; pass < tolerances.size(); ++pass)
+        tolerances[pass] =
+            tuning.GetFloat(FormatString("DrawingBoard_Gesture_Recognize_Pass%d_Dividend", pass + 1)) / divider;
+    return tolerances;
+}
+
+CSpline GetOutline(const CPlaceObjectNode& node)
+{
+    CSpline outline = node.GetWorldSpline();
+    if (outline.GetPoints().empty())
+        throw CException("Object '%s' in place file '%s' has no outline", node.GetName(),
+                         node.GetPlaceFile().GetName());
+    return outline;
+}
+
+std::vector<CVector2> GetControlPoints(const CPlaceObjectNode& node)
+{
+    const CSpline outline = GetOutline(node);
+    std::vector<CVector2> points;
+    for (const auto& point : outline.GetPoints())
+        points.push_back(point.position.XY());
+    return points;
+}
+
+/// Sends all drawing to a target for a scope, at one texel to the unit.
+class ScopedTarget
+{
+public:
+    ScopedTarget(CGraphics& graphics, CRenderTarget& target)
+        : m_graphics(graphics), m_savedTarget(graphics.GetRenderTarget()),
+          m_savedProjection(graphics.gGetProjectionMatrix()), m_wasCulling(graphics.IsCullingOffScreen())
+    {
+        graphics.SetRenderTarget(&target);
+        graphics.gSetOrtho2D(static_cast<float>(target.GetWidth()), static_cast<float>(target.GetHeight()), -1, 1);
+        graphics.SetCullingOffScreen(false);
+    }
+    ScopedTarget(const ScopedTarget&) = delete;
+    ~ScopedTarget()
+    {
+        m_graphics.SetCullingOffScreen(m_wasCulling);
+        m_graphics.SetRenderTarget(m_savedTarget);
+        m_graphics.gSetProjectionMatrix(m_savedProjection);
+    }
+
+private:
+    CGraphics& m_graphics;
+    CRenderTarget* m_savedTarget;
+    CMatrix44 m_savedProjection;
+    bool m_wasCulling;
+};
+
+} // namespace
+
+CDrawingBoard::CDrawingBoard(IGameServices& app, CPlaceFile& place, Particles::CGlimFile& particles)
+    : m_app(app), m_place(place), m_particles(particles), m_recognizer(ReadTolerances(app.GetTuning()))
+{
+    const PlaceNodeList field = place.GetLayer("DrawField").GetObjects();
+    if (field.GetCount() < 2)
+        throw CException("Layer 'DrawField' in place file '%s' needs two objects", place.GetName());
+    m_field = field[0].GetBounds();
+    LoadSymbols();
+    m_canvasRim = GetControlPoints(field[1]);
+    m_drawingArea = GetOutline(field[0]).Flatten(kOutlineTolerance);
+}
+
+void CDrawingBoard::LoadSymbols()
+{
+    for (const CPlaceObjectNode& symbol : m_place.GetLayer("SymbolsSplines").GetObjects())
+    {
+        std::vector<CGestureRecognizer::Points> templates;
+        for (const CPlaceObjectNode& curve : symbol.GetChildren())
+            templates.push_back(GetControlPoints(curve));
+        m_recognizer.AddSymbol(templates);
+    }
+}
+
+std::optional<int32_t> CDrawingBoard::Step(const Input& input, int32_t requestedSymbol, double time)
+{
+    m_cursorInField = false;
+    if (m_state == State::Finished)
+        return FinishStroke(requestedSymbol);
+
+    if (m_state == State::Idle && input.pressed)
+        BeginStroke(input.cursor, time);
+    else if (m_state == State::Drawing && input.held)
+        ContinueStroke(input.cursor);
+    else if (m_state == State::Drawing)
+        m_state = State::Finished;
+    return std::nullopt;
+}
+
+void CDrawingBoard::BeginStroke(const CVector2& point, double time)
+{
+    m_state = State::Drawing;
+    m_wipeCanvas = true;
+    m_particles.ClearEmitters();
+    for (const char* name : {"drawing_bruise", "drawing"})
+    {
+        m_emitters.push_back(m_particles.CreateEmitter(name, static_cast<float>(time)));
+        // Left at the origin, it would trail a line from there.
+        m_emitters.back()->SetPosition(point.x, point.y);
+    }
+}
+
+void CDrawingBoard::ContinueStroke(const CVector2& point)
+{
+    m_cursorInField = m_drawingArea.ContainsPoint(point);
+    if (m_cursorInField)
+    {
+        for (const Particles::GlimEmitterRef& emitter : m_emitters)
+            emitter->SetPosition(point.x, point.y);
+    }
+    if (m_stroke.empty() || (point - m_stroke.back()).Length() > kLeastPointSpacing)
+        m_stroke.push_back(point);
+}
+
+int32_t CDrawingBoard::FinishStroke(int32_t requestedSymbol)
+{
+    m_state = State::Idle;
+    m_wipeCanvas = true;
+    m_emitters.clear();
+    m_particles.ClearEmitters();
+    return m_recognizer.Recognize(std::exchange(m_stroke, {}), requestedSymbol);
+}
+
+void CDrawingBoard::Draw(float alpha)
+{
+    CGraphics& graphics = m_app.GetGraphics();
+    // The software driver cannot show a target, so there a stroke lasts only as long as its particles do.
+    if (graphics.IsSoftwareRenderer())
+        return DrawChalk(graphics.GetTransform2D().matrix, alpha);
+
+    PaintCanvas();
+    ShowCanvas(alpha);
+}
+
+void CDrawingBoard::PaintCanvas()
+{
+    if (!m_wipeCanvas && m_emitters.empty())
+        return;
+
+    CGraphics& graphics = m_app.GetGraphics();
+    const CMatrix23 toCanvas = CMatrix23::Translation(-m_field.TopLeft());
+    const ScopedTarget canvas(graphics, m_app.GetScreenTarget());
+    const ScopedTransform moved(graphics, toCanvas);
+    const ScopedDrawAlpha opaque(graphics, 1);
+    if (std::exchange(m_wipeCanvas, false))
+    {
+        graphics.gClear(ClearFlag::Color);
+        CDrawList list(graphics);
+        m_place.GetLayer("bg").GetObject("bg").Draw(list, 0, 0, true, 1);
+        list.Flush();
+    }
+    DrawChalk(toCanvas, 1);
+}
+
+void CDrawingBoard::DrawChalk(const CMatrix23& transform, float alpha) const
+{
+    m_app.GetGraphics().EnableBlend();
+    m_app.GetGraphics().SetAlphaBlendFunc();
+    for (const Particles::GlimEmitterRef& emitter : m_emitters)
+    {
+        emitter->SetTint({1, 1, 1, alpha});
+        emitter->GetEmitter().SetTransform(CMatrix34::FromMatrix23(transform));
+        m_particles.DrawEmitter(emitter.Get());
+    }
+}
+
+void CDrawingBoard::ShowCanvas(float alpha) const
+{
+    CGraphics& graphics = m_app.GetGraphics();
+    CRenderTarget& canvas = m_app.GetScreenTarget();
+    const uint32_t color = VertexColorizer(graphics)(PackedWhiteWithAlpha(alpha));
+
+    std::vector<QuadVertex> fan;
+    const auto add = [&](const CVector2& point) {
+        const CVector2 onScreen = graphics.GetTransform2D().matrix.TransformPoint(point);
+        const CVector2 texture = (point - m_field.TopLeft()) * (1.0f / static_cast<float>(canvas.GetTextureSize()));
+        fan.push_back({onScreen.x, onScreen.y, 0, color, texture.x, texture.y});
+    };
+    add(m_field.Center());
+    for (const CVector2& point : m_canvasRim)
+        add(point);
+    add(m_canvasRim.front());
+
+    graphics.gSetRenderTargetTexture(0, &canvas);
+    graphics.ApplyItemFlags(DrawFlag::SmoothBlend);
+    graphics.GetRenderQueue().DrawTriangleFan(fan);
+    graphics.RestorePointFilter(DrawFlag::SmoothBlend);
+    graphics.gSetRenderTargetTexture(0, nullptr);
+}

@@ -1,0 +1,68 @@
+#include "game/puzzles/drawing_lock.h"
+
+#include "engine/core/archive.h"
+#include "game/chapter/logic_tasks.h"
+#include "game/chapter/part_game.h"
+#include "game/puzzles/quest_drawing_object.h"
+
+namespace
+{
+
+constexpr double kFadeSeconds = 0.5;
+
+} // namespace
+
+void CQuestLogicObjectChapter4DrawingLock::Start(CActionObjectBlockHandler&)
+{
+    m_board = &GetObjectOfProperty<CQuestDrawingObject>("CustomParamMain1");
+    for (int index = 0; index < kSymbolCount; ++index)
+    {
+        m_emblems[index] = &GetListedObject(index + 1);
+        FadeQuestObject(false, *m_emblems[index], kFadeSeconds);
+    }
+    for (int index = 0; index < kSymbolCount; ++index)
+    {
+        m_samples[index] = &GetObjectOfProperty(Engine::FormatString("CustomParam2Obj%i", index + 1));
+        m_samples[index]->Hide();
+    }
+    ShowNextSample();
+}
+
+void CQuestLogicObjectChapter4DrawingLock::ShowNextSample() const
+{
+    for (int index = 0; index < kSymbolCount; ++index)
+    {
+        const bool wanted = index == m_nextSymbol;
+        if (m_samples[index]->IsVisible() != wanted)
+            FadeQuestObject(wanted, *m_samples[index], kFadeSeconds);
+    }
+}
+
+void CQuestLogicObjectChapter4DrawingLock::OnQuestObjectEvent(const QuestObjectEvent& event)
+{
+    const auto* stroke = dynamic_cast<const DrawingObjectEvent*>(&event);
+    if (IsSolved() || !stroke || &stroke->sender != m_board || stroke->symbol != m_nextSymbol)
+        return;
+
+    CQuestObject& emblem = *m_emblems[m_nextSymbol++];
+    ShowNextSample();
+    if (!emblem.IsVisible())
+        FadeQuestObject(true, emblem, kFadeSeconds);
+    if (m_nextSymbol == kSymbolCount)
+        SetSolved();
+}
+
+void CQuestLogicObjectChapter4DrawingLock::Serialize(Engine::CArchive& archive)
+{
+    CQuestLogicObject::Serialize(archive);
+    archive.Serialize(m_nextSymbol);
+    if (archive.IsWriting())
+        return;
+
+    CheckIndex("next symbol", m_nextSymbol, kSymbolCount);
+    // Start has queued the fades of an untouched board.
+    m_game.GetLogicTasks().RemoveTimedTask(*m_samples.front());
+    ShowNextSample();
+    for (int index = 0; index < m_nextSymbol; ++index)
+        FadeQuestObject(true, *m_emblems[index], kFadeSeconds);
+}

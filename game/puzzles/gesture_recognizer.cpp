@@ -1,0 +1,69 @@
+#include "game/puzzles/gesture_recognizer.h"
+
+#include "engine/geometry/rect.h"
+
+#include <algorithm>
+
+using Engine::CVector2;
+using Points = CGestureRecognizer::Points;
+
+namespace
+{
+
+constexpr float kLeastExtent = 1e-6f;
+
+/// False for points that have no width or no height.
+bool StretchOverUnitSquare(Points& points)
+{
+    if (points.empty())
+        return false;
+    Engine::CRectF extent = Engine::CRectF::FromPoints(points.front(), points.front());
+    for (const CVector2& point : points)
+        extent.Include(point);
+    if (extent.Width() < kLeastExtent || extent.Height() < kLeastExtent)
+        return false;
+
+    const CVector2 scale(1.0f / extent.Width(), 1.0f / extent.Height());
+    for (CVector2& point : points)
+        point = {(point.x - extent.left) * scale.x, (point.y - extent.top) * scale.y};
+    return true;
+}
+
+bool LiesAlong(const Points& points, const Points& others, float tolerance)
+{
+    return std::ranges::all_of(points, [&](const CVector2& point) {
+        return std::ranges::any_of(
+            others, [&](const CVector2& other) { return (point - other).LengthSquared() < tolerance * tolerance; });
+    });
+}
+
+} // namespace
+
+void CGestureRecognizer::AddSymbol(std::span<const Points> templates)
+{
+    std::vector<Points>& symbol = m_symbols.emplace_back();
+    for (Points points : templates)
+    {
+        if (StretchOverUnitSquare(points))
+            symbol.push_back(std::move(points));
+    }
+}
+
+int32_t CGestureRecognizer::Recognize(Points stroke, int32_t requested) const
+{
+    if (!StretchOverUnitSquare(stroke))
+        return kNoSymbol;
+
+    for (const float tolerance : m_tolerances)
+    {
+        const auto matches = [&](const Points& model) {
+            return LiesAlong(model, stroke, tolerance) && LiesAlong(stroke, model, tolerance);
+        };
+        for (int32_t index = 0; index < std::ssize(m_symbols); ++index)
+        {
+            if ((requested == kNoSymbol || requested == index) && std::ranges::any_of(m_symbols[index], matches))
+                return index;
+        }
+    }
+    return kNoSymbol;
+}
