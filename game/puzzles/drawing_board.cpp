@@ -106,7 +106,7 @@ std::optional<int32_t> CDrawingBoard::Step(const Input& input, int32_t requested
         return FinishStroke(requestedSymbol);
 
     if (m_state == State::Idle && input.pressed)
-        BeginStroke(input.cursor, time);
+        BeginStroke(time);
     else if (m_state == State::Drawing && input.held)
         ContinueStroke(input.cursor);
     else if (m_state == State::Drawing)
@@ -114,17 +114,13 @@ std::optional<int32_t> CDrawingBoard::Step(const Input& input, int32_t requested
     return std::nullopt;
 }
 
-void CDrawingBoard::BeginStroke(const CVector2& point, double time)
+void CDrawingBoard::BeginStroke(double time)
 {
     m_state = State::Drawing;
     m_wipeCanvas = true;
     m_particles.ClearEmitters();
     for (const char* name : {"drawing_bruise", "drawing"})
-    {
         m_emitters.push_back(m_particles.CreateEmitter(name, static_cast<float>(time)));
-        // Left at the origin, it would trail a line from there.
-        m_emitters.back()->SetPosition(point.x, point.y);
-    }
 }
 
 void CDrawingBoard::ContinueStroke(const CVector2& point)
@@ -176,7 +172,10 @@ void CDrawingBoard::PaintCanvas()
         m_place.GetLayer("bg").GetObject("bg").Draw(list, 0, 0, true, 1);
         list.Flush();
     }
+    // Blending into the canvas's alpha would make it clear wherever the chalk lies.
+    graphics.gSetColorMask(true, true, true, false);
     DrawChalk(toCanvas, 1);
+    graphics.gSetColorMask(true, true, true, true);
 }
 
 void CDrawingBoard::DrawChalk(const CMatrix23& transform, float alpha) const

@@ -41,7 +41,7 @@ private:
     };
 
     void LoadSymbols();
-    void BeginStroke(const Engine::CVector2& point, double time);
+    void BeginStroke(double time);
     void ContinueStroke(const Engine::CVector2& point);
     int32_t FinishStroke(int32_t requestedSymbol);
 

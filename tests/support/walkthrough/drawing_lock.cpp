@@ -23,10 +23,11 @@ const std::vector<CVector2> kSigns[] = {
 
 void TraceSign(Player& player, int sign, float size)
 {
-    constexpr int kMovesPerSide = 8;
+    constexpr int kMovesPerSide = 24;
     const CVector2 center = player.Object("board").GetBounds().Center();
     const auto pointAt = [&](const CVector2& point) {
-        player.PointAt(player.OnScreen(Engine::CPoint::FromVector2(center + (point - CVector2(50, 50)) * (size / 100))));
+        player.PointAt(
+            player.OnScreen(Engine::CPoint::FromVector2(center + (point - CVector2(50, 50)) * (size / 100))));
     };
 
     const std::vector<CVector2>& corners = kSigns[sign];
@@ -35,7 +36,8 @@ void TraceSign(Player& player, int sign, float size)
     for (size_t side = 1; side < corners.size(); ++side)
     {
         for (int move = 0; move <= kMovesPerSide; ++move)
-            pointAt(corners[side - 1] + (corners[side] - corners[side - 1]) * (static_cast<float>(move) / kMovesPerSide));
+            pointAt(corners[side - 1] +
+                    (corners[side] - corners[side - 1]) * (static_cast<float>(move) / kMovesPerSide));
     }
 }
 
