@@ -1,0 +1,118 @@
+#include "engine/geometry/random.h"
+#include "game/minigames/dice.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/dice.h"
+
+#include <ranges>
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+const MiniGameSetup kSetup = {.className = "CMiniGameDice", .placeFile = "place/chapter1/puzzle-dice.place"};
+
+class DiceTest : public MiniGameTest
+{
+};
+
+} // namespace
+
+TEST_F(DiceTest, IsWonWithShortAndLongTicks)
+{
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+    {
+        Open(kSetup);
+        Look("dice");
+        player.tick = tick;
+        SolveDice(player);
+        Look("dice-won");
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
+}
+
+TEST_F(DiceTest, CanBeClosedAndSkipped)
+{
+    Open(kSetup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(DiceTest, ALossDealsAgain)
+{
+    Open(kSetup);
+    const auto& dice = player.Game<CMiniGameDice>();
+    const DiceBoard& board = dice.GetBoard();
+    const auto weakestMove = [&] {
+        return std::ranges::min(std::views::iota(0, board.GetCellCount()), {}, [&](int cell) {
+            const size_t count = board.CollectCaptures(board.GetPosition(cell), DiceBoard::Side::Player).size();
+            return count > 0 ? count : SIZE_MAX;
+        });
+    };
+
+    player.MoveTo(dice.GetCellCenter(weakestMove()));
+    Look("dice-preview");
+    player.tick = 0.1;
+    for (int move = 0; move < 12 && dice.IsPlaying(); ++move)
+    {
+        player.Click(dice.GetCellCenter(weakestMove()));
+        player.WaitUntil([&] { return dice.IsWaitingForPlayer() || !dice.IsPlaying(); });
+    }
+    EXPECT_EQ(dice.GetCaptionText(), "Not this time. Try again!");
+
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    EXPECT_FALSE(dice.IsCompleted());
+    EXPECT_EQ(board.CountPieces(DiceBoard::Side::Player), 12);
+}
+
+TEST_F(DiceTest, RefusesAShortLayer)
+{
+    ShortenLayer(kSetup.placeFile, "dlg", 2);
+    EXPECT_THAT([&] { Open(kSetup); }, testing::ThrowsMessage<CException>(testing::HasSubstr("dlg")));
+}
+
+TEST(DiceBoard, ALineEndsAtItsFirstPiece)
+{
+    using enum DiceBoard::Side;
+    DiceBoard board(7, 1);
+    board.SetOwner(0, Opponent);
+    board.SetOwner(1, Player);
+    board.SetOwner(5, Opponent);
+    board.SetOwner(6, Opponent);
+    EXPECT_THAT(board.CollectCaptures({2, 0}, Player), testing::ElementsAre(5));
+    EXPECT_THAT(board.CollectCaptures({4, 0}, Opponent), testing::ElementsAre(1));
+    EXPECT_THAT(board.CollectCaptures({1, 0}, Player), testing::IsEmpty());
+}
+
+TEST(DiceBoard, TheOpponentPlaysLegalMovesUntilItHasWon)
+{
+    using enum DiceBoard::Side;
+    for (uint32_t seed = 0; seed < 200; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        CRandom random(seed);
+        DiceBoard board(5, 5);
+        board.Deal(random);
+        ASSERT_EQ(std::pair(board.CountPieces(Player), board.CountPieces(Opponent)), std::pair(8, 8));
+
+        for (int turn = 0; turn < 100 && board.CanCapture(Opponent); ++turn)
+        {
+            std::vector<DiceBoard::Captures> legal;
+            for (int cell = 0; cell < board.GetCellCount(); ++cell)
+                legal.push_back(board.CollectCaptures(board.GetPosition(cell), Opponent));
+
+            const bool best = turn % 3 == 0;
+            const auto move = board.ChooseOpponentMove(random, best);
+            if (best)
+            {
+                ASSERT_EQ(move.value().size(), std::ranges::max(legal, {}, std::ranges::size).size());
+            }
+            ASSERT_THAT(legal, testing::Contains(move.value_or(DiceBoard::Captures())));
+            for (const int cell : move.value_or(DiceBoard::Captures()))
+                board.SetOwner(cell, std::nullopt);
+        }
+        // What is left of the player is walled in, and then the player has a move.
+        EXPECT_FALSE(board.CanCapture(Opponent));
+        EXPECT_TRUE(board.CanCapture(Player));
+    }
+}

@@ -1,0 +1,69 @@
+#include "engine/geometry/random.h"
+#include "game/minigames/pipes.h"
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/pipes.h"
+#include "tools/authoring/place/map_writer.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+const MiniGameSetup kSetup = {.className = "CMiniGamePipes", .placeFile = "place/chapter2/puzzle-pipes.place"};
+
+class PipesTest : public MiniGameTest
+{
+};
+
+} // namespace
+
+TEST_F(PipesTest, IsWonWithShortAndLongTicks)
+{
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+    {
+        Open(kSetup);
+        Look("pipes");
+        player.tick = tick;
+        SolvePipes(player);
+        Look("pipes-won");
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
+}
+
+TEST_F(PipesTest, CanBeClosedAndSkipped)
+{
+    Open(kSetup);
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(PipesTest, RefusesAMapThatIsNoPuzzle)
+{
+    for (const auto& [first, fault] : {std::pair("start", "is solved however"), {"0", "no tile 'start'"}})
+    {
+        Authoring::CMapWriter map;
+        MapLayer& layer = map.AddLayer("pipemap", 2, 1, 90, 90);
+        map.SetTile(layer, 0, 0, "spr/pipes.spr", first);
+        map.SetTile(layer, 1, 0, "spr/pipes.spr", "end");
+        game.Overlay().Write("map/minigame-pipes.map", map.ToBytes());
+        EXPECT_THAT([&] { Open(kSetup); }, testing::ThrowsMessage<CException>(testing::HasSubstr(fault)));
+    }
+}
+
+TEST(PipeField, NeverStartsSolvedAndCarriesWaterOnlyThroughJoints)
+{
+    PipeField line(4, 1);
+    for (int cell = 0; const char* kind : {"start", "0", "0", "end"})
+        line.At(cell++) = Pipe::FromSpriteName(kind);
+    ASSERT_TRUE(line.IsSolved());
+    EXPECT_THAT(line.TraceFlow(0), testing::ElementsAre(1, 0, 2, 3));
+
+    for (uint32_t seed = 0; seed < 200; ++seed)
+    {
+        CRandom random(seed);
+        PipeField field = line;
+        ASSERT_TRUE(field.Shuffle(random));
+        EXPECT_FALSE(field.IsSolved());
+        EXPECT_THAT(field.TraceFlow(0), testing::Not(testing::Contains(3)));
+    }
+}
