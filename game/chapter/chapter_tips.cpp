@@ -61,7 +61,8 @@ void CChapterTips::ShowClassicHiddenObjectTip()
     if (const CPlaceObjectNode* chest = layer ? layer->FindObject("chest_quest") : nullptr)
     {
         const CRectF bounds = chest->GetBounds();
-        const CVector2 point = m_game.GetView().GetLocation().ToScreen(CVector2(bounds.right, bounds.top) + kSearchTipOffset);
+        const CVector2 point =
+            m_game.GetView().GetLocation().ToScreen(CVector2(bounds.right, bounds.top) + kSearchTipOffset);
         placement = PlaceAt(CPoint::FromVector2(point), BalloonAnchor::BottomCenter, TipTail::LeftTop);
     }
     m_game.GetNotices().ShowMessageBalloon(m_game.GetText("CLASSIC_HO_HINT"), placement);

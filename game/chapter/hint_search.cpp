@@ -126,7 +126,8 @@ HintTargets CHintSearch::CollectObjectHints(const CLocation& location) const
     {
         if (object->IsCoin() || !object->enabled)
             continue;
-        if (m_searching ? IsListedAndVisible(*object, location) : object->settings.hasInventoryPosition && !object->found)
+        if (m_searching ? IsListedAndVisible(*object, location)
+                        : object->settings.hasInventoryPosition && !object->found)
             targets.push_back(TargetHere(*object));
         else if (!m_searching)
             targets.insert(targets.end(), CountNotebookWrites(*object), TargetHere(*object));
@@ -208,7 +209,8 @@ bool CHintSearch::PassesConditions(const CLogicBlock& action, const CQuestObject
     {
         if (!walked.insert(condition).second)
             return false;
-        pin = &condition->Pin(m_game.GetLogic().EvaluateCondition(*condition) ? ConditionPin::True : ConditionPin::False);
+        pin =
+            &condition->Pin(m_game.GetLogic().EvaluateCondition(*condition) ? ConditionPin::True : ConditionPin::False);
     }
     // Behind conditions, only the branch that uses the item up is progress.
     return walked.empty() || std::ranges::any_of(pin->GetOutgoing(), [&](const CLogicConnector* connection) {

@@ -99,7 +99,8 @@ void DrawStrikeOut(const CPartGame& game, const Line& line)
     const CDrawParams& sprite = game.GetResources().sprites.game->GetAnimSprite("stroke");
     const float shown = line.stroke - CHiddenObjectList::kStrokeDrawn;
     const float left = line.corner.x + (line.box.x - line.nameWidth) * 0.5f;
-    const float middle = line.corner.y + static_cast<float>(game.GetResources().fonts.smallWhite->GetLineHeight()) * 0.5f;
+    const float middle =
+        line.corner.y + static_cast<float>(game.GetResources().fonts.smallWhite->GetLineHeight()) * 0.5f;
     sprite.DrawNow(sprite.At(left + shown * line.nameWidth * 0.5f, middle)
                        .Centered()
                        .Cropped(0, 0, FloatToInt(shown * line.nameWidth), sprite.GetFrameHeight())

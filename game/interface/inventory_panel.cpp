@@ -313,7 +313,8 @@ CVector2 CInventoryPanel::GetCellPosition(int index) const
     float slide = HasItem(index) ? m_items[index].slide * static_cast<float>(size.x) : 0.0f;
     if (m_scrollSlide)
         slide += m_scrollSlide->GetValue();
-    const CPoint center = m_layout.cellArea.TopLeft() + size / 2 + CPoint(size.x * (index - m_firstVisible), kCellTopOffset);
+    const CPoint center =
+        m_layout.cellArea.TopLeft() + size / 2 + CPoint(size.x * (index - m_firstVisible), kCellTopOffset);
     return center.ToVector2() + CVector2(slide, 0);
 }
 

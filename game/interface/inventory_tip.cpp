@@ -13,9 +13,7 @@
 
 using namespace Engine::Graphics;
 
-CInventoryTip::CInventoryTip(CPartGame& game) : CChapterComponent(game)
-{
-}
+CInventoryTip::CInventoryTip(CPartGame& game) : CChapterComponent(game) {}
 
 CInventoryTip::~CInventoryTip() = default;
 

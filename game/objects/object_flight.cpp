@@ -74,9 +74,7 @@ CVector2 GetFrameSize(CPlaceObjectNode& node)
 }
 } // namespace
 
-CObjectFlight::CObjectFlight(CQuestObject& object) : m_object(object)
-{
-}
+CObjectFlight::CObjectFlight(CQuestObject& object) : m_object(object) {}
 
 CObjectFlight::~CObjectFlight() = default;
 
@@ -110,8 +108,8 @@ void CObjectFlight::Start(const FlightRequest& request)
     if (m_object.IsCoin() && current && current->HasHiddenObjects())
         current->AddPendingCoin();
     if (!m_returning)
-        m_trail = GetGame().GetEffects().CreateInventoryEffect(m_targetIsPoint ? "item_inv_tail_ho"
-                                                                               : "item_inv_tail_quest");
+        m_trail =
+            GetGame().GetEffects().CreateInventoryEffect(m_targetIsPoint ? "item_inv_tail_ho" : "item_inv_tail_quest");
 
     const bool crossFades = !m_targetIsPoint && !m_returning && m_object.settings.crossFadeOnPickup;
     const double crossFade = crossFades ? GetTuning("fly_to_inventory_crossfade_time") : 0.0;

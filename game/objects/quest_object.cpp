@@ -53,9 +53,7 @@ uint32_t GetDebugColor(const CQuestObject& object)
 }
 } // namespace
 
-CQuestObject::CQuestObject(CPartGame& game) : CLogicBlockHandler(game)
-{
-}
+CQuestObject::CQuestObject(CPartGame& game) : CLogicBlockHandler(game) {}
 
 CQuestObject::~CQuestObject() = default;
 
@@ -76,7 +74,8 @@ void CQuestObject::ReadBlock()
     const CSettings& properties = GetBlockProperties();
     if (properties.Has(kHider))
     {
-        const CPlaceObjectNode* node = GetPlaceObjectFromSetting(kHider, properties, *m_game.GetResources().placeHolder);
+        const CPlaceObjectNode* node =
+            GetPlaceObjectFromSetting(kHider, properties, *m_game.GetResources().placeHolder);
         settings.hider = m_game.GetQuestObjects().FindQuestObjectByPlaceObject(node);
     }
     settings.applyForAllHoveredObjects = properties.GetOr("ApplyForAllHoveredObjects", false);

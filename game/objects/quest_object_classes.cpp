@@ -12,8 +12,12 @@ void RegisterQuestObjectClasses()
     RegisterOnce([] {
         RegisterReflection();
         Class<CQuestObject>("CQuestObject").Constructor<CPartGame*>("pPartGame");
-        Class<CQuestSkipButtonObject>("CQuestSkipButtonObject").Base<CQuestObject>().Constructor<CPartGame*>("pPartGame");
-        Class<CQuestHelpButtonObject>("CQuestHelpButtonObject").Base<CQuestObject>().Constructor<CPartGame*>("pPartGame");
+        Class<CQuestSkipButtonObject>("CQuestSkipButtonObject")
+            .Base<CQuestObject>()
+            .Constructor<CPartGame*>("pPartGame");
+        Class<CQuestHelpButtonObject>("CQuestHelpButtonObject")
+            .Base<CQuestObject>()
+            .Constructor<CPartGame*>("pPartGame");
         Class<CQuestLogicObject>().Abstract();
     });
 }

@@ -277,11 +277,8 @@ constexpr Row kLocation6[] = {
 };
 
 constexpr Row kLocation7[] = {
-    {1, 0, 0, {Position(858, kKey)}},
-    {1, 1, 1, {Position(679, kKey)}},
-    {1, 2, 2, {Position(812, kKey)}},
-    {1, 3, 3, {Position(1047, kKey)}},
-    {1, 4, 4, {Position(899, kKey)}},
+    {1, 0, 0, {Position(858, kKey)}},  {1, 1, 1, {Position(679, kKey)}}, {1, 2, 2, {Position(812, kKey)}},
+    {1, 3, 3, {Position(1047, kKey)}}, {1, 4, 4, {Position(899, kKey)}},
 };
 
 constexpr Row kLocation8[] = {

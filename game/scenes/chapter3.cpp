@@ -112,16 +112,11 @@ constexpr Row kIntro2[] = {
 };
 
 constexpr Row kIntro3[] = {
-    {0, 0, 2, {SpriteOffset(kKey, 0)}},
-    {0, 3, 3, {Zoom(100, kCurve)}},
-    {0, 4, 5, {WrapPoints()}},
-    {0, 6, 7, {Angle(kCurve)}},
-    {0, 8, 8, {Zoom(kCurve, kCurve)}},
-    {0, 9, 9, {Position(796.67664f, kCurve), Zoom(98.612495f, 98.612495f)}},
-    {0, 10, 10, {Zoom(kCurve, kCurve)}},
-    {0, 11, 11, {SpriteOffset(kKey, 0)}},
-    {0, 12, 12, {Time(kKey)}},
-    {0, 13, 13, {Opacity(kCurve)}},
+    {0, 0, 2, {SpriteOffset(kKey, 0)}},  {0, 3, 3, {Zoom(100, kCurve)}},
+    {0, 4, 5, {WrapPoints()}},           {0, 6, 7, {Angle(kCurve)}},
+    {0, 8, 8, {Zoom(kCurve, kCurve)}},   {0, 9, 9, {Position(796.67664f, kCurve), Zoom(98.612495f, 98.612495f)}},
+    {0, 10, 10, {Zoom(kCurve, kCurve)}}, {0, 11, 11, {SpriteOffset(kKey, 0)}},
+    {0, 12, 12, {Time(kKey)}},           {0, 13, 13, {Opacity(kCurve)}},
 };
 
 constexpr Row kIntro4[] = {

@@ -30,7 +30,8 @@ CValue ReadLike(const CValue& present, std::string_view text, const Element& whe
 
 } // namespace
 
-PlaceSDK::CPlaceObject& SetUpMesh(const Authoring::MeshBuilder& mesh, SprSDK::CFileChunk& sprite, const Element& element)
+PlaceSDK::CPlaceObject& SetUpMesh(const Authoring::MeshBuilder& mesh, SprSDK::CFileChunk& sprite,
+                                  const Element& element)
 {
     auto& modifier = dynamic_cast<PlaceSDK::CSpriteMeshModifier&>(
         mesh.AddModifier("PlaceSDK::CPlaceMesh" + element.Text("d:mesh") + "Modifier"));
@@ -41,7 +42,8 @@ PlaceSDK::CPlaceObject& SetUpMesh(const Authoring::MeshBuilder& mesh, SprSDK::CF
     for (const std::string& setting : Split(element.Text("d:settings", ""), " "))
     {
         const std::vector<std::string> halves = Split(setting, "=");
-        const auto* property = halves.size() == 2 ? Reflection::GetObjectClass(reflected).FindProperty(halves[0]) : nullptr;
+        const auto* property =
+            halves.size() == 2 ? Reflection::GetObjectClass(reflected).FindProperty(halves[0]) : nullptr;
         if (!property)
             element.Fail("'%s' is no setting of this modifier", setting);
         property->SetValue(instance, ReadLike(property->GetValue(instance), halves[1], element));

@@ -7,6 +7,7 @@ namespace Content
 {
 
 /// Gives a mesh the modifier that the element's d:mesh names, with the sprite and the element's d:settings.
-PlaceSDK::CPlaceObject& SetUpMesh(const Authoring::MeshBuilder& mesh, SprSDK::CFileChunk& sprite, const Element& element);
+PlaceSDK::CPlaceObject& SetUpMesh(const Authoring::MeshBuilder& mesh, SprSDK::CFileChunk& sprite,
+                                  const Element& element);
 
 } // namespace Content

@@ -116,9 +116,11 @@ private:
                 corner.position = position;
 
         const auto [first, second] = SidesAt(corner);
-        const double squaredCosine = first.Dot(second) * first.Dot(second) / first.SquaredLength() / second.SquaredLength();
+        const double squaredCosine =
+            first.Dot(second) * first.Dot(second) / first.SquaredLength() / second.SquaredLength();
         const bool cornerOfOutline = m_mesh.IsBoundary(corner.Next()) && m_mesh.IsBoundary(corner.Previous());
-        if (squaredEdge(corner) == 0 || (squaredCosine > kCosineOfSmallestAngle * kCosineOfSmallestAngle && !cornerOfOutline))
+        if (squaredEdge(corner) == 0 ||
+            (squaredCosine > kCosineOfSmallestAngle * kCosineOfSmallestAngle && !cornerOfOutline))
             m_badTriangles.push({corner, VerticesOf(corner), squaredEdge(corner)});
     }
 
@@ -186,9 +188,10 @@ private:
             return base + offCentre;
         }
 
-        const PlanarPoint circumcentre = PlanarPoint{toApex.y * edge.SquaredLength() - edge.y * toApex.SquaredLength(),
-                                                     edge.x * toApex.SquaredLength() - toApex.x * edge.SquaredLength()} *
-                                         (0.5 / doubleArea);
+        const PlanarPoint circumcentre =
+            PlanarPoint{toApex.y * edge.SquaredLength() - edge.y * toApex.SquaredLength(),
+                        edge.x * toApex.SquaredLength() - toApex.x * edge.SquaredLength()} *
+            (0.5 / doubleArea);
         return base + (circumcentre.SquaredLength() > offCentre.SquaredLength() ? offCentre : circumcentre);
     }
 

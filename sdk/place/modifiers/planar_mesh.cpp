@@ -96,8 +96,8 @@ void PlanarMesh::TraceBoundaries()
     const bool allUsed = std::ranges::find(m_vertices, kNone, &Vertex::triangle) == m_vertices.end();
     if (!allUsed || boundaryEdges < 3 * curves || 3 * vertices + 3 * curves != boundaryEdges + GetEdgeCount() + 6 ||
         boundaryEdges + GetTriangleCount() != 2 * (curves + vertices - 2))
-        Refuse(FormatString("Inconsistent counts:  nv = %d, nb = %d, nc = %d, nt = %d, ne = %d", vertices, boundaryEdges,
-                            curves, GetTriangleCount(), GetEdgeCount()));
+        Refuse(FormatString("Inconsistent counts:  nv = %d, nb = %d, nc = %d, nt = %d, ne = %d", vertices,
+                            boundaryEdges, curves, GetTriangleCount(), GetEdgeCount()));
 }
 
 /// Numbers the edges of one boundary curve, walking it backwards, and returns how many they are.
@@ -113,7 +113,8 @@ int PlanarMesh::TraceBoundary(Corner first)
         if (EdgeAt(before) != kNone || count >= GetVertexCount())
             Refuse("Open boundary curve.");
         if (before.triangle == edge.triangle)
-            CLog::Instance().WriteLine("BuildPlanarMesh:  WARNING:  Triangle %d has two boundary edges.", edge.triangle);
+            CLog::Instance().WriteLine("BuildPlanarMesh:  WARNING:  Triangle %d has two boundary edges.",
+                                       edge.triangle);
         SetEdge(before, AddEdge());
         edge = before;
     }
@@ -280,11 +281,13 @@ bool PlanarMesh::Swap(int edge)
     for (const Corner corner : GetFan(m))
         if (VertexAt(corner.Next()) == o || VertexAt(corner.Previous()) == o)
         {
-            CLog::Instance().WriteLine("swap:  WARNING:  Failed attempt to connect vertices that are already adjacent.");
+            CLog::Instance().WriteLine(
+                "swap:  WARNING:  Failed attempt to connect vertices that are already adjacent.");
             return false;
         }
 
-    const int ym = EdgeAt(near.Next()), mx = EdgeAt(near.Previous()), xo = EdgeAt(far.Next()), oy = EdgeAt(far.Previous());
+    const int ym = EdgeAt(near.Next()), mx = EdgeAt(near.Previous()), xo = EdgeAt(far.Next()),
+              oy = EdgeAt(far.Previous());
     Replace({{near.triangle, {{m, x, o}, {xo, edge, mx}}}, {far.triangle, {{o, y, m}, {ym, edge, oy}}}});
     return true;
 }

@@ -37,7 +37,8 @@ std::optional<PlanarPoint> FindSmoothedPoint(const PlanarMesh& mesh, const std::
     double weightSum = 0;
     for (const Corner corner : fan)
     {
-        const PlanarPoint point = mesh.PointAt(corner), a = mesh.PointAt(corner.Next()), b = mesh.PointAt(corner.Previous());
+        const PlanarPoint point = mesh.PointAt(corner), a = mesh.PointAt(corner.Next()),
+                          b = mesh.PointAt(corner.Previous());
         const double weight = (b - a).Cross(point - a);
         sum = sum + (a + b + point) * weight;
         weightSum += weight;

@@ -55,7 +55,8 @@ SplineBand::Edge SplineBand::GetStripEdge(float position, float halfWidth) const
 {
     const Geometry::CSplineLocation location = Locate(position);
     const CVector3 point = Mirror(m_spline->GetSegmentPoint(location));
-    const CVector3 tangent = m_mesh.GetMirrorMatrix().TransformDirection(m_spline->GetSegmentTangent(location)).Normalized();
+    const CVector3 tangent =
+        m_mesh.GetMirrorMatrix().TransformDirection(m_spline->GetSegmentTangent(location)).Normalized();
     const CVector3 side = CVector3{-tangent.y, tangent.x * GetAspect(), tangent.z} * halfWidth;
     return {point - side, point + side};
 }

@@ -113,10 +113,11 @@ auto CPlaceMeshSplineHighlightModifier::ListParts() const -> std::vector<Part>
     for (const SprSDK::CSpritePart& part : frame->parts)
     {
         const SprSDK::UVRect uv = part.GetUVRect();
-        parts.push_back({{float(part.x) / size.x, float(part.y) / size.y, (float(part.x) + float(part.Width())) / size.x,
-                          (float(part.y) + float(part.Height())) / size.y},
-                         {uv.left, uv.top, uv.right, uv.bottom},
-                         part.turned});
+        parts.push_back(
+            {{float(part.x) / size.x, float(part.y) / size.y, (float(part.x) + float(part.Width())) / size.x,
+              (float(part.y) + float(part.Height())) / size.y},
+             {uv.left, uv.top, uv.right, uv.bottom},
+             part.turned});
     }
     return parts;
 }

@@ -15,7 +15,8 @@ constexpr float kThird = 0.33333334f;
 CVector2 Bezier(float t, const std::array<CVector2, 4>& points)
 {
     const float s = 1 - t;
-    return points[0] * (s * s * s) + points[1] * (3 * t * s * s) + points[2] * (3 * t * t * s) + points[3] * (t * t * t);
+    return points[0] * (s * s * s) + points[1] * (3 * t * s * s) + points[2] * (3 * t * t * s) +
+           points[3] * (t * t * t);
 }
 
 /// A product that no grid can have becomes -1, which gives an empty one.
@@ -67,8 +68,8 @@ void CPlaceMeshWrapModifier::RefreshAnimObject()
 void CPlaceMeshWrapModifier::Apply(double, double)
 {
     const MeshUVRect uv = BeginSingleRange();
-    GetBuffer().BuildGrid(1, 1, CountGridCells(m_segments.x, segmentSplitX), CountGridCells(m_segments.y, segmentSplitY),
-                          0, 0, uv);
+    GetBuffer().BuildGrid(1, 1, CountGridCells(m_segments.x, segmentSplitX),
+                          CountGridCells(m_segments.y, segmentSplitY), 0, 0, uv);
     EndSingleRange();
     if (GetBuffer().indices.empty() || std::ssize(lattice) != CountLatticePoints())
         return;
@@ -117,9 +118,11 @@ void CPlaceMeshWrapModifier::WarpCell(int column, int row) const
     {
         std::array<CVector2, 4> rowCurve;
         for (size_t at = 0; at < rowCurve.size(); ++at)
-            rowCurve[at] = Bezier(float(down) / float(segmentSplitY), {patch[0][at], patch[1][at], patch[2][at], patch[3][at]});
+            rowCurve[at] =
+                Bezier(float(down) / float(segmentSplitY), {patch[0][at], patch[1][at], patch[2][at], patch[3][at]});
 
-        MeshVertex* vertex = &GetBuffer().vertices[(row * segmentSplitY + down) * verticesPerRow + column * segmentSplitX];
+        MeshVertex* vertex =
+            &GetBuffer().vertices[(row * segmentSplitY + down) * verticesPerRow + column * segmentSplitX];
         for (int across = 0; across < sampleColumns; ++across)
             vertex[across].SetPosition(CVector3(Bezier(float(across) / float(segmentSplitX), rowCurve)));
     }

@@ -28,8 +28,9 @@ const Fault kFaults[] = {
      "'PlaceObject' not specified"},
     {"UnknownClass", [](TestChapter& chapter) { chapter.Hall().Object("lever", kBox).Set("Class", "CNoSuchThing"); },
      "lever", "CNoSuchThing"},
-    {"ClassOfAnotherFamily", [](TestChapter& chapter) { chapter.Hall().Object("lever", kBox).Set("Class", "CPuzzleDlg"); },
-     "lever", "CPuzzleDlg"},
+    {"ClassOfAnotherFamily",
+     [](TestChapter& chapter) { chapter.Hall().Object("lever", kBox).Set("Class", "CPuzzleDlg"); }, "lever",
+     "CPuzzleDlg"},
     {"SharedPlaceObject",
      [](TestChapter& chapter) {
          chapter.Hall().Object("lever", kBox);
@@ -77,10 +78,10 @@ TEST_F(ChapterLoadingTest, PlaceNamesLeadToLocationsOnlyWithinTheList)
 
     const CLocationList& locations = player.Chapter().GetLocations();
     const std::pair<const char*, int> kCases[] = {
-        {"place/chapter3/location0.place", 0},  {"Place/Chapter3/Location2.place", 2},
-        {"place/chapter3/ho1.place", 3},        {"place/chapter3/location3.place", -1},
-        {"place/chapter3/ho0.place", -1},       {"place/chapter3/ho2.place", -1},
-        {"place/notebook.place", -1},           {"place/chapter3/ho99999999999.place", -1},
+        {"place/chapter3/location0.place", 0}, {"Place/Chapter3/Location2.place", 2},
+        {"place/chapter3/ho1.place", 3},       {"place/chapter3/location3.place", -1},
+        {"place/chapter3/ho0.place", -1},      {"place/chapter3/ho2.place", -1},
+        {"place/notebook.place", -1},          {"place/chapter3/ho99999999999.place", -1},
     };
     for (const auto& [name, index] : kCases)
         EXPECT_EQ(locations.GetLocationIndex(locations.GetLocationFromPlaceName(name)), index) << name;

@@ -46,7 +46,8 @@ protected:
     void AddSearch()
     {
         TestRoom& scene = chapter.AddScene("attic", Paint::Blue);
-        scene.logic.ListToFind({scene.Object("comb", {200, 200, 240, 240}), scene.Object("ring", {400, 200, 440, 240})});
+        scene.logic.ListToFind(
+            {scene.Object("comb", {200, 200, 240, 240}), scene.Object("ring", {400, 200, 440, 240})});
         logic.Start().Trigger(logic.Search("search", chapter.LogicFileOf(scene)));
         logic.Click(hall.Object("ladder", {500, 200, 600, 300})).MoveTo(scene.Block());
     }

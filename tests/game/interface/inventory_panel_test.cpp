@@ -144,7 +144,8 @@ TEST_F(InventoryPanelTest, ADamagedRecordIsRefused)
     Start();
     const auto read = [&](std::initializer_list<int32_t> words) {
         Engine::CMemoryStream stream;
-        Engine::CArchive(stream, Engine::CArchive::Mode::Write).WriteBytes(words.begin(), words.size() * sizeof(int32_t));
+        Engine::CArchive(stream, Engine::CArchive::Mode::Write)
+            .WriteBytes(words.begin(), words.size() * sizeof(int32_t));
         stream.Seek(0);
         Engine::CArchive reader(stream, Engine::CArchive::Mode::Read);
         Panel().Serialize(reader);

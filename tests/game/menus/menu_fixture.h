@@ -77,6 +77,22 @@ protected:
     }
     Engine::CPoint ScreenCenter() const { return OnScreen({683, 384}); }
 
+    void OpenDoor(int32_t position)
+    {
+        game.Click(Door(position));
+        Wait(1.1);
+    }
+    void Brush(int y)
+    {
+        game.MoveMouse(ScreenCenter() + Engine::CPoint(-280, y));
+        game.PressButton();
+        for (int x = -280; x <= 280; x += 40)
+        {
+            game.MoveMouse(ScreenCenter() + Engine::CPoint(x, y));
+            game.Tick();
+        }
+        game.ReleaseButton();
+    }
     /// Draws a frame. With DUSK_SCREENSHOTS set to a folder, it is saved there.
     void Look(std::string_view name)
     {

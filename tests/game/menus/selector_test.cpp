@@ -34,22 +34,6 @@ protected:
         Press(id);
         Wait(1.6);
     }
-    void OpenDoor(int32_t position)
-    {
-        game.Click(Door(position));
-        Wait(1.1);
-    }
-    void Brush(int y)
-    {
-        game.MoveMouse(ScreenCenter() + CPoint(-280, y));
-        game.PressButton();
-        for (int x = -280; x <= 280; x += 40)
-        {
-            game.MoveMouse(ScreenCenter() + CPoint(x, y));
-            game.Tick();
-        }
-        game.ReleaseButton();
-    }
     /// Runs until the application has left the menu; returns what the menu asked for.
     MainMenuResult Leave()
     {

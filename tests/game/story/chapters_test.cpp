@@ -21,6 +21,7 @@ struct Chapter
 
 constexpr Chapter kChapters[] = {
     {"Observatory", 1, PlayChapter4, 4},
+    {"Row", 3, PlayChapter1, 4},
     {"Lighthouse", 4, PlayChapter5, 4},
 };
 

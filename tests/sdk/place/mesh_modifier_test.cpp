@@ -28,7 +28,11 @@ protected:
     template <class Modifier>
     Modifier& Add(const PointList& path = {{0, 50}, {100, 50}}, bool closed = false)
     {
-        return place.Layer("room").Mesh("mesh").Box(0, 0, 100, 100).Mask(MakePolyline(path, closed)).AddModifier<Modifier>();
+        return place.Layer("room")
+            .Mesh("mesh")
+            .Box(0, 0, 100, 100)
+            .Mask(MakePolyline(path, closed))
+            .AddModifier<Modifier>();
     }
 
     static const std::vector<MeshVertex>& Apply(CPlaceBaseMeshModifier& modifier, double time = 0)
@@ -228,22 +232,26 @@ TEST_F(MeshModifierTest, NoiseSparesAVertexOfNoWeightAndCopesWithACrossedOutline
 TEST_F(MeshModifierTest, ReadsOldAndCurrentChunks)
 {
     const auto& ripple = FromChunk<CPlaceMeshRippleModifier>(0xE934, 0x102, 3, 4, 0.1f, 0.2f, 5.0f, 6.0f, 7.0f, 8.0f);
-    EXPECT_THAT(std::vector({ripple.waveAmp, ripple.phase, ripple.decay, ripple.length}), testing::ElementsAre(5, 6, 7, 8));
+    EXPECT_THAT(std::vector({ripple.waveAmp, ripple.phase, ripple.decay, ripple.length}),
+                testing::ElementsAre(5, 6, 7, 8));
 
     const auto& oldFlag = FromChunk<CPlaceMeshWavingFlagModifier>(0x2312, 0x100, 3, 4, 0.f, 0.f, 1.f, 1.f, 5.f, 6.f);
     EXPECT_TRUE(oldFlag.start == CVector2(5, 6) && oldFlag.fixTop);
-    const auto& flag = FromChunk<CPlaceMeshWavingFlagModifier>(0x2312, 0x101, 3, 4, 0.f, 0.f, 1.f, 1.f, 5.f, 6.f, 7.f, 0.f, 0.f, 2);
+    const auto& flag =
+        FromChunk<CPlaceMeshWavingFlagModifier>(0x2312, 0x101, 3, 4, 0.f, 0.f, 1.f, 1.f, 5.f, 6.f, 7.f, 0.f, 0.f, 2);
     EXPECT_TRUE(flag.waveAmp == 7 && flag.fixRight && !flag.fixTop && flag.speed == 1);
 
     EXPECT_EQ(FromChunk<CPlaceMeshSplineRayModifier>(0x29F4, 0x101, 3, 1.f, 2.f, 4.f).width, 4);
     const auto& ray = FromChunk<CPlaceMeshSplineRayModifier>(0x29F4, 0x102, 3, 1.f, 2.f, 4.f, 0, uint8_t{2}, 5.f, 6.f);
     EXPECT_TRUE(!ray.normalizeSpline && !ray.showParticle && ray.particleSize == 6);
 
-    const auto& highlight = FromChunk<CPlaceMeshSplineHighlightModifier>(0x2CF5, 0x102, 1.f, 2.f, 4.f, 3, false, 0, 0, 0);
+    const auto& highlight =
+        FromChunk<CPlaceMeshSplineHighlightModifier>(0x2CF5, 0x102, 1.f, 2.f, 4.f, 3, false, 0, 0, 0);
     EXPECT_TRUE(highlight.GetWidth() == 4 && !highlight.normalizeSpline && highlight.bothDirections);
 
     auto& noise = FromChunk<CPlaceMeshSplineNoiseModifier>(0x22F4, 0x101, 0.5f, 1.f, 2.f, 1, MeshVertex(), 0.25f, 0);
-    EXPECT_TRUE(noise.strenghtY == 0.5f && noise.meshOptimizations == 2 && noise.GetVertexWeights()->GetWeight(0) == 0.25f);
+    EXPECT_TRUE(noise.strenghtY == 0.5f && noise.meshOptimizations == 2 &&
+                noise.GetVertexWeights()->GetWeight(0) == 0.25f);
 
     EXPECT_THAT([&] { FromChunk<CPlaceEditableMeshModifier>(0x21F3, 0x101, 1, MeshVertex(), 1, uint16_t{1}); },
                 Testing::ThrowsWith("index 1 is out of range"));

@@ -55,15 +55,17 @@ Quality Measure(const CMeshBuffer& mesh)
         const PlanarPoint first = corner(1) - corner(0), second = corner(2) - corner(0);
         quality.area += first.Cross(second) / 6;
         quality.smallestArea = std::min(quality.smallestArea, first.Cross(second) / 2);
-        quality.smallestAngle = std::min(quality.smallestAngle, std::atan2(first.Cross(second), first.Dot(second)) * 57.29578);
+        quality.smallestAngle =
+            std::min(quality.smallestAngle, std::atan2(first.Cross(second), first.Dot(second)) * 57.29578);
     }
     return quality;
 }
 
 const Outline kSlimL = {{0, 0}, {1, 0}, {1, 0.1f}, {0.1f, 0.1f}, {0.1f, 1}, {0, 1}};
-const Outline kComb = {{0, 0},       {1, 0},    {1, 1},    {0.9f, 1},    {0.9f, 0.2f}, {0.55f, 0.2f},
+const Outline kComb = {{0, 0},        {1, 0},        {1, 1},        {0.9f, 1},    {0.9f, 0.2f}, {0.55f, 0.2f},
                        {0.55f, 0.9f}, {0.45f, 0.9f}, {0.45f, 0.2f}, {0.1f, 0.2f}, {0.1f, 1},    {0, 1}};
-const Outline kCrookedC = {{0, 0.02f}, {0.97f, 0}, {1, 0.13f}, {0.16f, 0.2f}, {0.11f, 0.8f}, {0.9f, 0.85f}, {0.88f, 1}, {0.01f, 0.96f}};
+const Outline kCrookedC = {{0, 0.02f},    {0.97f, 0},    {1, 0.13f}, {0.16f, 0.2f},
+                           {0.11f, 0.8f}, {0.9f, 0.85f}, {0.88f, 1}, {0.01f, 0.96f}};
 
 } // namespace
 
@@ -85,9 +87,8 @@ TEST(PlanarMesher, RefiningKeepsTheShapeAndWidensTheAngles)
         EXPECT_NEAR(after.area, before.area, 1e-5);
         EXPECT_GT(after.smallestArea, 0);
         for (const CVector2& corner : outline)
-            EXPECT_TRUE(std::ranges::any_of(mesh.vertices, [&](const MeshVertex& vertex) {
-                return vertex.GetPosition().XY() == corner;
-            }));
+            EXPECT_TRUE(std::ranges::any_of(
+                mesh.vertices, [&](const MeshVertex& vertex) { return vertex.GetPosition().XY() == corner; }));
     }
 }
 

@@ -42,7 +42,8 @@ std::vector<CVector2> PointsIn(const Engine::CRectF& bounds)
             points.emplace_back(bounds.left + bounds.Width() * (static_cast<float>(column) + 0.5f) / kLines,
                                 bounds.top + bounds.Height() * (static_cast<float>(row) + 0.5f) / kLines);
     }
-    std::ranges::stable_sort(points, {}, [&](const CVector2& point) { return (point - bounds.Center()).LengthSquared(); });
+    std::ranges::stable_sort(points, {},
+                             [&](const CVector2& point) { return (point - bounds.Center()).LengthSquared(); });
     return points;
 }
 
@@ -217,7 +218,8 @@ CPoint Player::Aim(std::string_view name) const
     {
         const CPoint pixel = CPoint::FromVector2(view.GetLocation().ToScreen(point));
         const CVector2 hit = view.GetLocation().FromScreen(pixel.ToVector2());
-        if (object.location != Chapter().GetCurrentLocation() || !PointInRect(scene, pixel) || !object.HitTestPoint(hit))
+        if (object.location != Chapter().GetCurrentLocation() || !PointInRect(scene, pixel) ||
+            !object.HitTestPoint(hit))
             continue;
         if (TopmostAt(Chapter(), hit) == &object)
             return pixel;
@@ -264,11 +266,10 @@ bool Player::IsSettled() const
         return true;
 
     const CChapterNotices& notices = chapter->GetNotices();
-    for (const CPuzzleDlg* dialog :
-         {notices.GetMessageBalloon(), notices.GetHiddenResultDialog(), notices.GetLocationCompleteDialog(),
-          notices.GetNothingToDoDialog(), chapter->GetCharacterDialog().GetDialog(),
-          chapter->GetBooks().GetNotebookDialog(), chapter->GetBooks().GetGuideDialog(),
-          &chapter->GetPauseMenu().GetDialog()})
+    for (const CPuzzleDlg* dialog : {notices.GetMessageBalloon(), notices.GetHiddenResultDialog(),
+                                     notices.GetLocationCompleteDialog(), notices.GetNothingToDoDialog(),
+                                     chapter->GetCharacterDialog().GetDialog(), chapter->GetBooks().GetNotebookDialog(),
+                                     chapter->GetBooks().GetGuideDialog(), &chapter->GetPauseMenu().GetDialog()})
     {
         if (dialog && dialog->IsVisible() && (dialog->IsFading() || dialog->IsHidden()))
             return false;

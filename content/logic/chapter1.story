@@ -1,0 +1,79 @@
+# Clockmakers' Row. The rose thread is wound round the tower clock, which lacks its great wheel, its oil and its crank.
+
+item wheel "Great wheel"
+item tower_key "Tower key"
+item crank "Winding crank"
+object thread4 AddPlaceObjectToPage=0
+
+start: jot threads
+
+
+location 1 street "The Row" ambient=breeze
+coin coin
+object tower_door "Locked. Mr Pell says that a tower is no place for apprentices."
+object dial "Seven o’clock, as it has been since the canvas was stretched."
+object cat "He was promised supper at a quarter past."
+
+enter street once:
+    wait 0.6
+    clockmaker "Seven! Always seven! Nobody in the Row has had supper for forty years, and now there is pink string in my movement."
+    wren "That string is the blush on the evening clouds, and I need it back."
+    clockmaker "Then the clock must run. It wants its great wheel, a drop of oil and a good winding. Come into the shop."
+    jot chapter1_arrival, note chapter1_clock
+click shop_door: go shop
+use tower_key on tower_door: sound unlock, show tower_way
+click tower_way: go belfry
+
+scene 1 stall back=street
+search wares from=barrow:
+    watch1 watch2 watch3, key, spectacles, bell, compass, mouse, ring, die, scissors, hourglass, acorn
+won wares: take crank
+
+
+location 2 shop "Mr Pell’s Shop" back=street ambient=clockwork
+item oil "Clock oil"
+coin coin
+coin shelf_coin
+object clocks "Five clocks, and for once they all agree."
+
+click pell: clockmaker "The wheel is in my strongbox, and I have forgotten how it opens. The tower key? I’ll play you for it."
+
+minigame wager CMiniGameDice chapter1/puzzle-dice HintTextLocaleID=text:HINT_PUZZLE_DICE
+click board: play wager
+won wager:
+    disable board, take tower_key
+    say "“Beginner’s luck,” says Mr Pell, and hands over the key."
+
+minigame strongbox CMiniGameFifteen chapter1/puzzle-fifteen HintTextLocaleID=text:HINT_PUZZLE_FIFTEEN
+click box: play strongbox
+won strongbox: disable box, take wheel
+
+use thread on pell:
+    sound fanfare, jot thread4
+    clockmaker "A quarter past nine! Good heavens, my soup will be stone cold."
+    wren "That is four. Thank you, Mr Pell."
+    clockmaker "A lady in violet came through before you, in a great hurry. She asked the way to the sea."
+    wait 0.5, end
+
+
+location 3 belfry "Clock Loft" back=street ambient=breeze
+coin coin
+item thread "Rose thread" InventoryEmitter=enchanted
+object axle "A bare axle. The great wheel belongs here."
+object pivot "Dry as a biscuit. It needs oil."
+object socket "A square socket, for winding."
+object tangle "The rose thread is wound round the drum. Only the clock can pay it out."
+object face inactive
+all ready
+
+use wheel on axle: sound clink, show great_wheel, fire ready
+use oil on pivot: sound slide, show sheen, fire ready
+use crank on socket: sound ratchet, show handle, fire ready
+on ready: enable face, say "The works are ready. Now to set the hands."
+
+minigame hands CMiniGameClock chapter1/puzzle-clock HintTextLocaleID=text:HINT_PUZZLE_CLOCK GlimFile=glim/chapter1/minigame-clock.glim
+click face: play hands
+won hands:
+    disable face, sound toll, animate run, hide tangle fade=2.5
+    wait 2.5, sound shimmer, show thread
+click thread: say "Soft as the last cloud. Mr Pell will have heard the bell."
