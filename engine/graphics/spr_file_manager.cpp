@@ -77,7 +77,8 @@ private:
         const bool pixelsAreWrong = image.used ? !image.HasTexture() && !hasPixels : hasPixels;
         if (pixelsAreWrong && !file->IsBuiltInMemory())
             m_jobs.push_back({file, &image, JobKind::Pixels});
-        if (image.HasTexture() != image.used)
+        // An unused page also drops a texture that a mode change has invalidated: it would come back without pixels.
+        if (image.used ? !image.HasTexture() : static_cast<bool>(image.texture))
             m_jobs.push_back({file, &image, JobKind::Texture});
     }
 

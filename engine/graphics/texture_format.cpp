@@ -74,7 +74,8 @@ AlphaExtremes FindAlphaExtremes(Formats formats, bool narrow)
 {
     AlphaExtremes extremes;
     int leastBits = 0;
-    int mostBits = 0;
+    // A narrow format is worth preferring only for its alpha.
+    int mostBits = narrow ? 0 : -1;
     for (int index = 0; index < std::ssize(formats); ++index)
     {
         const PixelFormat& format = formats[index]->GetPixelFormat();

@@ -98,7 +98,7 @@ bool CGraphics_D3D8::Create(std::string_view caption, const GraphicsModeParams& 
     if (!m_created)
         return false;
 
-    m_wasFullscreen = IsFullscreen();
+    m_wasFullscreen = m_threeRecorders = IsFullscreen();
     NotifyGraphicsCreate();
     UpdateCursorVisibility();
     ShowWindow();
@@ -201,6 +201,7 @@ void CGraphics_D3D8::OnVideoModeChanged()
 {
     if (std::exchange(m_wasFullscreen, IsFullscreen()) != IsFullscreen())
         UpdateCursorVisibility();
+    m_threeRecorders = IsFullscreen();
     ResizeQuadIndexBuffer();
     SetDefaultStates();
 }

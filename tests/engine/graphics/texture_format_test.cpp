@@ -21,6 +21,7 @@ TEST(TextureFormats, ChoosesTheBestFit)
         {{kFull, PixelFormatRGBA4444, PixelFormatRGBA5551}, kFull, 16, 1, "R5G5B5A1"},
         {{PixelFormatRGB565, PixelFormatRGBA5551, PixelFormatRGBA4444}, kFull, 32, 8, "R4G4B4A4"},
         {{PixelFormatRGBA4444, PixelFormatRGBA5551}, kFull, 32, 0, "R5G5B5A1"},
+        {{kNarrow, PixelFormatRGB565, PixelFormatRGB888}, kFull, 32, 8, "R8G8B8A0"},
         {{PixelFormatDXT1, kFull, PixelFormatDXT5}, PixelFormatDXT5, 32, 8, "DXT5"},
         {{PixelFormatDXT1, kFull}, PixelFormatDXT5, 32, 8, "R8G8B8A8"},
         {{PixelFormatPVRTC2, PixelFormatPVRTC4}, PixelFormatPVRTC4, 32, 8, "PVRTC4"},

@@ -78,6 +78,18 @@ TEST_F(SprFileTest, TheLoadingTaskFollowsResidenceAndUsedFlags)
     EXPECT_TRUE(page.HasTexture());
 }
 
+TEST_F(SprFileTest, APageUnusedDuringAModeChangeIsLoadedAgainWhenItIsWanted)
+{
+    writer.AddFrame("dot", Picture(2, 2, kRed));
+    const auto file = SaveAndLoad();
+    file->SetImagesUsed(false);
+    ASSERT_TRUE(graphics->ChangeVideoMode(graphics->GetMode()));
+
+    file->SetImagesUsed(true);
+    RunTasks();
+    EXPECT_EQ(graphics.Render([&] { list.DrawAt(file->GetAnimSprite("dot"), {0, 0}); }).At(1, 1), kRed);
+}
+
 TEST_F(SprFileTest, AFrameIsRebuiltFromItsPartsOnlyIfThePixelsAreKept)
 {
     writer.GetProfile().pageWidth = 32;
