@@ -102,12 +102,11 @@ object darkness "It is too dark to make anything out."
 object lantern "There is oil in it. I only need a flame."
 object shelves mouse inactive
 object mouse "It has been about to reach that crumb for forty years."
-object coin inactive
 coin coin
 
 use matches on lantern:
     sound whoosh, show flame cellar_cog, hide darkness fade=1.5
-    enable shelves mouse coin
+    enable shelves mouse
 
 scene 2 stores back=cellar
 search provisions pictures from=shelves:

@@ -9,6 +9,8 @@
 #include "game/puzzles/quest_circle_object.h"
 #include "game/puzzles/quest_drawing_object.h"
 #include "game/puzzles/quest_lever_object.h"
+#include "game/puzzles/quest_slider_object.h"
+#include "game/puzzles/slider_lock.h"
 
 using namespace Engine::Reflection;
 
@@ -34,6 +36,8 @@ void RegisterLocks()
 {
     RegisterOnce([] {
         RegisterQuestObjectClasses();
+        RegisterObject<CQuestSliderObject>("CQuestSliderObject");
+        RegisterLock<CQuestLogicObjectChapter2SliderLock>("CQuestLogicObjectChapter2SliderLock");
         RegisterObject<CQuestCircleObject>("CQuestCircleObject");
         RegisterObject<CQuestDrawingObject>("CQuestDrawingObject");
         RegisterLock<CQuestLogicObjectChapter4CircleLock>("CQuestLogicObjectChapter4CircleLock");

@@ -20,6 +20,7 @@ struct Chapter
 };
 
 constexpr Chapter kChapters[] = {
+    {"House", 0, PlayChapter3, 5},
     {"Observatory", 1, PlayChapter4, 4},
     {"Row", 3, PlayChapter1, 4},
     {"Lighthouse", 4, PlayChapter5, 4},

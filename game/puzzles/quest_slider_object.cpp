@@ -1,0 +1,119 @@
+#include "game/puzzles/quest_slider_object.h"
+
+#include "engine/graphics/draw_list.h"
+#include "engine/input/mouse.h"
+#include "game/chapter/location_change.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/step_state.h"
+#include "game/common/game_services.h"
+#include "sdk/place/place_object_node.h"
+
+using namespace Engine;
+
+void CQuestSliderObject::ReadBlock()
+{
+    const int32_t count = ReadStopCount(1);
+    const CRectF box = GetPlaceObject().GetPixelRect().ToRectF();
+    m_stops.clear();
+    for (int32_t stop = 0; stop < count; ++stop)
+        m_stops.emplace_back(box.Center().x,
+                             box.top + static_cast<float>(stop) * box.Height() / static_cast<float>(count));
+    m_answer = GetBlockProperties().GetInt("SliderAnswer1");
+    GrowBoundsByHandle();
+}
+
+void CQuestSliderObject::Notify()
+{
+    if (!enabled)
+        return;
+    const bool matched = m_stopIndex == m_answer;
+    NotifyLocationLogicObject(m_game, SliderObjectEvent(*this, matched));
+    m_solved = matched;
+}
+
+void CQuestSliderObject::Update(double time, double step, bool inCurrentLocation)
+{
+    CQuestObject::Update(time, step, inCurrentLocation);
+    if (!inCurrentLocation || m_game.GetLocationChange().IsLocationTransitionRunning())
+        return;
+
+    if (std::exchange(m_stateJustLoaded, false))
+    {
+        // Saving may have hurried the showing on, before the slider had seen it.
+        m_hideSeen = m_stopIndex == kNoStop;
+        Notify();
+    }
+    if (m_solved)
+        return;
+    if (!IsVisible())
+    {
+        m_hideSeen = true;
+        return;
+    }
+
+    NoticeChanges();
+    if (m_glide)
+    {
+        if (AdvanceGlide(time, step))
+            Notify();
+    }
+    else if (m_grab)
+    {
+        UpdateDrag();
+    }
+    else if (m_stopIndex != kNoStop)
+    {
+        UpdateRest();
+    }
+}
+
+void CQuestSliderObject::NoticeChanges()
+{
+    if (std::exchange(m_disabledSeen, !enabled))
+        Notify();
+    if (std::exchange(m_hideSeen, false))
+    {
+        m_stopIndex = FindNearestStop(GetCursor());
+        Notify();
+    }
+}
+
+void CQuestSliderObject::UpdateDrag()
+{
+    m_game.GetStepState().cursorKind = CursorKind::Finger;
+    if (m_game.GetApplication().GetMouse().IsButtonDown(MouseButton::Left))
+        return;
+    GlideFrom({GetStop().x, GetHandleY()});
+    m_grab.reset();
+}
+
+void CQuestSliderObject::UpdateRest()
+{
+    const CVector2 cursor = GetCursor();
+    if (!GetBounds().Contains(cursor))
+        return;
+
+    const CVector2 reach = GetHandleSize() * 0.5f;
+    if (std::abs(cursor.x - GetStop().x) <= reach.x && std::abs(cursor.y - GetStop().y) <= reach.y)
+        m_game.GetStepState().cursorKind = CursorKind::Finger;
+    if (m_game.GetApplication().GetMouse().WasButtonPressed(MouseButton::Left))
+        m_grab = cursor;
+}
+
+float CQuestSliderObject::GetHandleY() const
+{
+    if (m_glide)
+        return ClampToTrack(m_glide->GetValue());
+    return ClampToTrack(GetStop().y + (m_grab ? GetCursor().y - m_grab->y : 0.0f));
+}
+
+void CQuestSliderObject::Draw(float alpha, Graphics::CDrawList& list)
+{
+    Graphics::CDrawParams* sprite = GetSprite();
+    if (!sprite || !IsVisible() || m_stopIndex == kNoStop)
+        return;
+
+    sprite->SetFrame(enabled && m_stopIndex == m_answer && sprite->GetFrameCount() > 1 ? 1 : 0);
+    const float ownAlpha = static_cast<float>(ChannelToByte(GetPlaceObject().GetObject().GetColor().a)) / 255.0f;
+    list.Draw(sprite->At(GetStop().x, GetHandleY()).Centered().Colored(PackedWhiteWithAlpha(ownAlpha * alpha)));
+}

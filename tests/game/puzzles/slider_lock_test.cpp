@@ -1,0 +1,74 @@
+#include "engine/core/exception.h"
+#include "game/puzzles/quest_slider_object.h"
+#include "tests/support/chapter/chapter_fixture.h"
+#include "tests/support/graphics/pictures.h"
+#include "tests/support/walkthrough/slider_lock.h"
+
+#include <gmock/gmock.h>
+
+using namespace Testing;
+
+namespace
+{
+
+class SliderLockTest : public ChapterTest
+{
+protected:
+    /// Two sliders with stops at y = 200, 250, 300 and 350, which "cover" shows at their top stops.
+    SliderLockTest()
+    {
+        const auto uncover = logic.Click(hall.Object("cover", {500, 100, 560, 140})).Trigger(lock);
+        for (const auto& [name, left, answer] : {std::tuple{"left", 300, 2}, std::tuple{"right", 700, 3}})
+        {
+            const auto slider = hall.Object(name, {left, 200, left + 40, 400}, Paint::Red).Hidden();
+            uncover.Show(
+                slider.Set("Class", "CQuestSliderObject").Set("SliderNumHours", 4).Set("SliderAnswer1", answer));
+            lock.Set(answer == 2 ? "CustomParamObj1" : "CustomParamObj2", hall.Reference(name));
+        }
+        lock.Set("ActivePageName", "weave").Show(hall.Object("prize", {100, 100, 140, 140}).Hidden());
+    }
+
+    int StopOf(std::string_view name) const
+    {
+        return dynamic_cast<CQuestSliderObject&>(player.Object(name)).GetStopIndex();
+    }
+
+    Authoring::CLogicNode lock = logic.Lock("lock", "CQuestLogicObjectChapter2SliderLock", hall.Path());
+};
+
+TEST_F(SliderLockTest, OpensWhenEachSliderHasReachedItsStopEvenOverARestart)
+{
+    Start();
+    player.Click("cover");
+    MoveSlider(player, "left", 2);
+    MoveSlider(player, "right", 1);
+    EXPECT_FALSE(player.Sees("prize"));
+
+    Start();
+    EXPECT_EQ(StopOf("right"), 1);
+    EXPECT_NEAR(FindOnScreen(kRed).Size().y, 50 + player.Object("left").GetBounds().Height() - 200, 3);
+    MoveSlider(player, "left", 0);
+    EXPECT_EQ(StopOf("left"), 2) << "A slider freezes at its answer";
+    MoveSlider(player, "right", 3);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
+TEST_F(SliderLockTest, ADragMovesTheHandleByAsMuchAsTheCursorMoves)
+{
+    Start();
+    player.Click("cover");
+    player.PointAt(player.OnScreen({720, 330}));
+    game.PressButton();
+    player.PointAt(player.OnScreen({900, 390}));
+    game.ReleaseButton();
+    player.Wait(1);
+    EXPECT_EQ(StopOf("right"), 1);
+}
+
+TEST_F(SliderLockTest, ASliderWithoutStopsIsRefused)
+{
+    hall.Object("stub", {0, 0, 10, 10}).Set("Class", "CQuestSliderObject").Set("SliderNumHours", 0);
+    EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<Engine::CException>(testing::HasSubstr("'stub'")));
+}
+
+} // namespace

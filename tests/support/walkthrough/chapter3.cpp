@@ -1,0 +1,107 @@
+// The Restorer's House.
+
+#include "game/chapter/chapter_hud.h"
+#include "game/chapter/part_game.h"
+#include "game/interface/tutorial.h"
+#include "tests/support/walkthrough/moves.h"
+
+namespace Testing
+{
+namespace
+{
+
+void AwaitTutorial(const Player& player, const Moves& moves, std::string_view text)
+{
+    const Tutorial& tutorial = *player.Chapter().GetTutorial();
+    moves.Await(text, [&] { return tutorial.GetText() == text && tutorial.GetHintAlpha() > 0; });
+}
+
+void FollowTheTutorial(Player& player, const Moves& moves)
+{
+    moves.Listen("arrival");
+    AwaitTutorial(player, moves, "TUTORIAL_TAKE");
+    player.ClickAt(player.Aim("key"));
+    moves.PauseAt("flight");
+    AwaitTutorial(player, moves, "TUTORIAL_SELECT");
+    player.Hold("key");
+    AwaitTutorial(player, moves, "TUTORIAL_USE");
+    player.ClickAt(player.Aim("door"));
+    moves.PauseAt("door");
+    AwaitTutorial(player, moves, "TUTORIAL_COIN");
+    moves.Take("first_coin");
+    AwaitTutorial(player, moves, "TUTORIAL_WALK");
+    moves.Click("doorway");
+    AwaitTutorial(player, moves, "TUTORIAL_TALK");
+    moves.Click("portrait");
+    moves.Listen("talk");
+    moves.Await("the tutorial's end", [&] { return player.Chapter().GetTutorial()->IsFinished(); });
+
+    moves.PauseAt("hall");
+    moves.Take("coin");
+    moves.Back();
+    moves.Take("garden_cog");
+    moves.Click("doorway");
+}
+
+void PlayStudio(const Moves& moves)
+{
+    moves.Click("stairs");
+    moves.PauseAt("studio");
+    moves.Take("coin");
+    moves.Search("workbench", "scissors");
+    moves.Back();
+}
+
+void PlayStudy(const Moves& moves)
+{
+    moves.Click("study_door");
+    moves.Take("coin");
+    moves.Use("scissors", "chest");
+    moves.PauseAt("study");
+    moves.Take("palette");
+    moves.Take("matches");
+    moves.Back();
+}
+
+void PlayCellar(const Moves& moves)
+{
+    moves.Click("cellar_door");
+    moves.Use("matches", "lantern");
+    moves.PauseAt("cellar");
+    moves.Take("cellar_cog");
+    moves.Take("coin");
+    moves.Search("shelves", "crank");
+}
+
+void MendTheLoom(Player& player, const Moves& moves)
+{
+    player.Press(HudControl::Map);
+    player.Wait(10);
+    moves.PauseAt("map");
+    player.TravelTo("studio");
+    moves.Use("palette", "canvas");
+    moves.Take("painted_cog");
+    moves.Click("loom");
+    moves.Use("cogs", "pegs");
+    moves.Use("crank", "socket");
+    moves.PauseAt("works");
+    moves.Take("thread");
+    moves.Click("exit");
+    moves.Back();
+}
+
+} // namespace
+
+void PlayChapter3(Player& player, const Pause& pause)
+{
+    const Moves moves(player, pause);
+    FollowTheTutorial(player, moves);
+    PlayStudio(moves);
+    PlayStudy(moves);
+    PlayCellar(moves);
+    MendTheLoom(player, moves);
+    moves.Use("thread", "portrait");
+    moves.AwaitEnd();
+}
+
+} // namespace Testing
