@@ -28,7 +28,7 @@ CAniMeshWrapModifier::CAniMeshWrapModifier(CPlaceAnimLink* target)
     CaptureValues(0, true);
 }
 
-Scene::PointList CAniMeshWrapModifier::GetPoints() const
+Scene::PointList CAniMeshWrapModifier::GetPoints()
 {
     return GetModifier() ? GetModifier()->lattice : Scene::PointList();
 }

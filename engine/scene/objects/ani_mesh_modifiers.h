@@ -37,13 +37,13 @@ class CAniMeshRippleModifier final : public CAniModifierOf<PlaceSDK::CPlaceMeshR
 public:
     explicit CAniMeshRippleModifier(PlaceSDK::CPlaceAnimLink* target) { Initialize(this, target); }
 
-    float GetWaveAmp() const { return GetPercent(&Ripple::waveAmp); }
+    float GetWaveAmp() { return GetPercent(&Ripple::waveAmp); }
     void SetWaveAmp(float value) { SetPercent(&Ripple::waveAmp, value); }
-    float GetLength() const { return GetPercent(&Ripple::length); }
+    float GetLength() { return GetPercent(&Ripple::length); }
     void SetLength(float value) { SetPercent(&Ripple::length, value); }
-    float GetPhase() const { return GetPercent(&Ripple::phase); }
+    float GetPhase() { return GetPercent(&Ripple::phase); }
     void SetPhase(float value) { SetPercent(&Ripple::phase, value); }
-    Engine::CVector2 GetPosition() const { return GetPercent(&Ripple::position); }
+    Engine::CVector2 GetPosition() { return GetPercent(&Ripple::position); }
     void SetPosition(Engine::CVector2 value) { SetPercent(&Ripple::position, value); }
 };
 
@@ -54,11 +54,11 @@ class CAniMeshSplineRayModifier final : public CAniModifierOf<PlaceSDK::CPlaceMe
 public:
     explicit CAniMeshSplineRayModifier(PlaceSDK::CPlaceAnimLink* target) { Initialize(this, target); }
 
-    float GetLength() const { return GetPercent(&Ray::length); }
+    float GetLength() { return GetPercent(&Ray::length); }
     void SetLength(float value) { SetPercent(&Ray::length, value); }
-    float GetOffset() const { return GetPercent(&Ray::offset); }
+    float GetOffset() { return GetPercent(&Ray::offset); }
     void SetOffset(float value) { SetPercent(&Ray::offset, value); }
-    float GetWidth() const { return GetPercent(&Ray::width); }
+    float GetWidth() { return GetPercent(&Ray::width); }
     void SetWidth(float value) { SetPercent(&Ray::width, value); }
 };
 
@@ -69,9 +69,9 @@ class CAniMeshSplineHighlightModifier final : public CAniModifierOf<PlaceSDK::CP
 public:
     explicit CAniMeshSplineHighlightModifier(PlaceSDK::CPlaceAnimLink* target) { Initialize(this, target); }
 
-    float GetLength() const { return GetPercent(&Highlight::length); }
+    float GetLength() { return GetPercent(&Highlight::length); }
     void SetLength(float value) { SetPercent(&Highlight::length, value); }
-    float GetOffset() const { return GetPercent(&Highlight::offset); }
+    float GetOffset() { return GetPercent(&Highlight::offset); }
     void SetOffset(float value) { SetPercent(&Highlight::offset, value); }
 };
 
@@ -82,7 +82,7 @@ class CAniMeshMorphModifierTarget final : public CAniModifierOf<PlaceSDK::CPlace
 public:
     explicit CAniMeshMorphModifierTarget(PlaceSDK::CPlaceAnimLink* target) { Initialize(this, target); }
 
-    float GetWeight() const { return GetPercent(&MorphTarget::weight); }
+    float GetWeight() { return GetPercent(&MorphTarget::weight); }
     void SetWeight(float value) { SetPercent(&MorphTarget::weight, value); }
 };
 
@@ -92,7 +92,7 @@ class CAniMeshWrapModifier final : public CAniModifierOf<PlaceSDK::CPlaceMeshWra
 public:
     explicit CAniMeshWrapModifier(PlaceSDK::CPlaceAnimLink* target);
 
-    Engine::Scene::PointList GetPoints() const;
+    Engine::Scene::PointList GetPoints();
     void SetPoints(Engine::Scene::PointList value);
 };
 

@@ -61,6 +61,9 @@ CPlaceMeshMorphModifierTarget& CPlaceMeshMorphModifier::AddTarget()
 
 void CPlaceMeshMorphModifier::RemoveFirstTarget()
 {
+    if (m_targets.empty())
+        return;
+
     const auto target = std::move(m_targets.front());
     m_targets.erase(m_targets.begin());
     Notify(*this, Scene::Message::Removed);

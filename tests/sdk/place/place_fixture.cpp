@@ -41,7 +41,8 @@ void WriteParticles(const std::string& path, float radius)
 
 } // namespace
 
-PlaceFixture::PlaceFixture()
+PlaceFixture::PlaceFixture(const TestGraphics::Factory& driver)
+    : graphics({.gameWidth = 120, .gameHeight = 100}, nullptr, driver)
 {
     QuadModifier::Register();
     WriteSprites(content.Path(kSprites));

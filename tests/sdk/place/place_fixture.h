@@ -22,7 +22,7 @@ protected:
     static constexpr const char* kParticles = "fx.glim";
     static constexpr float kParticleRadius = 50;
 
-    PlaceFixture();
+    explicit PlaceFixture(const TestGraphics::Factory& driver = Engine::Graphics::CreateGraphics_OGL);
 
     Engine::Graphics::CGraphics& GetGraphics() { return *graphics; }
     Picture Render(const std::function<void()>& draw) { return graphics.Render(draw); }
@@ -33,7 +33,7 @@ protected:
     static const QuadModifier& ModifierOf(const CPlaceFile& file, std::string_view mesh);
 
     ContentFolder content;
-    TestGraphics graphics{120, 100};
+    TestGraphics graphics;
     std::optional<Particles::CGlimFileManager> particles{*graphics};
     Engine::CRefPointer<PlaceResourceHolder> holder = Engine::MakeRef<PlaceResourceHolder>(*graphics);
     Authoring::CPlaceWriter place{120, 100};
