@@ -9,16 +9,32 @@ namespace Testing
 class CapturedLog
 {
 public:
-    CapturedLog()
+    CapturedLog() { Restart(); }
+    ~CapturedLog()
     {
-        Engine::CLog::Instance().Open(m_folder.Path("captured.log"), false);
-        Engine::CLog::Instance().SetCloseAfterEachWrite(true);
+        Engine::CLog::Instance().Close();
+        Engine::CLog::Instance().SetCloseAfterEachWrite(false);
     }
-    ~CapturedLog() { Engine::CLog::Instance().Close(); }
 
-    std::string Text() const { return m_folder.ReadText("captured.log"); }
+    std::string Text() const { return m_folder.ReadText(kName); }
+
+    /// The text so far, which is then forgotten.
+    std::string Take()
+    {
+        std::string text = Text();
+        Restart();
+        return text;
+    }
 
 private:
+    static constexpr std::string_view kName = "captured.log";
+
+    void Restart()
+    {
+        Engine::CLog::Instance().SetCloseAfterEachWrite(true);
+        Engine::CLog::Instance().Open(m_folder.Path(kName), false);
+    }
+
     TempFolder m_folder;
 };
 } // namespace Testing

@@ -1,8 +1,8 @@
 #include "engine/core/archive.h"
 #include "engine/core/engine_config_file.h"
 #include "engine/core/player_profiles.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/damage.h"
-#include "tests/support/log_capture.h"
 #include "tests/support/matchers.h"
 
 #include <sys/resource.h>
@@ -46,7 +46,7 @@ protected:
     }
 
     Testing::TempFolder folder;
-    Testing::LogCapture log;
+    Testing::CapturedLog log;
     const std::string path = folder.Path("game.cfg");
     Config saved;
 };

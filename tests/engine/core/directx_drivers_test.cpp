@@ -1,5 +1,6 @@
 #include "engine/core/directx_drivers.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/manual_sound_device.h"
 #include "tests/support/matchers.h"
 
 using namespace Engine;
@@ -13,6 +14,7 @@ TEST(DirectXDrivers, NamesResults)
 
 TEST(DirectXDrivers, SharesTheSoundDeviceUntilItsLastUserIsDone)
 {
+    Testing::ManualSoundDevice device;
     const Testing::CapturedLog log;
     CDirectXDrivers drivers;
     ASSERT_TRUE(drivers.DSInit());

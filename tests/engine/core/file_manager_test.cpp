@@ -1,8 +1,8 @@
 #include "engine/core/archive.h"
 #include "engine/core/path.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/content_folder.h"
 #include "tests/support/damage.h"
-#include "tests/support/log_capture.h"
 #include "tests/support/matchers.h"
 #include "tools/authoring/package/package_writer.h"
 
@@ -132,7 +132,7 @@ TEST_F(FileManagerTest, SaysWhyAPackageIsRefused)
         {85, 1, 3, "Corrupted file index!"},
         {85, 4, 0xFF, "Corrupted file index!"},
     };
-    Testing::LogCapture log;
+    Testing::CapturedLog log;
     for (const auto& damage : cases)
     {
         std::vector<uint8_t> package = PackageOf("hi");

@@ -3,7 +3,7 @@
 #include "engine/sound/sample_registry.h"
 #include "engine/sound/value_list.h"
 #include "tests/engine/sound/sound_rig.h"
-#include "tests/support/log_capture.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/manual_sound_device.h"
 #include "tests/support/matchers.h"
 
@@ -138,7 +138,7 @@ TEST_F(SampleBankTest, AReloadChangesWhatLiveHandlesPlay)
 
 TEST_F(SampleBankTest, WithoutADeviceTheSilentDriverTakesOver)
 {
-    Testing::LogCapture log;
+    Testing::CapturedLog log;
     device.Unplug();
     EXPECT_TRUE(service.Start());
     EXPECT_THAT(log.Take(), testing::HasSubstr("Switching to NoSound driver..."));

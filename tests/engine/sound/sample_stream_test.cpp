@@ -1,8 +1,8 @@
 #include "engine/sound/decoders/ima_adpcm.h"
 #include "engine/sound/decoders/sample_stream.h"
 #include "tests/engine/sound/sound_files.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/damage.h"
-#include "tests/support/log_capture.h"
 #include "tests/support/matchers.h"
 
 using namespace Engine;
@@ -198,7 +198,7 @@ TEST_F(SampleStreamTest, RefusesWhatItCannotPlay)
     folder.Write("b", "MP3");
     EXPECT_THAT([] { Open("b"); }, Testing::ThrowsWith("Can't delete sample format"));
 
-    Testing::LogCapture log;
+    Testing::CapturedLog log;
     EXPECT_THAT([] { Open("none"); }, Testing::ThrowsWith("refused"));
     EXPECT_THAT(log.Take(), testing::ContainsRegex("'none.ogg'.*'none.wav'.*'none'"));
 }

@@ -1,10 +1,10 @@
-#include "engine/core/log.h"
+#include "engine/reflection/property_type.h"
 #include "sdk/logic/block_iterator.h"
 #include "sdk/logic/ho_controller.h"
 #include "sdk/logic/message_persons.h"
 #include "tests/sdk/logic/logic_testing.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/damage.h"
-#include "tests/support/temp_folder.h"
 
 namespace LogicSDK
 {
@@ -152,7 +152,7 @@ private:
     uint32_t v;
 };
 
-/// Every kind of block and shape, with aliases, comments and properties.
+/// Every kind of block, shape and property, with aliases and comments.
 std::vector<uint8_t> RichFile()
 {
     Authoring::CLogicBuilder logic;
@@ -172,6 +172,8 @@ std::vector<uint8_t> RichFile()
                                  shape);
     document.CreateComment(document.CreatePage()).text = "empty page";
     document.GetProperties().Set("Author", CString("me"));
+    for (int id = 0; const CPropertyType* type = CPropertyType::Find(id); ++id)
+        document.GetProperties().Set(type->GetName(), *type, type->CreateValue());
     document.strings = {"a", "b"};
     return logic.Write();
 }
@@ -265,13 +267,11 @@ TEST(LogicFile, LeavesOutAndLogsAConnectorBetweenPages)
     CLogicDocument& document = logic.GetDocument();
     document.InsertBlock(document.CreatePage(), document.RemoveBlockAt(*far.GetBlock().GetPage(), 0));
 
-    const TempFolder folder;
-    CLog::Instance().Open(folder.Path("log.txt"), false);
+    const CapturedLog log;
     CLogicDocument read;
     Read(read, logic.Write());
-    CLog::Instance().Open("", false);
     EXPECT_THAT(Wiring(read), ElementsAre("start.0 > near.0 0"));
-    EXPECT_THAT(folder.ReadText("log.txt"), testing::HasSubstr("from 'start' to 'far'"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("from 'start' to 'far'"));
 }
 
 TEST(LogicDocument, WalksPagesAndAliasesAndDeletesBlocksWithTheirConnectors)

@@ -1,7 +1,7 @@
 #include "engine/geometry/polygon.h"
 #include "engine/geometry/tessellator.h"
 #include "sdk/place/modifiers/planar_mesher.h"
-#include "tests/support/log_capture.h"
+#include "tests/support/captured_log.h"
 
 #include <gmock/gmock.h>
 
@@ -129,7 +129,7 @@ TEST(PlanarMesher, RefusesWhatIsNotOneSurface)
     };
     for (auto [mesh, message] : cases)
     {
-        Testing::LogCapture log;
+        Testing::CapturedLog log;
         const std::vector<uint16_t> indices = mesh.indices;
         EXPECT_FALSE(BuildPlanarMesh(mesh, {{{CentroidSplitOperation}}}));
         EXPECT_EQ(mesh.indices, indices);
