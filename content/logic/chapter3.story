@@ -100,15 +100,42 @@ use scissors on chest: sound slide, hide cord, wait 0.5, show open_chest matches
 location 5 cellar "Cellar" back=hall ambient=breeze
 object darkness "It is too dark to make anything out."
 object lantern "There is oil in it. I only need a flame."
-object shelves mouse inactive
+object shelves mouse jewel_scales vault_door inactive
+item gem1 "Ruby"
+item gem2 "Emerald"
+item gem3 "Sapphire"
 object mouse "It has been about to reach that crumb for forty years."
 coin coin
 
 use matches on lantern:
-    sound whoosh, show flame cellar_cog, hide darkness fade=1.5
-    enable shelves mouse
+    sound whoosh, show flame gem1 gem2 gem3, hide darkness fade=1.5
+    enable shelves mouse jewel_scales vault_door, begin weighing, begin combination
+click jewel_scales: go scales
+click vault_door: go vault
 
 scene 2 stores back=cellar
 search provisions pictures from=shelves:
     horseshoe, snail, mushroom, acorn, fish, bell, die, anchor, shell, crown, spyglass, rat "Mouse"
 won provisions: take crank
+
+
+close-up 7 scales of=cellar
+lock weighing CQuestLogicObjectChapter3Scales DontDestroyWhenDoneUntilExitFromLocation=true
+item gem1_sign "Ruby, weight 11"
+item gem2_sign "Emerald, weight 14"
+item gem3_sign "Sapphire, weight 21"
+object skip Class=CQuestSkipButtonObject
+
+enter scales once: say "I can lay a gem on one plate, and move weights onto the other until they balance."
+click skip: skip weighing
+won weighing: disable jewel_scales, say "All three are weighed and labelled. Now for the vault."
+
+
+close-up 8 vault of=cellar
+lock combination CQuestLogicObjectChapter3Vault
+object gem1_quest gem2_quest gem3_quest "Engraved round the socket: “Only a stone of known weight.”"
+object skip Class=CQuestSkipButtonObject
+
+enter vault once: say "Each row wants a gem that has been weighed, and that weight on its wheels."
+click skip: skip combination
+won combination: sound unlock, hide skip, show cellar_cog

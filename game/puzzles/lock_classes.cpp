@@ -10,7 +10,9 @@
 #include "game/puzzles/quest_drawing_object.h"
 #include "game/puzzles/quest_lever_object.h"
 #include "game/puzzles/quest_slider_object.h"
+#include "game/puzzles/scales_lock.h"
 #include "game/puzzles/slider_lock.h"
+#include "game/puzzles/vault_lock.h"
 
 using namespace Engine::Reflection;
 
@@ -38,6 +40,8 @@ void RegisterLocks()
         RegisterQuestObjectClasses();
         RegisterObject<CQuestSliderObject>("CQuestSliderObject");
         RegisterLock<CQuestLogicObjectChapter2SliderLock>("CQuestLogicObjectChapter2SliderLock");
+        RegisterLock<CQuestLogicObjectChapter3Scales>("CQuestLogicObjectChapter3Scales");
+        RegisterLock<CQuestLogicObjectChapter3Vault>("CQuestLogicObjectChapter3Vault");
         RegisterObject<CQuestCircleObject>("CQuestCircleObject");
         RegisterObject<CQuestDrawingObject>("CQuestDrawingObject");
         RegisterLock<CQuestLogicObjectChapter4CircleLock>("CQuestLogicObjectChapter4CircleLock");

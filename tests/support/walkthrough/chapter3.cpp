@@ -4,6 +4,8 @@
 #include "game/chapter/part_game.h"
 #include "game/interface/tutorial.h"
 #include "tests/support/walkthrough/moves.h"
+#include "tests/support/walkthrough/scales_lock.h"
+#include "tests/support/walkthrough/vault_lock.h"
 
 namespace Testing
 {
@@ -68,9 +70,36 @@ void PlayCellar(const Moves& moves)
     moves.Click("cellar_door");
     moves.Use("matches", "lantern");
     moves.PauseAt("cellar");
-    moves.Take("cellar_cog");
     moves.Take("coin");
     moves.Search("shelves", "crank");
+}
+
+void OpenTheVault(Player& player, const Moves& moves)
+{
+    for (const char* gem : {"gem1", "gem2", "gem3"})
+        moves.Take(gem);
+    moves.Click("jewel_scales");
+    WeighGem(player, "gem1", 11);
+    LayGemOnScales(player, "gem2");
+    player.Wait(1.1);
+    moves.PauseAt("scales");
+    // Leaving hands the gem back.
+    moves.Click("exit");
+    moves.Click("jewel_scales");
+    WeighGem(player, "gem2", 14);
+    WeighGem(player, "gem3", 21);
+    moves.Click("exit");
+
+    moves.Click("vault_door");
+    InsertVaultGem(player, 1);
+    RollVaultWheels(player, 1, 11);
+    InsertVaultGem(player, 2);
+    moves.PauseAt("vault");
+    RollVaultWheels(player, 2, 14);
+    InsertVaultGem(player, 3);
+    RollVaultWheels(player, 3, 21);
+    moves.Take("cellar_cog");
+    moves.Click("exit");
 }
 
 void MendTheLoom(Player& player, const Moves& moves)
@@ -99,6 +128,7 @@ void PlayChapter3(Player& player, const Pause& pause)
     PlayStudio(moves);
     PlayStudy(moves);
     PlayCellar(moves);
+    OpenTheVault(player, moves);
     MendTheLoom(player, moves);
     moves.Use("thread", "portrait");
     moves.AwaitEnd();

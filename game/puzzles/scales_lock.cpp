@@ -1,0 +1,323 @@
+#include "game/puzzles/scales_lock.h"
+
+#include "engine/core/archive.h"
+#include "engine/core/format.h"
+#include "engine/sound/sound_part.h"
+#include "game/chapter/chapter_clock.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/logic_runner.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/quest_object_list.h"
+#include "game/interface/inventory_panel.h"
+#include "game/objects/quest_skip_button_object.h"
+#include "sdk/place/place_file.h"
+
+#include <ranges>
+
+using namespace Engine;
+
+namespace
+{
+
+constexpr int kGems = 3;
+/// The "ObjectType" of a weight is its mass, but these two stand for other things and cannot be picked up.
+constexpr int kFixedType = 0;
+constexpr int kPlateType = 7;
+/// Radians.
+constexpr float kLevelTolerance = 0.01f;
+constexpr double kLightSeconds = 1;
+
+float EaseOutBounce(float t)
+{
+    constexpr float kSteepness = 7.5625f;
+    constexpr float kSpan = 2.75f;
+    struct Bounce
+    {
+        float end, middle, height;
+    };
+    constexpr Bounce kBounces[] = {{1, 0, 0}, {2, 1.5f, 0.75f}, {2.5f, 2.25f, 0.9375f}, {kSpan, 2.625f, 0.984375f}};
+    const Bounce& bounce =
+        *std::find_if(kBounces, std::end(kBounces) - 1, [&](const Bounce& b) { return t < b.end / kSpan; });
+    const float offset = t - bounce.middle / kSpan;
+    return kSteepness * offset * offset + bounce.height;
+}
+
+/// Where the limits cross, the lower one holds.
+float Limit(float value, float lowest, float highest)
+{
+    return std::max(lowest, std::min(value, highest));
+}
+
+} // namespace
+
+void CQuestLogicObjectChapter3Scales::Start(CActionObjectBlockHandler&)
+{
+    ShowSkipButton(false);
+    const CPlaceLayerNode& parts = GetLayer("@parts");
+    m_balance.emplace(
+        parts.GetObject("balance"),
+        std::array{CScalesPlate(parts.GetObject("plate1")), CScalesPlate(parts.GetObject("plate2"))},
+        std::array{CScalesPart(parts.GetObject("plate_back1")), CScalesPart(parts.GetObject("plate_back2"))},
+        m_game.GetClock().GetLogicTimeline());
+    for (CPlaceObjectNode& object : GetLayer("@g").GetObjects())
+    {
+        const int type = object.HasProperty("ObjectType") ? object.GetIntProperty("ObjectType") : kFixedType;
+        m_weights.emplace_back(object, type, type != kFixedType && type != kPlateType);
+    }
+    ResetDrawingOrder();
+    m_moveArea = GetLayer("bg").GetObject("rect").GetBounds();
+    m_light = &GetLayer("@other").GetObject("light");
+}
+
+void CQuestLogicObjectChapter3Scales::Serialize(CArchive& archive)
+{
+    CQuestLogicObject::Serialize(archive);
+    archive.Serialize(m_completed);
+    CheckIndex("the count of weighed gems", m_completed, kGems + 1);
+}
+
+void CQuestLogicObjectChapter3Scales::ResetDrawingOrder()
+{
+    m_drawingOrder.clear();
+    for (CScalesWeight& weight : m_weights)
+        m_drawingOrder.push_back(&weight);
+}
+
+void CQuestLogicObjectChapter3Scales::ShowSkipButton(bool show) const
+{
+    CQuestSkipButtonObject& button = GetSkipButton();
+    button.enabled = show;
+    if (show)
+        button.Show();
+    else
+        button.Hide();
+}
+
+bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
+{
+    if (IsSolved())
+        return false;
+    CQuestLogicObject::Update(time, step);
+    UpdateLight();
+    HandleInput();
+    if (CheckBalance())
+        RewardGem();
+    if (m_completed == kGems)
+    {
+        ShowTwins();
+        SetSolved();
+    }
+    return false;
+}
+
+void CQuestLogicObjectChapter3Scales::ShowTwins() const
+{
+    m_balance->ShowTwin();
+    std::ranges::for_each(m_balance->plates, &CScalesPart::ShowTwin);
+    std::ranges::for_each(m_balance->backs, &CScalesPart::ShowTwin);
+    for (const CScalesWeight& weight : m_weights)
+        weight.ShowTwin();
+}
+
+void CQuestLogicObjectChapter3Scales::HandleInput()
+{
+    if (CQuestObject* selected = m_game.GetInventoryPanel().GetSelected(); selected && IsClicked())
+    {
+        const std::string_view name = selected->GetPlaceObject().GetName();
+        if (name.starts_with("gem") && name.find("sign") == name.npos && !m_gem)
+            PlaceInventoryGem(*selected);
+        return;
+    }
+
+    m_balance->Update();
+    if (m_locked)
+        return;
+    const bool clicked = m_game.GetApplication().IsLastStep() && IsClicked();
+    if (m_carried)
+    {
+        const CVector2 wanted = GetCursor() - m_grabOffset;
+        const CVector2 last = m_moveArea.BottomRight() - m_carried->GetSize().ToVector2();
+        m_carried->MoveTo({std::trunc(Limit(wanted.x, m_moveArea.left, last.x)),
+                           std::trunc(Limit(wanted.y, m_moveArea.top, last.y))});
+        if (clicked)
+            Drop();
+    }
+    else if (clicked)
+    {
+        PickUp(GetCursor());
+    }
+}
+
+void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object)
+{
+    const auto plate = std::ranges::find_if(m_balance->plates, [&](const CScalesPlate& candidate) {
+        return candidate.GetRect().ToRectF().Contains(GetCursor()) && candidate.weights.empty();
+    });
+    if (plate == m_balance->plates.end())
+        return;
+    CPlaceObjectNode& picture = GetLayer("@frominventory").GetObject(object.GetPlaceObject().GetName());
+    if (!picture.HasProperty("mass"))
+        return;
+
+    CScalesWeight& gem = m_gem.emplace(picture, picture.GetIntProperty("mass"), false);
+    gem.MoveTo({plate->GetPosition().x - float(gem.GetSize().x / 2), plate->GetTopFor(gem)});
+    m_balance->Attach(gem, *plate);
+
+    m_game.GetInventoryPanel().DropSelection();
+    object.inUse = true;
+    m_lentGem = &object;
+    ShowSkipButton(true);
+}
+
+void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor)
+{
+    const auto topDown = m_drawingOrder | std::views::reverse;
+    const auto hit =
+        std::ranges::find_if(topDown, [&](const CScalesWeight* weight) { return weight->HitTest(cursor); });
+    if (hit == topDown.end())
+        return;
+    m_carried = *hit;
+    m_balance->Detach(*m_carried);
+    m_grabOffset = cursor - m_carried->GetPosition();
+    std::erase(m_drawingOrder, m_carried);
+    m_drawingOrder.push_back(m_carried);
+}
+
+void CQuestLogicObjectChapter3Scales::Drop()
+{
+    CScalesWeight& weight = *std::exchange(m_carried, nullptr);
+    for (CScalesPlate& plate : m_balance->plates)
+    {
+        const CRect rim = plate.GetRect();
+        if (!weight.GetRect().Intersects(rim) || HoldsGem(plate))
+            continue;
+        weight.MoveTo({Limit(weight.GetPosition().x, float(rim.left), float(rim.right - weight.GetSize().x)),
+                       plate.GetTopFor(weight)});
+        m_balance->Attach(weight, plate);
+        m_game.GetResources().chapterSounds->PlayFX("weight_put");
+        return;
+    }
+    weight.GoHome();
+    ResetDrawingOrder();
+}
+
+/// True once the balanced beam has come to rest.
+bool CQuestLogicObjectChapter3Scales::CheckBalance()
+{
+    FadeLight(std::abs(m_balance->GetAngle()) < kLevelTolerance);
+    if (m_locked)
+        return m_balance->GetAngle() == 0;
+    const int mass = m_balance->plates[0].GetMass();
+    m_locked = m_gem && mass != 0 && mass == m_balance->plates[1].GetMass();
+    return false;
+}
+
+void CQuestLogicObjectChapter3Scales::FadeLight(bool on)
+{
+    const float target = on ? 1 : 0;
+    if (!m_lightTween && m_lightLevel != target)
+        m_lightTween = MakeTween(CRefPointer<CTimeNode>(&m_game.GetClock().GetLogicTimeline()), m_lightLevel, target, 0,
+                                 kLightSeconds, 0, 1);
+}
+
+void CQuestLogicObjectChapter3Scales::UpdateLight()
+{
+    if (!m_lightTween)
+        return;
+    m_lightLevel = 1 - EaseOutBounce(1 - m_lightTween->GetValue());
+    if (m_lightTween->IsFinished())
+        m_lightTween.Reset();
+}
+
+void CQuestLogicObjectChapter3Scales::SkipStep(double, double)
+{
+    GetSkipButton().charge = 0;
+    RewardGem();
+}
+
+void CQuestLogicObjectChapter3Scales::RewardGem()
+{
+    if (!m_gem)
+        return;
+    ++m_completed;
+    CPlaceObjectNode& stamped =
+        GetLayer("@toinventory").GetObject(FormatString("%s_sign", m_lentGem->GetPlaceObject().GetName()));
+    stamped.GetTransform().position = CVector3(m_gem->plate->GetPosition());
+    m_game.GetLogicRunner().FlyHiddenPartToInventory(GetQuestObject(stamped), true, true, false);
+    m_game.GetInventoryPanel().RemoveObject(*m_lentGem);
+    RemoveGem();
+}
+
+void CQuestLogicObjectChapter3Scales::OnLeave()
+{
+    RemoveGem();
+}
+
+void CQuestLogicObjectChapter3Scales::RemoveGem()
+{
+    ShowSkipButton(false);
+    if (!m_gem)
+        return;
+    std::exchange(m_lentGem, nullptr)->inUse = false;
+    m_balance->Detach(*m_gem);
+    m_gem.reset();
+    m_locked = false;
+    ResetDrawingOrder();
+}
+
+void CQuestLogicObjectChapter3Scales::Draw(float alpha, Graphics::CDrawList& list)
+{
+    auto loose = m_drawingOrder | std::views::filter([](const CScalesWeight* weight) { return !weight->plate; });
+    for (const CScalesPart& back : m_balance->backs)
+        back.Draw(alpha, list);
+    for (const CScalesWeight* weight : loose)
+        if (weight != m_carried)
+            weight->DrawShadow(alpha, list);
+
+    m_balance->Draw(alpha, list);
+    for (const CScalesPlate& plate : m_balance->plates)
+    {
+        for (const CScalesWeight* weight : plate.weights)
+            weight->Draw(alpha, list);
+        plate.Draw(alpha, list);
+    }
+    for (const CScalesWeight* weight : loose)
+        weight->Draw(alpha, list);
+    m_light->DrawDirect(0, 0, true, m_lightLevel);
+}
+
+bool CQuestLogicObjectChapter3Scales::GetHint(int priority, HintTargets& targets, bool)
+{
+    if (m_gem)
+    {
+        targets.push_back(HintAtSkipStep(priority));
+        return true;
+    }
+
+    std::vector<CQuestObject*> gems;
+    for (int number = 1; number <= kGems; ++number)
+    {
+        CQuestObject* gem = m_game.GetQuestObjects().FindQuestObjectByName(FormatString("gem%i", number));
+        if (gem && m_game.GetInventoryPanel().Contains(*gem))
+            gems.push_back(gem);
+    }
+    if (gems.empty())
+        return false;
+
+    auto& [first, second] = m_balance->plates;
+    if (m_game.IsFullAuto() && !first.weights.empty() && !second.weights.empty())
+        EmptyFirstPlate();
+    const CScalesPlate& plate = first.weights.empty() ? first : second;
+    targets.push_back(HintAtPoint(priority, plate.GetPosition(), plate.weights.empty() ? gems.front() : gems.back()));
+    return true;
+}
+
+void CQuestLogicObjectChapter3Scales::EmptyFirstPlate()
+{
+    for (CScalesWeight* weight : std::vector(m_balance->plates[0].weights))
+    {
+        m_balance->Detach(*weight);
+        weight->GoHome();
+    }
+    ResetDrawingOrder();
+}

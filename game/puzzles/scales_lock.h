@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/objects/quest_logic_object.h"
+#include "game/puzzles/scales_parts.h"
+
+#include <deque>
+
+/// Three gems from the inventory are each laid on a plate and balanced with weights, and come back stamped.
+class CQuestLogicObjectChapter3Scales final : public CQuestLogicObject
+{
+public:
+    using CQuestLogicObject::CQuestLogicObject;
+
+    void Start(CActionObjectBlockHandler& handler) override;
+    void OnQuestObjectEvent(const QuestObjectEvent&) override {}
+    bool Update(double time, double step) override;
+    void Serialize(Engine::CArchive& archive) override;
+    void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
+    void OnLeave() override;
+    bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
+    void SkipStep(double time, double step) override;
+    bool IsSolvedBySkip() const override { return false; }
+
+    const CScalesBalance& GetBalance() const { return *m_balance; }
+    const std::deque<CScalesWeight>& GetWeights() const { return m_weights; }
+
+private:
+    void HandleInput();
+    void PlaceInventoryGem(CQuestObject& object);
+    void PickUp(Engine::CVector2 cursor);
+    void Drop();
+    void ResetDrawingOrder();
+    bool CheckBalance();
+    void FadeLight(bool on);
+    void UpdateLight();
+    void RewardGem();
+    void RemoveGem();
+    void EmptyFirstPlate();
+    void ShowSkipButton(bool show) const;
+    void ShowTwins() const;
+    bool HoldsGem(const CScalesPlate& plate) const { return m_gem && m_gem->plate == &plate; }
+
+    std::optional<CScalesBalance> m_balance;
+    std::deque<CScalesWeight> m_weights;
+    /// Of `m_weights`, from the bottom up.
+    std::vector<CScalesWeight*> m_drawingOrder;
+    Engine::CRectF m_moveArea;
+    CScalesWeight* m_carried = nullptr;
+    Engine::CVector2 m_grabOffset;
+
+    /// The gem on the scales, and the inventory's object that it stands for.
+    std::optional<CScalesWeight> m_gem;
+    CQuestObject* m_lentGem = nullptr;
+    /// The masses agree: nothing can be moved while the beam comes to rest.
+    bool m_locked = false;
+    int32_t m_completed = 0;
+
+    CPlaceObjectNode* m_light = nullptr;
+    TweenRef m_lightTween;
+    float m_lightLevel = 0;
+};

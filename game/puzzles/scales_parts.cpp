@@ -1,0 +1,191 @@
+#include "game/puzzles/scales_parts.h"
+
+#include "engine/core/exception.h"
+#include "engine/graphics/draw_list.h"
+#include "sdk/place/place_file.h"
+#include "sdk/place/place_sprite_node.h"
+
+using namespace Engine;
+using namespace Engine::Graphics;
+
+namespace
+{
+
+constexpr float kMassPerRadian = 100;
+constexpr double kTiltSeconds = 1;
+/// From the bottom of a plate up to where things stand on it, in pixels.
+constexpr float kPlateDepth = 25;
+constexpr int kShadowFrame = 1;
+
+const CDrawParams* FindSprite(CPlaceObjectNode& node)
+{
+    return node.IsSprite() ? static_cast<CPlaceSpriteNode&>(node).GetDrawParams() : nullptr;
+}
+
+void DrawAtOnce(CDrawList& list, DrawItem item, float alpha)
+{
+    list.Draw(item.Colored(PackedWhiteWithAlpha(alpha)).Smooth());
+    list.FlushIfAny();
+}
+
+CRect Truncated(CVector2 topLeft, CVector2 bottomRight)
+{
+    return {FloatToInt(topLeft.x), FloatToInt(topLeft.y), FloatToInt(bottomRight.x), FloatToInt(bottomRight.y)};
+}
+
+} // namespace
+
+CScalesPart::CScalesPart(CPlaceObjectNode& node)
+    : m_node(&node), m_twin(node.GetPlaceFile().GetLayer("bg").FindObject(node.GetName()))
+{
+    const CVector3& position = node.GetTransform().position;
+    m_position = CPoint::FromVector2({position.x, position.y}).ToVector2();
+    if (m_twin)
+        m_twin->SetAlpha(0);
+}
+
+CPoint CScalesPart::GetSize() const
+{
+    return m_node->GetPixelRect().Size();
+}
+
+CVector2 CScalesPart::GetHalfSize() const
+{
+    return CPoint(GetSize().x / 2, GetSize().y / 2).ToVector2();
+}
+
+CRect CScalesPart::GetRect() const
+{
+    return Truncated(m_position - GetHalfSize(), m_position + GetHalfSize());
+}
+
+void CScalesPart::MoveTo(CVector2 position)
+{
+    m_position = position;
+    if (m_twin)
+        m_twin->GetTransform().position = CVector3(position);
+}
+
+void CScalesPart::ShowTwin() const
+{
+    if (m_twin)
+        m_twin->SetAlpha(1);
+}
+
+void CScalesPart::Draw(float alpha, CDrawList& list) const
+{
+    const CDrawParams* sprite = FindSprite(*m_node);
+    if (!sprite)
+        return;
+    const PlaceSDK::CTransformRecord& box = m_node->GetTransform();
+    const CVector2 scale(box.GetScaledWidth() / float(std::max(sprite->GetFrameWidth(), 1)),
+                         box.GetScaledHeight() / float(std::max(sprite->GetFrameHeight(), 1)));
+    DrawAtOnce(list, sprite->At(m_position).Centered().Rotated(m_angle).Scaled(scale), alpha);
+}
+
+CScalesWeight::CScalesWeight(CPlaceObjectNode& node, int mass, bool movable)
+    : CScalesPart(node), m_mass(mass), m_movable(movable), m_home(m_position - GetHalfSize())
+{
+    m_position = m_home;
+}
+
+CRect CScalesWeight::GetRectOfSize(CVector2 size) const
+{
+    return Truncated(m_position, m_position + size);
+}
+
+CRect CScalesWeight::GetRect() const
+{
+    return GetRectOfSize(GetHalfSize());
+}
+
+bool CScalesWeight::HitTest(CVector2 point) const
+{
+    return m_movable && PointInRect(GetRectOfSize(GetSize().ToVector2()), FloatToInt(point.x), FloatToInt(point.y));
+}
+
+void CScalesWeight::Draw(float alpha, CDrawList& list) const
+{
+    if (const CDrawParams* sprite = FindSprite(*m_node))
+        DrawAtOnce(list, sprite->At(m_position), alpha);
+}
+
+void CScalesWeight::DrawShadow(float alpha, CDrawList& list) const
+{
+    const CDrawParams* sprite = FindSprite(*m_node);
+    if (!sprite || sprite->GetFrameCount() <= kShadowFrame)
+        return;
+    const CVector2 corner = m_position + (GetSize() - sprite->GetFrameSize(kShadowFrame)).ToVector2();
+    DrawAtOnce(list, sprite->At(corner).WithFrame(kShadowFrame), alpha);
+}
+
+int CScalesPlate::GetMass() const
+{
+    int64_t mass = 0;
+    for (const CScalesWeight* weight : weights)
+        mass += weight->GetMass();
+    return static_cast<int>(mass);
+}
+
+float CScalesPlate::GetTopFor(const CScalesWeight& weight) const
+{
+    return m_position.y + GetHalfSize().y - kPlateDepth - float(weight.GetSize().y);
+}
+
+void CScalesPlate::Carry(CVector2 position)
+{
+    for (CScalesWeight* weight : weights)
+        weight->MoveTo(weight->GetPosition() + (position - m_position));
+    MoveTo(position);
+}
+
+CScalesBalance::CScalesBalance(CPlaceObjectNode& beam, std::array<CScalesPlate, 2> newPlates,
+                               std::array<CScalesPart, 2> newBacks, CTimeNode& timeline)
+    : CScalesPart(beam), plates(std::move(newPlates)), backs(newBacks), m_timeline(&timeline)
+{
+    if (beam.GetPointPropertyCount() < std::ssize(m_ends))
+        throw CException("Количество control points должно быть не менее 2 в %s", beam.GetName());
+    m_ends = {beam.GetPixelPointProperty(0).ToVector2(), beam.GetPixelPointProperty(1).ToVector2()};
+}
+
+void CScalesBalance::Attach(CScalesWeight& weight, CScalesPlate& plate)
+{
+    weight.plate = &plate;
+    plate.weights.push_back(&weight);
+    Retilt();
+}
+
+void CScalesBalance::Detach(CScalesWeight& weight)
+{
+    if (CScalesPlate* plate = std::exchange(weight.plate, nullptr))
+    {
+        std::erase(plate->weights, &weight);
+        Retilt();
+    }
+}
+
+void CScalesBalance::Retilt()
+{
+    const float target = (float(plates[0].GetMass()) - float(plates[1].GetMass())) / kMassPerRadian;
+    m_tilt = MakeTween(m_timeline, m_angle, target, 0, kTiltSeconds, 0, 1);
+}
+
+void CScalesBalance::Update()
+{
+    if (m_tilt)
+    {
+        m_angle = m_tilt->GetValue();
+        if (m_twin)
+            m_twin->GetTransform().angle = m_angle;
+        if (m_tilt->IsFinished())
+            m_tilt.Reset();
+    }
+
+    const float drop = float(backs[1].GetSize().y);
+    for (size_t side = 0; side < m_ends.size(); ++side)
+    {
+        const CVector2 end = m_position + (m_ends[side] - m_position).Rotated(m_angle);
+        plates[side].Carry({end.x, end.y + drop - float(plates[side].GetSize().y) * 0.5f});
+        backs[side].MoveTo({end.x, end.y + drop * 0.5f});
+    }
+}

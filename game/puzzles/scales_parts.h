@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/geometry/rect.h"
+#include "game/common/timeline.h"
+
+#include <array>
+
+namespace Engine::Graphics
+{
+class CDrawList;
+}
+
+class CPlaceObjectNode;
+
+/// A piece of the scales. An object of its name in the layer "bg" is its twin: unseen, the twin goes wherever the piece
+/// goes, so that the scene can keep the last arrangement when the lock has gone.
+class CScalesPart
+{
+public:
+    explicit CScalesPart(CPlaceObjectNode& node);
+
+    /// The centre; of a weight, the top left corner.
+    Engine::CVector2 GetPosition() const { return m_position; }
+    Engine::CPoint GetSize() const;
+    Engine::CRect GetRect() const;
+    void MoveTo(Engine::CVector2 position);
+    void ShowTwin() const;
+    void Draw(float alpha, Engine::Graphics::CDrawList& list) const;
+
+protected:
+    Engine::CVector2 GetHalfSize() const;
+
+    CPlaceObjectNode* m_node;
+    CPlaceObjectNode* m_twin;
+    Engine::CVector2 m_position;
+    float m_angle = 0;
+};
+
+class CScalesPlate;
+
+class CScalesWeight final : private CScalesPart
+{
+public:
+    CScalesWeight(CPlaceObjectNode& node, int mass, bool movable);
+
+    using CScalesPart::GetPosition;
+    using CScalesPart::GetSize;
+    using CScalesPart::MoveTo;
+    using CScalesPart::ShowTwin;
+
+    /// Null while it is loose.
+    CScalesPlate* plate = nullptr;
+
+    int GetMass() const { return m_mass; }
+    /// The upper left quarter, which decides where it is dropped.
+    Engine::CRect GetRect() const;
+    bool HitTest(Engine::CVector2 point) const;
+    void GoHome() { MoveTo(m_home); }
+    void Draw(float alpha, Engine::Graphics::CDrawList& list) const;
+    void DrawShadow(float alpha, Engine::Graphics::CDrawList& list) const;
+
+private:
+    Engine::CRect GetRectOfSize(Engine::CVector2 size) const;
+
+    int m_mass;
+    bool m_movable;
+    Engine::CVector2 m_home;
+};
+
+class CScalesPlate final : public CScalesPart
+{
+public:
+    using CScalesPart::CScalesPart;
+
+    /// In the order in which they were put on.
+    std::vector<CScalesWeight*> weights;
+
+    int GetMass() const;
+    /// Where the top of a weight is when it stands here.
+    float GetTopFor(const CScalesWeight& weight) const;
+    /// Takes the weights along.
+    void Carry(Engine::CVector2 position);
+};
+
+/// The beam with its two plates and the backs from which they hang. It tilts by the difference of their masses.
+class CScalesBalance final : public CScalesPart
+{
+public:
+    /// The ends are the first two control points of the beam, which throws Engine::CException without them.
+    CScalesBalance(CPlaceObjectNode& beam, std::array<CScalesPlate, 2> plates, std::array<CScalesPart, 2> backs,
+                   CTimeNode& timeline);
+
+    std::array<CScalesPlate, 2> plates;
+    std::array<CScalesPart, 2> backs;
+
+    float GetAngle() const { return m_angle; }
+    void Attach(CScalesWeight& weight, CScalesPlate& plate);
+    /// Does nothing to a loose weight.
+    void Detach(CScalesWeight& weight);
+    void Update();
+
+private:
+    void Retilt();
+
+    Engine::CRefPointer<CTimeNode> m_timeline;
+    std::array<Engine::CVector2, 2> m_ends;
+    TweenRef m_tilt;
+};

@@ -1,0 +1,221 @@
+#include "game/puzzles/vault_lock.h"
+
+#include "engine/core/archive.h"
+#include "engine/core/format.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/input/mouse.h"
+#include "engine/sound/sound_part.h"
+#include "game/chapter/chapter_clock.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/quest_object_list.h"
+#include "game/chapter/step_state.h"
+#include "game/interface/inventory_panel.h"
+#include "game/objects/quest_skip_button_object.h"
+#include "sdk/place/place_file.h"
+#include "sdk/place/place_sprite_node.h"
+#include "sdk/place/setting_references.h"
+
+using namespace Engine;
+
+namespace
+{
+
+void SetAlphaDeep(const CPlaceObjectNode& object, float alpha)
+{
+    object.SetAlpha(alpha);
+    if (object.IsGroup())
+        for (const CPlaceObjectNode& child : object.GetChildren())
+            SetAlphaDeep(child, alpha);
+}
+
+CString StampedGemName(int number)
+{
+    return FormatString("gem%i_sign", number);
+}
+
+} // namespace
+
+void CQuestLogicObjectChapter3Vault::CVaultGemAnimation::Update(CPlaceFile& place, double time)
+{
+    if (!playing)
+        return;
+    start = start.value_or(time);
+    playing = time - *start < duration;
+    if (playing)
+        place.AnimateSubScene(name, time - *start);
+}
+
+void CQuestLogicObjectChapter3Vault::Start(CActionObjectBlockHandler&)
+{
+    ReadWheels();
+    ReadGemPlaces();
+    m_underlay = &GetLayer("@bush");
+    ShowOpenedVault(false);
+}
+
+void CQuestLogicObjectChapter3Vault::ReadWheels()
+{
+    std::vector<const CPlaceObjectNode*> groups;
+    for (const CPlaceObjectNode& object : GetLayer("@rects").GetObjects())
+        if (object.IsGroup() && object.GetName().AsView().starts_with("slot"))
+            groups.push_back(&object);
+    if (groups.size() != m_slots.size())
+        Refuse("layer '@rects' must hold three groups 'slot'");
+
+    const CPlaceSpriteNode& strip = GetLayer("@otherparts").GetObject("numbers").AsSpriteObject();
+    const float height = strip.GetBounds().Height();
+    for (size_t index = 0; index < groups.size(); ++index)
+        for (const CPlaceObjectNode& window : groups[index]->GetChildren())
+        {
+            const CRectF bounds = window.GetBounds();
+            const int digits = bounds.IsEmpty() ? 0 : FloatToInt(std::trunc(height) / bounds.Height());
+            if (digits < 1 || !window.HasProperty("code"))
+                Refuse(FormatString("wheel '%s' needs a 'code' and room for a digit of 'numbers'", window.GetName()));
+            m_slots[index].wheels.emplace_back(*strip.GetDrawParams(), height, bounds, digits,
+                                               window.GetIntProperty("code"));
+        }
+}
+
+void CQuestLogicObjectChapter3Vault::ReadGemPlaces()
+{
+    const CPlaceLayerNode& gems = GetLayer("@gems");
+    if (gems.GetObjects().GetCount() != std::ssize(m_slots))
+        Refuse("layer '@gems' must hold three objects");
+    for (Slot& slot : m_slots)
+    {
+        slot.gem = &gems.GetObject(FormatString("gem%i-insert", NumberOf(slot)));
+        slot.place = slot.gem->GetBounds();
+        slot.socket = &GetQuestObject(GetLayer("bg").GetObject(FormatString("gem%i_quest", NumberOf(slot))));
+        slot.animation = {slot.gem->GetName(), CreateSceneInterval(GetPlaceFile(), slot.gem->GetName()).GetLength()};
+    }
+}
+
+void CQuestLogicObjectChapter3Vault::ShowOpenedVault(bool show) const
+{
+    for (const char* name : {"gems", "bush"})
+        SetAlphaDeep(GetLayer("bg").GetObject(name), show ? 1 : 0);
+}
+
+void CQuestLogicObjectChapter3Vault::Serialize(CArchive& archive)
+{
+    CQuestLogicObject::Serialize(archive);
+    for (Slot& slot : m_slots)
+        archive.Serialize(slot.opened);
+    for (Slot& slot : m_slots)
+        archive.Serialize(slot.inserted);
+    if (archive.IsReading())
+        for (const Slot& slot : m_slots)
+            if (slot.opened != 0)
+                GetPlaceFile().AnimateSubScene(slot.animation.name, slot.animation.duration);
+}
+
+bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
+{
+    if (IsSolved())
+        return false;
+    CQuestLogicObject::Update(time, step);
+    if (Slot* slot = FindClickedPlace())
+        return InsertSelectedGem(*slot);
+
+    if (std::ranges::all_of(m_slots, &Slot::HasGem))
+    {
+        GetSkipButton().enabled = true;
+        GetSkipButton().Show();
+    }
+    UpdateWheels();
+    UpdateAnimations(time);
+    if (std::ranges::all_of(m_slots, [](const Slot& slot) { return slot.opened != 0 && !slot.animation.playing; }))
+    {
+        ShowOpenedVault(true);
+        SetSolved();
+    }
+    return false;
+}
+
+CQuestLogicObjectChapter3Vault::Slot* CQuestLogicObjectChapter3Vault::FindClickedPlace()
+{
+    const StepState& state = m_game.GetStepState();
+    if (IsClicked())
+        for (Slot& slot : m_slots)
+            if (slot.place.Contains(GetCursor()) || (state.isCarrying && state.useRect.Overlaps(slot.place)))
+                return &slot;
+    return nullptr;
+}
+
+bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
+{
+    CInventoryPanel& panel = m_game.GetInventoryPanel();
+    const CQuestObject* selected = panel.GetSelected();
+    if (!selected ||
+        !selected->GetPlaceObject().GetName().AsView().starts_with(StampedGemName(NumberOf(slot)).AsView()))
+        return false;
+    slot.inserted = 1;
+    panel.RemoveObject(*selected);
+    slot.socket->enabled = false;
+    m_game.GetResources().chapterSounds->PlayFX("cabinet_put_almaz");
+    return true;
+}
+
+void CQuestLogicObjectChapter3Vault::UpdateWheels()
+{
+    const bool released = !m_game.IsBusy() && m_game.GetApplication().GetMouse().WasButtonReleased(MouseButton::Left);
+    for (Slot& slot : m_slots)
+        for (CVaultCodeWheel& wheel : slot.wheels)
+        {
+            if (released && slot.inserted != 0 && wheel.GetWindow().Contains(GetCursor()) &&
+                wheel.Roll(m_game.GetClock().GetLogicTimeline()))
+                m_game.GetResources().chapterSounds->PlayFX("cabinet_kod_safe");
+            if (wheel.Update())
+                CheckCodes();
+        }
+}
+
+void CQuestLogicObjectChapter3Vault::CheckCodes()
+{
+    for (Slot& slot : m_slots)
+        if (slot.inserted != 0 && std::ranges::all_of(slot.wheels, &CVaultCodeWheel::ShowsCode))
+        {
+            slot.inserted = 0;
+            slot.animation.playing |= std::exchange(slot.opened, 1) == 0;
+        }
+}
+
+void CQuestLogicObjectChapter3Vault::UpdateAnimations(double time)
+{
+    Sound::CSoundPart& sounds = *m_game.GetResources().chapterSounds;
+    for (Slot& slot : m_slots)
+    {
+        slot.animation.Update(GetPlaceFile(), time);
+        if (slot.animation.playing && !sounds.IsFXPlaying("cabinet_safe"))
+            sounds.PlayFX("cabinet_safe");
+    }
+}
+
+void CQuestLogicObjectChapter3Vault::Draw(float alpha, Graphics::CDrawList& list)
+{
+    GetPlaceFile().DrawLayerObjects(list, *m_underlay, 0, 0, alpha);
+    for (const Slot& slot : m_slots)
+        for (const CVaultCodeWheel& wheel : slot.wheels)
+            wheel.Draw(alpha, list);
+    for (const Slot& slot : m_slots)
+        if (slot.HasGem())
+            slot.gem->Draw(list, 0, 0, true, alpha);
+}
+
+bool CQuestLogicObjectChapter3Vault::GetHint(int priority, HintTargets& targets, bool)
+{
+    for (const Slot& slot : m_slots)
+    {
+        CQuestObject* gem = m_game.GetQuestObjects().FindQuestObjectByName(StampedGemName(NumberOf(slot)));
+        if (slot.inserted != 0 || !gem || !m_game.GetInventoryPanel().Contains(*gem))
+            continue;
+        const CVector3& position = slot.gem->GetTransform().position;
+        targets.push_back(HintAtPoint(priority, {position.x, position.y}, gem));
+        return true;
+    }
+    if (!std::ranges::all_of(m_slots, &Slot::HasGem))
+        return false;
+    targets.push_back(HintAtWholeLock(priority));
+    return true;
+}

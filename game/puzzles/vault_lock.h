@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/objects/quest_logic_object.h"
+#include "game/puzzles/vault_code_wheel.h"
+
+#include <array>
+
+/// Three stamped gems each wake a row of wheels, and each row opens on its code.
+class CQuestLogicObjectChapter3Vault final : public CQuestLogicObject
+{
+public:
+    using CQuestLogicObject::CQuestLogicObject;
+
+    void Start(CActionObjectBlockHandler& handler) override;
+    void OnQuestObjectEvent(const QuestObjectEvent&) override {}
+    bool Update(double time, double step) override;
+    void Serialize(Engine::CArchive& archive) override;
+    void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
+    bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
+    bool IsSolvedBySkip() const override { return false; }
+    bool IsSolvedBySkipButton() const override { return true; }
+
+private:
+    /// Plays the sub-scene that is named after a gem's picture, once.
+    struct CVaultGemAnimation
+    {
+        Engine::CString name;
+        double duration = 0;
+        std::optional<double> start{};
+        bool playing = false;
+
+        void Update(CPlaceFile& place, double time);
+    };
+
+    struct Slot
+    {
+        std::vector<CVaultCodeWheel> wheels;
+        /// The picture of the inserted gem, and where it goes.
+        CPlaceObjectNode* gem = nullptr;
+        Engine::CRectF place;
+        CQuestObject* socket = nullptr;
+        CVaultGemAnimation animation;
+        /// Words in a saved game. A slot that has opened is no longer inserted.
+        int32_t inserted = 0;
+        int32_t opened = 0;
+
+        bool HasGem() const { return inserted != 0 || opened != 0; }
+    };
+
+    void ReadWheels();
+    void ReadGemPlaces();
+    void ShowOpenedVault(bool show) const;
+    Slot* FindClickedPlace();
+    bool InsertSelectedGem(Slot& slot);
+    void UpdateWheels();
+    void CheckCodes();
+    void UpdateAnimations(double time);
+    int NumberOf(const Slot& slot) const { return static_cast<int>(&slot - m_slots.data()) + 1; }
+
+    std::array<Slot, 3> m_slots;
+    CPlaceLayerNode* m_underlay = nullptr;
+};
