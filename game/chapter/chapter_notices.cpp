@@ -11,6 +11,7 @@
 #include "game/chapter/idle_hints.h"
 #include "game/chapter/location.h"
 #include "game/chapter/logic_tasks.h"
+#include "game/chapter/map_screen.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/step_state.h"
 #include "game/chapter/way_back.h"
@@ -144,7 +145,7 @@ void CChapterNotices::CancelLocationComplete()
     m_completePending = false;
     m_completeCountdown = 0;
     if (m_locationComplete)
-        m_game.GetHud().SetBarInputDisabled(false);
+        m_game.GetHud().SetBarInputDisabled(m_game.GetMapScreen().IsOpen());
     DestroyDialog(m_locationComplete);
 }
 
@@ -245,7 +246,8 @@ void CChapterNotices::CloseLocationComplete(StepState& state)
     if (!m_locationComplete || !UpdateNotice(*m_locationComplete, state))
         return;
     m_game.GetWayBack().GoToMap(state.logicTime, state.logicStep);
-    m_game.GetHud().SetBarInputDisabled(false);
+    // Under the map the bar would take presses unseen, and carry them out on the return.
+    m_game.GetHud().SetBarInputDisabled(m_game.GetMapScreen().IsOpen());
     DestroyDialog(m_locationComplete);
 }
 

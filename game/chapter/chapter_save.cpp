@@ -67,7 +67,9 @@ void SerializeOpenDialog(const CPartGame& game, CArchive& archive)
     if (auto* message = block ? logic.FindHandler<CMessageBlockHandler>(*block) : nullptr)
     {
         message->OnEvent({});
-        game.GetPersonView().SetShownPersons(1);
+        // Only a person's leaving lifts the darkness again, so a box without a speaker must bring none.
+        const auto speaks = [](const CQuestObject* each) { return each->settings.person && each->personFadingIn; };
+        game.GetPersonView().SetShownPersons(std::ranges::any_of(game.GetQuestObjects().GetAll(), speaks) ? 1 : 0);
     }
 }
 

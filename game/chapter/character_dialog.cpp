@@ -26,18 +26,6 @@
 
 using namespace LogicSDK;
 
-namespace
-{
-constexpr std::string_view kPersonProperty = "PersonPlaceObject";
-
-Engine::CString GetMessageId(const CLogicBlock& block)
-{
-    constexpr std::string_view kProperty = "MessageTextID";
-    const auto* reference = block.GetProperties().Find<Engine::LocaleStringRef>(kProperty);
-    return reference ? reference->id : block.GetProperties().GetOr(kProperty, Engine::CString());
-}
-} // namespace
-
 CCharacterDialog::CCharacterDialog(CPartGame& game) : CChapterComponent(game) {}
 
 CCharacterDialog::~CCharacterDialog()
@@ -69,12 +57,12 @@ void CCharacterDialog::OpenCharacterDialog(std::string_view lineId, std::string_
     m_dialog->Show(GetFadeTime());
 
     m_handler = &handler;
-    m_voice = resources.chapterSounds && resources.chapterSounds->FindFX(lineId) ? lineId : std::string_view();
+    m_voice = resources.chapterSounds->FindFX(lineId) ? lineId : std::string_view();
     if (!m_voice.IsEmpty())
         resources.chapterSounds->PlayFX(m_voice);
     if (!m_chaining)
     {
-        m_firstLineId = GetMessageId(handler.GetBlock());
+        m_firstLineId = handler.GetBlock().GetProperties().GetOr("MessageTextID", Engine::CString());
         m_firstLineTime = m_game.GetPlayTime();
     }
 }
@@ -177,7 +165,7 @@ bool CCharacterDialog::HidesPerson(const CLogicConnector& connection) const
 
 void CCharacterDialog::RunMessageCloseConnections(CLogicBlock& block, double time, double step)
 {
-    if (block.GetProperties().Has(kPersonProperty))
+    if (block.GetProperties().Has(PropertyName::kPerson))
         ShowPerson(block.GetProperties(), false);
     for (CLogicConnector* connection : block.Pin(MessagePin::Output).GetOutgoing())
     {
@@ -213,7 +201,7 @@ void CCharacterDialog::ShowPerson(const Engine::CSettings& properties, bool show
         return object;
     };
 
-    const CQuestObject* person = show(kPersonProperty, properties);
+    const CQuestObject* person = show(PropertyName::kPerson, properties);
     for (int number = 1; person; ++number)
     {
         const Engine::CString part = Engine::FormatString("PersonPart%i", number);

@@ -20,6 +20,7 @@
 #include "game/chapter/played_scenes.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/chapter/step_state.h"
+#include "game/common/ease_out_back.h"
 #include "game/common/game_services.h"
 #include "game/common/item_groups.h"
 #include "game/common/timeline.h"
@@ -40,13 +41,6 @@ namespace
 
 /// Locations that open before this play time belong to the chapter's set-up, not to the survey.
 constexpr double kSetUpPlayTime = 0.001;
-
-float EaseOutBack(float progress)
-{
-    constexpr float kOvershoot = 1.70158f;
-    const float rest = progress - 1;
-    return (rest * (kOvershoot + 1) + kOvershoot) * rest * rest + 1;
-}
 
 } // namespace
 

@@ -13,7 +13,6 @@
 #include "game/chapter/location.h"
 #include "game/chapter/location_list.h"
 #include "game/chapter/logic_runner.h"
-#include "game/chapter/map_screen.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/pending_flights.h"
 #include "game/chapter/quest_object_list.h"
@@ -21,7 +20,6 @@
 #include "game/common/game_services.h"
 #include "game/common/item_groups.h"
 #include "game/common/timeline.h"
-#include "game/interface/chapter_map.h"
 #include "game/objects/quest_logic_object.h"
 #include "sdk/logic/logic_block.h"
 
@@ -134,10 +132,6 @@ void CLocationChange::Show(CLocation& location)
     location.GetHintIndicators().ClearHintIndicators();
     m_game.GetView().ComputeLocationView(location, location.settings.zoomInOnCrossFade, {.overshoot = true});
     SetAmbientSound(location);
-
-    const int index = m_game.GetLocations().GetLocationIndex(&location);
-    if (index >= 1 && index <= std::ssize(m_game.GetMapScreen().GetMap().GetLocations()))
-        m_lastMapLocation = &location;
 }
 
 void CLocationChange::FireEntryConnections(const CLocation& location, bool fromMap, double time, double step) const

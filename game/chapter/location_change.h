@@ -26,8 +26,6 @@ public:
     CLocation* GetCurrent() const { return m_current; }
     /// The one that fades out; null while no change runs.
     CLocation* GetPrevious() const { return m_previous; }
-    /// The latest current location that the map shows, or null.
-    CLocation* GetLastMapLocation() const { return m_lastMapLocation; }
 
     /// Refused while another change runs.
     void ChangeLocation(CLocation& location, const LocationChangeOptions& options, double time, double step);
@@ -65,7 +63,6 @@ private:
 
     CLocation* m_current = nullptr;
     CLocation* m_previous = nullptr;
-    CLocation* m_lastMapLocation = nullptr;
 
     Engine::CRefPointer<CTimeGroup> m_transition;
     Engine::CRefPointer<CEaseInOutTween> m_zoom;

@@ -16,6 +16,7 @@
 #include "game/chapter/part_game.h"
 #include "game/common/game_services.h"
 #include "game/interface/inventory_panel.h"
+#include "game/interface/inventory_tip.h"
 #include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
 #include "sdk/logic/block_properties.h"
@@ -204,6 +205,8 @@ void CLogicRunner::ApplyActionFlags(const CLogicBlock& action, const Click& clic
     const ActionFlags flags = LogicBlock::GetActionFlags(action);
     if (click.selected && flags.Has(ActionFlag::HideSelected))
         click.selected->Hide();
+    else if (m_game.GetInventoryPanel().GetSelected())
+        m_game.GetInventoryPanel().GetTip().Hide();
 
     if (const float fadeTime = LogicBlock::GetFadeTime(action); fadeTime != 0.0f)
         return m_game.GetLogicTasks().AddActionFade(click.clicked, flags, fadeTime);

@@ -103,10 +103,8 @@ void CLogicRunner::Deliver(CLogicBlockHandler* handler, const LogicEvent& event)
 void CLogicRunner::ApplyMapSwitchAndSound(const CSettings& properties)
 {
     mapDisabled = properties.GetOr("DisableMap", mapDisabled);
-    // The chapter has no sounds yet while its init blocks fire.
-    const auto& sounds = m_game.GetResources().chapterSounds;
-    if (sounds && properties.Has("PlaySoundFX"))
-        sounds->PlaySampleRef(properties.Get<SampleRef>("PlaySoundFX"));
+    if (properties.Has("PlaySoundFX"))
+        m_game.GetResources().chapterSounds->PlaySampleRef(properties.Get<SampleRef>("PlaySoundFX"));
 }
 
 void CLogicRunner::FireConsequences(CLogicBlock& actionObjectBlock)

@@ -12,9 +12,6 @@ public:
 
     /// Throws when the location has no way back.
     void ResolveBackObject(const CLocation& location);
-    CQuestObject* GetBackObject() const { return m_backObject; }
-    /// The back button belongs on screen.
-    bool HasBack() const { return m_hasBack; }
     /// Shows or hides it accordingly.
     void SettleBackButton() const;
     /// While a change runs; `fade` falls from 1 to 0.

@@ -6,6 +6,8 @@
 #include "game/chapter/quest_object_list.h"
 #include "game/objects/quest_object.h"
 
+#include <filesystem>
+
 using namespace Testing;
 using testing::AllOf;
 using testing::HasSubstr;
@@ -85,6 +87,24 @@ TEST_F(ChapterLoadingTest, PlaceNamesLeadToLocationsOnlyWithinTheList)
     };
     for (const auto& [name, index] : kCases)
         EXPECT_EQ(locations.GetLocationIndex(locations.GetLocationFromPlaceName(name)), index) << name;
+}
+
+TEST_F(ChapterLoadingTest, AuthorsGetWarningsAndDialogsInTheLogAndTheLogicAsAFile)
+{
+    hall.Object("poster", {50, 100, 150, 200});
+    const auto feather = hall.Object("feather", {300, 100, 340, 140});
+    logic.Click(feather).PickUp(feather);
+    const auto keeper = hall.Object("keeper", kBox).Set("Person", true);
+    logic.Speech("first", "BUTTON_YES", keeper).Trigger(logic.Speech("second", "BUTTON_NO", keeper));
+    Start();
+    EXPECT_THAT(game.ReadLog(), AllOf(HasSubstr("Object poster (25%) at left invisible part."),
+                                      HasSubstr("Object: feather (white sprite not in items.spr)"),
+                                      HasSubstr("BUTTON_NO : "), testing::Not(HasSubstr("Dialog 2"))));
+
+    std::filesystem::create_directory("logic_check");
+    game.UnlockDebugKeys();
+    game.PressKey(Platform::VirtualKeyOf('L'));
+    EXPECT_THAT(game.Folder().ReadText("logic_check/chapter3.logic"), HasSubstr("feather"));
 }
 
 } // namespace

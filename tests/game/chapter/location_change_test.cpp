@@ -2,11 +2,14 @@
 
 #include "engine/controls/base_control.h"
 #include "engine/graphics/spr_file_manager.h"
+#include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/location_list.h"
+#include "game/chapter/map_screen.h"
 #include "game/chapter/part_game.h"
+#include "game/common/puzzle_dlg.h"
 #include "game/interface/inventory_panel.h"
 #include "sdk/place/place_file.h"
 #include "tools/authoring/place/animation_builder.h"
@@ -144,6 +147,38 @@ TEST_F(LocationChangeTest, InLittleMemoryOnlyTheRoomOnScreenAndItsCloseUpsHavePi
 
     player.TravelTo("hall");
     EXPECT_THAT((std::array{HasPictures(1), HasPictures(2), HasPictures(3)}), testing::ElementsAre(true, false, true));
+}
+
+TEST_F(LocationChangeTest, AMoveMayZoomIntoAnObjectBeforeItFades)
+{
+    logic.Click(hall.Object("hatch", {450, 280, 550, 380}, Paint::Red))
+        .MoveTo(cellar.Block())
+        .With("ZoomOnMoveToLocation", true)
+        .With("ZoomToObject", hall.Reference("hatch"));
+    Start();
+    const Engine::CRectF hatch = FindOnScreen(kRed).ToRectF();
+
+    player.ClickAt(player.Aim("hatch"));
+    WaitUntilHalfFaded();
+    const ViewTransform view = player.Chapter().GetLocationChange().GetPreviousView().transform;
+    EXPECT_LT(Engine::CVector2::Distance(view.ToScreen({500, 330}), hatch.Center()), 2);
+    EXPECT_GT(view.ToScreen({550, 330}).x, hatch.right + 2);
+}
+
+TEST_F(LocationChangeTest, TheBarTakesNoPressUnderTheMapThatFollowsACompletedLocation)
+{
+    logic.Click(hall.Object("switch", {500, 450, 550, 500})).Deactivate(hall.Block());
+    Start();
+    player.Click("switch");
+    const CChapterNotices& notices = player.Chapter().GetNotices();
+    ASSERT_TRUE(player.WaitUntil([&] { return notices.GetLocationCompleteDialog(); }));
+    player.Settle();
+    player.Press(notices.GetLocationCompleteDialog()->GetChildByID(1001));
+    ASSERT_TRUE(player.Chapter().GetMapScreen().IsOpen());
+
+    EXPECT_TRUE(player.Chapter().GetHud().GetBar().IsDisabled());
+    player.TravelTo("cellar");
+    EXPECT_FALSE(player.Chapter().GetHud().GetBar().IsDisabled());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/part_game.h"
 #include "game/interface/inventory_panel.h"
+#include "tools/authoring/place/animation_builder.h"
 
 using namespace Testing;
 using Engine::CRect;
@@ -111,6 +112,57 @@ TEST_F(LocationDrawingTest, ASpeakerStandsMirroredInFrontOfTheDarkenedRoom)
     player.Wait(2);
     EXPECT_TRUE(SameColor(ColorAt({750, 400}), kWhite));
     EXPECT_FALSE(player.Sees("keeper"));
+}
+
+TEST_F(LocationDrawingTest, AResumedLineDarkensTheRoomOnlyWhileItsSpeakerIsThere)
+{
+    hall.Picture("lamp", {700, 150, 800, 250}, Paint::White);
+    const auto keeper = hall.Object("keeper", {200, 300, 400, 500}).Hidden().Set("Person", true);
+    logic.Click(hall.Object("bell", {500, 300, 550, 350})).Trigger(logic.Speech("greeting", "CHAPTER", keeper));
+    logic.Click(hall.Object("note", {600, 300, 650, 350}))
+        .Trigger(logic.Message("nobody", "CHAPTER").Set("MessageBox", true));
+    Start();
+
+    for (const auto& [object, dark] : {std::pair{"bell", true}, {"note", false}})
+    {
+        player.Click(object);
+        Start();
+        player.Wait(2);
+        EXPECT_EQ(!SameColor(ColorAt({750, 200}), kWhite), dark) << object;
+        player.ReadOn();
+        player.Wait(2);
+        EXPECT_TRUE(SameColor(ColorAt({750, 200}), kWhite)) << object;
+    }
+}
+
+TEST_F(LocationDrawingTest, TheCameraTakesOverWhileItsScenePlays)
+{
+    const auto vase = hall.Picture("vase", {0, 0, 300, 200}, Paint::Red);
+    hall.place.Layer("camera").Camera("fa").Box(0, 0, 512, 334);
+    Authoring::SubScene(hall.place, "fa", 2).Animate(vase, "Position.X", Authoring::Linear({{0, 150}, {2, 150}}));
+    logic.Click(hall.Object("bell", {700, 400, 750, 450}))
+        .Set("Scene", Engine::PlaceSceneIntervalRef{hall.Path(), "fa", ""});
+    Start();
+
+    player.ClickAt(player.Aim("bell"));
+    player.Wait(1);
+    EXPECT_TRUE(SameColor(ColorAt({500, 300}), kRed));
+    player.Wait(2);
+    EXPECT_FALSE(SameColor(ColorAt({500, 300}), kRed));
+}
+
+TEST_F(LocationDrawingTest, AfterAChangeOfTheDisplayTheRoomAndThePanelAreLaidOutAgain)
+{
+    hall.Item("key", {800, 100, 840, 140}, Paint::Red);
+    Start();
+    const Engine::CPoint before = player.OnScreen({820, 120});
+    game.Events().Post(Platform::Event::Kind::AltEnter);
+    player.Wait(0.5);
+
+    EXPECT_NE(player.OnScreen({820, 120}), before);
+    player.Click("key");
+    player.Hold("key");
+    EXPECT_TRUE(player.Holds("key"));
 }
 
 } // namespace
