@@ -171,6 +171,7 @@ void CGameApplication::LoadSharedResources()
 
     LoadWithProgress(true, false, kFirstLoadSeconds);
     m_customCursors = LoadCursors(*m_commonSprites);
+    SetSystemCursorVisible(!GetConfigFile().GetOptions().customCursor);
 }
 
 void CGameApplication::Exit()

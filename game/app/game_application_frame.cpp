@@ -6,6 +6,7 @@
 #include "engine/graphics/graphics.h"
 #include "game/app/application_factory.h"
 #include "game/app/game_application.h"
+#include "game/app/game_cursors.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/part_game.h"
 #include "game/minigames/mini_game_classes.h"
@@ -71,6 +72,8 @@ void CGameApplication::Draw()
     }
     if (IsScreenLedByControls())
         GetGraphics().SetCursorMode(GetControlsManager().GetCursor());
+    if (!WantsSystemCursor())
+        DrawCursor(*m_commonSprites, GetMouse().GetPosition());
 }
 
 void CGameApplication::StartMiniGame(const MiniGameStart& start)

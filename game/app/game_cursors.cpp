@@ -3,6 +3,9 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/spr_file.h"
 #include "game/common/game_cursor.h"
+#include "game/common/screen_drawing.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -33,4 +36,19 @@ bool LoadCursors(const Engine::Graphics::CSprFile& commonSprites)
             return false;
     }
     return true;
+}
+
+void DrawCursor(const Engine::Graphics::CSprFile& commonSprites, Engine::CPoint position)
+{
+    Engine::Graphics::CGraphics& graphics = commonSprites.GetGraphics();
+    const GameCursor::CursorId id = graphics.GetCursorMode();
+    if (id == GameCursor::CursorId::Hidden)
+        return;
+
+    const CursorShape* const found = std::ranges::find(kCursorShapes, id, &CursorShape::id);
+    const CursorShape& shape = found != std::end(kCursorShapes) ? *found : kCursorShapes[0];
+    const Engine::Graphics::CDrawParams& sprite = commonSprites.GetAnimSprite(shape.sprite);
+    const ScopedTransform screen(graphics, {});
+    const ScopedDrawAlpha opaque(graphics, 1.0f);
+    sprite.DrawNow(sprite.At(position - shape.hotSpot).WithFlags(Engine::Graphics::DrawFlag::SmoothBlend));
 }

@@ -1,10 +1,9 @@
 #include "game/common/puzzle_button.h"
 
 #include "engine/controls/controls_manager.h"
-#include "engine/sound/sound_part.h"
+#include "game/common/common_sounds.h"
 #include "game/common/control_caption.h"
 #include "game/common/game_cursor.h"
-#include "game/common/game_services.h"
 #include "game/common/screen_drawing.h"
 #include "sdk/place/place_sprite_node.h"
 
@@ -68,23 +67,17 @@ void CPuzzleButton::UpdateFades(double step, float speed)
     m_glow = ClampUnit(m_glow + (glowing ? seconds : -seconds) / kGlowSeconds);
 }
 
-void CPuzzleButton::PlaySound(std::string_view id) const
-{
-    const IGameServices* app = IGameServices::Current();
-    Sound::CSoundPart* sounds = app ? app->GetCommonSoundPart() : nullptr;
-    if (sounds && IsVisible() && !IsDisabled())
-        sounds->PlayFX(id);
-}
-
 bool CPuzzleButton::OnMouseEnter()
 {
-    PlaySound("button2");
+    if (IsAudible())
+        PlayHoverSound();
     return CButton::OnMouseEnter();
 }
 
 bool CPuzzleButton::OnLButtonDown(const MouseArgs& mouse)
 {
-    PlaySound("button1");
+    if (IsAudible())
+        PlayClickSound();
     return CButton::OnLButtonDown(mouse);
 }
 

@@ -42,7 +42,7 @@ protected:
     void UpdateFades(double step, float speed);
 
 private:
-    void PlaySound(std::string_view id) const;
+    bool IsAudible() const { return IsVisible() && !IsDisabled(); }
 
     float m_glow = 0;
     float m_press = 0;

@@ -3,7 +3,7 @@
 #include "engine/controls/controls_manager.h"
 #include "engine/controls/draw_context.h"
 #include "engine/geometry/angle.h"
-#include "game/common/menu/common_sounds.h"
+#include "game/common/common_sounds.h"
 #include "game/common/menu/menu_drawing.h"
 #include "sdk/place/place_sprite_node.h"
 

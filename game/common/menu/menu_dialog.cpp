@@ -1,6 +1,7 @@
 #include "game/common/menu/menu_dialog.h"
 
 #include "engine/core/exception.h"
+#include "game/common/ease_out_back.h"
 #include "game/common/menu/menu_dialog_manager.h"
 #include "sdk/place/place_object_node.h"
 
@@ -12,9 +13,6 @@ namespace
 constexpr float kFadeSpeed = 2.25f;
 constexpr float kClosedScale = 0.7f;
 constexpr float kScaleGrowth = 0.3f;
-/// The cubic and the quadratic term of an ease-out that overshoots.
-constexpr float kOvershootCubic = 2.70158f;
-constexpr float kOvershootQuadratic = 1.70158f;
 
 } // namespace
 
@@ -113,9 +111,7 @@ float CMenuDialog::GetEffectAlpha() const
 
 float CMenuDialog::GetEffectScale() const
 {
-    const float remaining = GetFadeValue() - 1.0f;
-    const float squared = remaining * remaining;
-    const float eased = 1.0f + kOvershootCubic * squared * remaining + kOvershootQuadratic * squared;
+    const float eased = EaseOutBack(GetFadeValue());
     return kClosedScale + kScaleGrowth * eased * eased;
 }
 

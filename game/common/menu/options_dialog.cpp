@@ -1,13 +1,14 @@
 #include "game/common/menu/options_dialog.h"
 
+#include "engine/controls/controls_manager.h"
 #include "engine/controls/draw_context.h"
 #include "engine/controls/slider.h"
 #include "engine/core/timer.h"
 #include "engine/graphics/graphics.h"
 #include "engine/sound/sound_manager.h"
+#include "game/common/common_sounds.h"
 #include "game/common/game_config_file.h"
 #include "game/common/game_services.h"
-#include "game/common/menu/common_sounds.h"
 
 using namespace Engine;
 using namespace Engine::Controls;
@@ -42,9 +43,23 @@ void CQuestOptionsDlg::LoadControls()
 {
     GetChildAs<CSlider>(OptionsControl::MusicVolume).SetPosition(SliderPositionOf(SoundCategory::Music));
     GetChildAs<CSlider>(OptionsControl::EffectsVolume).SetPosition(SliderPositionOf(SoundCategory::Effects));
-    GetChildByID(OptionsControl::FullScreen).SetStyleBits(Style::Checked, m_application->GetGraphics().IsFullscreen());
+    LoadDisplayMode();
     GetChildByID(OptionsControl::CustomCursor)
         .SetStyleBits(Style::Checked, m_application->GetConfigFile().GetOptions().customCursor);
+}
+
+void CQuestOptionsDlg::LoadDisplayMode()
+{
+    m_wasFullScreen = GetManager().GetGraphics().IsFullscreen();
+    GetChildByID(OptionsControl::FullScreen).SetStyleBits(Style::Checked, m_wasFullScreen);
+}
+
+void CQuestOptionsDlg::OnUpdate(double time, double step)
+{
+    CMenuResizebleDialog::OnUpdate(time, step);
+    // Alt+Enter works while the dialog is open, and Ok must not undo it.
+    if (GetManager().GetGraphics().IsFullscreen() != m_wasFullScreen)
+        LoadDisplayMode();
 }
 
 void CQuestOptionsDlg::ApplyControls()

@@ -33,7 +33,11 @@ public:
     void OnControlsBuilt() override;
     void Draw(Engine::Controls::CControlsDrawContext& context) override;
 
+protected:
+    void OnUpdate(double time, double step) override;
+
 private:
+    void LoadDisplayMode();
     bool OnMusicVolumeChanged(CBaseControl& slider, const Engine::Controls::CEventArgs& args);
     bool OnEffectsVolumeChanged(CBaseControl& slider, const Engine::Controls::CEventArgs& args);
     float GetVolume(int32_t sliderID) const;
@@ -41,5 +45,6 @@ private:
 
     IGameServices* m_application = nullptr;
     bool m_drawsOwnEffect = false;
+    bool m_wasFullScreen = false;
     double m_lastPreviewTime = 0.0;
 };

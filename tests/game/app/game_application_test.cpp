@@ -5,6 +5,7 @@
 #include "game/chapter/part_game.h"
 #include "game/common/game_player_profile.h"
 #include "game/menus/part_main_menu.h"
+#include "platform/cursor.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/graphics/pictures.h"
 
@@ -83,6 +84,25 @@ TEST(GameApplication, AfterAltEnterClicksStillLand)
     game.Draw();
     game.ClickControl(CPartVideoMenuDlg::kSkip);
     EXPECT_TRUE(game.RunUntilScreen<CPartMainMenu>(1.2));
+}
+
+TEST(GameApplication, ThePaintedPointerStandsInForTheSystemsAlsoAfterARestart)
+{
+    constexpr CPoint kPointer{20, 20};
+    constexpr CPoint kInsideTheArrow{23, 30};
+    GameRunner game;
+    const auto startOnBlackAndLook = [&] {
+        game.Start("move_to_scroller='1'");
+        game.MoveMouse(kPointer);
+        game.Tick();
+        return game.Screenshot().At(kInsideTheArrow.x, kInsideTheArrow.y);
+    };
+    const auto black = startOnBlackAndLook();
+    EXPECT_TRUE(Platform::IsSystemCursorShown());
+
+    game.App().GetConfigFile().GetOptions().customCursor = true;
+    EXPECT_NE(startOnBlackAndLook(), black);
+    EXPECT_FALSE(Platform::IsSystemCursorShown());
 }
 
 TEST(GameApplication, TheLoadingScreenFadesAndItsBarGrows)

@@ -152,6 +152,18 @@ TEST_F(MenuDialogsTest, OptionsAreHeardAtOnceButStoredOnlyByOk)
     EXPECT_NE(Options().customCursor, before.customCursor);
 }
 
+TEST_F(MenuDialogsTest, OkKeepsTheDisplayThatAltEnterChose)
+{
+    StartAs(u"Ada");
+    const bool before = game.App().GetGraphics().IsFullscreen();
+    Press(MainControl::Options);
+    game.Events().Post(Platform::Event::Kind::AltEnter);
+    game.Tick();
+    Press(OptionsControl::Ok);
+    EXPECT_FALSE(game.FindControl(OptionsControl::Ok));
+    EXPECT_NE(game.App().GetGraphics().IsFullscreen(), before);
+}
+
 TEST_F(MenuDialogsTest, ClicksLandAfterTheDisplayHasChanged)
 {
     StartAs(u"Ada");

@@ -1,4 +1,4 @@
-#include "game/common/menu/common_sounds.h"
+#include "game/common/common_sounds.h"
 
 #include "engine/sound/sound_part.h"
 #include "game/common/game_services.h"
