@@ -3,6 +3,7 @@
 parts cogs "Loom cogs": garden_cog painted_cog cellar_cog
 item scissors "Scissors"
 item crank "Loom crank"
+item drawer_key "Drawer key"
 object thread1 AddPlaceObjectToPage=0
 
 start: jot threads
@@ -91,9 +92,25 @@ item matches "Matches"
 coin coin
 object bookcase "Pigments, varnishes, and eleven volumes on the colour of evening."
 object chest "It is tied shut, and the knots are painted on too well to undo."
+object drawer "Locked. It smells of oil paint."
+minigame scraps CMiniGamePaper chapter3/puzzle-paper HintTextLocaleID=text:HINT_PUZZLE_PAPER
+minigame junk CMiniGameHole chapter3/puzzle-hole HintTextLocaleID=text:HINT_PUZZLE_HOLE MiniGameStringParam=key GlimFile=glim/chapter3/minigame-hole.glim
+minigame glazing CMiniGameMirror chapter3/puzzle-mirror HintTextLocaleID=text:HINT_PUZZLE_MIRROR
+minigame reflection CMiniGameDifferences chapter3/puzzle-differences HintTextLocaleID=text:HINT_PUZZLE_DIFFERENCES menu=minigame-menu-counter
 
-click letter once:
-    wren "A list in Odile’s hand: “Oil the loom. Fetch the crank up from the cellar. Keep the matches away from the cat.”"
+click letter: play scraps
+won scraps:
+    disable letter, show floorboard
+    wren "“Follow the threads, all six.” And on the back: “Drawer key under the loose board. Keep the matches away from the cat.”"
+click floorboard: play junk
+won junk: disable floorboard, take drawer_key
+
+click shards: play glazing
+won glazing: sound shimmer, hide shards fade=0.8, show mirror, say "The glass is whole again, but it does not quite agree with the room."
+click mirror: play reflection
+won reflection: sound shimmer, disable mirror, show drawer fade=1, say "The room gives way: the desk has a drawer again, as the mirror remembers it."
+use drawer_key on drawer: sound unlock, show open_drawer palette
+
 use scissors on chest: sound slide, hide cord, wait 0.5, show open_chest matches
 
 

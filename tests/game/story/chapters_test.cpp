@@ -22,6 +22,7 @@ struct Chapter
 constexpr Chapter kChapters[] = {
     {"House", 0, PlayChapter3, 5},
     {"Observatory", 1, PlayChapter4, 4},
+    {"Garden", 2, PlayChapter2, 4},
     {"Row", 3, PlayChapter1, 4},
     {"Lighthouse", 4, PlayChapter5, 4},
 };

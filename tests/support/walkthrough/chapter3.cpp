@@ -3,6 +3,11 @@
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/part_game.h"
 #include "game/interface/tutorial.h"
+#include "tests/support/minigames/solvers/differences.h"
+#include "tests/support/minigames/solvers/hole.h"
+#include "tests/support/minigames/solvers/mirror.h"
+#include "tests/support/minigames/solvers/paper.h"
+#include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/scales_lock.h"
 #include "tests/support/walkthrough/vault_lock.h"
@@ -54,11 +59,27 @@ void PlayStudio(const Moves& moves)
     moves.Back();
 }
 
-void PlayStudy(const Moves& moves)
+void OpenTheDrawer(Player& player, const Moves& moves)
+{
+    WinMiniGame(player, "letter", SolvePaper);
+    moves.Listen();
+    WinMiniGame(player, "floorboard", SolveHole);
+    moves.Await("the drawer's key", [&] { return player.Carries("drawer_key"); });
+    player.ReadOn();
+    moves.PauseAt("shards");
+    WinMiniGame(player, "shards", SolveMirror);
+    player.Wait(1);
+    WinMiniGame(player, "mirror", SolveDifferences);
+    player.Wait(1);
+    moves.Use("drawer_key", "drawer");
+}
+
+void PlayStudy(Player& player, const Moves& moves)
 {
     moves.Click("study_door");
     moves.Take("coin");
     moves.Use("scissors", "chest");
+    OpenTheDrawer(player, moves);
     moves.PauseAt("study");
     moves.Take("palette");
     moves.Take("matches");
@@ -126,7 +147,7 @@ void PlayChapter3(Player& player, const Pause& pause)
     const Moves moves(player, pause);
     FollowTheTutorial(player, moves);
     PlayStudio(moves);
-    PlayStudy(moves);
+    PlayStudy(player, moves);
     PlayCellar(moves);
     OpenTheVault(player, moves);
     MendTheLoom(player, moves);

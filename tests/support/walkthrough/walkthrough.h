@@ -10,6 +10,7 @@ using Pause = std::function<void(std::string_view moment)>;
 
 // Each plays the chapter of that folder by pointer, from its first frame until it has ended, and takes every coin.
 void PlayChapter1(Player& player, const Pause& pause = {});
+void PlayChapter2(Player& player, const Pause& pause = {});
 void PlayChapter3(Player& player, const Pause& pause = {});
 void PlayChapter4(Player& player, const Pause& pause = {});
 void PlayChapter5(Player& player, const Pause& pause = {});

@@ -1,0 +1,86 @@
+# The Moonlit Garden. The green thread is shut in a moonflower, and Linnea's moonflowers are too thirsty to open.
+
+item crank "Sluice crank"
+item tap "Brass tap"
+object thread3 AddPlaceObjectToPage=0
+
+start: jot threads
+
+
+location 1 lawn "Lawn" ambient=crickets
+coin coin pond_coin
+object frog "He has been kissed twice, Linnea says, and is no better for it."
+minigame gathering CMiniGameGarden chapter2/puzzle-garden HintTextLocaleID=text:HINT_PUZZLE_GARDEN
+
+enter lawn once:
+    gardener "Mind the grass, it is still wet. Not with dew, worse luck: with paint."
+    wren "I am looking for a green thread."
+    gardener "In a garden! Well, you are in luck. It dived into my biggest moonflower, and the whole bed has been shut tight ever since."
+    gardener "A good drink would open them. But I dropped the sluice crank in that border, and everything that creeps has moved in on top of it."
+    jot chapter2_arrival, note chapter2_linnea
+click linnea:
+    gardener "Crank in the sluice, tap in the barrel, water in the pipes. And be civil to the spiders."
+click border: play gathering
+won gathering: disable border, take crank
+click path: go glasshouse
+
+use thread on linnea:
+    sound fanfare, jot thread3
+    gardener "I can smell them from here! And that is your thread? I should have tied up the beans with it."
+    wren "It holds the green in the sky, just after sunset. Has anyone else come through?"
+    gardener "A woman in a hurry, with a violet thread round her wrist. She still stopped to repaint a slug."
+    wait 0.5, end
+
+
+location 2 glasshouse "Glasshouse" back=lawn ambient=breeze
+coin coin
+object rota "The watering rota: three drops for the rose, one for the pear, four for the mushroom and two for the acorn."
+minigame webs CMiniGameSpiders chapter2/puzzle-spiders HintTextLocaleID=text:HINT_PUZZLE_SPIDERS
+
+enter glasshouse once:
+    wren "A watering rota, all in drops. I had better copy it. And the spiders have knitted the far door shut."
+    note chapter2_rota
+click web: play webs
+won webs: sound whoosh, hide web fade=1, show doorway, say "Untangled, the spiders take their knitting elsewhere."
+click doorway: go bed
+
+scene 1 pots back=glasshouse
+search potting from=bench:
+    snail1 snail2 snail3, scissors, acorn, moth, bell, horseshoe, teacup, mouse, spectacles, feather, ring
+won potting: take tap
+
+
+location 3 bed "Moonflower Bed" back=glasshouse ambient=crickets
+coin coin
+item thread "Green thread" InventoryEmitter=enchanted
+object buds "Shut as tight as umbrellas. Something green glows inside the tallest."
+object barrel "The barrel feeds the pipes, but it has lost its tap."
+minigame plumbing CMiniGamePipes chapter2/puzzle-pipes HintTextLocaleID=text:HINT_PUZZLE_PIPES
+all ready
+
+click sluice: go gates
+use tap on barrel: sound clink, show fitted_tap, fire ready
+on ready: show pipes
+click pipes: play plumbing
+won plumbing:
+    sound shimmer, disable pipes, hide buds fade=1.5, show blooms fade=1.5
+    wait 1.5, show thread
+click thread: say "It smells of cut grass. Linnea should hear that her flowers are out.", note chapter2_bloom
+
+
+close-up 4 gates of=bed
+object socket "A square socket. The gates will not stir without their crank."
+object gate1 Class=CQuestSliderObject SliderNumHours=5 SliderAnswer1=3
+object gate2 Class=CQuestSliderObject SliderNumHours=5 SliderAnswer1=1
+object gate3 Class=CQuestSliderObject SliderNumHours=5 SliderAnswer1=4
+object gate4 Class=CQuestSliderObject SliderNumHours=5 SliderAnswer1=2
+object skip Class=CQuestSkipButtonObject
+lock watering CQuestLogicObjectChapter2SliderLock CustomParamObj*=@gate1,@gate2,@gate3,@gate4 ActivePageName=chapter2_rota
+
+use crank on socket:
+    sound ratchet, begin watering, show handle gate1 gate2 gate3 gate4 skip
+    say "Slide each gate to as many drops as its plant is allowed."
+click skip: skip watering
+won watering:
+    sound unlock, hide skip, disable sluice, show stream, fire ready
+    wait 1.2, go bed
