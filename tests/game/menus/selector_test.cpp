@@ -1,10 +1,12 @@
 #include "engine/controls/controls_manager.h"
 #include "game/app/intro/part_intro.h"
+#include "game/chapter/part_game.h"
 #include "game/common/game_cursor.h"
 #include "game/menus/completion_sequence.h"
 #include "game/menus/menu_scenes.h"
 #include "sdk/place/place_sprite_node.h"
 #include "tests/game/menus/menu_fixture.h"
+#include "tests/support/walkthrough/walkthrough.h"
 
 using namespace Engine;
 using namespace Testing;
@@ -106,6 +108,28 @@ TEST_F(SelectorTest, NewPlayerBreaksThePictureAndPaintsTheFirstDoorOpen)
     Look("entering");
     EXPECT_EQ(Leave(), MainMenuResult::ChapterIntro);
     EXPECT_TRUE(game.Shows<CPartIntro>());
+}
+
+TEST_F(SelectorTest, TheFirstChapterIsPlayedFromTheMenuAndCelebratedThere)
+{
+    StartAs(u"Ada");
+    Press(MainControl::Play);
+    PressAndZoom(ModeControl::Ok);
+    game.Click(ScreenCenter());
+    Wait(4.5);
+    OpenDoor(0);
+    for (const int y : {-150, 0, 150})
+        Brush(y);
+    Wait(2.5);
+    game.Click(ScreenCenter());
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>(300, 0.1));
+
+    Player player(game);
+    PlayChapter3(player);
+    ASSERT_TRUE(game.RunUntilScreen<CPartMainMenu>(60, kTick));
+    EXPECT_EQ(Profile().storyChapterIndex, 1);
+    EXPECT_FALSE(Sees("chapter_3", "chapter_3_complete"));
+    EXPECT_TRUE(game.RunUntil([&] { return Sees("chapter_3", "chapter_3_complete"); }, 15.0, kTick));
 }
 
 TEST_F(SelectorTest, BackClosesTheDoorAndThenReturnsToTheMenu)
