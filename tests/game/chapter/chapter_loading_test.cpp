@@ -4,6 +4,7 @@
 #include "game/chapter/location_list.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
+#include "game/common/game_player_profile.h"
 #include "game/objects/quest_object.h"
 
 #include <filesystem>
@@ -105,6 +106,20 @@ TEST_F(ChapterLoadingTest, AuthorsGetWarningsAndDialogsInTheLogAndTheLogicAsAFil
     game.UnlockDebugKeys();
     game.PressKey(Platform::VirtualKeyOf('L'));
     EXPECT_THAT(game.Folder().ReadText("logic_check/chapter3.logic"), HasSubstr("feather"));
+}
+
+TEST_F(ChapterLoadingTest, QuittingDuringTheClosingSceneKeepsTheCompletion)
+{
+    logic.Click(hall.Object("gate", kBox))
+        .Trigger(logic.ChapterEnd())
+        .With("Scene", Engine::PlaceSceneIntervalRef{"place/chapter3/map.place", "main", ""});
+    Start();
+    player.ClickAt(player.Aim("gate"));
+    ASSERT_TRUE(player.Chapter().IsChapterDone());
+    ASSERT_FALSE(player.Chapter().HasEnded());
+
+    game.Start("move_to_menu='1'");
+    EXPECT_TRUE(game.App().GetCurrentProfile()->IsChapterComplete(0));
 }
 
 } // namespace
