@@ -52,7 +52,10 @@ void CQuestLogicObjectChapter5LeverLock::OnQuestObjectEvent(const QuestObjectEve
 
     for (size_t pair = 0; pair < kPairs; ++pair)
     {
-        if (IsAnswered(pair) && !m_celebrated[pair])
+        // A lever that was on its way when its pair locked may come to rest at a wrong stop.
+        if (!IsAnswered(pair))
+            UnlockPair(pair);
+        else if (!m_celebrated[pair])
             LockPair(pair);
         m_celebrated[pair] = IsAnswered(pair);
     }
@@ -74,6 +77,12 @@ void CQuestLogicObjectChapter5LeverLock::LockPair(size_t pair)
     m_game.GetEffects().CreateLocationEffect("minigame_levers_number")->SetPosition(tip.x, tip.y);
     m_levers[2 * pair]->LockInPlace();
     m_levers[2 * pair + 1]->LockInPlace();
+}
+
+void CQuestLogicObjectChapter5LeverLock::UnlockPair(size_t pair)
+{
+    m_levers[2 * pair]->Unlock();
+    m_levers[2 * pair + 1]->Unlock();
 }
 
 float CQuestLogicObjectChapter5LeverLock::GetNeedleValue(size_t pair) const

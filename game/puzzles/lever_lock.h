@@ -31,6 +31,7 @@ private:
 
     bool IsAnswered(size_t pair) const;
     void LockPair(size_t pair);
+    void UnlockPair(size_t pair);
     float GetNeedleAngle(size_t pair) const;
     void DrawNeedle(size_t pair, float alpha) const;
 

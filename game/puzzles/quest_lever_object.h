@@ -31,6 +31,7 @@ public:
     float FractionalStop() const;
     /// It takes no more input, and sparkles once.
     void LockInPlace() { m_locked = m_playEffect = true; }
+    void Unlock() { m_locked = false; }
 
 private:
     void Notify(bool arrived);

@@ -104,6 +104,27 @@ TEST_F(LeverLockTest, TheNeedleFollowsAHeldLeverWhichGlidesToTheNearestStop)
     EXPECT_EQ(Needle(1), 4);
 }
 
+TEST_F(LeverLockTest, ALeverPulledAwayAsItsPairLocksIsNotStuck)
+{
+    Start();
+    player.Click("start");
+    MoveLever(player, "lever2", 2);
+    player.PointAt(player.OnScreen({250, 500}));
+    game.PressButton();
+    player.PointAt(player.OnScreen({250, 440}));
+    game.ReleaseButton();
+
+    // The first lever is still gliding to its answer.
+    player.PointAt(player.OnScreen({400, 500}));
+    game.PressButton();
+    player.PointAt(player.OnScreen({400, 300}));
+    player.Wait(1);
+    game.ReleaseButton();
+    ASSERT_EQ(StopOf("lever2"), 0);
+    SolveLevers(player);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
 TEST_F(LeverLockTest, TheHintOpensTheNotebookAndASkipOpensTheLock)
 {
     logic.Click(hall.Object("skip", {700, 100, 760, 140})).Trigger(lock, LogicSDK::ConnectorFlag::Deactivate);

@@ -1,0 +1,212 @@
+#include "game/objects/quest_skip_button_object.h"
+#include "tests/support/chapter/chapter_fixture.h"
+#include "tests/support/matchers.h"
+#include "tests/support/walkthrough/scales_lock.h"
+#include "tests/support/walkthrough/vault_lock.h"
+#include "tools/authoring/place/animation_builder.h"
+
+using namespace Testing;
+
+namespace
+{
+
+/// A lock in the hall, with a skip button and a prize.
+class JewelLockTest : public ChapterTest
+{
+protected:
+    explicit JewelLockTest(std::string_view className) : lock(logic.Lock("lock", className, hall.Path()))
+    {
+        lock.Show(hall.Object("prize", {100, 100, 140, 140}).Hidden());
+        logic.Click(hall.Object("start", {500, 100, 560, 140})).Trigger(lock);
+        logic.Click(hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject").Hidden())
+            .Trigger(lock, LogicSDK::ConnectorFlag::Deactivate);
+    }
+
+    void Open(std::initializer_list<const char*> items = {})
+    {
+        Start();
+        for (const char* item : items)
+            player.Click(item);
+        player.Click("start");
+    }
+
+    void ChargeSkip()
+    {
+        const auto& button = dynamic_cast<CQuestSkipButtonObject&>(player.Object("skip"));
+        ASSERT_TRUE(game.RunUntil([&] { return button.charge == 1; }, 300, 0.5));
+    }
+
+    Authoring::CLogicNode lock;
+};
+
+class ScalesLockTest : public JewelLockTest
+{
+protected:
+    /// Gems of the masses 1, 2 and 3, and weights of 1 and 2.
+    ScalesLockTest() : JewelLockTest("CQuestLogicObjectChapter3Scales")
+    {
+        const auto parts = hall.place.Layer("@parts");
+        parts.Region("balance").Box(300, 190, 400, 20).ControlPoint("a", {700, 200});
+        for (const std::string side : {"1", "2"})
+        {
+            parts.Region("plate" + side).Box(0, 0, 240, 120);
+            parts.Region("plate_back" + side).Box(0, 0, 240, 200);
+            hall.place.Layer("@g")
+                .Region("weight" + side)
+                .Box(100 * std::stof(side), 500, 30, 40)
+                .Property("ObjectType", std::stoi(side));
+        }
+        hall.place.Layer("bg").Region("rect").Box(0, 0, 1024, 640);
+        hall.place.Layer("@other").Region("light");
+
+        for (const int number : {1, 2, 3})
+        {
+            const std::string gem = "gem" + std::to_string(number);
+            hall.Item(gem, {150 + 60 * number, 100, 190 + 60 * number, 140});
+            hall.place.Layer("@frominventory").Region(gem).Size(40, 40).Property("mass", number);
+            hall.place.Layer("@toinventory").Sprite(gem + "_sign", "spr/chapter3/items.spr", "red").Size(40, 40);
+            logic.Object({hall.Path(), "@toinventory", {gem + "_sign"}}).Inactive();
+        }
+    }
+
+    void OpenWithGems()
+    {
+        hall.place.Object("balance").ControlPoint("b", {300, 200});
+        Open({"gem1", "gem2", "gem3"});
+    }
+};
+
+TEST_F(ScalesLockTest, OnlyItsOwnMassStampsAGemAndTheCountOutlastsARestart)
+{
+    OpenWithGems();
+    WeighGem(player, "gem1", 1);
+    LayGemOnScales(player, "gem2");
+    player.Wait(3);
+    EXPECT_FALSE(player.Carries("gem2_sign")) << "The other plate still holds 1";
+
+    Start();
+    WeighGem(player, "gem2", 2);
+    EXPECT_FALSE(player.Sees("prize"));
+    WeighGem(player, "gem3", 3);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
+TEST_F(ScalesLockTest, LeavingWhileTheBeamSettlesHandsTheGemBackAndFreesTheWeights)
+{
+    logic.Click(hall.Object("door", {900, 100, 960, 140})).MoveTo(chapter.AddRoom("attic", Paint::Blue).Block());
+    OpenWithGems();
+    LayGemOnScales(player, "gem1");
+    LoadScales(player, 1);
+    player.Click("door");
+    player.TravelTo("hall");
+    EXPECT_FALSE(player.Carries("gem1_sign"));
+    EXPECT_FALSE(player.Sees("skip"));
+
+    WeighGem(player, "gem2", 2);
+    WeighGem(player, "gem1", 1);
+}
+
+TEST_F(ScalesLockTest, ASkipStampsOnlyTheGemThatLiesOnAPlate)
+{
+    logic.Click(hall.Object("cheat", {900, 100, 960, 140})).Trigger(lock, LogicSDK::ConnectorFlag::Deactivate);
+    OpenWithGems();
+    for (int attempt = 0; attempt < 3; ++attempt)
+        player.Click("cheat");
+    EXPECT_FALSE(player.Sees("prize"));
+
+    LayGemOnScales(player, "gem2");
+    player.Click("skip");
+    EXPECT_FALSE(player.Carries("gem2_sign")) << "The button has not charged";
+    ChargeSkip();
+    player.Click("skip");
+    EXPECT_TRUE(player.Carries("gem2_sign"));
+    EXPECT_FALSE(player.Carries("gem2"));
+    EXPECT_FALSE(player.Sees("prize"));
+}
+
+TEST_F(ScalesLockTest, ABeamWithOneEndIsNamed)
+{
+    EXPECT_THAT([&] { Open(); }, ThrowsWith("balance"));
+}
+
+class VaultLockTest : public JewelLockTest
+{
+protected:
+    /// The rows open on 12, 00 and 03.
+    VaultLockTest() : JewelLockTest("CQuestLogicObjectChapter3Vault")
+    {
+        hall.place.Layer("@otherparts").Sprite("numbers", hall.SpriteFile(), "white").Box(0, 0, 40, 160);
+        hall.place.Layer("@bush");
+        hall.place.Layer("bg").Region("gems");
+        hall.place.Layer("bg").Region("bush");
+        for (const auto& [number, code] : {std::pair{1, 12}, {2, 0}, {3, 3}})
+        {
+            const std::string gem = "gem" + std::to_string(number);
+            const int top = 150 + 100 * number;
+            hall.Item(gem + "_sign", {150 + 60 * number, 100, 190 + 60 * number, 140});
+            hall.Object(gem + "_quest", {300, top, 340, top + 40});
+            hall.place.Layer("@gems").Region(gem + "-insert").Box(300, static_cast<float>(top), 40, 40);
+            Authoring::SubScene(hall.place, gem + "-insert", 0.5);
+
+            const auto slot = hall.place.Layer("@rects").Group("slot" + std::to_string(number));
+            slot.Region("tens").Box(500, static_cast<float>(top), 40, 40).Property("code", code / 10);
+            slot.Region("ones").Box(560, static_cast<float>(top), 40, 40).Property("code", code % 10);
+        }
+    }
+
+    void OpenWithGems() { Open({"gem1_sign", "gem2_sign", "gem3_sign"}); }
+};
+
+TEST_F(VaultLockTest, ARowOpensOnlyWithItsGemAndItsCode)
+{
+    OpenWithGems();
+    player.Use("gem1_sign", "gem3_quest");
+    player.Settle();
+    EXPECT_TRUE(player.Carries("gem1_sign"));
+
+    Start();
+    InsertVaultGem(player, 1);
+    RollVaultWheels(player, 1, 12);
+    InsertVaultGem(player, 3);
+    Start();
+    RollVaultWheels(player, 3, 3);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("prize")) << "The second row shows its code, but has no gem";
+
+    InsertVaultGem(player, 2);
+    RollVaultWheels(player, 2, 3);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("prize"));
+    RollVaultWheels(player, 2, 1);
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("prize")) << "The fourth roll of a wheel of four digits brings 0 back";
+}
+
+TEST_F(VaultLockTest, TheSkipComesWithTheLastGemThoughARowIsOpen)
+{
+    OpenWithGems();
+    InsertVaultGem(player, 1);
+    RollVaultWheels(player, 1, 12);
+    InsertVaultGem(player, 2);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("skip"));
+    InsertVaultGem(player, 3);
+    ASSERT_TRUE(player.Sees("skip"));
+    ChargeSkip();
+    player.Click("skip");
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
+TEST_F(VaultLockTest, AFourthRowIsRefused)
+{
+    hall.place.Layer("@rects").Group("slot4");
+    EXPECT_THAT([&] { Open(); }, ThrowsWith("@rects"));
+}
+
+TEST_F(VaultLockTest, AWheelTallerThanTheStripIsNamed)
+{
+    hall.place.Object("ones").Size(40, 200);
+    EXPECT_THAT([&] { Open(); }, ThrowsWith("'ones'"));
+}
+
+} // namespace
