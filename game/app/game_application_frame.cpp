@@ -96,8 +96,11 @@ void CGameApplication::StepMiniGame(CPartGame& chapter, double time, double dt)
     {
         SurveyMiniGame(chapter, m_miniGame->IsSkipped() ? "SKIPPED" : "WIN");
         chapter.RecordMiniGameResult(m_miniGame->GetElapsedTime(), m_miniGame->IsSkipped());
+        // The win may start the next mini-game, which then has taken this one's place.
+        const CRefPointer<MiniGameBase> won = m_miniGame;
         chapter.OnMiniGameFinished();
-        EndMiniGame(chapter, time, dt);
+        if (m_miniGame.Get() == won.Get())
+            EndMiniGame(chapter, time, dt);
     }
     else if (m_miniGame->IsFailFinished())
     {

@@ -21,9 +21,3 @@ CPoint PieceBox::KeptInside(const CRect& area, CPoint wanted) const
     return LimitPosition(wanted, {area.left + size.x / 2, area.top + size.y / 2},
                          {area.right - size.x / 2, area.bottom - size.y / 2});
 }
-
-bool RectsOverlap(const CRect& first, const CRect& second)
-{
-    return std::max(first.left, second.left) < std::min(first.right, second.right) &&
-           std::max(first.top, second.top) < std::min(first.bottom, second.bottom);
-}

@@ -19,6 +19,3 @@ struct PieceBox
     Engine::CPoint center;
     Engine::CPoint size;
 };
-
-/// Whether the two share a pixel.
-bool RectsOverlap(const Engine::CRect& first, const Engine::CRect& second);

@@ -97,7 +97,7 @@ void CMiniGamePuzzle::DropLine(CPoint cursor)
     m_drag.Drop();
 
     for (CPuzzleLine& other : m_lines)
-        if (&other != &held && RectsOverlap(dropped, other.Rect()) && dropped.left < other.center.x &&
+        if (&other != &held && dropped.Intersects(other.Rect()) && dropped.left < other.center.x &&
             other.center.x < dropped.right)
             return std::swap(held.center, other.center);
 }

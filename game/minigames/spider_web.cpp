@@ -65,7 +65,7 @@ void SpiderWeb::MoveSpider(int index, CPoint center)
 {
     Spider& moved = m_spiders[index];
     const auto isInTheWay = [&](const Spider& other) {
-        return &other != &moved && RectsOverlap(moved.RectAt(center), other.Rect());
+        return &other != &moved && moved.RectAt(center).Intersects(other.Rect());
     };
     if (std::ranges::none_of(m_spiders, isInTheWay))
         moved.center = center;

@@ -63,3 +63,15 @@ TEST_F(BooksTest, ACellWithoutWidthIsRefused)
     EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) { place.Property("cellsize", 0); });
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'cellsize' is 0"));
 }
+
+TEST_F(BooksTest, NamesTheLayerThatIsShort)
+{
+    const auto intact = package.files;
+    for (const char* layer : {"left", "right", "background"})
+    {
+        package.files = intact;
+        ShortenLayer(setup.placeFile, layer, 0);
+        EXPECT_THAT([&] { Open(setup); },
+                    testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
+    }
+}

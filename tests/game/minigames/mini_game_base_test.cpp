@@ -1,5 +1,6 @@
 #include "game/common/quest_hint_dlg.h"
 #include "game/minigames/mini_game_menu_dlg.h"
+#include "tests/support/chapter/test_chapter.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 
 using namespace Testing;
@@ -83,4 +84,33 @@ TEST_F(MiniGameBaseTest, AClassThatIsNoMiniGameIsNamed)
         door.className = name;
         EXPECT_THAT([&] { Open(door); }, ThrowsWith(name));
     }
+}
+
+TEST_F(MiniGameBaseTest, AWinMayStartTheNextGameAtOnce)
+{
+    TestChapter chapter;
+    const auto addDoor = [&](const char* name) {
+        using LogicSDK::ActionObjectFlag;
+        const Engine::Flags<ActionObjectFlag> options{ActionObjectFlag::Enabled, ActionObjectFlag::SecondOption};
+        const auto block = chapter.logic.MiniGame(name, "CMiniGameDoor", door.placeFile, door.menuPlaceFile);
+        block.Set(LogicSDK::PropertyName::kActionObjectFlags, LogicSDK::AsFlags(options));
+        return block;
+    };
+    const Authoring::CLogicNode outer = addDoor("outer");
+    chapter.logic.Click(chapter.Hall().Object("table", {300, 200, 724, 500}, Paint::Blue)).Play(outer);
+    outer.Play(addDoor("inner"));
+    chapter.WriteInto(package);
+    std::filesystem::remove(game.Folder().Path("DuskWeave.pak"));
+    package.Save(game.Folder().Path("DuskWeave.pak"));
+    game.Start("move_to_game='1' debug_dont_load_state='1'");
+    game.Run(3, MiniGamePlayer::kLongTick);
+    Reopen();
+
+    const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(player.Game().IsCompleted());
+    player.WaitUntil([&] { return !player.IsRunning() || !player.Game().IsCompleted(); });
+    ASSERT_TRUE(player.IsRunning());
+    EXPECT_EQ(player.Game().GetStartValues().blockName, "inner");
 }

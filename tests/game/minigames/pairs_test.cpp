@@ -58,3 +58,15 @@ TEST_F(PairsTest, RefusesASingleCard)
     Tune("place_chapter6_puzzle-pairs_place_num_y", "1");
     EXPECT_THAT([&] { Open(kSetup); }, testing::ThrowsMessage<CException>(testing::HasSubstr("num_x")));
 }
+
+TEST_F(PairsTest, NamesTheLayerThatIsShort)
+{
+    const auto intact = package.files;
+    for (const char* layer : {"field", "sprites", "bg"})
+    {
+        package.files = intact;
+        ShortenLayer(kSetup.placeFile, layer, 0);
+        EXPECT_THAT([&] { Open(kSetup); },
+                    testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
+    }
+}

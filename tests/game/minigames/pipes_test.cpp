@@ -50,6 +50,18 @@ TEST_F(PipesTest, RefusesAMapThatIsNoPuzzle)
     }
 }
 
+TEST_F(PipesTest, NamesTheLayerThatIsShort)
+{
+    const auto intact = package.files;
+    for (const char* layer : {"field", "bg"})
+    {
+        package.files = intact;
+        ShortenLayer(kSetup.placeFile, layer, 0);
+        EXPECT_THAT([&] { Open(kSetup); },
+                    testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
+    }
+}
+
 TEST(PipeField, NeverStartsSolvedAndCarriesWaterOnlyThroughJoints)
 {
     PipeField line(4, 1);
