@@ -1,4 +1,4 @@
-# The Restorer's House. The amber thread is caught in Odile's loom, which lacks three cogs and its crank.
+# The Restorer's House. The amber thread is caught in Odile's loom, which lacks three cogs, its crank and its pattern.
 
 parts cogs "Loom cogs": garden_cog painted_cog cellar_cog
 item scissors "Scissors"
@@ -36,12 +36,12 @@ on greeting:
     odile "Wren! No, I am not she, only what she saw in the mirror one evening. But I know all that she knew then."
     wren "Then you know about the Weave. One of its threads came this way."
     odile "It went straight up to the studio and tangled itself in my old loom. Pull, and it will snap. You must wind it out."
-    odile "The loom wants three cogs and its crank, and I never could keep things in their places."
+    odile "The loom wants three cogs, its crank and its pattern cards, and I never could keep things in their places."
     wren "I’ll search every room."
     odile "Use your map to save your feet, and the hint button when you are lost. And keep any coins you find."
     note chapter3_loom
 otherwise greeting:
-    odile "Three cogs and a crank, dear. And remember where you are: in here, whatever is painted is real."
+    odile "Cogs, crank and cards, dear. And remember where you are: in here, whatever is painted is real."
 click stairs: go studio
 click study_door: go study
 click cellar_door: go cellar
@@ -59,9 +59,11 @@ coin coin
 object canvas "Odile has sketched a cog here, but never coloured it in."
 
 click loom: go works
+click ladder: go attic
 use palette on canvas:
     sound scrub, show painted_cog fade=1.2
-    say "The paint dries at once, and turns to brass."
+    say "The paint dries at once and turns to brass. Overhead, a ladder unrolls."
+    show ladder, begin optics, begin dusting, begin number, begin colouring
     note chapter3_paint
 
 scene 1 bench back=studio
@@ -76,10 +78,12 @@ object pegs "Three bare pegs. Each wants a cog."
 object socket "A square socket, for a crank."
 object tangle "The amber thread! It is wound so tight that only the loom can free it."
 item thread "Amber thread" InventoryEmitter=enchanted
+object card_slot "A slot for the cards that tell the loom its pattern."
 all mended
 
 use cogs on pegs: sound clink, show wheel1 wheel2 wheel3, fire mended
 use crank on socket: sound clink, show handle, fire mended
+use pattern on card_slot: sound slide, show cards, fire mended
 on mended:
     wait 0.8, sound ratchet, animate weave, hide tangle fade=2.5
     wait 2.5, sound shimmer, show thread
@@ -156,3 +160,54 @@ object skip Class=CQuestSkipButtonObject
 enter vault once: say "Each row wants a gem that has been weighed, and that weight on its wheels."
 click skip: skip combination
 won combination: sound unlock, hide skip, show cellar_cog
+
+
+location 9 attic "Attic" back=studio ambient=breeze
+item duster "Feather duster"
+object dusty_picture inactive
+object gloom "Too dark to see. Perhaps the mirrors can bring the sun over here."
+object ray1 ray2 ray3 ray4 ray5 ray6 ray7 ray8 ray9 inactive
+object mirror1 Class=CQuestMirrorObject MirrorAnswer=2 CustomParamObj*=@ray1,@ray2,@ray3
+object mirror2 Class=CQuestMirrorObject MirrorAnswer=1 CustomParamObj*=@ray4,@ray5,@ray6
+object mirror3 Class=CQuestMirrorObject MirrorAnswer=2 CustomParamObj*=@ray7,@ray8,@ray9
+lock optics CQuestLogicObjectChapter3Mirrors CustomParamObj*=@mirror1,@mirror2,@mirror3
+
+won optics: sound shimmer, hide gloom fade=1, show duster, enable dusty_picture
+click dusty_picture: go picture
+click code_box: go box
+click pattern_board: go board
+
+
+close-up 10 picture of=attic
+lock dusting CQuestLogicObjectErasingBoard CustomParamMain1=@dust
+object dust Class=CQuestErasingObject PlaceLayer=layer:place/chapter3/location10.place|@dust CompletePercent=80.0 PlaceObject2=@duster MessageTextID="Forty years of dust. I must rub it off with something."
+
+won dusting: sound shimmer, hide duster, allow number, show box.skip, note fw_help1
+
+
+close-up 11 box of=attic
+lock number CQuestLogicObjectChapter3CodeLock disabled DontDestroyWhenDoneUntilExitFromLocation=true
+item sign_1 "Round stencil"
+item sign_2 "Diamond stencil"
+item sign_3 "Leaf stencil"
+item sign_4 "Heart stencil"
+object skip Class=CQuestSkipButtonObject
+
+click skip: skip number
+won number:
+    sound unlock, hide skip, disable code_box, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
+    say "Four stencils for the loom’s pattern. They go on the easel."
+    wait 2, go attic
+
+
+close-up 12 board of=attic
+lock colouring CQuestLogicObjectChapter3Painting
+item pattern "Pattern cards"
+item bg/Symbol1 "Sun card"
+item bg/Symbol2 "Diamond card"
+item bg/Symbol3 "Leaf card"
+item bg/Symbol4 "Heart card"
+object skip Class=CQuestSkipButtonObject
+
+click skip: skip colouring
+won colouring: disable pattern_board, hide bg/Symbol1 bg/Symbol2 bg/Symbol3 bg/Symbol4, take pattern, go attic

@@ -3,6 +3,12 @@
 #include "engine/reflection/registration.h"
 #include "game/objects/quest_object_classes.h"
 #include "game/puzzles/circle_lock.h"
+#include "game/puzzles/code_lock.h"
+#include "game/puzzles/erasing_board_lock.h"
+#include "game/puzzles/mirrors_lock.h"
+#include "game/puzzles/painting_lock.h"
+#include "game/puzzles/quest_erasing_object.h"
+#include "game/puzzles/quest_mirror_object.h"
 #include "game/puzzles/drawing_lock.h"
 #include "game/puzzles/lever_lock.h"
 #include "game/puzzles/map_lock.h"
@@ -38,6 +44,12 @@ void RegisterLocks()
 {
     RegisterOnce([] {
         RegisterQuestObjectClasses();
+        RegisterObject<CQuestErasingObject>("CQuestErasingObject");
+        RegisterObject<CQuestMirrorObject>("CQuestMirrorObject");
+        RegisterLock<CQuestLogicObjectErasingBoard>("CQuestLogicObjectErasingBoard");
+        RegisterLock<CQuestLogicObjectChapter3CodeLock>("CQuestLogicObjectChapter3CodeLock");
+        RegisterLock<CQuestLogicObjectChapter3Mirrors>("CQuestLogicObjectChapter3Mirrors");
+        RegisterLock<CQuestLogicObjectChapter3Painting>("CQuestLogicObjectChapter3Painting");
         RegisterObject<CQuestSliderObject>("CQuestSliderObject");
         RegisterLock<CQuestLogicObjectChapter2SliderLock>("CQuestLogicObjectChapter2SliderLock");
         RegisterLock<CQuestLogicObjectChapter3Scales>("CQuestLogicObjectChapter3Scales");

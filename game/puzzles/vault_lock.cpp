@@ -21,6 +21,8 @@ using namespace Engine;
 namespace
 {
 
+constexpr float kRollSeconds = 0.3f;
+
 void SetAlphaDeep(const CPlaceObjectNode& object, float alpha)
 {
     object.SetAlpha(alpha);
@@ -69,7 +71,7 @@ void CQuestLogicObjectChapter3Vault::ReadWheels()
         for (const CPlaceObjectNode& window : groups[index]->GetChildren())
         {
             const CRectF bounds = window.GetBounds();
-            const int digits = bounds.IsEmpty() ? 0 : FloatToInt(std::trunc(height) / bounds.Height());
+            const int digits = CDigitWheel::CountDigits(height, bounds);
             if (digits < 1 || !window.HasProperty("code"))
                 Refuse(FormatString("wheel '%s' needs a 'code' and room for a digit of 'numbers'", window.GetName()));
             m_slots[index].wheels.emplace_back(*strip.GetDrawParams(), height, bounds, digits,
@@ -161,10 +163,10 @@ void CQuestLogicObjectChapter3Vault::UpdateWheels()
 {
     const bool released = !m_game.IsBusy() && m_game.GetApplication().GetMouse().WasButtonReleased(MouseButton::Left);
     for (Slot& slot : m_slots)
-        for (CVaultCodeWheel& wheel : slot.wheels)
+        for (CDigitWheel& wheel : slot.wheels)
         {
             if (released && slot.inserted != 0 && wheel.GetWindow().Contains(GetCursor()) &&
-                wheel.Roll(m_game.GetClock().GetLogicTimeline()))
+                wheel.Roll(m_game.GetClock().GetLogicTimeline(), 1, kRollSeconds))
                 m_game.GetResources().chapterSounds->PlayFX("cabinet_kod_safe");
             if (wheel.Update())
                 CheckCodes();
@@ -174,7 +176,7 @@ void CQuestLogicObjectChapter3Vault::UpdateWheels()
 void CQuestLogicObjectChapter3Vault::CheckCodes()
 {
     for (Slot& slot : m_slots)
-        if (slot.inserted != 0 && std::ranges::all_of(slot.wheels, &CVaultCodeWheel::ShowsCode))
+        if (slot.inserted != 0 && std::ranges::all_of(slot.wheels, &CDigitWheel::ShowsCode))
         {
             slot.inserted = 0;
             slot.animation.playing |= std::exchange(slot.opened, 1) == 0;
@@ -196,8 +198,8 @@ void CQuestLogicObjectChapter3Vault::Draw(float alpha, Graphics::CDrawList& list
 {
     GetPlaceFile().DrawLayerObjects(list, *m_underlay, 0, 0, alpha);
     for (const Slot& slot : m_slots)
-        for (const CVaultCodeWheel& wheel : slot.wheels)
-            wheel.Draw(alpha, list);
+        for (const CDigitWheel& wheel : slot.wheels)
+            wheel.Draw(alpha, list, wheel.GetWindow());
     for (const Slot& slot : m_slots)
         if (slot.HasGem())
             slot.gem->Draw(list, 0, 0, true, alpha);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/objects/quest_logic_object.h"
-#include "game/puzzles/vault_code_wheel.h"
+#include "game/puzzles/digit_wheel.h"
 
 #include <array>
 
@@ -34,7 +34,7 @@ private:
 
     struct Slot
     {
-        std::vector<CVaultCodeWheel> wheels;
+        std::vector<CDigitWheel> wheels;
         /// The picture of the inserted gem, and where it goes.
         CPlaceObjectNode* gem = nullptr;
         Engine::CRectF place;

@@ -8,6 +8,7 @@
 #include "tests/support/minigames/solvers/mirror.h"
 #include "tests/support/minigames/solvers/paper.h"
 #include "tests/support/walkthrough/mini_game_move.h"
+#include "tests/support/walkthrough/house_attic.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/scales_lock.h"
 #include "tests/support/walkthrough/vault_lock.h"
@@ -131,7 +132,9 @@ void MendTheLoom(Player& player, const Moves& moves)
     player.TravelTo("studio");
     moves.Use("palette", "canvas");
     moves.Take("painted_cog");
+    PlayAttic(player, moves);
     moves.Click("loom");
+    moves.Use("pattern", "card_slot");
     moves.Use("cogs", "pegs");
     moves.Use("crank", "socket");
     moves.PauseAt("works");

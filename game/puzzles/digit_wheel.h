@@ -9,24 +9,29 @@ class CDrawList;
 class CDrawParams;
 } // namespace Engine::Graphics
 
-/// A window on a strip of digits, which rolls on by one at a time.
-class CVaultCodeWheel
+/// A window on a strip of digits, which rolls by one at a time.
+class CDigitWheel
 {
 public:
     /// The strip must outlive the wheel, and hold one digit at least.
-    CVaultCodeWheel(const Engine::Graphics::CDrawParams& strip, float stripHeight, const Engine::CRectF& window,
+    CDigitWheel(const Engine::Graphics::CDrawParams& strip, float stripHeight, const Engine::CRectF& window,
                     int digits, int code);
+
+    /// How many digits a strip of that height holds.
+    static int CountDigits(float stripHeight, const Engine::CRectF& window);
 
     const Engine::CRectF& GetWindow() const { return m_window; }
     bool ShowsCode() const { return m_index == m_code; }
 
-    /// False while the last roll still runs.
-    bool Roll(CTimeNode& timeline);
+    /// To the next digit for 1, to the one before for -1. False while the last roll still runs.
+    bool Roll(CTimeNode& timeline, int direction, float seconds);
     /// True in the step in which a roll ends.
     bool Update();
-    void Draw(float alpha, Engine::Graphics::CDrawList list) const;
+    void Draw(float alpha, Engine::Graphics::CDrawList list, const Engine::CRectF& clip) const;
 
 private:
+    float GetDigitStep() const;
+
     const Engine::Graphics::CDrawParams* m_strip;
     float m_stripHeight;
     Engine::CRectF m_window;

@@ -1,0 +1,63 @@
+#include "game/puzzles/digit_wheel.h"
+
+#include "engine/graphics/draw_list.h"
+
+using namespace Engine;
+
+CDigitWheel::CDigitWheel(const Graphics::CDrawParams& strip, float stripHeight, const CRectF& window,
+                                 int digits, int code)
+    : m_strip(&strip), m_stripHeight(stripHeight), m_window(window), m_digits(digits), m_code(code),
+      m_stripTop(window.top)
+{
+}
+
+int CDigitWheel::CountDigits(float stripHeight, const CRectF& window)
+{
+    return window.IsEmpty() ? 0 : FloatToInt(std::trunc(stripHeight) / window.Height());
+}
+
+float CDigitWheel::GetDigitStep() const
+{
+    return static_cast<float>(m_strip->GetFrameHeight() / m_digits);
+}
+
+bool CDigitWheel::Roll(CTimeNode& timeline, int direction, float seconds)
+{
+    if (m_roll)
+        return false;
+    m_index += direction;
+    const float target = m_stripTop - float(direction) * GetDigitStep();
+    m_roll = MakeTween(CRefPointer<CTimeNode>(&timeline), m_stripTop, target, 0, seconds, 0, 0);
+    return true;
+}
+
+bool CDigitWheel::Update()
+{
+    if (!m_roll)
+        return false;
+    m_stripTop = m_roll->GetValue();
+    if (!m_roll->IsFinished())
+        return false;
+    if (m_index >= m_digits)
+    {
+        m_index = 0;
+        m_stripTop = m_window.top;
+    }
+    else if (m_index < 0)
+    {
+        m_index = m_digits - 1;
+        m_stripTop = m_window.top - (m_stripHeight - GetDigitStep());
+    }
+    m_roll.Reset();
+    return true;
+}
+
+void CDigitWheel::Draw(float alpha, Graphics::CDrawList list, const CRectF& clip) const
+{
+    list.clipEnabled = true;
+    list.clip = {clip.left, clip.top, clip.Width(), clip.Height()};
+    // A copy above and one below make the strip look endless.
+    for (const float shift : {-m_stripHeight, 0.0f, m_stripHeight})
+        list.DrawAtFColoredSmooth(*m_strip, {m_window.left, m_stripTop + shift}, PackedWhiteWithAlpha(alpha));
+    list.Flush();
+}

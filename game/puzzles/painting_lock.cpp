@@ -1,0 +1,265 @@
+#include "game/puzzles/painting_lock.h"
+
+#include "engine/core/archive.h"
+#include "engine/core/format.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/sound/sound_part.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/logic_runner.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/quest_object_list.h"
+#include "game/interface/inventory_panel.h"
+#include "game/objects/quest_skip_button_object.h"
+#include "sdk/place/place_file.h"
+#include "sdk/place/place_sprite_node.h"
+
+using namespace Engine;
+
+namespace
+{
+
+using Kind = CPaintingPart::Kind;
+constexpr int kNoColor = CPaintingPart::kNoColor;
+
+constexpr int kSymbols = 4;
+constexpr float kFinalSeconds = 3;
+constexpr std::string_view kStencilPrefix = "sign_";
+/// Two colours mix into the colour whose index is their sum, if it is one of these.
+constexpr int64_t kMixtures[] = {5, 6, 10, 12};
+
+/// From the cursor to the bottom left corner of the brush; and the brush's size over the offset of its tip.
+constexpr CVector2 kBrushOffset(-40, 20);
+constexpr CVector2 kTipDivisors(2.9f, 4.8f);
+
+CPaintingPart MakePart(CPlaceObjectNode& object)
+{
+    if (object.GetName() == "Glass")
+        return {object, Kind::Glass};
+    if (object.GetName() == "Palette")
+        return {object, Kind::Palette, CPaintingPart::kBlank};
+    if (object.GetName() == "Drop")
+        return {object, Kind::Drop};
+    if (object.HasProperty("CompositeColor"))
+        return {object, Kind::Pot, object.GetIntProperty("CompositeColor")};
+    return {object, Kind::Other};
+}
+
+} // namespace
+
+void CQuestLogicObjectChapter3Painting::Start(CActionObjectBlockHandler&)
+{
+    m_brushTip = &GetLayer("@Brush").GetObject("Palette2").AsSpriteObject();
+    m_brush = &GetLayer("@Brush").GetObject("Palette").AsSpriteObject();
+    TakeSymbolAway();
+    for (CPlaceObjectNode& object : GetLayer("@parts").GetObjects())
+        m_parts.push_back(MakePart(object));
+    for (const CPlaceObjectNode& object : GetLayer("@colors").GetObjects())
+        if (object.HasProperty("Color"))
+            m_colors.emplace(object.GetIntProperty("Color"), object.GetObject().GetColor().ToRGBA());
+}
+
+void CQuestLogicObjectChapter3Painting::Serialize(CArchive& archive)
+{
+    CQuestLogicObject::Serialize(archive);
+    archive.Serialize(m_finishedSymbols);
+    if (m_finishedSymbols >= kSymbols && !m_countdown)
+        m_countdown = kFinalSeconds;
+}
+
+uint32_t CQuestLogicObjectChapter3Painting::GetColor(int index) const
+{
+    const auto found = m_colors.find(index);
+    return found == m_colors.end() ? kPackedWhite : found->second;
+}
+
+bool CQuestLogicObjectChapter3Painting::Update(double time, double step)
+{
+    CQuestLogicObject::Update(time, step);
+    if (!IsSolved() && IsClicked())
+        HandleClick(time);
+    for (auto* parts : {&m_parts, &m_symbol})
+        for (CPaintingPart& part : *parts)
+            part.Update(time, step);
+
+    if (IsSymbolPainted())
+    {
+        CleanPalette(time);
+        FinishSymbol();
+    }
+    if (m_countdown && (*m_countdown -= static_cast<float>(step)) <= 0)
+        SetSolved();
+    return false;
+}
+
+void CQuestLogicObjectChapter3Painting::HandleClick(double time)
+{
+    const CPoint cursor = CPoint::FromVector2(GetCursor());
+    for (CPaintingPart& part : m_parts)
+    {
+        if (!part.Contains(cursor))
+            continue;
+        if (CQuestObject* selected = m_game.GetInventoryPanel().GetSelected(); selected && part.kind == Kind::Drop)
+            return DropStencil(*selected);
+        if (part.kind == Kind::Glass)
+            CleanPalette(time);
+        else if (part.kind == Kind::Palette && m_game.GetApplication().IsLastStep())
+            ClickPalette(part, time);
+        else if (part.kind == Kind::Pot)
+            ClickPot(part);
+    }
+
+    const auto field = std::ranges::find_if(m_symbol, [&](const CPaintingPart& part) { return part.Contains(cursor); });
+    if (field == m_symbol.end())
+        return;
+    m_game.GetResources().chapterSounds->PlayFX("hall_paint");
+    if (!field->IsFading())
+        field->FadeTo(m_brushColor, m_brushColorIndex, time);
+}
+
+void CQuestLogicObjectChapter3Painting::DropStencil(CQuestObject& stencil)
+{
+    const std::string_view name = stencil.GetPlaceObject().GetName();
+    if (!name.starts_with(kStencilPrefix))
+        return;
+    const CPlaceObjectNode* group = GetLayer("@parts").FindObject(FormatString("Symbol%s", name.substr(kStencilPrefix.size(), 1)));
+    if (!group || !group->IsGroup())
+        return;
+
+    m_game.GetInventoryPanel().DropSelection();
+    OnLeave();
+    m_stencil = &stencil;
+    stencil.inUse = true;
+    GetSkipButton().enabled = true;
+    GetSkipButton().Show();
+    for (CPlaceObjectNode& field : group->GetChildren())
+        m_symbol.emplace_back(field, Kind::Symbol, CPaintingPart::kBlank, field.GetIntProperty("Color"));
+}
+
+void CQuestLogicObjectChapter3Painting::LoadBrush(int index)
+{
+    m_brushColorIndex = index;
+    m_brushColor = GetColor(index);
+}
+
+void CQuestLogicObjectChapter3Painting::ClickPot(const CPaintingPart& pot)
+{
+    (m_paletteState == PaletteState::OneColor ? m_secondColor : m_firstColor) = pot.colorIndex;
+    LoadBrush(pot.colorIndex);
+}
+
+void CQuestLogicObjectChapter3Painting::ClickPalette(CPaintingPart& palette, double time)
+{
+    m_game.GetResources().chapterSounds->PlayFX("hall_mix_paint");
+    const int64_t sum = int64_t(m_firstColor) + m_secondColor;
+    const bool hasSecond = m_paletteState == PaletteState::OneColor && m_secondColor != kNoColor;
+
+    if (m_paletteState == PaletteState::Empty && m_firstColor != kNoColor)
+    {
+        palette.FadeTo(m_brushColor, m_firstColor, time);
+        m_paletteState = PaletteState::OneColor;
+    }
+    else if (hasSecond && m_secondColor != m_firstColor && std::ranges::count(kMixtures, sum) > 0)
+    {
+        LoadBrush(m_colors.contains(int(sum)) ? int(sum) : kNoColor);
+        palette.FadeTo(m_brushColor, m_brushColorIndex, time);
+        m_paletteState = PaletteState::Mixed;
+    }
+    else if (hasSecond || m_paletteState == PaletteState::Mixed)
+    {
+        LoadBrush(palette.colorIndex);
+    }
+}
+
+void CQuestLogicObjectChapter3Painting::CleanPalette(double time)
+{
+    // A clean brush must not go on painting with the index of its last colour.
+    m_brushColor = kPackedWhite;
+    m_brushColorIndex = m_firstColor = m_secondColor = kNoColor;
+    m_paletteState = PaletteState::Empty;
+    for (CPaintingPart& part : m_parts)
+        if (part.kind == Kind::Palette)
+            part.FadeTo(kPackedWhite, CPaintingPart::kBlank, time);
+}
+
+bool CQuestLogicObjectChapter3Painting::IsSymbolPainted() const
+{
+    return m_symbol.size() >= 2 && std::ranges::all_of(m_symbol, &CPaintingPart::HasTargetColor) &&
+           std::ranges::none_of(m_symbol, &CPaintingPart::IsFading) &&
+           std::ranges::none_of(m_parts, &CPaintingPart::IsFading);
+}
+
+void CQuestLogicObjectChapter3Painting::FinishSymbol()
+{
+    const CQuestObject& stencil = *std::exchange(m_stencil, nullptr);
+    TakeSymbolAway();
+    const CString name = FormatString("Symbol%s", stencil.GetPlaceObject().GetName().AsView().substr(kStencilPrefix.size()));
+    m_game.GetLogicRunner().FlyHiddenPartToInventory(GetQuestObject(GetLayer("bg").GetObject(name)), true, true, false);
+    m_game.GetInventoryPanel().RemoveObject(stencil);
+    if (m_finishedSymbols < kSymbols && ++m_finishedSymbols == kSymbols)
+        m_countdown = kFinalSeconds;
+}
+
+void CQuestLogicObjectChapter3Painting::TakeSymbolAway()
+{
+    GetSkipButton().enabled = false;
+    GetSkipButton().Hide();
+    m_symbol.clear();
+}
+
+void CQuestLogicObjectChapter3Painting::OnLeave()
+{
+    if (m_stencil)
+        std::exchange(m_stencil, nullptr)->inUse = false;
+    TakeSymbolAway();
+}
+
+void CQuestLogicObjectChapter3Painting::SkipStep(double, double)
+{
+    if (m_symbol.empty())
+        return;
+    FinishSymbol();
+    GetSkipButton().charge = 0;
+}
+
+bool CQuestLogicObjectChapter3Painting::GetHint(int priority, HintTargets& targets, bool)
+{
+    if (!m_symbol.empty())
+    {
+        targets.push_back(HintAtSkipStep(priority));
+        return true;
+    }
+    for (int number = 1; number <= kSymbols; ++number)
+    {
+        CQuestObject* stencil = m_game.GetQuestObjects().FindQuestObjectByName(FormatString("sign_%i", number));
+        if (!stencil || !m_game.GetInventoryPanel().Contains(*stencil))
+            continue;
+        const CVector3& position = GetLayer("@parts").GetObject("Drop").GetTransform().position;
+        targets.push_back(HintAtPoint(priority, {position.x, position.y}, stencil));
+        return true;
+    }
+    return false;
+}
+
+void CQuestLogicObjectChapter3Painting::Draw(float alpha, Graphics::CDrawList& list)
+{
+    for (auto* parts : {&m_parts, &m_symbol})
+        for (CPaintingPart& part : *parts)
+            part.Draw(alpha, list);
+    if (!m_game.GetInventoryPanel().GetSelected())
+        DrawBrush(list);
+}
+
+void CQuestLogicObjectChapter3Painting::DrawBrush(Graphics::CDrawList& list) const
+{
+    const CVector2 cursor = GetCursor();
+    const CVector2 size = m_brush->GetPixelRect().Size().ToVector2();
+    list.Draw(m_brush->AsSpriteObject().GetDrawParams()->At(cursor + kBrushOffset - CVector2(0, size.y)).Smooth());
+    list.Flush();
+
+    const CRectF canvas = CRect(0, 0, GetPlaceFile().GetWidth(), GetPlaceFile().GetHeight()).ToRectF();
+    if (!canvas.Contains(cursor) || !canvas.Contains(cursor + m_brushTip->GetBounds().Size()))
+        return;
+    const CVector2 tip = cursor - CVector2(size.x / kTipDivisors.x, size.y / kTipDivisors.y);
+    list.Draw(m_brushTip->AsSpriteObject().GetDrawParams()->At(tip).Colored(m_brushColor).Smooth());
+    list.Flush();
+}

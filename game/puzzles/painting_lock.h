@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/objects/quest_logic_object.h"
+#include "game/puzzles/painting_part.h"
+
+#include <map>
+
+/// Four stencils from the inventory each show a symbol, whose fields want their own colours: from the pots, or mixed
+/// from two of them on the palette. A finished symbol goes to the inventory.
+class CQuestLogicObjectChapter3Painting final : public CQuestLogicObject
+{
+public:
+    using CQuestLogicObject::CQuestLogicObject;
+
+    void Start(CActionObjectBlockHandler& handler) override;
+    void OnQuestObjectEvent(const QuestObjectEvent&) override {}
+    bool Update(double time, double step) override;
+    void Serialize(Engine::CArchive& archive) override;
+    void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
+    void OnLeave() override;
+    bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
+    void SkipStep(double time, double step) override;
+    bool IsSolvedBySkip() const override { return false; }
+
+private:
+    enum class PaletteState
+    {
+        Empty,
+        OneColor,
+        Mixed,
+    };
+
+    uint32_t GetColor(int index) const;
+    void HandleClick(double time);
+    void DropStencil(CQuestObject& stencil);
+    void ClickPalette(CPaintingPart& palette, double time);
+    void ClickPot(const CPaintingPart& pot);
+    void CleanPalette(double time);
+    void LoadBrush(int index);
+    bool IsSymbolPainted() const;
+    void FinishSymbol();
+    void TakeSymbolAway();
+    void DrawBrush(Engine::Graphics::CDrawList& list) const;
+
+    std::vector<CPaintingPart> m_parts;
+    /// The fields of the symbol on the easel.
+    std::vector<CPaintingPart> m_symbol;
+    std::map<int, uint32_t> m_colors;
+    CPlaceObjectNode* m_brush = nullptr;
+    CPlaceObjectNode* m_brushTip = nullptr;
+
+    PaletteState m_paletteState = PaletteState::Empty;
+    int m_firstColor = CPaintingPart::kNoColor;
+    int m_secondColor = CPaintingPart::kNoColor;
+    int m_brushColorIndex = CPaintingPart::kNoColor;
+    uint32_t m_brushColor = Engine::kPackedWhite;
+
+    CQuestObject* m_stencil = nullptr;
+    int32_t m_finishedSymbols = 0;
+    /// Seconds from the last symbol to the end.
+    std::optional<float> m_countdown;
+};

@@ -1,0 +1,68 @@
+#include "game/puzzles/painting_part.h"
+
+#include "engine/graphics/draw_list.h"
+#include "sdk/place/place_sprite_node.h"
+
+using namespace Engine;
+
+namespace
+{
+
+constexpr float kOutlineTolerance = 2;
+constexpr double kFadeSeconds = 0.6;
+/// Shown in its own colours once the part is right.
+constexpr int kFinishedFrame = 1;
+
+} // namespace
+
+CPaintingPart::CPaintingPart(CPlaceObjectNode& object, Kind newKind, int newColorIndex, int target)
+    : kind(newKind), colorIndex(newColorIndex), m_object(&object), m_rect(object.GetPixelRect()), m_target(target)
+{
+    m_outline = object.GetWorldSpline().Flatten(kOutlineTolerance);
+}
+
+bool CPaintingPart::Contains(CPoint point) const
+{
+    return PointInRect(m_rect, point) && (m_outline.empty() || m_outline.ContainsPoint(point.ToVector2()));
+}
+
+void CPaintingPart::FadeTo(uint32_t color, int index, double time)
+{
+    m_previousColor = WithAlpha(std::exchange(m_color, color), 255);
+    colorIndex = index;
+    m_fadeTween = MakeTween({}, 0, 1, time, kFadeSeconds, 1, 1);
+}
+
+void CPaintingPart::Update(double time, double step)
+{
+    if (!m_fadeTween)
+        return;
+    m_fadeTween->Update(time, step);
+    m_fade = m_fadeTween->GetValue();
+    if (m_fadeTween->IsFinished())
+        m_fadeTween.Reset();
+}
+
+void CPaintingPart::Draw(float alpha, Graphics::CDrawList& list)
+{
+    if (m_rect.IsEmpty() || !m_object->IsSprite() || !static_cast<CPlaceSpriteNode*>(m_object)->GetDrawParams())
+        return;
+    const Graphics::CDrawParams& sprite = *m_object->AsSpriteObject().GetDrawParams();
+    const PlaceSDK::CTransformRecord& box = m_object->GetTransform();
+    const auto draw = [&](int frame, uint32_t color) {
+        const CPoint size = sprite.GetFrameSize(frame);
+        list.Draw(sprite.At(m_object->GetCenter())
+                      .WithFrame(frame)
+                      .Centered()
+                      .Scaled(box.GetScaledWidth() / float(std::max(size.x, 1)), box.GetScaledHeight() / float(std::max(size.y, 1)))
+                      .Colored(color)
+                      .Smooth());
+        list.Flush();
+    };
+
+    const uint8_t opacity = ChannelToByte(m_fade * alpha);
+    draw(0, alpha == 1 ? m_previousColor : WithAlpha(m_previousColor, opacity));
+    if (HasTargetColor())
+        m_color = kPackedWhite;
+    draw(HasTargetColor() ? std::min(kFinishedFrame, sprite.GetFrameCount() - 1) : 0, WithAlpha(m_color, opacity));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/geometry/polygon.h"
+#include "game/common/timeline.h"
+
+namespace Engine::Graphics
+{
+class CDrawList;
+}
+
+class CPlaceObjectNode;
+
+/// Something on the painter's table, or a field of the symbol being painted. It fades from colour to colour.
+class CPaintingPart
+{
+public:
+    enum class Kind
+    {
+        Other,
+        Glass,
+        Palette,
+        Pot,
+        Symbol,
+        Drop,
+    };
+
+    static constexpr int kNoColor = -1;
+    /// The colour index of what has not been painted.
+    static constexpr int kBlank = 1;
+
+    CPaintingPart(CPlaceObjectNode& object, Kind kind, int colorIndex = kNoColor, int target = kNoColor);
+
+    Kind kind;
+    int colorIndex;
+
+    bool Contains(Engine::CPoint point) const;
+    bool HasTargetColor() const { return colorIndex == m_target; }
+    bool IsFading() const { return static_cast<bool>(m_fadeTween); }
+    uint32_t GetColor() const { return m_color; }
+
+    void FadeTo(uint32_t color, int index, double time);
+    void Update(double time, double step);
+    void Draw(float alpha, Engine::Graphics::CDrawList& list);
+
+private:
+    CPlaceObjectNode* m_object;
+    Engine::CRect m_rect;
+    Engine::CPolygon m_outline;
+    int m_target;
+
+    uint32_t m_color = Engine::kPackedWhite;
+    uint32_t m_previousColor = Engine::kPackedWhite;
+    float m_fade = 1;
+    TweenRef m_fadeTween;
+};
