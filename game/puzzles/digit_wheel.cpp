@@ -4,8 +4,8 @@
 
 using namespace Engine;
 
-CDigitWheel::CDigitWheel(const Graphics::CDrawParams& strip, float stripHeight, const CRectF& window,
-                                 int digits, int code)
+CDigitWheel::CDigitWheel(const Graphics::CDrawParams& strip, float stripHeight, const CRectF& window, int digits,
+                         int code)
     : m_strip(&strip), m_stripHeight(stripHeight), m_window(window), m_digits(digits), m_code(code),
       m_stripTop(window.top)
 {

@@ -14,8 +14,8 @@ class CDigitWheel
 {
 public:
     /// The strip must outlive the wheel, and hold one digit at least.
-    CDigitWheel(const Engine::Graphics::CDrawParams& strip, float stripHeight, const Engine::CRectF& window,
-                    int digits, int code);
+    CDigitWheel(const Engine::Graphics::CDrawParams& strip, float stripHeight, const Engine::CRectF& window, int digits,
+                int code);
 
     /// How many digits a strip of that height holds.
     static int CountDigits(float stripHeight, const Engine::CRectF& window);

@@ -121,7 +121,8 @@ void CQuestLogicObjectChapter3Painting::DropStencil(CQuestObject& stencil)
     const std::string_view name = stencil.GetPlaceObject().GetName();
     if (!name.starts_with(kStencilPrefix))
         return;
-    const CPlaceObjectNode* group = GetLayer("@parts").FindObject(FormatString("Symbol%s", name.substr(kStencilPrefix.size(), 1)));
+    const CPlaceObjectNode* group =
+        GetLayer("@parts").FindObject(FormatString("Symbol%s", name.substr(kStencilPrefix.size(), 1)));
     if (!group || !group->IsGroup())
         return;
 
@@ -192,7 +193,8 @@ void CQuestLogicObjectChapter3Painting::FinishSymbol()
 {
     const CQuestObject& stencil = *std::exchange(m_stencil, nullptr);
     TakeSymbolAway();
-    const CString name = FormatString("Symbol%s", stencil.GetPlaceObject().GetName().AsView().substr(kStencilPrefix.size()));
+    const CString name =
+        FormatString("Symbol%s", stencil.GetPlaceObject().GetName().AsView().substr(kStencilPrefix.size()));
     m_game.GetLogicRunner().FlyHiddenPartToInventory(GetQuestObject(GetLayer("bg").GetObject(name)), true, true, false);
     m_game.GetInventoryPanel().RemoveObject(stencil);
     if (m_finishedSymbols < kSymbols && ++m_finishedSymbols == kSymbols)
@@ -223,7 +225,8 @@ void CQuestLogicObjectChapter3Painting::SkipStep(double, double)
 
 bool CQuestLogicObjectChapter3Painting::GetHint(int priority, HintTargets& targets, bool)
 {
-    if (!m_symbol.empty())
+    // The countdown runs only while the player is here, so the hints must not lead away from it.
+    if (!m_symbol.empty() || m_countdown)
     {
         targets.push_back(HintAtSkipStep(priority));
         return true;

@@ -54,7 +54,8 @@ void CPaintingPart::Draw(float alpha, Graphics::CDrawList& list)
         list.Draw(sprite.At(m_object->GetCenter())
                       .WithFrame(frame)
                       .Centered()
-                      .Scaled(box.GetScaledWidth() / float(std::max(size.x, 1)), box.GetScaledHeight() / float(std::max(size.y, 1)))
+                      .Scaled(box.GetScaledWidth() / float(std::max(size.x, 1)),
+                              box.GetScaledHeight() / float(std::max(size.y, 1)))
                       .Colored(color)
                       .Smooth());
         list.Flush();

@@ -20,11 +20,8 @@ struct Chapter
 };
 
 constexpr Chapter kChapters[] = {
-    {"House", 0, PlayChapter3, 5},
-    {"Observatory", 1, PlayChapter4, 4},
-    {"Garden", 2, PlayChapter2, 4},
-    {"Row", 3, PlayChapter1, 4},
-    {"Lighthouse", 4, PlayChapter5, 4},
+    {"House", 0, PlayChapter3, 5}, {"Observatory", 1, PlayChapter4, 4}, {"Garden", 2, PlayChapter2, 4},
+    {"Row", 3, PlayChapter1, 4},   {"Lighthouse", 4, PlayChapter5, 4},  {"Library", 5, PlayChapter6, 4},
 };
 
 /// Plays the bundled chapters. With DUSK_SCREENSHOTS set, their pauses leave pictures in that folder.

@@ -14,5 +14,6 @@ void PlayChapter2(Player& player, const Pause& pause = {});
 void PlayChapter3(Player& player, const Pause& pause = {});
 void PlayChapter4(Player& player, const Pause& pause = {});
 void PlayChapter5(Player& player, const Pause& pause = {});
+void PlayChapter6(Player& player, const Pause& pause = {});
 
 } // namespace Testing
