@@ -8,6 +8,7 @@
 #include "game/chapter/chapter_hints.h"
 #include "game/chapter/part_game.h"
 #include "game/common/screen_drawing.h"
+#include "game/puzzles/object_image.h"
 #include "sdk/place/place_file.h"
 #include "sdk/place/place_sprite_node.h"
 
@@ -52,7 +53,7 @@ void CQuestLogicObjectChapter3CodeLock::Start(CActionObjectBlockHandler&)
         const int digits = CDigitWheel::CountDigits(height, view);
         if (digits < 1 || !strip.HasProperty("code"))
             Refuse(FormatString("strip '%s' needs a 'code' and a digit at least", strip.GetName()));
-        m_wheels.push_back({CDigitWheel(*strip.GetDrawParams(), height, view, digits, strip.GetIntProperty("code")),
+        m_wheels.push_back({CDigitWheel(GetImage(strip), height, view, digits, strip.GetIntProperty("code")),
                             {&ups[index]},
                             {&downs[index]}});
     }

@@ -10,6 +10,7 @@
 #include "game/chapter/quest_object_list.h"
 #include "game/interface/inventory_panel.h"
 #include "game/objects/quest_skip_button_object.h"
+#include "game/puzzles/object_image.h"
 #include "sdk/place/place_file.h"
 #include "sdk/place/place_sprite_node.h"
 
@@ -256,13 +257,13 @@ void CQuestLogicObjectChapter3Painting::DrawBrush(Graphics::CDrawList& list) con
 {
     const CVector2 cursor = GetCursor();
     const CVector2 size = m_brush->GetPixelRect().Size().ToVector2();
-    list.Draw(m_brush->AsSpriteObject().GetDrawParams()->At(cursor + kBrushOffset - CVector2(0, size.y)).Smooth());
+    list.Draw(GetImage(*m_brush).At(cursor + kBrushOffset - CVector2(0, size.y)).Smooth());
     list.Flush();
 
     const CRectF canvas = CRect(0, 0, GetPlaceFile().GetWidth(), GetPlaceFile().GetHeight()).ToRectF();
     if (!canvas.Contains(cursor) || !canvas.Contains(cursor + m_brushTip->GetBounds().Size()))
         return;
     const CVector2 tip = cursor - CVector2(size.x / kTipDivisors.x, size.y / kTipDivisors.y);
-    list.Draw(m_brushTip->AsSpriteObject().GetDrawParams()->At(tip).Colored(m_brushColor).Smooth());
+    list.Draw(GetImage(*m_brushTip).At(tip).Colored(m_brushColor).Smooth());
     list.Flush();
 }

@@ -1,6 +1,7 @@
 #include "game/puzzles/painting_part.h"
 
 #include "engine/graphics/draw_list.h"
+#include "game/puzzles/object_image.h"
 #include "sdk/place/place_sprite_node.h"
 
 using namespace Engine;
@@ -45,9 +46,9 @@ void CPaintingPart::Update(double time, double step)
 
 void CPaintingPart::Draw(float alpha, Graphics::CDrawList& list)
 {
-    if (m_rect.IsEmpty() || !m_object->IsSprite() || !static_cast<CPlaceSpriteNode*>(m_object)->GetDrawParams())
+    if (m_rect.IsEmpty() || !FindImage(*m_object) || !static_cast<CPlaceSpriteNode*>(m_object)->GetDrawParams())
         return;
-    const Graphics::CDrawParams& sprite = *m_object->AsSpriteObject().GetDrawParams();
+    const Graphics::CDrawParams& sprite = GetImage(*m_object);
     const PlaceSDK::CTransformRecord& box = m_object->GetTransform();
     const auto draw = [&](int frame, uint32_t color) {
         const CPoint size = sprite.GetFrameSize(frame);

@@ -13,6 +13,7 @@
 #include "game/chapter/quest_object_list.h"
 #include "game/common/erasable_layer.h"
 #include "game/interface/inventory_panel.h"
+#include "game/puzzles/object_image.h"
 #include "sdk/place/place_layer_node.h"
 #include "sdk/place/place_sprite_node.h"
 #include "sdk/place/setting_references.h"
@@ -38,7 +39,7 @@ void CQuestErasingObject::MakeLayer()
     CPlaceLayerNode& layer = GetPlaceLayerFromSetting("PlaceLayer", properties, *resources.placeHolder);
     CPlaceObjectNode* ownBrush = layer.FindObject("brush");
     const Graphics::CDrawParams& brush =
-        ownBrush ? *ownBrush->AsSpriteObject().GetDrawParams() : resources.sprites.game->GetAnimSprite("brush");
+        ownBrush ? GetImage(*ownBrush) : resources.sprites.game->GetAnimSprite("brush");
 
     IGameServices& app = m_game.GetApplication();
     m_layer = MakeRef<CErasableLayer>(app, brush, layer,

@@ -100,8 +100,10 @@ void CQuestMirrorObject::FadeOutBeams()
 void CQuestMirrorObject::FadeBeam(int position, bool show) const
 {
     CQuestObject* beam = m_beams.empty() ? nullptr : m_beams[position];
-    if (beam && (show || beam->IsVisible()))
-        m_game.GetLogicTasks().AddFadeTask(*beam, show ? FadeDirection::In : FadeDirection::Out, kFadeSeconds);
+    if (!beam || (!show && !beam->IsVisible()))
+        return;
+    m_game.GetLogicTasks().RemoveTimedTask(*beam);
+    m_game.GetLogicTasks().AddFadeTask(*beam, show ? FadeDirection::In : FadeDirection::Out, kFadeSeconds);
 }
 
 void CQuestMirrorObject::Draw(float alpha, Graphics::CDrawList& list)

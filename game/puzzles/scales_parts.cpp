@@ -2,6 +2,7 @@
 
 #include "engine/core/exception.h"
 #include "engine/graphics/draw_list.h"
+#include "game/puzzles/object_image.h"
 #include "sdk/place/place_file.h"
 #include "sdk/place/place_sprite_node.h"
 
@@ -16,11 +17,6 @@ constexpr double kTiltSeconds = 1;
 /// From the bottom of a plate up to where things stand on it, in pixels.
 constexpr float kPlateDepth = 25;
 constexpr int kShadowFrame = 1;
-
-const CDrawParams* FindSprite(CPlaceObjectNode& node)
-{
-    return node.IsSprite() ? static_cast<CPlaceSpriteNode&>(node).GetDrawParams() : nullptr;
-}
 
 void DrawAtOnce(CDrawList& list, DrawItem item, float alpha)
 {
@@ -74,7 +70,7 @@ void CScalesPart::ShowTwin() const
 
 void CScalesPart::Draw(float alpha, CDrawList& list) const
 {
-    const CDrawParams* sprite = FindSprite(*m_node);
+    const CDrawParams* sprite = FindImage(*m_node);
     if (!sprite)
         return;
     const PlaceSDK::CTransformRecord& box = m_node->GetTransform();
@@ -106,13 +102,13 @@ bool CScalesWeight::HitTest(CVector2 point) const
 
 void CScalesWeight::Draw(float alpha, CDrawList& list) const
 {
-    if (const CDrawParams* sprite = FindSprite(*m_node))
+    if (const CDrawParams* sprite = FindImage(*m_node))
         DrawAtOnce(list, sprite->At(m_position), alpha);
 }
 
 void CScalesWeight::DrawShadow(float alpha, CDrawList& list) const
 {
-    const CDrawParams* sprite = FindSprite(*m_node);
+    const CDrawParams* sprite = FindImage(*m_node);
     if (!sprite || sprite->GetFrameCount() <= kShadowFrame)
         return;
     const CVector2 corner = m_position + (GetSize() - sprite->GetFrameSize(kShadowFrame)).ToVector2();

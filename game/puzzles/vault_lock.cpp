@@ -12,6 +12,7 @@
 #include "game/chapter/step_state.h"
 #include "game/interface/inventory_panel.h"
 #include "game/objects/quest_skip_button_object.h"
+#include "game/puzzles/object_image.h"
 #include "sdk/place/place_file.h"
 #include "sdk/place/place_sprite_node.h"
 #include "sdk/place/setting_references.h"
@@ -74,8 +75,7 @@ void CQuestLogicObjectChapter3Vault::ReadWheels()
             const int digits = CDigitWheel::CountDigits(height, bounds);
             if (digits < 1 || !window.HasProperty("code"))
                 Refuse(FormatString("wheel '%s' needs a 'code' and room for a digit of 'numbers'", window.GetName()));
-            m_slots[index].wheels.emplace_back(*strip.GetDrawParams(), height, bounds, digits,
-                                               window.GetIntProperty("code"));
+            m_slots[index].wheels.emplace_back(GetImage(strip), height, bounds, digits, window.GetIntProperty("code"));
         }
 }
 
