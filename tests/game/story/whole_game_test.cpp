@@ -1,0 +1,72 @@
+#include "game/app/part_scroller.h"
+#include "game/chapter/part_game.h"
+#include "tests/game/menus/menu_fixture.h"
+#include "tests/support/walkthrough/walkthrough.h"
+
+using namespace Testing;
+
+namespace
+{
+
+constexpr void (*kChaptersInOrder[])(Player&, const Pause&) = {PlayChapter3, PlayChapter4, PlayChapter2,
+                                                               PlayChapter1, PlayChapter5, PlayChapter6};
+
+/// From a first start to the credits, with nothing but the pointer and a typed name.
+class WholeGameTest : public MenuTest, public testing::WithParamInterface<Edition>
+{
+protected:
+    static constexpr double kLongWait = 120;
+    static constexpr double kLongTick = 0.25;
+
+    WholeGameTest() : MenuTest(GetParam()) {}
+
+    void BeginTheStory()
+    {
+        game.Start();
+        ASSERT_TRUE(game.RunUntilScreen<CPartMainMenu>(kLongWait, kLongTick));
+        Wait(1.2);
+        EnterName(u"Wren");
+        Press(MainControl::Play);
+        Press(ModeControl::Ok);
+        Wait(1.5);
+        game.Click(ScreenCenter());
+        Wait(4.1);
+    }
+
+    void EnterPainting(int32_t position)
+    {
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows<CPartMainMenu>() && IsEnabled(kBackButton); }, 30, kTick));
+        OpenDoor(position);
+        for (const int y : {-150, 0, 150})
+            Brush(y);
+        Wait(1.0);
+        game.Click(ScreenCenter());
+        ASSERT_TRUE(game.RunUntilScreen<CPartGame>(kLongWait, kLongTick));
+    }
+
+    Player player{game};
+};
+
+TEST_P(WholeGameTest, IsPlayedToTheCredits)
+{
+    ASSERT_NO_FATAL_FAILURE(BeginTheStory());
+    const int32_t chapters = GetParam() == Edition::Collectors ? 6 : 5;
+    for (int32_t position = 0; position < chapters; ++position)
+    {
+        SCOPED_TRACE(position);
+        ASSERT_NO_FATAL_FAILURE(EnterPainting(position));
+        kChaptersInOrder[position](player, {});
+    }
+
+    ASSERT_TRUE(game.RunUntilScreen<CPartScroller>(kLongWait, kLongTick));
+    ASSERT_TRUE(game.RunUntilScreen<CPartMainMenu>(kLongWait, kLongTick));
+    EXPECT_TRUE(Profile().gameCompleted);
+    EXPECT_THAT(game.ReadLog(), testing::Not(testing::HasSubstr("Exception")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, WholeGameTest, testing::Values(Edition::Collectors, Edition::Standard),
+                         [](const auto& edition) {
+                             return edition.param == Edition::Collectors ? "Collectors" : "Standard";
+                         });
+
+} // namespace
