@@ -2,6 +2,7 @@
 
 #include "engine/reflection/registration.h"
 #include "game/objects/quest_object_classes.h"
+#include "game/puzzles/bookshelf_lock.h"
 #include "game/puzzles/circle_lock.h"
 #include "game/puzzles/code_lock.h"
 #include "game/puzzles/drawing_lock.h"
@@ -17,7 +18,9 @@
 #include "game/puzzles/quest_mirror_object.h"
 #include "game/puzzles/quest_slider_object.h"
 #include "game/puzzles/scales_lock.h"
+#include "game/puzzles/skull_lock.h"
 #include "game/puzzles/slider_lock.h"
+#include "game/puzzles/symbol_lock.h"
 #include "game/puzzles/vault_lock.h"
 
 using namespace Engine::Reflection;
@@ -61,5 +64,8 @@ void RegisterLocks()
         RegisterObject<CQuestLeverObject>("CQuestLeverObject");
         RegisterLock<CQuestLogicObjectChapter5LeverLock>("CQuestLogicObjectChapter5LeverLock");
         RegisterLock<CQuestLogicObjectChapter5MapLock>("CQuestLogicObjectChapter5MapLock");
+        RegisterLock<CQuestLogicObjectChapter6SkullLock>("CQuestLogicObjectChapter6SkullLock");
+        RegisterLock<CQuestLogicObjectChapter6Bookshelf>("CQuestLogicObjectChapter6Bookshelf");
+        RegisterLock<CQuestLogicObjectChapter6SymbolLock>("CQuestLogicObjectChapter6SymbolLock");
     });
 }

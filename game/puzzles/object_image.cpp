@@ -1,6 +1,7 @@
 #include "game/puzzles/object_image.h"
 
 #include "engine/core/exception.h"
+#include "engine/graphics/draw_list.h"
 #include "sdk/place/place_file.h"
 #include "sdk/place/place_sprite_node.h"
 
@@ -18,4 +19,20 @@ const CDrawParams& GetImage(const CPlaceObjectNode& object)
         throw Engine::CException("Object '%s' in place file '%s' has no image", object.GetName(),
                                  object.GetPlaceFile().GetName());
     return *image;
+}
+
+void DrawImage(const CPlaceObjectNode& object, Engine::Graphics::CDrawList& list, Engine::CVector2 center, float angle,
+               float alpha)
+{
+    const CDrawParams* image = FindImage(object);
+    const Engine::CRectF box = object.GetBounds();
+    if (!image || box.IsEmpty())
+        return;
+    const Engine::CVector2 frame = image->GetFrameSize().ToVector2();
+    list.Draw(image->At(center)
+                  .Centered()
+                  .Rotated(angle)
+                  .Scaled(frame.x / box.Width(), frame.y / box.Height())
+                  .Colored(Engine::PackedWhiteWithAlpha(alpha))
+                  .Smooth());
 }

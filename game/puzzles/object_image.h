@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/geometry/vector.h"
+
 namespace Engine::Graphics
 {
+class CDrawList;
 class CDrawParams;
-}
+} // namespace Engine::Graphics
 
 class CPlaceObjectNode;
 
@@ -11,3 +14,6 @@ class CPlaceObjectNode;
 const Engine::Graphics::CDrawParams* FindImage(const CPlaceObjectNode& object);
 /// Throws Engine::CException, naming such an object.
 const Engine::Graphics::CDrawParams& GetImage(const CPlaceObjectNode& object);
+/// Queues its image, if it has one, centred on a point. The scale is the frame's size over the object's.
+void DrawImage(const CPlaceObjectNode& object, Engine::Graphics::CDrawList& list, Engine::CVector2 center, float angle,
+               float alpha);

@@ -1,0 +1,221 @@
+#include "game/puzzles/bookshelf_lock.h"
+
+#include "engine/core/archive.h"
+#include "engine/core/format.h"
+#include "engine/graphics/draw_list.h"
+#include "game/chapter/chapter_clock.h"
+#include "game/chapter/chapter_view.h"
+#include "game/chapter/part_game.h"
+#include "game/common/screen_drawing.h"
+#include "game/interface/inventory_panel.h"
+#include "game/objects/quest_object.h"
+#include "game/puzzles/object_image.h"
+#include "sdk/place/place_file.h"
+#include "sdk/place/place_sprite_node.h"
+
+#include <algorithm>
+
+using namespace Engine;
+
+namespace
+{
+
+constexpr double kSlideSeconds = 1;
+constexpr float kCarriedAlpha = 0.5f;
+
+/// "book_3a" is the third book, "book_30" is not.
+bool NamesBook(std::string_view name, int number)
+{
+    const CString stem = FormatString("book_%d", number);
+    return name.starts_with(stem.AsView()) &&
+           name.find_first_of("0123456789", stem.AsView().size()) != stem.AsView().size();
+}
+
+} // namespace
+
+CRectF CQuestLogicObjectChapter6Bookshelf::CBookshelfBook::GetBounds() const
+{
+    CRectF bounds = object->GetBounds();
+    bounds.Offset(home - bounds.Center());
+    return bounds;
+}
+
+void CQuestLogicObjectChapter6Bookshelf::Start(CActionObjectBlockHandler&)
+{
+    const PlaceNodeList books = GetLayer("@objects").GetObjects();
+    const PlaceNodeList strokes = GetLayer("@stroke", books.GetCount()).GetObjects();
+    m_shelf = GetLayer("bg").GetObject("bg").GetBounds();
+    for (int index = 0; index < books.GetCount(); ++index)
+    {
+        CPlaceObjectNode& book = books[index].AsSpriteObject();
+        m_books.push_back({&book, &strokes[index].AsSpriteObject(), book.GetIntProperty("index"), !book.IsHidden(),
+                           book.GetCenter()});
+        m_books.back().x.value = book.GetCenter().x;
+    }
+    Layout(true);
+}
+
+void CQuestLogicObjectChapter6Bookshelf::Serialize(CArchive& archive)
+{
+    for (CBookshelfBook& book : m_books)
+        archive.Serialize(book.present);
+}
+
+void CQuestLogicObjectChapter6Bookshelf::OnLeave()
+{
+    m_carried.reset();
+}
+
+void CQuestLogicObjectChapter6Bookshelf::Layout(bool immediate)
+{
+    CTimeNode& timeline = m_game.GetClock().GetLogicTimeline();
+    for (size_t index = 1; index < m_books.size(); ++index)
+    {
+        CBookshelfBook& book = m_books[index];
+        book.home.x = m_books[index - 1].GetBounds().right + book.GetBounds().Width() / 2;
+        book.glow.Highlight(false, timeline);
+        if (immediate)
+            book.x.value = book.home.x;
+        else
+            book.x.GlideTo(book.home.x, kSlideSeconds, timeline);
+    }
+}
+
+bool CQuestLogicObjectChapter6Bookshelf::AreAllPresent() const
+{
+    return std::ranges::all_of(m_books, &CBookshelfBook::present);
+}
+
+bool CQuestLogicObjectChapter6Bookshelf::IsInOrder() const
+{
+    const auto breaksRun = [](int64_t left, int64_t right) { return right != left + 1; };
+    return std::ranges::adjacent_find(m_books, breaksRun, &CBookshelfBook::number) == m_books.end();
+}
+
+bool CQuestLogicObjectChapter6Bookshelf::Update(double time, double step)
+{
+    if (IsSolved())
+        return false;
+    CQuestLogicObject::Update(time, step);
+    const bool shelved = ShelveSelectedBook();
+    const bool pressUsed = shelved || m_shelvedInThisFrame;
+    m_shelvedInThisFrame = pressUsed && !m_game.GetApplication().IsLastStep();
+    if (pressUsed || !AreAllPresent())
+        return shelved;
+
+    if (!std::exchange(m_opened, true))
+    {
+        CQuestObject& revealed = GetObjectOfProperty("CustomParamMain1");
+        revealed.Show();
+        revealed.enabled = true;
+    }
+
+    const bool moving = std::ranges::any_of(
+        m_books, [&](const CBookshelfBook& book) { return book.x.tween && &book != &m_books.back(); });
+    for (CBookshelfBook& book : m_books)
+    {
+        if (!moving)
+            book.glow.Highlight(book.GetBounds().Contains(GetCursor()) && !book.x.tween,
+                                m_game.GetClock().GetLogicTimeline());
+        book.glow.Advance();
+        book.x.Advance();
+    }
+    if (moving)
+        return false;
+
+    UpdateCarrying();
+    if (m_sorted)
+        SetSolved();
+    m_sorted = IsInOrder();
+    return false;
+}
+
+bool CQuestLogicObjectChapter6Bookshelf::ShelveSelectedBook()
+{
+    CInventoryPanel& panel = m_game.GetInventoryPanel();
+    const CQuestObject* selected = panel.GetSelected();
+    if (!selected || !IsClicked() || !m_shelf.Contains(GetCursor()))
+        return false;
+    for (CBookshelfBook& book : m_books)
+    {
+        if (book.present || !NamesBook(selected->GetPlaceObject().GetName(), book.number))
+            continue;
+        panel.RemoveObject(*selected);
+        book.present = true;
+        return true;
+    }
+    return false;
+}
+
+void CQuestLogicObjectChapter6Bookshelf::UpdateCarrying()
+{
+    const bool clicked = IsClicked() && m_game.GetApplication().IsLastStep();
+    if (m_carried && clicked)
+    {
+        Drop(*std::exchange(m_carried, std::nullopt));
+    }
+    else if (m_carried)
+    {
+        const CVector2 wanted = GetCursor() - m_grabOffset;
+        const CVector2 margin = m_game.GetView().GetLocation().ToScreen(m_books[*m_carried].GetBounds().Size());
+        m_carriedCenter = {std::max(m_shelf.left + margin.x, std::min(wanted.x, m_shelf.right - margin.x)),
+                           std::max(m_shelf.top + margin.y, std::min(wanted.y, m_shelf.bottom - margin.y))};
+    }
+    else if (clicked)
+    {
+        for (size_t index = 0; index < m_books.size(); ++index)
+        {
+            if (!m_books[index].GetBounds().Contains(GetCursor()))
+                continue;
+            m_carried = index;
+            m_carriedCenter = m_books[index].home;
+            m_grabOffset = GetCursor() - m_carriedCenter;
+        }
+    }
+}
+
+void CQuestLogicObjectChapter6Bookshelf::Drop(size_t index)
+{
+    CBookshelfBook& carried = m_books[index];
+    const auto other = std::ranges::find_if(
+        m_books, [&](const CBookshelfBook& book) { return book.glow.on && book.number != carried.number; });
+    if (other == m_books.end())
+        return;
+    std::swap(carried.home.x, other->home.x);
+    carried.x = {carried.home.x, {}};
+    other->x = {other->home.x, {}};
+    std::swap(carried, *other);
+    Layout(false);
+}
+
+void CQuestLogicObjectChapter6Bookshelf::Draw(float alpha, Graphics::CDrawList& list)
+{
+    const ScopedDrawAlpha faded(list.GetGraphics(), alpha);
+    const CBookshelfBook* carried = m_carried ? &m_books[*m_carried] : nullptr;
+    for (const CBookshelfBook& book : m_books)
+        if (book.present && &book != carried)
+            DrawImage(*book.object, list, {book.x.value, book.home.y}, 0, 1);
+    if (carried)
+        DrawImage(*carried->object, list, m_carriedCenter, 0, kCarriedAlpha);
+    for (const CBookshelfBook& book : m_books)
+        if (&book != carried)
+            DrawImage(*book.stroke, list, {book.x.value, book.home.y}, 0, book.glow.value);
+    list.Flush();
+}
+
+bool CQuestLogicObjectChapter6Bookshelf::GetHint(int priority, HintTargets& targets, bool)
+{
+    if (AreAllPresent())
+    {
+        targets.push_back(HintAtWholeLock(priority));
+        return true;
+    }
+    for (const CInventoryItem& item : m_game.GetInventoryPanel().GetItems())
+    {
+        if (!item.object->GetPlaceObject().GetName().AsView().starts_with("book"))
+            continue;
+        targets.push_back(HintAtPoint(priority, m_shelf.Center(), item.object));
+        return true;
+    }
+    return false;
+}

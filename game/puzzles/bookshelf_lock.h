@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/geometry/rect.h"
+#include "game/objects/quest_logic_object.h"
+#include "game/puzzles/eased_value.h"
+
+/// A row of books, some of which come from the inventory, to be swapped until their numbers run on.
+/// Only which books are there is saved.
+class CQuestLogicObjectChapter6Bookshelf final : public CQuestLogicObject
+{
+public:
+    using CQuestLogicObject::CQuestLogicObject;
+
+    void Start(CActionObjectBlockHandler& handler) override;
+    void OnQuestObjectEvent(const QuestObjectEvent&) override {}
+    bool Update(double time, double step) override;
+    void Serialize(Engine::CArchive& archive) override;
+    void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
+    void OnLeave() override;
+    bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
+    bool IsSolvedBySkip() const override { return false; }
+    bool IsSolvedBySkipButton() const override { return true; }
+
+private:
+    struct CBookshelfBook
+    {
+        CPlaceObjectNode *object, *stroke;
+        int number;
+        bool present;
+        /// The centre at which it rests, or to which it slides.
+        Engine::CVector2 home;
+        /// The x at which it is drawn.
+        EasedValue x{};
+        HoverGlow glow{};
+
+        Engine::CRectF GetBounds() const;
+    };
+
+    bool AreAllPresent() const;
+    bool IsInOrder() const;
+    bool ShelveSelectedBook();
+    void Layout(bool immediate);
+    void UpdateCarrying();
+    void Drop(size_t index);
+
+    /// From left to right.
+    std::vector<CBookshelfBook> m_books;
+    Engine::CRectF m_shelf;
+    std::optional<size_t> m_carried;
+    Engine::CVector2 m_carriedCenter;
+    Engine::CVector2 m_grabOffset;
+    bool m_sorted = false;
+    bool m_opened = false;
+    /// Every step of a frame sees the same press.
+    bool m_shelvedInThisFrame = false;
+};

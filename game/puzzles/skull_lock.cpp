@@ -1,0 +1,253 @@
+#include "game/puzzles/skull_lock.h"
+
+#include "engine/core/archive.h"
+#include "engine/core/format.h"
+#include "engine/geometry/angle.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/graphics.h"
+#include "engine/sound/sound_part.h"
+#include "game/chapter/chapter_clock.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/message_line.h"
+#include "game/chapter/part_game.h"
+#include "game/common/screen_drawing.h"
+#include "game/interface/inventory_panel.h"
+#include "game/objects/quest_object.h"
+#include "game/puzzles/object_image.h"
+#include "particles/glim_file_local_manager.h"
+#include "sdk/place/place_file.h"
+
+#include <algorithm>
+#include <numbers>
+#include <ranges>
+
+using namespace Engine;
+
+namespace
+{
+
+constexpr float kAnswerDegrees[] = {270, 90, 270, 90};
+constexpr int kNoLink = -1;
+/// The skull that each one takes along.
+constexpr int kLinks[] = {2, 0, kNoLink, 2};
+constexpr float kEighth = std::numbers::pi_v<float> / 4;
+constexpr float kDegreesPerRadian = 57.29578f;
+constexpr double kTurnSeconds = 0.25;
+constexpr double kFadeSeconds = 1;
+constexpr float kEyeLingerSeconds = 3;
+constexpr int kEyes = 2;
+
+bool IsSkull(const CQuestObject* item)
+{
+    return item && item->GetPlaceObject().GetName().AsView().starts_with("skull");
+}
+
+} // namespace
+
+CVector2 CQuestLogicObjectChapter6SkullLock::CSkullLockSkull::GetPosition() const
+{
+    return object->GetTransform().position.XY();
+}
+
+void CQuestLogicObjectChapter6SkullLock::Start(CActionObjectBlockHandler&)
+{
+    for (int number = 0; CSkullLockSkull & skull : m_skulls)
+    {
+        const CString name = FormatString("skull_%d", number++);
+        skull.object = &GetLayer("@objects").GetObject(name);
+        skull.stroke = GetLayer("@stroke").FindObject(name);
+        if (skull.object->GetPointPropertyCount() < kEyes)
+            Refuse(FormatString("'%s' needs two points for its eyes", name));
+        const CPlaceObjectNode& copy = GetLayer("bg").GetObject(name);
+        copy.SetHidden(true);
+        copy.GetTransform().angle = 0;
+    }
+    m_skulls[0].placed = true;
+    m_skulls[0].alpha.value = 1;
+
+    CString path = GetPlaceFile().GetName();
+    path.ReplaceAll("place", "glim");
+    m_particles = m_game.GetResources().logicParticles->LoadFile(path);
+    m_particles->SetFinishDelay(kEyeLingerSeconds);
+}
+
+void CQuestLogicObjectChapter6SkullLock::Serialize(CArchive& archive)
+{
+    CQuestLogicObject::Serialize(archive);
+    for (CSkullLockSkull& skull : m_skulls)
+    {
+        // The next check of the pattern lights the eyes again.
+        bool eyesLit = !skull.eyes.empty();
+        archive.Serialize(skull.placed, skull.angle.value, skull.targetAngle, eyesLit, m_countdown);
+        if (archive.IsWriting())
+            continue;
+        skull.angle.value = skull.targetAngle;
+        skull.alpha.value = skull.placed ? 1 : 0;
+    }
+}
+
+bool CQuestLogicObjectChapter6SkullLock::AreAllPlaced() const
+{
+    return std::ranges::all_of(m_skulls, &CSkullLockSkull::placed);
+}
+
+bool CQuestLogicObjectChapter6SkullLock::Update(double time, double step)
+{
+    if (IsSolved())
+        return false;
+    CQuestLogicObject::Update(time, step);
+
+    const bool turning = std::ranges::any_of(m_skulls, &CSkullLockSkull::IsTurning);
+    for (CSkullLockSkull& skull : m_skulls)
+    {
+        if (!skull.placed)
+            skull.glow.Highlight(skull.object->GetBounds().Contains(GetCursor()), m_game.GetClock().GetLogicTimeline());
+        skull.glow.Advance();
+        skull.angle.Advance();
+        skull.alpha.Advance();
+    }
+    if (AreAllPlaced() && !std::exchange(m_opened, true))
+    {
+        CQuestObject& revealed = GetObjectOfProperty("CustomParamMain1");
+        revealed.Show();
+        revealed.enabled = true;
+    }
+
+    const bool used = IsClicked() && HandleClick(AreAllPlaced() && !turning && !m_patternRight && !m_placedInThisFrame);
+    if (m_game.GetApplication().IsLastStep())
+        m_placedInThisFrame = false;
+    if (used)
+        return true;
+
+    m_patternRight = m_patternRight || CheckPattern(time);
+    if (m_patternRight && !turning && (m_countdown -= static_cast<float>(step)) <= 0)
+        SetSolved();
+    return false;
+}
+
+bool CQuestLogicObjectChapter6SkullLock::HandleClick(bool mayTurn)
+{
+    const CQuestObject* selected = m_game.GetInventoryPanel().GetSelected();
+    for (int index = 0; index < kSkulls; ++index)
+    {
+        const CSkullLockSkull& skull = m_skulls[index];
+        if (!skull.object->GetBounds().Contains(GetCursor()))
+            continue;
+        if (skull.placed && mayTurn)
+        {
+            Turn(index);
+            m_game.GetResources().chapterSounds->PlayFX("twist_skull");
+        }
+        else if (!skull.placed && !selected)
+        {
+            m_game.GetMessageLine().ShowIncorrectClickMessage();
+            return true;
+        }
+        else if (!skull.placed && IsSkull(selected))
+        {
+            Place(index, *selected);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CQuestLogicObjectChapter6SkullLock::Place(int index, const CQuestObject& item)
+{
+    m_game.GetInventoryPanel().RemoveObject(item);
+    m_skulls[index].placed = m_placedInThisFrame = true;
+    m_skulls[index].alpha.GlideTo(1, kFadeSeconds, m_game.GetClock().GetLogicTimeline());
+    GetListedObject(index + 1).Show();
+    m_game.GetResources().chapterSounds->PlayFX("skull");
+}
+
+void CQuestLogicObjectChapter6SkullLock::Turn(int index)
+{
+    for (; index != kNoLink && !m_skulls[index].IsTurning(); index = kLinks[index])
+    {
+        CSkullLockSkull& skull = m_skulls[index];
+        skull.targetAngle += kEighth;
+        if (skull.targetAngle >= 2 * std::numbers::pi)
+        {
+            skull.angle.value = 0;
+            skull.targetAngle = kEighth;
+        }
+        skull.angle.GlideTo(skull.targetAngle, kTurnSeconds, m_game.GetClock().GetLogicTimeline());
+    }
+}
+
+bool CQuestLogicObjectChapter6SkullLock::CheckPattern(double time)
+{
+    bool allRight = true;
+    for (int index = 0; index < kSkulls; ++index)
+    {
+        CSkullLockSkull& skull = m_skulls[index];
+        const bool right = !skull.IsTurning() && skull.angle.value * kDegreesPerRadian == kAnswerDegrees[index];
+        LightEyes(skull, right, time);
+        allRight &= right;
+    }
+    return allRight;
+}
+
+void CQuestLogicObjectChapter6SkullLock::LightEyes(CSkullLockSkull& skull, bool lit, double time) const
+{
+    if (!lit)
+    {
+        for (const Particles::GlimEmitterRef& eye : std::exchange(skull.eyes, {}))
+            m_particles->RemoveEmitter(eye.Get());
+        return;
+    }
+    for (auto eye = static_cast<int>(skull.eyes.size()); eye < kEyes; ++eye)
+    {
+        const CVector2 point = skull.object->GetPointProperty(eye);
+        skull.eyes.push_back(m_particles->CreateEmitter("red_eye", static_cast<float>(time)));
+        skull.eyes.back()->SetPosition(point.x, point.y);
+    }
+}
+
+void CQuestLogicObjectChapter6SkullLock::Draw(float alpha, Graphics::CDrawList& list)
+{
+    {
+        const ScopedDrawAlpha faded(list.GetGraphics(), alpha);
+        for (const CSkullLockSkull& skull : m_skulls)
+        {
+            if (skull.placed)
+                DrawImage(*skull.object, list, skull.GetPosition(), skull.angle.value, skull.alpha.value);
+            else if (skull.stroke)
+                DrawImage(*skull.stroke, list, skull.GetPosition(), 0, skull.glow.value);
+        }
+        list.Flush();
+    }
+    DrawEyes(alpha, list.GetGraphics().GetTransform2D().matrix);
+}
+
+void CQuestLogicObjectChapter6SkullLock::DrawEyes(float alpha, const CMatrix23& view) const
+{
+    for (const CSkullLockSkull& skull : m_skulls)
+    {
+        const CMatrix23 turned = view * CMatrix23::Translation(skull.GetPosition()) *
+                                 CMatrix23::Rotation(skull.angle.value) * CMatrix23::Translation(-skull.GetPosition());
+        for (const Particles::GlimEmitterRef& eye : skull.eyes)
+        {
+            eye->SetTint({1, 1, 1, ClampUnit(alpha)});
+            eye->GetEmitter().SetTransform(CMatrix34::FromMatrix23(turned));
+            m_particles->DrawEmitter(eye.Get());
+        }
+    }
+}
+
+bool CQuestLogicObjectChapter6SkullLock::GetHint(int priority, HintTargets& targets, bool)
+{
+    if (AreAllPlaced())
+    {
+        targets.push_back(HintAtWholeLock(priority));
+        return true;
+    }
+    const auto& items = m_game.GetInventoryPanel().GetItems();
+    const auto item = std::ranges::find_if(items, IsSkull, &CInventoryItem::object);
+    if (item == items.end())
+        return false;
+    const auto gap = std::ranges::find(m_skulls | std::views::reverse, false, &CSkullLockSkull::placed);
+    targets.push_back(HintAtPoint(priority, gap->GetPosition(), item->object));
+    return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/geometry/rect.h"
+#include "game/objects/quest_logic_object.h"
+#include "game/puzzles/eased_value.h"
+#include "particles/glim_file.h"
+
+#include <array>
+
+/// Four linked skulls that turn by eighths. Three of them come from the inventory.
+class CQuestLogicObjectChapter6SkullLock final : public CQuestLogicObject
+{
+public:
+    using CQuestLogicObject::CQuestLogicObject;
+
+    void Start(CActionObjectBlockHandler& handler) override;
+    void OnQuestObjectEvent(const QuestObjectEvent&) override {}
+    bool Update(double time, double step) override;
+    void Serialize(Engine::CArchive& archive) override;
+    void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
+    bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
+    bool IsSolvedBySkip() const override { return false; }
+    bool IsSolvedBySkipButton() const override { return true; }
+
+private:
+    static constexpr int kSkulls = 4;
+
+    struct CSkullLockSkull
+    {
+        CPlaceObjectNode* object = nullptr;
+        /// May be null.
+        CPlaceObjectNode* stroke = nullptr;
+        std::vector<Particles::GlimEmitterRef> eyes;
+        EasedValue angle;
+        float targetAngle = 0;
+        EasedValue alpha;
+        HoverGlow glow;
+        bool placed = false;
+
+        bool IsTurning() const { return static_cast<bool>(angle.tween); }
+        Engine::CVector2 GetPosition() const;
+    };
+
+    bool AreAllPlaced() const;
+    bool HandleClick(bool mayTurn);
+    void Place(int index, const CQuestObject& item);
+    void Turn(int index);
+    bool CheckPattern(double time);
+    void LightEyes(CSkullLockSkull& skull, bool lit, double time) const;
+    void DrawEyes(float alpha, const Engine::CMatrix23& view) const;
+
+    std::array<CSkullLockSkull, kSkulls> m_skulls;
+    Engine::CRefPointer<Particles::CGlimFile> m_particles;
+    bool m_patternRight = false;
+    bool m_opened = false;
+    /// Every step of a frame sees the same press.
+    bool m_placedInThisFrame = false;
+    float m_countdown = 1;
+};

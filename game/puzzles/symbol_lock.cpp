@@ -1,0 +1,89 @@
+#include "game/puzzles/symbol_lock.h"
+
+#include "engine/core/format.h"
+#include "engine/geometry/angle.h"
+#include "engine/sound/sound_part.h"
+#include "game/chapter/chapter_clock.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/part_game.h"
+#include "sdk/place/place_file.h"
+
+using namespace Engine;
+
+namespace
+{
+
+struct KeyLayout
+{
+    const char* shape;
+    const char* outline;
+    int answer;
+};
+
+constexpr KeyLayout kKeys[] = {{"square", "stroke1", 1}, {"pentagon", "stroke3", 3}, {"triangle", "stroke2", 2}};
+constexpr CColor kColors[] = {{0.3f, 1, 0.3f, 1}, {1, 0.3f, 0.3f, 1}, {0.3f, 0.3f, 1, 1}};
+constexpr double kTurnSeconds = 1;
+
+} // namespace
+
+void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::ShowOutline(float alpha) const
+{
+    outline->SetAlpha(alpha);
+    hint->SetAlpha(alpha);
+}
+
+void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Advance()
+{
+    if (glow.Advance() || glow.tween)
+        ShowOutline(glow.value);
+    if (!angle.tween)
+        return;
+    const bool ended = angle.Advance();
+    for (const CPlaceObjectNode* object : {key, symbol, outline})
+        object->GetTransform().angle = angle.value;
+    if (!ended)
+        return;
+    state = state % static_cast<int>(std::size(kColors)) + 1;
+    angle.value = 0;
+    symbol->GetObject().SetColor(kColors[state - 1]);
+}
+
+void CQuestLogicObjectChapter6SymbolLock::Start(CActionObjectBlockHandler&)
+{
+    const CPlaceLayerNode& strokes = GetLayer("stroke");
+    for (const auto& [shape, outline, answer] : kKeys)
+    {
+        const CPlaceObjectNode& group = GetLayer("bg").GetObject(shape);
+        m_keys.push_back({&FindPlaceGroupChild(group, FormatString("%s1", shape)),
+                          &FindPlaceGroupChild(group, FormatString("key_chest_%s", shape)),
+                          &strokes.GetObject(FormatString("%s_quest", shape)), &strokes.GetObject(outline), answer});
+    }
+}
+
+bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
+{
+    if (IsSolved())
+        return false;
+    CQuestLogicObject::Update(time, step);
+
+    CTimeNode& timeline = m_game.GetClock().GetLogicTimeline();
+    bool allRight = true;
+    for (CSymbolLockKey& key : m_keys)
+    {
+        key.glow.Highlight(key.key->GetBounds().Contains(GetCursor()), timeline);
+        if (key.glow.on && IsClicked() && !key.angle.tween)
+        {
+            key.angle.GlideTo(Geometry::kTwoPi, kTurnSeconds, timeline);
+            m_game.GetResources().chapterSounds->PlayFX("twist_key");
+        }
+        allRight &= key.state == key.answer;
+        key.Advance();
+    }
+    if (allRight)
+    {
+        for (const CSymbolLockKey& key : m_keys)
+            key.ShowOutline(0);
+        SetSolved();
+    }
+    return false;
+}

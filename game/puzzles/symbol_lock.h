@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/geometry/rect.h"
+#include "game/objects/quest_logic_object.h"
+#include "game/puzzles/eased_value.h"
+
+/// Three keys whose symbols take the next colour with each turn. Nothing of it is saved.
+class CQuestLogicObjectChapter6SymbolLock final : public CQuestLogicObject
+{
+public:
+    using CQuestLogicObject::CQuestLogicObject;
+
+    void Start(CActionObjectBlockHandler& handler) override;
+    void OnQuestObjectEvent(const QuestObjectEvent&) override {}
+    bool Update(double time, double step) override;
+    void Serialize(Engine::CArchive&) override {}
+    bool IsSolvedBySkipButton() const override { return true; }
+
+private:
+    struct CSymbolLockKey
+    {
+        CPlaceObjectNode *symbol, *key, *hint, *outline;
+        /// Colours count from 1; 0 is that of a key that was never turned.
+        int answer;
+        int state = 0;
+        EasedValue angle{};
+        HoverGlow glow{};
+
+        void Advance();
+        void ShowOutline(float alpha) const;
+    };
+
+    std::vector<CSymbolLockKey> m_keys;
+};
