@@ -25,7 +25,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # mold 1.10 can start the read-only relocations in an unmapped page, and the program then fails to load.
+    add_link_options(-fuse-ld=mold -Wl,-z,norelro)
 endif()
 
 # With paths made relative to the checkout, one cache serves every checkout on the machine.
