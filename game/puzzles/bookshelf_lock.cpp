@@ -42,6 +42,7 @@ CRectF CQuestLogicObjectChapter6Bookshelf::CBookshelfBook::GetBounds() const
 
 void CQuestLogicObjectChapter6Bookshelf::Start(CActionObjectBlockHandler&)
 {
+    m_revealed = &GetObjectOfProperty("CustomParamMain1");
     const PlaceNodeList books = GetLayer("@objects").GetObjects();
     const PlaceNodeList strokes = GetLayer("@stroke", books.GetCount()).GetObjects();
     m_shelf = GetLayer("bg").GetObject("bg").GetBounds();
@@ -105,9 +106,8 @@ bool CQuestLogicObjectChapter6Bookshelf::Update(double time, double step)
 
     if (!std::exchange(m_opened, true))
     {
-        CQuestObject& revealed = GetObjectOfProperty("CustomParamMain1");
-        revealed.Show();
-        revealed.enabled = true;
+        m_revealed->Show();
+        m_revealed->enabled = true;
     }
 
     const bool moving = std::ranges::any_of(
@@ -130,21 +130,27 @@ bool CQuestLogicObjectChapter6Bookshelf::Update(double time, double step)
     return false;
 }
 
+CQuestLogicObjectChapter6Bookshelf::CBookshelfBook* CQuestLogicObjectChapter6Bookshelf::FindGap(
+    const CQuestObject& item)
+{
+    const auto gap = std::ranges::find_if(m_books, [&](const CBookshelfBook& book) {
+        return !book.present && NamesBook(item.GetPlaceObject().GetName(), book.number);
+    });
+    return gap == m_books.end() ? nullptr : &*gap;
+}
+
 bool CQuestLogicObjectChapter6Bookshelf::ShelveSelectedBook()
 {
     CInventoryPanel& panel = m_game.GetInventoryPanel();
     const CQuestObject* selected = panel.GetSelected();
     if (!selected || !IsClicked() || !m_shelf.Contains(GetCursor()))
         return false;
-    for (CBookshelfBook& book : m_books)
-    {
-        if (book.present || !NamesBook(selected->GetPlaceObject().GetName(), book.number))
-            continue;
-        panel.RemoveObject(*selected);
-        book.present = true;
-        return true;
-    }
-    return false;
+    CBookshelfBook* gap = FindGap(*selected);
+    if (!gap)
+        return false;
+    panel.RemoveObject(*selected);
+    gap->present = true;
+    return true;
 }
 
 void CQuestLogicObjectChapter6Bookshelf::UpdateCarrying()
@@ -210,9 +216,11 @@ bool CQuestLogicObjectChapter6Bookshelf::GetHint(int priority, HintTargets& targ
         targets.push_back(HintAtWholeLock(priority));
         return true;
     }
+    // Only a book that the shelf would take: any other "book..." would send the player, and automatic play, round
+    // in circles.
     for (const CInventoryItem& item : m_game.GetInventoryPanel().GetItems())
     {
-        if (!item.object->GetPlaceObject().GetName().AsView().starts_with("book"))
+        if (!FindGap(*item.object))
             continue;
         targets.push_back(HintAtPoint(priority, m_shelf.Center(), item.object));
         return true;

@@ -37,6 +37,8 @@ private:
     };
 
     bool AreAllPresent() const;
+    /// The first missing book that the item names, or null.
+    CBookshelfBook* FindGap(const CQuestObject& item);
     bool IsInOrder() const;
     bool ShelveSelectedBook();
     void Layout(bool immediate);
@@ -45,6 +47,8 @@ private:
 
     /// From left to right.
     std::vector<CBookshelfBook> m_books;
+    /// Shown once every book is on the shelf.
+    CQuestObject* m_revealed = nullptr;
     Engine::CRectF m_shelf;
     std::optional<size_t> m_carried;
     Engine::CVector2 m_carriedCenter;

@@ -64,6 +64,10 @@ void CQuestLogicObjectChapter6SkullLock::Start(CActionObjectBlockHandler&)
     }
     m_skulls[0].placed = true;
     m_skulls[0].alpha.value = 1;
+    m_revealed = &GetObjectOfProperty("CustomParamMain1");
+    // The first skull stands from the start; each other one shows an object of its own when it is put in place.
+    for (int index = 1; index < kSkulls; ++index)
+        m_skulls[index].shown = &GetListedObject(index + 1);
 
     CString path = GetPlaceFile().GetName();
     path.ReplaceAll("place", "glim");
@@ -108,25 +112,29 @@ bool CQuestLogicObjectChapter6SkullLock::Update(double time, double step)
     }
     if (AreAllPlaced() && !std::exchange(m_opened, true))
     {
-        CQuestObject& revealed = GetObjectOfProperty("CustomParamMain1");
-        revealed.Show();
-        revealed.enabled = true;
+        m_revealed->Show();
+        m_revealed->enabled = true;
     }
 
-    const bool used = IsClicked() && HandleClick(AreAllPlaced() && !turning && !m_patternRight && !m_placedInThisFrame);
+    // The press that placed a skull is used up for the rest of its frame: it turns nothing and reaches nothing.
+    ClickUse use = ClickUse::None;
+    if (IsClicked())
+        use = m_placedInThisFrame ? ClickUse::Spent : HandleClick(AreAllPlaced() && !turning && !m_patternRight);
     if (m_game.GetApplication().IsLastStep())
         m_placedInThisFrame = false;
-    if (used)
+    if (use == ClickUse::Spent)
         return true;
 
     m_patternRight = m_patternRight || CheckPattern(time);
     if (m_patternRight && !turning && (m_countdown -= static_cast<float>(step)) <= 0)
         SetSolved();
-    return false;
+    // A turn keeps the click from whatever lies under the skull, as a placing does.
+    return use == ClickUse::Turned;
 }
 
-bool CQuestLogicObjectChapter6SkullLock::HandleClick(bool mayTurn)
+CQuestLogicObjectChapter6SkullLock::ClickUse CQuestLogicObjectChapter6SkullLock::HandleClick(bool mayTurn)
 {
+    ClickUse use = ClickUse::None;
     const CQuestObject* selected = m_game.GetInventoryPanel().GetSelected();
     for (int index = 0; index < kSkulls; ++index)
     {
@@ -137,19 +145,20 @@ bool CQuestLogicObjectChapter6SkullLock::HandleClick(bool mayTurn)
         {
             Turn(index);
             m_game.GetResources().chapterSounds->PlayFX("twist_skull");
+            use = ClickUse::Turned;
         }
         else if (!skull.placed && !selected)
         {
             m_game.GetMessageLine().ShowIncorrectClickMessage();
-            return true;
+            return ClickUse::Spent;
         }
         else if (!skull.placed && IsSkull(selected))
         {
             Place(index, *selected);
-            return true;
+            return ClickUse::Spent;
         }
     }
-    return false;
+    return use;
 }
 
 void CQuestLogicObjectChapter6SkullLock::Place(int index, const CQuestObject& item)
@@ -157,7 +166,7 @@ void CQuestLogicObjectChapter6SkullLock::Place(int index, const CQuestObject& it
     m_game.GetInventoryPanel().RemoveObject(item);
     m_skulls[index].placed = m_placedInThisFrame = true;
     m_skulls[index].alpha.GlideTo(1, kFadeSeconds, m_game.GetClock().GetLogicTimeline());
-    GetListedObject(index + 1).Show();
+    m_skulls[index].shown->Show();
     m_game.GetResources().chapterSounds->PlayFX("skull");
 }
 

@@ -35,6 +35,8 @@ private:
         float targetAngle = 0;
         EasedValue alpha;
         HoverGlow glow;
+        /// Shown when the skull is put in place; null for the first, which stands from the start.
+        CQuestObject* shown = nullptr;
         bool placed = false;
 
         bool IsTurning() const { return static_cast<bool>(angle.tween); }
@@ -42,7 +44,15 @@ private:
     };
 
     bool AreAllPlaced() const;
-    bool HandleClick(bool mayTurn);
+    enum class ClickUse
+    {
+        None,
+        Turned,
+        /// It placed a skull or was refused: the step ends there.
+        Spent,
+    };
+
+    ClickUse HandleClick(bool mayTurn);
     void Place(int index, const CQuestObject& item);
     void Turn(int index);
     bool CheckPattern(double time);
@@ -51,6 +61,8 @@ private:
 
     std::array<CSkullLockSkull, kSkulls> m_skulls;
     Engine::CRefPointer<Particles::CGlimFile> m_particles;
+    /// Shown once every skull is in place.
+    CQuestObject* m_revealed = nullptr;
     bool m_patternRight = false;
     bool m_opened = false;
     /// Every step of a frame sees the same press.

@@ -1,21 +1,49 @@
+#include "game/chapter/hint_indicators.h"
+#include "game/chapter/location.h"
+#include "game/chapter/part_game.h"
+#include "game/objects/quest_object.h"
 #include "tests/support/chapter/chapter_fixture.h"
+#include "tests/support/matchers.h"
+
+#include <cstdlib>
 
 using namespace Testing;
 
 namespace
 {
 
+/// Content with one piece left out ("layer/object", or "logic/object" for an object without its block), and a part
+/// of the complaint that it should draw.
+struct Fault
+{
+    const char* omitted;
+    const char* complaint;
+};
+
+std::ostream& operator<<(std::ostream& out, const Fault& fault)
+{
+    return out << fault.omitted;
+}
+
 class LibraryLockTest : public ChapterTest
 {
 protected:
-    explicit LibraryLockTest(std::string_view className) : lock(logic.Lock("lock", className, hall.Path()))
+    LibraryLockTest(std::string_view className, std::string_view omitted)
+        : lock(logic.Lock("lock", className, hall.Path())), m_omitted(omitted)
     {
         hall.place.Layer("bg").Region("render_minigame");
         hall.place.Layer("bg").Region("noclip");
-        hall.Object("lamp", {800, 100, 840, 140}).Hidden();
-        lock.Set("CustomParamMain1", hall.Reference("lamp")).Show(hall.Object("prize", {100, 100, 140, 140}).Hidden());
+        if (Keeps("logic/lamp"))
+            hall.Object("lamp", kLamp).Hidden();
+        else
+            hall.Picture("lamp", kLamp);
+        lock.Set("CustomParamMain1", hall.Reference("lamp"));
+        lock.Show(hall.Object("prize", {100, 100, 140, 140}).Hidden());
         logic.Click(hall.Object("start", {700, 100, 760, 140})).Trigger(lock);
+        logic.Click(hall.Object("skip", {880, 100, 940, 140}).Set("Class", "CQuestSkipButtonObject")).Deactivate(lock);
     }
+
+    bool Keeps(std::string_view piece) const { return piece != m_omitted; }
 
     /// The test chapter lacks these locks' sounds and eyes, so others stand in under their names.
     void Open(std::initializer_list<const char*> items = {})
@@ -54,20 +82,75 @@ protected:
         }
     }
 
+    /// The hint button's glows, once the button has charged again.
+    const std::vector<CHintIndicator>& PressHint()
+    {
+        player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time"));
+        player.Chapter().GetCurrentLocation()->GetHintIndicators().ClearHintIndicators();
+        player.Press(HudControl::Hint);
+        return player.Chapter().GetCurrentLocation()->GetHintIndicators().GetAll();
+    }
+
+    /// The skip button does nothing until it has charged; then it opens the lock, however far the puzzle is.
+    void ExpectSkipToWaitForItsCharge()
+    {
+        player.Click("skip");
+        player.Wait(1);
+        EXPECT_FALSE(player.Sees("prize"));
+        player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time"));
+        player.Click("skip");
+        EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
+    }
+
+    void ExpectAutomaticPlayToOpenIt()
+    {
+        game.SwitchFullAutoOn();
+        EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 60));
+    }
+
+    void SaveScreenshot(std::string_view name)
+    {
+        if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
+            game.SaveScreenshot(std::string(folder) + "/" + std::string(name) + ".png");
+    }
+
     Authoring::CLogicNode lock;
+
+private:
+    static constexpr Engine::CRect kLamp{800, 100, 840, 140};
+    std::string m_omitted;
 };
 
 struct SymbolLockTest : LibraryLockTest
 {
-    SymbolLockTest() : LibraryLockTest("CQuestLogicObjectChapter6SymbolLock")
+    explicit SymbolLockTest(std::string_view omitted = {})
+        : LibraryLockTest("CQuestLogicObjectChapter6SymbolLock", omitted)
     {
-        for (int number = 0; const std::string shape : {"square", "pentagon", "triangle"})
+        for (int number = 0; const auto& [shapeName, outlineName] :
+                             {std::pair{"square", "stroke1"}, {"pentagon", "stroke3"}, {"triangle", "stroke2"}})
         {
+            ++number;
+            const std::string shape = shapeName, outline = outlineName;
+            if (!Keeps("group/" + shape))
+            {
+                hall.place.Layer("bg").Region(shape);
+                continue;
+            }
             const auto group = hall.place.Layer("bg").Group(shape);
-            group.Region("key_chest_" + shape).Box(static_cast<float>(200 * ++number), 300, 40, 40);
-            group.Region(shape + "1");
-            hall.place.Layer("stroke").Region(shape + "_quest");
-            hall.place.Layer("stroke").Region("stroke" + std::to_string(number));
+            group.Sprite("key_chest_" + shape, hall.SpriteFile(), "white")
+                .Box(static_cast<float>(200 * number), 300, 40, 80);
+            if (Keeps(shape + "/" + shape + "1"))
+                group.Sprite(shape + "1", hall.SpriteFile(), "white")
+                    .Box(static_cast<float>(200 * number + 10), 310, 20, 20);
+            hall.place.Layer("stroke")
+                .Sprite(shape + "_quest", hall.SpriteFile(), "green")
+                .Box(static_cast<float>(200 * number), 420, 40, 10)
+                .Alpha(0);
+            if (Keeps("stroke/" + outline))
+                hall.place.Layer("stroke")
+                    .Sprite(outline, hall.SpriteFile(), "blue")
+                    .Box(static_cast<float>(200 * number - 4), 296, 4, 88)
+                    .Alpha(0);
         }
     }
 };
@@ -84,19 +167,58 @@ TEST_F(SymbolLockTest, OpensOnGreenBlueRedAndStartsOverWhenLoaded)
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+TEST_F(SymbolLockTest, TheHintShowsNothingAndLeavesItShut)
+{
+    Open();
+    EXPECT_TRUE(PressHint().empty());
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("prize"));
+}
+
+TEST_F(SymbolLockTest, TheSkipOpensIt)
+{
+    Open();
+    ExpectSkipToWaitForItsCharge();
+}
+
+TEST_F(SymbolLockTest, AutomaticPlayOpensIt)
+{
+    Open();
+    ExpectAutomaticPlayToOpenIt();
+}
+
+struct FaultySymbolLockTest : SymbolLockTest, testing::WithParamInterface<Fault>
+{
+    FaultySymbolLockTest() : SymbolLockTest(GetParam().omitted) {}
+};
+
+TEST_P(FaultySymbolLockTest, IsRefusedByName)
+{
+    Start();
+    EXPECT_THAT([&] { player.Click("start"); }, ThrowsWith(GetParam().complaint));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FaultySymbolLockTest,
+                         testing::Values(Fault{"pentagon/pentagon1", "Can't find child 'pentagon1'"},
+                                         Fault{"stroke/stroke2", "'stroke2'"},
+                                         Fault{"group/triangle", "'triangle', GroupObject requested"}));
+
 struct BookshelfTest : LibraryLockTest
 {
-    BookshelfTest() : LibraryLockTest("CQuestLogicObjectChapter6Bookshelf")
+    explicit BookshelfTest(std::string_view omitted = {})
+        : LibraryLockTest("CQuestLogicObjectChapter6Bookshelf", omitted)
     {
         hall.place.Layer("bg").Region("bg").Box(200, 200, 400, 240);
         for (const int number : {3, 1, 2})
         {
+            const std::string name = std::to_string(number);
             hall.place.Layer("@objects")
-                .Sprite("book", hall.SpriteFile(), "red")
+                .Sprite("book" + name, hall.SpriteFile(), "red")
                 .Box(300, 300, 40, 40)
                 .Property("index", number)
                 .Hidden(number == 3);
-            hall.place.Layer("@stroke").Sprite("stroke", hall.SpriteFile(), "white").Size(40, 40);
+            if (Keeps("@stroke/stroke" + name))
+                hall.place.Layer("@stroke").Sprite("stroke" + name, hall.SpriteFile(), "white").Size(40, 40);
         }
         hall.Item("book_3", {200, 100, 240, 140});
         hall.Item("book_30", {300, 100, 340, 140});
@@ -111,8 +233,13 @@ TEST_F(BookshelfTest, TakesOnlyTheMissingBookAndOpensWhenSorted)
     EXPECT_TRUE(player.Carries("book_30"));
     Start();
     player.Hold("book_3");
+    player.frame = 0.5; // Steps of a fifth of a second, three of them a frame.
     ClickAt(320);
+    player.frame = 1.0 / 30;
     EXPECT_TRUE(player.Sees("lamp"));
+    player.PointAt(player.OnScreen({700, 500}));
+    player.Wait(0.5);
+    EXPECT_EQ(ColorAt({320, 320}), kRed) << "The press that shelved it has picked it up";
 
     Start();
     EXPECT_EQ(ColorAt({320, 320}), kRed);
@@ -124,22 +251,93 @@ TEST_F(BookshelfTest, TakesOnlyTheMissingBookAndOpensWhenSorted)
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+TEST_F(BookshelfTest, TheHintOffersTheBookThatTheShelfTakesThenNothing)
+{
+    Open({"book_30", "book_3"});
+    const std::vector<CHintIndicator>& hints = PressHint();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].position, Engine::CVector2(400, 320)) << "The middle of the shelf";
+    EXPECT_EQ(hints[0].source, &player.Object("book_3"));
+
+    player.Hold("book_3");
+    ClickAt(320);
+    EXPECT_TRUE(PressHint().empty());
+    EXPECT_FALSE(player.Sees("prize"));
+}
+
+TEST_F(BookshelfTest, TheSkipOpensItBeforeTheShelfIsFull)
+{
+    Open();
+    ExpectSkipToWaitForItsCharge();
+}
+
+TEST_F(BookshelfTest, AutomaticPlayShelvesTheRightBookAndOpensIt)
+{
+    Open({"book_30", "book_3"});
+    ExpectAutomaticPlayToOpenIt();
+    EXPECT_TRUE(player.Carries("book_30"));
+}
+
+TEST_F(BookshelfTest, ACarriedBookIsDrawnPaleOverTheShelf)
+{
+    Open({"book_3"});
+    player.Hold("book_3");
+    ClickAt(320);
+    ClickAt(360);
+    player.PointAt(player.OnScreen({460, 300}));
+    player.Wait(0.5);
+    SaveScreenshot("bookshelf");
+    const uint32_t pale = ColorAt({460, 300});
+    EXPECT_NE(pale, kRed);
+    EXPECT_GT(pale & 0xff, 0x80u) << std::hex << pale;
+    EXPECT_EQ(ColorAt({320, 320}), kRed);
+}
+
+struct FaultyBookshelfTest : BookshelfTest, testing::WithParamInterface<Fault>
+{
+    FaultyBookshelfTest() : BookshelfTest(GetParam().omitted) {}
+};
+
+TEST_P(FaultyBookshelfTest, IsRefusedByName)
+{
+    Start();
+    EXPECT_THAT([&] { player.Click("start"); }, ThrowsWith(GetParam().complaint));
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, FaultyBookshelfTest,
+                         testing::Values(Fault{"@stroke/stroke2", "layer '@stroke'"},
+                                         Fault{"logic/lamp", "'lock': object 'lamp'"}));
+
 struct SkullLockTest : LibraryLockTest
 {
-    SkullLockTest() : LibraryLockTest("CQuestLogicObjectChapter6SkullLock")
+    explicit SkullLockTest(std::string_view omitted = {})
+        : LibraryLockTest("CQuestLogicObjectChapter6SkullLock", omitted)
     {
         hall.place.Layer("@stroke");
         for (const int index : {0, 1, 2, 3})
         {
             const std::string number = std::to_string(index);
-            hall.place.Layer("@objects")
-                .Sprite("skull_" + number, hall.SpriteFile(), "red")
-                .Box(static_cast<float>(200 + 100 * index), 300, 40, 40)
-                .ControlPoint("a", {})
-                .ControlPoint("b", {});
-            hall.place.Layer("bg").Region("skull_" + number);
+            const std::string name = "skull_" + number;
+            const auto x = static_cast<float>(200 + 100 * index);
+            if (Keeps("@objects/" + name))
+            {
+                const auto skull =
+                    hall.place.Layer("@objects").Sprite(name, hall.SpriteFile(), "red").Box(x, 300, 40, 40);
+                skull.ControlPoint("a", {x + 10, 310});
+                if (Keeps("points/" + name))
+                    skull.ControlPoint("b", {x + 30, 310});
+            }
+            hall.place.Layer("@stroke").Sprite(name, hall.SpriteFile(), "white").Box(x, 300, 40, 40);
+            if (Keeps("bg/" + name))
+                hall.place.Layer("bg").Region(name);
             hall.Item("skull" + number, {200 + 60 * index, 100, 240 + 60 * index, 140});
-            lock.Set("CustomParamObj" + std::to_string(index + 1), hall.Reference("start"));
+            const std::string shown = "jaw" + number;
+            const Engine::CRect box{static_cast<int>(x), 300, static_cast<int>(x) + 40, 340};
+            if (Keeps("logic/" + shown))
+                hall.Item(shown, box).Hidden();
+            else
+                hall.Picture(shown, box);
+            lock.Set("CustomParamObj" + std::to_string(index + 1), hall.Reference(shown));
         }
     }
 };
@@ -147,24 +345,72 @@ struct SkullLockTest : LibraryLockTest
 TEST_F(SkullLockTest, PlacingTurnsNothingAndATurnOutlastsARestart)
 {
     Open({"skull1", "skull2", "skull3"});
-    player.frame = 0.2;
+    player.frame = 0.5; // Steps of a fifth of a second, three of them a frame.
     for (const int index : {1, 2, 3})
     {
         player.Hold("skull" + std::to_string(index));
         ClickAt(220 + 100 * index);
+        EXPECT_TRUE(player.Sees("jaw" + std::to_string(index)));
     }
     EXPECT_TRUE(player.Sees("lamp"));
 
     player.frame = 1.0 / 30;
-    player.ClickAt(player.OnScreen({320, 320}));
-    Start();
-    ClickAt(320);
+    ClickAt(320, 2);
     ClickAt(220, 4);
     ClickAt(520, 2);
     ClickAt(420, 5);
     EXPECT_FALSE(player.Sees("prize"));
-    ClickAt(420);
-    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
+    EXPECT_TRUE(player.Sees("jaw1")) << "A turn has reached what lies under the skull";
+    SaveScreenshot("skulls");
+    player.ClickAt(player.OnScreen({420, 320}));
+    player.Wait(0.1);
+    Start();
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2)) << "The last turn was saved half done";
 }
+
+TEST_F(SkullLockTest, TheHintSendsASkullToTheLastGapThenShowsNothing)
+{
+    Open({"skull2", "skull3"});
+    std::vector<CHintIndicator> hints = PressHint();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].position, Engine::CVector2(520, 320));
+    EXPECT_EQ(hints[0].source, &player.Object("skull2"));
+
+    player.Hold("skull3");
+    ClickAt(520);
+    hints = PressHint();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].position, Engine::CVector2(420, 320));
+}
+
+TEST_F(SkullLockTest, TheSkipOpensItBeforeTheSkullsArePlaced)
+{
+    Open();
+    ExpectSkipToWaitForItsCharge();
+}
+
+TEST_F(SkullLockTest, AutomaticPlayPlacesTheSkullsAndOpensIt)
+{
+    Open({"skull1", "skull2", "skull3"});
+    ExpectAutomaticPlayToOpenIt();
+    EXPECT_FALSE(player.Carries("skull1"));
+}
+
+struct FaultySkullLockTest : SkullLockTest, testing::WithParamInterface<Fault>
+{
+    FaultySkullLockTest() : SkullLockTest(GetParam().omitted) {}
+};
+
+TEST_P(FaultySkullLockTest, IsRefusedByName)
+{
+    Start();
+    EXPECT_THAT([&] { player.Click("start"); }, ThrowsWith(GetParam().complaint));
+}
+
+INSTANTIATE_TEST_SUITE_P(Skulls, FaultySkullLockTest,
+                         testing::Values(Fault{"@objects/skull_2", "'skull_2' in place layer '@objects'"},
+                                         Fault{"bg/skull_1", "'skull_1' in place layer 'bg'"},
+                                         Fault{"points/skull_3", "'skull_3' needs two points"},
+                                         Fault{"logic/jaw2", "'lock': object 'jaw2'"}));
 
 } // namespace
