@@ -121,6 +121,11 @@ private:
     std::string m_omitted;
 };
 
+// The symbols' colours; a channel of 0.3 shows as 0x4C.
+constexpr uint32_t kPaleGreen = 0xFF4CFF4C;
+constexpr uint32_t kPaleBlue = 0xFFFF4C4C;
+constexpr uint32_t kPaleRed = 0xFF4C4CFF;
+
 struct SymbolLockTest : LibraryLockTest
 {
     explicit SymbolLockTest(std::string_view omitted = {})
@@ -159,11 +164,19 @@ TEST_F(SymbolLockTest, OpensOnGreenBlueRedAndStartsOverWhenLoaded)
 {
     Open();
     ClickAt(220);
+    EXPECT_EQ(ColorAt({220, 320}), kPaleGreen);
     Start();
     ClickAt(420, 3);
+    EXPECT_EQ(ColorAt({420, 320}), kPaleBlue);
     ClickAt(620, 5);
+    EXPECT_EQ(ColorAt({620, 320}), kPaleRed);
     EXPECT_FALSE(player.Sees("prize"));
-    ClickAt(220);
+
+    player.ClickAt(player.OnScreen({220, 320}));
+    player.Wait(0.4);
+    SaveScreenshot("symbols");
+    EXPECT_FALSE(player.Sees("prize"));
+    player.Wait(0.8);
     EXPECT_TRUE(player.Sees("prize"));
 }
 
@@ -332,7 +345,7 @@ struct SkullLockTest : LibraryLockTest
                 hall.place.Layer("bg").Region(name);
             hall.Item("skull" + number, {200 + 60 * index, 100, 240 + 60 * index, 140});
             const std::string shown = "jaw" + number;
-            const Engine::CRect box{static_cast<int>(x), 300, static_cast<int>(x) + 40, 340};
+            const Engine::CRect box{static_cast<int>(x) + 16, 316, static_cast<int>(x) + 24, 324};
             if (Keeps("logic/" + shown))
                 hall.Item(shown, box).Hidden();
             else

@@ -1,5 +1,7 @@
 #include "tests/support/walkthrough/map_lock.h"
 
+#include "game/chapter/chapter_books.h"
+#include "game/chapter/chapter_notices.h"
 #include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
 #include "tests/support/chapter/chapter_fixture.h"
@@ -60,6 +62,23 @@ TEST_F(MapLockTest, TakesNoAnswerBeforeItIsEnabled)
     lock.Disabled();
     Open();
     EXPECT_FALSE(Try({6, 18, 30}));
+}
+
+TEST_F(MapLockTest, TheHintButtonOpensTheNotebook)
+{
+    Open();
+    player.Press(HudControl::Hint);
+    EXPECT_TRUE(player.Chapter().GetBooks().GetNotebookDialog());
+    EXPECT_FALSE(player.Sees("prize"));
+}
+
+TEST_F(MapLockTest, TheHintButtonFindsNothingBeforeItIsEnabled)
+{
+    lock.Disabled();
+    Open();
+    player.Press(HudControl::Hint);
+    EXPECT_FALSE(player.Chapter().GetBooks().GetNotebookDialog());
+    EXPECT_TRUE(player.Chapter().GetNotices().GetNothingToDoDialog());
 }
 
 TEST_F(MapLockTest, ASkipOpensItEvenBeforeItIsEnabled)

@@ -1,6 +1,7 @@
 #include "engine/core/exception.h"
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/part_game.h"
+#include "game/interface/notebook_pages.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/walkthrough/chapter4.h"
 #include "tests/support/walkthrough/circle_lock.h"
@@ -85,6 +86,30 @@ TEST_F(ObservatoryLockTest, ThreeMissesOpenTheNotebookAndTheSkipWaitsForItsCharg
     game.Run(120, 0.2);
     player.Click("skip");
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("doorway"); }));
+}
+
+TEST_F(ObservatoryLockTest, TheHintButtonOpensTheNotebookAtTheVerse)
+{
+    player.Press(HudControl::Hint);
+    ASSERT_TRUE(player.Chapter().GetBooks().GetNotebookDialog());
+    NoteBookPages& notebook = player.Chapter().GetBooks().GetNoteBookPages();
+    EXPECT_EQ(notebook.GetCurrentPageIndex(), 0);
+    const NoteBookPage& page = *notebook.GetPage(0);
+    EXPECT_TRUE(page.IsSheetShown(page.FindEntry("chapter4_verse")));
+    EXPECT_FALSE(player.Sees("doorway"));
+}
+
+TEST_F(ObservatoryLockTest, TheSlateWaitsForTheSkipToChargeThenOpens)
+{
+    SolveCircleLock(player);
+    ReachDrawingLock(moves);
+    player.Click("skip");
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("recess"));
+    game.Run(120, 0.2);
+    player.Click("skip");
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("recess"); }));
+    EXPECT_EQ(Shown("emblem", 6), "") << "The skip opens it without drawing the signs";
 }
 
 TEST_F(ObservatoryLockTest, TheSlateKeepsAStrokeAndTakesItsSignsInOrderOverARestart)
