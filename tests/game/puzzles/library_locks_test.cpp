@@ -166,6 +166,7 @@ TEST_F(SymbolLockTest, OpensOnGreenBlueRedAndStartsOverWhenLoaded)
     ClickAt(220);
     EXPECT_EQ(ColorAt({220, 320}), kPaleGreen);
     Start();
+    EXPECT_EQ(ColorAt({220, 320}), kWhite) << "A loaded game starts the keys over";
     ClickAt(420, 3);
     EXPECT_EQ(ColorAt({420, 320}), kPaleBlue);
     ClickAt(620, 5);
@@ -257,7 +258,10 @@ TEST_F(BookshelfTest, TakesOnlyTheMissingBookAndOpensWhenSorted)
     Start();
     EXPECT_EQ(ColorAt({320, 320}), kRed);
     ClickAt(320);
-    ClickAt(400);
+    player.ClickAt(player.OnScreen({400, 320}));
+    player.Wait(0.3);
+    // Taken while the row slides shut, this would pick up the book that the next click is meant for.
+    ClickAt(320);
     EXPECT_FALSE(player.Sees("prize"));
     ClickAt(320);
     ClickAt(360);
