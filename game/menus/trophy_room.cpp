@@ -213,7 +213,8 @@ void TrophyRoom::DrawCoins() const
     const float height = m_menu.GetView().HeightToScreen(MenuDialogs::kTrophyHeadingHeight);
     const float left = static_cast<float>(graphics.GetWidth()) - width - iconWidth;
 
-    text.LayoutInRect(count.AsView(), left, 0, left + width, height, TextFlag::Center | TextFlag::VCenter);
+    text.LayoutInRect(count.AsView(), left, 0, left + width, height,
+                      TextFlag::WordWrap | TextFlag::Center | TextFlag::VCenter);
     Graphics::DrawItem coin = icon.At(left - kCoinScale * iconWidth - kCoinGap, height / 2);
     text.GetDrawList().Draw(coin.Centered().Scaled(kCoinScale, kCoinScale).Smooth());
 }

@@ -82,6 +82,12 @@ TEST(WallpaperTest, NearestShapeIsPicked)
     for (const auto& [display, expected] : cases)
         EXPECT_EQ(PickWallpaperFrame(frames, display), expected) << display.x;
     EXPECT_EQ(PickWallpaperFrame({}, {4, 3}), 0);
+    EXPECT_EQ(PickWallpaperFrame(std::vector<CPoint>{{0, 5}, {5, 0}}, {4, 3}), 0);
+
+    // Both distances lie within 2^-30 of 2^31 - 1, and the second is the smaller.
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    const CPoint tall[] = {{1, kLargest}, {1, kLargest - 1}};
+    EXPECT_EQ(PickWallpaperFrame(tall, {kLargest, 1}), 1);
 }
 
 class TrophyRoomTest : public MenuTest
