@@ -150,7 +150,8 @@ void TrophyRoom::Draw() const
     }
 
     // The room's own dialog fades without scaling.
-    dialogs.GetManager().DrawDialog(*dialogs.trophyRoom, CMatrix23());
+    CMenuDialog& room = *dialogs.trophyRoom;
+    dialogs.GetManager().DrawDialog(room, room.IsFading() ? std::optional(CMatrix23()) : std::nullopt);
     dialogs.GetManager().DrawDialogAsOne(*dialogs.trophyBuy);
     dialogs.GetManager().DrawDialogAsOne(*dialogs.trophyError);
 }

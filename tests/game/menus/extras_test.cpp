@@ -136,6 +136,26 @@ TEST_F(TrophyRoomTest, ExactCostBuysATrophyForGood)
     EXPECT_FALSE(Shows(TrophyControl::Heading));
 }
 
+TEST_F(TrophyRoomTest, OfTwoTrophiesUnderThePointerTheLaterIsOffered)
+{
+    game.Overlay().Write("xml/trophy.xml", "<trophies>"
+                                           "<trophy place_object='place/trophyroom.place:trophies:lyre' cost='9'"
+                                           " hint='TROPHY_LYRE'/>"
+                                           "<trophy place_object='place/trophyroom.place:trophies:lyre'/>"
+                                           "</trophies>");
+    StartAs(u"Ada");
+    Profile().crystals = 0;
+    Press(MainControl::TrophyRoom);
+    game.MoveMouse(OnScreen(TrophyAt(0).bounds.Center()));
+    Wait(0.2);
+    EXPECT_GT(TrophyAt(0).hoverFade, 0.0f);
+    EXPECT_GT(TrophyAt(1).hoverFade, 0.0f);
+
+    ClickTrophy(0);
+    EXPECT_FALSE(Shows(TrophyControl::CloseError));
+    EXPECT_EQ(TextOf(TrophyControl::Question), LocaleText("TROPHY_BUY") + " ?");
+}
+
 TEST_F(TrophyRoomTest, FaultyListIsReported)
 {
     const std::pair<const char*, const char*> cases[] = {
