@@ -162,6 +162,8 @@ TEST_F(TrophyRoomTest, FaultyListIsReported)
         {"<trophy cost='1'/>", "place_object"},
         {"<trophy place_object='place/trophyroom.place:glim:motes'/>", "motes"},
         {"<note/><trophy place_object='owl'/>", "Incorrect place object name 'owl'"},
+        {"<trophy place_object='place/attic.place:trophies:owl'/>", "Couldn't find place file 'place/attic.place'"},
+        {"<trophy place_object='place/trophyroom.place:trophies:owl' cost='two'/>", "Can't parse 'two' as int"},
     };
     for (const auto& [element, message] : cases)
     {
