@@ -1,8 +1,10 @@
 #include "engine/core/exception.h"
 #include "engine/graphics/graphics.h"
 #include "game/common/game_config_file.h"
+#include "game/common/menu/menu_extras_static.h"
 #include "game/menus/extras_room.h"
 #include "game/menus/main_menu_resources.h"
+#include "game/menus/menu_dialogs.h"
 #include "game/menus/trophy_room.h"
 #include "sdk/place/place_file_manager.h"
 #include "tests/game/menus/menu_fixture.h"
@@ -25,6 +27,10 @@ protected:
         Look("extras");
         Press(button);
     }
+    int32_t ShownPicture() const
+    {
+        return Menu().GetDialogs().gallery->GetChildAs<CMenuExtrasStatic>(GalleryControl::Picture).GetFrame();
+    }
     int CountGalleryTextures() const
     {
         const Graphics::CSprFile& file = *Menu().GetFiles().galleries;
@@ -40,8 +46,19 @@ TEST_F(ExtrasTest, GalleryHasTexturesOnlyWhileItIsShown)
     OpenGallery(ExtrasControl::Characters);
     EXPECT_FALSE(Shows(GalleryControl::Install));
     EXPECT_GT(CountGalleryTextures(), 0);
+    const int pictures = Menu().GetFiles().galleries->FindAnimSprite("characters").GetDrawParams().GetFrameCount();
+    ASSERT_GT(pictures, 2);
     Press(GalleryControl::Previous);
     Look("characters");
+    EXPECT_EQ(ShownPicture(), pictures - 1);
+    // The second click comes while the pictures still cross-fade.
+    game.ClickControl(GalleryControl::Next);
+    Wait(0.2);
+    game.ClickControl(GalleryControl::Next);
+    Wait(0.7);
+    EXPECT_EQ(ShownPicture(), 0);
+    Press(GalleryControl::Next);
+    EXPECT_EQ(ShownPicture(), 1);
     Press(GalleryControl::Back);
     EXPECT_EQ(CountGalleryTextures(), 0);
     Press(ExtrasControl::Back);
