@@ -27,7 +27,7 @@ int PickWallpaperFrame(std::span<const CPoint> frameSizes, CPoint display)
 {
     // The distance of a frame's shape from the display's is |dx / dy - fx / fy| = |dx fy - fx dy| / (dy fy). The
     // display's height is common to all, so a frame's distance is the fraction |dx fy - fx dy| / fy, and two of these
-    // compare exactly by cross-multiplication. Sizes come from files, hence the width.
+    // compare exactly by cross-multiplication. The sizes come from files, so the products take 128 bits.
     struct Distance
     {
         __int128 numerator = 0;
