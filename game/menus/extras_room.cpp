@@ -12,6 +12,8 @@
 #include "game/menus/menu_dialogs.h"
 #include "game/menus/part_main_menu.h"
 
+#include <optional>
+
 using namespace Engine;
 
 namespace
@@ -23,13 +25,37 @@ constexpr std::string_view kProgramName = "DuskWeave";
 
 int PickWallpaperFrame(std::span<const CPoint> frameSizes, CPoint display)
 {
-    // The distance between two ratios, less the factor that all frames share. Equal fractions give equal quotients.
-    const auto distance = [&](CPoint size) {
-        if (size.x <= 0 || size.y <= 0)
-            return std::numeric_limits<double>::infinity();
-        return static_cast<double>(std::abs(int64_t{display.x} * size.y - int64_t{size.x} * display.y)) / size.y;
+    // The distance of a frame's shape from the display's is |dx / dy - fx / fy| = |dx fy - fx dy| / (dy fy). The
+    // display's height is common to all, so a frame's distance is the fraction |dx fy - fx dy| / fy, and two of these
+    // compare exactly by cross-multiplication. The sizes come from files, so the products take 128 bits.
+    struct Distance
+    {
+        __int128 numerator = 0;
+        int64_t denominator = 0;
     };
-    return static_cast<int>(std::ranges::min_element(frameSizes, {}, distance) - frameSizes.begin());
+    const auto distanceOf = [&](CPoint size) {
+        const __int128 cross = __int128{display.x} * size.y - __int128{size.x} * display.y;
+        return Distance{cross < 0 ? -cross : cross, size.y};
+    };
+    const auto nearer = [](const Distance& a, const Distance& b) {
+        return a.numerator * b.denominator < b.numerator * a.denominator;
+    };
+
+    std::optional<Distance> best;
+    int chosen = 0;
+    for (int index = 0; index < std::ssize(frameSizes); ++index)
+    {
+        const CPoint size = frameSizes[index];
+        if (size.x <= 0 || size.y <= 0)
+            continue;
+        const Distance distance = distanceOf(size);
+        if (!best || nearer(distance, *best))
+        {
+            best = distance;
+            chosen = index;
+        }
+    }
+    return chosen;
 }
 
 CMenuExtrasStatic& ExtrasRoom::GetPicture() const

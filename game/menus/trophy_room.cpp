@@ -150,7 +150,8 @@ void TrophyRoom::Draw() const
     }
 
     // The room's own dialog fades without scaling.
-    dialogs.GetManager().DrawDialog(*dialogs.trophyRoom, CMatrix23());
+    CMenuDialog& room = *dialogs.trophyRoom;
+    dialogs.GetManager().DrawDialog(room, room.IsFading() ? std::optional(CMatrix23()) : std::nullopt);
     dialogs.GetManager().DrawDialogAsOne(*dialogs.trophyBuy);
     dialogs.GetManager().DrawDialogAsOne(*dialogs.trophyError);
 }
@@ -213,7 +214,8 @@ void TrophyRoom::DrawCoins() const
     const float height = m_menu.GetView().HeightToScreen(MenuDialogs::kTrophyHeadingHeight);
     const float left = static_cast<float>(graphics.GetWidth()) - width - iconWidth;
 
-    text.LayoutInRect(count.AsView(), left, 0, left + width, height, TextFlag::Center | TextFlag::VCenter);
+    text.LayoutInRect(count.AsView(), left, 0, left + width, height,
+                      TextFlag::WordWrap | TextFlag::Center | TextFlag::VCenter);
     Graphics::DrawItem coin = icon.At(left - kCoinScale * iconWidth - kCoinGap, height / 2);
     text.GetDrawList().Draw(coin.Centered().Scaled(kCoinScale, kCoinScale).Smooth());
 }

@@ -1,6 +1,7 @@
 #include "game/app/screensaver/background_scene_player.h"
 
 #include "engine/app/standard_application.h"
+#include "engine/core/exception.h"
 #include "engine/core/format.h"
 #include "engine/core/timer.h"
 #include "engine/graphics/graphics.h"
@@ -31,6 +32,14 @@ void CBackgroundScenePlayer::LoadScene()
                                   PlaceLoadMode::Deferred);
     m_place->GetDocument().FlagSpritesAndMeshes();
     m_application.LoadWithProgress(true, false, 0.0);
+
+    // The workspace frames the scene at the size at which it is drawn: whole pixels.
+    const CPlaceObjectNode& workspace = m_place->GetLayer("bg").GetObject("workspace");
+    const CPoint size = workspace.GetObject().GetScreenSize();
+    const CVector2 corner = workspace.GetBounds().TopLeft();
+    m_workspace = CRectF::FromPoints(corner, corner + size.ToVector2());
+    if (size.x <= 0 || size.y <= 0)
+        throw CException("The workspace of place file '%s' has no size", m_place->GetName());
 }
 
 void CBackgroundScenePlayer::Update(double time, double dt)
@@ -66,9 +75,12 @@ CMatrix23 CBackgroundScenePlayer::ComputeView(CPoint screen, const CRectF& works
 {
     const CPoint area{screen.x, screen.y - kBottomBand};
     const float width = workspace.right - workspace.left;
-    const float scaleY = static_cast<float>(area.y) / (workspace.bottom - workspace.top);
+    const float height = workspace.bottom - workspace.top;
+    if (!(width > 0 && height > 0))
+        throw CException("The workspace has no size");
+    const float scaleY = static_cast<float>(area.y) / height;
     // Only an area wider than 5:3 stretches the scene.
-    const float scaleX = 5 * area.y >= 3 * area.x ? scaleY : static_cast<float>(area.x) / width;
+    const float scaleX = int64_t{5} * area.y >= int64_t{3} * area.x ? scaleY : static_cast<float>(area.x) / width;
     const float left = -workspace.left * scaleX - 0.5f * (width * scaleX - static_cast<float>(area.x));
     return CMatrix23{scaleX, 0, left, 0, scaleY, -workspace.top * scaleY};
 }
@@ -79,8 +91,7 @@ void CBackgroundScenePlayer::Draw() const
         return;
     Graphics::CGraphics& graphics = m_application.GetGraphics();
     {
-        const CMatrix23 view =
-            ComputeView(graphics.GetSize(), m_place->GetLayer("bg").GetObject("workspace").GetBounds());
+        const CMatrix23 view = ComputeView(graphics.GetSize(), m_workspace);
         const ScopedTransform scene(graphics, view);
         SetParticleTransform(graphics, view);
         m_place->DrawAllLayers();

@@ -25,6 +25,7 @@ public:
     void Draw() const;
 
     /// From the scene to the screen: the workspace fills the screen's height but for a band at the bottom.
+    /// Throws Engine::CException for a workspace without width or height.
     static Engine::CMatrix23 ComputeView(Engine::CPoint screen, const Engine::CRectF& workspace);
 
 private:
@@ -35,6 +36,8 @@ private:
     Engine::CRefPointer<PlaceResourceHolder> m_placeHolder;
     /// Null before the first update and after the fade.
     Engine::CRefPointer<CPlaceFile> m_place;
+    /// The object "workspace" of the layer "bg": its corner and its size on the screen.
+    Engine::CRectF m_workspace;
     Engine::CRefPointer<CTimeline> m_sceneClock;
     bool m_exitRequested = false;
     float m_brightness = 1.0f;

@@ -4,6 +4,8 @@
 #include "engine/controls/controls_builder.h"
 #include "engine/core/timer.h"
 #include "engine/geometry/noise.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/render_queue.h"
 #include "game/app/application_factory.h"
 #include "game/app/blank_screen.h"
 #include "game/app/screensaver/background_scene_player.h"
@@ -75,6 +77,9 @@ void CScreensaverApplication::Exit()
 {
     m_player.reset();
     m_sampleBank.Unload();
+    Graphics::RenderQueue& queue = GetGraphics().GetRenderQueue();
+    queue.FreeVertices();
+    queue.FreeItems();
     ReportResources();
 }
 

@@ -1,14 +1,37 @@
+#include "engine/core/exception.h"
 #include "engine/core/player_profiles.h"
 #include "game/app/screensaver/background_scene_player.h"
 #include "game/app/screensaver/screensaver_application.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/graphics/pictures.h"
+#include "tests/support/graphics/private_desktop.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
 
 namespace Testing
 {
 namespace
 {
 using namespace Engine;
+using namespace std::chrono_literals;
+
+/// Asks again until the answer is yes or the time is up.
+bool Eventually(const std::function<bool()>& done)
+{
+    for (const auto limit = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < limit;)
+    {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
 
 TEST(Screensaver, PlaysTheChosenBackgroundAndLeavesTheConfigurationAlone)
 {
@@ -35,6 +58,42 @@ TEST(Screensaver, PlaysTheChosenBackgroundAndLeavesTheConfigurationAlone)
     EXPECT_EQ(game.Folder().ReadBytes(configFile), saved);
 }
 
+TEST(ScreensaverProgram, ACopyNamedScrPlaysUntilAKeyAndLeavesTheConfigurationAlone)
+{
+    const PrivateDesktop& desktop = PrivateDesktop::Get();
+    const std::string configFile = "home/Talmere Games/Dusk Weave - Gilded Frames/DuskWeaveCE.cfg";
+    GameRunner game;
+    game.Start();
+    game.App().GetConfigFile().SetScreensaverIndex(1);
+    EXPECT_EQ(game.Stop(), "");
+    const std::vector<uint8_t> saved = game.Folder().ReadBytes(configFile);
+    ASSERT_FALSE(saved.empty());
+
+    // Under its own name the program would be the game, and a link would lead to that name.
+    std::string program = game.Folder().Path("DuskWeave.scr");
+    std::filesystem::copy_file(GameRunner::GetGameFolder() + "/DuskWeave", program);
+    char* const arguments[] = {program.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ), 0);
+    int status = -1;
+    const auto hasEnded = [&] { return waitpid(child, &status, WNOHANG) == child; };
+
+    const auto showsPicture = [&] { return !BoundsOfDrawing(desktop.Screenshot()).IsEmpty(); };
+    EXPECT_TRUE(Eventually([&] { return showsPicture() || hasEnded(); }));
+    ASSERT_EQ(status, -1) << "ended before it showed anything";
+    const Graphics::CBitmapData first = desktop.Screenshot();
+    EXPECT_TRUE(Eventually([&] { return !SamePicture(desktop.Screenshot(), first, 8); }));
+
+    desktop.Do("key space");
+    if (!Eventually(hasEnded))
+    {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(game.Folder().ReadBytes(configFile), saved);
+}
+
 TEST(Screensaver, OnlyADiagonalMoveEndsIt)
 {
     GameRunner game;
@@ -57,6 +116,9 @@ TEST(Screensaver, TheWorkspaceIsCroppedOnANarrowScreenAndStretchedOnAWideOne)
     const CVector2 corner = CBackgroundScenePlayer::ComputeView({1680, 1050}, workspace).TransformPoint({700, 364});
     EXPECT_NEAR(corner.x, 1680, 0.01);
     EXPECT_NEAR(corner.y, 910, 0.01);
+
+    for (const CRectF& empty : {CRectF{100, 50, 100, 364}, CRectF{100, 50, 700, 50}})
+        EXPECT_THROW(CBackgroundScenePlayer::ComputeView({1024, 768}, empty), CException);
 }
 } // namespace
 } // namespace Testing

@@ -1,8 +1,10 @@
 #include "engine/core/exception.h"
 #include "engine/graphics/graphics.h"
 #include "game/common/game_config_file.h"
+#include "game/common/menu/menu_extras_static.h"
 #include "game/menus/extras_room.h"
 #include "game/menus/main_menu_resources.h"
+#include "game/menus/menu_dialogs.h"
 #include "game/menus/trophy_room.h"
 #include "sdk/place/place_file_manager.h"
 #include "tests/game/menus/menu_fixture.h"
@@ -25,6 +27,10 @@ protected:
         Look("extras");
         Press(button);
     }
+    int32_t ShownPicture() const
+    {
+        return Menu().GetDialogs().gallery->GetChildAs<CMenuExtrasStatic>(GalleryControl::Picture).GetFrame();
+    }
     int CountGalleryTextures() const
     {
         const Graphics::CSprFile& file = *Menu().GetFiles().galleries;
@@ -40,8 +46,19 @@ TEST_F(ExtrasTest, GalleryHasTexturesOnlyWhileItIsShown)
     OpenGallery(ExtrasControl::Characters);
     EXPECT_FALSE(Shows(GalleryControl::Install));
     EXPECT_GT(CountGalleryTextures(), 0);
+    const int pictures = Menu().GetFiles().galleries->FindAnimSprite("characters").GetDrawParams().GetFrameCount();
+    ASSERT_GT(pictures, 2);
     Press(GalleryControl::Previous);
     Look("characters");
+    EXPECT_EQ(ShownPicture(), pictures - 1);
+    // The second click comes while the pictures still cross-fade.
+    game.ClickControl(GalleryControl::Next);
+    Wait(0.2);
+    game.ClickControl(GalleryControl::Next);
+    Wait(0.7);
+    EXPECT_EQ(ShownPicture(), 0);
+    Press(GalleryControl::Next);
+    EXPECT_EQ(ShownPicture(), 1);
     Press(GalleryControl::Back);
     EXPECT_EQ(CountGalleryTextures(), 0);
     Press(ExtrasControl::Back);
@@ -82,6 +99,12 @@ TEST(WallpaperTest, NearestShapeIsPicked)
     for (const auto& [display, expected] : cases)
         EXPECT_EQ(PickWallpaperFrame(frames, display), expected) << display.x;
     EXPECT_EQ(PickWallpaperFrame({}, {4, 3}), 0);
+    EXPECT_EQ(PickWallpaperFrame(std::vector<CPoint>{{0, 5}, {5, 0}}, {4, 3}), 0);
+
+    // Both distances lie within 2^-30 of 2^31 - 1, and the second is the smaller.
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    const CPoint tall[] = {{1, kLargest}, {1, kLargest - 1}};
+    EXPECT_EQ(PickWallpaperFrame(tall, {kLargest, 1}), 1);
 }
 
 class TrophyRoomTest : public MenuTest
@@ -130,12 +153,34 @@ TEST_F(TrophyRoomTest, ExactCostBuysATrophyForGood)
     EXPECT_FALSE(Shows(TrophyControl::Heading));
 }
 
+TEST_F(TrophyRoomTest, OfTwoTrophiesUnderThePointerTheLaterIsOffered)
+{
+    game.Overlay().Write("xml/trophy.xml", "<trophies>"
+                                           "<trophy place_object='place/trophyroom.place:trophies:lyre' cost='9'"
+                                           " hint='TROPHY_LYRE'/>"
+                                           "<trophy place_object='place/trophyroom.place:trophies:lyre'/>"
+                                           "</trophies>");
+    StartAs(u"Ada");
+    Profile().crystals = 0;
+    Press(MainControl::TrophyRoom);
+    game.MoveMouse(OnScreen(TrophyAt(0).bounds.Center()));
+    Wait(0.2);
+    EXPECT_GT(TrophyAt(0).hoverFade, 0.0f);
+    EXPECT_GT(TrophyAt(1).hoverFade, 0.0f);
+
+    ClickTrophy(0);
+    EXPECT_FALSE(Shows(TrophyControl::CloseError));
+    EXPECT_EQ(TextOf(TrophyControl::Question), LocaleText("TROPHY_BUY") + " ?");
+}
+
 TEST_F(TrophyRoomTest, FaultyListIsReported)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"<trophy cost='1'/>", "place_object"},
         {"<trophy place_object='place/trophyroom.place:glim:motes'/>", "motes"},
         {"<note/><trophy place_object='owl'/>", "Incorrect place object name 'owl'"},
+        {"<trophy place_object='place/attic.place:trophies:owl'/>", "Couldn't find place file 'place/attic.place'"},
+        {"<trophy place_object='place/trophyroom.place:trophies:owl' cost='two'/>", "Can't parse 'two' as int"},
     };
     for (const auto& [element, message] : cases)
     {
