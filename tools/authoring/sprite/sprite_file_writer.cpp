@@ -3,8 +3,7 @@
 #include "engine/core/archive.h"
 #include "sdk/spr/sprite_packer.h"
 #include "sdk/spr/sprite_set.h"
-
-#include <fstream>
+#include "tools/authoring/output_file.h"
 
 namespace Authoring
 {
@@ -49,14 +48,7 @@ std::vector<uint8_t> CSpriteFileWriter::ToBytes() const
 
 void CSpriteFileWriter::Save(const std::filesystem::path& path) const
 {
-    const std::vector<uint8_t> bytes = ToBytes();
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-    file.close();
-    if (!file)
-        throw Engine::CException("CSpriteFileWriter::Save(...) : FAILED : Unable to write '%s'", path.string());
+    SaveFile(path, ToBytes());
 }
 
 } // namespace Authoring
