@@ -244,6 +244,8 @@ protected:
     bool HasProperty(std::string_view name) const;
     // For LoadProperties(): each does nothing when the place object lacks the property.
     void LoadStyleProperty(std::string_view name, uint32_t bits);
+    /// The StaticStyle keys that place a text: "top", "bottom", "left", "right", "middle" and "wordwrap".
+    void LoadTextAlignmentProperties();
     void LoadProperty(std::string_view name, bool& value) const;
     void LoadProperty(std::string_view name, int32_t& value) const;
     void LoadProperty(std::string_view name, float& value) const;

@@ -51,6 +51,16 @@ void CBaseControl::LoadStyleProperty(std::string_view name, uint32_t bits)
         SetStyleBits(bits, m_placeObject->GetBoolProperty(name));
 }
 
+void CBaseControl::LoadTextAlignmentProperties()
+{
+    LoadStyleProperty("middle", StaticStyle::Middle);
+    LoadStyleProperty("top", StaticStyle::Top);
+    LoadStyleProperty("left", StaticStyle::Left);
+    LoadStyleProperty("right", StaticStyle::Right);
+    LoadStyleProperty("bottom", StaticStyle::Bottom);
+    LoadStyleProperty("wordwrap", StaticStyle::WordWrap);
+}
+
 void CBaseControl::LoadProperty(std::string_view name, bool& value) const
 {
     if (HasProperty(name))

@@ -49,12 +49,7 @@ CStatic::CStatic()
 void CStatic::LoadProperties()
 {
     CBaseControl::LoadProperties();
-    LoadStyleProperty("middle", StaticStyle::Middle);
-    LoadStyleProperty("top", StaticStyle::Top);
-    LoadStyleProperty("left", StaticStyle::Left);
-    LoadStyleProperty("right", StaticStyle::Right);
-    LoadStyleProperty("bottom", StaticStyle::Bottom);
-    LoadStyleProperty("wordwrap", StaticStyle::WordWrap);
+    LoadTextAlignmentProperties();
 }
 
 void CStatic::AdjustFrameRect(CRect&) const {}

@@ -34,12 +34,7 @@ void CMenuButton::LoadProperties()
     CButton::LoadProperties();
 
     // The alignment keys share their bits with the button's behaviour, and have the last word.
-    LoadStyleProperty("middle", StaticStyle::Middle);
-    LoadStyleProperty("top", StaticStyle::Top);
-    LoadStyleProperty("left", StaticStyle::Left);
-    LoadStyleProperty("right", StaticStyle::Right);
-    LoadStyleProperty("bottom", StaticStyle::Bottom);
-    LoadStyleProperty("wordwrap", StaticStyle::WordWrap);
+    LoadTextAlignmentProperties();
 
     LoadProperty("position_center", m_positionCenter);
     LoadProperty("preserve_scale", m_preserveScale);
