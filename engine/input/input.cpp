@@ -63,9 +63,4 @@ bool CInput::WasKeyPressed(Key key) const
 {
     return IsKeyDown(key) && !IsDown(m_state.previous, key);
 }
-
-bool CInput::WasKeyReleased(Key key) const
-{
-    return !IsKeyDown(key) && IsDown(m_state.previous, key);
-}
 } // namespace Engine

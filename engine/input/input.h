@@ -55,8 +55,6 @@ public:
     bool IsKeyDown(Key key) const;
     /// Whether the key went down at the last poll.
     bool WasKeyPressed(Key key) const;
-    /// Whether the key came up at the last poll.
-    bool WasKeyReleased(Key key) const;
     bool IsShiftDown() const { return IsKeyDown(Key::LeftShift) || IsKeyDown(Key::RightShift); }
     bool IsControlDown() const { return IsKeyDown(Key::LeftControl) || IsKeyDown(Key::RightControl); }
 

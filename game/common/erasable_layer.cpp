@@ -104,12 +104,6 @@ void CErasableLayer::BuildMask()
         UpdateProgress();
 }
 
-void CErasableLayer::ReleaseMask()
-{
-    m_textures.Clear();
-    m_maskTexture.Reset();
-}
-
 void CErasableLayer::EraseAt(float x, float y, double time)
 {
     if (IsComplete() || m_backgroundRect.IsEmpty())
@@ -227,11 +221,6 @@ void CErasableLayer::SetTransforms(const CMatrix23& picture, const CMatrix23& bo
 CRectF CErasableLayer::GetScreenFrameRect() const
 {
     return TransformRect(m_transform, m_frameRect);
-}
-
-CRectF CErasableLayer::GetScreenDirtRect() const
-{
-    return TransformRect(m_transform, m_dirt.GetBounds());
 }
 
 void CErasableLayer::Draw(float alpha)

@@ -48,8 +48,6 @@ public:
 
     /// Makes the dirt that the brush works on, unless it exists.
     void BuildMask();
-    /// Frees it; the next `BuildMask` brings all of it back.
-    void ReleaseMask();
     bool HasMask() const { return static_cast<bool>(m_maskTexture); }
 
     /// One stamp of the brush at a point of the screen. The time is that of the particle file's clock.
@@ -72,7 +70,6 @@ public:
     const Engine::CRectF& GetFrameRect() const { return m_frameRect; }
     /// On the screen.
     Engine::CRectF GetScreenFrameRect() const;
-    Engine::CRectF GetScreenDirtRect() const;
     /// Whether a point of the screen lies in the frame, edges included.
     bool HitTest(Engine::CVector2 point) const { return GetScreenFrameRect().Contains(point); }
 
