@@ -36,7 +36,6 @@ public:
     Engine::Graphics::SprResourceHolder& GetSpriteHolder() const { return *m_spriteHolder; }
 
     /// How many seconds an effect may go without particles before it counts as finished.
-    float GetFinishDelay() const { return m_finishDelay; }
     void SetFinishDelay(float seconds) { m_finishDelay = seconds; }
 
     bool IsTextured() const { return m_textured; }

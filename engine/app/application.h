@@ -50,7 +50,6 @@ public:
 
     // Who it is. Set these before running it.
 
-    const CString& GetTitle() const { return m_title; }
     void SetTitle(std::string_view title) { m_title = title; }
     void SetCompany(std::string_view company) { m_company = company; }
     /// The arguments without the program's name.
@@ -116,9 +115,6 @@ public:
     /// Moves the system cursor to a point of the logical screen.
     void SetCursorPosition(int x, int y);
     void SetSystemCursorVisible(bool visible);
-    bool WasJustActivated() const { return m_justActivated; }
-    bool WasJustDeactivated() const { return m_justDeactivated; }
-    bool HasLoadingJustEnded() const { return m_loadingJustEnded; }
     virtual void OnTouch(const TouchEvent& event) { m_window.GetTouch().OnTouch(event); }
     virtual void OnAcceleration(const Acceleration& values) { m_window.GetAccelerometer().OnAcceleration(values); }
 

@@ -71,7 +71,6 @@ public:
     /// Loads all that has been deferred, for at least that many seconds if progress is shown. The time, which it
     /// returns in microseconds, does not count as game time.
     int64_t LoadWithProgress(bool showProgress, bool updateControls, double seconds);
-    bool IsLoadingInProgress() const { return m_loadingInProgress; }
     void DrawLoadingProgress(int total, int done) override;
 
     // The display.

@@ -119,7 +119,6 @@ public:
     void SetColor(const CColor& color) { m_color = color; }
 
     /// A no-clip control is drawn whole, even outside its own and its parent's rectangle.
-    bool IsNoClip() const { return m_noClip; }
     void SetNoClip(bool noClip) { m_noClip = noClip; }
 
     CEvent& GetEvent(ControlEvent event) { return m_events[static_cast<size_t>(event)]; }
@@ -130,8 +129,6 @@ public:
     const CRect& GetRect() const { return m_rect; }
     /// Always starts at (0, 0).
     const CRect& GetClientRect() const { return m_clientRect; }
-    /// Where the client area starts inside the frame.
-    CPoint GetClientOffset() const { return m_clientOffset; }
     /// How far SetRect() has moved the control in all.
     CPoint GetMovedOffset() const { return m_movedOffset; }
     const CRect& GetCaretRect() const { return m_caretRect; }

@@ -13,7 +13,6 @@ public:
 
     /// The most characters that typing and pasting may fill the field with; negative for no limit.
     void SetLengthLimit(int32_t limit) { m_lengthLimit = limit; }
-    int32_t GetLengthLimit() const { return m_lengthLimit; }
     /// Whether the field is drawn with the smoothing draw flag.
     void SetSmooth(bool smooth) { m_smooth = smooth; }
 

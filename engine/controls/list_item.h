@@ -44,7 +44,6 @@ public:
     void SetColumnSpan(int32_t span) { m_columnSpan = span; }
 
     void SetEmbeddedFactory(EmbeddedFactory factory) { m_embeddedFactory = std::move(factory); }
-    IEmbeddedObject* GetEmbedded() const { return m_embedded.get(); }
 
     /// The context's origin is the item's top left corner.
     virtual void Draw(CControlsDrawContext& context);
@@ -96,7 +95,6 @@ public:
     bool HasFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
 
     /// The row of the same list that this one is nested under, or null.
-    CListRowItem* GetParentRow() const { return m_parentRow; }
     void SetParentRow(CListRowItem* row) { m_parentRow = row; }
     int32_t GetDepth() const;
     /// False while a row above it in the tree is collapsed.

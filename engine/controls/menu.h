@@ -18,7 +18,6 @@ public:
     CMenu& GetOwner() const { return m_owner; }
     const CString& GetText() const { return m_text; }
     int32_t GetID() const { return m_id; }
-    int32_t GetExtra() const { return m_extra; }
     CMenu* GetSubmenu() const;
     /// In the menu's client coordinates; valid once the menu has been shown.
     const CRect& GetRect() const { return m_rect; }

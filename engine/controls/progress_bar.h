@@ -14,7 +14,6 @@ namespace Engine::Controls
 class CProgressBar : public CBaseControl
 {
 public:
-    int32_t GetMinimum() const { return m_minimum; }
     int32_t GetMaximum() const { return m_maximum; }
     void SetRange(int32_t minimum, int32_t maximum);
 

@@ -14,7 +14,6 @@ public:
     CStatic();
 
     /// The frame of the sprite to show; the last one when too large, whichever is current when negative.
-    int32_t GetImageIndex() const { return m_imageIndex; }
     void SetImageIndex(int32_t index) { m_imageIndex = index; }
 
     /// A label has no frame, whatever its style.

@@ -36,7 +36,6 @@ public:
     void SetDrawCount(int32_t count) { m_drawCount = static_cast<uint32_t>(count); }
 
     /// Set by the application while it draws a frame. It has no effect on the sequence.
-    bool IsDrawing() const { return m_drawing; }
     void SetDrawing(bool drawing) { m_drawing = drawing; }
 
 private:

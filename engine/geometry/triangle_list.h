@@ -25,7 +25,6 @@ public:
 
     std::vector<CTriangle>& GetTriangles() { return m_triangles; }
     const std::vector<CTriangle>& GetTriangles() const { return m_triangles; }
-    float GetTotalArea() const { return m_totalArea; }
 
     /// Call these two, in this order, after changing the triangles.
     void UpdateAreas();

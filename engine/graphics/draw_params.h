@@ -38,8 +38,6 @@ public:
     CSprFile* GetSprFile() const;
     SprFile::CAnimSprite* GetAnimSprite() const { return m_sprite; }
 
-    DrawItem& GetTemplate() { return m_template; }
-    const DrawItem& GetTemplate() const { return m_template; }
     void SetTexture(CRefPointer<CTextureHandle> texture) { m_template.texture = std::move(texture); }
 
     /// 1 for a bare handle.

@@ -36,8 +36,6 @@ public:
     const CString& GetName() const { return m_name; }
     int GetLineHeight() const { return m_lineHeight; }
     int GetAscent() const { return m_ascent; }
-    /// The common width of the glyph frames, or -1.
-    int GetUniformWidth() const { return m_uniformWidth; }
     const FontPadding& GetLetterPadding() const { return m_letterPadding; }
     const FontPadding& GetTexturePadding() const { return m_texturePadding; }
     CDrawParams& GetGlyphHandle() const { return *m_glyphHandle; }

@@ -28,8 +28,6 @@ public:
     void FreeVertices();
     void FreeItems();
 
-    /// Dynamic, of `kVertexCapacity` `QuadVertex`es.
-    const CRefPointer<CVertexBuffer>& GetVertexBuffer() const { return m_vertexBuffer; }
     int GetQueuedCount() const { return static_cast<int>(m_items.size()); }
 
     /// Takes an item of one part; a full queue is first flushed through the list.

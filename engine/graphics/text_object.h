@@ -87,10 +87,6 @@ public:
     /// How far right and down the text reaches from the corner of a box of this width.
     Vector MeasureText(std::u16string_view text, float boxWidth, TextFlags flags = TextFlag::None);
     Vector MeasureText(std::string_view text, float boxWidth, TextFlags flags = TextFlag::None);
-    /// The extents of everything laid out with `MeasureOnly` since the last `MeasureText` began.
-    Vector GetMeasuredSize() const { return m_measuredSize; }
-    /// Where the last layout ended.
-    Vector GetPen() const { return m_pen; }
 
     /// Queues the kept glyphs, after an effect or a zoom has been applied to them.
     void Draw();

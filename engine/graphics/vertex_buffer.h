@@ -25,7 +25,6 @@ public:
     int GetStride() const { return m_stride; }
     int GetByteSize() const { return m_count * m_stride; }
     uint32_t GetFormat() const { return m_format; }
-    bool IsDynamic() const { return m_dynamic; }
 
 private:
     int m_count;

@@ -28,7 +28,6 @@ public:
     void Release();
 
     bool IsEmpty() const { return m_size == 0; }
-    bool IsBorrowed() const { return m_borrowed != nullptr; }
     size_t Size() const { return m_size; }
 
     /// Null when empty.

@@ -25,8 +25,6 @@ public:
 
     bool HasLocale(std::string_view language) const { return FindLocale(language) != nullptr; }
     void SetActiveLocale(std::string_view language);
-    /// Null until one is made active; until then no string and no font is found.
-    const CLocale* GetActiveLocale() const { return m_activeLocale; }
     void UnloadInactiveLocales();
     void UnloadAllLocales();
 

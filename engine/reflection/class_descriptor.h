@@ -64,8 +64,6 @@ public:
     /// CreateInstance for a required base; returns the address of that part of the object.
     void* CreateInstanceAs(TypeId& base, ArgumentFrame arguments, IAllocator* allocator) const;
 
-    /// The class's own methods and properties, in the order of registration.
-    const std::vector<std::unique_ptr<CMethod>>& GetMethods() const { return m_methods; }
     const std::vector<std::unique_ptr<CProperty>>& GetProperties() const { return m_properties; }
     const CMethod* FindMethod(std::string_view name, const ParameterList& parameters, bool searchBases) const;
     /// Appends the properties of the bases, then the class's own.

@@ -14,7 +14,6 @@ public:
     const CString& GetName() const { return m_name; }
     const CClassDescriptor& GetOwner() const { return m_getter.GetOwner(); }
     const CClassDescriptor& GetValueClass() const { return m_getter.GetResultClass(); }
-    const CMethod& GetGetter() const { return m_getter; }
     const CMethod& GetSetter() const { return m_setter; }
 
     /// `object` is a boxed pointer: `property.GetValue(CValue(&sprite))`.

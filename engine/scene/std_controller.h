@@ -27,8 +27,6 @@ public:
     void RemoveController(int index) override;
 
     double GetEasedTime(double time) const { return m_isEased ? m_easeCurves->EaseTime(time) : time; }
-    CEaseCurveList& GetEaseCurves() const { return *m_easeCurves; }
-    CMultCurveList& GetMultCurves() const { return *m_multCurves; }
 
     /// The plain value, without easing or out-of-range rules.
     virtual void EvaluateAt(double time, Reflection::CValue& value) const = 0;

@@ -38,7 +38,6 @@ public:
 
     /// A new handle; throws CException when there is no such part.
     CRefPointer<CSoundPart> GetPart(std::string_view name);
-    bool HasPart(std::string_view name) const { return FindPart(name) != nullptr; }
 
     bool IsMusicCrossFaded() const { return m_musicCrossFade; }
     float GetMusicFadeDuration() const { return m_musicFadeDuration; }

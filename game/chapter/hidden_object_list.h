@@ -44,8 +44,6 @@ public:
     float GetStroke(int position) const;
     /// The seconds that the running search has taken.
     double GetListTime() const { return m_time; }
-    /// Of the block that began the running search; null when none runs.
-    CActionObjectBlockHandler* GetSearchHandler() const { return m_searchHandler; }
 
     // Beginning a search, in this order.
     void SetSearch(std::string_view name, CActionObjectBlockHandler* handler);

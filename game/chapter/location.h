@@ -58,7 +58,6 @@ public:
 
     /// The location under a close-up, or null.
     CLocation* GetParent() const { return m_parent; }
-    const std::vector<CLocation*>& GetCloseUps() const { return m_closeUps; }
     void AddCloseUp(CLocation& closeUp);
     /// One is a close-up of the other.
     bool IsLinkedWith(const CLocation& other) const;

@@ -28,7 +28,6 @@ public:
     const std::vector<CQuestObject*>& GetInCreationOrder() const { return m_created; }
     /// The objects of all searches, in the order of creation.
     const std::vector<CQuestObject*>& GetClassicHiddenObjects() const { return m_classic; }
-    int GetCoinTotal() const { return m_coinTotal; }
 
     /// -1 for null.
     int GetSaveIndex(const CQuestObject* object) const;

@@ -62,7 +62,6 @@ public:
     void SetTransforms(const Engine::CMatrix23& picture, const Engine::CMatrix23& border);
     /// Multiplies all alphas. It starts at 0, at which nothing is drawn; a door gives it how far it is open.
     void SetAlphaFactor(float factor) { m_alphaFactor = factor; }
-    float GetAlphaFactor() const { return m_alphaFactor; }
     void SetShowPercentage(bool show) { m_showPercentage = show; }
 
     CPlaceLayerNode& GetLayer() const { return m_layer; }
@@ -75,7 +74,6 @@ public:
 
     /// From 0 to 1, which is reached on completion.
     float GetProgress() const { return m_progress; }
-    bool IsViewOnly() const { return m_viewOnly; }
     bool IsComplete() const { return m_viewOnly || m_complete; }
     /// Complete, and the rest of the dirt has faded.
     bool IsFinished() const { return m_viewOnly || (m_complete && m_fade == 0); }

@@ -10,7 +10,6 @@ class CPuzzleButton : public Engine::Controls::CButton
 public:
     /// Both from 0 to 1.
     float GetGlow() const { return m_glow; }
-    float GetPress() const { return m_press; }
 
     bool IsTransparentAt(int32_t x, int32_t y) override;
     void Draw(Engine::Controls::CControlsDrawContext& context) override;
@@ -64,7 +63,6 @@ class CPuzzleHintButton : public CPuzzleButton
 {
 public:
     /// From 0 to 1.
-    float GetCharge() const { return m_charge; }
     void SetCharge(float charge) { m_charge = charge; }
     /// The width of the sprite's two ends together, which take no part in the filling.
     void SetChargeMargin(int32_t margin) { m_chargeMargin = margin; }

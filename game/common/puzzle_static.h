@@ -15,7 +15,6 @@ public:
 
     /// Draws only the sprite's current frame, unscaled in the middle of the control.
     void SetPictureMode(bool on) { m_pictureMode = on; }
-    bool IsPictureMode() const { return m_pictureMode; }
 
     void Draw(Engine::Controls::CControlsDrawContext& context) override;
 

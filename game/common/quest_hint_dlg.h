@@ -13,7 +13,6 @@ public:
     /// The optional child under the text: a picture, or a button.
     static constexpr int32_t kPictureID = 1002;
 
-    TipFrame& GetTipFrame() { return m_frame; }
     /// `TipFrame::Setup` with the dialog's own rectangle.
     void SetupFrame(Engine::Graphics::CSprFile& sprites, Engine::CRefPointer<Engine::Graphics::CFont> font,
                     TipTail tail);

@@ -60,7 +60,6 @@ public:
     SceneMode GetMode() const { return m_mode; }
     double GetStartTime() const { return m_startTime; }
     double GetDuration() const { return m_duration; }
-    bool IsForward() const { return m_forward; }
     bool IsCounted() const { return m_counted; }
     bool IsBlocking() const { return m_blocking; }
     bool IsFinished() const { return m_finished; }

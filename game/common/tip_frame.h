@@ -44,8 +44,6 @@ public:
     const Engine::CRect& GetFrameRect() const { return m_frameRect; }
 
     /// The balloon lies left of, or below, its anchor and is drawn flipped accordingly.
-    bool IsMirrored() const { return m_mirrored; }
-    bool IsBelow() const { return m_below; }
     void SetMirrored(bool mirrored) { m_mirrored = mirrored; }
     void SetBelow(bool below) { m_below = below; }
 

@@ -35,9 +35,6 @@ public:
     /// Null when the content lacks it.
     CBaseControl* FindControl(HudControl id) const { return FindChildByID(static_cast<int32_t>(id)); }
     void SetEntryText(std::string_view text);
-    /// `kNoCommand` when the mouse is over no button.
-    int32_t GetHoveredID() const { return m_hoveredID; }
-    Engine::CPoint GetHoveredCenter() const { return m_hoveredCenter; }
 
 protected:
     void OnUpdate(double time, double step) override;

@@ -14,7 +14,6 @@ public:
 
     SelectorDoors& GetDoors() { return m_doors; }
     bool IsZoomedIn() const { return m_zoomedIn; }
-    bool IsZooming() const { return static_cast<bool>(m_zoom); }
     bool IsFreePlay() const { return m_freePlay; }
     float GetSecretWorldTipAlpha() const { return m_secretWorldTipAlpha; }
     /// On the screen.

@@ -46,13 +46,11 @@ public:
     bool IsFlying() const { return m_flying; }
     /// It has ended and waits for Conclude.
     bool HasArrived() const { return m_arrived; }
-    bool HasEverArrived() const { return m_arrivedOnce; }
     /// It only pulses in its cell.
     bool FollowsCell() const { return m_followsCell; }
     /// Really on its way.
     bool IsTravelling() const { return m_flying && !m_followsCell; }
     bool IsReturning() const { return m_returning; }
-    bool IsTargetAPoint() const { return m_targetIsPoint; }
 
     /// The cell that sparkles when the object has arrived.
     void SetItemEffectCell(int cell) { m_itemEffectCell = cell; }

@@ -149,7 +149,6 @@ public:
 
     // Geometry, in location coordinates.
     const Engine::CRectF& GetBounds() const { return m_hitArea.GetBounds(); }
-    const CHitArea& GetHitArea() const { return m_hitArea; }
     /// Enabled, not fading and not found: no other object is hit.
     bool IsActive() const { return enabled && !fading && !found; }
     bool HitTestPoint(const Engine::CVector2& point) const { return IsActive() && m_hitArea.Contains(point); }
@@ -213,7 +212,6 @@ protected:
     virtual void SetTransform(const Pose& pose);
     /// Until the next SetTransform.
     void GrowBoundsUpAndDown(float margin) { m_hitArea.GrowBoundsUpAndDown(margin); }
-    const Pose& GetCapturedPose() const { return m_pose; }
 
     bool m_coin = false;
     /// For subclasses: set when a saved state has been read, until their next Update.

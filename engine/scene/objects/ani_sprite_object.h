@@ -26,7 +26,6 @@ public:
     /// Also scales the keys of the tile, the other way, so that the tiles keep their size.
     void ScaleZoom(Engine::Scene::VisitedSet& visited, const Engine::CVector3& factors) override;
 
-    FrameMode GetFrameMode() const { return m_frameMode; }
     void SetFrameMode(FrameMode mode) { m_frameMode = mode; }
 
     float GetFrame();
