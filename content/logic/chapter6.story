@@ -102,3 +102,4 @@ click skip: skip keys
 won keys:
     sound unlock, hide skip lid, show open_lid bobbin
     say "The symbols glow like the window, and the lid springs up."
+click bobbin: disable reading.chest

@@ -73,6 +73,7 @@ void TurnTheSkulls(Player& player, const Moves& moves)
     moves.PauseAt("eyes");
     moves.Await("the reading room", [&] { return player.Location() == "reading"; });
     player.Settle();
+    moves.PauseAt("niche");
 }
 
 void OpenTheChest(Player& player, const Moves& moves)
