@@ -1,14 +1,17 @@
 # The Night Library. Odile holds the violet thread fast, and cannot let go until it has a lit room and a spool.
+# The spool is in her chest, the chest is behind the skulls, and one skull is behind the Night Atlas.
 
 item key "Reading room key"
 item matches "Matches"
-item bobbin "Empty spool"
+item book_4 "Fourth volume"
 object thread6 AddPlaceObjectToPage=0
 
-start: jot threads
+start: jot threads, begin volumes
 
 
 location 1 stacks "The Stacks" ambient=breeze
+item book_2 "Second volume"
+item skull1 "Skull"
 coin coin
 coin high_coin
 object door "Locked. Somebody behind it is humming through her teeth."
@@ -18,13 +21,15 @@ enter stacks once:
     wren "Odile? Are you in there?"
     odile "Wren! At last. I have the violet thread by the tail, and it pulls like a calf. I can’t come to the door."
     odile "The key is behind the books that are out of order. And bring a light and a spool, there’s a dear."
-    jot chapter6_arrival, note chapter6_odile
+    odile "My spool is in my chest, behind the old fellows in the niche. One of them hid behind the Night Atlas."
+    jot chapter6_arrival, note chapter6_odile, jot chapter6_atlas
 
 minigame shelving CMiniGameBooks chapter6/puzzle-books HintTextLocaleID=text:HINT_PUZZLE_BOOKS
 click muddle: play shelving
 won shelving: disable muddle, take key, say "The last book slides home, and pushes a key out."
 use key on door: sound unlock, show doorway
 click doorway: go reading
+click atlas: go atlas
 
 scene 1 lost_property back=stacks
 search belongings from=trolley:
@@ -32,20 +37,37 @@ search belongings from=trolley:
 won belongings: take matches
 
 
+close-up 3 atlas of=stacks
+lock volumes CQuestLogicObjectChapter6Bookshelf CustomParamMain1=@skip
+object skip Class=CQuestSkipButtonObject
+object drawer "A drawer under the shelf. It has no handle and no keyhole."
+item skull3 "Skull"
+
+click skip: skip volumes
+won volumes:
+    sound slide, hide skip drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
+    say "Five volumes, in their order. Underneath, a drawer slides out by itself."
+click skull3: disable stacks.atlas
+
+
 location 2 reading "Reading Room" back=stacks ambient=clockwork
+item thread "Violet thread" InventoryEmitter=enchanted
+item skull2 "Skull"
 coin coin
 coin desk_coin
-item thread "Violet thread" InventoryEmitter=enchanted
 object candle "The wick is cold. I need a flame."
-object tome inactive
+object tome niche inactive
 object tangle "It is straining for the window, and the night beyond. It needs something to be wound on."
+object window_glass "Three panes of coloured glass: a green square, a blue pentagon and a red triangle."
 
-click restorer: odile "Light the candle, and look in the big book: the moths have had my spool. Quickly, my arms are going."
-use matches on candle: sound whoosh, show flame, hide gloom fade=1.2, enable tome
+click restorer: odile "Light the candle, and look in the big book. Then the old fellows in the niche will show you my chest. Quickly, my arms are going."
+use matches on candle: sound whoosh, show flame skull2, hide gloom fade=1.2, enable tome niche, begin skulls
+click niche: go ossuary
+click chest: go chest
 
 minigame moths CMiniGamePairs chapter6/puzzle-pairs HintTextLocaleID=text:HINT_PUZZLE_PAIRS
 click tome: play moths
-won moths: disable tome, take bobbin, say "The moths scatter. They had been sleeping on an empty spool."
+won moths: disable tome, take book_4, say "The moths scatter. They had been sleeping on the fourth volume of the Night Atlas."
 
 use bobbin on tangle: sound ratchet, hide tangle fade=1.5, wait 1.5, sound shimmer, show thread
 use thread on restorer:
@@ -54,3 +76,30 @@ use thread on restorer:
     wren "Your likeness said that you would be holding on tight."
     odile "She always was the cleverer of us. Come, Wren. It is high time that the sun went down."
     wait 0.5, end
+
+
+close-up 4 ossuary of=reading
+lock skulls CQuestLogicObjectChapter6SkullLock CustomParamMain1=@skip CustomParamObj*=@flame1,@flame2,@flame3,@flame4 DontDestroyWhenDoneUntilExitFromLocation=true
+object skip Class=CQuestSkipButtonObject
+object flame1 flame2 flame3 flame4
+object plaque "“Each of us turns his neighbour.” Under it, four little skulls are carved, lying on their sides."
+
+enter ossuary once: note chapter6_skulls
+click skip: skip skulls
+won skulls:
+    sound unlock, hide skip, disable reading.niche, show reading.open_niche reading.chest, begin keys
+    say "Eight red eyes, and the back of the niche swings open. There is Odile’s chest."
+    wait 2, go reading
+
+
+close-up 5 chest of=reading
+lock keys CQuestLogicObjectChapter6SymbolLock
+item bobbin "Empty spool"
+object skip Class=CQuestSkipButtonObject
+
+enter chest once: note chapter6_chest
+click skip: skip keys
+won keys:
+    sound unlock, hide skip lid, show open_lid bobbin
+    say "The symbols glow like the window, and the lid springs up."
+click bobbin: disable reading.chest

@@ -71,7 +71,8 @@ void CQuestLogicObjectChapter6SkullLock::Start(CActionObjectBlockHandler&)
 
     CString path = GetPlaceFile().GetName();
     path.ReplaceAll("place", "glim");
-    m_particles = m_game.GetResources().logicParticles->LoadFile(path);
+    // The chapter has finished loading by now, and nothing else would make the eyes' pictures.
+    m_particles = m_game.GetResources().logicParticles->LoadFileEx(path, false);
     m_particles->SetFinishDelay(kEyeLingerSeconds);
 }
 
