@@ -1,7 +1,11 @@
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/part_game.h"
 #include "tests/support/chapter/chapter_fixture.h"
+#include "tests/support/graphics/pictures.h"
 #include "tests/support/matchers.h"
+#include "tools/authoring/sprite/sprite_file_writer.h"
+
+#include <cstdlib>
 
 using namespace Testing;
 
@@ -33,8 +37,120 @@ protected:
         player.Wait(0.7);
     }
 
+    void SaveScreenshot(std::string_view name)
+    {
+        if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
+            game.SaveScreenshot(std::string(folder) + "/" + std::string(name) + ".png");
+    }
+
     Authoring::CLogicNode lock;
 };
+
+class ErasingBoardTest : public AtticLockTest
+{
+protected:
+    static constexpr const char* kDustFile = "spr/chapter3/dust.spr";
+    static constexpr Engine::CPoint kLeftHalf{400, 350};
+    static constexpr Engine::CPoint kRightHalf{600, 350};
+
+    /// Red dust of 40 x 40 texels over a green picture from (300, 200) to (700, 500), which the duster rubs off at 80
+    /// per cent with a brush of 6 x 6.
+    ErasingBoardTest() : AtticLockTest("CQuestLogicObjectErasingBoard")
+    {
+        const auto dust = hall.place.Layer("@dust");
+        dust.Sprite("brush", kDustFile, "brush").Size(6, 6);
+        dust.Sprite("Background", kDustFile, "picture").Box(300, 200, 400, 300);
+        dust.Sprite("Texture", kDustFile, "dirt").Box(300, 200, 400, 300);
+        hall.Item("duster", {100, 500, 140, 540});
+        hall.Object("board", {300, 200, 700, 500})
+            .Set("Class", "CQuestErasingObject")
+            .Set("PlaceLayer", Engine::PlaceLayerRef{hall.Path(), "@dust"})
+            .Set("CompletePercent", 80.0f)
+            .Set("PlaceObject2", hall.Reference("duster"))
+            .Set("MessageTextID", "CHAPTER");
+        lock.Set("CustomParamMain1", hall.Reference("board"));
+    }
+
+    void Open()
+    {
+        const std::string path = game.Folder().Path("DuskWeave.pak");
+        AlteredPackage package(path);
+        chapter.WriteInto(package);
+        // The layer reads the pixels of these.
+        Authoring::CSpriteFileWriter art;
+        for (const auto& [name, size, color] :
+             {std::tuple{"picture", 40, kGreen}, {"dirt", 40, kRed}, {"brush", 6, kWhite}})
+            art.AddFrame(name, Engine::Graphics::CBitmapData(size, size, color)).releasePixels = false;
+        package.files[kDustFile] = art.ToBytes();
+        std::filesystem::remove(path);
+        package.Save(path);
+        AtticLockTest::Open();
+    }
+
+    /// Drags the held button over the board from left to right, between the two edges.
+    void Rub(int left, int right)
+    {
+        player.PointAt(player.OnScreen({left, 210}));
+        game.PressButton();
+        for (int y = 210; y < 500; y += 30)
+            for (int x = left; x < right; x += 30)
+                player.PointAt(player.OnScreen({x, y}));
+        game.ReleaseButton();
+        player.Wait(0.2);
+    }
+};
+
+TEST_F(ErasingBoardTest, OnlyTheDusterRubsTheBoardCleanAndOnlyWhereItPasses)
+{
+    Open();
+    Rub(300, 700);
+    EXPECT_TRUE(SameColor(ColorAt(kLeftHalf), kRed)) << "Rubbed without the duster";
+
+    player.Click("duster");
+    player.Hold("duster");
+    Rub(300, 480);
+    SaveScreenshot("dusting");
+    EXPECT_TRUE(SameColor(ColorAt(kLeftHalf), kGreen));
+    EXPECT_TRUE(SameColor(ColorAt(kRightHalf), kRed));
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("prize")) << "Half the dust is not enough";
+
+    Rub(480, 700);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 3));
+}
+
+TEST_F(ErasingBoardTest, ALoadedBoardIsDustyAgainAndCanStillBeCleaned)
+{
+    Open();
+    player.Click("duster");
+    player.Hold("duster");
+    Rub(300, 480);
+    Start();
+    EXPECT_TRUE(SameColor(ColorAt(kLeftHalf), kRed));
+    player.Hold("duster");
+    Rub(300, 700);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 3));
+}
+
+TEST_F(ErasingBoardTest, ASkipOpensItUntouched)
+{
+    Open();
+    player.Click("cheat");
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
+TEST_F(ErasingBoardTest, AutomaticPlayOpensIt)
+{
+    Open();
+    game.SwitchFullAutoOn();
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 60));
+}
+
+TEST_F(ErasingBoardTest, AMissingLayerIsNamed)
+{
+    logic.Object(hall.Reference("board")).Set("PlaceLayer", Engine::PlaceLayerRef{hall.Path(), "@dirt"});
+    EXPECT_THAT([&] { Open(); }, ThrowsWith("@dirt"));
+}
 
 class CodeLockTest : public AtticLockTest
 {
