@@ -245,6 +245,46 @@ TEST_F(MirrorsLockTest, OnlyTheBeamOfTheLastPositionOutlastsQuickClicks)
         EXPECT_FALSE(player.Sees(beam)) << beam;
 }
 
+TEST_F(MirrorsLockTest, TheLightMustPassEachMirrorInTurnAndTheChainOutlastsARestart)
+{
+    const auto turn = [&](const char* mirror, int times) {
+        for (; times > 0; --times)
+        {
+            player.ClickAt(player.Aim(mirror));
+            player.Wait(0.7);
+        }
+    };
+    Open();
+    turn("mirror2", 1);
+    EXPECT_FALSE(player.Sees("mirror2_beam2")) << "The second mirror is still in the dark";
+    turn("mirror2", 1);
+    turn("mirror1", 1);
+    EXPECT_TRUE(player.Sees("mirror2_beam3")) << "The first mirror passes the light on";
+    EXPECT_FALSE(player.Sees("prize")) << "The second one has passed its position";
+
+    Start();
+    turn("mirror2", 3);
+    SaveScreenshot("mirrors");
+    EXPECT_TRUE(player.Sees("mirror2_beam2"));
+    EXPECT_TRUE(player.Sees("prize"));
+    player.ClickAt(player.OnScreen({420, 320}));
+    player.Wait(0.7);
+    EXPECT_TRUE(player.Sees("mirror2_beam2")) << "An open chain no longer turns";
+}
+
+TEST_F(MirrorsLockTest, ASkipOpensItWhereverTheMirrorsStand)
+{
+    Open();
+    player.Click("cheat");
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
+TEST_F(MirrorsLockTest, AMissingMirrorIsNamed)
+{
+    lock.Set("CustomParamObj3", hall.Reference("mirror3"));
+    EXPECT_THAT([&] { Open(); }, ThrowsWith("'mirror3'"));
+}
+
 class PaintingLockTest : public AtticLockTest
 {
 protected:
