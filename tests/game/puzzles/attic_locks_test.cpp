@@ -194,6 +194,20 @@ TEST_F(CodeLockTest, NeitherTheCodeNorASkipCountsBeforeItIsEnabled)
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+TEST_F(CodeLockTest, OpensOnItsCodeOnceEnabledThoughAWrongCodeWasTriedBeforeARestart)
+{
+    Open();
+    player.Click("clue");
+    ClickAt({320, 220});
+    ClickAt(kStart);
+    EXPECT_FALSE(player.Sees("prize")) << "The wheel shows 1";
+
+    Start();
+    ClickAt(kDown);
+    ClickAt(kStart);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
 TEST_F(CodeLockTest, TheFifthFailureOpensTheNotebook)
 {
     Open();
@@ -293,17 +307,67 @@ protected:
         for (const char* name : {"Palette", "Palette2"})
             hall.place.Layer("@Brush").Sprite(name, hall.SpriteFile(), "white").Size(40, 40);
         hall.place.Layer("@colors");
-        hall.place.Layer("@parts").Region("Drop").Box(300, 300, 200, 200);
+        const auto parts = hall.place.Layer("@parts");
+        parts.Region("Drop").Box(300, 300, 200, 200);
+        for (const int color : {2, 4})
+            parts.Region("pot" + std::to_string(color))
+                .Box(static_cast<float>(250 + 30 * color), 550, 40, 40)
+                .Property("CompositeColor", color);
         hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject");
         for (const int number : {1, 2, 3, 4})
         {
             const std::string symbol = "Symbol" + std::to_string(number);
             hall.Item("sign_" + std::to_string(number), {150 + 60 * number, 100, 190 + 60 * number, 140});
             hall.Item(symbol, {600, 300, 640, 340}).Hidden().Inactive();
-            hall.place.Layer("@parts").Group(symbol).Region("field").Property("Color", 2);
+            const auto fields = parts.Group(symbol);
+            fields.Region("left").Box(320, 320, 60, 60).Property("Color", 2);
+            fields.Region("right").Box(420, 320, 60, 60).Property("Color", 4);
         }
     }
+
+    /// Lays the stencil on the easel and paints its left and right fields from those pots.
+    void PaintSymbol(int number, int leftPot, int rightPot)
+    {
+        player.Hold("sign_" + std::to_string(number));
+        ClickAt({400, 450});
+        for (const auto& [pot, field] : {std::pair{leftPot, kLeftField}, {rightPot, kRightField}})
+        {
+            ClickAt({270 + 30 * pot, 570});
+            ClickAt(field);
+        }
+    }
+
+    static constexpr Engine::CPoint kLeftField{350, 350};
+    static constexpr Engine::CPoint kRightField{450, 350};
 };
+
+TEST_F(PaintingLockTest, OpensOnceEachStencilIsPaintedInItsOwnColours)
+{
+    Open();
+    for (const std::string number : {"1", "2", "3", "4"})
+        player.Click("sign_" + number);
+    PaintSymbol(1, 4, 2);
+    player.Wait(1);
+    EXPECT_FALSE(player.Carries("Symbol1")) << "The colours are swapped";
+    EXPECT_TRUE(player.Carries("sign_1"));
+
+    ClickAt({330, 570});
+    ClickAt(kLeftField);
+    ClickAt({390, 570});
+    ClickAt(kRightField);
+    player.Wait(1);
+    EXPECT_TRUE(player.Carries("Symbol1"));
+    EXPECT_FALSE(player.Carries("sign_1"));
+
+    for (const int number : {2, 3, 4})
+    {
+        PaintSymbol(number, 2, 4);
+        player.Wait(1);
+        player.Settle();
+    }
+    SaveScreenshot("painting");
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 5));
+}
 
 TEST_F(PaintingLockTest, ASkipFinishesOneSymbolAndTheLastSecondsOutlastARestart)
 {
