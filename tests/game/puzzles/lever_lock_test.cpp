@@ -139,6 +139,20 @@ TEST_F(LeverLockTest, TheHintOpensTheNotebookAndASkipOpensTheLock)
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+TEST_F(LeverLockTest, TheSkipButtonOpensItOnceCharged)
+{
+    logic.Click(hall.Object("skip", {700, 100, 760, 140}).Set("Class", "CQuestSkipButtonObject")).Deactivate(lock);
+    Start();
+    player.Click("start");
+    MoveLever(player, "lever1", 0);
+    player.Click("skip");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("prize")) << "The button has not charged";
+    player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time"));
+    player.Click("skip");
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
+}
+
 struct FaultyLever
 {
     int length;

@@ -1,4 +1,5 @@
 #include "engine/core/exception.h"
+#include "game/chapter/part_game.h"
 #include "game/puzzles/quest_slider_object.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/graphics/pictures.h"
@@ -63,6 +64,20 @@ TEST_F(SliderLockTest, ADragMovesTheHandleByAsMuchAsTheCursorMoves)
     game.ReleaseButton();
     player.Wait(1);
     EXPECT_EQ(StopOf("right"), 1);
+}
+
+TEST_F(SliderLockTest, TheSkipButtonOpensItOnceCharged)
+{
+    logic.Click(hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject")).Deactivate(lock);
+    Start();
+    player.Click("cover");
+    MoveSlider(player, "left", 1);
+    player.Click("skip");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("prize")) << "The button has not charged";
+    player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time"));
+    player.Click("skip");
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
 }
 
 TEST_F(SliderLockTest, ASliderWithoutStopsIsRefused)
