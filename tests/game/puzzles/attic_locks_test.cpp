@@ -369,6 +369,31 @@ TEST_F(PaintingLockTest, OpensOnceEachStencilIsPaintedInItsOwnColours)
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 5));
 }
 
+TEST_F(PaintingLockTest, LeavingHandsTheStencilBackAndClearsItsFields)
+{
+    logic.Click(hall.Object("door", {900, 500, 960, 540})).MoveTo(chapter.AddRoom("attic", Paint::Blue).Block());
+    Open();
+    player.Click("sign_1");
+    player.Hold("sign_1");
+    ClickAt({400, 450});
+    ClickAt({330, 570});
+    ClickAt(kLeftField);
+    player.Click("door");
+    player.TravelTo("hall");
+    ASSERT_TRUE(player.Carries("sign_1"));
+
+    player.Hold("sign_1");
+    ClickAt({400, 450});
+    ClickAt({390, 570});
+    ClickAt(kRightField);
+    player.Wait(1);
+    EXPECT_FALSE(player.Carries("Symbol1")) << "The left field kept its paint";
+    ClickAt({330, 570});
+    ClickAt(kLeftField);
+    player.Wait(1);
+    EXPECT_TRUE(player.Carries("Symbol1"));
+}
+
 TEST_F(PaintingLockTest, ASkipFinishesOneSymbolAndTheLastSecondsOutlastARestart)
 {
     Open();
