@@ -192,6 +192,9 @@ TEST_F(VaultLockTest, TheSkipComesWithTheLastGemThoughARowIsOpen)
     EXPECT_FALSE(player.Sees("skip"));
     InsertVaultGem(player, 3);
     ASSERT_TRUE(player.Sees("skip"));
+    player.Click("skip");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("prize")) << "The button has not charged";
     ChargeSkip();
     player.Click("skip");
     EXPECT_TRUE(player.Sees("prize"));
