@@ -10,6 +10,9 @@ bool CWinMouse::GetState(CPoint position, MouseReading& reading)
 {
     const CPoint movement = (m_readCursor ? m_readCursor() : m_position) - position;
     reading = {.dx = movement.x, .dy = movement.y, .wheel = std::exchange(m_wheel, 0), .buttons = m_buttons};
+    for (size_t index = 0; index < m_buttons.size(); ++index)
+        reading.buttons[index] = reading.buttons[index] || m_pressedSinceReading[index];
+    m_pressedSinceReading = {};
     return true;
 }
 
@@ -36,7 +39,10 @@ void CWinMouse::Move(int x, int y)
 void CWinMouse::SetButton(MouseButton button, bool down)
 {
     const auto index = static_cast<size_t>(button);
-    if (index < m_buttons.size())
-        m_buttons[index] = down;
+    if (index >= m_buttons.size())
+        return;
+    m_buttons[index] = down;
+    if (down)
+        m_pressedSinceReading[index] = true;
 }
 } // namespace Engine

@@ -32,7 +32,8 @@ public:
     virtual void Move(int /*x*/, int /*y*/) {}
 };
 
-/// The mouse as the window's events tell it.
+/// The mouse as the window's events tell it. A button that went down and up again between two readings reads as down
+/// at the first of them, so that a quick tap is not lost.
 class CWinMouse final : public CMouseDevice
 {
 public:
@@ -55,5 +56,6 @@ private:
     CPoint m_position;
     int m_wheel = 0;
     MouseButtons m_buttons{};
+    MouseButtons m_pressedSinceReading{};
 };
 } // namespace Engine

@@ -94,6 +94,25 @@ TEST(Mouse, ClampsThePositionAndReportsEachMovementOnce)
     EXPECT_TRUE(mouse.WasButtonReleased(MouseButton::Right));
 }
 
+TEST(Mouse, KeepsATapThatEndsBeforeThePoll)
+{
+    CMouse mouse;
+    mouse.SetDevice(std::make_unique<CWinMouse>());
+    mouse.SetSize(1024, 768);
+    mouse.OnButtonDown(MouseButton::Left);
+    mouse.OnButtonUp(MouseButton::Left);
+    mouse.OnButtonDown(MouseButton::Middle);
+    mouse.SyncPosition();
+    EXPECT_TRUE(mouse.WasButtonPressed(MouseButton::Left));
+    EXPECT_FALSE(mouse.IsButtonDown(MouseButton::Right));
+
+    mouse.SyncPosition();
+    EXPECT_TRUE(mouse.WasButtonReleased(MouseButton::Left));
+    EXPECT_TRUE(mouse.IsButtonDown(MouseButton::Middle));
+    mouse.SyncPosition();
+    EXPECT_FALSE(mouse.IsButtonDown(MouseButton::Left));
+}
+
 TEST(Mouse, FollowsTheSystemCursorBeyondTheScreen)
 {
     CMouse mouse;
