@@ -96,7 +96,9 @@ void CPartMainMenu::RefreshChapterState()
 void CPartMainMenu::OpenOnPicture(CGamePlayerProfile& profile) const
 {
     const bool freePlay = std::exchange(profile.freePlay, false);
-    profile.pictureBroken = true;
+    // A chapter replayed in free play leaves the story as it was, unbroken picture and all.
+    if (!freePlay)
+        profile.pictureBroken = true;
     m_dialogs->main->SetVisible(false);
     m_selector->StartZoomedIn(freePlay);
     if (profile.IsGameComplete() || (!freePlay && m_pictures->GetPosition() > 0))

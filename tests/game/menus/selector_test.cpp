@@ -267,6 +267,7 @@ TEST_F(SelectorTest, FreePlayOpensAnyChapterAndLeavesTheStoryAlone)
     Profile().storyChapterIndex = 1;
     Return(true);
     EXPECT_TRUE(Menu().GetSelector().IsFreePlay());
+    EXPECT_FALSE(Profile().pictureBroken);
     EXPECT_TRUE(Sees("chapter1_pieces", "piece"));
     EXPECT_TRUE(IsEnabled(kBackButton));
 }

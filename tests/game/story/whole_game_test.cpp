@@ -44,10 +44,36 @@ protected:
         ASSERT_TRUE(game.RunUntilScreen<CPartGame>(kLongWait, kLongTick));
     }
 
+    /// Through the extras room in the collector's edition, by its own button in the standard one.
+    void EnterFreePlay()
+    {
+        if (GetParam() == Edition::Collectors)
+        {
+            Press(MainControl::Extras);
+            Press(ExtrasControl::FreePlay);
+        }
+        else
+        {
+            ASSERT_TRUE(IsEnabled(MainControl::FreePlay));
+            Press(MainControl::FreePlay);
+        }
+        Wait(1.6);
+        ASSERT_TRUE(Menu().GetSelector().IsFreePlay());
+    }
+
+    /// The log would name anything that went wrong on the way; the files that it probes for and misses are normal.
+    void ExpectACleanLog() const
+    {
+        const std::string log = game.ReadLog();
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("EXCEPTION")));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("Exception")));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("Sanitizer")));
+    }
+
     Player player{game};
 };
 
-TEST_P(WholeGameTest, IsPlayedToTheCredits)
+TEST_P(WholeGameTest, IsPlayedToTheCreditsAndThenFreely)
 {
     ASSERT_NO_FATAL_FAILURE(BeginTheStory());
     const int32_t chapters = GetParam() == Edition::Collectors ? 6 : 5;
@@ -61,7 +87,34 @@ TEST_P(WholeGameTest, IsPlayedToTheCredits)
     ASSERT_TRUE(game.RunUntilScreen<CPartScroller>(kLongWait, kLongTick));
     ASSERT_TRUE(game.RunUntilScreen<CPartMainMenu>(kLongWait, kLongTick));
     EXPECT_TRUE(Profile().gameCompleted);
-    EXPECT_THAT(game.ReadLog(), testing::Not(testing::HasSubstr("Exception")));
+    ExpectACleanLog();
+
+    // Any chapter can now be played again, and the story does not notice.
+    Wait(1.2);
+    const CGamePlayerProfile story = Profile();
+    ASSERT_NO_FATAL_FAILURE(EnterFreePlay());
+    constexpr int32_t kPosition = 1;
+    OpenDoor(kPosition);
+    game.Click(ScreenCenter());
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>(kLongWait, kLongTick));
+    EXPECT_TRUE(Profile().freePlay);
+    EXPECT_EQ(Profile().freePlayChapterIndex, kPosition);
+    kChaptersInOrder[kPosition](player, {});
+    ASSERT_TRUE(game.RunUntilScreen<CPartMainMenu>(kLongWait, kLongTick));
+    Wait(1.2);
+
+    const CGamePlayerProfile& after = Profile();
+    EXPECT_EQ(after.storyChapterIndex, story.storyChapterIndex);
+    EXPECT_EQ(after.completionFlags, story.completionFlags);
+    EXPECT_EQ(after.storySave.CopyBytes(), story.storySave.CopyBytes());
+    EXPECT_EQ(after.gameCompleted, story.gameCompleted);
+    EXPECT_EQ(after.gameModeChosen, story.gameModeChosen);
+    EXPECT_EQ(after.pictureBroken, story.pictureBroken);
+    EXPECT_EQ(after.pictureRevealed, story.pictureRevealed);
+    EXPECT_EQ(after.restartPending, story.restartPending);
+    EXPECT_EQ(after.freePlaySaves[kPosition].CopyBytes().size(), 0u) << "the finished chapter kept its save";
+    EXPECT_TRUE(Menu().GetSelector().IsFreePlay());
+    ExpectACleanLog();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, WholeGameTest, testing::Values(Edition::Collectors, Edition::Standard),
