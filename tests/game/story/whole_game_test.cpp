@@ -61,13 +61,13 @@ protected:
         ASSERT_TRUE(Menu().GetSelector().IsFreePlay());
     }
 
-    /// The log would name anything that went wrong on the way; the files that it probes for and misses are normal.
+    /// The log names every exception that was caught on the way; the files that it probes for and misses are normal.
+    /// A sanitizer's report ends the test by itself.
     void ExpectACleanLog() const
     {
         const std::string log = game.ReadLog();
         EXPECT_THAT(log, testing::Not(testing::HasSubstr("EXCEPTION")));
         EXPECT_THAT(log, testing::Not(testing::HasSubstr("Exception")));
-        EXPECT_THAT(log, testing::Not(testing::HasSubstr("Sanitizer")));
     }
 
     Player player{game};

@@ -1,0 +1,331 @@
+// The shipped program as a player gets it: copied elsewhere, started with no saves, full screen on an X server of its
+// own, and driven by that server's pointer and keyboard. Every wait is for something that the screen shows.
+
+#include "engine/core/engine_config_file.h"
+#include "game/common/game_config_file.h"
+#include "game/common/game_player_profile.h"
+#include "tests/support/game/game_runner.h"
+#include "tests/support/graphics/pictures.h"
+#include "tests/support/graphics/private_desktop.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+using namespace Engine;
+using namespace Testing;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+namespace fs = std::filesystem;
+
+namespace
+{
+using Picture = Graphics::CBitmapData;
+using Clock = std::chrono::steady_clock;
+
+/// How long one step may take on a slow machine, the sanitizers' build included.
+constexpr auto kPatience = 120s;
+
+struct Rgb
+{
+    int r = 0;
+    int g = 0;
+    int b = 0;
+};
+
+/// The mean colour of the 10 x 10 pixels around a point.
+Rgb MeanAround(const Picture& screen, CPoint point)
+{
+    Rgb sum;
+    for (int y = point.y - 5; y < point.y + 5; ++y)
+    {
+        for (int x = point.x - 5; x < point.x + 5; ++x)
+        {
+            const uint32_t pixel = screen.At(x, y);
+            sum.r += static_cast<int>(pixel & 0xFF);
+            sum.g += static_cast<int>(pixel >> 8 & 0xFF);
+            sum.b += static_cast<int>(pixel >> 16 & 0xFF);
+        }
+    }
+    return {sum.r / 100, sum.g / 100, sum.b / 100};
+}
+
+/// A place on the screen that shows about this colour.
+struct Patch
+{
+    CPoint at;
+    Rgb colour;
+    int tolerance = 20;
+
+    bool IsOn(const Picture& screen) const
+    {
+        const Rgb seen = MeanAround(screen, at);
+        return std::abs(seen.r - colour.r) <= tolerance && std::abs(seen.g - colour.g) <= tolerance &&
+               std::abs(seen.b - colour.b) <= tolerance;
+    }
+};
+
+/// Something to wait for: every patch at once.
+struct Sight
+{
+    std::string_view name;
+    std::vector<Patch> patches;
+};
+
+/// The game's buttons glow red under the pointer once it can press them.
+bool IsLit(Rgb colour)
+{
+    return colour.r >= 130 && colour.r * 10 >= colour.g * 18 && colour.r * 10 >= colour.b * 15;
+}
+
+// Where things are on the 1440 x 768 screen, which the game fills.
+
+constexpr CPoint kFilmSkip(1300, 28);
+constexpr CPoint kPlay(200, 360);
+constexpr CPoint kBegin(580, 540);
+constexpr CPoint kWallMiddle(720, 300);
+constexpr CPoint kFirstPainting(370, 140);
+constexpr CPoint kDoorMiddle(720, 385);
+constexpr CPoint kIntroSkip(1300, 30);
+constexpr CPoint kConversationSkip(1300, 34);
+constexpr CPoint kKey(1015, 530);
+constexpr CPoint kPauseButton(112, 665);
+constexpr CPoint kBackToTheGallery(608, 464);
+constexpr CPoint kStepOutYes(568, 503);
+constexpr CPoint kExit(200, 575);
+constexpr CPoint kExitYes(565, 444);
+
+constexpr Rgb kDialogBlue{31, 27, 74};
+constexpr Rgb kButtonFace{79, 22, 59};
+constexpr Rgb kEmptyCell{99, 38, 87};
+
+const Sight kNameAsked{"name-asked", {{{720, 450}, kDialogBlue, 12}, {{590, 414}, {124, 131, 155}, 30}}};
+const Sight kModeAsked{"mode-asked", {{{512, 295}, {232, 149, 48}, 30}, {{720, 450}, kDialogBlue, 12}}};
+const Sight kDoorGlitters{"door-glitters", {{{100, 740}, kButtonFace}}};
+const Sight kDoorOpen{"door-open", {{{405, 148}, {208, 160, 66}, 30}, {{680, 360}, {103, 100, 116}, 25}}};
+const Sight kDoorClean{"door-clean", {{{680, 360}, {114, 75, 50}, 25}}};
+const Sight kChapter{"chapter", {{{245, 720}, kEmptyCell}}};
+const Sight kKeyTaken{"key-taken", {{{245, 720}, {127, 88, 60}, 25}}};
+
+/// The program, started with its output going to a file. It is killed if it still runs at the end.
+class RunningProgram
+{
+public:
+    RunningProgram(const std::string& program, const std::string& dataHome, const std::string& output)
+    {
+        m_id = fork();
+        if (m_id != 0)
+            return;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), true);
+        // A launcher seldom starts a program in its own folder.
+        if (chdir(dataHome.c_str()) == 0)
+            execl(program.c_str(), program.c_str(), nullptr);
+        _exit(127);
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    ~RunningProgram()
+    {
+        if (!m_status)
+        {
+            kill(m_id, SIGKILL);
+            waitpid(m_id, nullptr, 0);
+        }
+    }
+
+    /// Once it has ended, how: its exit code, or 128 and the signal.
+    std::optional<int> Ended()
+    {
+        int status = 0;
+        if (!m_status && waitpid(m_id, &status, WNOHANG) == m_id)
+            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return m_status;
+    }
+
+private:
+    pid_t m_id = -1;
+    std::optional<int> m_status;
+};
+
+class ShippedGame : public testing::Test
+{
+protected:
+    ShippedGame()
+    {
+        for (const fs::directory_entry& file : fs::directory_iterator(GameRunner::GetGameFolder()))
+            if (file.is_regular_file())
+                fs::copy_file(file, installed.Path(file.path().filename().native()));
+    }
+
+    void Start() { program.emplace(installed.Path("DuskWeave"), home.Path(), home.Path("output.txt")); }
+
+    /// Relative to the home.
+    static std::string DataFile(std::string_view name)
+    {
+        return "Talmere Games/Dusk Weave - Gilded Frames/" + std::string(name);
+    }
+    std::string Output() const { return home.ReadText("output.txt"); }
+
+    /// Takes pictures of the screen until one passes the test, and fails when the program ends or the time runs out.
+    bool Await(std::string_view name, const std::function<bool(const Picture&)>& shows, bool mustSee = true,
+               Clock::duration patience = kPatience)
+    {
+        Picture screen;
+        for (const auto limit = Clock::now() + patience; Clock::now() < limit; std::this_thread::sleep_for(100ms))
+        {
+            if (const std::optional<int> code = program->Ended())
+            {
+                ADD_FAILURE() << "The program ended with " << *code << " while waiting for " << name << ":\n"
+                              << Output();
+                return false;
+            }
+            screen = desktop.Screenshot();
+            if (shows(screen))
+            {
+                Keep(screen, name);
+                return true;
+            }
+        }
+        if (mustSee)
+        {
+            Keep(screen, std::string(name) + "-not-seen");
+            ADD_FAILURE() << "The screen never showed " << name;
+        }
+        return false;
+    }
+    bool Await(const Sight& sight, bool mustSee = true, Clock::duration patience = kPatience)
+    {
+        return Await(
+            sight.name,
+            [&](const Picture& screen) {
+                return std::ranges::all_of(sight.patches, [&](const Patch& patch) { return patch.IsOn(screen); });
+            },
+            mustSee, patience);
+    }
+    /// Without failing.
+    bool Glimpse(const Sight& sight) { return Await(sight, false, 10s); }
+
+    /// With DUSK_SCREENSHOTS set to a folder, the pictures that ended each wait are saved there.
+    void Keep(const Picture& screen, std::string_view name) const
+    {
+        if (const char* folder = std::getenv("DUSK_SCREENSHOTS"); folder && screen.HasPixels())
+            SavePng(screen, fmt::sprintf("%s/program-%s.png", folder, name));
+    }
+
+    void PointAt(CPoint point) { desktop.Do(fmt::sprintf("mousemove %d %d", point.x, point.y)); }
+    /// A quick tap, as a touchpad gives it.
+    void Tap() { desktop.Do("click 1"); }
+    void ClickAt(CPoint point)
+    {
+        PointAt(point);
+        Tap();
+    }
+    /// Points at a button, waits for it to light up, and presses it.
+    bool Press(CPoint button, std::string_view name)
+    {
+        PointAt(button);
+        if (!Await(name, [&](const Picture& screen) { return IsLit(MeanAround(screen, button)); }))
+            return false;
+        Tap();
+        return true;
+    }
+    /// Clicks until the screen answers; a click can fall into a fade that ignores it.
+    bool ClickUntil(CPoint point, const Sight& answer)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            ClickAt(point);
+            if (Glimpse(answer))
+                return true;
+        }
+        return Await(answer);
+    }
+    /// Drags the brush across the door, held all the way.
+    void Brush(int y)
+    {
+        std::string moves = fmt::sprintf("mousemove 440 %d mousedown 1", y);
+        for (int x = 440; x <= 1000; x += 20)
+            moves += fmt::sprintf(" mousemove %d %d sleep 0.04", x, y);
+        desktop.Do(moves + " mouseup 1");
+    }
+
+    bool WaitForTheEnd()
+    {
+        for (const auto limit = Clock::now() + kPatience; Clock::now() < limit; std::this_thread::sleep_for(100ms))
+            if (program->Ended())
+                return true;
+        return false;
+    }
+
+    const PrivateDesktop& desktop = PrivateDesktop::Get();
+    const TempFolder installed;
+    const TempFolder home;
+    std::optional<RunningProgram> program;
+};
+
+TEST_F(ShippedGame, IsPlayedIntoTheFirstChapterAndLeftThroughThePauseMenu)
+{
+    Start();
+    ASSERT_TRUE(Press(kFilmSkip, "film"));
+    ASSERT_TRUE(Await(kNameAsked));
+    desktop.Do("type --delay 60 Ada");
+    desktop.Do("key Return");
+
+    ASSERT_TRUE(Press(kPlay, "main-menu"));
+    ASSERT_TRUE(Await(kModeAsked));
+    ASSERT_TRUE(Press(kBegin, "mode-begin"));
+    ASSERT_TRUE(ClickUntil(kWallMiddle, kDoorGlitters));
+    ASSERT_TRUE(ClickUntil(kFirstPainting, kDoorOpen));
+    for (int pass = 0; pass < 4; ++pass)
+    {
+        for (const int y : {235, 385, 535})
+            Brush(y);
+        if (Glimpse(kDoorClean))
+            break;
+    }
+    ASSERT_TRUE(Await(kDoorClean));
+
+    ClickAt(kDoorMiddle);
+    ASSERT_TRUE(Press(kIntroSkip, "chapter-intro"));
+    ASSERT_TRUE(Await(kChapter));
+    ASSERT_TRUE(Press(kConversationSkip, "conversation"));
+    ASSERT_TRUE(ClickUntil(kKey, kKeyTaken));
+
+    ClickAt(kPauseButton);
+    ASSERT_TRUE(Press(kBackToTheGallery, "pause-menu"));
+    ASSERT_TRUE(Press(kStepOutYes, "step-out"));
+    ASSERT_TRUE(Press(kExit, "back-in-the-menu"));
+    ASSERT_TRUE(Press(kExitYes, "exit-asked"));
+    ASSERT_TRUE(WaitForTheEnd());
+    EXPECT_EQ(program->Ended(), 0);
+
+    CStdGamePlayerProfiles profiles([] { return std::make_unique<CGamePlayerProfile>(); });
+    CGameConfigFile config;
+    config.SetProfiles(&profiles);
+    ASSERT_TRUE(config.Load(home.Path(DataFile(CGameConfigFile::kCollectorsFileName))));
+    CGamePlayerProfile* const player = CGamePlayerProfile::Cast(profiles.GetActiveProfile());
+    ASSERT_NE(player, nullptr);
+    EXPECT_STREQ(player->GetName().c_str(), "Ada");
+    EXPECT_TRUE(player->gameModeChosen);
+    EXPECT_TRUE(player->pictureBroken);
+    EXPECT_EQ(player->storyChapterIndex, 0);
+    EXPECT_GT(player->storySave.Size(), 0) << "the chapter was left unsaved";
+
+    const std::string log = home.ReadText(DataFile("DuskWeave.log"));
+    EXPECT_THAT(log, Not(HasSubstr("EXCEPTION")));
+    EXPECT_THAT(Output(), Not(HasSubstr("Sanitizer")));
+    EXPECT_THAT(Output(), Not(HasSubstr("runtime error")));
+}
+} // namespace
