@@ -110,10 +110,12 @@ constexpr Rgb kEmptyCell{99, 38, 87};
 
 const Sight kNameAsked{"name-asked", {{{720, 450}, kDialogBlue, 12}, {{590, 414}, {124, 131, 155}, 30}}};
 const Sight kModeAsked{"mode-asked", {{{512, 295}, {232, 149, 48}, 30}, {{720, 450}, kDialogBlue, 12}}};
+const Sight kGalleryWall{"gallery-wall", {{{262, 140}, {148, 117, 70}, 25}}};
 const Sight kDoorGlitters{"door-glitters", {{{100, 740}, kButtonFace}}};
 const Sight kDoorOpen{"door-open", {{{405, 148}, {208, 160, 66}, 30}, {{680, 360}, {103, 100, 116}, 25}}};
 const Sight kDoorClean{"door-clean", {{{680, 360}, {114, 75, 50}, 25}}};
 const Sight kChapter{"chapter", {{{245, 720}, kEmptyCell}}};
+const Sight kTakeTheKey{"take-the-key", {{{690, 447}, kDialogBlue, 12}, {{980, 447}, kDialogBlue, 12}}};
 const Sight kKeyTaken{"key-taken", {{{245, 720}, {127, 88, 60}, 25}}};
 
 /// The program, started with its output going to a file. It is killed if it still runs at the end.
@@ -286,6 +288,7 @@ TEST_F(ShippedGame, IsPlayedIntoTheFirstChapterAndLeftThroughThePauseMenu)
     ASSERT_TRUE(Press(kPlay, "main-menu"));
     ASSERT_TRUE(Await(kModeAsked));
     ASSERT_TRUE(Press(kBegin, "mode-begin"));
+    ASSERT_TRUE(Await(kGalleryWall));
     ASSERT_TRUE(ClickUntil(kWallMiddle, kDoorGlitters));
     ASSERT_TRUE(ClickUntil(kFirstPainting, kDoorOpen));
     for (int pass = 0; pass < 4; ++pass)
@@ -301,6 +304,7 @@ TEST_F(ShippedGame, IsPlayedIntoTheFirstChapterAndLeftThroughThePauseMenu)
     ASSERT_TRUE(Press(kIntroSkip, "chapter-intro"));
     ASSERT_TRUE(Await(kChapter));
     ASSERT_TRUE(Press(kConversationSkip, "conversation"));
+    ASSERT_TRUE(Await(kTakeTheKey));
     ASSERT_TRUE(ClickUntil(kKey, kKeyTaken));
 
     ClickAt(kPauseButton);
