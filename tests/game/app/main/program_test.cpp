@@ -2,6 +2,7 @@
 // own, and driven by that server's pointer and keyboard. Every wait is for something that the screen shows.
 
 #include "engine/core/engine_config_file.h"
+#include "engine/core/exception.h"
 #include "game/common/game_config_file.h"
 #include "game/common/game_player_profile.h"
 #include "tests/support/game/game_runner.h"
@@ -125,6 +126,8 @@ public:
     RunningProgram(const std::string& program, const std::string& dataHome, const std::string& output)
     {
         m_id = fork();
+        if (m_id < 0)
+            throw CException("'%s' could not be started", program);
         if (m_id != 0)
             return;
         prctl(PR_SET_PDEATHSIG, SIGKILL);
