@@ -68,6 +68,12 @@ void CGlimFile::SetEmittersTint(const Engine::CColor& tint)
         instance->SetTint(tint);
 }
 
+void CGlimFile::ResetEmitters()
+{
+    for (const GlimEmitterRef& instance : m_emitters)
+        instance->Reset();
+}
+
 void CGlimFile::SetEmittersMatrix(const Engine::CMatrix34& matrix)
 {
     for (const GlimEmitterRef& instance : m_emitters)

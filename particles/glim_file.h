@@ -51,6 +51,8 @@ public:
     void ClearEmitters() { m_emitters.clear(); }
 
     void SetEmittersTint(const Engine::CColor& tint);
+    /// Every effect loses its particles and starts over at its next update: bursts go off once more.
+    void ResetEmitters();
     void SetEmittersMatrix(const Engine::CMatrix34& matrix);
 
     void DrawEmitters();

@@ -74,6 +74,7 @@ CGlimFileManager::CGlimFileManager(CGraphics& graphics)
 
 CGlimFileManager::~CGlimFileManager()
 {
+    ResetAllEmitters();
     ReleaseAllTextures();
     if (Of(m_graphics) == this)
         m_graphics.GetFileManager<ManagerLink>().manager = nullptr;
@@ -115,6 +116,12 @@ void CGlimFileManager::SetEmittersMatrix(const CMatrix34& matrix)
 {
     for (const auto& [path, entry] : m_cache)
         entry.file->SetEmittersMatrix(matrix);
+}
+
+void CGlimFileManager::ResetAllEmitters()
+{
+    for (const auto& [path, entry] : m_cache)
+        entry.file->ResetEmitters();
 }
 
 void CGlimFileManager::ReleaseAllTextures()

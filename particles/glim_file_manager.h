@@ -39,6 +39,8 @@ public:
 
     /// Puts every running effect of the application under one drawing transform.
     void SetEmittersMatrix(const Engine::CMatrix34& matrix);
+    /// Starts every running effect of the application over; due when the device is reset and at shut-down.
+    void ResetAllEmitters();
     /// Due before the device objects are restored; the texture task makes the textures again.
     void ReleaseAllTextures();
     /// The task that gives textures to the cached files that have none. No particle file is resident.

@@ -73,8 +73,10 @@ void CApplication::OnMouseLeave()
 
 void CApplication::OnBeginRestore()
 {
-    if (m_particleManager)
-        m_particleManager->ReleaseAllTextures();
+    if (!m_particleManager)
+        return;
+    m_particleManager->ResetAllEmitters();
+    m_particleManager->ReleaseAllTextures();
 }
 
 void CApplication::SetCursorPosition(int x, int y)

@@ -17,10 +17,14 @@ namespace
 using namespace Engine;
 using namespace Testing;
 
-/// Restores particle textures the way the application does.
+/// Starts effects over and restores particle textures the way the application does.
 struct Listener : TestListener
 {
-    void OnBeginRestore() override { CGlimFileManager::Of(*graphics)->ReleaseAllTextures(); }
+    void OnBeginRestore() override
+    {
+        CGlimFileManager::Of(*graphics)->ResetAllEmitters();
+        CGlimFileManager::Of(*graphics)->ReleaseAllTextures();
+    }
     void ReloadResources() override
     {
         TestListener::ReloadResources();
@@ -64,7 +68,7 @@ protected:
     float time = 10;
 };
 
-TEST_F(GlimFileTest, ABurstWithASubEmitterShowsSurvivesAModeChangeAndEnds)
+TEST_F(GlimFileTest, ABurstWithASubEmitterShowsIsStartedOverByAModeChangeAndEnds)
 {
     const auto file = local->LoadFileEx("fx/rocket.glim", false);
     const auto effect = file->CreateEmitter("rocket", time);
@@ -81,13 +85,20 @@ TEST_F(GlimFileTest, ABurstWithASubEmitterShowsSurvivesAModeChangeAndEnds)
     EXPECT_EQ(flash.At(150, 150), kGreen);
     EXPECT_TRUE(effect->alive);
 
+    // The mode change takes every particle away and the burst goes off once more, under the same transform.
     ASSERT_TRUE(graphics->ChangeVideoMode(graphics->GetMode()));
+    EXPECT_FALSE(effect->HasParticles());
+    EXPECT_EQ(BoundsOfDrawing(draw()), CRect());
+    RunUntil(11.625f);
+    EXPECT_EQ(BoundsOfDrawing(draw()), CRect(95, 145, 105, 155));
+    EXPECT_EQ(draw().At(100, 150), kRed);
+    RunUntil(12.625f);
     EXPECT_TRUE(SamePicture(draw(), flash));
 
-    // The last particle is gone at 12.375.
-    RunUntil(12.5f);
+    // The last particle is gone at 13.875.
+    RunUntil(14.0f);
     EXPECT_FALSE(effect->HasParticles() || effect->finished);
-    RunUntil(12.625f);
+    RunUntil(14.125f);
     EXPECT_TRUE(effect->finished && file->GetEmitters().empty());
 }
 

@@ -1,8 +1,11 @@
 #include "engine/core/timer.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/spr_file_manager.h"
+#include "particles/glim_file_local_manager.h"
+#include "particles/glim_file_manager.h"
 #include "tests/engine/app/probe_application.h"
 #include "tests/support/graphics/pictures.h"
+#include "tools/authoring/particle/glim_writer.h"
 #include "tools/authoring/sprite/sprite_file_writer.h"
 
 namespace Testing
@@ -127,6 +130,24 @@ TEST_F(FrameLoopTest, PicturesSurviveAModeChangeAlsoInTheMiddleOfALoad)
     app->SwitchDisplayMode(true, false);
     EXPECT_TRUE(app->GetGraphics().IsFullscreen());
     EXPECT_TRUE(SameColor(runner.Screenshot().At(4, 4), kRed));
+}
+
+TEST_F(FrameLoopTest, AModeChangeStartsEveryRunningEffectOver)
+{
+    Authoring::CGlimWriter writer;
+    writer.AddEffect({.name = "glow", .layers = {{.burst = 3, .endless = true}}});
+    runner.Folder().Write("data/glow.glim", writer.ToBytes());
+    runner.WriteSettings("debug_mode='true'");
+    runner.Launch();
+    const auto particles = MakeRef<Particles::CGlimFileLocalManager>(*app->FindParticleManager());
+    const auto effect = particles->LoadFile("glow.glim")->CreateEmitter("glow");
+    particles->Update(0.1f, 0.1f);
+    ASSERT_EQ(effect->GetParticleCount(), 3);
+
+    app->SwitchDisplayMode(true, false);
+    EXPECT_EQ(effect->GetParticleCount(), 0);
+    particles->Update(0.2f, 0.1f);
+    EXPECT_EQ(effect->GetParticleCount(), 3);
 }
 } // namespace
 } // namespace Testing
