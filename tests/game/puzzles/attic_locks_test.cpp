@@ -43,6 +43,25 @@ protected:
             game.SaveScreenshot(std::string(folder) + "/" + std::string(name) + ".png");
     }
 
+    /// A skip button in the top right corner, whose click skips the lock.
+    void AddSkipButton()
+    {
+        logic.Click(hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject")).Deactivate(lock);
+    }
+
+    void WaitForTheSkipButtonToCharge() { player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time")); }
+
+    /// A click on the skip button while it is still charging leaves the lock shut; once charged, it opens it.
+    void ExpectTheSkipButtonToWaitForItsCharge()
+    {
+        player.Click("skip");
+        player.Wait(1);
+        EXPECT_FALSE(player.Sees("prize")) << "The button has not charged";
+        WaitForTheSkipButtonToCharge();
+        player.Click("skip");
+        EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
+    }
+
     Authoring::CLogicNode lock;
 };
 
@@ -139,6 +158,13 @@ TEST_F(ErasingBoardTest, ASkipOpensItUntouched)
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+TEST_F(ErasingBoardTest, TheSkipButtonOpensItOnceCharged)
+{
+    AddSkipButton();
+    Open();
+    ExpectTheSkipButtonToWaitForItsCharge();
+}
+
 TEST_F(ErasingBoardTest, AutomaticPlayOpensIt)
 {
     Open();
@@ -206,6 +232,27 @@ TEST_F(CodeLockTest, OpensOnItsCodeOnceEnabledThoughAWrongCodeWasTriedBeforeARes
     ClickAt(kDown);
     ClickAt(kStart);
     EXPECT_TRUE(player.Sees("prize"));
+}
+
+TEST_F(CodeLockTest, TheSkipButtonOpensItOnceChargedWhenTheCodeIsKnown)
+{
+    AddSkipButton();
+    Open();
+    player.Click("clue");
+    ExpectTheSkipButtonToWaitForItsCharge();
+}
+
+TEST_F(CodeLockTest, TheChargedSkipButtonWaitsForTheCodeToBeKnown)
+{
+    AddSkipButton();
+    Open();
+    WaitForTheSkipButtonToCharge();
+    player.Click("skip");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("prize")) << "The clue has not been found";
+    player.Click("clue");
+    player.Click("skip");
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
 }
 
 TEST_F(CodeLockTest, TheFifthFailureOpensTheNotebook)
@@ -293,6 +340,14 @@ TEST_F(MirrorsLockTest, ASkipOpensItWhereverTheMirrorsStand)
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+TEST_F(MirrorsLockTest, TheSkipButtonOpensItOnceCharged)
+{
+    AddSkipButton();
+    Open();
+    player.Click("mirror1");
+    ExpectTheSkipButtonToWaitForItsCharge();
+}
+
 TEST_F(MirrorsLockTest, AMissingMirrorIsNamed)
 {
     lock.Set("CustomParamObj3", hall.Reference("mirror3"));
@@ -302,28 +357,49 @@ TEST_F(MirrorsLockTest, AMissingMirrorIsNamed)
 class PaintingLockTest : public AtticLockTest
 {
 protected:
-    PaintingLockTest() : AtticLockTest("CQuestLogicObjectChapter3Painting")
+    /// Four stencils, whose symbols want colour 2 on the left field and 4 on the right. Content can leave out one
+    /// piece: "layer", "layer/object", "Symbol1/left.Color" for a property, or "skip.Class" for the button's class.
+    explicit PaintingLockTest(std::string_view omitted = {})
+        : AtticLockTest("CQuestLogicObjectChapter3Painting"), m_omitted(omitted)
     {
-        for (const char* name : {"Palette", "Palette2"})
-            hall.place.Layer("@Brush").Sprite(name, hall.SpriteFile(), "white").Size(40, 40);
-        hall.place.Layer("@colors");
-        const auto parts = hall.place.Layer("@parts");
-        parts.Region("Drop").Box(300, 300, 200, 200);
-        for (const int color : {2, 4})
-            parts.Region("pot" + std::to_string(color))
-                .Box(static_cast<float>(250 + 30 * color), 550, 40, 40)
-                .Property("CompositeColor", color);
-        hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject");
+        if (Keeps("@Brush"))
+            for (const char* name : {"Palette", "Palette2"})
+                if (Keeps("@Brush/" + std::string(name)))
+                    hall.place.Layer("@Brush").Sprite(name, hall.SpriteFile(), "white").Size(40, 40);
+        if (Keeps("@colors"))
+            hall.place.Layer("@colors");
+        if (Keeps("skip.Class"))
+            AddSkipButton();
+        else
+            hall.Object("skip", {800, 100, 860, 140});
         for (const int number : {1, 2, 3, 4})
         {
             const std::string symbol = "Symbol" + std::to_string(number);
             hall.Item("sign_" + std::to_string(number), {150 + 60 * number, 100, 190 + 60 * number, 140});
-            hall.Item(symbol, {600, 300, 640, 340}).Hidden().Inactive();
+            if (Keeps("bg/" + symbol))
+                hall.Item(symbol, {600, 300, 640, 340}).Hidden().Inactive();
+        }
+        if (!Keeps("@parts"))
+            return;
+        const auto parts = hall.place.Layer("@parts");
+        if (Keeps("@parts/Drop"))
+            parts.Region("Drop").Box(300, 300, 200, 200);
+        for (const int color : {2, 4})
+            parts.Region("pot" + std::to_string(color))
+                .Box(static_cast<float>(250 + 30 * color), 550, 40, 40)
+                .Property("CompositeColor", color);
+        for (const int number : {1, 2, 3, 4})
+        {
+            const std::string symbol = "Symbol" + std::to_string(number);
             const auto fields = parts.Group(symbol);
-            fields.Region("left").Box(320, 320, 60, 60).Property("Color", 2);
+            const auto left = fields.Region("left").Box(320, 320, 60, 60);
+            if (Keeps(symbol + "/left.Color"))
+                left.Property("Color", 2);
             fields.Region("right").Box(420, 320, 60, 60).Property("Color", 4);
         }
     }
+
+    bool Keeps(std::string_view piece) const { return piece != m_omitted; }
 
     /// Lays the stencil on the easel and paints its left and right fields from those pots.
     void PaintSymbol(int number, int leftPot, int rightPot)
@@ -339,6 +415,9 @@ protected:
 
     static constexpr Engine::CPoint kLeftField{350, 350};
     static constexpr Engine::CPoint kRightField{450, 350};
+
+private:
+    std::string m_omitted;
 };
 
 TEST_F(PaintingLockTest, OpensOnceEachStencilIsPaintedInItsOwnColours)
@@ -412,5 +491,76 @@ TEST_F(PaintingLockTest, ASkipFinishesOneSymbolAndTheLastSecondsOutlastARestart)
     Start();
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 4));
 }
+
+TEST_F(PaintingLockTest, TheSkipButtonFinishesOneSymbolEachTimeItHasCharged)
+{
+    Open();
+    for (const std::string number : {"1", "2"})
+        player.Click("sign_" + number);
+    WaitForTheSkipButtonToCharge();
+    EXPECT_FALSE(player.Sees("skip")) << "No stencil lies on the easel";
+    for (const std::string number : {"1", "2"})
+    {
+        player.Hold("sign_" + number);
+        ClickAt({400, 450});
+        player.Click("skip");
+        player.Wait(1);
+        EXPECT_FALSE(player.Carries("Symbol" + number)) << "The button has not charged since it was shown";
+        WaitForTheSkipButtonToCharge();
+        player.Click("skip");
+        EXPECT_TRUE(player.WaitUntil([&] { return player.Carries("Symbol" + number); }, 2));
+        EXPECT_FALSE(player.Sees("skip"));
+    }
+    player.Wait(4);
+    EXPECT_FALSE(player.Sees("prize")) << "Two skips finish two symbols only";
+}
+
+TEST_F(PaintingLockTest, AStencilWithoutASymbolIsIgnored)
+{
+    hall.Item("sign_5", {450, 100, 490, 140});
+    Open();
+    player.Click("sign_5");
+    player.Hold("sign_5");
+    ClickAt({400, 450});
+    EXPECT_TRUE(player.Carries("sign_5"));
+    EXPECT_FALSE(player.Sees("skip")) << "No symbol is shown";
+}
+
+struct Fault
+{
+    const char* omitted;
+    const char* complaint;
+};
+
+std::ostream& operator<<(std::ostream& out, const Fault& fault)
+{
+    return out << fault.omitted;
+}
+
+struct FaultyPaintingTest : PaintingLockTest, testing::WithParamInterface<Fault>
+{
+    FaultyPaintingTest() : PaintingLockTest(GetParam().omitted) {}
+};
+
+// Each fault shows where it is first needed: on opening, at the hint, on the drop or once the symbol is finished.
+TEST_P(FaultyPaintingTest, IsRefusedByName)
+{
+    EXPECT_THAT(
+        [&] {
+            Open();
+            player.Click("sign_1");
+            player.Press(HudControl::Hint);
+            player.Hold("sign_1");
+            ClickAt({400, 450});
+            player.Click("cheat");
+        },
+        ThrowsWith(GetParam().complaint));
+}
+
+INSTANTIATE_TEST_SUITE_P(Easel, FaultyPaintingTest,
+                         testing::Values(Fault{"@Brush", "'@Brush'"}, Fault{"@Brush/Palette2", "'Palette2'"},
+                                         Fault{"@colors", "'@colors'"}, Fault{"@parts", "'@parts'"},
+                                         Fault{"@parts/Drop", "'Drop'"}, Fault{"skip.Class", "'skip'"},
+                                         Fault{"Symbol1/left.Color", "'Color'"}, Fault{"bg/Symbol1", "'Symbol1'"}));
 
 } // namespace
