@@ -1,13 +1,17 @@
+#include "engine/core/exception.h"
 #include "engine/graphics/graphics.h"
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/pause_menu.h"
+#include "game/chapter/quest_object_list.h"
 #include "game/common/game_player_profile.h"
 #include "game/common/menu/options_dialog.h"
 #include "game/interface/book_dlg.h"
 #include "game/interface/quest_game_pause_dlg.h"
 #include "game/interface/quest_guide_dlg.h"
 #include "game/interface/quest_notice_dialogs.h"
+#include "game/objects/quest_object.h"
+#include "sdk/place/place_object_node.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/game/player.h"
 
@@ -87,7 +91,7 @@ protected:
 
     double Seconds() { return static_cast<double>(game.Clock().NowMicroseconds()) / 1e6; }
 
-    /// The hints leave a menu or a book to the player, as they should; so the player closes them first.
+    /// The hints leave a menu, a book or a tip to the player, as they should; so the player closes them first.
     void CloseWhatIsOpen()
     {
         for (int attempt = 0; attempt < 12 && game.Shows<CPartGame>(); ++attempt)
@@ -106,7 +110,7 @@ protected:
             else if (bookOpen)
                 button = game.FindControl(CBookDlg::kClose) ? CBookDlg::kClose : CQuestGuidePictureDlg::kClose;
             if (!button)
-                return;
+                return player.ReadOn();
             if (game.FindControl(*button))
                 game.ClickControl(*button);
             game.Run(1, kTick);
@@ -118,6 +122,29 @@ protected:
         const Engine::Graphics::CGraphics& graphics = game.App().GetGraphics();
         return {std::uniform_int_distribution(0, graphics.GetWidth() - 1)(random),
                 std::uniform_int_distribution(0, graphics.GetHeight() - 1)(random)};
+    }
+
+    /// Most of the screen is scenery; a monkey that sometimes hits a thing gets further into the story.
+    std::optional<CPoint> SomeThing()
+    {
+        if (!game.Shows<CPartGame>())
+            return {};
+        const CPartGame& chapter = game.Screen<CPartGame>();
+        std::vector<const CQuestObject*> here;
+        for (const CQuestObject* object : chapter.GetQuestObjects().GetAll())
+            if (object->location && object->location == chapter.GetCurrentLocation() && object->IsVisible())
+                here.push_back(object);
+        if (here.empty())
+            return {};
+        const CQuestObject& object = *here[std::uniform_int_distribution<size_t>(0, here.size() - 1)(random)];
+        try
+        {
+            return player.Aim(object.GetPlaceObject().GetName().AsView());
+        }
+        catch (const Engine::CException&)
+        {
+            return {};
+        }
     }
 
     void Drag()
@@ -157,7 +184,8 @@ protected:
         const int pick = std::uniform_int_distribution(0, 99)(random);
         if (pick < 55)
         {
-            game.Click(Anywhere());
+            const std::optional<CPoint> thing = pick < 30 ? SomeThing() : std::nullopt;
+            game.Click(thing.value_or(Anywhere()));
             ++tally.clicks;
         }
         else if (pick < 65)
@@ -188,6 +216,7 @@ protected:
     std::seed_seq seeds{seed, static_cast<unsigned>(GetParam().position)};
     std::mt19937 random{seeds};
     GameRunner game;
+    Player player{game};
     Tally tally;
     std::string log;
 };
@@ -207,7 +236,7 @@ TEST_P(RandomPlayTest, NeitherCrashesNorLeadsIntoADeadEnd)
     game.UnlockDebugKeys();
     game.SwitchFullAutoOn();
     EXPECT_TRUE(game.RunUntil([&] { return IsComplete(); }, kFinishLimit, 1.0 / 20))
-        << "Stuck in " << Player(game).Location();
+        << "Stuck in " << player.Location();
     if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
         game.SaveScreenshot(fmt::format("{}/random-{}-{}.png", folder, GetParam().name, seed));
     KeepLog();
