@@ -5,7 +5,8 @@
 # kills the game with SIGKILL around it: at a random moment, or exactly as the save opens, writes, syncs or renames
 # its file. After every kill the configuration file must be whole, hold every player, and be the last save that was
 # completed; the next start must resume the chapter from it. Needs Xvfb, xdotool and strace; takes some seconds a kill.
-# BUILD names the build folder (build/release). On a failure, the folder of the round is kept and named.
+# BUILD names the build folder (build/release). On a failure, the folder of the round is kept and named. With SHOTS
+# naming a folder, a round in which no save came leaves a picture there of what the game showed instead.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -150,6 +151,15 @@ EOF
         sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
     else
         for _ in $(seq 40); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+        # The map stays shut during a lesson, and some moments hold the menu back; quitting always saves.
+        if kill -0 "$game" 2>/dev/null && ! grep -q 'cfg\.tmp", O_WRONLY' "$work/trace"; then
+            trigger="$trigger (no save came), quit"
+            kill -TERM "$game"
+            for _ in $(seq 40); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+        fi
+    fi
+    if [[ ${SHOTS:-} ]] && ! grep -q 'cfg\.tmp", O_WRONLY' "$work/trace"; then
+        import -window "$window" "$SHOTS/round$round.png" 2>/dev/null || true
     fi
     kill -KILL "$game" 2>/dev/null || true
     while kill -0 "$tracer" 2>/dev/null; do sleep 0.1; done
