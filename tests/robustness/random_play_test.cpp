@@ -54,6 +54,8 @@ struct Tally
     int keys = 0;
     /// Times that the chapter was left, for the menu or the desktop, and entered again.
     int returns = 0;
+    /// Times that the game was closed and started again in the middle of something.
+    int restarts = 0;
 };
 
 /// Plays a chapter with random clicks, drags and keys, as someone would who has never seen a game, and then lets the
@@ -179,8 +181,18 @@ protected:
             game.Type(std::u16string(1, static_cast<char16_t>(letter)));
     }
 
+    /// Closing the game saves it wherever it stands, and the next start must go on from there.
+    void Restart()
+    {
+        KeepLog();
+        Start();
+        ++tally.restarts;
+    }
+
     void DoSomething()
     {
+        if (std::uniform_int_distribution(0, 149)(random) == 0)
+            return Restart();
         const int pick = std::uniform_int_distribution(0, 99)(random);
         if (pick < 55)
         {
@@ -227,9 +239,10 @@ TEST_P(RandomPlayTest, NeitherCrashesNorLeadsIntoADeadEnd)
     SCOPED_TRACE(fmt::format("DUSK_RANDOM_PLAY_SEED={}", seed));
     Start();
     PlayAtRandom(seconds);
-    std::cout << fmt::format("{}: {} s of game time, {} clicks, {} right clicks, {} drags, {} keys, left {} times\n",
-                             GetParam().name, seconds, tally.clicks, tally.rightClicks, tally.drags, tally.keys,
-                             tally.returns);
+    std::cout << fmt::format(
+        "{}: {} s of game time, {} clicks, {} right clicks, {} drags, {} keys, left {} times, restarted {} times\n",
+        GetParam().name, seconds, tally.clicks, tally.rightClicks, tally.drags, tally.keys, tally.returns,
+        tally.restarts);
 
     ComeBackWhenLeft();
     CloseWhatIsOpen();
