@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # tests/robustness/kill_around_saves.sh [KILLS] [SEED]
 #
-# Plays the built game in a window of its own, sets off a save (opening the map, leaving the chapter, quitting) and
-# kills the game with SIGKILL around it: at a random moment, or exactly as the save opens, writes, syncs or renames
+# Plays the built game in a window of its own, sets off a save (opening the map, leaving the chapter, quitting, signing
+# in as a new player) and kills the game with SIGKILL around it: at a random moment, or exactly as the save opens, writes, syncs or renames
 # its file. After every kill the configuration file must be whole, hold every player, and be the last save that was
 # completed; the next start must resume the chapter from it. Needs Xvfb, xdotool and strace; takes some seconds a kill.
 # BUILD names the build folder (build/release). On a failure, the folder of the round is kept and named. With SHOTS
@@ -35,7 +35,7 @@ export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
 
 players=(Ada Bo Cy)
-triggers=(map leave quit)
+triggers=(map leave quit sign)
 moments=(timed timed timed open write1 write2 fsync rename)
 failures=0
 
@@ -46,7 +46,7 @@ fail() {
 }
 
 # The hexadecimal bytes of a file, as the trace's dumps give them.
-hex_of() { od -An -tx1 -v "$1" | tr -d ' \n'; }
+hex_of() { [[ ! -f $1 ]] || od -An -tx1 -v "$1" | tr -d ' \n'; }
 
 # Reads the trace of one run: how many saves were completed, and the bytes of the last one and of one cut short.
 read_trace() {
@@ -72,32 +72,43 @@ for round in $(seq "$kills"); do
     chapter=$(((round - 1) % 6 + 1))
     trigger=${triggers[RANDOM % ${#triggers[@]}]}
     moment=${moments[RANDOM % ${#moments[@]}]}
-    home=$work/home$chapter
+    # A new player signs in on a first start; the others play on in one home for each chapter.
+    if [[ $trigger == sign ]]; then
+        home=$work/sign$round
+        start="move_to_menu=\"1\""
+        ready=DDDone
+    else
+        home=$work/home$chapter
+        start="move_to_game=\"1\" move_to_game_chapter=\"$chapter\""
+        ready="Check samples end"
+    fi
     folder="$home/Talmere Games/Dusk Weave - Gilded Frames"
     config=$folder/DuskWeaveCE.cfg
     if [[ ! -d $folder ]]; then
         mkdir -p "$folder"
-        "$tool" make "$config" "${players[@]}"
+        [[ $trigger == sign ]] || "$tool" make "$config" "${players[@]}"
     fi
     cat >"$work/game/Settings.xml" <<EOF
 <?xml version="1.0" encoding="UTF-8"?>
-<settings scenecodegen="Off" move_to_game="1" move_to_game_chapter="$chapter">
+<settings scenecodegen="Off" $start>
     <graphics driver="OpenGL" fullscreen="Off"/>
 </settings>
 EOF
     before=$(hex_of "$config")
     rm -f "$folder/DuskWeave.log"
 
-    # The nth call of the save's file; the first opening is the reading at the start.
+    # The nth call of the save's file; the first opening is the reading at the start, when there is a file.
     inject=()
     nth=1
+    opened=0
+    [[ ! -f $config ]] || opened=1
     # Quitting saves twice; a kill in the second save tries the moments after one has been completed.
     if [[ $trigger == quit && $moment != timed && $((RANDOM % 2)) == 1 ]]; then
         nth=2
         moment=$moment-of-second
     fi
     case $moment in
-    open*) inject=(-e "inject=openat:signal=KILL:when=$((nth + 1))") ;;
+    open*) inject=(-e "inject=openat:signal=KILL:when=$((nth + opened))") ;;
     write1*) inject=(-e "inject=write:signal=KILL:when=$((nth * 2 - 1))") ;;
     write2*) inject=(-e "inject=write:signal=KILL:when=$((nth * 2))") ;;
     fsync*) inject=(-e "inject=fsync:signal=KILL:when=$nth") ;;
@@ -112,11 +123,14 @@ EOF
     game=
     for _ in $(seq 100); do
         game=$(pgrep -P "$tracer" || true)
-        [[ -n $game ]] && grep -qs "Check samples end" "$folder/DuskWeave.log" && break
+        [[ -n $game ]] && grep -qs "$ready" "$folder/DuskWeave.log" && break
         sleep 0.2
     done
     window=$(xdotool search --sync --pid "$game" 2>/dev/null | tail -1)
     sleep 1
+    if [[ $trigger == sign ]]; then
+        sleep 4
+    else
 
     # Through the opening words of the chapter, which hold the map back, and some play.
     for _ in $(seq 6); do
@@ -127,6 +141,7 @@ EOF
         click $((60 + RANDOM % 900)) $((150 + RANDOM % 450))
         sleep 0.3
     done
+    fi
 
     case $trigger in
     map) click 969 727 ;;
@@ -138,6 +153,10 @@ EOF
         click 419 506
         ;;
     quit) kill -TERM "$game" ;;
+    sign)
+        xdotool type --delay 60 Ada
+        xdotool key Return
+        ;;
     esac
 
     delay=
@@ -147,12 +166,13 @@ EOF
         map) delay=$((RANDOM % 300)) ;;
         quit) delay=$((RANDOM % 60)) ;;
         leave) delay=$((1800 + RANDOM % 700)) ;;
+        sign) delay=$((RANDOM % 200)) ;;
         esac
         sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
     else
         for _ in $(seq 40); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
         # The map stays shut during a lesson, and some moments hold the menu back; quitting always saves.
-        if kill -0 "$game" 2>/dev/null && ! grep -q 'cfg\.tmp", O_WRONLY' "$work/trace"; then
+        if [[ $trigger != sign ]] && kill -0 "$game" 2>/dev/null && ! grep -q 'cfg\.tmp", O_WRONLY' "$work/trace"; then
             trigger="$trigger (no save came), quit"
             kill -TERM "$game"
             for _ in $(seq 40); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
@@ -176,7 +196,12 @@ EOF
     if [[ $after != "$expected" && ( -z $cut || $after != "$cut" ) ]]; then
         fail "the file is not the last completed save"
     fi
-    if ! report=$("$tool" show "$config"); then
+    if [[ $trigger == sign ]]; then
+        # Letters typed while the dialog still fades in are lost, so the name may be short.
+        if [[ $done -gt 0 ]] && ! "$tool" show "$config" | grep -q "^\*[Ada]"; then
+            fail "the new player is lost"
+        fi
+    elif ! report=$("$tool" show "$config"); then
         fail "the file is refused"
     else
         for player in "${players[@]}"; do
