@@ -220,5 +220,26 @@ EOF
     fi
 done
 
+# One more start in each home checks that the last kill there left a save that the chapter resumes from.
+for home in "$work"/home*; do
+    [[ -z ${keep:-} && -d $home ]] || break
+    folder="$home/Talmere Games/Dusk Weave - Gilded Frames"
+    sed -i "s/move_to_game_chapter=\"[0-9]*\"/move_to_game_chapter=\"${home##*home}\"/; s/move_to_menu=\"1\"/move_to_game=\"1\" move_to_game_chapter=\"${home##*home}\"/" "$work/game/Settings.xml"
+    rm -f "$folder/DuskWeave.log"
+    (cd "$work/game" && XDG_DATA_HOME=$home exec ./DuskWeave >"$work/output" 2>&1) &
+    game=$!
+    disown
+    for _ in $(seq 100); do
+        grep -qs "Check samples end" "$folder/DuskWeave.log" && break
+        sleep 0.2
+    done
+    kill -KILL "$game" 2>/dev/null || true
+    if ! grep -qs "Check samples end" "$folder/DuskWeave.log" ||
+        grep -E "could not be read|starts afresh|Exception" "$folder/DuskWeave.log"; then
+        fail "the last start in ${home##*/} did not resume the last save"
+    fi
+    echo "last start in ${home##*/}: resumed"
+done
+
 echo "$failures failures"
 [[ $failures == 0 ]]
