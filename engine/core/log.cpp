@@ -96,6 +96,14 @@ void CLog::Emit(const CString& message, Prefix prefix, std::string_view ending)
         rest.remove_prefix(length);
     } while (!rest.empty());
 
+    // Each write goes to the file at once, so that a killed program keeps its last words. A full disk must not silence
+    // them either, and a failed save is worth most then.
+    if (std::fflush(m_file) != 0)
+    {
+        std::clearerr(m_file);
+        std::fwrite(text.c_str(), 1, text.AsView().size(), stderr);
+    }
+
     if (m_closeAfterEachWrite)
         CloseFile();
 }

@@ -9,6 +9,7 @@ namespace Engine
 {
 
 /// The process-wide text log. It drops everything until it is opened, and never fails. One thread writes at a time.
+/// Every write reaches the file at once; what the file cannot take goes to standard error.
 class CLog
 {
 public:

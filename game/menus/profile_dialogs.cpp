@@ -31,6 +31,11 @@ CPlayersList& ProfileDialogs::GetList() const
     return m_dialogs.profiles->GetChildAs<CPlayersList>(ProfilesControl::List);
 }
 
+void ProfileDialogs::Store() const
+{
+    m_app.SaveConfigFile();
+}
+
 void ProfileDialogs::FillList() const
 {
     const CStdGamePlayerProfiles& profiles = m_app.GetProfiles();
@@ -58,6 +63,7 @@ void ProfileDialogs::ActivateSelected() const
     CStdGamePlayerProfiles& profiles = m_app.GetProfiles();
     const CListRowItem* row = GetList().GetSelectedItem();
     profiles.SetActiveProfile(row ? &profiles.GetProfile(row->GetData()) : nullptr);
+    Store();
 }
 
 void ProfileDialogs::DeleteSelected() const
@@ -67,6 +73,7 @@ void ProfileDialogs::DeleteSelected() const
         profiles.RemoveProfile(row->GetData());
     if (profiles.GetCount() > 0)
         profiles.SetActiveProfile(&profiles.GetProfile(0));
+    Store();
     FillList();
 }
 
@@ -126,6 +133,7 @@ bool ProfileDialogs::AddProfile(const NameField& field) const
     if (!Accept(field, name, profiles.HasName(name)))
         return false;
     profiles.SetActiveProfile(&profiles.AddProfile(name));
+    Store();
     FillList();
     return true;
 }
@@ -152,6 +160,7 @@ bool ProfileDialogs::Rename() const
         return false;
     if (profile)
         profile->SetName(name);
+    Store();
     FillList();
     return true;
 }

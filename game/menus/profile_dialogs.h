@@ -7,7 +7,8 @@ class CPlayersList;
 class IGameServices;
 class MenuDialogs;
 
-/// What the profile dialogs do to the list of players. Nothing is saved here.
+/// What the profile dialogs do to the list of players. Every change is saved at once, so that no player is lost
+/// when the game ends without quitting.
 class ProfileDialogs
 {
 public:
@@ -39,6 +40,7 @@ private:
     };
 
     CPlayersList& GetList() const;
+    void Store() const;
     bool AddProfile(const NameField& field) const;
     static Engine::CString ReadName(const NameField& field);
     bool Accept(const NameField& field, std::string_view name, bool taken) const;

@@ -77,6 +77,27 @@ TEST_F(ConfigFileTest, AFailedOrKilledSaveLeavesTheOldFile)
     EXPECT_EQ(loaded.profiles.GetCount(), 2);
 }
 
+TEST_F(ConfigFileTest, OnceTheDiskHasRoomAgainTheNextSaveSucceeds)
+{
+    CLog::Instance().Close();
+    const auto saveOnAFullDiskAndAgain = [&] {
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        const rlimit full{20, room.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        std::signal(SIGXFSZ, SIG_IGN);
+        saved.profiles.AddProfile("Cy");
+        const bool failedCleanly = !saved.Save(path) && !std::filesystem::exists(path + ".tmp");
+        setrlimit(RLIMIT_FSIZE, &room);
+        std::_Exit(failedCleanly && saved.Save(path) ? 0 : 1);
+    };
+    EXPECT_EXIT(saveOnAFullDiskAndAgain(), testing::ExitedWithCode(0), "");
+
+    Config loaded;
+    ASSERT_TRUE(loaded.Load(path));
+    EXPECT_EQ(loaded.profiles.GetCount(), 3);
+}
+
 TEST_F(ConfigFileTest, AnyChangedByteIsRefused)
 {
     const std::vector<uint8_t> good = folder.ReadBytes("game.cfg");

@@ -36,3 +36,19 @@ TEST(Log, StampsAndIndentsEveryLineOnceOpened)
                     "[##:##:##] [Sound end]\n"
                     "[##:##:##] SURVEY: time = #.######\n");
 }
+
+TEST(Log, WhatTheFileCannotTakeGoesToStandardError)
+{
+    const Testing::TempFolder folder;
+    CLog& log = CLog::Instance();
+    log.Open(folder.Path("game.log"), false);
+    log.WriteLine("kept at once");
+    EXPECT_NE(folder.ReadText("game.log").find("kept at once"), std::string::npos);
+
+    log.Open("/dev/full", false);
+    testing::internal::CaptureStderr();
+    log.WriteLine("Cannot write file '%s'", "game.cfg");
+    const std::string shown = testing::internal::GetCapturedStderr();
+    log.Close();
+    EXPECT_NE(shown.find("Cannot write file 'game.cfg'\n"), std::string::npos);
+}

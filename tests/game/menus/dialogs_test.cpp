@@ -1,3 +1,4 @@
+#include "engine/core/player_profiles.h"
 #include "engine/graphics/graphics.h"
 #include "engine/sound/sound_manager.h"
 #include "game/common/game_config_file.h"
@@ -47,6 +48,21 @@ protected:
         game.ReleaseButton();
     }
     ConfigOptions& Options() const { return game.App().GetConfigFile().GetOptions(); }
+    /// What a game killed now would find on its next start.
+    std::vector<std::string> NamesOnDisk() const
+    {
+        CGameConfigFile config;
+        CStdGamePlayerProfiles profiles([] { return std::make_unique<CGamePlayerProfile>(); });
+        config.SetProfiles(&profiles);
+        std::vector<std::string> names;
+        if (!config.Load(game.App().GetConfigPath().AsView()))
+            return names;
+        for (int index = 0; index < profiles.GetCount(); ++index)
+            names.emplace_back(profiles.GetProfile(index).GetName());
+        if (const CStdGamePlayerProfile* active = profiles.GetActiveProfile())
+            names.push_back("active " + std::string(active->GetName()));
+        return names;
+    }
 };
 
 TEST_F(MenuDialogsTest, FirstPlayerSignsIn)
@@ -117,6 +133,22 @@ TEST_F(MenuDialogsTest, PlayersAreCreatedRenamedSelectedAndDeleted)
     Press(DeleteControl::Yes);
     EXPECT_THAT(Names(), ElementsAre("ada"));
     EXPECT_EQ(Profile().GetName(), "ada");
+}
+
+TEST_F(MenuDialogsTest, EveryChangeOfPlayersIsOnDiskAtOnce)
+{
+    StartAs(u"Ada");
+    EXPECT_THAT(NamesOnDisk(), ElementsAre("Ada", "active Ada"));
+    AddPlayer(u"Bo");
+    EXPECT_THAT(NamesOnDisk(), ElementsAre("Ada", "Bo", "active Bo"));
+    Press(MainControl::ChangePlayer);
+    Press(ProfilesControl::Rename);
+    ClearEdit();
+    EnterName(u"Cy");
+    EXPECT_THAT(NamesOnDisk(), ElementsAre("Ada", "Cy", "active Cy"));
+    Press(ProfilesControl::Delete);
+    Press(DeleteControl::Yes);
+    EXPECT_THAT(NamesOnDisk(), ElementsAre("Ada", "active Ada"));
 }
 
 TEST_F(MenuDialogsTest, SixPlayersFillTheBook)

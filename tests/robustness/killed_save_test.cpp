@@ -1,0 +1,93 @@
+#include "game/common/game_config_file.h"
+#include "game/common/game_player_profile.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <set>
+#include <thread>
+
+using namespace Engine;
+
+namespace
+{
+
+/// The game's configuration; with a byte, two players, the second in the middle of a chapter whose save is all that
+/// byte.
+struct Config
+{
+    Config() { file.SetProfiles(&profiles); }
+    explicit Config(uint8_t saveByte) : Config()
+    {
+        profiles.AddProfile("Ada");
+        auto& playing = static_cast<CGamePlayerProfile&>(profiles.AddProfile("Bo"));
+        profiles.SetActiveProfile(&playing);
+        // Large, so that writing it takes long enough to be caught in the middle.
+        playing.storySave = CMemoryStream(std::vector<uint8_t>(kSaveSize, saveByte));
+    }
+
+    static constexpr size_t kSaveSize = 1 << 20;
+
+    CGameConfigFile file;
+    CStdGamePlayerProfiles profiles{[] { return std::make_unique<CGamePlayerProfile>(); }};
+};
+
+/// Saves one chapter after another, until it is killed.
+[[noreturn]] void KeepSaving(const std::string& path)
+{
+    Config first(1);
+    Config second(2);
+    for (;;)
+    {
+        first.file.Save(path);
+        second.file.Save(path);
+    }
+}
+
+} // namespace
+
+TEST(KilledSave, LeavesTheLastWholeSaveWithEveryPlayer)
+{
+    const Testing::TempFolder folder;
+    const std::string path = folder.Path("game.cfg");
+    ASSERT_TRUE(Config(0).file.Save(path));
+
+    // The kills fall anywhere in the first three saves, however fast this machine saves.
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Config(1).file.Save(folder.Path("timed.cfg")));
+    const auto saving =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    std::uniform_int_distribution<int64_t> moment(0, 3 * saving.count());
+
+    std::mt19937 random(7);
+    std::set<int> seen;
+    for (int kill = 0; kill < 24; ++kill)
+    {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0)
+            KeepSaving(path);
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        waitpid(saver, &status, 0);
+
+        Config loaded;
+        ASSERT_TRUE(loaded.file.Load(path)) << "after kill " << kill;
+        ASSERT_EQ(loaded.profiles.GetCount(), 2);
+        EXPECT_EQ(loaded.profiles.GetProfile(0).GetName(), "Ada");
+        const auto& playing = static_cast<const CGamePlayerProfile&>(*loaded.profiles.GetActiveProfile());
+        const std::vector<uint8_t> save = playing.storySave.CopyBytes();
+        ASSERT_EQ(save.size(), Config::kSaveSize);
+        EXPECT_EQ(std::ranges::count(save, save.front()), std::ssize(save));
+        seen.insert(save.front());
+    }
+    // Else the kills came too early or too late to prove anything.
+    EXPECT_TRUE(seen.contains(1) && seen.contains(2)) << "saw " << seen.size() << " saves";
+}
