@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_notices.h"
+#include "game/chapter/character_dialog.h"
 #include "game/chapter/empty_clicks.h"
 #include "game/chapter/hidden_object_search.h"
 #include "game/chapter/idle_hints.h"
@@ -44,6 +45,19 @@ bool HasLivingParticles(const CQuestObject& object)
     return object.GetPlaceObject().IsEmitter() && object.GetPlaceObject().AsGlimObject().IsAnyActive();
 }
 
+bool IsTalk(const LogicSDK::CLogicBlock& block)
+{
+    return block.GetKind() == LogicSDK::BlockKind::Message && block.GetProperties().GetOr("MessageBox", false);
+}
+
+/// A wait before a conversation delays the block in front of its first line, which brings the speakers on.
+bool OpensTalk(const LogicSDK::CLogicBlock& block)
+{
+    return IsTalk(block) || std::ranges::any_of(block.GetAllOutgoing(), [](const LogicSDK::CLogicConnector* next) {
+               return IsTalk(next->GetTargetBlock());
+           });
+}
+
 } // namespace
 
 void CLogicTasks::Schedule(CLogicBlockHandler* handler, LogicEvent event, double delay, LogicWait wait)
@@ -57,6 +71,11 @@ bool CLogicTasks::IsSpared(const DelayedConnection& entry, DelayedRun run) const
 {
     if (run.holdWhileResultDialog && entry.wait == LogicWait::ResultDialog &&
         m_game.GetNotices().GetHiddenResultDialog())
+        return true;
+    // A conversation that falls due while another is open would replace it, and lose it with its speakers still
+    // counted: it waits for its turn. Only a save takes it at once.
+    if ((run.holdWhileResultDialog || !run.force) && m_game.GetCharacterDialog().GetDialog() &&
+        OpensTalk(entry.event.connection->GetTargetBlock()))
         return true;
     return run.locationsOnly && !dynamic_cast<CLocation*>(entry.handler);
 }

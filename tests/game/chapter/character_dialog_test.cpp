@@ -1,0 +1,81 @@
+#include "game/chapter/block_handlers.h"
+#include "game/chapter/character_dialog.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/person_view.h"
+#include "sdk/logic/logic_block.h"
+#include "tests/support/chapter/chapter_fixture.h"
+
+using namespace Testing;
+
+namespace
+{
+
+class CharacterDialogTest : public ChapterTest
+{
+protected:
+    CharacterDialogTest()
+    {
+        logic.Click(hall.Object("door", {200, 200, 300, 400})).MoveTo(cellar.Block());
+        logic.Click(cellar.Object("stairs", {800, 100, 900, 200})).MoveTo(hall.Block());
+        logic.Click(cellar.Object("safe_door", {100, 100, 200, 200})).MoveTo(safe.Block());
+        // As a story builds "enter cellar once: wait 3, keeper ...".
+        const auto relay = logic.Every("relay", 1);
+        cellar.Block().Trigger(logic.Once("first_cellar").Trigger(relay).After(3));
+        relay.Trigger(logic.Speech("greeting", "CHAPTER", Speaker(cellar, "keeper", 500)).Show(Lamp("greeted", 700)));
+    }
+
+    Authoring::CLogicNode Speaker(TestRoom& room, std::string_view name, int left)
+    {
+        return room.Object(name, {left, 250, left + 150, 500}).Hidden().Set("Person", true).Set("HeroPerson", true);
+    }
+    Authoring::CLogicNode Lamp(std::string_view name, int left)
+    {
+        return hall.Object(name, {left, 550, left + 20, 570}).Hidden();
+    }
+
+    std::string Talk() const
+    {
+        const CMessageBlockHandler* handler = player.Chapter().GetCharacterDialog().GetHandler();
+        return handler ? std::string(handler->GetBlock().GetName()) : "";
+    }
+    int ShownPersons() const { return player.Chapter().GetPersonView().GetShownPersons(); }
+
+    TestRoom& cellar = chapter.AddRoom("cellar", Paint::Blue);
+    TestRoom& safe = chapter.AddCloseUp("safe", cellar, {400, 150, 650, 400}, Paint::Green);
+};
+
+TEST_F(CharacterDialogTest, ATalkThatFallsDueDuringAnotherWaitsForItsTurn)
+{
+    Speaker(hall, "maid", 650);
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("ring", "CHAPTER", Speaker(hall, "butler", 350))
+                     .Set(LogicSDK::PropertyName::kSecondPerson, hall.Reference("maid"))
+                     .Show(Lamp("rung", 750)));
+    Start();
+
+    // The player leaves during the wait and starts another conversation before it is over.
+    player.Click("door");
+    player.Click("stairs");
+    player.Click("bell");
+    ASSERT_EQ(Talk(), "ring");
+    player.Wait(4);
+    EXPECT_EQ(Talk(), "ring");
+
+    player.ReadOn();
+    // What was left of its wait runs after the other.
+    EXPECT_TRUE(player.WaitUntil([&] { return Talk() == "greeting"; }, 4));
+    EXPECT_EQ(ShownPersons(), 1);
+    player.ReadOn();
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("rung"));
+    EXPECT_TRUE(player.Sees("greeted"));
+    EXPECT_EQ(ShownPersons(), 0);
+
+    // With nobody left standing, a close-up stays open.
+    player.Click("door");
+    player.Click("safe_door");
+    player.Wait(1);
+    EXPECT_EQ(player.Location(), "safe");
+}
+
+} // namespace
