@@ -51,8 +51,7 @@ public:
 std::vector<std::string> CountingOptions()
 {
     return {"--toggle-collect=CGameApplication::Update*", "--toggle-collect=Engine::CStandardApplication::RunSteps*",
-            "--toggle-collect=Engine::CStandardApplication::RenderFrame*",
-            "--toggle-collect=Engine::Graphics::RenderQueue::Flush*", "--collect-atstart=no"};
+            "--toggle-collect=Engine::CStandardApplication::RenderFrame*", "--collect-atstart=no"};
 }
 
 int CountChapterFrames(int position)
@@ -100,28 +99,47 @@ std::string ResolveName(std::string_view text, std::map<std::string, std::string
     return names[id];
 }
 
+/// The software driver's own drawing, which the frame hands work to.
+bool IsDriverDrawing(std::string_view function)
+{
+    return function.starts_with("Engine::Graphics::CGraphics_SFTW::gDrawPrimitive(") ||
+           function.starts_with("Engine::Graphics::CGraphics_SFTW::gClear(");
+}
+
 CountedScene ReadDump(const fs::path& path)
 {
     CountedScene scene;
     std::ifstream file(path);
     std::map<std::string, std::string> names;
     std::string line;
-    bool callsToDraw = false;
+    std::string callee;
+    bool callCost = false;
+    double driver = 0;
     constexpr std::string_view kTrigger = "desc: Trigger: Client Request: ";
     while (std::getline(file, line))
     {
-        if (line.starts_with(kTrigger))
+        if (std::exchange(callCost, false))
+        {
+            // The line after a call holds its position and the instructions spent in it, the callee's included.
+            if (IsDriverDrawing(callee))
+                driver += std::stod(line.substr(line.rfind(' ') + 1));
+        }
+        else if (line.starts_with(kTrigger))
             scene.name = line.substr(kTrigger.size());
         else if (line.starts_with("summary: "))
             scene.instructions = std::stod(line.substr(9));
         else if (line.starts_with("fn="))
             ResolveName(std::string_view(line).substr(3), names);
         else if (line.starts_with("cfn="))
-            callsToDraw = ResolveName(std::string_view(line).substr(4), names)
-                              .starts_with("Engine::Graphics::CDrawList::Draw(Engine::Graphics::DrawItem const&)");
-        else if (line.starts_with("calls=") && callsToDraw)
-            scene.drawItems += std::stod(line.substr(6));
+            callee = ResolveName(std::string_view(line).substr(4), names);
+        else if (line.starts_with("calls="))
+        {
+            callCost = true;
+            if (callee.starts_with("Engine::Graphics::CDrawList::Draw(Engine::Graphics::DrawItem const&)"))
+                scene.drawItems += std::stod(line.substr(6));
+        }
     }
+    scene.instructions -= driver;
     return scene;
 }
 } // namespace

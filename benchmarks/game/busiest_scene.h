@@ -12,14 +12,14 @@ namespace Bench
 /// elsewhere the frames just run. Returns the process's exit code.
 int CountChapterFrames(int position);
 
-/// Callgrind collects only in the frame update, the steps and the drawing, and not in the flushes, where the driver
-/// takes the queued items over. None of these runs inside another.
+/// Callgrind collects only in the frame update, the steps and the drawing. None of these runs inside another.
 std::vector<std::string> CountingOptions();
 
 /// The frames that CountChapterFrames counts in each location.
 inline constexpr int kCountedFrames = 5;
 
-/// Of one dump: the instructions and the items queued in draw lists, over all counted frames.
+/// Of one dump, over all counted frames: the instructions, less those of the software driver's drawing calls (its
+/// end of the scene and presentation are not counted at all), and the items queued in draw lists.
 struct CountedScene
 {
     std::string name;
