@@ -23,6 +23,8 @@ inline constexpr int kCountedFrames = 5;
 struct CountedScene
 {
     std::string name;
+    /// Of its chapter, in the order of play.
+    int position = 0;
     double instructions = 0;
     double drawItems = 0;
 };

@@ -45,7 +45,7 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::string& folder
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t child = 0;
-    const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         throw Engine::CException("Cannot start '%s': %s", arguments[0], std::strerror(error));

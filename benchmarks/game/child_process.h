@@ -11,8 +11,8 @@ namespace Bench
 /// Nanoseconds of the steady clock, which every process of the machine shares.
 int64_t NowNanoseconds();
 
-/// Starts a program in that folder, with that folder for its user data, and the rest of this process's environment.
-/// Throws CException when it cannot be started.
+/// Starts a program, looked for on the PATH when its name has no slash, in `folder`, with `dataHome` for its user
+/// data and the rest of this process's environment. Throws CException when it cannot be started.
 pid_t Spawn(const std::vector<std::string>& arguments, const std::string& folder, const std::string& dataHome);
 /// Its exit code, or 128 plus the signal that ended it.
 int Wait(pid_t child);

@@ -92,7 +92,7 @@ CountedScene FindBusiestScene(const fs::path& scratch)
     {
         const fs::path folder = scratch / fmt::format("frames{}", position);
         fs::create_directories(folder);
-        std::vector<std::string> command{"/usr/bin/valgrind", "--tool=callgrind",
+        std::vector<std::string> command{"valgrind", "--tool=callgrind",
                                          "--callgrind-out-file=" + (folder / "frames").string(),
                                          "--log-file=valgrind.log"};
         for (std::string& option : CountingOptions())
@@ -107,7 +107,10 @@ CountedScene FindBusiestScene(const fs::path& scratch)
         if (const int code = Wait(children[position - 1]); code != 0)
             throw Engine::CException("Counting the frames of the chapter at %d failed with %d", position, code);
         for (CountedScene& scene : ReadCountedScenes((scratch / fmt::format("frames{}", position) / "frames")))
+        {
+            scene.position = position;
             scenes.push_back(std::move(scene));
+        }
     }
     if (scenes.empty())
         throw Engine::CException("No frame was counted");
@@ -117,14 +120,6 @@ CountedScene FindBusiestScene(const fs::path& scratch)
         fmt::print(stderr, "    {:<40} {:>8.2f} M instructions {:>6.0f} draw items a frame\n", scene.name,
                    scene.instructions / kCountedFrames / 1e6, scene.drawItems / kCountedFrames);
     return scenes.front();
-}
-
-int ChapterPositionOf(const CountedScene& scene)
-{
-    // The chapter order of the collector's edition, by the number in the chapter's folder.
-    constexpr int kPositionOfFolder[] = {0, 3, 1, 2, 4, 5};
-    const int folder = std::stoi(scene.name.substr(std::string_view("chapter").size()));
-    return kPositionOfFolder[folder - 1] + 1;
 }
 
 void MeasureStartUp(const fs::path& scratch)
@@ -219,7 +214,7 @@ int Measure()
     const std::string place = busiest.name.substr(0, busiest.name.find(' '));
     PrintAtMost(fmt::format("Busiest scene, {} / 3 M instructions", place), busiest.instructions / kCountedFrames,
                 kInstructionsPerFrame, Millions);
-    const int position = ChapterPositionOf(busiest);
+    const int position = busiest.position;
     MeasureStartUp(scratch);
     MeasureChapterLoads(scratch, position);
     MeasureSoftwareMemory(scratch, position);
