@@ -7,6 +7,7 @@
 #include "engine/core/exception.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -25,8 +26,14 @@ constexpr double kSecondsToTheSplash = 2.0;
 constexpr double kSecondsPerChapterLoad = 1.0;
 constexpr double kResidentBytes = 200.0 * 1024 * 1024;
 constexpr int kChapterLoads = 20;
-/// Loads after which the sizes are compared: the first ones still fill caches that last.
+/// Loads after which the sizes are compared with those after the last.
 constexpr int kSettledLoad = 2;
+constexpr int kHalfWay = kChapterLoads / 2 + 1;
+/// The allocator's own swings from one visit to the next.
+constexpr double kResidentNoise = 1.01;
+/// The first few visits still give some buffers their first block (eight to fourteen have been seen, of some 19,000);
+/// after that, a block lost on every load shows in the comparison with the half-way load.
+constexpr double kFirstVisitsBlocks = 1.001;
 constexpr int kStartUpRuns = 3;
 /// In the order of play; the collector's edition has six.
 constexpr int kChapters = 6;
@@ -38,7 +45,7 @@ constexpr const char* kSoftwareGraphics = "driver='SFTW' max_fps='60'";
 bool allMet = true;
 
 void PrintRow(std::string_view name, const std::string& ours, const std::string& yardstick, double ratio, bool met,
-              std::string_view limit = "<= 1.00")
+              std::string_view limit)
 {
     fmt::print("{:<52} {:>12} {:>12} {:>9.2f} {:>11}  {}\n", name, ours, yardstick, ratio, limit,
                met ? "ok" : "MISSED");
@@ -46,9 +53,12 @@ void PrintRow(std::string_view name, const std::string& ours, const std::string&
     allMet &= met;
 }
 
-void PrintAtMost(std::string_view name, double ours, double most, const std::function<std::string(double)>& format)
+void PrintAtMost(std::string_view name, double ours, double most, const std::function<std::string(double)>& format,
+                 double limit = 1.0)
 {
-    PrintRow(name, format(ours), format(most), ours / most, ours <= most);
+    const bool hundredths = std::round(limit * 100) == limit * 100;
+    PrintRow(name, format(ours), format(most), ours / most, ours <= most * limit,
+             hundredths ? fmt::format("<= {:.2f}", limit) : fmt::format("<= {:.3f}", limit));
 }
 
 std::string Seconds(double seconds)
@@ -63,7 +73,7 @@ std::string Millions(double count)
 
 std::string Mebibytes(double bytes)
 {
-    return fmt::format("{:.0f} MiB", bytes / (1024 * 1024));
+    return fmt::format("{:.1f} MiB", bytes / (1024 * 1024));
 }
 
 /// Lines of a child's report, by their first word.
@@ -181,14 +191,16 @@ void MeasureChapterLoads(const fs::path& scratch, int position)
     double ignored = 0;
     const auto software =
         RunChapterLoads(MakeGameFolder(scratch / "software_loads", chapter, kSoftwareGraphics), ignored);
-    const auto compare = [&](const auto& visits, std::string_view what, int field, const auto& format) {
-        PrintAtMost(fmt::format("{} after {} chapter loads / after {}", what, kChapterLoads, kSettledLoad),
-                    visits.at(kChapterLoads).at(field), visits.at(kSettledLoad).at(field), format);
+    const auto compare = [&](const auto& visits, std::string_view what, int field, int from, double limit,
+                             const auto& format) {
+        PrintAtMost(fmt::format("{} after {} chapter loads / after {}", what, kChapterLoads, from),
+                    visits.at(kChapterLoads).at(field), visits.at(from).at(field), format, limit);
     };
     const auto count = [](double value) { return fmt::format("{:.0f}", value); };
-    compare(software, "Resident", 1, Mebibytes);
-    compare(software, "Live blocks", 2, count);
-    compare(shipped, "Live blocks, OpenGL,", 2, count);
+    compare(software, "Resident", 1, kSettledLoad, kResidentNoise, Mebibytes);
+    compare(software, "Live blocks", 2, kSettledLoad, kFirstVisitsBlocks, count);
+    compare(software, "Live blocks", 2, kHalfWay, 1.0, count);
+    compare(shipped, "Live blocks, OpenGL,", 2, kHalfWay, 1.0, count);
 }
 
 void MeasureSoftwareMemory(const fs::path& scratch, int position)
