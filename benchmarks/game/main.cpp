@@ -31,7 +31,7 @@ constexpr int kSettledLoad = 2;
 constexpr int kHalfWay = kChapterLoads / 2 + 1;
 /// The allocator's own swings from one visit to the next.
 constexpr double kResidentNoise = 1.01;
-/// The first few visits still give some buffers their first block (eight to fourteen have been seen, of some 19,000);
+/// The first few visits still give some buffers their first block (eight to sixteen have been seen, of some 19,000);
 /// after that, a block lost on every load shows in the comparison with the half-way load.
 constexpr double kFirstVisitsBlocks = 1.001;
 constexpr int kStartUpRuns = 3;
