@@ -1,6 +1,11 @@
 #include "benchmarks/support/comparison.h"
 #include "engine/core/archive.h"
+#include "engine/core/exception.h"
+#include "engine/core/file_manager.h"
+#include "engine/core/pak_file.h"
+#include "engine/core/path.h"
 #include "engine/image/bitmap_io.h"
+#include "platform/folders.h"
 #include "platform/processor.h"
 #include "sdk/spr/sprite_set.h"
 
@@ -15,9 +20,6 @@ namespace
 
 using BitmapIO::FileBytes;
 using BitmapIO::Image;
-
-constexpr int kPages = 32;
-constexpr int kPageSide = 256;
 
 /// Soft shapes with a little grain, which compress about as well as painted art.
 Image Painting(int width, int height)
@@ -86,13 +88,48 @@ void DecodeWithLibjpeg(benchmark::State& state, const FileBytes& file)
     }
 }
 
+/// A sprite set of the built game, with its pages decoded, ready to be written again as the content build writes it.
+class CGameSpriteSet : public SprSDK::CSprSpriteSet
+{
+public:
+    explicit CGameSpriteSet(std::string_view name)
+    {
+        Engine::CFile file;
+        file.OpenOrThrow(name);
+        Engine::CMemoryStream stream(file.ReadToEnd());
+        Engine::CArchive archive(stream, Engine::CArchive::Mode::Read);
+        ReadFile(archive);
+        for (const auto& image : GetImages())
+            image->LoadImageFromSprFile(stream);
+    }
+};
+
+/// The game's largest sprite set: the one with the most pages.
+CGameSpriteSet& LargestGameSpriteSet()
+{
+    static const std::unique_ptr<CGameSpriteSet> largest = [] {
+        const Engine::CString path =
+            Engine::CString(Engine::GetFolderPart(Platform::GetExecutablePath())) + "../game/DuskWeave.pak";
+        Engine::CPakFile package;
+        if (!package.Open(path.AsView()) || !Engine::CFileManager::Instance().AddPakFile(path.AsView()))
+            throw Engine::CException("The game's package is missing");
+        std::unique_ptr<CGameSpriteSet> most;
+        for (const auto& [name, entry] : package.GetEntries())
+        {
+            if (!name.ends_with(".spr"))
+                continue;
+            auto set = std::make_unique<CGameSpriteSet>(name);
+            if (!most || set->GetImages().size() > most->GetImages().size())
+                most = std::move(set);
+        }
+        return most;
+    }();
+    return *largest;
+}
+
 void WriteSpriteSet(benchmark::State& state, bool parallel)
 {
-    SprSDK::CSprSpriteSet set;
-    const Image page = Painting(kPageSide, kPageSide);
-    for (int index = 0; index < kPages; ++index)
-        set.AddImage(set.CreateImage()).GetData() = page;
-    set.AddDefaultProfile().colorCodec = SprSDK::ColorCodec::Png;
+    CGameSpriteSet& set = LargestGameSpriteSet();
     set.SetParallelCompression(parallel);
     for (auto _ : state)
     {

@@ -10,8 +10,16 @@
 #include "particles/glim_file_manager.h"
 #include "sdk/place/place_file_manager.h"
 
+#include <optional>
+
 namespace Engine
 {
+namespace
+{
+/// As often as a display refreshes.
+constexpr double kLeastSecondsBetweenFrames = 1.0 / 60;
+} // namespace
+
 void CLoadingLoop::Run(const LoadingRequest& request)
 {
     struct BusyScope
@@ -84,8 +92,10 @@ bool CLoadingLoop::RunWithProgress(const Tasks& tasks, const LoadingRequest& req
         return true;
 
     Graphics::CGraphics& graphics = m_application.GetGraphics();
-    double time = CTimer::Instance().NowSeconds();
+    const CTimer& clock = CTimer::Instance();
+    double time = clock.NowSeconds();
     double length = 0.0;
+    std::optional<double> shownAt;
     for (size_t done = 0; done <= items.size(); ++done)
     {
         if (request.seconds > 0.0)
@@ -93,14 +103,22 @@ bool CLoadingLoop::RunWithProgress(const Tasks& tasks, const LoadingRequest& req
         graphics.ProcessMessages(graphics.IsFullscreen(), 1);
         m_application.PollInput();
 
-        ShowProgress(static_cast<float>(done) / static_cast<float>(items.size()), time, length, request.updateControls);
+        // A frame for every item would hold a long load to the pace of the display, or of a software renderer. The
+        // frames that are left out hand their time on to the next one shown.
+        const bool last = done == items.size();
+        if (!shownAt || last || clock.NowSeconds() - *shownAt >= kLeastSecondsBetweenFrames)
+        {
+            ShowProgress(static_cast<float>(done) / static_cast<float>(items.size()), time, length,
+                         request.updateControls);
+            shownAt = clock.NowSeconds();
+            time += length;
+        }
         if (m_restartRequested)
             return false;
-        if (done < items.size())
+        if (!last)
             items[done].first->Run(items[done].second);
 
-        time += length;
-        length = CTimer::Instance().NowSeconds() - time;
+        length = clock.NowSeconds() - time;
     }
     return true;
 }

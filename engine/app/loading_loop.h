@@ -18,7 +18,8 @@ struct LoadingRequest
     double seconds = 0.0;
 };
 
-/// Works off what the file managers have deferred, with a frame of the application's loading screen before each item.
+/// Works off what the file managers have deferred, with a frame of the application's loading screen before the first
+/// item, after the last, and between items as often as a display refreshes.
 class CLoadingLoop
 {
 public:

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <vector>
 
 namespace SprSDK
 {
@@ -23,7 +24,9 @@ private:
 
     std::vector<CompressedImage>& m_results;
     const CSprSpriteSet& m_set;
-    /// Counts down through the images that no worker has taken yet.
+    /// The images by index, the slowest to compress last, as the workers take them from the back.
+    std::vector<int> m_order;
+    /// Counts down through the order to the images that no worker has taken yet.
     std::atomic<int> m_untaken;
     std::mutex m_errorLock;
     std::exception_ptr m_firstError;

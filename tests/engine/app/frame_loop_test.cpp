@@ -113,6 +113,20 @@ TEST_F(FrameLoopTest, LoadingShowsItsProgressOffTheClockEvenWhenTheWindowIsLeftM
     EXPECT_EQ(CTimer::Instance().Now(), 10'000);
 }
 
+TEST_F(FrameLoopTest, LoadingShowsNoMoreFramesThanADisplayCould)
+{
+    LoadSpriteDeferred();
+    runner.SetDrawing(true);
+    std::vector<float> fractions;
+    app->onLoadingScreen = [&](float fraction) { fractions.push_back(fraction); };
+
+    // Two items, 10 ms apart: the frame between them would come too soon after the first. The last one always shows.
+    app->LoadWithProgress(true, false, 0.02);
+
+    EXPECT_THAT(fractions, ElementsAre(0.0f, 1.0f));
+    EXPECT_TRUE(SameColor(runner.Screenshot().At(4, 4), kRed));
+}
+
 TEST_F(FrameLoopTest, PicturesSurviveAModeChangeAlsoInTheMiddleOfALoad)
 {
     LoadSpriteDeferred();
