@@ -205,11 +205,14 @@ private:
         arrow.DrawNowCenteredAtFColored(idle.GetMapButtonPoint(), Engine::PackedWhiteWithAlpha(idle.GetMapHintAlpha()));
     }
 
-    /// A balloon that points at the map lies above the map, any other below it.
+    /// A balloon that points at the map lies above the map, any other below it. While someone speaks, the
+    /// balloon would cover the conversation that it asked for, so it waits.
     void DrawTutorial(bool aboveMap)
     {
         const Tutorial* tutorial = m_game.GetTutorial();
         if (!tutorial || (tutorial->GetMapLocationToClick() != Tutorial::kNone) != aboveMap)
+            return;
+        if (m_game.GetCharacterDialog().GetDialog() || m_game.GetPersonView().GetFade() > 0)
             return;
         const ScopedTransform plain(m_graphics, {});
         m_game.GetTutorialBalloon().DrawTutorialBalloon();

@@ -188,6 +188,9 @@ TEST_F(LogicTest, TheMapCountsOpenTasksAsFarAsPlainClicksLead)
 
     const CLocation& here = *player.Chapter().GetCurrentLocation();
     EXPECT_EQ(CountLocationTasks(player.Chapter(), here), 3);
+    // The way back from the near room is not a way ahead.
+    const CLocation& there = *player.Chapter().GetLocations().GetLocationFromPlaceName(near.Path());
+    EXPECT_EQ(CountLocationTasks(player.Chapter(), there), 1);
     player.Click("bell");
     EXPECT_EQ(CountLocationTasks(player.Chapter(), here), 2);
 }
