@@ -137,6 +137,8 @@ void CLogicRunner::FlyHiddenPartToInventory(CQuestObject& object, bool animate, 
     else if (toInventoryCell)
     {
         const int cell = panel.FindOrAddObject(object);
+        // It holds its cell from now on, so that hiding it takes it out of the panel as it does any other item.
+        object.inInventory = true;
         if (!object.IsPickupWithoutFly())
         {
             object.StartFlyToInventory({.cell = cell});

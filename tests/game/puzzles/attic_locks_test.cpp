@@ -492,6 +492,22 @@ TEST_F(PaintingLockTest, ASkipFinishesOneSymbolAndTheLastSecondsOutlastARestart)
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 4));
 }
 
+TEST_F(PaintingLockTest, ASymbolThatTheStoryHidesLeavesTheInventory)
+{
+    lock.Hide(logic.Object(hall.Reference("Symbol1")));
+    Open();
+    for (const std::string number : {"1", "2", "3", "4"})
+    {
+        player.Click("sign_" + number);
+        player.Hold("sign_" + number);
+        ClickAt({400, 400});
+        player.Click("cheat");
+    }
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 4));
+    EXPECT_FALSE(player.Carries("Symbol1"));
+    EXPECT_TRUE(player.Carries("Symbol2"));
+}
+
 TEST_F(PaintingLockTest, TheSkipButtonFinishesOneSymbolEachTimeItHasCharged)
 {
     Open();
