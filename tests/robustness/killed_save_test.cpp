@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -58,22 +59,27 @@ TEST(KilledSave, LeavesTheLastWholeSaveWithEveryPlayer)
     const std::string path = folder.Path("game.cfg");
     ASSERT_TRUE(Config(0).file.Save(path));
 
-    // The kills fall anywhere in the first three saves, however fast this machine saves.
+    // The kills fall anywhere in the first three saves, however fast this machine saves. Under load a saver may not
+    // finish a save in that time, so the window widens until both saves have been seen.
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(Config(1).file.Save(folder.Path("timed.cfg")));
-    const auto saving =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-    std::uniform_int_distribution<int64_t> moment(0, 3 * saving.count());
+    int64_t window =
+        3 * std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
 
+    constexpr int kLeastKills = 24;
+    constexpr int kMostKills = 200;
+    constexpr int64_t kWidestWindow = 2'000'000;
     std::mt19937 random(7);
     std::set<int> seen;
-    for (int kill = 0; kill < 24; ++kill)
+    const auto sawBoth = [&] { return seen.contains(1) && seen.contains(2); };
+    for (int kill = 0; kill < kMostKills && (kill < kLeastKills || !sawBoth()); ++kill)
     {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0)
             KeepSaving(path);
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int64_t>(0, window)(random)));
         ::kill(saver, SIGKILL);
         int status = 0;
         waitpid(saver, &status, 0);
@@ -87,7 +93,9 @@ TEST(KilledSave, LeavesTheLastWholeSaveWithEveryPlayer)
         ASSERT_EQ(save.size(), Config::kSaveSize);
         EXPECT_EQ(std::ranges::count(save, save.front()), std::ssize(save));
         seen.insert(save.front());
+        if (!sawBoth())
+            window = std::min(window + window / 2, kWidestWindow);
     }
     // Else the kills came too early or too late to prove anything.
-    EXPECT_TRUE(seen.contains(1) && seen.contains(2)) << "saw " << seen.size() << " saves";
+    EXPECT_TRUE(sawBoth()) << "saw " << seen.size() << " saves";
 }
