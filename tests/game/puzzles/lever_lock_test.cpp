@@ -145,12 +145,7 @@ TEST_F(LeverLockTest, TheSkipButtonOpensItOnceCharged)
     Start();
     player.Click("start");
     MoveLever(player, "lever1", 0);
-    player.Click("skip");
-    player.Wait(1);
-    EXPECT_FALSE(player.Sees("prize")) << "The button has not charged";
-    player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time"));
-    player.Click("skip");
-    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
+    ExpectSkipToWaitForItsCharge();
 }
 
 struct FaultyLever

@@ -91,17 +91,6 @@ protected:
         return player.Chapter().GetCurrentLocation()->GetHintIndicators().GetAll();
     }
 
-    /// The skip button does nothing until it has charged; then it opens the lock, however far the puzzle is.
-    void ExpectSkipToWaitForItsCharge()
-    {
-        player.Click("skip");
-        player.Wait(1);
-        EXPECT_FALSE(player.Sees("prize"));
-        player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time"));
-        player.Click("skip");
-        EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
-    }
-
     void ExpectAutomaticPlayToOpenIt()
     {
         game.SwitchFullAutoOn();

@@ -95,12 +95,7 @@ TEST_F(MapLockTest, TheSkipButtonOpensItOnceCharged)
     logic.Click(hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject")).Deactivate(lock);
     Open();
     ClickMapCell(player, 6);
-    player.Click("skip");
-    player.Wait(1);
-    EXPECT_FALSE(player.Sees("prize")) << "The button has not charged";
-    player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time"));
-    player.Click("skip");
-    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
+    ExpectSkipToWaitForItsCharge();
 }
 
 TEST_F(MapLockTest, AMissingObjectIsNamed)

@@ -1,5 +1,4 @@
 #include "engine/core/exception.h"
-#include "game/chapter/part_game.h"
 #include "game/puzzles/quest_slider_object.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/graphics/pictures.h"
@@ -72,12 +71,7 @@ TEST_F(SliderLockTest, TheSkipButtonOpensItOnceCharged)
     Start();
     player.Click("cover");
     MoveSlider(player, "left", 1);
-    player.Click("skip");
-    player.Wait(1);
-    EXPECT_FALSE(player.Sees("prize")) << "The button has not charged";
-    player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time"));
-    player.Click("skip");
-    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
+    ExpectSkipToWaitForItsCharge();
 }
 
 TEST_F(SliderLockTest, ASliderWithoutStopsIsRefused)

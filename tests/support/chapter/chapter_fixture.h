@@ -20,6 +20,9 @@ protected:
     uint32_t ColorAt(Engine::CPoint locationPoint);
     /// The box round the pixels of that colour above the panel, in game coordinates.
     Engine::CRect FindOnScreen(uint32_t color);
+    /// Clicks the button "skip" at once and again once it has charged: only the second click opens the lock, which
+    /// shows `opened`, however far its puzzle is.
+    void ExpectSkipToWaitForItsCharge(std::string_view opened = "prize");
 
     Engine::CPoint windowSize{1024, 768};
 
