@@ -21,10 +21,15 @@ namespace
 using namespace Engine;
 using namespace std::chrono_literals;
 
+const std::string kConfigFile = "home/Talmere Games/Dusk Weave - Gilded Frames/DuskWeaveCE.cfg";
+
+/// How long the started program may take to answer.
+constexpr auto kPatience = 30s;
+
 /// Asks again until the answer is yes or the time is up.
 bool Eventually(const std::function<bool()>& done)
 {
-    for (const auto limit = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < limit;)
+    for (const auto limit = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < limit;)
     {
         if (done())
             return true;
@@ -35,14 +40,13 @@ bool Eventually(const std::function<bool()>& done)
 
 TEST(Screensaver, PlaysTheChosenBackgroundAndLeavesTheConfigurationAlone)
 {
-    const std::string configFile = "home/Talmere Games/Dusk Weave - Gilded Frames/DuskWeaveCE.cfg";
     GameRunner game;
     game.Start();
     game.App().GetConfigFile().SetScreensaverIndex(2);
     game.App().GetProfiles().AddProfile("Wren");
 
     auto& screensaver = game.Create<CScreensaverApplication>();
-    const std::vector<uint8_t> saved = game.Folder().ReadBytes(configFile);
+    const std::vector<uint8_t> saved = game.Folder().ReadBytes(kConfigFile);
     ASSERT_FALSE(saved.empty());
     game.Launch();
     game.Tick();
@@ -55,18 +59,17 @@ TEST(Screensaver, PlaysTheChosenBackgroundAndLeavesTheConfigurationAlone)
     game.PressKey(Platform::VirtualKey::Space);
     EXPECT_TRUE(game.HasQuit());
     EXPECT_EQ(game.Stop(), "");
-    EXPECT_EQ(game.Folder().ReadBytes(configFile), saved);
+    EXPECT_EQ(game.Folder().ReadBytes(kConfigFile), saved);
 }
 
 TEST(ScreensaverProgram, ACopyNamedScrPlaysUntilAKeyAndLeavesTheConfigurationAlone)
 {
     const PrivateDesktop& desktop = PrivateDesktop::Get();
-    const std::string configFile = "home/Talmere Games/Dusk Weave - Gilded Frames/DuskWeaveCE.cfg";
     GameRunner game;
     game.Start();
     game.App().GetConfigFile().SetScreensaverIndex(1);
     EXPECT_EQ(game.Stop(), "");
-    const std::vector<uint8_t> saved = game.Folder().ReadBytes(configFile);
+    const std::vector<uint8_t> saved = game.Folder().ReadBytes(kConfigFile);
     ASSERT_FALSE(saved.empty());
 
     // Under its own name the program would be the game, and a link would lead to that name.
@@ -91,7 +94,7 @@ TEST(ScreensaverProgram, ACopyNamedScrPlaysUntilAKeyAndLeavesTheConfigurationAlo
         waitpid(child, &status, 0);
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(game.Folder().ReadBytes(configFile), saved);
+    EXPECT_EQ(game.Folder().ReadBytes(kConfigFile), saved);
 }
 
 TEST(Screensaver, OnlyADiagonalMoveEndsIt)
