@@ -1,3 +1,5 @@
+// The Night Library.
+
 #include "tests/support/minigames/solvers/books.h"
 #include "tests/support/minigames/solvers/pairs.h"
 #include "tests/support/walkthrough/library_locks.h"
