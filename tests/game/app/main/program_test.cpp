@@ -43,13 +43,16 @@ struct Rgb
     int b = 0;
 };
 
-/// The mean colour of the 10 x 10 pixels around a point.
+/// Half the side of the square of pixels whose colour is taken.
+constexpr int kPatchRadius = 5;
+
+/// The mean colour of the square of pixels around a point.
 Rgb MeanAround(const Picture& screen, CPoint point)
 {
     Rgb sum;
-    for (int y = point.y - 5; y < point.y + 5; ++y)
+    for (int y = point.y - kPatchRadius; y < point.y + kPatchRadius; ++y)
     {
-        for (int x = point.x - 5; x < point.x + 5; ++x)
+        for (int x = point.x - kPatchRadius; x < point.x + kPatchRadius; ++x)
         {
             const uint32_t pixel = screen.At(x, y);
             sum.r += static_cast<int>(pixel & 0xFF);
@@ -57,7 +60,8 @@ Rgb MeanAround(const Picture& screen, CPoint point)
             sum.b += static_cast<int>(pixel >> 16 & 0xFF);
         }
     }
-    return {sum.r / 100, sum.g / 100, sum.b / 100};
+    constexpr int kPixels = 4 * kPatchRadius * kPatchRadius;
+    return {sum.r / kPixels, sum.g / kPixels, sum.b / kPixels};
 }
 
 /// A place on the screen that shows about this colour.
@@ -104,6 +108,12 @@ constexpr CPoint kBackToTheGallery(608, 464);
 constexpr CPoint kStepOutYes(568, 503);
 constexpr CPoint kExit(200, 575);
 constexpr CPoint kExitYes(565, 444);
+
+// The brush crosses the dusty door from left to right along each of these rows.
+constexpr int kDoorLeft = 440;
+constexpr int kDoorRight = 1000;
+constexpr int kBrushStride = 20;
+constexpr int kBrushRows[] = {235, 385, 535};
 
 constexpr Rgb kDialogBlue{31, 27, 74};
 constexpr Rgb kButtonFace{79, 22, 59};
@@ -260,8 +270,8 @@ protected:
     /// Drags the brush across the door, held all the way.
     void Brush(int y)
     {
-        std::string moves = fmt::sprintf("mousemove 440 %d mousedown 1", y);
-        for (int x = 440; x <= 1000; x += 20)
+        std::string moves = fmt::sprintf("mousemove %d %d mousedown 1", kDoorLeft, y);
+        for (int x = kDoorLeft; x <= kDoorRight; x += kBrushStride)
             moves += fmt::sprintf(" mousemove %d %d sleep 0.04", x, y);
         desktop.Do(moves + " mouseup 1");
     }
@@ -296,7 +306,7 @@ TEST_F(ShippedGame, IsPlayedIntoTheFirstChapterAndLeftThroughThePauseMenu)
     ASSERT_TRUE(ClickUntil(kFirstPainting, kDoorOpen));
     for (int pass = 0; pass < 4; ++pass)
     {
-        for (const int y : {235, 385, 535})
+        for (const int y : kBrushRows)
             Brush(y);
         if (Glimpse(kDoorClean))
             break;
