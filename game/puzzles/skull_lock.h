@@ -43,7 +43,7 @@ private:
         Engine::CVector2 GetPosition() const;
     };
 
-    bool AreAllPlaced() const;
+    /// What a click on the lock did.
     enum class ClickUse
     {
         None,
@@ -52,6 +52,7 @@ private:
         Spent,
     };
 
+    bool AreAllPlaced() const;
     ClickUse HandleClick(bool mayTurn);
     void Place(int index, const CQuestObject& item);
     void Turn(int index);
