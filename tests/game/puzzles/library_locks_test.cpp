@@ -110,6 +110,13 @@ private:
     std::string m_omitted;
 };
 
+/// One of the locks below, built without the piece that the test's row leaves out.
+template <class LockTest>
+struct Faulty : LockTest, testing::WithParamInterface<Fault>
+{
+    Faulty() : LockTest(GetParam().omitted) {}
+};
+
 // The symbols' colours; a channel of 0.3 shows as 0x4C.
 constexpr uint32_t kPaleGreen = 0xFF4CFF4C;
 constexpr uint32_t kPaleBlue = 0xFFFF4C4C;
@@ -190,10 +197,7 @@ TEST_F(SymbolLockTest, AutomaticPlayOpensIt)
     ExpectAutomaticPlayToOpenIt();
 }
 
-struct FaultySymbolLockTest : SymbolLockTest, testing::WithParamInterface<Fault>
-{
-    FaultySymbolLockTest() : SymbolLockTest(GetParam().omitted) {}
-};
+using FaultySymbolLockTest = Faulty<SymbolLockTest>;
 
 TEST_P(FaultySymbolLockTest, IsRefusedByName)
 {
@@ -299,10 +303,7 @@ TEST_F(BookshelfTest, ACarriedBookIsDrawnPaleOverTheShelf)
     EXPECT_EQ(ColorAt({320, 320}), kRed);
 }
 
-struct FaultyBookshelfTest : BookshelfTest, testing::WithParamInterface<Fault>
-{
-    FaultyBookshelfTest() : BookshelfTest(GetParam().omitted) {}
-};
+using FaultyBookshelfTest = Faulty<BookshelfTest>;
 
 TEST_P(FaultyBookshelfTest, IsRefusedByName)
 {
@@ -402,10 +403,7 @@ TEST_F(SkullLockTest, AutomaticPlayPlacesTheSkullsAndOpensIt)
     EXPECT_FALSE(player.Carries("skull1"));
 }
 
-struct FaultySkullLockTest : SkullLockTest, testing::WithParamInterface<Fault>
-{
-    FaultySkullLockTest() : SkullLockTest(GetParam().omitted) {}
-};
+using FaultySkullLockTest = Faulty<SkullLockTest>;
 
 TEST_P(FaultySkullLockTest, IsRefusedByName)
 {
