@@ -5,8 +5,6 @@
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/matchers.h"
 
-#include <cstdlib>
-
 using namespace Testing;
 
 namespace
@@ -95,12 +93,6 @@ protected:
     {
         game.SwitchFullAutoOn();
         EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 60));
-    }
-
-    void SaveScreenshot(std::string_view name)
-    {
-        if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
-            game.SaveScreenshot(std::string(folder) + "/" + std::string(name) + ".png");
     }
 
     Authoring::CLogicNode lock;

@@ -5,6 +5,8 @@
 #include "game/chapter/part_game.h"
 #include "game/interface/inventory_panel.h"
 
+#include <cstdlib>
+
 using Engine::CPoint;
 using Engine::FormatString;
 
@@ -50,6 +52,12 @@ void ChapterTest::ExpectSkipToWaitForItsCharge(std::string_view opened)
     player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time"));
     player.Click("skip");
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees(opened); }, 1));
+}
+
+void ChapterTest::SaveScreenshot(std::string_view name)
+{
+    if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
+        game.SaveScreenshot(std::string(folder) + "/" + std::string(name) + ".png");
 }
 
 } // namespace Testing

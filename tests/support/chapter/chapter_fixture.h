@@ -23,6 +23,8 @@ protected:
     /// Clicks the button "skip" at once and again once it has charged: only the second click opens the lock, which
     /// shows `opened`, however far its puzzle is.
     void ExpectSkipToWaitForItsCharge(std::string_view opened = "prize");
+    /// With DUSK_SCREENSHOTS set to a folder, saves the screen there as NAME.png.
+    void SaveScreenshot(std::string_view name);
 
     Engine::CPoint windowSize{1024, 768};
 
