@@ -77,6 +77,8 @@ void CScreensaverApplication::Exit()
 {
     m_player.reset();
     m_sampleBank.Unload();
+    // The queue still holds the last frame's textures and its vertex buffer; let go of them, so that the report lists
+    // only what outlives the screensaver.
     Graphics::RenderQueue& queue = GetGraphics().GetRenderQueue();
     queue.FreeVertices();
     queue.FreeItems();
