@@ -14,6 +14,9 @@ using namespace Engine;
 namespace
 {
 constexpr int kBottomBand = 140;
+// The widest area, 5:3, in which the scene keeps its shape.
+constexpr int64_t kUnstretchedWidth = 5;
+constexpr int64_t kUnstretchedHeight = 3;
 constexpr float kBlack = 0.001f;
 } // namespace
 
@@ -79,8 +82,9 @@ CMatrix23 CBackgroundScenePlayer::ComputeView(CPoint screen, const CRectF& works
     if (!(width > 0 && height > 0))
         throw CException("The workspace has no size");
     const float scaleY = static_cast<float>(area.y) / height;
-    // Only an area wider than 5:3 stretches the scene.
-    const float scaleX = int64_t{5} * area.y >= int64_t{3} * area.x ? scaleY : static_cast<float>(area.x) / width;
+    // Only a wider area stretches the scene.
+    const float scaleX =
+        kUnstretchedWidth * area.y >= kUnstretchedHeight * area.x ? scaleY : static_cast<float>(area.x) / width;
     const float left = -workspace.left * scaleX - 0.5f * (width * scaleX - static_cast<float>(area.x));
     return CMatrix23{scaleX, 0, left, 0, scaleY, -workspace.top * scaleY};
 }
