@@ -44,11 +44,8 @@ protected:
     bool Keeps(std::string_view piece) const { return piece != m_omitted; }
 
     /// The test chapter lacks these locks' sounds and eyes, so others stand in under their names.
-    void Open(std::initializer_list<const char*> items = {})
+    void AlterPackage(AlteredPackage& package) override
     {
-        const std::string path = game.Folder().Path("DuskWeave.pak");
-        AlteredPackage package(path);
-        chapter.WriteInto(package);
         const auto rename = [](FileBytes& file, std::string_view from, std::string_view to) {
             std::string text(file.begin(), file.end());
             for (size_t at = text.find(from); at != text.npos; at = text.find(from, at))
@@ -62,9 +59,10 @@ protected:
                     rename(file, from, to);
         rename(package.files["glim/chapter3/location1.glim"] = package.files.at("glim/objects.glim"), "drawing",
                "red_eye");
-        std::filesystem::remove(path);
-        package.Save(path);
+    }
 
+    void Open(std::initializer_list<const char*> items = {})
+    {
         Start();
         for (const char* item : items)
             player.Click(item);

@@ -20,6 +20,7 @@ void ChapterTest::Start(std::string_view settings)
     {
         AlteredPackage package(path);
         chapter.WriteInto(package);
+        AlterPackage(package);
         std::filesystem::remove(path);
         package.Save(path);
     }

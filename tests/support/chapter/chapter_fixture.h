@@ -15,6 +15,8 @@ class ChapterTest : public testing::Test
 protected:
     /// Starts the game in the chapter, with these further attributes in "Settings.xml". A second start resumes it.
     void Start(std::string_view settings = {});
+    /// Changes or adds files of the package once the chapter is written into it, at the first start.
+    virtual void AlterPackage(AlteredPackage& /*package*/) {}
 
     /// What the screen shows now at a point of the current location.
     uint32_t ColorAt(Engine::CPoint locationPoint);
