@@ -2,6 +2,8 @@
 // by their kind, and small files of the other kinds made by the engine's own writers.
 //
 //     fuzz_seeds FOLDER [PACKAGE...]
+//
+// The chapter's records come from playing it, so this needs a display.
 
 #include "engine/app/demo/demo_file.h"
 #include "engine/core/archive.h"
@@ -10,9 +12,13 @@
 #include "engine/core/player_profiles.h"
 #include "engine/image/bitmap.h"
 #include "engine/image/bitmap_io.h"
+#include "game/chapter/part_game.h"
 #include "game/common/game_config_file.h"
 #include "game/common/game_player_profile.h"
+#include "tests/support/game/game_runner.h"
+#include "tests/support/game/player.h"
 #include "tests/support/image/pictures.h"
+#include "tests/support/walkthrough/walkthrough.h"
 #include "tools/authoring/package/package_writer.h"
 
 #include <cstdio>
@@ -175,6 +181,20 @@ void SaveDemo(const fs::path& folder)
     Save(folder, "demo", "application.demo", stream.Bytes());
 }
 
+// The save records of one chapter of the bundled game, taken at the moments of its walkthrough.
+void SaveChapterRecords(const fs::path& folder)
+{
+    Testing::GameRunner game;
+    game.Start("move_to_game='1' move_to_game_chapter='4'");
+    Testing::Player player(game);
+    int moment = 0;
+    Testing::PlayChapter1(player, [&](std::string_view name) {
+        game.App().SaveGameState();
+        const Engine::CMemoryStream& record = game.App().GetCurrentProfile()->GetCurrentSave();
+        Save(folder, "chapter_save", fmt::format("{:02}-{}", moment++, name), record.Bytes());
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -193,6 +213,7 @@ int main(int argc, char** argv)
         SavePackages(folder);
         SaveConfig(folder);
         SaveDemo(folder);
+        SaveChapterRecords(folder);
     }
     catch (const Engine::CException& error)
     {
