@@ -1,17 +1,39 @@
-// A chapter's save record, read into the chapter as resuming it does, and the chapter then played on for a moment.
+// A chapter's save record, as the active player's saved game in the configuration file: the game is started on it,
+// resumes the chapter from it as it always does, and is played on for a moment.
 
-#include "engine/core/archive.h"
+#include "engine/core/player_profiles.h"
 #include "engine/core/stream.h"
-#include "game/chapter/part_game.h"
+#include "game/common/game_config_file.h"
+#include "game/common/game_player_profile.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/support/game/game_runner.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
 
 // The bundled chapter that the seeds were saved in.
 constexpr std::string_view kChapter = "move_to_game='1' move_to_game_chapter='4'";
-constexpr int32_t kSaveVersion = 0x10004;
+
+// Gives the active player of the game's configuration file that saved game.
+void StoreRecord(const std::string& path, Fuzzing::Bytes record)
+{
+    Engine::CStdGamePlayerProfiles profiles([] { return std::make_unique<CGamePlayerProfile>(); });
+    CGameConfigFile config;
+    config.SetProfiles(&profiles);
+    CGamePlayerProfile* const player =
+        config.Load(path) ? CGamePlayerProfile::Cast(profiles.GetActiveProfile()) : nullptr;
+    if (!player)
+    {
+        std::fprintf(stderr, "The game left no player in '%s'\n", path.c_str());
+        std::abort();
+    }
+    player->storySave = Engine::CMemoryStream(std::vector<uint8_t>(record.begin(), record.end()));
+    if (!config.Save(path))
+        std::abort();
+}
 
 } // namespace
 
@@ -19,16 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Never destroyed: at exit the engine's own singletons may already be gone.
     static Testing::GameRunner& game = *new Testing::GameRunner;
-    // Each record is read into a chapter that has just started, as in the game.
-    game.Start(kChapter);
-    if (!game.RunUntilScreen<CPartGame>())
-        std::abort();
-    Fuzzing::Read({data, size}, [](Fuzzing::Bytes bytes) {
-        Engine::CMemoryStream record(bytes);
-        Engine::CArchive archive(record, Engine::CArchive::Mode::Read);
-        if (record.Size() < 5 || archive.ReadInt32() != kSaveVersion || !archive.ReadBool())
-            return;
-        game.Screen<CPartGame>().Serialize(archive);
+    static const std::string configPath = [] {
+        game.Start(kChapter);
+        return std::string(game.App().GetConfigPath().AsView());
+    }();
+
+    game.Stop();
+    StoreRecord(configPath, {data, size});
+    Fuzzing::Read({data, size}, [](Fuzzing::Bytes) {
+        game.Start(kChapter);
         game.Run(0.5);
     });
     return 0;

@@ -38,16 +38,21 @@ ContentFolder::ContentFolder()
         std::abort();
     }
     m_path = pattern;
-    Engine::CFileManager& files = Engine::CFileManager::Instance();
-    files.Reset();
-    files.SetAllowLooseFiles(true);
-    files.AddFolder(m_path);
+    Remount();
 }
 
 ContentFolder::~ContentFolder()
 {
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
+}
+
+void ContentFolder::Remount() const
+{
+    Engine::CFileManager& files = Engine::CFileManager::Instance();
+    files.Reset();
+    files.SetAllowLooseFiles(true);
+    files.AddFolder(m_path);
 }
 
 void ContentFolder::MountGamePackages() const

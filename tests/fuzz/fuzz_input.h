@@ -31,6 +31,9 @@ public:
     /// Replaces the file and returns its full path.
     std::string Write(std::string_view name, Bytes bytes) const;
 
+    /// Makes the file manager forget its packages and search this folder alone, as at the start.
+    void Remount() const;
+
     /// Mounts the packages of the game whose folder the variable DUSK_FUZZ_GAME names, so that a file can refer to the
     /// game's other content. Aborts when the variable is set but a package is refused.
     void MountGamePackages() const;
