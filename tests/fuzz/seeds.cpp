@@ -206,7 +206,8 @@ int main(int argc, char** argv)
     }
     try
     {
-        const fs::path folder = argv[1];
+        // Absolute, since the game moves into its own folder when it starts.
+        const fs::path folder = fs::absolute(argv[1]);
         for (int i = 2; i < argc; ++i)
             SaveEntries(folder, argv[i]);
         SaveImages(folder);
