@@ -57,6 +57,20 @@ void OverfillFirstCodebook(Bytes& file)
     RestorePageChecksum(file, bytes.rfind("OggS", setup));
 }
 
+// A page that begins a second stream of some other kind, the only page of that stream.
+void AppendForeignStream(Bytes& file)
+{
+    constexpr uint8_t kBeginsStream = 2;
+    constexpr uint8_t kSerial = 7;
+    const Bytes header = {
+        'O', 'g', 'g', 'S', 0, kBeginsStream, 0,   0,   0,   0,   0,   0,  0, 0, kSerial, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0,   0,   1,   8,   1, 'f',           'o', 'r', 'e', 'i', 'g', 'n'};
+    const size_t page = file.size();
+    file.insert(file.end(), header.begin(), header.end());
+    file.push_back(0);
+    RestorePageChecksum(file, page);
+}
+
 class SampleStreamTest : public testing::Test
 {
 protected:
@@ -259,6 +273,17 @@ TEST_F(SampleStreamTest, AVorbisFileWhoseDecoderCannotBeSetUpStaysSilentAfterASe
     EXPECT_TRUE(stream.ReadAll().empty());
     stream.Seek(30);
     EXPECT_TRUE(stream.ReadAll().empty());
+}
+
+// The library refuses such a file, and leaks a little of what it had gathered on the way; the leak check lists that
+// leak among the libraries' own.
+TEST_F(SampleStreamTest, AVorbisFileThatGoesOnWithAnotherKindOfStreamIsRefused)
+{
+    folder.Run("sox -R -V1 -n -r 8000 -b 16 -c 1 p.wav synth 0.01 sine 440 && oggenc -Q p.wav");
+    Bytes file = folder.ReadBytes("p.ogg");
+    AppendForeignStream(file);
+    folder.Write("mixed.ogg", file);
+    EXPECT_THAT([] { Open("mixed"); }, Testing::ThrowsWith("refused"));
 }
 
 TEST_F(SampleStreamTest, SurvivesDamagedFiles)
