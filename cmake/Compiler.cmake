@@ -1,4 +1,5 @@
 set(DUSK_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(DUSK_FUZZ "Build every library for coverage-guided fuzzing (needs clang), and the fuzzing harnesses" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -14,6 +15,10 @@ add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-
 # Designated initialisers leave fields to their defaults on purpose.
 add_compile_options(-Wno-missing-field-initializers)
 add_link_options(-pthread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # The flags above are g++'s; clang raises warnings of its own that g++ has checked already.
+    add_compile_options(-Wno-unknown-warning-option -Wno-error)
+endif()
 
 if(DUSK_SANITIZE)
     add_compile_options(-Og -fsanitize=${DUSK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
@@ -21,6 +26,11 @@ if(DUSK_SANITIZE)
     add_link_options(-fsanitize=${DUSK_SANITIZE})
 else()
     add_compile_options(-O2)
+endif()
+
+if(DUSK_FUZZ)
+    # Every library reports its coverage to the fuzzer; only the harnesses link the fuzzer's own main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD mold)

@@ -35,6 +35,7 @@ bool CSampleDecoderOgg::BeginDecoding()
     if (ov_open_callbacks(this, vorbis.get(), nullptr, 0, {ReadInput, SeekInput, nullptr, TellInput}) < 0)
         return false;
     m_vorbis = std::move(vorbis);
+    m_failed = false;
 
     const vorbis_info* const info = ov_info(m_vorbis.get(), 0);
     if (!info || info->channels > 2 || info->rate <= 0 || info->rate > INT32_MAX)
@@ -58,18 +59,24 @@ int64_t CSampleDecoderOgg::GetPosition()
 
 void CSampleDecoderOgg::Seek(int64_t frame)
 {
-    if (m_vorbis)
-        ov_pcm_seek(m_vorbis.get(), frame);
+    if (m_vorbis && !m_failed && ov_pcm_seek(m_vorbis.get(), frame) != 0)
+        m_failed = true;
 }
 
 int32_t CSampleDecoderOgg::Read(std::span<uint8_t> buffer)
 {
     if (!m_vorbis || buffer.empty())
         return 0;
+    // A decoder that the library failed to set up keeps its half-made tables, and decoding with them again divides
+    // by zero.
+    if (m_failed)
+        return OV_EBADLINK;
 
     int link = 0;
     const long bytes = ov_read(m_vorbis.get(), reinterpret_cast<char*>(buffer.data()), static_cast<int>(buffer.size()),
                                kLittleEndian, kWordBytes, kSigned, &link);
+    // A hole is a page lost on the way, after which decoding goes on.
+    m_failed = bytes < 0 && bytes != OV_HOLE;
     // A chained file may go on with other channels, which the buffer's format cannot follow.
     if (bytes > 0 && ov_info(m_vorbis.get(), link)->channels != ChannelCount(GetFormat()))
         return 0;

@@ -27,6 +27,8 @@ private:
     static long TellInput(void* decoder);
 
     std::unique_ptr<OggVorbis_File> m_vorbis;
+    /// Set by a failure to decode, after which the library's state is not to be trusted until the file is opened anew.
+    bool m_failed = false;
 };
 
 } // namespace Engine::Sound

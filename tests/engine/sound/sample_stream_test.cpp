@@ -14,6 +14,63 @@ namespace
 
 using Bytes = std::vector<uint8_t>;
 
+// Ogg's page checksum: polynomial 0x04C11DB7, not reflected, from 0, over the page with its checksum field zeroed.
+void RestorePageChecksum(Bytes& file, size_t page)
+{
+    constexpr size_t kChecksumAt = 22;
+    constexpr size_t kSegmentCountAt = 26;
+    constexpr size_t kHeaderSize = 27;
+    const size_t segments = file.at(page + kSegmentCountAt);
+    size_t length = kHeaderSize + segments;
+    for (size_t i = 0; i < segments; ++i)
+        length += file.at(page + kHeaderSize + i);
+    std::fill_n(file.begin() + static_cast<ptrdiff_t>(page + kChecksumAt), 4, 0);
+    uint32_t checksum = 0;
+    for (size_t i = page; i < page + length; ++i)
+    {
+        checksum ^= uint32_t(file.at(i)) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            checksum = checksum & 0x80000000u ? checksum << 1 ^ 0x04C11DB7u : checksum << 1;
+    }
+    for (size_t i = 0; i < 4; ++i)
+        file[page + kChecksumAt + i] = static_cast<uint8_t>(checksum >> (8 * i));
+}
+
+// Gives every entry of the setup header's first codebook a code of one bit, more codes than one bit can tell apart.
+void OverfillFirstCodebook(Bytes& file)
+{
+    constexpr std::string_view kSetupHeader = "\x05vorbis";
+    const size_t setup = std::string_view(reinterpret_cast<const char*>(file.data()), file.size()).find(kSetupHeader);
+    ASSERT_NE(setup, std::string_view::npos);
+    // The packet type and name, then the count of codebooks; the first one's sync, dimensions and entries follow.
+    const size_t book = setup + kSetupHeader.size() + 1;
+    ASSERT_EQ(std::string_view(reinterpret_cast<const char*>(&file[book]), 3), "BCV");
+    const size_t entries = file[book + 5] | file[book + 6] << 8 | file[book + 7] << 16;
+    const size_t flags = (book + 8) * 8;
+    const auto bitAt = [&](size_t bit) { return file[bit / 8] >> bit % 8 & 1; };
+    ASSERT_EQ(bitAt(flags) + bitAt(flags + 1), 0) << "Neither ordered nor sparse";
+    // Each entry's length less one, in five bits.
+    for (size_t bit = flags + 2; bit < flags + 2 + 5 * entries; ++bit)
+        file[bit / 8] &= static_cast<uint8_t>(~(1 << bit % 8));
+
+    const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
+    RestorePageChecksum(file, bytes.rfind("OggS", setup));
+}
+
+// A page that begins a second stream of some other kind, the only page of that stream.
+void AppendForeignStream(Bytes& file)
+{
+    constexpr uint8_t kBeginsStream = 2;
+    constexpr uint8_t kSerial = 7;
+    const Bytes header = {
+        'O', 'g', 'g', 'S', 0, kBeginsStream, 0,   0,   0,   0,   0,   0,  0, 0, kSerial, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0,   0,   1,   8,   1, 'f',           'o', 'r', 'e', 'i', 'g', 'n'};
+    const size_t page = file.size();
+    file.insert(file.end(), header.begin(), header.end());
+    file.push_back(0);
+    RestorePageChecksum(file, page);
+}
+
 class SampleStreamTest : public testing::Test
 {
 protected:
@@ -201,6 +258,32 @@ TEST_F(SampleStreamTest, RefusesWhatItCannotPlay)
     Testing::CapturedLog log;
     EXPECT_THAT([] { Open("none"); }, Testing::ThrowsWith("refused"));
     EXPECT_THAT(log.Take(), testing::ContainsRegex("'none.ogg'.*'none.wav'.*'none'"));
+}
+
+// The library cannot set up a decoder for codebooks like these. Its second try, at the seek, used to run on the
+// tables of the first and divide by zero; now the file stays silent.
+TEST_F(SampleStreamTest, AVorbisFileWhoseDecoderCannotBeSetUpStaysSilentAfterASeek)
+{
+    folder.Run("sox -R -V1 -n -r 44100 -b 16 -c 2 s.wav synth 0.3 sine 440 sine 660 && oggenc -Q s.wav");
+    Bytes file = folder.ReadBytes("s.ogg");
+    ASSERT_NO_FATAL_FAILURE(OverfillFirstCodebook(file));
+    folder.Write("overfull.ogg", file);
+
+    CSampleStream stream = Open("overfull");
+    EXPECT_TRUE(stream.ReadAll().empty());
+    stream.Seek(30);
+    EXPECT_TRUE(stream.ReadAll().empty());
+}
+
+// The library refuses such a file, and leaks a little of what it had gathered on the way; the leak check lists that
+// leak among the libraries' own.
+TEST_F(SampleStreamTest, AVorbisFileThatGoesOnWithAnotherKindOfStreamIsRefused)
+{
+    folder.Run("sox -R -V1 -n -r 8000 -b 16 -c 1 p.wav synth 0.01 sine 440 && oggenc -Q p.wav");
+    Bytes file = folder.ReadBytes("p.ogg");
+    AppendForeignStream(file);
+    folder.Write("mixed.ogg", file);
+    EXPECT_THAT([] { Open("mixed"); }, Testing::ThrowsWith("refused"));
 }
 
 TEST_F(SampleStreamTest, SurvivesDamagedFiles)
