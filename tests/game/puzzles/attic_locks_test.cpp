@@ -5,8 +5,6 @@
 #include "tests/support/matchers.h"
 #include "tools/authoring/sprite/sprite_file_writer.h"
 
-#include <cstdlib>
-
 using namespace Testing;
 
 namespace
@@ -37,12 +35,6 @@ protected:
         player.Wait(0.7);
     }
 
-    void SaveScreenshot(std::string_view name)
-    {
-        if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
-            game.SaveScreenshot(std::string(folder) + "/" + std::string(name) + ".png");
-    }
-
     /// A skip button in the top right corner, whose click skips the lock.
     void AddSkipButton()
     {
@@ -50,17 +42,6 @@ protected:
     }
 
     void WaitForTheSkipButtonToCharge() { player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time")); }
-
-    /// A click on the skip button while it is still charging leaves the lock shut; once charged, it opens it.
-    void ExpectTheSkipButtonToWaitForItsCharge()
-    {
-        player.Click("skip");
-        player.Wait(1);
-        EXPECT_FALSE(player.Sees("prize")) << "The button has not charged";
-        WaitForTheSkipButtonToCharge();
-        player.Click("skip");
-        EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
-    }
 
     Authoring::CLogicNode lock;
 };
@@ -90,20 +71,14 @@ protected:
         lock.Set("CustomParamMain1", hall.Reference("board"));
     }
 
-    void Open()
+    void AlterPackage(AlteredPackage& package) override
     {
-        const std::string path = game.Folder().Path("DuskWeave.pak");
-        AlteredPackage package(path);
-        chapter.WriteInto(package);
         // The layer reads the pixels of these.
         Authoring::CSpriteFileWriter art;
         for (const auto& [name, size, color] :
              {std::tuple{"picture", 40, kGreen}, {"dirt", 40, kRed}, {"brush", 6, kWhite}})
             art.AddFrame(name, Engine::Graphics::CBitmapData(size, size, color)).releasePixels = false;
         package.files[kDustFile] = art.ToBytes();
-        std::filesystem::remove(path);
-        package.Save(path);
-        AtticLockTest::Open();
     }
 
     /// Drags the held button over the board from left to right, between the two edges.
@@ -162,7 +137,7 @@ TEST_F(ErasingBoardTest, TheSkipButtonOpensItOnceCharged)
 {
     AddSkipButton();
     Open();
-    ExpectTheSkipButtonToWaitForItsCharge();
+    ExpectSkipToWaitForItsCharge();
 }
 
 TEST_F(ErasingBoardTest, AutomaticPlayOpensIt)
@@ -239,7 +214,7 @@ TEST_F(CodeLockTest, TheSkipButtonOpensItOnceChargedWhenTheCodeIsKnown)
     AddSkipButton();
     Open();
     player.Click("clue");
-    ExpectTheSkipButtonToWaitForItsCharge();
+    ExpectSkipToWaitForItsCharge();
 }
 
 TEST_F(CodeLockTest, TheChargedSkipButtonWaitsForTheCodeToBeKnown)
@@ -345,7 +320,7 @@ TEST_F(MirrorsLockTest, TheSkipButtonOpensItOnceCharged)
     AddSkipButton();
     Open();
     player.Click("mirror1");
-    ExpectTheSkipButtonToWaitForItsCharge();
+    ExpectSkipToWaitForItsCharge();
 }
 
 TEST_F(MirrorsLockTest, AMissingMirrorIsNamed)
@@ -386,7 +361,7 @@ protected:
             parts.Region("Drop").Box(300, 300, 200, 200);
         for (const int color : {2, 4})
             parts.Region("pot" + std::to_string(color))
-                .Box(static_cast<float>(250 + 30 * color), 550, 40, 40)
+                .Box(static_cast<float>(kFirstPotLeft + kPotSpacing * color), kPotTop, kPotSize, kPotSize)
                 .Property("CompositeColor", color);
         for (const int number : {1, 2, 3, 4})
         {
@@ -408,11 +383,21 @@ protected:
         ClickAt({400, 450});
         for (const auto& [pot, field] : {std::pair{leftPot, kLeftField}, {rightPot, kRightField}})
         {
-            ClickAt({270 + 30 * pot, 570});
+            ClickAt(PotOf(pot));
             ClickAt(field);
         }
     }
 
+    /// The middle of the pot that holds this colour.
+    static Engine::CPoint PotOf(int color)
+    {
+        return {kFirstPotLeft + kPotSpacing * color + kPotSize / 2, kPotTop + kPotSize / 2};
+    }
+
+    static constexpr int kFirstPotLeft = 250;
+    static constexpr int kPotTop = 550;
+    static constexpr int kPotSpacing = 30;
+    static constexpr int kPotSize = 40;
     static constexpr Engine::CPoint kLeftField{350, 350};
     static constexpr Engine::CPoint kRightField{450, 350};
 
@@ -430,9 +415,9 @@ TEST_F(PaintingLockTest, OpensOnceEachStencilIsPaintedInItsOwnColours)
     EXPECT_FALSE(player.Carries("Symbol1")) << "The colours are swapped";
     EXPECT_TRUE(player.Carries("sign_1"));
 
-    ClickAt({330, 570});
+    ClickAt(PotOf(2));
     ClickAt(kLeftField);
-    ClickAt({390, 570});
+    ClickAt(PotOf(4));
     ClickAt(kRightField);
     player.Wait(1);
     EXPECT_TRUE(player.Carries("Symbol1"));
@@ -455,7 +440,7 @@ TEST_F(PaintingLockTest, LeavingHandsTheStencilBackAndClearsItsFields)
     player.Click("sign_1");
     player.Hold("sign_1");
     ClickAt({400, 450});
-    ClickAt({330, 570});
+    ClickAt(PotOf(2));
     ClickAt(kLeftField);
     player.Click("door");
     player.TravelTo("hall");
@@ -463,11 +448,11 @@ TEST_F(PaintingLockTest, LeavingHandsTheStencilBackAndClearsItsFields)
 
     player.Hold("sign_1");
     ClickAt({400, 450});
-    ClickAt({390, 570});
+    ClickAt(PotOf(4));
     ClickAt(kRightField);
     player.Wait(1);
     EXPECT_FALSE(player.Carries("Symbol1")) << "The left field kept its paint";
-    ClickAt({330, 570});
+    ClickAt(PotOf(2));
     ClickAt(kLeftField);
     player.Wait(1);
     EXPECT_TRUE(player.Carries("Symbol1"));
