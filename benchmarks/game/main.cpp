@@ -34,6 +34,11 @@ constexpr double kResidentNoise = 1.01;
 /// The first few visits still give some buffers their first block (eight to sixteen have been seen, of some 19,000);
 /// after that, a block lost on every load shows in the comparison with the half-way load.
 constexpr double kFirstVisitsBlocks = 1.001;
+/// Where the figures stand among the numbers of a report's lines "load N SECONDS FRAMES" and "visit N RESIDENT BLOCKS".
+constexpr int kLoadSeconds = 1;
+constexpr int kVisitNumber = 0;
+constexpr int kVisitResident = 1;
+constexpr int kVisitLiveBlocks = 2;
 constexpr int kStartUpRuns = 3;
 /// In the order of play; the collector's edition has six.
 constexpr int kChapters = 6;
@@ -169,9 +174,9 @@ std::map<int, std::vector<double>> RunChapterLoads(const fs::path& folder, doubl
     for (const auto& [key, values] : ReadReport(report))
     {
         if (key == "load")
-            slowest = std::max(slowest, values.at(1));
+            slowest = std::max(slowest, values.at(kLoadSeconds));
         else if (key == "visit")
-            visits[static_cast<int>(values.at(0))] = values;
+            visits[static_cast<int>(values.at(kVisitNumber))] = values;
     }
     if (!visits.contains(kSettledLoad) || !visits.contains(kChapterLoads))
         throw Engine::CException("The game did not load the chapter %d times", kChapterLoads);
@@ -197,10 +202,10 @@ void MeasureChapterLoads(const fs::path& scratch, int position)
                     visits.at(kChapterLoads).at(field), visits.at(from).at(field), format, limit);
     };
     const auto count = [](double value) { return fmt::format("{:.0f}", value); };
-    compare(software, "Resident", 1, kSettledLoad, kResidentNoise, Mebibytes);
-    compare(software, "Live blocks", 2, kSettledLoad, kFirstVisitsBlocks, count);
-    compare(software, "Live blocks", 2, kHalfWay, 1.0, count);
-    compare(shipped, "Live blocks, OpenGL,", 2, kHalfWay, 1.0, count);
+    compare(software, "Resident", kVisitResident, kSettledLoad, kResidentNoise, Mebibytes);
+    compare(software, "Live blocks", kVisitLiveBlocks, kSettledLoad, kFirstVisitsBlocks, count);
+    compare(software, "Live blocks", kVisitLiveBlocks, kHalfWay, 1.0, count);
+    compare(shipped, "Live blocks, OpenGL,", kVisitLiveBlocks, kHalfWay, 1.0, count);
 }
 
 void MeasureSoftwareMemory(const fs::path& scratch, int position)

@@ -189,27 +189,36 @@ protected:
         ++tally.restarts;
     }
 
+    static constexpr int kRestartOneIn = 150;
+    /// How often the monkey does what when it does not restart, in per cent; keys take the rest.
+    static constexpr int kClickPercent = 55;
+    /// The part of that share whose clicks are aimed at a thing.
+    static constexpr int kAimedClickPercent = 30;
+    static constexpr int kRightClickPercent = 10;
+    static constexpr int kDragPercent = 15;
+    static constexpr double kMostSecondsBetween = 0.6;
+
     void DoSomething()
     {
-        if (std::uniform_int_distribution(0, 149)(random) == 0)
+        if (std::uniform_int_distribution(0, kRestartOneIn - 1)(random) == 0)
             return Restart();
         const int pick = std::uniform_int_distribution(0, 99)(random);
-        if (pick < 55)
+        if (pick < kClickPercent)
         {
-            const std::optional<CPoint> thing = pick < 30 ? SomeThing() : std::nullopt;
+            const std::optional<CPoint> thing = pick < kAimedClickPercent ? SomeThing() : std::nullopt;
             game.Click(thing.value_or(Anywhere()));
             ++tally.clicks;
         }
-        else if (pick < 65)
+        else if (pick < kClickPercent + kRightClickPercent)
         {
             game.Click(Anywhere(), MouseButton::Right);
             ++tally.rightClicks;
         }
-        else if (pick < 80)
+        else if (pick < kClickPercent + kRightClickPercent + kDragPercent)
             Drag();
         else
             PressSomeKey();
-        game.Run(std::uniform_real_distribution(0.0, 0.6)(random), kTick);
+        game.Run(std::uniform_real_distribution(0.0, kMostSecondsBetween)(random), kTick);
     }
 
     void PlayAtRandom(double seconds)

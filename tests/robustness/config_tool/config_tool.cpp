@@ -25,12 +25,15 @@ struct Config
     CStdGamePlayerProfiles profiles{[] { return std::make_unique<CGamePlayerProfile>(); }};
 };
 
+constexpr uint64_t kFnvOffsetBasis = 0xCBF29CE484222325;
+constexpr uint64_t kFnvPrime = 0x100000001B3;
+
 /// FNV-1a, enough to tell saves apart.
 uint64_t Hash(std::span<const uint8_t> bytes)
 {
-    uint64_t hash = 0xCBF29CE484222325;
+    uint64_t hash = kFnvOffsetBasis;
     for (const uint8_t byte : bytes)
-        hash = (hash ^ byte) * 0x100000001B3;
+        hash = (hash ^ byte) * kFnvPrime;
     return hash;
 }
 
