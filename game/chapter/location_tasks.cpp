@@ -6,6 +6,7 @@
 #include "game/chapter/location_list.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
+#include "game/chapter/way_back.h"
 #include "game/objects/quest_object.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_document.h"
@@ -49,7 +50,7 @@ private:
         if (!node.IsSprite())
             return false;
         const std::string_view sprite = node.AsSpriteObject().GetSpriteName();
-        return sprite == "back" || sprite == "exit";
+        return sprite == CWayBack::kBackSprite || sprite == CWayBack::kExitSprite;
     }
 
     int CountTasksBehind(const CLogicBlock& action)

@@ -39,7 +39,7 @@ const LogicSDK::CLogicBlock* SoleTarget(const LogicSDK::CLogicPin& pin)
 
 void CWayBack::ResolveBackObject(const CLocation& location)
 {
-    m_backObject = FindBackObject(location.GetPlace(), "back");
+    m_backObject = FindBackObject(location.GetPlace(), kBackSprite);
     m_hadBack = std::exchange(m_hasBack, m_backObject != nullptr);
     if (m_hasBack)
     {
@@ -50,7 +50,7 @@ void CWayBack::ResolveBackObject(const CLocation& location)
     }
 
     if (!m_backObject && location.GetBackgroundPlace())
-        m_backObject = FindBackObject(location.GetPlace(), "exit");
+        m_backObject = FindBackObject(location.GetPlace(), kExitSprite);
     if (!m_backObject)
         m_backObject = FindBackObjectInLogic(location);
     if (!m_backObject)

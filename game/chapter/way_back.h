@@ -10,6 +10,10 @@ class CWayBack : public CChapterComponent
 public:
     using CChapterComponent::CChapterComponent;
 
+    /// The sprites of the place objects that lead back: "exit" only in a location that lies over a background place.
+    static constexpr std::string_view kBackSprite = "back";
+    static constexpr std::string_view kExitSprite = "exit";
+
     /// Throws when the location has no way back.
     void ResolveBackObject(const CLocation& location);
     /// Shows or hides it accordingly.
