@@ -41,8 +41,6 @@ protected:
         logic.Click(hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject")).Deactivate(lock);
     }
 
-    void WaitForTheSkipButtonToCharge() { player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time")); }
-
     Authoring::CLogicNode lock;
 };
 

@@ -45,12 +45,17 @@ Engine::CRect ChapterTest::FindOnScreen(uint32_t color)
     return BoundsOfDrawing(picture);
 }
 
+void ChapterTest::WaitForTheSkipButtonToCharge()
+{
+    player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time"));
+}
+
 void ChapterTest::ExpectSkipToWaitForItsCharge(std::string_view opened)
 {
     player.Click("skip");
     player.Wait(1);
     EXPECT_FALSE(player.Sees(opened)) << "The button has not charged";
-    player.Wait(player.Chapter().GetSettings().GetFloat("hint_charge_time"));
+    WaitForTheSkipButtonToCharge();
     player.Click("skip");
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees(opened); }, 1));
 }

@@ -22,6 +22,8 @@ protected:
     uint32_t ColorAt(Engine::CPoint locationPoint);
     /// The box round the pixels of that colour above the panel, in game coordinates.
     Engine::CRect FindOnScreen(uint32_t color);
+    /// Waits as long as the skip button takes to charge, in the chapter's own settings.
+    void WaitForTheSkipButtonToCharge();
     /// Clicks the button "skip" at once and again once it has charged: only the second click opens the lock, which
     /// shows `opened`, however far its puzzle is.
     void ExpectSkipToWaitForItsCharge(std::string_view opened = "prize");
