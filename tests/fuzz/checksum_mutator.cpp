@@ -17,6 +17,13 @@ namespace
 
 constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr uint8_t kOggCapture[] = {'O', 'g', 'g', 'S'};
+// A chunk's length and type before its data, and its checksum after; the checksum covers the type and the data.
+constexpr size_t kPngLengthSize = 4;
+constexpr size_t kPngTypeSize = 4;
+constexpr size_t kPngChecksumSize = 4;
+constexpr size_t kPngChunkFrame = kPngLengthSize + kPngTypeSize + kPngChecksumSize;
+constexpr uint32_t kOggPolynomial = 0x04C11DB7;
+constexpr size_t kOggChecksumSize = 4;
 constexpr size_t kOggHeaderSize = 27;
 constexpr size_t kOggChecksumAt = 22;
 constexpr size_t kOggSegmentCountAt = 26;
@@ -35,18 +42,18 @@ void WriteBigEndian(uint8_t* bytes, uint32_t value)
 // Every chunk of a PNG stream that starts there, as far as the chunks fit.
 void FixPngChunks(std::span<uint8_t> bytes)
 {
-    for (size_t at = sizeof kPngSignature; at + 12 <= bytes.size();)
+    for (size_t at = sizeof kPngSignature; at + kPngChunkFrame <= bytes.size();)
     {
         const uint32_t length = ReadBigEndian(&bytes[at]);
-        if (length > bytes.size() - at - 12)
+        if (length > bytes.size() - at - kPngChunkFrame)
             return;
-        const uLong checksum = crc32(0, &bytes[at + 4], static_cast<uInt>(length + 4));
-        WriteBigEndian(&bytes[at + 8 + length], static_cast<uint32_t>(checksum));
-        at += 12 + length;
+        const uLong checksum = crc32(0, &bytes[at + kPngLengthSize], static_cast<uInt>(kPngTypeSize + length));
+        WriteBigEndian(&bytes[at + kPngLengthSize + kPngTypeSize + length], static_cast<uint32_t>(checksum));
+        at += kPngChunkFrame + length;
     }
 }
 
-// Ogg's own CRC: polynomial 0x04C11DB7, not reflected, starting from 0.
+// Ogg's own CRC: not reflected, starting from 0.
 uint32_t OggChecksum(std::span<const uint8_t> page)
 {
     static const std::array<uint32_t, 256> table = [] {
@@ -55,7 +62,7 @@ uint32_t OggChecksum(std::span<const uint8_t> page)
         {
             uint32_t value = i << 24;
             for (int bit = 0; bit < 8; ++bit)
-                value = value & 0x80000000u ? value << 1 ^ 0x04C11DB7u : value << 1;
+                value = value & 0x80000000u ? value << 1 ^ kOggPolynomial : value << 1;
             entries[i] = value;
         }
         return entries;
@@ -78,9 +85,9 @@ void FixOggPage(std::span<uint8_t> bytes)
         length += bytes[kOggHeaderSize + i];
     if (length > bytes.size())
         return;
-    std::memset(&bytes[kOggChecksumAt], 0, 4);
+    std::memset(&bytes[kOggChecksumAt], 0, kOggChecksumSize);
     const uint32_t checksum = OggChecksum(bytes.first(length));
-    for (int i = 0; i < 4; ++i)
+    for (size_t i = 0; i < kOggChecksumSize; ++i)
         bytes[kOggChecksumAt + i] = static_cast<uint8_t>(checksum >> (8 * i));
 }
 
