@@ -260,8 +260,8 @@ TEST_F(SampleStreamTest, RefusesWhatItCannotPlay)
     EXPECT_THAT(log.Take(), testing::ContainsRegex("'none.ogg'.*'none.wav'.*'none'"));
 }
 
-// The library cannot set up a decoder for codebooks like these. Its second try, at the seek, used to run on the
-// tables of the first and divide by zero; now the file stays silent.
+// The library cannot set up a decoder for codebooks like these, and a second try at the seek would run on the tables
+// of the first and divide by zero: the file stays silent.
 TEST_F(SampleStreamTest, AVorbisFileWhoseDecoderCannotBeSetUpStaysSilentAfterASeek)
 {
     folder.Run("sox -R -V1 -n -r 44100 -b 16 -c 2 s.wav synth 0.3 sine 440 sine 660 && oggenc -Q s.wav");
