@@ -2,11 +2,12 @@
 # tests/robustness/kill_around_saves.sh [KILLS] [SEED]
 #
 # Plays the built game in a window of its own, sets off a save (opening the map, leaving the chapter, quitting, signing
-# in as a new player) and kills the game with SIGKILL around it: at a random moment, or exactly as the save opens, writes, syncs or renames
-# its file. After every kill the configuration file must be whole, hold every player, and be the last save that was
-# completed; the next start must resume the chapter from it. Needs Xvfb, xdotool and strace; takes some seconds a kill.
-# BUILD names the build folder (build/release). On a failure, the folder of the round is kept and named. With SHOTS
-# naming a folder, a round in which no save came leaves a picture there of what the game showed instead.
+# in as a new player) and kills the game with SIGKILL around it: at a random moment, or exactly as the save opens,
+# writes, syncs or renames its file. After every kill the configuration file must be whole, hold every player, and be
+# the last save that was completed; the next start must resume the chapter from it. Needs Xvfb, xdotool and strace;
+# takes some seconds a kill. BUILD names the build folder (build/release). On a failure, the folder of the round is kept
+# and named. With SHOTS naming a folder, a round in which no save came leaves a picture there of what the game showed
+# instead.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -33,6 +34,11 @@ xvfb=$!
 for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
+
+# Where the game's window has the buttons that the rounds press.
+map_button=(969 727)
+pause_leave_button=(511 466)
+confirm_yes_button=(419 506)
 
 players=(Ada Bo Cy)
 triggers=(map leave quit sign)
@@ -131,26 +137,25 @@ EOF
     if [[ $trigger == sign ]]; then
         sleep 4
     else
-
-    # Through the opening words of the chapter, which hold the map back, and some play.
-    for _ in $(seq 6); do
-        click 512 200
-        sleep 0.3
-    done
-    for _ in $(seq $((RANDOM % 6))); do
-        click $((60 + RANDOM % 900)) $((150 + RANDOM % 450))
-        sleep 0.3
-    done
+        # Through the opening words of the chapter, which hold the map back, and some play.
+        for _ in $(seq 6); do
+            click 512 200
+            sleep 0.3
+        done
+        for _ in $(seq $((RANDOM % 6))); do
+            click $((60 + RANDOM % 900)) $((150 + RANDOM % 450))
+            sleep 0.3
+        done
     fi
 
     case $trigger in
-    map) click 969 727 ;;
+    map) click "${map_button[@]}" ;;
     leave)
         xdotool key --window "$window" Escape
         sleep 1
-        click 511 466
+        click "${pause_leave_button[@]}"
         sleep 1
-        click 419 506
+        click "${confirm_yes_button[@]}"
         ;;
     quit) kill -TERM "$game" ;;
     sign)
