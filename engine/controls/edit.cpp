@@ -106,7 +106,7 @@ bool CEdit::OnClear()
 
 bool CEdit::OnCopy()
 {
-    SetClipboardText(GetSelectedText());
+    CopyTextToClipboard(GetSelectedText());
     return true;
 }
 

@@ -4,7 +4,7 @@ namespace Engine::Graphics
 {
 namespace
 {
-CPoint TurnWithin(CPoint point, int quarterTurns, int width, int height)
+CPoint RotatePointInSize(CPoint point, int quarterTurns, int width, int height)
 {
     switch (quarterTurns & 3)
     {
@@ -34,13 +34,13 @@ Platform::GlPixelFormat GraphicsModeParams::GetGlPixelFormat() const
 
 CPoint GraphicsModeParams::ScreenToGame(CPoint point, int orientation) const
 {
-    const CPoint turned = TurnWithin(point, orientation, backBufferWidth, backBufferHeight) - viewport.TopLeft();
+    const CPoint turned = RotatePointInSize(point, orientation, backBufferWidth, backBufferHeight) - viewport.TopLeft();
     return {Rescale(turned.x, viewport.Width(), gameWidth), Rescale(turned.y, viewport.Height(), gameHeight)};
 }
 
 CPoint GraphicsModeParams::GameToScreen(CPoint point, int orientation) const
 {
     const CPoint scaled(Rescale(point.x, gameWidth, viewport.Width()), Rescale(point.y, gameHeight, viewport.Height()));
-    return TurnWithin(viewport.TopLeft() + scaled, -orientation, backBufferWidth, backBufferHeight);
+    return RotatePointInSize(viewport.TopLeft() + scaled, -orientation, backBufferWidth, backBufferHeight);
 }
 } // namespace Engine::Graphics

@@ -9,7 +9,7 @@ CWString GetClipboardText()
     return ToWide(Platform::GetClipboardText());
 }
 
-bool SetClipboardText(std::u16string_view text)
+bool CopyTextToClipboard(std::u16string_view text)
 {
     return Platform::SetClipboardText(FromWide(text));
 }

@@ -10,5 +10,5 @@ namespace Engine
 CWString GetClipboardText();
 
 /// An empty text clears the clipboard.
-bool SetClipboardText(std::u16string_view text);
+bool CopyTextToClipboard(std::u16string_view text);
 } // namespace Engine

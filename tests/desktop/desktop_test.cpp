@@ -184,8 +184,8 @@ TEST_F(Desktop, ReadsThePolledDevices)
 
 TEST_F(Desktop, KeepsTextOnTheClipboard)
 {
-    ASSERT_TRUE(SetClipboardText(u"Caf\u00E9 \u0416"));
+    ASSERT_TRUE(CopyTextToClipboard(u"Caf\u00E9 \u0416"));
     EXPECT_TRUE(GetClipboardText() == u"Caf\u00E9 \u0416");
-    ASSERT_TRUE(SetClipboardText(u""));
+    ASSERT_TRUE(CopyTextToClipboard(u""));
     EXPECT_TRUE(GetClipboardText().AsView().empty());
 }

@@ -90,7 +90,7 @@ TEST_F(EditTest, CutsCopiesAndPastesThroughTheClipboard)
     EXPECT_EQ(FromWide(GetClipboardText()), "cdab");
 
     // The selection still counts towards the limit.
-    SetClipboardText(u"é\n#12");
+    CopyTextToClipboard(u"é\n#12");
     edit->SetLengthLimit(6);
     Type(kPaste);
     EXPECT_EQ(edit->GetText(), "é1");
