@@ -16,7 +16,7 @@ void CPlaceMeshNode::Update(bool ignoreHidden, float x, float y, bool skipInvisi
     if (!ignoreHidden && IsPausedOffScreen(x, y))
         m_skippedTime += step;
     else
-        GetMeshObject().ApplyModifiers(time - m_skippedTime, step);
+        GetMeshObject().AnimateModifiers(time - m_skippedTime, step);
 }
 
 bool CPlaceMeshNode::IsPausedOffScreen(float x, float y) const

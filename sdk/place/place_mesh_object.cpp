@@ -40,7 +40,7 @@ void CPlaceMeshObject::RemoveModifier(const CPlaceBaseMeshModifier& modifier)
     std::erase_if(m_modifiers, [&](const auto& listed) { return listed.get() == &modifier; });
 }
 
-void CPlaceMeshObject::ApplyModifiers(double time, double step)
+void CPlaceMeshObject::AnimateModifiers(double time, double step)
 {
     for (MeshDrawRange& range : m_ranges)
         range.texture = nullptr;

@@ -40,7 +40,7 @@ public:
     /// Destroys the modifier; does nothing for one of another mesh.
     void RemoveModifier(const CPlaceBaseMeshModifier& modifier);
 
-    void ApplyModifiers(double time, double step);
+    void AnimateModifiers(double time, double step);
     void DiscardGeometry();
 
     void Refresh() override;

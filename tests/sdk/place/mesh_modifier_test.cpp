@@ -37,7 +37,7 @@ protected:
 
     static const std::vector<MeshVertex>& Apply(CPlaceBaseMeshModifier& modifier, double time = 0)
     {
-        modifier.GetMeshObject().ApplyModifiers(time, 0);
+        modifier.GetMeshObject().AnimateModifiers(time, 0);
         return modifier.GetMeshObject().GetBuffer().vertices;
     }
 
@@ -281,7 +281,7 @@ TEST_F(MeshModifierTest, ChunksComeBackTheSameAndSurviveDamage)
             return modifier;
         };
 
-        mesh.ApplyModifiers(0, 0);
+        mesh.AnimateModifiers(0, 0);
         const std::vector<uint8_t> bytes = bytesOf(*mesh.GetModifiers()[0]);
         EXPECT_EQ(bytesOf(*read(bytes)), bytes);
         Testing::ExpectSurvivesDamage(
