@@ -44,7 +44,7 @@ void CompletionSequence::Update(CGamePlayerProfile& profile)
 CString CompletionSequence::StartPhase()
 {
     MenuScenes& scenes = m_menu.GetScenes();
-    const SelectorPlace& place = m_menu.GetPlace();
+    const SelectorPlace& place = m_menu.GetSelectorPlace();
     const int32_t position = m_menu.GetPictures().GetCompletedPosition();
     if (m_phase == Phase::InsertPieces)
         return InsertPieces(position);
@@ -61,7 +61,7 @@ CString CompletionSequence::StartPhase()
 
 CString CompletionSequence::InsertPieces(int32_t position) const
 {
-    const SelectorPlace& place = m_menu.GetPlace();
+    const SelectorPlace& place = m_menu.GetSelectorPlace();
     const int32_t first = place.SumPieces(position) + 1;
     m_menu.GetSoundPart()->PlayFX("part_picture_put");
     for (int32_t piece = first; piece <= place.SumPieces(position + 1); ++piece)
@@ -102,7 +102,7 @@ void CompletionSequence::Draw() const
         alpha = m_phase == Phase::ZoomIn ? progress : 1.0f - progress;
     }
 
-    CPlaceFile& file = m_menu.GetPlace().GetFile();
+    CPlaceFile& file = m_menu.GetSelectorPlace().GetFile();
     const ScopedDrawAlpha fading(m_menu.GetApp().GetGraphics(), alpha);
     file.DrawLayer(file.GetLayer("insert_pieces"));
 }

@@ -139,7 +139,11 @@ void DialogStates::ApplyPendingState()
     if (current)
         current->SetBlocked(false);
     m_state = *std::exchange(m_pending, std::nullopt);
+    EnterState();
+}
 
+void DialogStates::EnterState()
+{
     EnterMainState();
     EnterProfileState();
     if (m_dialogs.extras)

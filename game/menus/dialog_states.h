@@ -26,6 +26,7 @@ public:
 private:
     void Execute(int32_t command);
     void ApplyPendingState();
+    void EnterState();
     // Each of these four knows its own share of the states.
     void EnterMainState();
     void EnterProfileState();

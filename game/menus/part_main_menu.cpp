@@ -118,11 +118,11 @@ void CPartMainMenu::Update(double time, double dt)
 {
     AdvanceTimeline(time, dt);
     GetFiles().particleManager.Update(static_cast<float>(m_timeline->GetElapsed()), static_cast<float>(dt));
-    UpdateFade(dt);
+    UpdateScreenFade(dt);
     m_extras->Update();
     m_dialogs->GetManager().Update();
     AnimatePlaces(time, dt);
-    m_trophyRoom->Update(dt);
+    m_trophyRoom->UpdateInput(dt);
     if (m_app.AreDebugKeysOn() && !ServeCheatKeys())
         return;
     if (m_app.IsFullAuto())
@@ -143,7 +143,7 @@ void CPartMainMenu::Update(double time, double dt)
     m_scenes->Update(time);
 }
 
-void CPartMainMenu::UpdateFade(double dt)
+void CPartMainMenu::UpdateScreenFade(double dt)
 {
     const bool ended = m_fade->Update(m_timeline, dt);
     if (m_fade->HasExited())

@@ -56,7 +56,7 @@ public:
 
     CMainMenuResources& GetFiles() const;
     MenuView& GetView() const { return *m_view; }
-    SelectorPlace& GetPlace() const { return *m_place; }
+    SelectorPlace& GetSelectorPlace() const { return *m_place; }
     MenuFade& GetFade() const { return *m_fade; }
     MenuScenes& GetScenes() const { return *m_scenes; }
     MenuTips& GetTips() const { return *m_tips; }
@@ -69,7 +69,7 @@ public:
     TrophyRoom& GetTrophyRoom() const { return *m_trophyRoom; }
 
 private:
-    void UpdateFade(double dt);
+    void UpdateScreenFade(double dt);
     MainMenuResult ChooseStartResult() const;
     void AnimatePlaces(double time, double dt) const;
     void OpenOnPicture(CGamePlayerProfile& profile) const;

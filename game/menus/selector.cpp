@@ -48,7 +48,7 @@ void Selector::StartZoomedIn(bool freePlay)
 
 CRectF Selector::GetArea(std::string_view object) const
 {
-    return m_menu.GetView().ToScreen(m_menu.GetPlace().GetFile().GetObject(object).GetBounds());
+    return m_menu.GetView().ToScreen(m_menu.GetSelectorPlace().GetFile().GetObject(object).GetBounds());
 }
 
 bool Selector::IsBreaking() const
@@ -122,7 +122,7 @@ void Selector::UpdateBoy(double dt)
 void Selector::PlayBoy() const
 {
     if (!m_menu.GetScenes().IsScenePlaying(kBoyScene))
-        m_menu.GetScenes().PlayScene(m_menu.GetPlace().GetFile(), kBoyScene);
+        m_menu.GetScenes().PlayScene(m_menu.GetSelectorPlace().GetFile(), kBoyScene);
 }
 
 bool Selector::HoverStory(CVector2 pointer, const CGamePlayerProfile* profile) const
@@ -222,7 +222,7 @@ void Selector::BreakPicture(CGamePlayerProfile& profile) const
 {
     profile.pictureBroken = true;
     m_menu.GetSoundPart()->PlayFX("destruction_paintings");
-    m_menu.GetScenes().PlayScene(m_menu.GetPlace().GetFile(), kBreakScene);
+    m_menu.GetScenes().PlayScene(m_menu.GetSelectorPlace().GetFile(), kBreakScene);
 }
 
 void Selector::OfferBackButton() const
@@ -277,7 +277,7 @@ void Selector::LeaveMenu()
 
 void Selector::StartZoom(bool zoomingIn)
 {
-    const double length = CreateSceneInterval(m_menu.GetPlace().GetFile(), kZoomScene).GetLength();
+    const double length = CreateSceneInterval(m_menu.GetSelectorPlace().GetFile(), kZoomScene).GetLength();
     m_zoomingIn = zoomingIn;
     m_zoom = MakeTween(m_menu.GetTimeline(), zoomingIn ? 0.0f : 1.0f, zoomingIn ? 1.0f : 0.0f, 0.0, length, 1.0, 1.0);
 }
@@ -288,7 +288,7 @@ void Selector::UpdateZoom()
     const double closeness = m_zoomingIn ? progress : 1.0 - progress;
     if (m_freePlay)
         m_menu.GetPictures().BlendFreePlay(static_cast<float>(closeness));
-    m_menu.GetPlace().GetFile().AnimateSubScene(kZoomScene, closeness * m_zoom->GetDuration());
+    m_menu.GetSelectorPlace().GetFile().AnimateSubScene(kZoomScene, closeness * m_zoom->GetDuration());
     if (m_zoom->IsFinished())
         FinishZoom();
 }

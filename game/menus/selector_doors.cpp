@@ -34,10 +34,10 @@ CMatrix23 GrowBox(const CRectF& box, CVector2 size, CVector2 center, float progr
 
 SelectorDoors::SelectorDoors(CPartMainMenu& menu) : m_menu(menu)
 {
-    for (int32_t position = 0; position < menu.GetPlace().GetChapterCount(); ++position)
+    for (int32_t position = 0; position < menu.GetSelectorPlace().GetChapterCount(); ++position)
     {
         m_freePlayDoors.push_back(CreateDoor(position, true));
-        m_freePlayDoors.back()->SetHighlightObject(menu.GetPlace().FindFreePlayStroke(position));
+        m_freePlayDoors.back()->SetHighlightObject(menu.GetSelectorPlace().FindFreePlayStroke(position));
     }
 }
 
@@ -51,7 +51,7 @@ CRefPointer<CErasableLayer> SelectorDoors::CreateDoor(int32_t position, bool com
         .buildNow = !complete,
     };
     auto door = MakeRef<CErasableLayer>(app, files.selectorSprites->GetAnimSprite("brush"),
-                                        m_menu.GetPlace().GetDoorLayer(position), options);
+                                        m_menu.GetSelectorPlace().GetDoorLayer(position), options);
     door->SetOwnerTag(position);
     door->SetParticleFile(files.selectorParticles.Get());
     return door;
@@ -61,7 +61,7 @@ void SelectorDoors::BuildCurrentDoor(int32_t position)
 {
     CGamePlayerProfile* profile = m_menu.GetApp().GetCurrentProfile();
     m_current = CreateDoor(position, profile && profile->storySave.Size() > 0);
-    m_stroke = m_menu.GetPlace().FindStroke(position);
+    m_stroke = m_menu.GetSelectorPlace().FindStroke(position);
 }
 
 CErasableLayer* SelectorDoors::FindFreePlayDoorAt(CVector2 point) const
@@ -157,7 +157,7 @@ void SelectorDoors::UpdateMotion(bool freePlay)
     if (!door)
         return;
     door->SetAlphaFactor(m_progress);
-    const SelectorPlace& place = m_menu.GetPlace();
+    const SelectorPlace& place = m_menu.GetSelectorPlace();
     const CPlaceLayerNode& layer = freePlay ? place.GetFreePlayLayer() : place.GetPictureLayer();
     if (const CPlaceObjectNode* group = place.FindChapterGroup(layer, door->GetOwnerTag()))
         FadeChapterPicture(*group);
@@ -189,7 +189,7 @@ void SelectorDoors::UpdateDoorTransform(CErasableLayer& door) const
 {
     const MenuView& view = m_menu.GetView();
     const MenuFade& fade = m_menu.GetFade();
-    const CPlaceFile& file = m_menu.GetPlace().GetFile();
+    const CPlaceFile& file = m_menu.GetSelectorPlace().GetFile();
     const CPlaceSpriteNode& border = door.GetLayer().GetObject("door_border").AsSpriteObject();
 
     const CVector2 sceneCenter = CPoint(file.GetWidth(), file.GetHeight()).ToVector2() / 2;

@@ -103,7 +103,7 @@ bool TrophyRoom::IsBlocked() const
     return dialogs.trophyBuy->IsVisible() || dialogs.trophyError->IsVisible() || dialogs.trophyRoom->IsFading();
 }
 
-void TrophyRoom::Update(double dt)
+void TrophyRoom::UpdateInput(double dt)
 {
     if (!m_menu.GetDialogs().trophyRoom->IsVisible())
         return;

@@ -25,7 +25,7 @@ public:
     /// Whether the room hides the selector scene.
     bool IsShown() const;
     /// Both do nothing while the room's dialog is hidden.
-    void Update(double dt);
+    void UpdateInput(double dt);
     void Draw() const;
 
 private:

@@ -73,7 +73,7 @@ protected:
     /// The middle of a chapter's closed door.
     Engine::CPoint Door(int32_t position) const
     {
-        return OnScreen(Menu().GetPlace().GetDoorLayer(position).GetObject("rect").GetCenter());
+        return OnScreen(Menu().GetSelectorPlace().GetDoorLayer(position).GetObject("rect").GetCenter());
     }
     Engine::CPoint ScreenCenter() const { return OnScreen({683, 384}); }
 

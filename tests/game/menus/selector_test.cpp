@@ -46,7 +46,10 @@ protected:
 
     SelectorDoors& Doors() const { return Menu().GetSelector().GetDoors(); }
     Graphics::CursorId Cursor() const { return game.App().GetControlsManager().GetCursor(); }
-    CPlaceObjectNode& Object(std::string_view name) const { return Menu().GetPlace().GetFile().GetObject(name); }
+    CPlaceObjectNode& Object(std::string_view name) const
+    {
+        return Menu().GetSelectorPlace().GetFile().GetObject(name);
+    }
     bool Sees(std::string_view group, std::string_view child) const
     {
         const PlaceSDK::CPlaceObject& object = FindPlaceGroupChild(Object(group), child).GetObject();
