@@ -71,7 +71,7 @@ void CChapterBooks::Load()
 
     if (!application.IsCollectorsEdition())
         return;
-    m_guide = std::make_unique<StrategyGuide>(resources.places.guide, application.GetLocaleManager());
+    m_guide = std::make_unique<StrategyGuidePages>(resources.places.guide, application.GetLocaleManager());
     SelectBookPictures(m_game, *resources.places.guide, {});
     m_guide->Fill(*resources.placeHolder);
 }

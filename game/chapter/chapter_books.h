@@ -25,7 +25,7 @@ public:
     NoteBookPages& GetNoteBookPages() const { return *m_notebookPages; }
 
     /// Null in the standard edition.
-    StrategyGuide* GetGuide() const { return m_guide.get(); }
+    StrategyGuidePages* GetGuide() const { return m_guide.get(); }
     /// Each is null while closed.
     CPuzzleDlg* GetNotebookDialog() const;
     CPuzzleDlg* GetGuideDialog() const;
@@ -54,7 +54,7 @@ private:
     void UpdatePictureDialog(const StepState& state);
 
     std::unique_ptr<NoteBookPages> m_notebookPages;
-    std::unique_ptr<StrategyGuide> m_guide;
+    std::unique_ptr<StrategyGuidePages> m_guide;
     Engine::CRefPointer<CBookDlg> m_notebookDialog;
     Engine::CRefPointer<CBookDlg> m_guideDialog;
     Engine::CRefPointer<CQuestGuidePictureDlg> m_pictureDialog;

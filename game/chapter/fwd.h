@@ -69,6 +69,6 @@ class CQuestLogicObject;
 class CQuestObject;
 class CSummatorBlockHandler;
 class NoteBookPages;
-class StrategyGuide;
+class StrategyGuidePages;
 class Tutorial;
 struct LogicEvent;

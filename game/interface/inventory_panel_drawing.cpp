@@ -93,8 +93,9 @@ void CInventoryPanel::DrawCell(int index) const
         if (point.x < panel.left + kEndMargin || point.x > panel.right - kEndMargin)
             return;
         DrawShadow(*sprite, center, item.shadowAlpha);
-        DrawItemPicture(object, *sprite,
-                        {GetPictureFrame(object, *sprite), ScaledAt(point, m_game.GetResources().inventoryItemScale)});
+        DrawSpriteTransformed(
+            object, *sprite,
+            {GetPictureFrame(object, *sprite), ScaledAt(point, m_game.GetResources().inventoryItemScale)});
     }
     DrawCounter(center, object);
 }
@@ -148,5 +149,6 @@ void CInventoryPanel::DrawArrivalEffects(bool inList) const
 void CInventoryPanel::DrawSelected(const CVector2& point, float scale, float alpha) const
 {
     if (const CDrawParams* sprite = m_selected ? m_selected->GetSprite() : nullptr)
-        DrawItemPicture(*m_selected, *sprite, {GetPictureFrame(*m_selected, *sprite), ScaledAt(point, scale), alpha});
+        DrawSpriteTransformed(*m_selected, *sprite,
+                              {GetPictureFrame(*m_selected, *sprite), ScaledAt(point, scale), alpha});
 }

@@ -66,7 +66,7 @@ int GetShadowFrame(const CDrawParams& sprite)
     return HasSceneFrame(sprite) ? 2 : std::max(sprite.GetFrameCount() - 1, 0);
 }
 
-void DrawItemPicture(const CQuestObject& object, const CDrawParams& sprite, const ItemPose& pose)
+void DrawSpriteTransformed(const CQuestObject& object, const CDrawParams& sprite, const ItemPose& pose)
 {
     if (!object.IsInventoryEmitterAbove())
         DrawInventoryEmitter(object, pose.matrix);
@@ -89,5 +89,5 @@ void DrawObjectInFlight(const CQuestObject& object)
     const CObjectFlight& flight = object.GetFlight();
     if (flight.GetTrail())
         flight.GetTrail()->Draw();
-    DrawItemPicture(object, *sprite, {GetFlightFrame(object, *sprite), flight.GetMatrix(), flight.GetAlpha()});
+    DrawSpriteTransformed(object, *sprite, {GetFlightFrame(object, *sprite), flight.GetMatrix(), flight.GetAlpha()});
 }

@@ -23,6 +23,7 @@ struct ItemPose
 };
 
 /// Draws a picture of the object at once, with the object's inventory emitter behind or in front of it.
-void DrawItemPicture(const CQuestObject& object, const Engine::Graphics::CDrawParams& sprite, const ItemPose& pose);
+void DrawSpriteTransformed(const CQuestObject& object, const Engine::Graphics::CDrawParams& sprite,
+                           const ItemPose& pose);
 /// Draws the object where its flight has it, with its trail.
 void DrawObjectInFlight(const CQuestObject& object);

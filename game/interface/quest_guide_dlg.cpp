@@ -7,7 +7,7 @@
 #include "game/interface/strategy_guide.h"
 #include "sdk/place/place_object_node.h"
 
-void CQuestGuideDlg::SetPages(const StrategyGuide& guide)
+void CQuestGuideDlg::SetPages(const StrategyGuidePages& guide)
 {
     m_guide = &guide;
     Refresh();

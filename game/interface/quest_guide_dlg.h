@@ -2,7 +2,7 @@
 
 #include "game/interface/book_dlg.h"
 
-class StrategyGuide;
+class StrategyGuidePages;
 
 /// Shows the strategy guide, a page at a time.
 class CQuestGuideDlg : public CBookDlg
@@ -11,11 +11,11 @@ public:
     static constexpr int32_t kCounter = 1015;
 
     /// The model must outlive the dialog's use.
-    void SetPages(const StrategyGuide& guide);
+    void SetPages(const StrategyGuidePages& guide);
     void Refresh() override;
 
 private:
-    const StrategyGuide* m_guide = nullptr;
+    const StrategyGuidePages* m_guide = nullptr;
 };
 
 /// Shows one picture of the guide at its full size.

@@ -42,14 +42,14 @@ const StrategyGuideFullsizeLink* StrategyGuidePage::FindPictureAreaAt(const Engi
     return FindLinkAt(m_fullsizeLinks, point);
 }
 
-StrategyGuide::StrategyGuide(Engine::CRefPointer<CPlaceFile> place, const Engine::CLocaleManager& locale)
+StrategyGuidePages::StrategyGuidePages(Engine::CRefPointer<CPlaceFile> place, const Engine::CLocaleManager& locale)
     : m_place(std::move(place)), m_locale(locale)
 {
 }
 
-StrategyGuide::~StrategyGuide() = default;
+StrategyGuidePages::~StrategyGuidePages() = default;
 
-void StrategyGuide::Fill(const PlaceResourceHolder& places)
+void StrategyGuidePages::Fill(const PlaceResourceHolder& places)
 {
     for (const CPlaceObjectNode& group : m_place->GetLayer("hystory").GetObjects())
     {
@@ -58,8 +58,8 @@ void StrategyGuide::Fill(const PlaceResourceHolder& places)
     }
 }
 
-void StrategyGuide::FillStrategyGuidePage(StrategyGuidePage& page, const CPlaceObjectNode& group,
-                                          const PlaceResourceHolder& places) const
+void StrategyGuidePages::FillStrategyGuidePage(StrategyGuidePage& page, const CPlaceObjectNode& group,
+                                               const PlaceResourceHolder& places) const
 {
     for (CPlaceObjectNode& child : group.GetChildren())
     {
@@ -82,23 +82,23 @@ void StrategyGuide::FillStrategyGuidePage(StrategyGuidePage& page, const CPlaceO
     }
 }
 
-StrategyGuidePage* StrategyGuide::AddPage(std::string_view name)
+StrategyGuidePage* StrategyGuidePages::AddPage(std::string_view name)
 {
     return FindPage(name) < 0 ? &m_pages.emplace_back(name) : nullptr;
 }
 
-int StrategyGuide::FindPage(std::string_view name) const
+int StrategyGuidePages::FindPage(std::string_view name) const
 {
     const auto found = std::ranges::find_if(m_pages, [&](const auto& page) { return page.GetName() == name; });
     return found == m_pages.end() ? -1 : static_cast<int>(found - m_pages.begin());
 }
 
-const StrategyGuidePage* StrategyGuide::GetPage(int index) const
+const StrategyGuidePage* StrategyGuidePages::GetPage(int index) const
 {
     return index >= 0 && index < GetPageCount() ? &m_pages[index] : nullptr;
 }
 
-bool StrategyGuide::TurnTo(int index)
+bool StrategyGuidePages::TurnTo(int index)
 {
     if (!GetPage(index))
         return false;

@@ -47,11 +47,11 @@ private:
 };
 
 /// The contents of the collector's edition's walkthrough: a page for each group of its place file's layer "hystory".
-class StrategyGuide
+class StrategyGuidePages
 {
 public:
-    StrategyGuide(Engine::CRefPointer<CPlaceFile> place, const Engine::CLocaleManager& locale);
-    ~StrategyGuide();
+    StrategyGuidePages(Engine::CRefPointer<CPlaceFile> place, const Engine::CLocaleManager& locale);
+    ~StrategyGuidePages();
 
     CPlaceFile& GetPlace() const { return *m_place; }
 

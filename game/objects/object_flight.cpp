@@ -90,7 +90,7 @@ float CObjectFlight::GetTuning(std::string_view name) const
 
 void CObjectFlight::Start(const FlightRequest& request)
 {
-    Release();
+    ReleaseFlight();
     m_returning = request.returning;
     m_targetIsPoint = request.target.has_value();
     m_cell = request.cell;
@@ -136,7 +136,7 @@ void CObjectFlight::StartInCell(int cell)
 {
     if (m_arrivedOnce)
         return;
-    Release();
+    ReleaseFlight();
     m_cell = cell;
     m_returning = m_targetIsPoint = false;
     m_trail.Reset();
@@ -363,7 +363,7 @@ void CObjectFlight::Finish(double time, double step)
 void CObjectFlight::Stop()
 {
     m_object.GetPlaceObject().SetHidden(true);
-    Release();
+    ReleaseFlight();
     m_flying = m_followsCell = false;
     m_arrivedOnce = true;
     if (m_trail)
@@ -394,7 +394,7 @@ void CObjectFlight::MoveUpOneCell()
         --m_itemEffectCell;
 }
 
-void CObjectFlight::Release()
+void CObjectFlight::ReleaseFlight()
 {
     m_pulseTweens.clear();
     m_pulse.Reset();

@@ -88,7 +88,7 @@ private:
     void Stop();
     void AnnounceCoin() const;
     void StrikeOutEntry() const;
-    void Release();
+    void ReleaseFlight();
 
     CQuestObject& m_object;
     bool m_flying = false;

@@ -153,7 +153,7 @@ TEST_F(BookPagesTest, GuidePagesCarryTheirLinks)
     AddSheet("hystory", "cellar");
     place.Layer("pictures").Region("large");
 
-    StrategyGuide guide(&LoadPlace(), locale);
+    StrategyGuidePages guide(&LoadPlace(), locale);
     guide.Fill(*places);
     const StrategyGuidePage& page = *guide.GetCurrentPage();
     EXPECT_EQ(page.texts.size(), 2u);
