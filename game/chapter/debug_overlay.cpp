@@ -43,7 +43,7 @@ void DrawOutlines(const CPartGame& game, bool onlyActive)
     list.Flush();
 }
 
-void DrawOverlay(const CPartGame& game)
+void DrawDebugOverlay(const CPartGame& game)
 {
     Engine::Graphics::CTextObject text(game.GetGraphics());
     text.SetFont(game.GetResources().fonts.debug);
@@ -82,5 +82,5 @@ void DrawDebugAids(const CPartGame& game, const DebugSwitches& switches)
     if (switches.outlines)
         DrawOutlines(game, switches.onlyActiveOutlines);
     if (switches.overlay)
-        DrawOverlay(game);
+        DrawDebugOverlay(game);
 }
