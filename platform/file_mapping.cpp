@@ -28,6 +28,13 @@ CFileMapping::Result CFileMapping::Map(std::string_view path)
     return Result::Mapped;
 }
 
+void CFileMapping::ReleaseResidentPages() const
+{
+    // The mapping is private and read-only, so the pages hold nothing that the file does not.
+    if (!m_bytes.empty())
+        madvise(const_cast<uint8_t*>(m_bytes.data()), m_bytes.size(), MADV_DONTNEED);
+}
+
 void CFileMapping::Unmap()
 {
     if (!m_bytes.empty())

@@ -27,6 +27,8 @@ public:
 
     Result Map(std::string_view path);
     void Unmap();
+    /// Lets the system take back the pages that have been read; they are read from the file again when touched.
+    void ReleaseResidentPages() const;
 
     /// Empty while nothing is mapped.
     std::span<const uint8_t> Bytes() const { return m_bytes; }

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace
 {
@@ -208,13 +209,22 @@ void MeasureChapterLoads(const fs::path& scratch, int position)
     compare(shipped, "Live blocks, OpenGL,", kVisitLiveBlocks, kHalfWay, 1.0, count);
 }
 
-void MeasureSoftwareMemory(const fs::path& scratch, int position)
+/// Every chapter, since the one with the most art need not hold the busiest scene.
+void MeasureSoftwareMemory(const fs::path& scratch)
 {
-    const fs::path folder = MakeGameFolder(
-        scratch / "software", fmt::format("move_to_game='1' move_to_game_chapter='{}'", position), kSoftwareGraphics);
-    const ResidentSize size = MeasureBuiltGame(folder, folder / "home", kSecondsInChapter);
-    PrintAtMost("Resident at most, software driver / 200 MiB", static_cast<double>(size.peakBytes), kResidentBytes,
-                Mebibytes);
+    long largest = 0;
+    int largestPosition = 0;
+    for (int position = 1; position <= kChapters; ++position)
+    {
+        const fs::path folder =
+            MakeGameFolder(scratch / fmt::format("software{}", position),
+                           fmt::format("move_to_game='1' move_to_game_chapter='{}'", position), kSoftwareGraphics);
+        const ResidentSize size = MeasureBuiltGame(folder, folder / "home", kSecondsInChapter);
+        if (size.peakBytes > largest)
+            std::tie(largest, largestPosition) = std::pair(size.peakBytes, position);
+    }
+    PrintAtMost(fmt::format("Peak resident, software driver, chapter {} / 200 MiB", largestPosition),
+                static_cast<double>(largest), kResidentBytes, Mebibytes);
 }
 
 int Measure()
@@ -234,7 +244,7 @@ int Measure()
     const int position = busiest.position;
     MeasureStartUp(scratch);
     MeasureChapterLoads(scratch, position);
-    MeasureSoftwareMemory(scratch, position);
+    MeasureSoftwareMemory(scratch);
     return allMet ? 0 : 1;
 }
 

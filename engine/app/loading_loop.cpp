@@ -2,6 +2,7 @@
 
 #include "engine/app/standard_application.h"
 #include "engine/controls/controls_manager.h"
+#include "engine/core/file_manager.h"
 #include "engine/core/timer.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/spr_file_manager.h"
@@ -18,6 +19,13 @@ namespace
 {
 /// As often as a display refreshes.
 constexpr double kLeastSecondsBetweenFrames = 1.0 / 60;
+
+/// What a loading step reads it copies out of the packages, so the pages that it was read from are only a cache; left
+/// to the system, they would add a whole chapter's files to the game's memory at the end of its load.
+void ReleasePackagePages()
+{
+    CFileManager::Instance().ReleaseResidentPages();
+}
 } // namespace
 
 void CLoadingLoop::Run(const LoadingRequest& request)
@@ -64,13 +72,19 @@ CLoadingLoop::Tasks CLoadingLoop::CreateTasks(LoadingMode mode, bool texturesOnl
 bool CLoadingLoop::RunCycle(const LoadingRequest& request)
 {
     for (const auto& task : CreateTasks(LoadingMode::Resident, request.texturesOnly))
+    {
         task->RunAll();
+        ReleasePackagePages();
+    }
 
     const Tasks tasks = CreateTasks(LoadingMode::NonResident, request.texturesOnly);
     if (!request.showProgress)
     {
         for (const auto& task : tasks)
+        {
             task->RunAll();
+            ReleasePackagePages();
+        }
         return true;
     }
 
@@ -116,7 +130,10 @@ bool CLoadingLoop::RunWithProgress(const Tasks& tasks, const LoadingRequest& req
         if (m_restartRequested)
             return false;
         if (!last)
+        {
             items[done].first->Run(items[done].second);
+            ReleasePackagePages();
+        }
 
         length = clock.NowSeconds() - time;
     }

@@ -118,6 +118,12 @@ bool CFileManager::Exists(std::string_view name) const
     return OpenFile(name, file);
 }
 
+void CFileManager::ReleaseResidentPages() const
+{
+    for (const std::shared_ptr<const CPakFile>& package : m_packages)
+        package->ReleaseResidentPages();
+}
+
 bool CFileManager::OpenLooseFile(std::string_view name, CFile& file) const
 {
     if (m_folders.empty())

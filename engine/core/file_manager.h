@@ -89,6 +89,9 @@ public:
     bool OpenFile(std::string_view name, CFile& file) const;
     bool Exists(std::string_view name) const;
 
+    /// Once a load has made its own copies, the memory of the packages' pages that it read can go back to the system.
+    void ReleaseResidentPages() const;
+
 private:
     bool OpenLooseFile(std::string_view name, CFile& file) const;
 

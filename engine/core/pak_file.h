@@ -16,6 +16,7 @@ public:
 
     /// Empty unless `Map` has succeeded.
     std::span<const uint8_t> Bytes() const { return m_mapping.Bytes(); }
+    void ReleaseResidentPages() const { m_mapping.ReleaseResidentPages(); }
 
 private:
     Platform::CFileMapping m_mapping;
@@ -39,6 +40,8 @@ public:
 
     /// The whole file; empty when the entries have to be read from disk.
     std::span<const uint8_t> GetMappedBytes() const { return m_mapper.Bytes(); }
+    /// See Platform::CFileMapping::ReleaseResidentPages; the bytes stay valid.
+    void ReleaseResidentPages() const { m_mapper.ReleaseResidentPages(); }
 
 private:
     bool ReadHeader(CStream& stream);

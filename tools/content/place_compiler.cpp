@@ -199,7 +199,11 @@ PlaceCompiler::Item PlaceCompiler::PaintObject(Element element, CVector2 offset)
     for (int copy = 2; m_sheet.Contains(item.spriteName); ++copy)
         item.spriteName = fmt::format("{}~{}", element.Text("id"), copy);
     if (element.Text("d:mask", "") == "hull")
+    {
         item.hull = HullOf(drawing.frames.front());
+        for (CVector2& corner : item.hull)
+            corner /= ScaleOf(element);
+    }
 
     m_sheet.Add(item.spriteName, std::move(drawing.frames), element);
     item.element = std::move(element);

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 
+#include <cmath>
 #include <librsvg/rsvg.h>
 
 using namespace Engine;
@@ -134,22 +135,24 @@ Surface MakeSurface(int width, int height)
     return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
 }
 
-Surface Paint(const Element& element, const Document& document, const CRect& area)
+Surface Paint(const Element& element, const Document& document, const CRect& area, float scale)
 {
     if (area.Width() <= 0 || area.Height() <= 0)
         element.Fail("has an empty box");
+    const int width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(area.Width()) * scale)));
+    const int height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(area.Height()) * scale)));
 
     // The definitions come first, so that an object that is named like one of them does not hide it.
     Element art{.tag = "g", .children = {document.library.CollectDefinitions(element), element}};
     ClipSymbols(art, document.library);
     const std::string svg =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{2}" height="{3}" viewBox="{0} {1} {2} {3}" )"
-                    R"(color-interpolation-filters="sRGB" font-family="'EB Garamond 12'">{4}</svg>)",
-                    area.left, area.top, area.Width(), area.Height(), art.ToXml(true));
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{4}" height="{5}" viewBox="{0} {1} {2} {3}" )"
+                    R"(color-interpolation-filters="sRGB" font-family="'EB Garamond 12'">{6}</svg>)",
+                    area.left, area.top, area.Width(), area.Height(), width, height, art.ToXml(true));
 
-    Surface surface = MakeSurface(area.Width(), area.Height());
+    Surface surface = MakeSurface(width, height);
     const Painter painter(cairo_create(surface.get()), cairo_destroy);
-    const RsvgRectangle viewport = {0.0, 0.0, double(area.Width()), double(area.Height())};
+    const RsvgRectangle viewport = {0.0, 0.0, double(width), double(height)};
 
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
@@ -163,6 +166,14 @@ Surface Paint(const Element& element, const Document& document, const CRect& are
     return surface;
 }
 
+float ScaleOf(const Element& element)
+{
+    const float scale = element.Number("d:scale", 1.0f);
+    if (!(scale > 0.0f && scale <= 1.0f))
+        element.Fail("has a d:scale outside (0, 1]");
+    return scale;
+}
+
 Picture ToPicture(cairo_surface_t& surface)
 {
     return Crop(surface, {0, 0, cairo_image_surface_get_width(&surface), cairo_image_surface_get_height(&surface)});
@@ -172,13 +183,16 @@ Drawing Rasterise(const Element& element, const Document& document, const CRect&
 {
     Drawing drawing;
     const std::vector<Element> frames = SplitIntoFrames(element);
+    const float scale = ScaleOf(element);
     if (const std::optional<CRect> box = StatedBox(frames.front()))
     {
         drawing.box = *box;
         for (const Element& frame : frames)
-            drawing.frames.push_back(ToPicture(*Paint(frame, document, StatedBox(frame).value_or(*box))));
+            drawing.frames.push_back(ToPicture(*Paint(frame, document, StatedBox(frame).value_or(*box), scale)));
         return drawing;
     }
+    if (scale != 1.0f)
+        element.Fail("needs a d:box for its d:scale");
 
     std::vector<Surface> surfaces;
     CRect ink = {area.Width(), area.Height(), 0, 0};

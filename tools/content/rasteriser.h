@@ -27,12 +27,16 @@ Engine::CRect CanvasOf(const Document& document);
 Engine::CRectF RectangleOf(const Element& element);
 
 Surface MakeSurface(int width, int height);
-/// Paints what the element shows inside the area.
-Surface Paint(const Element& element, const Document& document, const Engine::CRect& area);
+/// Paints what the element shows inside the area, at that fraction of its size.
+Surface Paint(const Element& element, const Document& document, const Engine::CRect& area, float scale = 1.0f);
 Picture ToPicture(cairo_surface_t& surface);
 
 /// The box is the element's d:box ("x y width height", or "own" for its own rectangle), else what it covers of the
-/// area. An element that covers nothing fails.
+/// area. An element that covers nothing fails. With d:scale the frames are that fraction of the box, which then needs
+/// to be stated.
 Drawing Rasterise(const Element& element, const Document& document, const Engine::CRect& area);
+
+/// The element's d:scale: how much smaller than its box its frames are stored.
+float ScaleOf(const Element& element);
 
 } // namespace Content

@@ -71,6 +71,9 @@ TEST_F(FileManagerTest, LooseFilesAndEveryKindOfPackageGiveTheSameBytes)
         files.Reset();
         ASSERT_TRUE(files.AddPakFile(elsewhere.Path("game.PAK")));
         expectContent();
+        // The memory of the pages that were read goes back to the system, not the bytes.
+        files.ReleaseResidentPages();
+        expectContent();
     }
 }
 

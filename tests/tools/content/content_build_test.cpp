@@ -1,3 +1,4 @@
+#include "tests/sdk/spr/loaded_set.h"
 #include "tests/support/matchers.h"
 #include "tests/support/temp_folder.h"
 #include "tools/content/content_build.h"
@@ -55,6 +56,19 @@ TEST_F(ContentBuildTest, AnObjectLiesWhereItsArtIs)
     EXPECT_EQ(key.GetProperties().Get<int>("weight"), 3);
 }
 
+TEST_F(ContentBuildTest, AScaledPictureIsStoredSmallerAndDrawnOverItsBox)
+{
+    WritePlace("<g id='bg'><rect id='shade' width='200' height='100' opacity='0.5' d:box='0 0 200 100' "
+               "d:scale='0.25' d:mask='hull'/></g>");
+    Authoring::CPlaceWriter place(Build("place/room.place"));
+    const PlaceSDK::CPlaceObject& shade = place.Object("shade");
+    EXPECT_EQ(shade.GetTransform().GetBounds(), Engine::CRectF(0, 0, 200, 100));
+
+    const Testing::LoadedSet sprites(Build("spr/place/room.spr"));
+    const SprSDK::CSpriteFrame& frame = sprites.FindSprite("shade")->frames.at(0);
+    EXPECT_EQ(std::pair(frame.width, frame.height), std::pair(50, 25));
+}
+
 TEST_F(ContentBuildTest, AChangeInTheLibraryRemakesWhatUsesIt)
 {
     WritePlace("<g id='items'><use id='key' href='#key'/></g>");
@@ -73,6 +87,9 @@ TEST_F(ContentBuildTest, AnErrorNamesTheFileAndTheObject)
         {"<g id='a'><d:area id='exit' width='9'/></g>", "room.svg:2: <d:area> 'exit': needs the attribute 'height'"},
         {"<g id='a'><circle id='far' cx='900' r='5'/></g>", "room.svg:2: <circle> 'far': shows nothing"},
         {"<g id='a'><d:point id='p' x='${1 +}'/></g>", "room.svg:2: <d:point> 'p': cannot work out '1 +'"},
+        {"<g id='a'><rect id='s' width='9' height='9' d:scale='0.5'/></g>",
+         "<rect> 's': needs a d:box for its d:scale"},
+        {"<g id='a'><rect id='s' width='9' height='9' d:box='own' d:scale='2'/></g>", "'s': has a d:scale outside"},
         {"<g id='a'>\n</b>", "room.svg:3: mismatched tag"},
     };
     for (const auto& [layers, message] : cases)
