@@ -11,7 +11,7 @@ namespace
 
 // Seconds.
 constexpr double kCollectionTime = 1;
-constexpr double kEscapeTime = 1;
+constexpr float kEscapeTime = 1;
 constexpr float kLongestRest = 2;
 constexpr float kShortestFlight = 2;
 constexpr float kLongestFlight = 5;
@@ -80,7 +80,12 @@ void CGardenButterfly::PickNextTarget(const GardenGrounds& grounds)
 void CGardenButterfly::Scare(const GardenGrounds& grounds)
 {
     PickNextTarget(grounds);
-    m_flight = MakeTween(grounds.timeline, 0, 1, 0, kEscapeTime, 0, 1);
+    StartFlight(grounds, 0, kEscapeTime, 0);
+}
+
+void CGardenButterfly::StartFlight(const GardenGrounds& grounds, float delay, float duration, float easeIn)
+{
+    m_flight = MakeTween(grounds.timeline, 0, 1, delay, duration, easeIn, 1);
 }
 
 void CGardenButterfly::Update(const GardenGrounds& grounds)
@@ -90,8 +95,7 @@ void CGardenButterfly::Update(const GardenGrounds& grounds)
     if (!m_flight)
     {
         const float rest = CRandom::Instance().NextRange(0, kLongestRest);
-        const float duration = CRandom::Instance().NextRange(kShortestFlight, kLongestFlight);
-        m_flight = MakeTween(grounds.timeline, 0, 1, rest, duration, 1, 1);
+        StartFlight(grounds, rest, CRandom::Instance().NextRange(kShortestFlight, kLongestFlight), 1);
     }
 
     // It sets off the way it faces, and comes round to the target as it goes.

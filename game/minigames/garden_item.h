@@ -71,6 +71,8 @@ public:
 
 private:
     void PickNextTarget(const GardenGrounds& grounds);
+    /// Towards the target, from where it is now.
+    void StartFlight(const GardenGrounds& grounds, float delay, float duration, float easeIn);
 
     Engine::CVector2 m_start;
     Engine::CVector2 m_target;
