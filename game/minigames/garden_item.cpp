@@ -33,7 +33,11 @@ bool CGardenObject::HitTest(CVector2 point) const
 {
     if (m_bounds.IsEmpty())
         return false;
-    return m_shape.HasOutline() ? m_shape.GetOutline().ContainsPoint(point) : m_bounds.Contains(point);
+    if (!m_shape.HasOutline())
+        return m_bounds.Contains(point);
+    // The outline is where the place has the item; a butterfly takes it along, turned as it is drawn.
+    const CVector2 onOutline = m_object.GetCenter() + (point - m_position).Rotated(-m_rotation);
+    return m_shape.GetOutline().ContainsPoint(onOutline);
 }
 
 void CGardenObject::SetPosition(CVector2 position)
