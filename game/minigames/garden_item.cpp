@@ -11,7 +11,7 @@ namespace
 
 // Seconds.
 constexpr double kCollectionTime = 1;
-constexpr double kEscapeTime = 1;
+constexpr float kEscapeTime = 1;
 constexpr float kLongestRest = 2;
 constexpr float kShortestFlight = 2;
 constexpr float kLongestFlight = 5;
@@ -33,7 +33,11 @@ bool CGardenObject::HitTest(CVector2 point) const
 {
     if (m_bounds.IsEmpty())
         return false;
-    return m_shape.HasOutline() ? m_shape.GetOutline().ContainsPoint(point) : m_bounds.Contains(point);
+    if (!m_shape.HasOutline())
+        return m_bounds.Contains(point);
+    // The outline is where the place has the item; a butterfly takes it along, turned as it is drawn.
+    const CVector2 onOutline = m_object.GetCenter() + (point - m_position).Rotated(-m_rotation);
+    return m_shape.GetOutline().ContainsPoint(onOutline);
 }
 
 void CGardenObject::SetPosition(CVector2 position)
@@ -80,7 +84,12 @@ void CGardenButterfly::PickNextTarget(const GardenGrounds& grounds)
 void CGardenButterfly::Scare(const GardenGrounds& grounds)
 {
     PickNextTarget(grounds);
-    m_flight = MakeTween(grounds.timeline, 0, 1, 0, kEscapeTime, 0, 1);
+    StartFlight(grounds, 0, kEscapeTime, 0);
+}
+
+void CGardenButterfly::StartFlight(const GardenGrounds& grounds, float delay, float duration, float easeIn)
+{
+    m_flight = MakeTween(grounds.timeline, 0, 1, delay, duration, easeIn, 1);
 }
 
 void CGardenButterfly::Update(const GardenGrounds& grounds)
@@ -90,8 +99,7 @@ void CGardenButterfly::Update(const GardenGrounds& grounds)
     if (!m_flight)
     {
         const float rest = CRandom::Instance().NextRange(0, kLongestRest);
-        const float duration = CRandom::Instance().NextRange(kShortestFlight, kLongestFlight);
-        m_flight = MakeTween(grounds.timeline, 0, 1, rest, duration, 1, 1);
+        StartFlight(grounds, rest, CRandom::Instance().NextRange(kShortestFlight, kLongestFlight), 1);
     }
 
     // It sets off the way it faces, and comes round to the target as it goes.

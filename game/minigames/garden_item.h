@@ -30,7 +30,7 @@ public:
     int GetGroup() const { return m_group; }
     Engine::CVector2 GetPosition() const { return m_position; }
     float GetRotation() const { return m_rotation; }
-    /// By the outline where the place has it or, without one, by the bounds wherever the item is.
+    /// By the outline, which goes where the item goes, or without one by the bounds.
     bool HitTest(Engine::CVector2 point) const;
 
     void Collect() { m_collected = true; }
@@ -71,6 +71,8 @@ public:
 
 private:
     void PickNextTarget(const GardenGrounds& grounds);
+    /// Towards the target, from where it is now.
+    void StartFlight(const GardenGrounds& grounds, float delay, float duration, float easeIn);
 
     Engine::CVector2 m_start;
     Engine::CVector2 m_target;

@@ -1,4 +1,6 @@
+#include "engine/core/format.h"
 #include "game/minigames/garden.h"
+#include "sdk/place/place_sprite_node.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/garden.h"
 
@@ -71,6 +73,43 @@ TEST_F(GardenTest, AButterflyOfAnotherKindFleesToAPerchWithinASecond)
     EXPECT_TRUE(std::ranges::any_of(items, [&](const auto& perch) {
         return perch.get() != &butterfly && (perch->GetPosition() - butterfly.GetPosition()).Length() < 1;
     }));
+}
+
+TEST_F(GardenTest, AButterflyWithAnOutlineIsCaughtWhereItHasFlown)
+{
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        for (const char* kind : {"moth", "moon-blue"})
+        {
+            for (int index = 0; index < 3; ++index)
+            {
+                const Authoring::PlainBuilder object = place.Object(FormatString("%s %d", kind, index));
+                const CRectF bounds = object.Get().GetTransform().GetBounds();
+                const CVector2 center = bounds.Center();
+                const float half = bounds.Width() / 2 + 10;
+                object.Mask({center + CVector2(-half, -half), center + CVector2(half, -half),
+                             center + CVector2(half, half), center + CVector2(-half, half)});
+            }
+        }
+    });
+    Open(setup);
+    const auto wanted = [&] {
+        return std::ranges::find_if(Puzzle().GetItems(), [&](const auto& item) {
+            return item->GetGroup() == Puzzle().GetWantedGroup() && !item->IsCollected();
+        });
+    };
+    // Gather the plain kinds until a kind of butterfly is wanted.
+    player.WaitUntil([&] {
+        if (dynamic_cast<const CGardenButterfly*>(wanted()->get()))
+            return true;
+        player.Click(CPoint::FromVector2((*wanted())->GetPosition()));
+        return false;
+    });
+
+    const CGardenObject& butterfly = **wanted();
+    const CVector2 home = butterfly.GetObject().GetCenter();
+    player.WaitUntil([&] { return (butterfly.GetPosition() - home).Length() > 150; });
+    player.Click(CPoint::FromVector2(butterfly.GetPosition()));
+    EXPECT_TRUE(butterfly.IsCollected());
 }
 
 TEST_F(GardenTest, AGardenWithoutPartsIsRefused)
