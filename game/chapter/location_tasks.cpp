@@ -10,7 +10,6 @@
 #include "game/objects/quest_object.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_document.h"
-#include "sdk/place/place_sprite_node.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -33,7 +32,9 @@ public:
         int count = CountOpenActions(location);
         for (const CQuestObject* object : m_game.GetQuestObjects().GetInCreationOrder())
         {
-            if (object->location != &location || object->settings.hasInventoryPosition || LeadsBack(*object))
+            // The way back leads to where the player came from: following it would count the whole chapter at every
+            // location, so a count looks only ahead.
+            if (object->location != &location || object->settings.hasInventoryPosition || CWayBack::LeadsBack(*object))
                 continue;
             for (const CLogicConnector* connection : object->GetBlock().Pin(ObjectPin::Actions).GetIncoming())
                 count += CountTasksBehind(connection->GetSourceBlock());
@@ -42,17 +43,6 @@ public:
     }
 
 private:
-    /// The way back leads to where the player came from: following it would count the whole chapter at every
-    /// location, so a count looks only ahead.
-    static bool LeadsBack(const CQuestObject& object)
-    {
-        CPlaceObjectNode& node = object.GetPlaceObject();
-        if (!node.IsSprite())
-            return false;
-        const std::string_view sprite = node.AsSpriteObject().GetSpriteName();
-        return sprite == CWayBack::kBackSprite || sprite == CWayBack::kExitSprite;
-    }
-
     int CountTasksBehind(const CLogicBlock& action)
     {
         if (action.GetKind() != BlockKind::Action || !action.Pin(ActionPin::Item).GetIncoming().empty())

@@ -37,6 +37,20 @@ const LogicSDK::CLogicBlock* SoleTarget(const LogicSDK::CLogicPin& pin)
 
 } // namespace
 
+bool CWayBack::LeadsBack(const CQuestObject& object)
+{
+    CPlaceObjectNode& node = object.GetPlaceObject();
+    if (!node.IsSprite())
+        return false;
+    const std::string_view sprite = node.AsSpriteObject().GetSpriteName();
+    return sprite == kBackSprite || (sprite == kExitSprite && object.location && IsLeftByExit(*object.location));
+}
+
+bool CWayBack::IsLeftByExit(const CLocation& location)
+{
+    return location.GetBackgroundPlace() != nullptr;
+}
+
 void CWayBack::ResolveBackObject(const CLocation& location)
 {
     m_backObject = FindBackObject(location.GetPlace(), kBackSprite);
@@ -49,7 +63,7 @@ void CWayBack::ResolveBackObject(const CLocation& location)
         m_backObject->Hide();
     }
 
-    if (!m_backObject && location.GetBackgroundPlace())
+    if (!m_backObject && IsLeftByExit(location))
         m_backObject = FindBackObject(location.GetPlace(), kExitSprite);
     if (!m_backObject)
         m_backObject = FindBackObjectInLogic(location);

@@ -10,9 +10,10 @@ class CWayBack : public CChapterComponent
 public:
     using CChapterComponent::CChapterComponent;
 
-    /// The sprites of the place objects that lead back: "exit" only in a location that lies over a background place.
-    static constexpr std::string_view kBackSprite = "back";
-    static constexpr std::string_view kExitSprite = "exit";
+    /// Whether a click on the object leads back from its location, as its sprite says: "back" anywhere, "exit" only
+    /// in a close-up. Going back clicks one of them, "back" before "exit", or where there is none the object whose
+    /// click leads into the location; a count of what lies ahead passes over all of them.
+    static bool LeadsBack(const CQuestObject& object);
 
     /// Throws when the location has no way back.
     void ResolveBackObject(const CLocation& location);
@@ -26,6 +27,12 @@ public:
     void GoToMap(double time, double step);
 
 private:
+    static constexpr std::string_view kBackSprite = "back";
+    static constexpr std::string_view kExitSprite = "exit";
+
+    /// Only a close-up is left by its "exit"; elsewhere an object of that name leads wherever its logic says.
+    static bool IsLeftByExit(const CLocation& location);
+
     CQuestObject* FindBackObject(const CPlaceFile& place, std::string_view spriteName) const;
     CQuestObject* FindBackObjectInLogic(const CLocation& location) const;
     void SettleBeforeLeaving(double time, double step) const;

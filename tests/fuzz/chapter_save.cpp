@@ -1,11 +1,9 @@
 // A chapter's save record, as the active player's saved game in the configuration file: the game is started on it,
 // resumes the chapter from it as it always does, and is played on for a moment.
 
-#include "engine/core/player_profiles.h"
 #include "engine/core/stream.h"
-#include "game/common/game_config_file.h"
-#include "game/common/game_player_profile.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/common/saved_players.h"
 #include "tests/support/game/game_runner.h"
 
 #include <cstdio>
@@ -20,18 +18,15 @@ constexpr std::string_view kChapter = "move_to_game='1' move_to_game_chapter='4'
 // Gives the active player of the game's configuration file that saved game.
 void StoreRecord(const std::string& path, Fuzzing::Bytes record)
 {
-    Engine::CStdGamePlayerProfiles profiles([] { return std::make_unique<CGamePlayerProfile>(); });
-    CGameConfigFile config;
-    config.SetProfiles(&profiles);
-    CGamePlayerProfile* const player =
-        config.Load(path) ? CGamePlayerProfile::Cast(profiles.GetActiveProfile()) : nullptr;
+    Testing::SavedPlayers saved;
+    CGamePlayerProfile* const player = saved.file.Load(path) ? saved.Active() : nullptr;
     if (!player)
     {
         std::fprintf(stderr, "The game left no player in '%s'\n", path.c_str());
         std::abort();
     }
     player->storySave = Engine::CMemoryStream(std::vector<uint8_t>(record.begin(), record.end()));
-    if (!config.Save(path))
+    if (!saved.file.Save(path))
         std::abort();
 }
 

@@ -2,9 +2,10 @@
 // almost every mutation of a picture's header or of a sound's setup is refused by its library at the first checksum,
 // and the code behind it is never reached.
 
+#include "tests/support/ogg_page.h"
+
 #include <zlib.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,11 +23,6 @@ constexpr size_t kPngLengthSize = 4;
 constexpr size_t kPngTypeSize = 4;
 constexpr size_t kPngChecksumSize = 4;
 constexpr size_t kPngChunkFrame = kPngLengthSize + kPngTypeSize + kPngChecksumSize;
-constexpr uint32_t kOggPolynomial = 0x04C11DB7;
-constexpr size_t kOggChecksumSize = 4;
-constexpr size_t kOggHeaderSize = 27;
-constexpr size_t kOggChecksumAt = 22;
-constexpr size_t kOggSegmentCountAt = 26;
 
 uint32_t ReadBigEndian(const uint8_t* bytes)
 {
@@ -53,44 +49,6 @@ void FixPngChunks(std::span<uint8_t> bytes)
     }
 }
 
-// Ogg's own CRC: not reflected, starting from 0.
-uint32_t OggChecksum(std::span<const uint8_t> page)
-{
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> entries{};
-        for (uint32_t i = 0; i < 256; ++i)
-        {
-            uint32_t value = i << 24;
-            for (int bit = 0; bit < 8; ++bit)
-                value = value & 0x80000000u ? value << 1 ^ kOggPolynomial : value << 1;
-            entries[i] = value;
-        }
-        return entries;
-    }();
-    uint32_t checksum = 0;
-    for (const uint8_t byte : page)
-        checksum = checksum << 8 ^ table[(checksum >> 24 ^ byte) & 0xFF];
-    return checksum;
-}
-
-void FixOggPage(std::span<uint8_t> bytes)
-{
-    if (bytes.size() < kOggHeaderSize)
-        return;
-    const size_t segments = bytes[kOggSegmentCountAt];
-    if (kOggHeaderSize + segments > bytes.size())
-        return;
-    size_t length = kOggHeaderSize + segments;
-    for (size_t i = 0; i < segments; ++i)
-        length += bytes[kOggHeaderSize + i];
-    if (length > bytes.size())
-        return;
-    std::memset(&bytes[kOggChecksumAt], 0, kOggChecksumSize);
-    const uint32_t checksum = OggChecksum(bytes.first(length));
-    for (size_t i = 0; i < kOggChecksumSize; ++i)
-        bytes[kOggChecksumAt + i] = static_cast<uint8_t>(checksum >> (8 * i));
-}
-
 void FixChecksums(std::span<uint8_t> bytes)
 {
     for (size_t at = 0; at + 4 <= bytes.size(); ++at)
@@ -99,7 +57,7 @@ void FixChecksums(std::span<uint8_t> bytes)
         if (rest.size() >= sizeof kPngSignature && std::memcmp(rest.data(), kPngSignature, sizeof kPngSignature) == 0)
             FixPngChunks(rest);
         else if (std::memcmp(rest.data(), kOggCapture, sizeof kOggCapture) == 0)
-            FixOggPage(rest);
+            Testing::RestoreOggPageChecksum(rest);
     }
 }
 

@@ -9,12 +9,10 @@
 #include "engine/core/archive.h"
 #include "engine/core/file_manager.h"
 #include "engine/core/pak_file.h"
-#include "engine/core/player_profiles.h"
 #include "engine/image/bitmap.h"
 #include "engine/image/bitmap_io.h"
 #include "game/chapter/part_game.h"
-#include "game/common/game_config_file.h"
-#include "game/common/game_player_profile.h"
+#include "tests/support/common/saved_players.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/game/player.h"
 #include "tests/support/image/pictures.h"
@@ -136,21 +134,19 @@ void SavePackages(const fs::path& folder)
 
 void SaveConfig(const fs::path& folder)
 {
-    Engine::CStdGamePlayerProfiles profiles([] { return std::make_unique<CGamePlayerProfile>(); });
-    CGameConfigFile config;
-    config.SetProfiles(&profiles);
-    auto& ada = static_cast<CGamePlayerProfile&>(profiles.AddProfile("Ada"));
+    Testing::SavedPlayers saved;
+    CGamePlayerProfile& ada = saved.Add("Ada");
     ada.storySave.Write("chapter", 7);
     ada.storyChapterIndex = 2;
-    auto& bo = static_cast<CGamePlayerProfile&>(profiles.AddProfile("Bo"));
+    CGamePlayerProfile& bo = saved.Add("Bo");
     bo.freePlay = true;
     bo.freePlaySaves[1].Write("free", 4);
-    profiles.SetActiveProfile(&bo);
+    saved.profiles.SetActiveProfile(&bo);
 
     Engine::CMemoryStream stored;
     Engine::CMemoryStream body;
     Engine::CArchive archive(body, Engine::CArchive::Mode::Write);
-    if (!config.SaveToMemory(stored) || !config.Serialize(archive, CGameConfigFile::kVersion))
+    if (!saved.file.SaveToMemory(stored) || !saved.file.Serialize(archive, CGameConfigFile::kVersion))
         throw Engine::CException("The configuration cannot be saved");
     Save(folder, "config", "stored.cfg", stored.Bytes());
     Save(folder, "config", "body", body.Bytes());

@@ -1,5 +1,4 @@
-#include "game/common/game_config_file.h"
-#include "game/common/game_player_profile.h"
+#include "tests/support/common/saved_players.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -19,24 +18,20 @@ using namespace Engine;
 namespace
 {
 
-/// The game's configuration; with a byte, two players, the second in the middle of a chapter whose save is all that
-/// byte.
-struct Config
+/// With a byte, two players, the second in the middle of a chapter whose save is all that byte.
+struct Config : Testing::SavedPlayers
 {
-    Config() { file.SetProfiles(&profiles); }
-    explicit Config(uint8_t saveByte) : Config()
+    Config() = default;
+    explicit Config(uint8_t saveByte)
     {
-        profiles.AddProfile("Ada");
-        auto& playing = static_cast<CGamePlayerProfile&>(profiles.AddProfile("Bo"));
+        Add("Ada");
+        CGamePlayerProfile& playing = Add("Bo");
         profiles.SetActiveProfile(&playing);
         // Large, so that writing it takes long enough to be caught in the middle.
         playing.storySave = CMemoryStream(std::vector<uint8_t>(kSaveSize, saveByte));
     }
 
     static constexpr size_t kSaveSize = 1 << 20;
-
-    CGameConfigFile file;
-    CStdGamePlayerProfiles profiles{[] { return std::make_unique<CGamePlayerProfile>(); }};
 };
 
 /// Saves one chapter after another, until it is killed.
@@ -88,8 +83,9 @@ TEST(KilledSave, LeavesTheLastWholeSaveWithEveryPlayer)
         ASSERT_TRUE(loaded.file.Load(path)) << "after kill " << kill;
         ASSERT_EQ(loaded.profiles.GetCount(), 2);
         EXPECT_EQ(loaded.profiles.GetProfile(0).GetName(), "Ada");
-        const auto& playing = static_cast<const CGamePlayerProfile&>(*loaded.profiles.GetActiveProfile());
-        const std::vector<uint8_t> save = playing.storySave.CopyBytes();
+        const CGamePlayerProfile* playing = loaded.Active();
+        ASSERT_NE(playing, nullptr);
+        const std::vector<uint8_t> save = playing->storySave.CopyBytes();
         ASSERT_EQ(save.size(), Config::kSaveSize);
         EXPECT_EQ(std::ranges::count(save, save.front()), std::ssize(save));
         seen.insert(save.front());

@@ -197,16 +197,8 @@ int32_t CMenuButton::DrawIcon(Context& context) const
 
 void CMenuButton::DrawCaption(Context& context, const CRectF& box, uint32_t color, float scale) const
 {
-    if (!GetFont())
-        return;
-
-    Graphics::CTextObject text(context.GetDrawList());
-    text.SetFont(GetFont());
-    text.color = color;
-    text.keepGlyphs = true;
-    context.EnableBlend();
-    text.LayoutInRect(GetText().AsView(), box.left, box.top, box.right, box.bottom,
-                      Graphics::TextFlag::Center | Graphics::TextFlag::VCenter, Graphics::DrawFlag::Smooth);
-    Graphics::TextZoom{box.Center(), scale}.Apply(text.glyphs);
-    text.Draw();
+    DrawControlText(context, *this, box, Graphics::TextFlag::Center | Graphics::TextFlag::VCenter, color,
+                    [&](std::vector<Graphics::TextGlyph>& glyphs) {
+                        Graphics::TextZoom{box.Center(), scale}.Apply(glyphs);
+                    });
 }

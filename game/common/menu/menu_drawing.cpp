@@ -1,6 +1,7 @@
 #include "game/common/menu/menu_drawing.h"
 
 #include "engine/controls/base_control.h"
+#include "engine/controls/draw_context.h"
 #include "sdk/place/place_sprite_node.h"
 
 using namespace Engine;
@@ -66,6 +67,24 @@ void DrawThreePart(const Graphics::CDrawParams& sprite, Graphics::CDrawList& lis
         item.WithFrame(firstFrame + part).Colored(color);
         list.Draw(part == kMiddle ? item.Scaled(columns[part].scale, 1.0f).Smooth() : item);
     }
+}
+
+void DrawControlText(Controls::CControlsDrawContext& context, const Controls::CBaseControl& control, const CRectF& box,
+                     Graphics::TextFlags flags, uint32_t color,
+                     const std::function<void(std::vector<Graphics::TextGlyph>& glyphs)>& shape)
+{
+    if (!control.GetFont())
+        return;
+
+    Graphics::CTextObject text(context.GetDrawList());
+    text.SetFont(control.GetFont());
+    text.color = color;
+    text.keepGlyphs = true;
+    context.EnableBlend();
+    text.LayoutInRect(control.GetText().AsView(), box.left, box.top, box.right, box.bottom, flags,
+                      Graphics::DrawFlag::Smooth);
+    shape(text.glyphs);
+    text.Draw();
 }
 
 void DrawNinePart(const Graphics::CDrawParams& sprite, const CRect& rect, Graphics::CDrawList& list)

@@ -84,17 +84,8 @@ void CMenuStatic::DrawFloatingSprite(Context& context)
 void CMenuStatic::DrawLetters(Context& context, Graphics::TextEffect& effect, const CRectF& box,
                               Graphics::TextFlags flags, uint32_t color) const
 {
-    if (!GetFont())
-        return;
-
-    Graphics::CTextObject text(context.GetDrawList());
-    text.SetFont(GetFont());
-    text.color = color;
-    text.keepGlyphs = true;
-    context.EnableBlend();
-    text.LayoutInRect(GetText().AsView(), box.left, box.top, box.right, box.bottom, flags, Graphics::DrawFlag::Smooth);
-    effect.Apply(text.glyphs);
-    text.Draw();
+    DrawControlText(context, *this, box, flags, color,
+                    [&](std::vector<Graphics::TextGlyph>& glyphs) { effect.Apply(glyphs); });
 }
 
 CMenuStaticCompleteText::CMenuStaticCompleteText()

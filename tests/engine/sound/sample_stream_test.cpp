@@ -4,6 +4,7 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/damage.h"
 #include "tests/support/matchers.h"
+#include "tests/support/ogg_page.h"
 
 using namespace Engine;
 using namespace Engine::Sound;
@@ -14,26 +15,10 @@ namespace
 
 using Bytes = std::vector<uint8_t>;
 
-// Ogg's page checksum: polynomial 0x04C11DB7, not reflected, from 0, over the page with its checksum field zeroed.
 void RestorePageChecksum(Bytes& file, size_t page)
 {
-    constexpr size_t kChecksumAt = 22;
-    constexpr size_t kSegmentCountAt = 26;
-    constexpr size_t kHeaderSize = 27;
-    const size_t segments = file.at(page + kSegmentCountAt);
-    size_t length = kHeaderSize + segments;
-    for (size_t i = 0; i < segments; ++i)
-        length += file.at(page + kHeaderSize + i);
-    std::fill_n(file.begin() + static_cast<ptrdiff_t>(page + kChecksumAt), 4, 0);
-    uint32_t checksum = 0;
-    for (size_t i = page; i < page + length; ++i)
-    {
-        checksum ^= uint32_t(file.at(i)) << 24;
-        for (int bit = 0; bit < 8; ++bit)
-            checksum = checksum & 0x80000000u ? checksum << 1 ^ 0x04C11DB7u : checksum << 1;
-    }
-    for (size_t i = 0; i < 4; ++i)
-        file[page + kChecksumAt + i] = static_cast<uint8_t>(checksum >> (8 * i));
+    ASSERT_LT(page, file.size());
+    ASSERT_TRUE(Testing::RestoreOggPageChecksum(std::span(file).subspan(page))) << "The page runs past the file";
 }
 
 // Gives every entry of the setup header's first codebook a code of one bit, more codes than one bit can tell apart.

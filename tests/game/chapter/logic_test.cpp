@@ -195,6 +195,31 @@ TEST_F(LogicTest, TheMapCountsOpenTasksAsFarAsPlainClicksLead)
     EXPECT_EQ(CountLocationTasks(player.Chapter(), here), 2);
 }
 
+TEST_F(LogicTest, TheMapCountLeavesOutOnlyTheWaysBack)
+{
+    TestRoom& near = chapter.AddRoom("near", Paint::Blue);
+    TestRoom& cabinet = chapter.AddCloseUp("cabinet", near, {400, 150, 650, 400}, Paint::Green);
+    TestRoom& far = chapter.AddRoom("far", Paint::Red);
+    logic.Click(Thing("arch")).MoveTo(near.Block());
+    logic.Click(near.Object("glass", NextBox())).MoveTo(cabinet.Block());
+    // Drawn like a close-up's way out, but a room is not left back by it.
+    near.place.Layer("bg").Sprite("trapdoor", near.SpriteFile(), "exit").Box(600, 500, 50, 50);
+    logic.Click(logic.Object(near.Reference("trapdoor"))).MoveTo(far.Block());
+    for (const CLogicNode& task : {Thing("bell"), near.Object("gong", NextBox()), cabinet.Object("latch", NextBox()),
+                                   far.Object("drum", NextBox())})
+        logic.Click(task).Set("CountThisQuest", true);
+    Start();
+
+    const CLocationList& locations = player.Chapter().GetLocations();
+    const auto count = [&](const TestRoom& room) {
+        return CountLocationTasks(player.Chapter(), *locations.GetLocationFromPlaceName(room.Path()));
+    };
+    EXPECT_EQ(count(chapter.Hall()), 4);
+    EXPECT_EQ(count(near), 3) << "the gong, the latch behind the glass and the drum below the trapdoor";
+    EXPECT_EQ(count(cabinet), 1) << "its exit leads back";
+    EXPECT_EQ(count(far), 1);
+}
+
 TEST_F(LogicTest, ASearchResumesWithWhatIsLeftToFind)
 {
     AddSearch();

@@ -4,6 +4,7 @@
 #include "game/common/game_config_file.h"
 #include "game/common/menu/options_dialog.h"
 #include "tests/game/menus/menu_fixture.h"
+#include "tests/support/common/saved_players.h"
 
 using namespace Engine;
 using namespace Testing;
@@ -51,15 +52,13 @@ protected:
     /// What a game killed now would find on its next start.
     std::vector<std::string> NamesOnDisk() const
     {
-        CGameConfigFile config;
-        CStdGamePlayerProfiles profiles([] { return std::make_unique<CGamePlayerProfile>(); });
-        config.SetProfiles(&profiles);
+        SavedPlayers saved;
         std::vector<std::string> names;
-        if (!config.Load(game.App().GetConfigPath().AsView()))
+        if (!saved.file.Load(game.App().GetConfigPath().AsView()))
             return names;
-        for (int index = 0; index < profiles.GetCount(); ++index)
-            names.emplace_back(profiles.GetProfile(index).GetName());
-        if (const CStdGamePlayerProfile* active = profiles.GetActiveProfile())
+        for (int index = 0; index < saved.profiles.GetCount(); ++index)
+            names.emplace_back(saved.Player(index).GetName());
+        if (const CGamePlayerProfile* active = saved.Active())
             names.push_back("active " + std::string(active->GetName()));
         return names;
     }

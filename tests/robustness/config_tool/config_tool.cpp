@@ -3,27 +3,15 @@
 //     config_tool show FILE         one line a profile: name, chapter, coins, completed positions, save size and hash
 //     config_tool make FILE NAME... a new file with these players, the last one active
 
-#include "engine/core/log.h"
-#include "game/common/game_config_file.h"
-#include "game/common/game_player_profile.h"
+#include "tests/support/common/saved_players.h"
 
 #include <fmt/format.h>
 
 #include <cstdio>
 #include <string_view>
 
-using namespace Engine;
-
 namespace
 {
-
-struct Config
-{
-    Config() { file.SetProfiles(&profiles); }
-
-    CGameConfigFile file;
-    CStdGamePlayerProfiles profiles{[] { return std::make_unique<CGamePlayerProfile>(); }};
-};
 
 constexpr uint64_t kFnvOffsetBasis = 0xCBF29CE484222325;
 constexpr uint64_t kFnvPrime = 0x100000001B3;
@@ -39,32 +27,32 @@ uint64_t Hash(std::span<const uint8_t> bytes)
 
 int Show(std::string_view path)
 {
-    Config config;
-    if (!config.file.Load(path))
+    Testing::SavedPlayers saved;
+    if (!saved.file.Load(path))
     {
         std::fprintf(stderr, "refused: %.*s\n", static_cast<int>(path.size()), path.data());
         return 1;
     }
-    for (int index = 0; index < config.profiles.GetCount(); ++index)
+    for (int index = 0; index < saved.profiles.GetCount(); ++index)
     {
-        auto& profile = static_cast<CGamePlayerProfile&>(config.profiles.GetProfile(index));
+        const CGamePlayerProfile& profile = saved.Player(index);
         std::string complete;
         for (const int32_t flag : profile.completionFlags)
             complete += flag ? '1' : '0';
         const std::vector<uint8_t> save = profile.storySave.CopyBytes();
-        fmt::print("{}{} chapter={} coins={} complete={} save={}:{:016x}\n",
-                   &profile == config.profiles.GetActiveProfile() ? "*" : "", profile.GetName().AsView(),
-                   profile.storyChapterIndex, profile.crystals, complete, save.size(), Hash(save));
+        fmt::print("{}{} chapter={} coins={} complete={} save={}:{:016x}\n", &profile == saved.Active() ? "*" : "",
+                   profile.GetName().AsView(), profile.storyChapterIndex, profile.crystals, complete, save.size(),
+                   Hash(save));
     }
     return 0;
 }
 
 int Make(std::string_view path, std::span<char*> names)
 {
-    Config config;
+    Testing::SavedPlayers saved;
     for (const char* name : names)
-        config.profiles.SetActiveProfile(&config.profiles.AddProfile(name));
-    return config.file.Save(path) ? 0 : 1;
+        saved.profiles.SetActiveProfile(&saved.Add(name));
+    return saved.file.Save(path) ? 0 : 1;
 }
 
 } // namespace

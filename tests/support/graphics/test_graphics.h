@@ -37,6 +37,21 @@ public:
     void ReloadResources() override;
 };
 
+/// A listener whose clock the test moves, in microseconds. Its window is active until it is told otherwise, a reload
+/// takes it a quarter of a millisecond, and it adds up the time that the graphics object asks it to discount.
+struct ClockListener : TestListener
+{
+    bool active = true;
+    int64_t clock = 1000;
+    int64_t discounted = 0;
+
+    bool IsActive() const override { return active; }
+    bool OnActivate(bool newActive) override { return active = newActive; }
+    void ReloadResources() override { clock += 250; }
+    int64_t ReadClock() override { return clock; }
+    void DiscountClockTime(int64_t microseconds) override { discounted += microseconds; }
+};
+
 /// A real graphics object in a window of its own, ready for 2D drawing, with a keyboard and a mouse. Pictures are read
 /// from the back buffer, so other windows and the focus do not matter. Declare it before whatever draws with it.
 ///

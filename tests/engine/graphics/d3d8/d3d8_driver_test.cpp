@@ -21,19 +21,6 @@ constexpr CRectF kScreen(0, 0, kSize, kSize);
 constexpr VideoMode kSmall{kSize, kSize, 60, 32};
 constexpr VideoMode kRefused{96, 48, 60, 32};
 
-struct ClockListener : TestListener
-{
-    bool active = true;
-    int64_t clock = 1000;
-    int64_t discounted = 0;
-
-    bool IsActive() const override { return active; }
-    bool OnActivate(bool newActive) override { return active = newActive; }
-    void ReloadResources() override { clock += 250; }
-    int64_t ReadClock() override { return clock; }
-    void DiscountClockTime(int64_t microseconds) override { discounted += microseconds; }
-};
-
 class D3D8Test : public testing::Test
 {
 protected:

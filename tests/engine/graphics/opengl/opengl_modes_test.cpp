@@ -19,19 +19,6 @@ GraphicsModeParams Fullscreen(const VideoMode& display)
     return {.gameWidth = display.width, .gameHeight = display.height, .colorBits = 24, .fullscreen = true};
 }
 
-struct SlowListener : TestListener
-{
-    bool active = true;
-    int64_t clock = 1000;
-    int64_t discounted = 0;
-
-    bool IsActive() const override { return active; }
-    bool OnActivate(bool newActive) override { return active = newActive; }
-    void ReloadResources() override { clock += 250; }
-    int64_t ReadClock() override { return clock; }
-    void DiscountClockTime(int64_t microseconds) override { discounted += microseconds; }
-};
-
 class OpenGlModeTest : public testing::Test
 {
 protected:
@@ -44,7 +31,7 @@ protected:
     CapturedLog log;
     FakeDisplay display;
     ScriptedEvents events;
-    SlowListener listener;
+    ClockListener listener;
 };
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "engine/core/engine_config_file.h"
 #include "engine/core/exception.h"
 #include "game/common/game_config_file.h"
-#include "game/common/game_player_profile.h"
+#include "tests/support/common/saved_players.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/graphics/pictures.h"
 #include "tests/support/graphics/private_desktop.h"
@@ -328,11 +328,9 @@ TEST_F(ShippedGame, IsPlayedIntoTheFirstChapterAndLeftThroughThePauseMenu)
     ASSERT_TRUE(WaitForTheEnd());
     EXPECT_EQ(program->Ended(), 0);
 
-    CStdGamePlayerProfiles profiles([] { return std::make_unique<CGamePlayerProfile>(); });
-    CGameConfigFile config;
-    config.SetProfiles(&profiles);
-    ASSERT_TRUE(config.Load(home.Path(DataFile(CGameConfigFile::kCollectorsFileName))));
-    CGamePlayerProfile* const player = CGamePlayerProfile::Cast(profiles.GetActiveProfile());
+    SavedPlayers saved;
+    ASSERT_TRUE(saved.file.Load(home.Path(DataFile(CGameConfigFile::kCollectorsFileName))));
+    CGamePlayerProfile* const player = saved.Active();
     ASSERT_NE(player, nullptr);
     EXPECT_STREQ(player->GetName().c_str(), "Ada");
     EXPECT_TRUE(player->gameModeChosen);
