@@ -34,7 +34,7 @@ use thread on linnea:
 
 location 2 glasshouse "Glasshouse" back=lawn ambient=breeze
 coin coin
-object rota "The watering rota: three drops for the rose, one for the pear, four for the mushroom and two for the acorn."
+object rota "The watering rota: the rose three drops, the pear one, the mushroom four, the acorn two."
 minigame webs CMiniGameSpiders chapter2/puzzle-spiders HintTextLocaleID=text:HINT_PUZZLE_SPIDERS
 
 enter glasshouse once:

@@ -12,7 +12,11 @@
 #include "game/objects/quest_skip_button_object.h"
 #include "sdk/place/place_file.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <ranges>
+#include <vector>
 
 using namespace Engine;
 
@@ -46,6 +50,36 @@ float EaseOutBounce(float t)
 float Limit(float value, float lowest, float highest)
 {
     return std::max(lowest, std::min(value, highest));
+}
+
+/// The left edge nearest to `wanted`, between `lowest` and `highest`, at which the weight covers none of those on the
+/// plate; `wanted` itself when there is no such place.
+float FindRoomOnPlate(const CScalesPlate& plate, const CScalesWeight& weight, float wanted, float lowest, float highest)
+{
+    const float width = float(weight.GetSize().x);
+    const auto isFree = [&](float left) {
+        return left >= lowest && left <= highest &&
+               std::ranges::none_of(plate.weights, [&](const CScalesWeight* other) {
+                   const float otherLeft = other->GetPosition().x;
+                   return left < otherLeft + float(other->GetSize().x) && otherLeft < left + width;
+               });
+    };
+    if (isFree(wanted))
+        return wanted;
+    // The nearest place in a gap lies against one of its ends: a weight or an edge of the plate.
+    std::vector<float> candidates{lowest, highest};
+    for (const CScalesWeight* other : plate.weights)
+    {
+        candidates.push_back(other->GetPosition().x - width);
+        candidates.push_back(other->GetPosition().x + float(other->GetSize().x));
+    }
+    std::optional<float> best;
+    for (const float left : candidates)
+    {
+        if (isFree(left) && (!best || std::abs(left - wanted) < std::abs(*best - wanted)))
+            best = left;
+    }
+    return best.value_or(wanted);
 }
 
 } // namespace
@@ -191,8 +225,11 @@ void CQuestLogicObjectChapter3Scales::Drop()
         const CRect rim = plate.GetRect();
         if (!weight.GetRect().Intersects(rim) || HoldsGem(plate))
             continue;
-        weight.MoveTo({Limit(weight.GetPosition().x, float(rim.left), float(rim.right - weight.GetSize().x)),
-                       plate.GetTopFor(weight)});
+        // A weight lies beside those already there, where it fits, so that none hides another's figure.
+        const float lowest = float(rim.left);
+        const float highest = float(rim.right - weight.GetSize().x);
+        const float left = Limit(weight.GetPosition().x, lowest, highest);
+        weight.MoveTo({FindRoomOnPlate(plate, weight, left, lowest, highest), plate.GetTopFor(weight)});
         m_balance->Attach(weight, plate);
         m_game.GetResources().chapterSounds->PlayFX("weight_put");
         return;

@@ -1,10 +1,14 @@
+#include "game/chapter/location.h"
+#include "game/chapter/part_game.h"
 #include "game/objects/quest_skip_button_object.h"
+#include "game/puzzles/scales_lock.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/matchers.h"
 #include "tests/support/walkthrough/scales_lock.h"
 #include "tests/support/walkthrough/vault_lock.h"
 #include "tools/authoring/place/animation_builder.h"
 
+using namespace Engine;
 using namespace Testing;
 
 namespace
@@ -122,6 +126,28 @@ TEST_F(ScalesLockTest, ASkipStampsOnlyTheGemThatLiesOnAPlate)
     EXPECT_TRUE(player.Carries("gem2_sign"));
     EXPECT_FALSE(player.Carries("gem2"));
     EXPECT_FALSE(player.Sees("prize"));
+}
+
+TEST_F(ScalesLockTest, AWeightDroppedOnAnotherLiesBesideIt)
+{
+    OpenWithGems();
+    LayGemOnScales(player, "gem3");
+    const auto& scales =
+        dynamic_cast<const CQuestLogicObjectChapter3Scales&>(*player.Chapter().GetCurrentLocation()->GetLogicObject());
+    const CScalesPlate& plate = scales.GetBalance().plates[0];
+    for (const CScalesWeight& weight : scales.GetWeights())
+    {
+        player.Wait(1.1);
+        player.ClickAt(player.OnScreen(CPoint::FromVector2(weight.GetPosition() + CVector2(12, 20))));
+        player.ClickAt(player.OnScreen(CPoint::FromVector2(plate.GetPosition())));
+    }
+    ASSERT_EQ(plate.weights.size(), 2u);
+    const CScalesWeight& first = *plate.weights[0];
+    const CScalesWeight& second = *plate.weights[1];
+    // Both were let go over the middle: the first stays there, the second stands against its nearer side.
+    EXPECT_NEAR(first.GetPosition().x, plate.GetPosition().x - 12, 1);
+    EXPECT_NEAR(std::abs(second.GetPosition().x - first.GetPosition().x), 30, 0.01);
+    EXPECT_NEAR(second.GetPosition().y, first.GetPosition().y, 0.01);
 }
 
 TEST_F(ScalesLockTest, ABeamWithOneEndIsNamed)

@@ -1,0 +1,87 @@
+#include "engine/controls/base_control.h"
+#include "engine/controls/control_text.h"
+#include "engine/core/string.h"
+#include "game/chapter/block_handlers.h"
+#include "game/chapter/chapter_hud.h"
+#include "game/chapter/chapter_logic.h"
+#include "game/chapter/part_game.h"
+#include "game/chapter/quest_object_list.h"
+#include "game/objects/quest_object.h"
+#include "sdk/logic/logic_block.h"
+#include "sdk/logic/logic_document.h"
+#include "tests/support/game/game_runner.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+/// The message line is one line high, so that it keeps clear of the close button of a close-up: every text that it
+/// can show must fit its width on the narrowest screen.
+class MessageLineTest : public testing::TestWithParam<int>
+{
+protected:
+    void Start()
+    {
+        game.Start(fmt::format("move_to_game='1' move_to_game_chapter='{}'", GetParam()));
+        ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    }
+
+    CPartGame& Chapter() const { return game.Screen<CPartGame>(); }
+
+    /// Every text of the chapter that goes to the message line, with where it comes from.
+    std::vector<std::pair<std::string, CString>> CollectMessages() const
+    {
+        std::vector<std::pair<std::string, CString>> messages;
+        const auto add = [&](const std::string& source, const CString& textOrId) {
+            if (textOrId.IsEmpty())
+                return;
+            const bool isId = game.App().GetLocaleManager().HasString(textOrId);
+            messages.emplace_back(source, isId ? Chapter().GetText(textOrId) : textOrId);
+        };
+        for (const CQuestObject* object : Chapter().GetQuestObjects().GetAll())
+            add(std::string(object->GetBlockName()), object->settings.clickMessage);
+
+        const CChapterLogic& logic = Chapter().GetLogic();
+        for (LogicSDK::CLogicDocument* document : logic.GetAllDocuments())
+        {
+            for (const LogicSDK::CLogicBlock* block : document->GetBlocks())
+            {
+                const CSettings& properties = block->GetProperties();
+                if (logic.FindHandler<CMessageBlockHandler>(*block) && !properties.GetOr("MessageBox", false) &&
+                    properties.Has("MessageTextID"))
+                    add(std::string(block->GetName()), properties.GetString("MessageTextID"));
+            }
+        }
+        for (const char* family : {"INCORRECT_CLICK_MESSAGE_", "INCORRECT_USE_MESSAGE_"})
+        {
+            for (int index = 1; game.App().GetLocaleManager().HasString(fmt::format("{}{}", family, index)); ++index)
+                add(family, CString(fmt::format("{}{}", family, index)));
+        }
+        add("hidden-object scenes", "HINT_MESSAGES_HO");
+        return messages;
+    }
+
+    GameRunner game;
+};
+
+TEST_P(MessageLineTest, EveryMessageFitsOnOneLineOfTheNarrowestScreen)
+{
+    Start();
+    const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
+    ASSERT_NE(line.GetFont(), nullptr);
+    const int32_t width = line.GetClientRect().Width();
+    ASSERT_EQ(width, 1024 - 2 * 85);
+
+    const auto messages = CollectMessages();
+    EXPECT_GT(messages.size(), 10u);
+    for (const auto& [source, text] : messages)
+        EXPECT_LE(Controls::MeasureLine(line.GetFont(), ToWide(text)).x, width) << source << ": " << text.c_str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, MessageLineTest, testing::Range(1, 7));
+
+} // namespace
