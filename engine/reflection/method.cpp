@@ -22,12 +22,19 @@ bool CMethod::Equals(const CMethod& other) const
 
 CValue CMethod::Invoke(const CValue& object, ArgumentFrame arguments) const
 {
+    if (arguments.size() < m_parameters.size())
+        ThrowUnableToConvert();
+    return Call(object, arguments);
+}
+
+void* CMethod::GetTarget(const CValue& object) const
+{
     void* target = object.ConvertTo(m_owner->GetTypeId());
-    if (!target || arguments.size() < m_parameters.size())
+    if (!target)
         ThrowUnableToConvert();
     if (object.GetType().pointsToConst && !m_isConst)
         throw CInvokeNotImplementedException();
-    return Call(target, arguments);
+    return target;
 }
 
 void CMethod::CollectRelated(std::vector<const CReflectedItem*>& items) const

@@ -25,7 +25,8 @@ public:
 
     /// Calls the method on `object`, a boxed pointer to the owner class or to a class related to it. A wrong or null
     /// object and a wrong argument throw "Unable to convert"; a modifying method refuses a pointer to const with
-    /// `CInvokeNotImplementedException`.
+    /// `CInvokeNotImplementedException`. The arguments are read first, so a wrong argument is what a call with both
+    /// wrong reports.
     CValue Invoke(const CValue& object, ArgumentFrame arguments = {}) const;
 
     void CollectRelated(std::vector<const CReflectedItem*>& items) const override;
@@ -33,10 +34,14 @@ public:
 protected:
     CMethod(TypeId& result, bool isConst) : m_result(result), m_isConst(isConst) {}
 
+    /// The object to call the method on; throws as `Invoke` says.
+    void* GetTarget(const CValue& object) const;
+
 private:
     friend class CClassRegistrar;
 
-    virtual CValue Call(void* object, ArgumentFrame arguments) const = 0;
+    /// Reads the arguments, then the object through `GetTarget`.
+    virtual CValue Call(const CValue& object, ArgumentFrame arguments) const = 0;
 
     CString m_name;
     const CClassDescriptor* m_owner = nullptr;

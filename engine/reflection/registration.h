@@ -28,9 +28,9 @@ public:
 private:
     static constexpr bool kIsConst = std::is_invocable_v<Getter, const T&>;
 
-    CValue Call(void* object, ArgumentFrame) const override
+    CValue Call(const CValue& object, ArgumentFrame) const override
     {
-        return CValue(std::invoke(m_getter, *static_cast<T*>(object)));
+        return CValue(std::invoke(m_getter, *static_cast<T*>(GetTarget(object))));
     }
 
     Getter m_getter;
@@ -43,9 +43,10 @@ public:
     explicit CSetter(Setter setter) : CMethod(TypeIdOf<void>(), false), m_setter(setter) {}
 
 private:
-    CValue Call(void* object, ArgumentFrame arguments) const override
+    CValue Call(const CValue& object, ArgumentFrame arguments) const override
     {
-        std::invoke(m_setter, *static_cast<T*>(object), GetValueConverted<Value>(arguments[0]));
+        decltype(auto) value = GetValueConverted<Value>(arguments[0]);
+        std::invoke(m_setter, *static_cast<T*>(GetTarget(object)), value);
         return {};
     }
 

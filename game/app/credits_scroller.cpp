@@ -12,7 +12,7 @@ using namespace Engine::Graphics;
 namespace
 {
 constexpr double kPixelsPerSecond = 50.0;
-/// By their numbers in the document. The last one also stands for any other number.
+/// By their numbers in the document. A text of any other number has no font: it takes no room and is not drawn.
 constexpr std::string_view kFontNames[] = {"large", "medium-green", "medium"};
 
 /// The document's numbers are read leniently: what is missing or no number is 0.
@@ -43,7 +43,8 @@ CreditsScroller::CreditsItem CreditsScroller::ReadItem(const CXMLAttrList& attri
     if (type == "text")
     {
         item.text = m_app.GetString(FormatString("SCROLLER_%i", ReadInt(attributes, "text_id")));
-        item.font = m_fonts[std::min(static_cast<size_t>(ReadInt(attributes, "font")), m_fonts.size() - 1)];
+        if (const int font = ReadInt(attributes, "font"); font >= 0 && static_cast<size_t>(font) < m_fonts.size())
+            item.font = m_fonts[static_cast<size_t>(font)];
         CTextObject ruler(m_app.GetGraphics());
         ruler.SetFont(item.font);
         const auto width = static_cast<float>(m_app.GetGraphics().GetWidth());

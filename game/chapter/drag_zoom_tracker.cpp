@@ -78,7 +78,8 @@ void CDragZoomTracker::UpdateAnimations(double time)
 {
     if (m_zoomAnimation && !m_zoomAnimation->Apply(time, m_zoom))
     {
-        m_pan += m_pivot - m_pivot * m_zoom;
+        m_pan = GetPan();
+        m_pivot = {};
         m_zoomAnimation.reset();
     }
     if (m_panAnimation && !m_panAnimation->Apply(time, m_pan))

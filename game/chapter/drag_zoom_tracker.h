@@ -41,8 +41,8 @@ public:
     CDragZoomTracker(const Engine::CMouse& mouse, const DragZoomSettings& settings,
                      IDragZoomListener* listener = nullptr);
 
-    /// Where the content's origin lies on the screen.
-    const Engine::CVector2& GetPan() const { return m_pan; }
+    /// Where the content's origin lies on the screen. While a zoom animates, its pivot keeps its place.
+    Engine::CVector2 GetPan() const { return m_pan + m_pivot - m_pivot * m_zoom; }
     float GetZoom() const { return m_zoom; }
     float GetMinZoom() const;
 
@@ -85,6 +85,7 @@ private:
 
     Engine::CVector2 m_pan;
     float m_zoom = 1.0f;
+    /// Of the running zoom animation; (0, 0) when none runs.
     Engine::CVector2 m_pivot;
     std::optional<Animation<float>> m_zoomAnimation;
     std::optional<Animation<Engine::CVector2>> m_panAnimation;

@@ -126,11 +126,11 @@ bool ProfileDialogs::Accept(const NameField& field, std::string_view name, bool 
     return false;
 }
 
-bool ProfileDialogs::AddProfile(const NameField& field) const
+bool ProfileDialogs::AddProfile(const NameField& field, bool refuseTakenName) const
 {
     CStdGamePlayerProfiles& profiles = m_app.GetProfiles();
     const CString name = ReadName(field);
-    if (!Accept(field, name, profiles.HasName(name)))
+    if (!Accept(field, name, refuseTakenName && profiles.HasName(name)))
         return false;
     profiles.SetActiveProfile(&profiles.AddProfile(name));
     Store();
@@ -140,7 +140,7 @@ bool ProfileDialogs::AddProfile(const NameField& field) const
 
 bool ProfileDialogs::Create() const
 {
-    if (!AddProfile({*m_dialogs.createProfile, NameControl::Edit, NameControl::Message}))
+    if (!AddProfile({*m_dialogs.createProfile, NameControl::Edit, NameControl::Message}, true))
         return false;
     m_dialogs.profiles->FadeOut();
     return true;
@@ -148,7 +148,8 @@ bool ProfileDialogs::Create() const
 
 bool ProfileDialogs::CreateFirst() const
 {
-    return AddProfile({*m_dialogs.firstProfile, FirstProfileControl::Edit, FirstProfileControl::Message});
+    // Whoever signs in here is a newcomer: the current player is the one just made, even when the list held others.
+    return AddProfile({*m_dialogs.firstProfile, FirstProfileControl::Edit, FirstProfileControl::Message}, false);
 }
 
 bool ProfileDialogs::Rename() const

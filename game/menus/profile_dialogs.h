@@ -26,8 +26,9 @@ public:
     void OpenNameDialog(CMenuDialog& dialog) const;
     void OpenFirstProfileDialog() const;
 
-    /// False when the name is refused; the dialog then says why.
+    /// False when the name is refused; the dialog then says why. The new player becomes the current one.
     bool Create() const;
+    /// Refuses only an empty name: a name that another player has is taken as it is.
     bool CreateFirst() const;
     bool Rename() const;
 
@@ -41,7 +42,7 @@ private:
 
     CPlayersList& GetList() const;
     void Store() const;
-    bool AddProfile(const NameField& field) const;
+    bool AddProfile(const NameField& field, bool refuseTakenName) const;
     static Engine::CString ReadName(const NameField& field);
     bool Accept(const NameField& field, std::string_view name, bool taken) const;
     void Fill(const NameField& field, std::string_view name, std::string_view messageTextID) const;

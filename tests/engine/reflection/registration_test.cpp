@@ -190,6 +190,8 @@ TEST_F(RegistrationTest, PropertiesRefuseWrongValuesAndObjects)
     const CValue readOnly(&std::as_const(knob));
     EXPECT_THAT([&] { width.SetValue(CValue(&knob), CValue(3)); }, ThrowsWith("Unable to convert"));
     EXPECT_THROW(width.SetValue(readOnly, CValue(3.0f)), CInvokeNotImplementedException);
+    // The value is looked at before the object.
+    EXPECT_THAT([&] { width.SetValue(readOnly, CValue(3)); }, ThrowsWith("Unable to convert"));
     EXPECT_EQ(GetValue<float>(width.GetValue(readOnly)), 1.0f);
 
     CLabelled stranger;

@@ -168,7 +168,7 @@ TEST_F(ScreensTest, TheCreditsRiseUntilTheLastItemHasLeft)
 {
     game.Overlay().Write("xml/scroller.xml", R"(<scroller><items>
         <item type="pic" spr="spr/screens.spr" file="button"/> <item type="space" height="1000"/>
-        <item type="text" font="7" text_id="1"/> <item type="other"/> </items></scroller>)");
+        <item type="text" font="2" text_id="1"/> <item type="other"/> </items></scroller>)");
     game.Start("move_to_scroller='1'");
     game.Run(1);
     const CRect picture = BoundsOfDrawing(game.Screenshot());
@@ -182,6 +182,20 @@ TEST_F(ScreensTest, TheCreditsRiseUntilTheLastItemHasLeft)
     game.Start("move_to_scroller='1'");
     game.Tick();
     EXPECT_TRUE(game.Shows<CPartMainMenu>());
+}
+
+TEST_F(ScreensTest, ACreditsTextWithoutAFontOfItsNumberIsAGapOfNothing)
+{
+    // Without room of their own both texts sit on the first centre, and the column ends once that has left the top:
+    // after (512 - 125) / 50 seconds.
+    game.Overlay().Write("xml/scroller.xml", R"(<scroller><items>
+        <item type="text" font="-1" text_id="1"/> <item type="text" font="3" text_id="1"/> </items></scroller>)");
+    game.Start("move_to_scroller='1'");
+    game.Run(1);
+    EXPECT_TRUE(IsScreenBlack());
+    game.Run(6.5, 0.5);
+    EXPECT_TRUE(game.Shows<CPartScroller>());
+    EXPECT_TRUE(game.RunUntilScreen<CPartMainMenu>(1));
 }
 } // namespace
 } // namespace Testing

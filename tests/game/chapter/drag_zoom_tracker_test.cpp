@@ -62,4 +62,21 @@ TEST_F(DragZoomTrackerTest, TheWheelZoomsAboutTheCursorWithinTheLimitsOnceAnimat
     EXPECT_FLOAT_EQ(tracker.GetZoom(), 0.6f);
 }
 
+TEST_F(DragZoomTrackerTest, AZoomAnimationHoldsItsPivotStillAndEndsWhereItStood)
+{
+    // Halfway through the eased zoom from 1 to 2 stands at 1.5, and an update at the end keeps that value.
+    tracker.AnimateZoom({100, 50}, 2, 2);
+    Feed(0, 0, false, 0, 10);
+    EXPECT_EQ(tracker.GetPan(), CVector2(0, 0));
+    Feed(0, 0, false, 0, 11);
+    EXPECT_EQ(tracker.GetZoom(), 1.5f);
+    EXPECT_EQ(tracker.GetPan(), CVector2(-50, -25));
+    Feed(0, 0, false, 0, 12);
+    EXPECT_EQ(tracker.GetPan(), CVector2(-50, -25));
+
+    Feed(0, 0, true, 0, 13);
+    Feed(0, 10, true, 0, 14);
+    EXPECT_EQ(tracker.GetPan(), CVector2(-50, -15));
+}
+
 } // namespace

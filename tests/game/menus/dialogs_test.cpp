@@ -81,15 +81,15 @@ TEST_F(MenuDialogsTest, FirstPlayerSignsIn)
     Look("main");
 }
 
-TEST_F(MenuDialogsTest, FirstProfileDialogRespectsPlayersThatExist)
+TEST_F(MenuDialogsTest, FirstProfileDialogPlaysAsTheNewPlayerWhateverTheOthersAreCalled)
 {
     StartAs(u"Ada");
+    AddPlayer(u"Bo");
     game.App().GetProfiles().SetActiveProfile(nullptr);
     Return();
     EnterName(u"ADA");
-    EXPECT_EQ(TextOf(FirstProfileControl::Message), LocaleText("PROFILE_NAME_EXISTS"));
-    EnterName(u"M");
-    EXPECT_EQ(Profile().GetName(), "ADAM");
+    EXPECT_THAT(NamesOnDisk(), ElementsAre("Ada", "Bo", "ADA", "active ADA"));
+    EXPECT_EQ(TextOf(MainControl::Welcome), "Welcome, ADA. ");
 }
 
 TEST_F(MenuDialogsTest, PlayersAreCreatedRenamedSelectedAndDeleted)

@@ -51,6 +51,23 @@ TEST_F(BooksTest, BooksFallAndThoseThatDoNotFitAreTurned)
     EXPECT_EQ(Puzzle().GetBookRect(2), CRect(70, 386, 278, 490));
 }
 
+TEST_F(BooksTest, ABookIsBoundByTheCaseThatItLandsIn)
+{
+    Open(setup);
+    // The thick book goes to the left case, and the square one falls to the floor of the right case.
+    player.Click({500, 400});
+    player.Click({174, 440});
+    player.Click({174, 230});
+    ASSERT_FALSE(Puzzle().IsHoldingBook());
+    player.Click({500, 440});
+    ASSERT_TRUE(Puzzle().IsHoldingBook());
+
+    // Put back, its top-left corner lies just left of the right case, and its lower row below the floor of the left.
+    player.Click({490, 440});
+    EXPECT_FALSE(Puzzle().IsHoldingBook());
+    EXPECT_EQ(Puzzle().GetBookRect(7), CRect(460, 386, 564, 490));
+}
+
 TEST_F(BooksTest, IsWonWithShortTicks)
 {
     Open(setup);

@@ -137,6 +137,15 @@ TEST_F(SoftwareDriverTest, AssemblesEachKindOfPrimitiveWithinItsBuffersAndTarget
     }
 }
 
+TEST_F(SoftwareDriverTest, KeepsAVertexBufferWithinReachOutsideALock)
+{
+    const auto vertices = graphics->CreateVertexBuffer(4, 12, VertexFormat::Position, false);
+    auto* const locked = static_cast<std::byte*>(vertices->Lock(12, 24, false));
+    EXPECT_EQ(vertices->GetData(), locked);
+    vertices->Unlock();
+    EXPECT_EQ(vertices->GetData(), locked - 12);
+}
+
 TEST_F(SoftwareDriverTest, GoesBackToTheOldModeWhenTheBackBufferCannotBeHad)
 {
     const Picture before = DrawFrame(70, 10);
