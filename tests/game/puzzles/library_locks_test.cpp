@@ -187,6 +187,51 @@ TEST_F(SymbolLockTest, AutomaticPlayOpensIt)
     ExpectAutomaticPlayToOpenIt();
 }
 
+/// How a lock is opened without its puzzle: by the skip button or by automatic play.
+struct Shortcut
+{
+    const char* name;
+    bool automatic;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shortcut& shortcut)
+{
+    return out << shortcut.name;
+}
+
+struct SymbolLockShortcutTest : SymbolLockTest, testing::WithParamInterface<Shortcut>
+{
+    void TakeShortcut()
+    {
+        if (GetParam().automatic)
+            game.SwitchFullAutoOn();
+        else
+            player.Click("skip");
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
+    }
+};
+
+TEST_P(SymbolLockShortcutTest, SetsTheTurningKeyUprightAndPutsItsOutlineOut)
+{
+    Open();
+    if (!GetParam().automatic)
+        WaitForTheSkipButtonToCharge();
+    player.ClickAt(player.OnScreen({220, 320}));
+    player.Wait(0.1);
+    TakeShortcut();
+    player.Wait(0.1);
+    SaveScreenshot(std::string("symbols_") + GetParam().name);
+    const uint32_t wall = ColorAt({150, 340});
+    EXPECT_EQ(ColorAt({202, 302}), kWhite) << "The key stands upright again";
+    EXPECT_EQ(ColorAt({220, 320}), kWhite) << "The turn that was cut short has not coloured it";
+    EXPECT_EQ(ColorAt({198, 340}), wall) << "Its outline is out";
+    EXPECT_EQ(ColorAt({220, 425}), wall) << "Its arrow is out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SymbolLockShortcutTest,
+                         testing::Values(Shortcut{"skip", false}, Shortcut{"automatic", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 using FaultySymbolLockTest = Faulty<SymbolLockTest>;
 
 TEST_P(FaultySymbolLockTest, IsRefusedByName)
