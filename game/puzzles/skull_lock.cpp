@@ -49,6 +49,13 @@ CVector2 CQuestLogicObjectChapter6SkullLock::CSkullLockSkull::GetPosition() cons
     return object->GetTransform().position.XY();
 }
 
+CQuestLogicObjectChapter6SkullLock::~CQuestLogicObjectChapter6SkullLock()
+{
+    // The chapter keeps the particle file and would run the eyes on for good, with no one left to draw them.
+    for (CSkullLockSkull& skull : m_skulls)
+        LightEyes(skull, false, 0);
+}
+
 void CQuestLogicObjectChapter6SkullLock::Start(CActionObjectBlockHandler&)
 {
     for (int number = 0; CSkullLockSkull & skull : m_skulls)

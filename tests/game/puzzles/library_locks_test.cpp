@@ -1,7 +1,9 @@
+#include "game/chapter/chapter_resources.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
 #include "game/objects/quest_object.h"
+#include "particles/glim_file_local_manager.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/matchers.h"
 
@@ -423,6 +425,33 @@ TEST_F(SkullLockTest, TheHintSendsASkullToTheLastGapThenShowsNothing)
     hints = PressHint();
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0].position, Engine::CVector2(420, 320));
+}
+
+TEST_F(SkullLockTest, TheEyesGoOutWithTheLock)
+{
+    Open({"skull1", "skull2", "skull3"});
+    player.frame = 0.5; // Steps of a fifth of a second, three of them a frame.
+    for (const int index : {1, 2, 3})
+    {
+        player.Hold("skull" + std::to_string(index));
+        ClickAt(220 + 100 * index);
+    }
+    player.frame = 1.0 / 30;
+    ClickAt(320, 2); // Skull 1 comes to its answer, 90 degrees.
+    const auto eyes = [&] {
+        return player.Chapter()
+            .GetResources()
+            .logicParticles->FindGlimFileSafe("glim/chapter3/location1.glim")
+            ->GetEmitters()
+            .size();
+    };
+    ASSERT_EQ(eyes(), 2u);
+
+    WaitForTheSkipButtonToCharge();
+    player.Click("skip");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
+    player.Wait(0.1);
+    EXPECT_EQ(eyes(), 0u) << "No one draws them any longer";
 }
 
 TEST_F(SkullLockTest, TheSkipOpensItBeforeTheSkullsArePlaced)
