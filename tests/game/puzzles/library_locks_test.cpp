@@ -454,6 +454,24 @@ TEST_F(SkullLockTest, TheEyesGoOutWithTheLock)
     EXPECT_EQ(eyes(), 0u) << "No one draws them any longer";
 }
 
+TEST_F(SkullLockTest, AKeptLockFadesInTheSkullThatWasPlacedLast)
+{
+    lock.Set("DontDestroyWhenDoneUntilExitFromLocation", true);
+    Open({"skull1", "skull2", "skull3"});
+    WaitForTheSkipButtonToCharge();
+    for (const int index : {1, 2, 3})
+    {
+        player.Hold("skull" + std::to_string(index));
+        player.ClickAt(player.OnScreen({220 + 100 * index, 320}));
+        player.Wait(index == 3 ? 0.1 : 1.2);
+    }
+    player.Click("skip");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
+    player.Wait(1);
+    SaveScreenshot("skulls_kept");
+    EXPECT_EQ(ColorAt({505, 305}), kRed) << "Still in view, though it gets no more steps";
+}
+
 TEST_F(SkullLockTest, TheSkipOpensItBeforeTheSkullsArePlaced)
 {
     Open();
