@@ -128,6 +128,27 @@ TEST_F(ScalesLockTest, ASkipStampsOnlyTheGemThatLiesOnAPlate)
     EXPECT_FALSE(player.Sees("prize"));
 }
 
+TEST_F(ScalesLockTest, TheBeamComesToRestWhileTheOpenedScalesStayInView)
+{
+    lock.Set("DontDestroyWhenDoneUntilExitFromLocation", true);
+    hall.place.Layer("bg").Region("render_minigame");
+    hall.place.Layer("bg").Region("noclip");
+    logic.Click(hall.Object("cheat", {900, 100, 960, 140})).Trigger(lock, LogicSDK::ConnectorFlag::Deactivate);
+    OpenWithGems();
+    game.SetDrawing(true);
+    for (const char* gem : {"gem1", "gem2", "gem3"})
+    {
+        LayGemOnScales(player, gem);
+        player.Wait(0.2);
+        player.Click("cheat");
+        player.Wait(2);
+    }
+    ASSERT_TRUE(player.Sees("prize"));
+    const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
+        *player.Chapter().GetCurrentLocation()->GetKeptLogicObject());
+    EXPECT_EQ(scales.GetBalance().GetAngle(), 0) << "Both plates are empty";
+}
+
 TEST_F(ScalesLockTest, AWeightDroppedOnAnotherLiesBesideIt)
 {
     OpenWithGems();
