@@ -304,6 +304,13 @@ void CQuestLogicObjectChapter3Scales::RemoveGem()
 
 void CQuestLogicObjectChapter3Scales::Draw(float alpha, Graphics::CDrawList& list)
 {
+    // The last gem leaves the plate as the scales open, and opened scales that stay in view get no more steps: the
+    // beam swings to rest here, and the lamp ends its fade.
+    if (IsSolved())
+    {
+        m_balance->Update();
+        UpdateLight();
+    }
     auto loose = m_drawingOrder | std::views::filter([](const CScalesWeight* weight) { return !weight->plate; });
     for (const CScalesPart& back : m_balance->backs)
         back.Draw(alpha, list);

@@ -49,6 +49,13 @@ CVector2 CQuestLogicObjectChapter6SkullLock::CSkullLockSkull::GetPosition() cons
     return object->GetTransform().position.XY();
 }
 
+CQuestLogicObjectChapter6SkullLock::~CQuestLogicObjectChapter6SkullLock()
+{
+    // The chapter keeps the particle file and would run the eyes on for good, with no one left to draw them.
+    for (CSkullLockSkull& skull : m_skulls)
+        LightEyes(skull, false, 0);
+}
+
 void CQuestLogicObjectChapter6SkullLock::Start(CActionObjectBlockHandler&)
 {
     for (int number = 0; CSkullLockSkull & skull : m_skulls)
@@ -217,6 +224,18 @@ void CQuestLogicObjectChapter6SkullLock::LightEyes(CSkullLockSkull& skull, bool 
 
 void CQuestLogicObjectChapter6SkullLock::Draw(float alpha, Graphics::CDrawList& list)
 {
+    // A solved lock that stays in view gets no more steps, yet a skip or automatic play may come while a skull fades
+    // in or turns: that runs on to its end here.
+    if (IsSolved())
+    {
+        for (CSkullLockSkull& skull : m_skulls)
+        {
+            skull.glow.Highlight(false, m_game.GetClock().GetLogicTimeline());
+            skull.glow.Advance();
+            skull.angle.Advance();
+            skull.alpha.Advance();
+        }
+    }
     {
         const ScopedDrawAlpha faded(list.GetGraphics(), alpha);
         for (const CSkullLockSkull& skull : m_skulls)

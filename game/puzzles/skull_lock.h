@@ -12,6 +12,7 @@ class CQuestLogicObjectChapter6SkullLock final : public CQuestLogicObject
 {
 public:
     using CQuestLogicObject::CQuestLogicObject;
+    ~CQuestLogicObjectChapter6SkullLock() override;
 
     void Start(CActionObjectBlockHandler& handler) override;
     void OnQuestObjectEvent(const QuestObjectEvent&) override {}

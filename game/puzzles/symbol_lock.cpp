@@ -32,6 +32,15 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::ShowOutline(float alph
     hint->SetAlpha(alpha);
 }
 
+void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Rest()
+{
+    angle = {};
+    glow = {};
+    for (const CPlaceObjectNode* object : {key, symbol, outline})
+        object->GetTransform().angle = 0;
+    ShowOutline(0);
+}
+
 void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Advance()
 {
     if (glow.Advance() || glow.tween)
@@ -46,6 +55,14 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Advance()
     state = state % static_cast<int>(std::size(kColors)) + 1;
     angle.value = 0;
     symbol->GetObject().SetColor(kColors[state - 1]);
+}
+
+CQuestLogicObjectChapter6SymbolLock::~CQuestLogicObjectChapter6SymbolLock()
+{
+    // The keys belong to the location and stay in view, while a solved lock gets no further step: a skip or
+    // automatic play would leave a key tilted halfway through its turn and an outline lit.
+    for (CSymbolLockKey& key : m_keys)
+        key.Rest();
 }
 
 void CQuestLogicObjectChapter6SymbolLock::Start(CActionObjectBlockHandler&)

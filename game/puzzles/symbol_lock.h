@@ -9,6 +9,7 @@ class CQuestLogicObjectChapter6SymbolLock final : public CQuestLogicObject
 {
 public:
     using CQuestLogicObject::CQuestLogicObject;
+    ~CQuestLogicObjectChapter6SymbolLock() override;
 
     void Start(CActionObjectBlockHandler& handler) override;
     void OnQuestObjectEvent(const QuestObjectEvent&) override {}
@@ -28,6 +29,8 @@ private:
 
         void Advance();
         void ShowOutline(float alpha) const;
+        /// Upright and unlit, in the colour that it has; a turn under way is dropped.
+        void Rest();
     };
 
     std::vector<CSymbolLockKey> m_keys;

@@ -93,6 +93,13 @@ void CQuestLogicObjectChapter3Vault::ReadGemPlaces()
     }
 }
 
+CQuestLogicObjectChapter3Vault::~CQuestLogicObjectChapter3Vault()
+{
+    // The skip button opens the vault at once, whatever its rows show: the opened vault shows all the same.
+    if (IsSolved())
+        ShowOpenedVault(true);
+}
+
 void CQuestLogicObjectChapter3Vault::ShowOpenedVault(bool show) const
 {
     for (const char* name : {"gems", "bush"})

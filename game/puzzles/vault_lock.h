@@ -10,6 +10,7 @@ class CQuestLogicObjectChapter3Vault final : public CQuestLogicObject
 {
 public:
     using CQuestLogicObject::CQuestLogicObject;
+    ~CQuestLogicObjectChapter3Vault() override;
 
     void Start(CActionObjectBlockHandler& handler) override;
     void OnQuestObjectEvent(const QuestObjectEvent&) override {}

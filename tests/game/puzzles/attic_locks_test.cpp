@@ -154,6 +154,7 @@ TEST_F(ErasingBoardTest, AMissingLayerIsNamed)
 class CodeLockTest : public AtticLockTest
 {
 protected:
+    static constexpr Engine::CPoint kUp{320, 220};
     static constexpr Engine::CPoint kDown{320, 420};
     static constexpr Engine::CPoint kStart{520, 320};
 
@@ -165,7 +166,7 @@ protected:
         hall.place.Layer("@buttonsdown").Region("down").Box(300, 400, 40, 40);
         hall.place.Layer("@buttonstart").Region("button_start").Box(500, 300, 40, 40);
         hall.place.Layer("@other").Region("bg_clip");
-        hall.place.Layer("bg").Region("clipcodes");
+        hall.place.Layer("bg").Region("clipcodes").Box(300, 300, 40, 40);
         hall.place.Layer("bg").Region("bg");
         AddStrip("strip").Property("code", 3);
         logic.Click(hall.Object("clue", {700, 100, 760, 140})).Enable(lock.Disabled());
@@ -173,8 +174,24 @@ protected:
 
     Authoring::SpriteBuilder AddStrip(std::string_view name)
     {
-        return hall.place.Layer("@elements").Sprite(name, hall.SpriteFile(), "white").Box(300, 300, 40, 160);
+        return hall.place.Layer("@elements").Sprite(name, kDigitsFile, "digits").Box(300, 300, 40, 160);
     }
+
+    /// The digits 0 to 3 are bands of red, green, blue and white.
+    void AlterPackage(AlteredPackage& package) override
+    {
+        Engine::Graphics::CBitmapData digits(40, 160, kRed);
+        for (int top = 40; const uint32_t color : {kGreen, kBlue, kWhite})
+        {
+            FillRect(digits, {0, top, 40, top + 40}, color);
+            top += 40;
+        }
+        Authoring::CSpriteFileWriter art;
+        art.AddFrame("digits", digits).releasePixels = false;
+        package.files[kDigitsFile] = art.ToBytes();
+    }
+
+    static constexpr const char* kDigitsFile = "spr/chapter3/digits.spr";
 };
 
 TEST_F(CodeLockTest, NeitherTheCodeNorASkipCountsBeforeItIsEnabled)
@@ -226,6 +243,23 @@ TEST_F(CodeLockTest, TheChargedSkipButtonWaitsForTheCodeToBeKnown)
     player.Click("clue");
     player.Click("skip");
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
+}
+
+TEST_F(CodeLockTest, AWheelRollsOnWhileTheOpenedLockStaysInView)
+{
+    lock.Set("DontDestroyWhenDoneUntilExitFromLocation", true);
+    Open();
+    player.Click("clue");
+    ClickAt(kUp);
+    ClickAt(kUp);
+    ASSERT_EQ(ColorAt({320, 320}), kBlue);
+    player.ClickAt(player.OnScreen(kUp));
+    player.Wait(0.1);
+    ClickAt(kStart);
+    ASSERT_TRUE(player.Sees("prize")) << "The code counts before the wheel has come round";
+    SaveScreenshot("code_opened");
+    EXPECT_EQ(ColorAt({320, 302}), kWhite) << "The top of the window";
+    EXPECT_EQ(ColorAt({320, 338}), kWhite) << "Its bottom";
 }
 
 TEST_F(CodeLockTest, TheFifthFailureOpensTheNotebook)

@@ -128,6 +128,27 @@ TEST_F(ScalesLockTest, ASkipStampsOnlyTheGemThatLiesOnAPlate)
     EXPECT_FALSE(player.Sees("prize"));
 }
 
+TEST_F(ScalesLockTest, TheBeamComesToRestWhileTheOpenedScalesStayInView)
+{
+    lock.Set("DontDestroyWhenDoneUntilExitFromLocation", true);
+    hall.place.Layer("bg").Region("render_minigame");
+    hall.place.Layer("bg").Region("noclip");
+    logic.Click(hall.Object("cheat", {900, 100, 960, 140})).Trigger(lock, LogicSDK::ConnectorFlag::Deactivate);
+    OpenWithGems();
+    game.SetDrawing(true);
+    for (const char* gem : {"gem1", "gem2", "gem3"})
+    {
+        LayGemOnScales(player, gem);
+        player.Wait(0.2);
+        player.Click("cheat");
+        player.Wait(2);
+    }
+    ASSERT_TRUE(player.Sees("prize"));
+    const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
+        *player.Chapter().GetCurrentLocation()->GetKeptLogicObject());
+    EXPECT_EQ(scales.GetBalance().GetAngle(), 0) << "Both plates are empty";
+}
+
 TEST_F(ScalesLockTest, AWeightDroppedOnAnotherLiesBesideIt)
 {
     OpenWithGems();
@@ -163,8 +184,8 @@ protected:
     {
         hall.place.Layer("@otherparts").Sprite("numbers", hall.SpriteFile(), "white").Box(0, 0, 40, 160);
         hall.place.Layer("@bush");
-        hall.place.Layer("bg").Region("gems");
-        hall.place.Layer("bg").Region("bush");
+        hall.place.Layer("bg").Sprite("gems", hall.SpriteFile(), "green").Box(700, 300, 40, 40);
+        hall.place.Layer("bg").Sprite("bush", hall.SpriteFile(), "blue").Box(760, 300, 40, 40);
         for (const auto& [number, code] : {std::pair{1, 12}, {2, 0}, {3, 3}})
         {
             const std::string gem = "gem" + std::to_string(number);
@@ -224,6 +245,9 @@ TEST_F(VaultLockTest, TheSkipComesWithTheLastGemThoughARowIsOpen)
     ChargeSkip();
     player.Click("skip");
     EXPECT_TRUE(player.Sees("prize"));
+    player.Wait(0.1);
+    EXPECT_EQ(ColorAt({720, 320}), kGreen) << "The opened vault shows its gems";
+    EXPECT_EQ(ColorAt({780, 320}), kBlue) << "and its open door";
 }
 
 TEST_F(VaultLockTest, AFourthRowIsRefused)

@@ -1,7 +1,9 @@
+#include "game/chapter/chapter_resources.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
 #include "game/objects/quest_object.h"
+#include "particles/glim_file_local_manager.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/matchers.h"
 
@@ -186,6 +188,51 @@ TEST_F(SymbolLockTest, AutomaticPlayOpensIt)
     Open();
     ExpectAutomaticPlayToOpenIt();
 }
+
+/// How a lock is opened without its puzzle: by the skip button or by automatic play.
+struct Shortcut
+{
+    const char* name;
+    bool automatic;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shortcut& shortcut)
+{
+    return out << shortcut.name;
+}
+
+struct SymbolLockShortcutTest : SymbolLockTest, testing::WithParamInterface<Shortcut>
+{
+    void TakeShortcut()
+    {
+        if (GetParam().automatic)
+            game.SwitchFullAutoOn();
+        else
+            player.Click("skip");
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
+    }
+};
+
+TEST_P(SymbolLockShortcutTest, SetsTheTurningKeyUprightAndPutsItsOutlineOut)
+{
+    Open();
+    if (!GetParam().automatic)
+        WaitForTheSkipButtonToCharge();
+    player.ClickAt(player.OnScreen({220, 320}));
+    player.Wait(0.1);
+    TakeShortcut();
+    player.Wait(0.1);
+    SaveScreenshot(std::string("symbols_") + GetParam().name);
+    const uint32_t wall = ColorAt({150, 340});
+    EXPECT_EQ(ColorAt({202, 302}), kWhite) << "The key stands upright again";
+    EXPECT_EQ(ColorAt({220, 320}), kWhite) << "The turn that was cut short has not coloured it";
+    EXPECT_EQ(ColorAt({198, 340}), wall) << "Its outline is out";
+    EXPECT_EQ(ColorAt({220, 425}), wall) << "Its arrow is out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SymbolLockShortcutTest,
+                         testing::Values(Shortcut{"skip", false}, Shortcut{"automatic", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using FaultySymbolLockTest = Faulty<SymbolLockTest>;
 
@@ -378,6 +425,51 @@ TEST_F(SkullLockTest, TheHintSendsASkullToTheLastGapThenShowsNothing)
     hints = PressHint();
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0].position, Engine::CVector2(420, 320));
+}
+
+TEST_F(SkullLockTest, TheEyesGoOutWithTheLock)
+{
+    Open({"skull1", "skull2", "skull3"});
+    player.frame = 0.5; // Steps of a fifth of a second, three of them a frame.
+    for (const int index : {1, 2, 3})
+    {
+        player.Hold("skull" + std::to_string(index));
+        ClickAt(220 + 100 * index);
+    }
+    player.frame = 1.0 / 30;
+    ClickAt(320, 2); // Skull 1 comes to its answer, 90 degrees.
+    const auto eyes = [&] {
+        return player.Chapter()
+            .GetResources()
+            .logicParticles->FindGlimFileSafe("glim/chapter3/location1.glim")
+            ->GetEmitters()
+            .size();
+    };
+    ASSERT_EQ(eyes(), 2u);
+
+    WaitForTheSkipButtonToCharge();
+    player.Click("skip");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
+    player.Wait(0.1);
+    EXPECT_EQ(eyes(), 0u) << "No one draws them any longer";
+}
+
+TEST_F(SkullLockTest, AKeptLockFadesInTheSkullThatWasPlacedLast)
+{
+    lock.Set("DontDestroyWhenDoneUntilExitFromLocation", true);
+    Open({"skull1", "skull2", "skull3"});
+    WaitForTheSkipButtonToCharge();
+    for (const int index : {1, 2, 3})
+    {
+        player.Hold("skull" + std::to_string(index));
+        player.ClickAt(player.OnScreen({220 + 100 * index, 320}));
+        player.Wait(index == 3 ? 0.1 : 1.2);
+    }
+    player.Click("skip");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
+    player.Wait(1);
+    SaveScreenshot("skulls_kept");
+    EXPECT_EQ(ColorAt({505, 305}), kRed) << "Still in view, though it gets no more steps";
 }
 
 TEST_F(SkullLockTest, TheSkipOpensItBeforeTheSkullsArePlaced)
