@@ -46,7 +46,7 @@ won wager:
 
 minigame strongbox CMiniGameFifteen chapter1/puzzle-fifteen HintTextLocaleID=text:HINT_PUZZLE_FIFTEEN
 click box: play strongbox
-won strongbox: disable box, take wheel
+won strongbox: disable box, show box_solved, take wheel
 
 use thread on pell:
     sound fanfare, jot thread4
