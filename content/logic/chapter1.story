@@ -21,7 +21,7 @@ enter street once:
     clockmaker "Then the clock must run. It wants its great wheel, a drop of oil and a good winding. Come into the shop."
     jot chapter1_arrival, note chapter1_clock
 click shop_door: go shop
-use tower_key on tower_door: sound unlock, show tower_way
+use tower_key on tower_door: sound unlock, hide tower_door, show tower_way
 click tower_way: go belfry
 
 scene 1 stall back=street
