@@ -21,7 +21,7 @@ enter street once:
     clockmaker "Then the clock must run. It wants its great wheel, a drop of oil and a good winding. Come into the shop."
     jot chapter1_arrival, note chapter1_clock
 click shop_door: go shop
-use tower_key on tower_door: sound unlock, show tower_way
+use tower_key on tower_door: sound unlock, hide tower_door, show tower_way
 click tower_way: go belfry
 
 scene 1 stall back=street
@@ -46,7 +46,7 @@ won wager:
 
 minigame strongbox CMiniGameFifteen chapter1/puzzle-fifteen HintTextLocaleID=text:HINT_PUZZLE_FIFTEEN
 click box: play strongbox
-won strongbox: disable box, take wheel
+won strongbox: disable box, show box_solved, take wheel
 
 use thread on pell:
     sound fanfare, jot thread4
@@ -74,6 +74,6 @@ on ready: enable face, say "The works are ready. Now to set the hands."
 minigame hands CMiniGameClock chapter1/puzzle-clock HintTextLocaleID=text:HINT_PUZZLE_CLOCK GlimFile=glim/chapter1/minigame-clock.glim
 click face: play hands
 won hands:
-    disable face, sound toll, animate run, hide tangle fade=2.5
+    disable face, disable dial, show face_run dial_run clocks_run, sound toll, animate run, hide tangle fade=2.5
     wait 2.5, sound shimmer, show thread
 click thread: say "Soft as the last cloud. Mr Pell will have heard the bell."

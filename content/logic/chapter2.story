@@ -82,5 +82,5 @@ use crank on socket:
     say "Slide each gate to as many drops as its plant is allowed."
 click skip: skip watering
 won watering:
-    sound unlock, hide skip, disable sluice, show stream, fire ready
+    sound unlock, hide skip, disable sluice, hide gates_shut, show gates_set, show stream, fire ready
     wait 1.2, go bed
