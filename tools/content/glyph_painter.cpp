@@ -17,6 +17,19 @@ constexpr float kUnitsPerPixel = 64.0f;
 constexpr float kAscentPerSize = 0.88f;
 constexpr float kLineHeightPerSize = 1.16f;
 constexpr int kRim = 1;
+constexpr const char* kDigitNames[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+
+/// With `lining`, a digit takes the face's figure of capital height where the face has one under its usual name.
+FT_UInt GlyphIndex(FT_Face face, char16_t character, bool lining)
+{
+    if (lining && character >= u'0' && character <= u'9')
+    {
+        const std::string name = std::string(kDigitNames[character - u'0']) + ".lnum";
+        if (const FT_UInt index = FT_Get_Name_Index(face, name.c_str()))
+            return index;
+    }
+    return FT_Get_Char_Index(face, character);
+}
 
 FT_Library StartFreeType()
 {
@@ -83,10 +96,14 @@ GlyphPainter::Face GlyphPainter::OpenFace(const std::string& pattern) const
 
 FT_FaceRec_& GlyphPainter::LoadGlyph(char16_t character) const
 {
+    const bool lining = m_font.Text("figures", "") == "lining";
     for (const Face& face : m_faces)
-        if (FT_Get_Char_Index(face.get(), character) != 0 &&
-            FT_Load_Char(face.get(), character, FT_LOAD_TARGET_LIGHT | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_NO_BITMAP) == 0)
+    {
+        const FT_UInt index = GlyphIndex(face.get(), character, lining);
+        if (index != 0 &&
+            FT_Load_Glyph(face.get(), index, FT_LOAD_TARGET_LIGHT | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_NO_BITMAP) == 0)
             return *face;
+    }
     m_font.Fail("has no glyph for U+%04X", static_cast<unsigned>(character));
 }
 

@@ -2,6 +2,7 @@
 #include "tests/support/matchers.h"
 #include "tests/support/temp_folder.h"
 #include "tools/content/content_build.h"
+#include "tools/content/glyph_painter.h"
 #include "tools/content/place_compiler.h"
 
 using namespace Content;
@@ -67,6 +68,18 @@ TEST_F(ContentBuildTest, AScaledPictureIsStoredSmallerAndDrawnOverItsBox)
     const Testing::LoadedSet sprites(Build("spr/place/room.spr"));
     const SprSDK::CSpriteFrame& frame = sprites.FindSprite("shade")->frames.at(0);
     EXPECT_EQ(std::pair(frame.width, frame.height), std::pair(50, 25));
+}
+
+TEST(GlyphPainter, LiningFiguresStandAsTallAsCapitals)
+{
+    const auto height = [](char16_t character, std::string_view figures) {
+        const Element font = Element::Parse(
+            fmt::format("<font families='EB Garamond 12;Liberation Serif' size='40' figures='{}'/>", figures), "f.xml");
+        return GlyphPainter(font).Paint(character).picture.height;
+    };
+    EXPECT_LT(height(u'0', ""), height(u'H', "")) << "the font's own figures are old style";
+    EXPECT_EQ(height(u'0', "lining"), height(u'H', "lining"));
+    EXPECT_EQ(height(u'o', "lining"), height(u'o', ""));
 }
 
 TEST_F(ContentBuildTest, AChangeInTheLibraryRemakesWhatUsesIt)
