@@ -85,6 +85,7 @@ location 3 dome "Dome" back=charts ambient=breeze
 coin coin
 object telescope "Without its lens it is only a very expensive drainpipe."
 object ladder "Idris has chalked his height on it, year by year. He is getting shorter."
+object iron_door "Frozen fast. Whatever lies out there can wait until I know where to look."
 minigame slats CMiniGamePuzzle chapter4/puzzle-puzzle HintTextLocaleID=text:HINT_PUZZLE_PUZZLE
 minigame sky CMiniGameConstellation chapter4/puzzle-constellation HintTextLocaleID=text:HINT_PUZZLE_CONSTELLATION
 all ready
@@ -95,7 +96,7 @@ use lens on telescope: sound clink, show glass, fire ready
 on ready: show eyepiece
 click eyepiece: play sky
 won sky:
-    disable eyepiece, show gallery_door
+    disable eyepiece iron_door, show gallery_door
     wren "The figure has a star too few, and a silver line runs from the gap straight down to our own gallery. She has been here all along!"
     note chapter4_star
 click gallery_door: go gallery
