@@ -1,3 +1,6 @@
+#include "game/chapter/location.h"
+#include "game/chapter/location_list.h"
+#include "game/chapter/location_tasks.h"
 #include "game/chapter/part_game.h"
 #include "game/common/game_player_profile.h"
 #include "tests/support/game/game_runner.h"
@@ -65,6 +68,21 @@ TEST_P(StoryTest, CanBeLeftAndResumedAtAnyMoment)
     });
     EXPECT_TRUE(IsComplete());
     EXPECT_EQ(Coins(), GetParam().coins);
+}
+
+TEST_P(StoryTest, LeavesNoTaskOnTheMapOnceAllIsDone)
+{
+    Start();
+    bool saidFarewell = false;
+    GetParam().play(player, [&](std::string_view moment) {
+        if (moment != "farewell")
+            return;
+        saidFarewell = true;
+        const CPartGame& chapter = player.Chapter();
+        for (const CLocation* location : chapter.GetLocations().GetAll())
+            EXPECT_EQ(CountLocationTasks(chapter, *location), 0) << location->GetName();
+    });
+    EXPECT_TRUE(saidFarewell);
 }
 
 TEST_P(StoryTest, PlaysItselfInLittleMemory)

@@ -70,6 +70,7 @@ void PlayChapter2(Player& player, const Pause& pause)
     WaterTheFlowers(player, moves);
     player.TravelTo("lawn");
     moves.Use("thread", "linnea");
+    moves.Listen("farewell");
     moves.AwaitEnd();
 }
 

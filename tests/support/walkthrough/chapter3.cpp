@@ -155,6 +155,7 @@ void PlayChapter3(Player& player, const Pause& pause)
     OpenTheVault(player, moves);
     MendTheLoom(player, moves);
     moves.Use("thread", "portrait");
+    moves.Listen("farewell");
     moves.AwaitEnd();
 }
 

@@ -77,6 +77,7 @@ void PlayChapter4(Player& player, const Pause& pause)
     FreeTheStar(player, moves);
     player.TravelTo("charts");
     moves.Use("thread", "idris");
+    moves.Listen("farewell");
     moves.AwaitEnd();
 }
 

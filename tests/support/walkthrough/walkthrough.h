@@ -9,6 +9,7 @@ namespace Testing
 using Pause = std::function<void(std::string_view moment)>;
 
 // Each plays the chapter of that folder by pointer, from its first frame until it has ended, and takes every coin.
+// The last moment, "farewell", comes in the closing conversation, when nothing is left to do.
 void PlayChapter1(Player& player, const Pause& pause = {});
 void PlayChapter2(Player& player, const Pause& pause = {});
 void PlayChapter3(Player& player, const Pause& pause = {});

@@ -61,6 +61,16 @@ TEST_F(StoryTest, OnlyWhatTakesClicksIsActivatedWhenShown)
     EXPECT_EQ(texts.at(map.GetString("NameID").c_str()), "Map: torn, # faded");
 }
 
+TEST_F(StoryTest, PickingUpIsATaskOnlyWhereThePlayerCanSeeTheItem)
+{
+    // The map and the glow start hidden; only the glow is ever shown, so only a lock can hand the map over.
+    Compile("location 1 hall\nitem key \"Key\"\nitem map \"Map\"\nitem glow \"Glow\"\nclick chest: unveil glow\n");
+
+    const std::pair<const char*, bool> kCases[] = {{"click_key", true}, {"click_map", false}, {"click_glow", true}};
+    for (const auto& [click, counted] : kCases)
+        EXPECT_EQ(Block(click).GetProperties().GetOr("CountThisQuest", false), counted) << click;
+}
+
 TEST_F(StoryTest, PropertiesReferToObjectsPlacesAndTexts)
 {
     Compile("location 1 hall\nlock safe CSafe Obj*=@left,@cellar.lamp Room=@cellar Help=text:\"Turn it\" "

@@ -73,6 +73,7 @@ CompiledStory StoryCompiler::Compile()
     for (const Pass pass : {Pass::Stages, Pass::Blocks, Pass::Wiring, Pass::Rules})
         RunPass(pass);
     SettlePassiveThings();
+    CountPickups();
 
     CompiledStory story{{{"logic/" + m_chapter + ".logic", m_main.Write()}}, m_texts};
     for (const Stage& stage : m_stages)

@@ -65,6 +65,8 @@ private:
         bool takesClicks = false;
         /// The one action of a plain click.
         std::optional<Node> click{};
+        /// That click picks it up.
+        bool collectable = false;
         /// For a part: what counts it. For the object that stands for the parts: how many there are.
         std::optional<Node> counter{};
         int parts = 0;
@@ -139,6 +141,7 @@ private:
     void DeclareTest(Statement& statement);
     void AddActivity(const std::string& name, const Node& node, Phrase& head);
     void MakeCollectable(Thing& thing);
+    void CountPickups();
 
     // Rules (story_rules.cpp).
     void CompileClick(Statement& statement);

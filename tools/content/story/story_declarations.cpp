@@ -141,8 +141,25 @@ void StoryCompiler::MakeCollectable(Thing& thing)
 {
     if (thing.stage.kind == Stage::Kind::Store || thing.stage.kind == Stage::Kind::Scene)
         return;
-    Flow flow{GetClick(thing).Set(kCounted, true), &thing.logic, &thing.stage};
+    Flow flow{GetClick(thing), &thing.logic, &thing.stage};
     ApplyToThing(flow, thing, ConnectorFlag::Pickup);
+    thing.collectable = true;
+}
+
+void StoryCompiler::CountPickups()
+{
+    const auto isShown = [](const CLogicConnector* cause) {
+        return LogicBlock::GetConnectorFlags(*cause).Has(ConnectorFlag::Show);
+    };
+    for (Thing& thing : m_things)
+    {
+        // One that starts hidden and that no rule shows is handed over by the lock of its place: the player never
+        // clicks it, so the map must not wait for that click.
+        const CLogicBlock& item = thing.node.GetBlock();
+        if (thing.collectable && (LogicBlock::GetInitFlags(item).Has(InitFlag::Visible) ||
+                                  std::ranges::any_of(item.GetAllIncoming(), isShown)))
+            thing.click->Set(kCounted, true);
+    }
 }
 
 void StoryCompiler::DeclareItem(Statement& statement)
