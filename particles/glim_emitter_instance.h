@@ -19,6 +19,9 @@ public:
     bool finished = false;
     /// The last drawing showed a particle.
     bool alive = false;
+    /// Advanced and retired by the one that made it, as a place's emitter objects do. The file's per-frame steps pass
+    /// it by: another owner of the file must neither advance it a second time nor drop it while it is still drawn.
+    bool keptByOwner = false;
     /// On the owner's clock.
     float startTime;
     float lastActiveTime;

@@ -102,6 +102,8 @@ void CGlimFile::CheckFinished(float time)
 {
     for (const GlimEmitterRef& instance : m_emitters)
     {
+        if (instance->keptByOwner)
+            continue;
         if (instance->HasParticles())
             instance->lastActiveTime = time;
         if (time - instance->lastActiveTime > m_finishDelay)
@@ -117,13 +119,15 @@ void CGlimFile::RemoveFinishedEmitters()
 void CGlimFile::MoveEmitters(float time, float step)
 {
     for (const GlimEmitterRef& instance : m_emitters)
-        instance->Move(time - instance->startTime, step);
+        if (!instance->keptByOwner)
+            instance->Move(time - instance->startTime, step);
 }
 
 void CGlimFile::UpdateEmitters(float time, float step)
 {
     for (const GlimEmitterRef& instance : m_emitters)
-        instance->Update(time - instance->startTime, step);
+        if (!instance->keptByOwner)
+            instance->Update(time - instance->startTime, step);
 }
 
 } // namespace Particles

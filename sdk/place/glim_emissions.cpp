@@ -109,6 +109,7 @@ void CPlaceGlimEmitter::StartEmission()
     if (m_glimFile)
     {
         emission.emitter = m_glimFile->CreateEmitter(GetName(), emission.startTime);
+        emission.emitter->keptByOwner = true;
         emission.emitter->GetEmitter().SetParticleCallback(&OnParticleBirth, this);
     }
     if (settings.atControlPoints || settings.byRate)

@@ -102,6 +102,24 @@ TEST_F(GlimFileTest, ABurstWithASubEmitterShowsIsStartedOverByAModeChangeAndEnds
     EXPECT_TRUE(effect->finished && file->GetEmitters().empty());
 }
 
+TEST_F(GlimFileTest, AnEffectKeptByItsOwnerIsNeitherAdvancedNorDroppedByTheFilesSteps)
+{
+    const auto file = local->LoadFileEx("fx/rocket.glim", false);
+    const auto kept = file->CreateEmitter("rocket", time);
+    kept->keptByOwner = true;
+    kept->SetPosition(100, 100);
+
+    RunUntil(20);
+    EXPECT_FALSE(kept->HasParticles() || kept->finished);
+    ASSERT_EQ(file->GetEmitters().size(), 1u);
+
+    // Its owner advances it, and it still comes under the application's transform.
+    kept->Move(0.125f, 0.125f);
+    kept->Update(0.125f, 0.125f);
+    manager.SetEmittersMatrix(CMatrix34::Translation({0, 50, 0}));
+    EXPECT_EQ(BoundsOfDrawing(graphics.Render([&] { file->DrawEmitters(); })), CRect(95, 145, 105, 155));
+}
+
 TEST_F(GlimFileTest, OwnersShareADeferredFileAndLeaveNothingBehind)
 {
     auto other = MakeRef<CGlimFileLocalManager>(manager);

@@ -61,9 +61,13 @@ TEST_F(HoleTest, TheKeyBurstsAndClosesTheGameWithoutACaption)
     SolveHole(player);
     player.Wait(0.15);
     Look("hole-key");
+    // The hole's own dust runs from the same file; the burst is the one effect that the place does not keep.
     const auto effects = player.Place().GetParticleSet()->FindGlimFileSafe(kSetup.glimFile);
-    ASSERT_EQ(effects->GetEmitters().size(), 1u);
-    EXPECT_TRUE(effects->GetEmitterAt(0)->alive);
+    std::vector<Particles::GlimEmitterRef> bursts;
+    std::ranges::copy_if(effects->GetEmitters(), std::back_inserter(bursts),
+                         [](const auto& effect) { return !effect->keptByOwner; });
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_TRUE(bursts.front()->alive);
     EXPECT_TRUE(player.Game().GetCaptionText().IsEmpty());
 }
 
