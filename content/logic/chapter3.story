@@ -33,7 +33,7 @@ first greeting
 
 click portrait: fire greeting
 on greeting:
-    odile "Wren! No, I am not she, only what she saw in the mirror one evening. But I know all that she knew then."
+    odile "Wren! No, I am not she, only what she saw in the mirror one evening. But I know all she knew."
     wren "Then you know about the Weave. One of its threads came this way."
     odile "It went straight up to the studio and tangled itself in my old loom. Pull, and it will snap. You must wind it out."
     odile "The loom wants three cogs, its crank and its pattern cards, and I never could keep things in their places."

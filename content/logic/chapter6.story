@@ -101,5 +101,5 @@ enter chest once: note chapter6_chest
 click skip: skip keys
 won keys:
     sound unlock, hide skip lid, show open_lid bobbin
-    say "The symbols glow like the window, and the lid springs up."
+    say "The lock gives with a soft click, and the lid springs up."
 click bobbin: disable reading.chest
