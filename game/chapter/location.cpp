@@ -278,6 +278,8 @@ bool CLocation::UpdateLogicObject(bool inputInjected, bool click, const Engine::
 {
     if (m_lock && m_lock->IsSolved())
         FinishLogicObject();
+    if (m_keptLock)
+        m_keptLock->Settle();
 
     // The lock's own update may replace it.
     const Engine::CRefPointer<CQuestLogicObject> lock = m_lock;
@@ -291,6 +293,7 @@ void CLocation::FinishLogicObject()
 {
     // Taken out first: the consequences may open the next lock here.
     const Engine::CRefPointer<CQuestLogicObject> lock = std::exchange(m_lock, nullptr);
+    lock->Settle();
     m_game.GetLogic().FindHandler<CActionObjectBlockHandler>(lock->GetBlock())->done = true;
     m_game.GetLogicRunner().FireConsequences(lock->GetBlock());
     m_game.RecordMiniGameResult(lock->GetElapsed(), lock->IsSkipped());

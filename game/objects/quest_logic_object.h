@@ -62,6 +62,9 @@ public:
     /// Reads into a lock that has been started.
     virtual void Serialize(Engine::CArchive& archive);
     virtual void Draw(float /*alpha*/, Engine::Graphics::CDrawList& /*list*/) {}
+    /// A solved lock gets no more steps, yet a skip or automatic play may solve it while something of it moves. That
+    /// comes to rest here: called once it is solved, then each step for as long as it stays in view.
+    virtual void Settle() {}
     /// The player is about to leave the unsolved lock.
     virtual void OnLocationChanged() {}
     /// The player has left it: the time to hand borrowed items back.

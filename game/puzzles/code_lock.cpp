@@ -126,12 +126,14 @@ void CQuestLogicObjectChapter3CodeLock::TryCode()
     }
 }
 
+void CQuestLogicObjectChapter3CodeLock::Settle()
+{
+    // The code counts from the press that starts a roll, so a wheel may still be rolling.
+    std::ranges::for_each(m_wheels, &CDigitWheel::Update, &CCodeLockWheel::digits);
+}
+
 void CQuestLogicObjectChapter3CodeLock::Draw(float alpha, Graphics::CDrawList& list)
 {
-    // The code counts from the press that starts a roll, and a solved lock that stays in view gets no more steps:
-    // a wheel still rolling then comes to rest here.
-    if (IsSolved())
-        std::ranges::for_each(m_wheels, &CDigitWheel::Update, &CCodeLockWheel::digits);
     list.Flush();
     const ScopedDrawAlpha faded(list.GetGraphics(), ClampUnit(alpha));
     for (const CCodeLockWheel& wheel : m_wheels)

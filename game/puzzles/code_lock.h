@@ -14,6 +14,7 @@ public:
     void OnQuestObjectEvent(const QuestObjectEvent&) override {}
     bool Update(double time, double step) override;
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
+    void Settle() override;
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     bool IsSolvedBySkip() const override { return IsBlockEnabled(); }
 

@@ -302,15 +302,15 @@ void CQuestLogicObjectChapter3Scales::RemoveGem()
     ResetDrawingOrder();
 }
 
+void CQuestLogicObjectChapter3Scales::Settle()
+{
+    // The last gem leaves the plate as the scales open: the beam swings to rest, and the lamp ends its fade.
+    m_balance->Update();
+    UpdateLight();
+}
+
 void CQuestLogicObjectChapter3Scales::Draw(float alpha, Graphics::CDrawList& list)
 {
-    // The last gem leaves the plate as the scales open, and opened scales that stay in view get no more steps: the
-    // beam swings to rest here, and the lamp ends its fade.
-    if (IsSolved())
-    {
-        m_balance->Update();
-        UpdateLight();
-    }
     auto loose = m_drawingOrder | std::views::filter([](const CScalesWeight* weight) { return !weight->plate; });
     for (const CScalesPart& back : m_balance->backs)
         back.Draw(alpha, list);

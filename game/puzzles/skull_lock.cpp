@@ -222,20 +222,20 @@ void CQuestLogicObjectChapter6SkullLock::LightEyes(CSkullLockSkull& skull, bool 
     }
 }
 
+void CQuestLogicObjectChapter6SkullLock::Settle()
+{
+    // A skull may still fade in or turn; its outline goes out.
+    for (CSkullLockSkull& skull : m_skulls)
+    {
+        skull.glow.Highlight(false, m_game.GetClock().GetLogicTimeline());
+        skull.glow.Advance();
+        skull.angle.Advance();
+        skull.alpha.Advance();
+    }
+}
+
 void CQuestLogicObjectChapter6SkullLock::Draw(float alpha, Graphics::CDrawList& list)
 {
-    // A solved lock that stays in view gets no more steps, yet a skip or automatic play may come while a skull fades
-    // in or turns: that runs on to its end here.
-    if (IsSolved())
-    {
-        for (CSkullLockSkull& skull : m_skulls)
-        {
-            skull.glow.Highlight(false, m_game.GetClock().GetLogicTimeline());
-            skull.glow.Advance();
-            skull.angle.Advance();
-            skull.alpha.Advance();
-        }
-    }
     {
         const ScopedDrawAlpha faded(list.GetGraphics(), alpha);
         for (const CSkullLockSkull& skull : m_skulls)

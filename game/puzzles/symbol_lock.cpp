@@ -57,10 +57,9 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Advance()
     symbol->GetObject().SetColor(kColors[state - 1]);
 }
 
-CQuestLogicObjectChapter6SymbolLock::~CQuestLogicObjectChapter6SymbolLock()
+void CQuestLogicObjectChapter6SymbolLock::Settle()
 {
-    // The keys belong to the location and stay in view, while a solved lock gets no further step: a skip or
-    // automatic play would leave a key tilted halfway through its turn and an outline lit.
+    // The keys belong to the location and stay in view: none is left tilted halfway through a turn, or lit.
     for (CSymbolLockKey& key : m_keys)
         key.Rest();
 }

@@ -9,11 +9,11 @@ class CQuestLogicObjectChapter6SymbolLock final : public CQuestLogicObject
 {
 public:
     using CQuestLogicObject::CQuestLogicObject;
-    ~CQuestLogicObjectChapter6SymbolLock() override;
 
     void Start(CActionObjectBlockHandler& handler) override;
     void OnQuestObjectEvent(const QuestObjectEvent&) override {}
     bool Update(double time, double step) override;
+    void Settle() override;
     void Serialize(Engine::CArchive&) override {}
     bool IsSolvedBySkipButton() const override { return true; }
 

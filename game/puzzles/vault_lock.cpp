@@ -93,11 +93,10 @@ void CQuestLogicObjectChapter3Vault::ReadGemPlaces()
     }
 }
 
-CQuestLogicObjectChapter3Vault::~CQuestLogicObjectChapter3Vault()
+void CQuestLogicObjectChapter3Vault::Settle()
 {
     // The skip button opens the vault at once, whatever its rows show: the opened vault shows all the same.
-    if (IsSolved())
-        ShowOpenedVault(true);
+    ShowOpenedVault(true);
 }
 
 void CQuestLogicObjectChapter3Vault::ShowOpenedVault(bool show) const

@@ -10,13 +10,13 @@ class CQuestLogicObjectChapter3Vault final : public CQuestLogicObject
 {
 public:
     using CQuestLogicObject::CQuestLogicObject;
-    ~CQuestLogicObjectChapter3Vault() override;
 
     void Start(CActionObjectBlockHandler& handler) override;
     void OnQuestObjectEvent(const QuestObjectEvent&) override {}
     bool Update(double time, double step) override;
     void Serialize(Engine::CArchive& archive) override;
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
+    void Settle() override;
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     bool IsSolvedBySkip() const override { return false; }
     bool IsSolvedBySkipButton() const override { return true; }
