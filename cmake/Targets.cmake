@@ -26,13 +26,26 @@ dusk_precompiled_header(precompiled_for_tests <filesystem> <gtest/gtest.h> <gmoc
 target_compile_options(precompiled_for_tests PRIVATE -O0)
 target_link_libraries(precompiled_for_tests PRIVATE GTest::gmock)
 
-# Adds every folder under the given roots that has a CMakeLists.txt.
+# The playable game, which a player may copy anywhere: the program, its packages and its settings, and nothing else.
+set(DUSK_GAME_FOLDER "${PROJECT_BINARY_DIR}/game")
+
+# A build folder from before the libraries of game/ moved out still holds them in the playable folder.
+file(GLOB leftovers LIST_DIRECTORIES true "${DUSK_GAME_FOLDER}/*/CMakeFiles")
+foreach(leftover IN LISTS leftovers)
+    cmake_path(GET leftover PARENT_PATH library)
+    file(REMOVE_RECURSE "${library}")
+endforeach()
+
+# Adds every folder under the given roots that has a CMakeLists.txt. Each builds at its own path in the build folder,
+# but the playable folder has the name of game/, so the libraries of game/ build in game-libraries/.
 function(dusk_add_folders)
     foreach(root IN LISTS ARGN)
         file(GLOB_RECURSE lists CONFIGURE_DEPENDS "${root}/CMakeLists.txt")
         foreach(list IN LISTS lists)
             cmake_path(GET list PARENT_PATH folder)
-            add_subdirectory("${folder}")
+            file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${folder}")
+            string(REGEX REPLACE "^game/" "game-libraries/" path "${path}")
+            add_subdirectory("${folder}" "${PROJECT_BINARY_DIR}/${path}")
         endforeach()
     endforeach()
 endfunction()

@@ -177,12 +177,7 @@ private:
 class ShippedGame : public testing::Test
 {
 protected:
-    ShippedGame()
-    {
-        for (const fs::directory_entry& file : fs::directory_iterator(GameRunner::GetGameFolder()))
-            if (file.is_regular_file())
-                fs::copy_file(file, installed.Path(file.path().filename().native()));
-    }
+    ShippedGame() { fs::copy(GameRunner::GetGameFolder(), installed.Path(), fs::copy_options::recursive); }
 
     void Start() { program.emplace(installed.Path("DuskWeave"), home.Path(), home.Path("output.txt")); }
 
@@ -289,6 +284,17 @@ protected:
     const TempFolder home;
     std::optional<RunningProgram> program;
 };
+
+TEST(GameFolder, HoldsOnlyTheProgramItsPackagesAndItsSettings)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(GameRunner::GetGameFolder()))
+    {
+        names.push_back(entry.path().filename());
+        EXPECT_TRUE(entry.is_regular_file()) << names.back() << " is not a file";
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("DuskWeave", "DuskWeave.pak", "DuskWeaveEN.pak", "Settings.xml"));
+}
 
 TEST_F(ShippedGame, IsPlayedIntoTheFirstChapterAndLeftThroughThePauseMenu)
 {
