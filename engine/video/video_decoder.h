@@ -25,7 +25,7 @@ public:
     /// The time of the last frame.
     virtual double GetDuration() const { return 0.0; }
 
-    /// Makes the first frame at or after that time the current one; true when there is none.
+    /// Makes the first picture at or after that time the current one; true when there is none.
     virtual bool DecodeFrame(double time) = 0;
     /// Writes the current frame, if any, into the top left of a bitmap that is meant for a texture of that format.
     virtual void ConvertFrame(const Graphics::PixelFormat& textureFormat, Graphics::CBitmap& bitmap) = 0;

@@ -110,12 +110,13 @@ bool CVideoDecoderVP8::DecodeFrame(double time)
             throw CException("vpx_codec_decode : FAILED");
 
         m_lastTime = m_secondsPerTick * static_cast<double>(header.timestamp);
-        if (m_lastTime >= time)
-        {
-            vpx_codec_iter_t iterator = nullptr;
-            m_codec->image = vpx_codec_get_frame(&m_codec->context, &iterator);
+        if (m_lastTime < time)
+            continue;
+        vpx_codec_iter_t iterator = nullptr;
+        m_codec->image = vpx_codec_get_frame(&m_codec->context, &iterator);
+        // A hidden frame, such as an alternate reference, carries the time of the picture that follows it.
+        if (m_codec->image)
             return false;
-        }
     }
     return true;
 }

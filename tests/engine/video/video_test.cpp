@@ -5,6 +5,7 @@
 #include "tests/support/damage.h"
 #include "tests/support/graphics/pictures.h"
 #include "tests/support/graphics/test_graphics.h"
+#include "tests/support/temp_folder.h"
 
 #include <vpx/vp8cx.h>
 #include <vpx/vpx_encoder.h>
@@ -57,6 +58,56 @@ Bytes EncodeGreys()
     return file.CopyBytes();
 }
 
+/// Picture n has a patch of grey 20 + 5n in its top left corner, over a still speckle. Encoding with a look-ahead
+/// then puts hidden frames into the file, each with the time of the picture after it.
+Bytes EncodeWithHiddenFrames(int pictures)
+{
+    constexpr int kSide = 64;
+    constexpr int kPatch = 16;
+    Bytes speckle(kSide * kSide);
+    uint32_t seed = 1;
+    for (uint8_t& luma : speckle)
+    {
+        seed = seed * 1103515245 + 12345;
+        luma = static_cast<uint8_t>(60 + (seed >> 16) % 140);
+    }
+
+    Bytes planes;
+    for (int picture = 0; picture < pictures; ++picture)
+    {
+        Bytes luma = speckle;
+        for (int y = 0; y < kPatch; ++y)
+            std::fill_n(luma.begin() + y * kSide, kPatch, static_cast<uint8_t>(20 + 5 * picture));
+        planes.insert(planes.end(), luma.begin(), luma.end());
+        planes.insert(planes.end(), kSide * kSide / 2, 128);
+    }
+
+    const TempFolder folder;
+    folder.Write("pictures.yuv", planes);
+    const std::string command =
+        "cd '" + folder.Path() +
+        "' && vpxenc --quiet --codec=vp8 --ivf --i420 --passes=2 --auto-alt-ref=1 --lag-in-frames=16 --timebase=1/30 "
+        "--fps=30/1 --width=64 --height=64 -o film.ivf pictures.yuv";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return folder.ReadBytes("film.ivf");
+}
+
+/// A frame's first byte says whether it is to be shown.
+int CountHiddenFrames(const Bytes& file)
+{
+    constexpr size_t kFileHeaderBytes = 32;
+    constexpr size_t kFrameHeaderBytes = 12;
+    constexpr uint8_t kShowFrame = 0x10;
+    int hidden = 0;
+    for (size_t frame = kFileHeaderBytes; frame + kFrameHeaderBytes < file.size();)
+    {
+        const size_t size = file[frame] | file[frame + 1] << 8 | file[frame + 2] << 16 | size_t{file[frame + 3]} << 24;
+        hidden += (file[frame + kFrameHeaderBytes] & kShowFrame) == 0;
+        frame += kFrameHeaderBytes + size;
+    }
+    return hidden;
+}
+
 int FrameOf(uint32_t pixel)
 {
     return (RedOf(pixel) + kGreyStep / 2) / kGreyStep - 1;
@@ -70,11 +121,13 @@ struct OpenDecoder
         bitmap.Create(64, 64);
     }
 
-    int ShownFrame()
+    uint32_t ShownPixel()
     {
         decoder.ConvertFrame(PixelFormatABGR8888, bitmap);
-        return FrameOf(bitmap.GetPixels()[0]);
+        return bitmap.GetPixels()[0];
     }
+
+    int ShownFrame() { return FrameOf(ShownPixel()); }
 
     CMemoryStream stream;
     CVideoDecoderVP8 decoder;
@@ -124,6 +177,27 @@ TEST(VideoDecoder, ShowsTheFirstFrameAtOrAfterTheTime)
     }
     EXPECT_TRUE(video.decoder.DecodeFrame(1.0));
     EXPECT_EQ(video.ShownFrame(), 6);
+}
+
+TEST(VideoDecoder, HiddenFramesTakeNoTimeOfTheirOwn)
+{
+    constexpr int kPictures = 45;
+    const Bytes file = EncodeWithHiddenFrames(kPictures);
+    ASSERT_GT(CountHiddenFrames(file), 0) << "The encoder hid no frame";
+
+    OpenDecoder video(file);
+    const auto shownPicture = [&] { return (RedOf(video.ShownPixel()) - 18) / 5; };
+    EXPECT_FALSE(video.decoder.DecodeFrame(0.0));
+    EXPECT_EQ(shownPicture(), 0);
+    // Twice in each picture's period: early in it, and late.
+    for (int picture = 1; picture < kPictures; ++picture)
+        for (const double part : {0.25, 0.75})
+        {
+            const double time = (picture - 1 + part) / 30;
+            EXPECT_FALSE(video.decoder.DecodeFrame(time));
+            EXPECT_EQ(shownPicture(), picture) << time;
+        }
+    EXPECT_TRUE(video.decoder.DecodeFrame(kPictures / 30.0));
 }
 
 TEST(VideoDecoder, AFrameLargerThanTheHeaderSaysIsCut)
