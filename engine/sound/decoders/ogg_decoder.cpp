@@ -20,6 +20,22 @@ int64_t ToFrames(ogg_int64_t count)
     return std::clamp<int64_t>(count, 0, UINT32_MAX);
 }
 
+/// A chained file plays on for as long as its links keep the first one's channels and rate.
+bool GoesOnFrom(const vorbis_info& first, const vorbis_info* link)
+{
+    return link && link->channels == first.channels && link->rate == first.rate;
+}
+
+/// Of the links that play.
+int64_t ChainLength(OggVorbis_File& vorbis)
+{
+    const vorbis_info& first = *ov_info(&vorbis, 0);
+    int64_t length = 0;
+    for (int link = 0; link < ov_streams(&vorbis) && GoesOnFrom(first, ov_info(&vorbis, link)); ++link)
+        length += ToFrames(ov_pcm_total(&vorbis, link));
+    return std::min<int64_t>(length, UINT32_MAX);
+}
+
 } // namespace
 
 CSampleDecoderOgg::CSampleDecoderOgg(std::string_view name) : CSampleDecoderBase(name) {}
@@ -40,8 +56,9 @@ bool CSampleDecoderOgg::BeginDecoding()
     const vorbis_info* const info = ov_info(m_vorbis.get(), 0);
     if (!info || info->channels > 2 || info->rate <= 0 || info->rate > INT32_MAX)
         return false;
-    m_info = {MakeSampleFormat(info->channels, 16), static_cast<int32_t>(info->rate),
-              ToFrames(ov_pcm_total(m_vorbis.get(), 0))};
+    m_info = {MakeSampleFormat(info->channels, 16), static_cast<int32_t>(info->rate), ChainLength(*m_vorbis)};
+    // The library leaves a chained file on its last link.
+    Seek(0);
     return true;
 }
 
@@ -65,20 +82,25 @@ void CSampleDecoderOgg::Seek(int64_t frame)
 
 int32_t CSampleDecoderOgg::Read(std::span<uint8_t> buffer)
 {
-    if (!m_vorbis || buffer.empty())
+    if (!m_vorbis)
         return 0;
     // A decoder that the library failed to set up keeps its half-made tables, and decoding with them again divides
     // by zero.
     if (m_failed)
         return OV_EBADLINK;
+    // The packets of the last page may hold more than the end that the page gives.
+    const int64_t framesLeft = std::max<int64_t>(GetLength() - GetPosition(), 0);
+    buffer = buffer.first(
+        static_cast<size_t>(std::min<int64_t>(std::ssize(buffer), framesLeft * BytesPerFrame(GetFormat()))));
+    if (buffer.empty())
+        return 0;
 
     int link = 0;
     const long bytes = ov_read(m_vorbis.get(), reinterpret_cast<char*>(buffer.data()), static_cast<int>(buffer.size()),
                                kLittleEndian, kWordBytes, kSigned, &link);
     // A hole is a page lost on the way, after which decoding goes on.
     m_failed = bytes < 0 && bytes != OV_HOLE;
-    // A chained file may go on with other channels, which the buffer's format cannot follow.
-    if (bytes > 0 && ov_info(m_vorbis.get(), link)->channels != ChannelCount(GetFormat()))
+    if (bytes > 0 && !GoesOnFrom(*ov_info(m_vorbis.get(), 0), ov_info(m_vorbis.get(), link)))
         return 0;
     return static_cast<int32_t>(bytes);
 }

@@ -7,7 +7,8 @@ struct OggVorbis_File;
 namespace Engine::Sound
 {
 
-/// Ogg Vorbis files of one or two channels.
+/// Ogg Vorbis files of one or two channels. The links of a chained file play in order, as far as they keep the first
+/// one's channels and rate.
 class CSampleDecoderOgg final : public CSampleDecoderBase
 {
 public:

@@ -119,6 +119,48 @@ TEST_F(SampleStreamTest, VorbisMatchesOggdecAlsoAfterASeekInMemory)
     EXPECT_TRUE(stream.ReadAll() == Bytes(expected.begin() + 40000, expected.end()));
 }
 
+// A chain is held against its links decoded one by one. A link at another rate ends the chain, as one with other
+// channels does, and so does the end that the last page gives.
+TEST_F(SampleStreamTest, VorbisLinksPlayInTheirOrderAndNoFurtherThanTheLength)
+{
+    folder.Run("sox -R -V1 -n -r 8000 -b 16 -c 1 a.wav synth 0.3 sine 440 && sox -R -V1 -n -r 8000 -b 16 -c 1 b.wav "
+               "synth 0.2 sine 880 && sox -R -V1 -n -r 16000 -b 16 -c 1 c.wav synth 0.2 sine 880 && oggenc -Q a.wav "
+               "b.wav c.wav && oggdec -Q -R a.ogg -o a.raw && oggdec -Q -R b.ogg -o b.raw && cat a.ogg b.ogg > "
+               "ab.ogg && cat a.ogg c.ogg > ac.ogg");
+    Bytes expected = folder.ReadBytes("a.raw");
+    const Bytes second = folder.ReadBytes("b.raw");
+    expected.insert(expected.end(), second.begin(), second.end());
+
+    CSampleStream chain = Open("ab");
+    EXPECT_EQ(chain.GetLength(), 4000);
+    EXPECT_TRUE(chain.ReadAll() == expected);
+    chain.Seek(3000);
+    EXPECT_TRUE(chain.ReadAll() == Bytes(expected.begin() + 6000, expected.end()));
+    chain.Seek(1000);
+    EXPECT_TRUE(chain.ReadAll() == Bytes(expected.begin() + 2000, expected.end()));
+
+    CSampleStream otherRate = Open("ac");
+    EXPECT_EQ(otherRate.GetLength(), 2400);
+    EXPECT_TRUE(otherRate.ReadAll() == folder.ReadBytes("a.raw"));
+    otherRate.Seek(2000);
+    EXPECT_EQ(otherRate.ReadAll().size(), 800u);
+
+    // The last page puts the end at frame 2000, though its packets hold more.
+    Bytes early = folder.ReadBytes("a.ogg");
+    const size_t lastPage = std::string_view(reinterpret_cast<const char*>(early.data()), early.size()).rfind("OggS");
+    constexpr size_t kGranuleOffset = 6;
+    ASSERT_EQ(early[lastPage + kGranuleOffset] | early[lastPage + kGranuleOffset + 1] << 8, 2400);
+    early[lastPage + kGranuleOffset] = 2000 & 0xFF;
+    early[lastPage + kGranuleOffset + 1] = 2000 >> 8;
+    RestorePageChecksum(early, lastPage);
+    folder.Write("early.ogg", early);
+    CSampleStream cut = Open("early");
+    EXPECT_EQ(cut.GetLength(), 2000);
+    EXPECT_EQ(cut.ReadAll().size(), 4000u);
+    cut.Seek(1500);
+    EXPECT_EQ(cut.ReadAll().size(), 1000u);
+}
+
 TEST_F(SampleStreamTest, AdpcmFollowsItsSourceAtAnyBlockSize)
 {
     // sox writes blocks of 256 bytes a channel. It starts both sides of a stereo block from the left sample, so a
