@@ -24,18 +24,24 @@ struct RiffChunk
     void Serialize(CArchive& archive) { archive.Serialize(id, size); }
 };
 
-int32_t BytesPresent(CStream& input, uint32_t size)
+int32_t BytesPresent(CStream& input, int64_t size)
 {
     return static_cast<int32_t>(std::min<int64_t>(size, input.BytesLeft()));
 }
 
-/// Passes over chunks for as long as the test says so. No pad byte follows a chunk of odd size.
+/// A chunk of odd size is followed by a pad byte.
+int64_t PaddedSize(uint32_t size)
+{
+    return int64_t{size} + size % 2;
+}
+
+/// Passes over chunks for as long as the test says so.
 template <class Test>
 RiffChunk SkipChunksWhile(CArchive& archive, Test isSkipped)
 {
     auto chunk = archive.Read<RiffChunk>();
     for (; isSkipped(chunk.id); chunk = archive.Read<RiffChunk>())
-        archive.GetStream().Skip(BytesPresent(archive.GetStream(), chunk.size));
+        archive.GetStream().Skip(BytesPresent(archive.GetStream(), PaddedSize(chunk.size)));
     return chunk;
 }
 
@@ -71,7 +77,7 @@ bool CSampleDecoderWav::BeginDecoding()
         SkipChunksWhile(archive, [](uint32_t id) { return id == FourCC("WAVE") || id == FourCC("RIFF"); });
     if (format.id != FourCC("fmt ") || format.size < kFormatBytes || !TakeFormat(archive.Read<FormatChunk>()))
         return false;
-    input.Skip(BytesPresent(input, format.size - kFormatBytes));
+    input.Skip(BytesPresent(input, PaddedSize(format.size) - kFormatBytes));
 
     const RiffChunk data = SkipChunksWhile(archive, [](uint32_t id) { return id != FourCC("data"); });
     m_info.length = int64_t{BytesPresent(input, data.size) / m_blockBytes} * m_framesPerBlock;

@@ -184,6 +184,27 @@ TEST_F(SampleStreamTest, AdpcmFollowsItsSourceAtAnyBlockSize)
     }
 }
 
+TEST_F(SampleStreamTest, StepsOverThePadByteOfAnOddSizedChunk)
+{
+    const Bytes frames = {10, 20, 30};
+    constexpr size_t kFormatSize = 16;
+    constexpr size_t kData = 36;
+    Bytes withList = MakeWave(frames, 1, 8, 8000);
+    const Bytes list = {'L', 'I', 'S', 'T', 5, 0, 0, 0, 'I', 'N', 'F', 'O', 'x', 0};
+    withList.insert(withList.begin() + kData, list.begin(), list.end());
+    Bytes longFormat = MakeWave(frames, 1, 8, 8000);
+    longFormat[kFormatSize] = 17;
+    longFormat.insert(longFormat.begin() + kData, {0x55, 0});
+
+    for (const Bytes& file : {withList, longFormat})
+    {
+        folder.Write("a.wav", file);
+        CSampleStream stream = Open("a");
+        EXPECT_EQ(stream.GetLength(), 3);
+        EXPECT_EQ(stream.ReadAll(), frames);
+    }
+}
+
 TEST(ImaAdpcm, DecodesAHandWorkedBlock)
 {
     EXPECT_EQ(ImaAdpcmFramesPerBlock(1024, 2), 1017);
