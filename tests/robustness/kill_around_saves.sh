@@ -4,10 +4,10 @@
 # Plays the built game in a window of its own, sets off a save (opening the map, leaving the chapter, quitting, signing
 # in as a new player) and kills the game with SIGKILL around it: at a random moment, or exactly as the save opens,
 # writes, syncs or renames its file. After every kill the configuration file must be whole, hold every player, and be
-# the last save that was completed; the next start must resume the chapter from it. Needs Xvfb, xdotool and strace;
-# takes some seconds a kill. BUILD names the build folder (build/release). On a failure, the folder of the round is kept
-# and named. With SHOTS naming a folder, a round in which no save came leaves a picture there of what the game showed
-# instead.
+# the last save that was completed, or the save whose rename the kill cut short, which may have taken effect or not;
+# the next start must resume the chapter from it. Needs Xvfb, xdotool and strace; takes some seconds a kill. BUILD
+# names the build folder (build/release). On a failure, the folder of the round is kept and named. With SHOTS naming
+# a folder, a round in which no save came leaves a picture there of what the game showed instead.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -54,14 +54,18 @@ fail() {
 # The hexadecimal bytes of a file, as the trace's dumps give them.
 hex_of() { [[ ! -f $1 ]] || od -An -tx1 -v "$1" | tr -d ' \n'; }
 
-# Reads the trace of one run: how many saves were completed, and the bytes of the last one and of one cut short.
+# Reads the trace of one run: how many saves were completed, and the bytes of the last one and of one whose rename
+# was cut short. A rename that the kill interrupts shows no result ("= ?", or "<unfinished ...>" never resumed): the
+# file may then hold either save. One that shows its result settles the question, and a failed one changed nothing.
 read_trace() {
     awk '
         /openat\(.*\.cfg\.tmp", O_WRONLY/ { current = "" }
         /^ \| [0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f]  / { bytes = substr($0, 11, 49); gsub(/ /, "", bytes); current = current bytes }
         /openat\(.*\.cfg\.tmp", O_WRONLY/ { begun++ }
-        /rename\(.*= 0$/ { done++; last = current }
-        /rename\(.*<unfinished/ { cut = current }
+        /rename\(|<\.\.\. rename resumed>/ {
+            if (/<unfinished \.\.\.>$/ || /= \?$/) cut = current
+            else { cut = ""; if (/= 0$/) { done++; last = current } }
+        }
         END { print begun + 0; print done + 0; print last; print cut }
     ' "$1"
 }
@@ -191,7 +195,11 @@ EOF
 
     { read -r begun; read -r done; read -r last; read -r cut; } < <(read_trace "$work/trace")
     after=$(hex_of "$config")
-    echo "round $round: chapter $chapter, $trigger, kill $moment${delay:+ after ${delay} ms}: $begun saves begun, $done completed"
+    cutShort=
+    if [[ -n $cut ]]; then
+        [[ $after == "$cut" ]] && cutShort=", a rename cut short and taken" || cutShort=", a rename cut short and not taken"
+    fi
+    echo "round $round: chapter $chapter, $trigger, kill $moment${delay:+ after ${delay} ms}: $begun saves begun, $done completed$cutShort"
 
     if [[ $done -gt 0 ]]; then
         expected=$last
