@@ -241,7 +241,8 @@ void CQuestLogicObjectChapter3Scales::Drop()
 /// True once the balanced beam has come to rest.
 bool CQuestLogicObjectChapter3Scales::CheckBalance()
 {
-    FadeLight(std::abs(m_balance->GetAngle()) < kLevelTolerance);
+    // A beam that swings from one side to the other passes level on its way; only one that hangs level lights up.
+    FadeLight(!m_balance->IsSwinging() && std::abs(m_balance->GetAngle()) < kLevelTolerance);
     if (m_locked)
         return m_balance->GetAngle() == 0;
     const int mass = m_balance->plates[0].GetMass();

@@ -24,6 +24,8 @@ public:
 
     const CScalesBalance& GetBalance() const { return *m_balance; }
     const std::deque<CScalesWeight>& GetWeights() const { return m_weights; }
+    /// 0 when the lamp is out, 1 when it is fully lit.
+    float GetLightLevel() const { return m_lightLevel; }
 
 private:
     void HandleInput();

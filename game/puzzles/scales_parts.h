@@ -94,6 +94,8 @@ public:
     std::array<CScalesPart, 2> backs;
 
     float GetAngle() const { return m_angle; }
+    /// True while the beam swings towards the angle that its plates ask for.
+    bool IsSwinging() const { return m_tilt && m_angle != m_tilt->GetTo(); }
     void Attach(CScalesWeight& weight, CScalesPlate& plate);
     /// Does nothing to a loose weight.
     void Detach(CScalesWeight& weight);

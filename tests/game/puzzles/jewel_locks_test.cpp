@@ -171,6 +171,33 @@ TEST_F(ScalesLockTest, AWeightDroppedOnAnotherLiesBesideIt)
     EXPECT_NEAR(second.GetPosition().y, first.GetPosition().y, 0.01);
 }
 
+TEST_F(ScalesLockTest, TheLampLightsWhileTheBeamHangsLevelAndNotAsItSwingsPast)
+{
+    OpenWithGems();
+    const auto& scales =
+        dynamic_cast<const CQuestLogicObjectChapter3Scales&>(*player.Chapter().GetCurrentLocation()->GetLogicObject());
+    player.Wait(2.5);
+    EXPECT_FLOAT_EQ(scales.GetLightLevel(), 1) << "Empty plates balance";
+    LayGemOnScales(player, "gem1");
+    player.Wait(3);
+    ASSERT_FLOAT_EQ(scales.GetLightLevel(), 0);
+
+    // From 1 unit down on one side to 1 unit down on the other.
+    LoadScales(player, 2);
+    float brightest = 0;
+    for (int sample = 0; sample < 30; ++sample)
+    {
+        player.Wait(0.1);
+        brightest = std::max(brightest, scales.GetLightLevel());
+    }
+    EXPECT_FLOAT_EQ(brightest, 0);
+
+    LoadScales(player, 1);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Carries("gem1_sign"); }, 5));
+    player.Wait(0.5);
+    EXPECT_GT(scales.GetLightLevel(), 0.5) << "The balance shows after the gem has gone";
+}
+
 TEST_F(ScalesLockTest, ABeamWithOneEndIsNamed)
 {
     EXPECT_THAT([&] { Open(); }, ThrowsWith("balance"));
