@@ -142,9 +142,9 @@ won provisions: take crank
 
 close-up 7 scales of=cellar
 lock weighing CQuestLogicObjectChapter3Scales DontDestroyWhenDoneUntilExitFromLocation=true
-item gem1_sign "Ruby, weight 11"
-item gem2_sign "Emerald, weight 14"
-item gem3_sign "Sapphire, weight 21"
+item gem1_sign "Ruby, weight 25"
+item gem2_sign "Emerald, weight 30"
+item gem3_sign "Sapphire, weight 45"
 object skip Class=CQuestSkipButtonObject
 
 enter scales once: say "I can lay a gem on one plate, and move weights onto the other until they balance."

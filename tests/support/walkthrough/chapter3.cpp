@@ -101,25 +101,25 @@ void OpenTheVault(Player& player, const Moves& moves)
     for (const char* gem : {"gem1", "gem2", "gem3"})
         moves.Take(gem);
     moves.Click("jewel_scales");
-    WeighGem(player, "gem1", 11);
+    WeighGem(player, "gem1", 25);
     LayGemOnScales(player, "gem2");
     player.Wait(1.1);
     moves.PauseAt("scales");
     // Leaving hands the gem back.
     moves.Click("exit");
     moves.Click("jewel_scales");
-    WeighGem(player, "gem2", 14);
-    WeighGem(player, "gem3", 21);
+    WeighGem(player, "gem2", 30);
+    WeighGem(player, "gem3", 45);
     moves.Click("exit");
 
     moves.Click("vault_door");
     InsertVaultGem(player, 1);
-    RollVaultWheels(player, 1, 11);
+    RollVaultWheels(player, 1, 25);
     InsertVaultGem(player, 2);
     moves.PauseAt("vault");
-    RollVaultWheels(player, 2, 14);
+    RollVaultWheels(player, 2, 30);
     InsertVaultGem(player, 3);
-    RollVaultWheels(player, 3, 21);
+    RollVaultWheels(player, 3, 45);
     moves.Take("cellar_cog");
     moves.Click("exit");
 }

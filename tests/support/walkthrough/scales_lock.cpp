@@ -26,6 +26,26 @@ void Click(Player& player, CVector2 point)
     player.ClickAt(player.OnScreen(CPoint::FromVector2(point)));
 }
 
+/// The first set of movable weights, as bits in their order, that add up to the mass.
+unsigned ChooseWeights(const std::deque<CScalesWeight>& weights, int mass)
+{
+    for (unsigned set = 0; set < 1u << weights.size(); ++set)
+    {
+        int sum = 0;
+        bool movable = true;
+        for (size_t index = 0; index < weights.size(); ++index)
+        {
+            if ((set >> index & 1) == 0)
+                continue;
+            sum += weights[index].GetMass();
+            movable = movable && weights[index].GetMass() != 0;
+        }
+        if (movable && sum == mass)
+            return set;
+    }
+    throw CException("No weights make %d", mass);
+}
+
 } // namespace
 
 void LayGemOnScales(Player& player, std::string_view gem)
@@ -38,11 +58,12 @@ void LoadScales(Player& player, int mass)
 {
     constexpr CVector2 kTable(600, 560);
     const CQuestLogicObjectChapter3Scales& scales = Scales(player);
-    // Each weight is a power of two. They go on side by side, so that none covers another.
+    const unsigned chosen = ChooseWeights(scales.GetWeights(), mass);
+    // They go on side by side, so that none covers another.
     for (int index = 0; const CScalesWeight& weight : scales.GetWeights())
     {
-        const CVector2 spot(float(index++ * 40 - 92), 0);
-        const bool wanted = (mass & weight.GetMass()) != 0;
+        const CVector2 spot(float(index * 40 - 92), 0);
+        const bool wanted = (chosen >> index++ & 1) != 0;
         if (wanted == (weight.plate != nullptr))
             continue;
         player.Wait(1.1);
