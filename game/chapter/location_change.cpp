@@ -75,12 +75,22 @@ void CLocationChange::ChangeLocation(CLocation& location, const LocationChangeOp
     FireEntryConnections(location, options.fromMap, time, step);
     if (m_game.GetClock().HasStarted())
         FinishPendingFlights(m_game, m_game.GetClock().GetLogicTime(), 0);
-    if (CQuestLogicObject* lock = UnsolvedLock(left); lock && !animated)
-        lock->OnLeave();
+    // An animated change tells both locks once its transition is over.
+    if (!animated)
+        TellLocks(left, location);
 
     // What the location's block set off may have led somewhere else already.
     if (m_current == &location)
         Settle(location, swapsSprites, animated);
+}
+
+void CLocationChange::TellLocks(const CLocation* left, const CLocation& entered) const
+{
+    if (CQuestLogicObject* lock = UnsolvedLock(left))
+        lock->OnLeaveLocation();
+    // A change that the entry's logic made at once has told its own locks already.
+    if (CQuestLogicObject* lock = UnsolvedLock(m_current); lock && m_current == &entered)
+        lock->OnEnterLocation();
 }
 
 void CLocationChange::ChangeLocationByIndex(int index, bool fromMap, double time, double step)
@@ -172,8 +182,7 @@ void CLocationChange::EndTransition()
 {
     m_game.GetIdleHints().RequestRecheck();
     m_game.GetWayBack().SettleBackButton();
-    if (CQuestLogicObject* lock = UnsolvedLock(m_previous))
-        lock->OnLeave();
+    TellLocks(m_previous, *m_current);
 
     m_previous = nullptr;
     m_transition.Reset();

@@ -67,8 +67,10 @@ public:
     virtual void Settle() {}
     /// The player is about to leave the unsolved lock.
     virtual void OnLocationChanged() {}
-    /// The player has left it: the time to hand borrowed items back.
-    virtual void OnLeave() {}
+    /// The player has left the unsolved lock's location.
+    virtual void OnLeaveLocation() {}
+    /// The player has come to the unsolved lock's location: the time to hand back what was left lying in it.
+    virtual void OnEnterLocation() {}
 
     /// Adds targets of that priority; true when it added any. `forSkip` is set when automatic play asks.
     virtual bool GetHint(int priority, HintTargets& targets, bool forSkip);

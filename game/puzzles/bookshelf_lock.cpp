@@ -62,7 +62,7 @@ void CQuestLogicObjectChapter6Bookshelf::Serialize(CArchive& archive)
         archive.Serialize(book.present);
 }
 
-void CQuestLogicObjectChapter6Bookshelf::OnLeave()
+void CQuestLogicObjectChapter6Bookshelf::OnEnterLocation()
 {
     m_carried.reset();
 }

@@ -16,7 +16,7 @@ public:
     bool Update(double time, double step) override;
     void Serialize(Engine::CArchive& archive) override;
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
-    void OnLeave() override;
+    void OnEnterLocation() override;
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     bool IsSolvedBySkip() const override { return false; }
     bool IsSolvedBySkipButton() const override { return true; }

@@ -128,7 +128,7 @@ void CQuestLogicObjectChapter3Painting::DropStencil(CQuestObject& stencil)
         return;
 
     m_game.GetInventoryPanel().DropSelection();
-    OnLeave();
+    ReturnStencil();
     m_stencil = &stencil;
     stencil.inUse = true;
     GetSkipButton().enabled = true;
@@ -209,7 +209,12 @@ void CQuestLogicObjectChapter3Painting::TakeSymbolAway()
     m_symbol.clear();
 }
 
-void CQuestLogicObjectChapter3Painting::OnLeave()
+void CQuestLogicObjectChapter3Painting::OnEnterLocation()
+{
+    ReturnStencil();
+}
+
+void CQuestLogicObjectChapter3Painting::ReturnStencil()
 {
     if (m_stencil)
         std::exchange(m_stencil, nullptr)->inUse = false;

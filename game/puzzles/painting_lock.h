@@ -17,7 +17,7 @@ public:
     bool Update(double time, double step) override;
     void Serialize(Engine::CArchive& archive) override;
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
-    void OnLeave() override;
+    void OnEnterLocation() override;
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     void SkipStep(double time, double step) override;
     bool IsSolvedBySkip() const override { return false; }
@@ -40,6 +40,8 @@ private:
     bool IsSymbolPainted() const;
     void FinishSymbol();
     void TakeSymbolAway();
+    /// Puts the stencil on the easel back in the inventory, and the symbol with it.
+    void ReturnStencil();
     void DrawBrush(Engine::Graphics::CDrawList& list) const;
 
     std::vector<CPaintingPart> m_parts;

@@ -286,7 +286,7 @@ void CQuestLogicObjectChapter3Scales::RewardGem()
     RemoveGem();
 }
 
-void CQuestLogicObjectChapter3Scales::OnLeave()
+void CQuestLogicObjectChapter3Scales::OnEnterLocation()
 {
     RemoveGem();
 }

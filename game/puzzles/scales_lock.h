@@ -17,7 +17,7 @@ public:
     void Serialize(Engine::CArchive& archive) override;
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
     void Settle() override;
-    void OnLeave() override;
+    void OnEnterLocation() override;
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     void SkipStep(double time, double step) override;
     bool IsSolvedBySkip() const override { return false; }

@@ -1,3 +1,4 @@
+#include "engine/core/exception.h"
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/part_game.h"
 #include "tests/support/chapter/chapter_fixture.h"
@@ -465,7 +466,7 @@ TEST_F(PaintingLockTest, OpensOnceEachStencilIsPaintedInItsOwnColours)
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 5));
 }
 
-TEST_F(PaintingLockTest, LeavingHandsTheStencilBackAndClearsItsFields)
+TEST_F(PaintingLockTest, ComingBackHandsTheStencilBackAndClearsItsFields)
 {
     logic.Click(hall.Object("door", {900, 500, 960, 540})).MoveTo(chapter.AddRoom("attic", Paint::Blue).Block());
     Open();
@@ -475,6 +476,8 @@ TEST_F(PaintingLockTest, LeavingHandsTheStencilBackAndClearsItsFields)
     ClickAt(PotOf(2));
     ClickAt(kLeftField);
     player.Click("door");
+    ASSERT_EQ(player.Location(), "attic");
+    EXPECT_THROW(player.Hold("sign_1"), Engine::CException) << "The stencil still lies on the easel in the hall";
     player.TravelTo("hall");
     ASSERT_TRUE(player.Carries("sign_1"));
 

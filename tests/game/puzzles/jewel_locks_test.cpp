@@ -95,14 +95,18 @@ TEST_F(ScalesLockTest, OnlyItsOwnMassStampsAGemAndTheCountOutlastsARestart)
     EXPECT_TRUE(player.Sees("prize"));
 }
 
-TEST_F(ScalesLockTest, LeavingWhileTheBeamSettlesHandsTheGemBackAndFreesTheWeights)
+TEST_F(ScalesLockTest, AGemLeftOnTheSettlingBeamComesBackOnReturnAndFreesTheWeights)
 {
     logic.Click(hall.Object("door", {900, 100, 960, 140})).MoveTo(chapter.AddRoom("attic", Paint::Blue).Block());
     OpenWithGems();
     LayGemOnScales(player, "gem1");
     LoadScales(player, 1);
     player.Click("door");
+    ASSERT_EQ(player.Location(), "attic");
+    EXPECT_THROW(player.Hold("gem1"), CException) << "The gem still lies on the plate in the hall";
+
     player.TravelTo("hall");
+    player.Hold("gem1");
     EXPECT_FALSE(player.Carries("gem1_sign"));
     EXPECT_FALSE(player.Sees("skip"));
 
