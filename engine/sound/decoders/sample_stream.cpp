@@ -135,15 +135,15 @@ void CSampleStream::SeekResampled(ResampleState& state, int64_t frame)
     state.fraction = position % kOne;
 }
 
-size_t CSampleStream::Read(std::span<uint8_t> buffer, bool loop)
+std::optional<size_t> CSampleStream::Read(std::span<uint8_t> buffer, bool loop)
 {
     const size_t wholeFrames = buffer.size() / GetFrameBytes() * GetFrameBytes();
-    const size_t delivered = m_segments.empty() ? 0 : ReadSegments(buffer.first(wholeFrames), loop);
-    std::ranges::fill(buffer.subspan(delivered), SilenceByte(GetFormat()));
+    const std::optional<size_t> delivered = m_segments.empty() ? 0 : ReadSegments(buffer.first(wholeFrames), loop);
+    std::ranges::fill(buffer.subspan(delivered.value_or(0)), SilenceByte(GetFormat()));
     return delivered;
 }
 
-size_t CSampleStream::ReadSegments(std::span<uint8_t> buffer, bool loop)
+std::optional<size_t> CSampleStream::ReadSegments(std::span<uint8_t> buffer, bool loop)
 {
     size_t delivered = 0;
     // A loop without any sound in it ends after one whole round.
@@ -152,7 +152,7 @@ size_t CSampleStream::ReadSegments(std::span<uint8_t> buffer, bool loop)
     {
         const int32_t count = m_segments[m_current]->Read(buffer.subspan(delivered));
         if (count < 0)
-            return 0;
+            return std::nullopt;
         delivered += static_cast<size_t>(count);
         barrenSegments = count == 0 ? barrenSegments + 1 : 0;
         if (count == 0 && (barrenSegments > m_segments.size() || !MoveToNextSegment(loop)))
@@ -172,19 +172,30 @@ bool CSampleStream::MoveToNextSegment(bool loop)
     return true;
 }
 
-size_t CSampleStream::ReadResampled(ResampleState& state, std::span<uint8_t> buffer, bool loop)
+std::optional<size_t> CSampleStream::ReadResampled(ResampleState& state, std::span<uint8_t> buffer, bool loop)
 {
     if (state.step == kOne)
         return Read(buffer, loop);
 
     size_t delivered = 0;
-    while (const size_t count = ReadBatch(state, buffer.subspan(delivered), loop))
-        delivered += count;
+    for (;;)
+    {
+        const std::optional<size_t> count = ReadBatch(state, buffer.subspan(delivered), loop);
+        if (!count)
+        {
+            // The batches converted before it count for nothing, as with a failed read at the source rate.
+            std::ranges::fill(buffer, SilenceByte(GetFormat()));
+            return std::nullopt;
+        }
+        if (*count == 0)
+            break;
+        delivered += *count;
+    }
     std::ranges::fill(buffer.subspan(delivered), SilenceByte(GetFormat()));
     return delivered;
 }
 
-size_t CSampleStream::ReadBatch(ResampleState& state, std::span<uint8_t> buffer, bool loop)
+std::optional<size_t> CSampleStream::ReadBatch(ResampleState& state, std::span<uint8_t> buffer, bool loop)
 {
     const size_t frameBytes = GetFrameBytes();
     const auto wanted = static_cast<int64_t>(buffer.size() / frameBytes);
@@ -194,8 +205,11 @@ size_t CSampleStream::ReadBatch(ResampleState& state, std::span<uint8_t> buffer,
     std::array<uint8_t, kBatchBytes> scratch;
     const auto needed = static_cast<size_t>(((wanted - 1) * state.step + state.fraction) / kOne + 1);
     const int64_t start = GetPosition(true);
-    const auto read = static_cast<int64_t>(
-        Read(std::span(scratch).first(std::min(needed * frameBytes, kBatchBytes)), loop) / frameBytes);
+    const std::optional<size_t> bytesRead =
+        Read(std::span(scratch).first(std::min(needed * frameBytes, kBatchBytes)), loop);
+    if (!bytesRead)
+        return std::nullopt;
+    const auto read = static_cast<int64_t>(*bytesRead / frameBytes);
     if (read == 0)
         return 0;
 
@@ -229,7 +243,7 @@ std::vector<uint8_t> CSampleStream::ReadAll()
 {
     std::vector<uint8_t> frames;
     std::array<uint8_t, kReadAllBytes> scratch;
-    while (const size_t count = Read(scratch, false))
+    while (const size_t count = Read(scratch, false).value_or(0))
         frames.insert(frames.end(), scratch.data(), scratch.data() + count);
     frames.shrink_to_fit();
     return frames;

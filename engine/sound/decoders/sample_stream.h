@@ -4,6 +4,7 @@
 #include "engine/sound/decoders/sample_source.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -40,9 +41,10 @@ public:
     void Seek(int64_t frame);
     void SeekResampled(ResampleState& state, int64_t frame);
 
-    /// Return the bytes delivered, and leave silence in the rest of the buffer. A decoding error delivers nothing.
-    size_t Read(std::span<uint8_t> buffer, bool loop);
-    size_t ReadResampled(ResampleState& state, std::span<uint8_t> buffer, bool loop);
+    /// Return the bytes delivered, and leave silence in the rest of the buffer. After a decoding error they return
+    /// nothing, and the buffer holds only silence.
+    std::optional<size_t> Read(std::span<uint8_t> buffer, bool loop);
+    std::optional<size_t> ReadResampled(ResampleState& state, std::span<uint8_t> buffer, bool loop);
 
     /// Everything from the position up to the end, or up to a decoding error.
     std::vector<uint8_t> ReadAll();
@@ -52,9 +54,9 @@ private:
     int64_t LengthBefore(size_t segment) const;
     size_t GetFrameBytes() const { return static_cast<size_t>(BytesPerFrame(GetFormat())); }
 
-    size_t ReadSegments(std::span<uint8_t> buffer, bool loop);
+    std::optional<size_t> ReadSegments(std::span<uint8_t> buffer, bool loop);
     bool MoveToNextSegment(bool loop);
-    size_t ReadBatch(ResampleState& state, std::span<uint8_t> buffer, bool loop);
+    std::optional<size_t> ReadBatch(ResampleState& state, std::span<uint8_t> buffer, bool loop);
     void SeekUnwrapped(int64_t frame, bool loop);
 
     std::vector<std::unique_ptr<ISampleSource>> m_segments;

@@ -44,7 +44,8 @@ int64_t CStreamRing::GetPosition(int64_t cursor, bool unwrapped) const
 void CStreamRing::FillNextChunk()
 {
     const int64_t start = m_stream.GetPositionResampled(m_resampling);
-    const bool ended = m_stream.ReadResampled(m_resampling, m_staging, m_loop) == 0;
+    // A decoding error ends the sound where it stands, as its end does.
+    const bool ended = m_stream.ReadResampled(m_resampling, m_staging, m_loop).value_or(0) == 0;
     m_endFrame = ended ? std::optional(start) : std::nullopt;
 
     m_writer(m_nextChunk * m_staging.size(), m_staging);

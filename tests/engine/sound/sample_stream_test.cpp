@@ -78,7 +78,7 @@ protected:
     static Bytes Take(CSampleStream& stream, ResampleState& state, size_t count, bool loop)
     {
         Bytes bytes(count);
-        bytes.resize(stream.ReadResampled(state, bytes, loop));
+        bytes.resize(stream.ReadResampled(state, bytes, loop).value_or(0));
         return bytes;
     }
 
@@ -272,6 +272,28 @@ TEST_F(SampleStreamTest, ConvertsTheRateTheSameInPiecesAsInOneGo)
             EXPECT_EQ(pieces, expected) << step << " " << loop;
             EXPECT_TRUE(!loop || stream.GetPositionResampled(state) == 60) << step;
         }
+    }
+}
+
+// The file is cut short under the open decoder, which cannot read what it found there before.
+TEST_F(SampleStreamTest, AFailedReadDeliversOnlySilenceAndSaysSo)
+{
+    constexpr size_t kFrames = 20000;
+    constexpr size_t kHeaderBytes = 44;
+    CSampleStream stream = OpenFrames(Bytes(kFrames, 7));
+    Bytes last(4, 9);
+    stream.Seek(kFrames - 1);
+    EXPECT_EQ(stream.Read(last, false), 1u);
+    EXPECT_EQ(stream.Read(last, false), 0u);
+
+    std::filesystem::resize_file(folder.Path("frames.wav"), kHeaderBytes + 15000);
+    for (const int64_t step : {256, 512})
+    {
+        stream.Seek(0);
+        ResampleState state{.step = step};
+        Bytes buffer(16000, 9);
+        EXPECT_EQ(stream.ReadResampled(state, buffer, false), std::nullopt) << step;
+        EXPECT_EQ(std::ranges::count(buffer, 128), 16000) << step;
     }
 }
 
