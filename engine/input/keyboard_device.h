@@ -19,7 +19,8 @@ public:
     virtual void KeyUp(Key /*key*/) {}
 };
 
-/// The keyboard as the window's events tell it.
+/// The keyboard as the window's events tell it. A key that went down and up again between two readings reads as down
+/// at the first of them, so that a quick tap is not lost.
 class CWinKeyboard final : public CKeyboardDevice
 {
 public:
@@ -29,6 +30,7 @@ public:
 
 private:
     KeyStates m_keys{};
+    KeyStates m_pressedSinceReading{};
 };
 
 constexpr bool HasKeyState(Key key)

@@ -33,7 +33,7 @@ TEST(KeyMap, GivesEachKeyItsScanCode)
     EXPECT_EQ(codes.size(), 106u);
 }
 
-TEST(Keyboard, QueuesEveryEventButShowsOnlyTheStateAtEachPoll)
+TEST(Keyboard, QueuesEveryEventAndKeepsATapThatEndsBeforeThePoll)
 {
     CInput keyboard;
     keyboard.SetDevice(std::make_unique<CWinKeyboard>());
@@ -45,15 +45,17 @@ TEST(Keyboard, QueuesEveryEventButShowsOnlyTheStateAtEachPoll)
     EXPECT_FALSE(keyboard.IsKeyDown(Key::Space));
 
     keyboard.Poll();
-    EXPECT_FALSE(keyboard.IsKeyDown(Key::A));
+    EXPECT_TRUE(keyboard.WasKeyPressed(Key::A));
     EXPECT_FALSE(keyboard.IsKeyDown(Key::None));
     EXPECT_TRUE(keyboard.WasKeyPressed(Key::Space));
+    EXPECT_FALSE(keyboard.IsKeyDown(Key::B));
     using enum InputEvent::Kind;
     EXPECT_THAT(keyboard.GetEvents(),
                 ElementsAre(InputEvent{KeyDown, Key::A}, InputEvent{KeyUp, Key::A}, InputEvent{KeyDown, Key::None},
                             InputEvent{KeyDown, Key::Space}, InputEvent{Character, Key::None, u' '}));
 
     keyboard.Poll();
+    EXPECT_FALSE(keyboard.IsKeyDown(Key::A));
     EXPECT_TRUE(keyboard.IsKeyDown(Key::Space));
     EXPECT_FALSE(keyboard.WasKeyPressed(Key::Space));
 }

@@ -86,6 +86,26 @@ TEST_P(InterfaceTest, ThePauseMenuResumesKeepsOrDropsOptionsAndLeavesOnlyAfterAY
     EXPECT_FALSE(game.App().GetCurrentProfile()->IsChapterComplete(0));
 }
 
+// Both halves of each tap reach the game before the same tick, as a quick key or a remote desktop sends them.
+TEST_P(InterfaceTest, AKeyOrAButtonTappedWithinOneFrameCountsOnce)
+{
+    StartPlaying();
+    player.PointAt(player.Aim("key"));
+    game.Events().PressButton();
+    game.Events().ReleaseButton();
+    game.Tick();
+    player.Settle();
+    EXPECT_TRUE(player.Carries("key"));
+
+    game.Events().PressKey(Platform::VirtualKey::Escape);
+    game.Events().ReleaseKey(Platform::VirtualKey::Escape);
+    game.Tick();
+    player.Settle();
+    EXPECT_TRUE(Chapter().GetPauseMenu().IsVisible());
+    EXPECT_FALSE(game.App().GetKeyboard().IsKeyDown(Key::Escape));
+    EXPECT_FALSE(game.App().GetMouse().IsButtonDown(MouseButton::Left));
+}
+
 TEST_P(InterfaceTest, AClickReadsOnAndSkipEndsTheConversationWithItsConsequences)
 {
     StartPlaying();
