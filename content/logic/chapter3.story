@@ -81,11 +81,11 @@ item thread "Amber thread" InventoryEmitter=enchanted
 object card_slot "A slot for the cards that tell the loom its pattern."
 all mended
 
-use cogs on pegs: sound clink, show wheel1 wheel2 wheel3, fire mended
-use crank on socket: sound clink, show handle, fire mended
-use pattern on card_slot: sound slide, show cards, fire mended
+use cogs on pegs: sound clink, show wheel1 wheel2 wheel3 studio.loom_cogs, fire mended
+use crank on socket: sound clink, show handle studio.loom_crank, fire mended
+use pattern on card_slot: sound slide, show cards studio.loom_cards, fire mended
 on mended:
-    wait 0.8, sound ratchet, animate weave, hide tangle fade=2.5
+    wait 0.8, sound ratchet, animate weave, hide tangle studio.loom_tangle fade=2.5
     wait 2.5, sound shimmer, show thread
 click thread: say "Warm as a hearth. Odile’s likeness should see this.", note chapter3_thread
 
@@ -159,7 +159,8 @@ object skip Class=CQuestSkipButtonObject
 
 enter vault once: say "Each row wants a gem that has been weighed, and that weight on its wheels."
 click skip: skip combination
-won combination: sound unlock, hide skip, show cellar_cog
+won combination: sound unlock, hide skip, show cellar_cog cellar.vault_open cellar.vault_cog
+click cellar_cog: hide cellar.vault_cog
 
 
 location 9 attic "Attic" back=studio ambient=breeze
@@ -182,7 +183,7 @@ close-up 10 picture of=attic
 lock dusting CQuestLogicObjectErasingBoard CustomParamMain1=@dust
 object dust Class=CQuestErasingObject PlaceLayer=layer:place/chapter3/location10.place|@dust CompletePercent=80.0 PlaceObject2=@duster MessageTextID="Forty years of dust. I must rub it off with something."
 
-won dusting: sound shimmer, hide duster, allow number, show box.skip, note fw_help1
+won dusting: sound shimmer, hide duster, show attic.clean_picture, allow number, show box.skip, note fw_help1
 
 
 close-up 11 box of=attic
@@ -195,7 +196,7 @@ object skip Class=CQuestSkipButtonObject
 
 click skip: skip number
 won number:
-    sound unlock, hide skip, disable code_box, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
+    sound unlock, hide skip, disable code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
     say "Four stencils for the loom’s pattern. They go on the easel."
     wait 2, go attic
 
