@@ -77,7 +77,7 @@ lock signs CQuestLogicObjectChapter4DrawingLock CustomParamMain1=@board CustomPa
 use chalk on bg: sound scrub, show board skip, begin signs, say "Copy the sign on the card, in one stroke."
 click skip: skip signs
 won signs:
-    sound unlock, hide board skip, show recess fade=0.8
+    sound unlock, hide board skip, show recess charts.slate_open fade=0.8
     wait 1, take lens
 
 
