@@ -76,7 +76,7 @@ object skip Class=CQuestSkipButtonObject
 
 enter chart once: begin course
 use compass on mount:
-    sound clink, show set_compass skip, allow course, note help_compass1
+    sound clink, show set_compass quarters.chart_compass skip, allow course, note help_compass1
     say "Tilly has written her route in the margin. I have copied it into my notebook."
 click skip: skip course
 won course:
@@ -103,7 +103,7 @@ object skip Class=CQuestSkipButtonObject
 enter levers once: note chapter5_pump, say "Bram has chalked on the pump: “Oil at 3, air at 5.”"
 click skip: skip pressure
 won pressure:
-    sound ratchet, hide skip flywheel, unveil running_wheel, disable pump, fire ready
+    sound ratchet, hide skip flywheel, unveil running_wheel, show pumps.pump_set, disable pump, fire ready
     say "The pump thuds into life, and oil climbs the tower."
     wait 2, go pumps
 

@@ -100,6 +100,6 @@ object skip Class=CQuestSkipButtonObject
 enter chest once: note chapter6_chest
 click skip: skip keys
 won keys:
-    sound unlock, hide skip lid, show open_lid bobbin
+    sound unlock, hide skip lid, show open_lid bobbin reading.chest_open
     say "The lock gives with a soft click, and the lid springs up."
 click bobbin: disable reading.chest
