@@ -10,7 +10,11 @@ namespace Engine::Graphics
 void CDrawList::Draw(const DrawItem& item)
 {
     RenderQueue& queue = m_graphics->GetRenderQueue();
-    ForEachPiece(item, [&](const DrawItem& piece) { queue.Push(piece, *this); });
+    // The flush culls and clips with this list's offset and clip, which hold until then.
+    const auto limits = [&] {
+        return QuadBuilder(*m_graphics, offset, clipEnabled ? std::optional(clip) : std::nullopt).GetUprightLimits();
+    };
+    ForEachPiece(item, limits, [&](const DrawItem& piece) { queue.Push(piece, *this); });
 }
 
 void CDrawList::Flush(bool sort)

@@ -67,7 +67,8 @@ CPoint CDrawParams::GetFrameSize(int index) const
 void CDrawParams::DrawNow(const DrawItem& item) const
 {
     RenderQueue& queue = m_graphics->GetRenderQueue();
-    ForEachPiece(item, [&](const DrawItem& piece) { queue.DrawNow(piece); });
+    const auto limits = [&] { return QuadBuilder(*m_graphics).GetUprightLimits(); };
+    ForEachPiece(item, limits, [&](const DrawItem& piece) { queue.DrawNow(piece); });
 }
 
 } // namespace Engine::Graphics

@@ -35,6 +35,14 @@ struct ImageDraw
     void PrepareBlend(float drawAlpha);
 };
 
+/// What an upright item, neither turned nor transformed, must meet to be drawn: each rectangle that is given, in the
+/// list's coordinates. An empty clip lets nothing through.
+struct UprightLimits
+{
+    std::optional<Geometry::CRectF> visible;
+    std::optional<Geometry::CRectF> clip;
+};
+
 /// Makes quads under the graphics object's current view transform, draw alpha and culling.
 class QuadBuilder
 {
@@ -43,6 +51,8 @@ public:
 
     /// False when nothing of the item is visible.
     bool Build(const ImageDraw& draw, Quad& quad) const;
+    /// Where `Build` culls and clips upright items.
+    UprightLimits GetUprightLimits() const { return {m_visible, m_clip}; }
 
 private:
     bool CullAndClip(Geometry::CRectF& area, Geometry::CRectF& uv) const;

@@ -88,6 +88,22 @@ TEST_F(PlaceDrawingTest, TilingTintAndBlending)
     EXPECT_NEAR(RedOf(Render([&] { file->DrawAllLayers(0, 0, 0.5f); }).At(34, 14)), 127, 2);
 }
 
+TEST_F(PlaceDrawingTest, ATilingOfMoreTilesThanPixelsIsRefusedAtOnceAndTheRestIsDrawn)
+{
+    // Damaged tile scales that would repeat the frame some 10^24 times across boxes of 40 pixels.
+    layer.Sprite("flat", kSprites, "halves").Box(0, 0, 40, 8).Tiled(true, true, {1e23f, 1});
+    layer.Sprite("parented", kSprites, "halves")
+        .Box(0, 20, 40, 8)
+        .Tiled(true, false, {1e23f, 1})
+        .Parent(layer.Point("origin", 0, 0));
+    layer.Sprite("sound", kSprites, "blue").Box(50, 0, 8, 8);
+    const auto file = Load();
+
+    const auto picture = Render([&] { file->DrawAllLayers(); });
+    EXPECT_THAT((std::vector{picture.At(2, 4), picture.At(30, 4), picture.At(2, 24), picture.At(54, 4)}),
+                testing::ElementsAre(kBlack, kBlack, kBlack, kBlue));
+}
+
 TEST_F(PlaceDrawingTest, ACameraFitsAnAnimatedPlaceToTheView)
 {
     const SpriteBuilder block = layer.Sprite("block", kSprites, "red").Box(1000, 1000, 10, 10);

@@ -1,8 +1,12 @@
 #include "engine/geometry/angle.h"
+#include "engine/graphics/anim_sprite.h"
+#include "engine/graphics/item_pieces.h"
 #include "engine/graphics/line_batch.h"
 #include "engine/image/dirty_rect_grid.h"
 #include "tests/engine/graphics/drawing/drawing_fixture.h"
+#include "tests/support/captured_log.h"
 
+#include <cstring>
 #include <numeric>
 
 namespace Engine::Graphics
@@ -131,6 +135,127 @@ TEST_F(DrawListTest, AWindowBeyondTheFrameIsLeftEmptyOrFilled)
     expected.Paint(pictures.at("whole"), {0, 10}, {8, 8}, [](int x, int y) { return CPoint(x + 4, y); });
     FillRect(expected.screen, {8, 10, 12, 18}, kWhite);
     EXPECT_TRUE(SamePicture(picture, expected.screen));
+}
+
+TEST_F(DrawListTest, ATurnedFrameOfTwoPartsIsPlacedByItsCentreAsOnePartWouldBe)
+{
+    // "whole" cut into its left and right halves.
+    SprSDK::CSpriteFrame& frame = file->FindAnimSprite("whole").frames.at(0);
+    ASSERT_FALSE(frame.parts.at(0).turned);
+    frame.parts.push_back(frame.parts[0]);
+    frame.parts[0].right -= 6;
+    frame.parts[1].left += 6;
+    frame.parts[1].x = 6;
+
+    // Not centred, turned a quarter clockwise about a point 2 right of the frame's centre: the centre lands at
+    // (102, 48), the left half above the right one.
+    const DrawItem item = file->GetAnimSprite("whole").At(100, 50).Pivoted({2, 0}).Rotated(Geometry::kHalfPi);
+    std::vector<DrawItem> pieces;
+    ExpandParts(item, {}, [&](const DrawItem& piece) { pieces.push_back(piece); });
+    ASSERT_EQ(pieces.size(), 2u);
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(pieces[i].part, i);
+        EXPECT_NEAR(pieces[i].position.x, 102, 1e-4f);
+        EXPECT_NEAR(pieces[i].position.y, i == 0 ? 45 : 51, 1e-4f);
+        EXPECT_EQ(pieces[i].pivot, CVector2());
+        EXPECT_FALSE(pieces[i].placeInFrame);
+    }
+
+    const Picture picture = graphics.Render([&] { list.Draw(item); }, Composition::kBackground);
+    const Picture& whole = pictures.at("whole");
+    expected.Paint(whole, {98, 42}, {8, 12}, [&](int x, int y) { return CPoint(y, whole.height - 1 - x); });
+    EXPECT_TRUE(SamePicture(picture, expected.screen));
+}
+
+/// The quads that a flush would draw of the items.
+std::vector<Quad> QuadsShown(const CGraphics& graphics, const QuadBuilder& builder, const std::vector<DrawItem>& items)
+{
+    std::vector<Quad> quads;
+    for (const DrawItem& item : items)
+    {
+        ImageDraw draw(item);
+        Quad quad;
+        if (draw.Resolve(graphics) && builder.Build(draw, quad))
+            quads.push_back(quad);
+    }
+    return quads;
+}
+
+TEST_F(DrawListTest, ALargeWindowIsCutOnlyWhereItsTilesCanShowAndThoseAreDrawnAsBefore)
+{
+    const CDrawParams& whole = file->GetAnimSprite("whole");
+    const CDrawParams& large = file->GetAnimSprite("large");
+    const DrawFlags tiled = DrawFlag::TileX | DrawFlag::TileY;
+    const DrawItem items[] = {
+        whole.At(-500, -400).Cropped(0, 0, 1200, 960).WithFlags(tiled),
+        whole.At(128, 128)
+            .Centered()
+            .Pivoted({7, -3})
+            .Scaled(-1.5f, 0.75f)
+            .Cropped(5, -3, 1200, 960)
+            .WithFlags(tiled | DrawFlag::MirrorX | DrawFlag::MirrorY),
+        whole.At(-300, 20).Cropped(-600, -300, 1200, 960).WithFlags(DrawFlag::FillOtherTiles),
+        large.At(-900, -700).Cropped(3, 0, 1000, 900).WithFlags(DrawFlag::TileX),
+    };
+    struct Limits
+    {
+        Geometry::CMatrix23 view;
+        CVector2 offset;
+        std::optional<DrawRect> clip;
+    };
+    const Limits limits[] = {
+        {{}, {}, {}},
+        {{}, {30, -20}, DrawRect{40, 50, 100, 80}},
+        {{2, 0, -50, 0, 2, -30}, {}, {}},
+    };
+    const auto sameBytes = [](const Quad& a, const Quad& b) { return std::memcmp(&a, &b, sizeof(Quad)) == 0; };
+    for (const Limits& limit : limits)
+    {
+        graphics->SetTransform2D(limit.view);
+        const QuadBuilder builder(*graphics, limit.offset, limit.clip);
+        for (const DrawItem& item : items)
+        {
+            std::vector<DrawItem> everyPiece;
+            ExpandParts(item, {}, [&](const DrawItem& piece) { everyPiece.push_back(piece); });
+            std::vector<DrawItem> cut;
+            ExpandParts(item, builder.GetUprightLimits(), [&](const DrawItem& piece) { cut.push_back(piece); });
+
+            const std::vector<Quad> before = QuadsShown(*graphics, builder, everyPiece);
+            const std::vector<Quad> after = QuadsShown(*graphics, builder, cut);
+            EXPECT_FALSE(before.empty());
+            EXPECT_TRUE(std::ranges::equal(before, after, sameBytes))
+                << before.size() << " quads shown before, " << after.size() << " after";
+            EXPECT_LT(cut.size() * 10, everyPiece.size());
+        }
+    }
+}
+
+TEST_F(DrawListTest, AWindowOfMillionsOfTilesDrawsWhatShowsOrIsRefused)
+{
+    const CDrawParams& whole = file->GetAnimSprite("whole");
+    const CapturedLog log;
+    const Picture picture = graphics.Render(
+        [&] {
+            list.Draw(whole.At(-1'000'000, 0).Cropped(0, 0, 4'000'000, 8).WithFlags(DrawFlag::TileX));
+            whole.DrawNow(whole.At(-1'000'000, 20).Cropped(0, 0, 4'000'000, 8).WithFlags(DrawFlag::TileX));
+            // Tiles far smaller than a pixel, which all lie on the screen, and turned tiles, which are never culled.
+            list.Draw(whole.At(0, 40).Cropped({0, 0, 1e30f, 8}).Scaled(1e-28f, 1).WithFlags(DrawFlag::TileX));
+            list.Draw(whole.At(128, 128).Rotated(0.1f).Cropped(0, 0, 4'000'000, 8).WithFlags(DrawFlag::TileX));
+        },
+        Composition::kBackground);
+
+    // The window starts a million pixels left of the screen, and 1,000,000 = 12 x 83,333 + 4.
+    for (const int top : {0, 20})
+        expected.Paint(pictures.at("whole"), {0, top}, {256, 8}, [](int x, int y) { return CPoint((x + 4) % 12, y); });
+    EXPECT_TRUE(SamePicture(picture, expected.screen));
+    const std::string text = log.Text();
+    const std::string_view refusal = "Graphics::CDrawList::ExpandParts(...) : FAILED : Too many pieces";
+    int refusals = 0;
+    for (auto at = text.find(refusal); at != std::string::npos; at = text.find(refusal, at + 1))
+        ++refusals;
+    EXPECT_EQ(refusals, 2) << text;
+    EXPECT_THAT(text, testing::HasSubstr("sprite name = 'whole'"));
 }
 
 TEST_F(DrawListTest, ItemsWithNothingToShowDrawNothing)
