@@ -1,5 +1,6 @@
 #include "game/chapter/pause_menu.h"
 
+#include "engine/controls/static.h"
 #include "engine/input/input.h"
 #include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_dialogs.h"
@@ -123,6 +124,9 @@ void CPauseMenu::OpenExitConfirmation()
                                    {CQuestExitConfirmDlg::kNo, "BUTTON_NO"},
                                    {CQuestExitConfirmDlg::kQuestion, "EXIT_GAME_CONFIRM"}})
         m_exitConfirmation->GetChildByID(id).SetControlText(m_game.GetText(text));
+    if (auto* picture =
+            dynamic_cast<Engine::Controls::CStatic*>(m_exitConfirmation->FindChildByID(CQuestExitConfirmDlg::kPicture)))
+        picture->SetImageIndex(m_game.GetChapterNumber());
     Layout();
     m_exitConfirmation->Show();
 }

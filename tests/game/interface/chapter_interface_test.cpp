@@ -29,6 +29,27 @@ using testing::HasSubstr;
 namespace
 {
 constexpr int32_t kNoticeButton = 1001;
+constexpr int kChapterCount = 6;
+
+/// How far apart two pictures of one size are, as the mean difference of a colour channel, from 0 to 255.
+double MeanDifference(const GameRunner::Picture& first, const GameRunner::Picture& second)
+{
+    double sum = 0;
+    for (int y = 0; y < first.height; ++y)
+    {
+        for (int x = 0; x < first.width; ++x)
+        {
+            for (int shift = 0; shift < 24; shift += 8)
+            {
+                const auto channel = [&](const GameRunner::Picture& picture) {
+                    return static_cast<int>(picture.At(x, y) >> shift & 0xFF);
+                };
+                sum += std::abs(channel(first) - channel(second));
+            }
+        }
+    }
+    return sum / (3.0 * first.width * first.height);
+}
 
 TEST_P(InterfaceTest, TheTutorialPointsAtItsObjectAndRefusesTheButtons)
 {
@@ -84,6 +105,41 @@ TEST_P(InterfaceTest, ThePauseMenuResumesKeepsOrDropsOptionsAndLeavesOnlyAfterAY
     }
     EXPECT_TRUE(player.WaitUntil([&] { return !game.Shows<CPartGame>(); }, 2));
     EXPECT_FALSE(game.App().GetCurrentProfile()->IsChapterComplete(0));
+}
+
+TEST_P(InterfaceTest, EachChapterAsksToBeLeftOverAPaintingOfItsOwn)
+{
+    // Any two of the six paintings differ by far more than this; the same one drawn twice, by nothing.
+    constexpr double kDistinct = 10;
+    std::vector<GameRunner::Picture> paintings;
+    for (int position = 1; position <= kChapterCount; ++position)
+    {
+        Start(position);
+        CPauseMenu& menu = Chapter().GetPauseMenu();
+        game.PressKey(Platform::VirtualKey::Escape);
+        player.Settle();
+        Press(&menu.GetDialog(), CQuestGamePauseDlg::kLeave);
+        ASSERT_TRUE(player.WaitUntil([&] { return menu.GetExitConfirmation()->IsShown(); }));
+        Look("exit-confirm-" + std::to_string(position));
+
+        const CRect rect = menu.GetExitConfirmation()->GetChildByID(CQuestExitConfirmDlg::kPicture).GetScreenRect();
+        const Graphics::CGraphics& graphics = game.App().GetGraphics();
+        const CPoint from = graphics.GameToScreen(rect.TopLeft());
+        const CPoint to = graphics.GameToScreen(rect.BottomRight());
+        const GameRunner::Picture screen = game.Screenshot();
+        GameRunner::Picture& painting = paintings.emplace_back(to.x - from.x, to.y - from.y);
+        for (int y = 0; y < painting.height; ++y)
+        {
+            for (int x = 0; x < painting.width; ++x)
+                painting.At(x, y) = screen.At(from.x + x, from.y + y);
+        }
+    }
+
+    for (int first = 0; first < kChapterCount; ++first)
+    {
+        for (int second = first + 1; second < kChapterCount; ++second)
+            EXPECT_GT(MeanDifference(paintings[first], paintings[second]), kDistinct) << first + 1 << " " << second + 1;
+    }
 }
 
 // Both halves of each tap reach the game before the same tick, as a quick key or a remote desktop sends them.

@@ -16,14 +16,15 @@
 namespace Testing
 {
 
-/// The first chapter of the bundled game, in a window of that size.
+/// The first chapter of the bundled game, or another, in a window of that size.
 /// With DUSK_SCREENSHOTS set to a folder, `Look` leaves pictures there.
 class InterfaceTest : public testing::TestWithParam<Engine::CPoint>
 {
 protected:
-    void Start()
+    /// The position is in the order of play, from 1.
+    void Start(int position = 1)
     {
-        game.Start("move_to_game='1'",
+        game.Start(Engine::FormatString("move_to_game='1' move_to_game_chapter='%d'", position),
                    Engine::FormatString("window_width='%d' window_height='%d'", GetParam().x, GetParam().y));
         ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
     }
