@@ -124,14 +124,6 @@ bool CQuestLogicObject::HasListedObject(int number) const
     return GetProperties().Has(GetListedProperty(number));
 }
 
-std::vector<CQuestObject*> CQuestLogicObject::FindListedObjects() const
-{
-    std::vector<CQuestObject*> objects;
-    for (int number = 1; HasListedObject(number); ++number)
-        objects.push_back(FindQuestObject(GetNodeOfProperty(GetListedProperty(number))));
-    return objects;
-}
-
 CPlaceObjectNode& CQuestLogicObject::GetNodeOfProperty(std::string_view property) const
 {
     return *GetPlaceObjectFromSetting(property, GetProperties(), *m_game.GetResources().placeHolder);
@@ -148,6 +140,11 @@ CPlaceObjectNode& CQuestLogicObject::GetNodeOfNamedObject(std::string_view name)
 CQuestSkipButtonObject& CQuestLogicObject::GetSkipButton() const
 {
     return GetQuestObject<CQuestSkipButtonObject>(GetLayer("bg").GetObject("skip"));
+}
+
+CQuestSkipButtonObject* CQuestLogicObject::FindSkipButton() const
+{
+    return FindQuestObjectOf<CQuestSkipButtonObject>(GetLayer("bg").GetObject("skip"));
 }
 
 CPlaceLayerNode& CQuestLogicObject::GetLayer(std::string_view name, int minObjects) const

@@ -99,8 +99,35 @@ protected:
 
     /// The quest object of a place object, or null.
     CQuestObject* FindQuestObject(const CPlaceObjectNode& node) const;
-    /// Of "CustomParamObj1", "CustomParamObj2"... up to the first that is missing; null where a place object has none.
-    std::vector<CQuestObject*> FindListedObjects() const;
+
+    // These lookups give null where the place object has no quest object, and refuse one that is no T. A lock that
+    // finds nothing there plays on without it, and can then only be skipped.
+    template <class T = CQuestObject>
+    T* FindQuestObjectOf(const CPlaceObjectNode& node) const
+    {
+        CQuestObject* object = FindQuestObject(node);
+        T* typed = dynamic_cast<T*>(object);
+        if (object && !typed)
+            RefuseObject(node);
+        return typed;
+    }
+    /// The one that a property of the block refers to, such as "CustomParamMain1".
+    template <class T = CQuestObject>
+    T* FindObjectOfProperty(std::string_view property) const
+    {
+        return FindQuestObjectOf<T>(GetNodeOfProperty(property));
+    }
+    /// Of "CustomParamObj1", "CustomParamObj2"... up to the first that is missing.
+    template <class T = CQuestObject>
+    std::vector<T*> FindListedObjects() const
+    {
+        std::vector<T*> objects;
+        for (int number = 1; HasListedObject(number); ++number)
+            objects.push_back(FindObjectOfProperty<T>(GetListedProperty(number)));
+        return objects;
+    }
+    /// The object "skip" of the place file's layer "bg"; the layer and the place object must be there.
+    CQuestSkipButtonObject* FindSkipButton() const;
 
     // The checked lookups refuse a quest object that is missing or no T.
     template <class T = CQuestObject>
@@ -128,14 +155,6 @@ protected:
     T& GetListedObject(int number) const
     {
         return GetObjectOfProperty<T>(GetListedProperty(number));
-    }
-    template <class T = CQuestObject>
-    std::vector<T*> GetListedObjects() const
-    {
-        std::vector<T*> objects;
-        for (int number = 1; HasListedObject(number); ++number)
-            objects.push_back(&GetListedObject<T>(number));
-        return objects;
     }
     /// The object "skip" of the place file's layer "bg".
     CQuestSkipButtonObject& GetSkipButton() const;

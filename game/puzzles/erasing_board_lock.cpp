@@ -7,7 +7,7 @@
 
 void CQuestLogicObjectErasingBoard::Start(CActionObjectBlockHandler&)
 {
-    m_board = &GetObjectOfProperty<CQuestErasingObject>("CustomParamMain1");
+    m_board = FindObjectOfProperty<CQuestErasingObject>("CustomParamMain1");
 }
 
 void CQuestLogicObjectErasingBoard::OnQuestObjectEvent(const QuestObjectEvent& event)
@@ -20,6 +20,8 @@ void CQuestLogicObjectErasingBoard::OnQuestObjectEvent(const QuestObjectEvent& e
 
 bool CQuestLogicObjectErasingBoard::GetHint(int priority, HintTargets& targets, bool)
 {
+    if (!m_board)
+        return false;
     CQuestObject* tool = m_board->GetTool();
     if (!tool || !m_game.GetInventoryPanel().Contains(*tool))
         return false;

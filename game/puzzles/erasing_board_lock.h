@@ -15,5 +15,6 @@ public:
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
 
 private:
+    /// Null when the place object has no quest object: such a board is only ever opened by a skip.
     CQuestErasingObject* m_board = nullptr;
 };

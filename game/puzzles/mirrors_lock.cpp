@@ -6,14 +6,16 @@
 
 void CQuestLogicObjectChapter3Mirrors::Start(CActionObjectBlockHandler&)
 {
-    m_mirrors = GetListedObjects<CQuestMirrorObject>();
+    m_mirrors = FindListedObjects<CQuestMirrorObject>();
     if (m_mirrors.empty())
         Refuse("it lists no mirror");
-    m_mirrors.front()->SetLit(true);
+    if (m_mirrors.front())
+        m_mirrors.front()->SetLit(true);
 }
 
 void CQuestLogicObjectChapter3Mirrors::OnQuestObjectEvent(const QuestObjectEvent& event)
 {
+    // A place without its mirror never sends, so the light stops short of it and only a skip opens the chain.
     const auto sender = std::ranges::find(m_mirrors, &event.sender);
     if (IsSolved() || !dynamic_cast<const MirrorObjectEvent*>(&event) || sender == m_mirrors.end())
         return;
@@ -23,19 +25,25 @@ void CQuestLogicObjectChapter3Mirrors::OnQuestObjectEvent(const QuestObjectEvent
     {
         for (CQuestMirrorObject* mirror : later)
         {
+            if (!mirror)
+                continue;
             mirror->SetLit(false);
             mirror->Refresh();
         }
     }
     else if (!later.empty())
     {
-        later.front()->SetLit(true);
-        later.front()->Refresh();
+        if (CQuestMirrorObject* next = later.front())
+        {
+            next->SetLit(true);
+            next->Refresh();
+        }
     }
     else
     {
         for (CQuestMirrorObject* mirror : m_mirrors)
-            mirror->enabled = false;
+            if (mirror)
+                mirror->enabled = false;
         SetSolved();
     }
 }
@@ -43,7 +51,7 @@ void CQuestLogicObjectChapter3Mirrors::OnQuestObjectEvent(const QuestObjectEvent
 bool CQuestLogicObjectChapter3Mirrors::GetHint(int priority, HintTargets& targets, bool)
 {
     for (CQuestMirrorObject* mirror : m_mirrors)
-        if (mirror->enabled && !mirror->StandsRight())
+        if (mirror && mirror->enabled && !mirror->StandsRight())
         {
             targets.push_back(HintAtObject(priority, *mirror));
             return true;

@@ -131,8 +131,7 @@ void CQuestLogicObjectChapter3Painting::DropStencil(CQuestObject& stencil)
     ReturnStencil();
     m_stencil = &stencil;
     stencil.inUse = true;
-    GetSkipButton().enabled = true;
-    GetSkipButton().Show();
+    ShowSkipButton(true);
     for (CPlaceObjectNode& field : group->GetChildren())
         m_symbol.emplace_back(field, Kind::Symbol, CPaintingPart::kBlank, field.GetIntProperty("Color"));
 }
@@ -202,10 +201,22 @@ void CQuestLogicObjectChapter3Painting::FinishSymbol()
         m_countdown = kFinalSeconds;
 }
 
+void CQuestLogicObjectChapter3Painting::ShowSkipButton(bool show) const
+{
+    // An easel may do without the button: a skip from elsewhere still finishes its symbol.
+    CQuestSkipButtonObject* button = FindSkipButton();
+    if (!button)
+        return;
+    button->enabled = show;
+    if (show)
+        button->Show();
+    else
+        button->Hide();
+}
+
 void CQuestLogicObjectChapter3Painting::TakeSymbolAway()
 {
-    GetSkipButton().enabled = false;
-    GetSkipButton().Hide();
+    ShowSkipButton(false);
     m_symbol.clear();
 }
 
@@ -226,7 +237,8 @@ void CQuestLogicObjectChapter3Painting::SkipStep(double, double)
     if (m_symbol.empty())
         return;
     FinishSymbol();
-    GetSkipButton().charge = 0;
+    if (CQuestSkipButtonObject* button = FindSkipButton())
+        button->charge = 0;
 }
 
 bool CQuestLogicObjectChapter3Painting::GetHint(int priority, HintTargets& targets, bool)

@@ -39,6 +39,7 @@ private:
     void LoadBrush(int index);
     bool IsSymbolPainted() const;
     void FinishSymbol();
+    void ShowSkipButton(bool show) const;
     void TakeSymbolAway();
     /// Puts the stencil on the easel back in the inventory, and the symbol with it.
     void ReturnStencil();

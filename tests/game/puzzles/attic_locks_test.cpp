@@ -1,6 +1,8 @@
 #include "engine/core/exception.h"
 #include "game/chapter/chapter_books.h"
+#include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
+#include "game/objects/quest_logic_object.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/graphics/pictures.h"
 #include "tests/support/matchers.h"
@@ -144,6 +146,27 @@ TEST_F(ErasingBoardTest, AutomaticPlayOpensIt)
     Open();
     game.SwitchFullAutoOn();
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 60));
+}
+
+TEST_F(ErasingBoardTest, APlaceWithoutItsBoardIsOpenedOnlyByASkip)
+{
+    hall.place.Layer("bg").Region("bare_wall").Box(300, 200, 400, 300);
+    lock.Set("CustomParamMain1", hall.Reference("bare_wall"));
+    Open();
+    player.Click("duster");
+    player.Hold("duster");
+    Rub(300, 700);
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("prize")) << "The board that was rubbed is not the lock's";
+    HintTargets hints;
+    EXPECT_FALSE(player.Chapter().GetCurrentLocation()->GetLogicObject()->GetHint(2, hints, false));
+    EXPECT_TRUE(hints.empty());
+
+    // The first click only puts the duster back.
+    player.Click("cheat");
+    player.ReadOn();
+    player.Click("cheat");
+    EXPECT_TRUE(player.Sees("prize"));
 }
 
 TEST_F(ErasingBoardTest, AMissingLayerIsNamed)
@@ -354,6 +377,24 @@ TEST_F(MirrorsLockTest, TheSkipButtonOpensItOnceCharged)
     Open();
     player.Click("mirror1");
     ExpectSkipToWaitForItsCharge();
+}
+
+TEST_F(MirrorsLockTest, ThePlaceOfAMirrorWithoutItsObjectStopsTheLightUntilASkip)
+{
+    hall.place.Layer("bg").Region("empty_stand").Box(600, 300, 40, 40);
+    lock.Set("CustomParamObj2", hall.Reference("empty_stand"));
+    lock.Set("CustomParamObj3", hall.Reference("mirror2"));
+    Open();
+    player.Click("mirror1");
+    player.Wait(0.7);
+    EXPECT_TRUE(player.Sees("mirror1_beam2"));
+    player.Click("mirror2");
+    player.Wait(0.7);
+    EXPECT_FALSE(player.Sees("mirror2_beam2")) << "The light does not pass the empty stand";
+    EXPECT_FALSE(player.Sees("prize"));
+
+    player.Click("cheat");
+    EXPECT_TRUE(player.Sees("prize"));
 }
 
 TEST_F(MirrorsLockTest, AMissingMirrorIsNamed)
