@@ -4,10 +4,12 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/input/mouse.h"
 #include "engine/sound/sound_part.h"
+#include "game/chapter/chapter_books.h"
 #include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_hints.h"
 #include "game/chapter/part_game.h"
 #include "game/common/screen_drawing.h"
+#include "game/interface/notebook_pages.h"
 #include "game/puzzles/object_image.h"
 #include "sdk/place/place_file.h"
 #include "sdk/place/place_sprite_node.h"
@@ -122,8 +124,19 @@ void CQuestLogicObjectChapter3CodeLock::TryCode()
     else if (++m_failedPresses == kFailuresBeforeHelp)
     {
         m_failedPresses = 0;
-        m_game.GetHints().OpenNotebookAt(HintAtSheet(0, kHelpSheet));
+        OpenHelp();
     }
+}
+
+void CQuestLogicObjectChapter3CodeLock::OpenHelp() const
+{
+    // Before the story has written the help down, the notebook only turns to its first page, and stays shut.
+    NoteBookPages& notebook = m_game.GetBooks().GetNoteBookPages();
+    const NoteBookPage* page = notebook.GetPage(0);
+    if (!page || page->FindEntry(kHelpSheet) >= 0)
+        m_game.GetHints().OpenNotebookAt(HintAtSheet(0, kHelpSheet));
+    else if (page->GetEntryCount() > 0)
+        notebook.SetCurrentPageIndex(0);
 }
 
 void CQuestLogicObjectChapter3CodeLock::Settle()

@@ -41,6 +41,7 @@ private:
     bool UpdateButton(CCodeLockButton& button) const;
     void UpdateWheel(CCodeLockWheel& wheel) const;
     void TryCode();
+    void OpenHelp() const;
 
     std::vector<CCodeLockWheel> m_wheels;
     CCodeLockButton m_startButton;

@@ -2,6 +2,7 @@
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
+#include "game/interface/notebook_pages.h"
 #include "game/objects/quest_logic_object.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/graphics/pictures.h"
@@ -286,15 +287,29 @@ TEST_F(CodeLockTest, AWheelRollsOnWhileTheOpenedLockStaysInView)
     EXPECT_EQ(ColorAt({320, 338}), kWhite) << "Its bottom";
 }
 
-TEST_F(CodeLockTest, TheFifthFailureOpensTheNotebook)
+TEST_F(CodeLockTest, TheFifthFailureOpensTheNotebookOnlyOnceItHoldsTheHelp)
 {
+    const auto help = logic.Object({"place/notebook.place", "hystory", {"fw_help1"}})
+                          .Set("NoteBook", true)
+                          .Set("DontShowNotebook", true);
+    logic.Click(hall.Object("diary", {700, 500, 760, 540})).Show(help);
     Open();
-    for (int failures = 0; failures < 5; ++failures)
-    {
-        EXPECT_FALSE(player.Chapter().GetBooks().GetNotebookDialog());
-        ClickAt(kStart);
-    }
-    EXPECT_TRUE(player.Chapter().GetBooks().GetNotebookDialog());
+    const auto failFiveTimes = [&] {
+        for (int failures = 0; failures < 5; ++failures)
+        {
+            EXPECT_FALSE(player.Chapter().GetBooks().GetNotebookDialog());
+            ClickAt(kStart);
+        }
+    };
+    failFiveTimes();
+    EXPECT_FALSE(player.Chapter().GetBooks().GetNotebookDialog()) << "The notebook has no help sheet yet";
+
+    player.Click("diary");
+    failFiveTimes();
+    ASSERT_TRUE(player.Chapter().GetBooks().GetNotebookDialog());
+    NoteBookPages& notebook = player.Chapter().GetBooks().GetNoteBookPages();
+    EXPECT_EQ(notebook.GetCurrentPageIndex(), 0);
+    EXPECT_TRUE(notebook.GetPage(0)->IsSheetShown(notebook.GetPage(0)->FindEntry("fw_help1")));
 }
 
 TEST_F(CodeLockTest, AShortLayerIsNamed)
