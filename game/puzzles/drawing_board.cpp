@@ -19,14 +19,13 @@ namespace
 constexpr float kOutlineTolerance = 2.0f;
 constexpr float kLeastPointSpacing = 6.0f;
 
-CGestureRecognizer::Tolerances ReadTolerances(const CSettings& tuning)
+CGestureRecognizer::Tuning ReadRecognizerTuning(const CSettings& tuning)
 {
-    const float divider = tuning.GetFloat("DrawingBoard_Gesture_Recognize_Divider");
-    CGestureRecognizer::Tolerances tolerances;
-    for (size_t pass = 0; pass < tolerances.size(); ++pass)
-        tolerances[pass] =
-            tuning.GetFloat(FormatString("DrawingBoard_Gesture_Recognize_Pass%d_Dividend", pass + 1)) / divider;
-    return tolerances;
+    CGestureRecognizer::Tuning passes{.divider = tuning.GetFloat("DrawingBoard_Gesture_Recognize_Divider")};
+    for (size_t pass = 0; pass < passes.dividends.size(); ++pass)
+        passes.dividends[pass] =
+            tuning.GetFloat(FormatString("DrawingBoard_Gesture_Recognize_Pass%d_Dividend", pass + 1));
+    return passes;
 }
 
 CSpline GetOutline(const CPlaceObjectNode& node)
@@ -77,8 +76,9 @@ private:
 } // namespace
 
 CDrawingBoard::CDrawingBoard(IGameServices& app, CPlaceFile& place, Particles::CGlimFile& particles)
-    : m_app(app), m_place(place), m_particles(particles), m_recognizer(ReadTolerances(app.GetTuning()))
+    : m_app(app), m_place(place), m_particles(particles)
 {
+    m_recognizer.SetTuning(ReadRecognizerTuning(app.GetTuning()));
     const PlaceNodeList field = place.GetLayer("DrawField").GetObjects();
     if (field.GetCount() < 2)
         throw CException("Layer 'DrawField' in place file '%s' needs two objects", place.GetName());
@@ -95,7 +95,7 @@ void CDrawingBoard::LoadSymbols()
         std::vector<CGestureRecognizer::Points> templates;
         for (const CPlaceObjectNode& curve : symbol.GetChildren())
             templates.push_back(GetControlPoints(curve));
-        m_recognizer.AddSymbol(templates);
+        m_recognizer.AddSymbol(symbol.GetName(), templates);
     }
 }
 

@@ -39,8 +39,9 @@ bool LiesAlong(const Points& points, const Points& others, float tolerance)
 
 } // namespace
 
-void CGestureRecognizer::AddSymbol(std::span<const Points> templates)
+void CGestureRecognizer::AddSymbol(std::string_view name, std::span<const Points> templates)
 {
+    m_names.emplace_back(name);
     std::vector<Points>& symbol = m_symbols.emplace_back();
     for (Points points : templates)
     {
@@ -54,8 +55,9 @@ int32_t CGestureRecognizer::Recognize(Points stroke, int32_t requested) const
     if (!StretchOverUnitSquare(stroke))
         return kNoSymbol;
 
-    for (const float tolerance : m_tolerances)
+    for (const float dividend : m_tuning.dividends)
     {
+        const float tolerance = dividend / m_tuning.divider;
         const auto matches = [&](const Points& model) {
             return LiesAlong(model, stroke, tolerance) && LiesAlong(stroke, model, tolerance);
         };

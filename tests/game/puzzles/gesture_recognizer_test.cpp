@@ -9,9 +9,10 @@ TEST(GestureRecognizer, ComparesShapesWhateverTheirPlaceSizeAndDirection)
     const Points vee{{0, 0}, {5, 10}, {10, 0}};
     const Points corner{{0, 0}, {0, 10}, {10, 10}};
     const Points flat{{0, 0}, {10, 0}};
-    CGestureRecognizer recognizer({0.05f, 0.1f, 0.2f});
-    recognizer.AddSymbol(std::vector<Points>{vee});
-    recognizer.AddSymbol(std::vector<Points>{flat, corner, vee});
+    CGestureRecognizer recognizer({.divider = 20, .dividends = {1, 2, 4}});
+    recognizer.AddSymbol("vee", std::vector<Points>{vee});
+    recognizer.AddSymbol("angle", std::vector<Points>{flat, corner, vee});
+    EXPECT_EQ(recognizer.GetSymbolNames(), (std::vector<Engine::CString>{"vee", "angle"}));
 
     const struct
     {
@@ -34,4 +35,17 @@ TEST(GestureRecognizer, ComparesShapesWhateverTheirPlaceSizeAndDirection)
     };
     for (const auto& [what, stroke, requested, expected] : cases)
         EXPECT_EQ(recognizer.Recognize(stroke, requested), expected) << what;
+}
+
+TEST(GestureRecognizer, StartsWithItsLoosestPassFirst)
+{
+    // The stroke's corner lies 0.5 from the vee's tip: within 12 / 16 but not within 6 / 16.
+    const Points stroke{{0, 0}, {10, 10}, {10, 0}};
+    CGestureRecognizer recognizer;
+    recognizer.AddSymbol("vee", std::vector<Points>{{{0, 0}, {5, 10}, {10, 0}}});
+    recognizer.AddSymbol("flag", std::vector<Points>{stroke});
+    EXPECT_EQ(recognizer.Recognize(stroke), 0);
+
+    recognizer.SetTuning({.divider = 16, .dividends = {6, 8.5f, 12}});
+    EXPECT_EQ(recognizer.Recognize(stroke), 1);
 }
