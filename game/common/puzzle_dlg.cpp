@@ -82,6 +82,13 @@ void CPuzzleDlg::ApplyFadeToChildren()
     }
 }
 
+void CPuzzleDlg::MoveTo(int32_t x, int32_t y)
+{
+    const CPlaceObjectNode* object = GetPlaceObject();
+    const CPoint size = object ? object->GetPixelRect().Size() : GetRect().Size();
+    SetRect(x, y, x + size.x, y + size.y);
+}
+
 void CPuzzleDlg::CenterAt(int32_t x, int32_t y)
 {
     const CPoint size = GetRect().Size();

@@ -59,6 +59,8 @@ public:
     /// Gives the visible children the square of the alpha.
     void ApplyFadeToChildren();
 
+    /// Puts the top left corner there, at the size that the dialog's place object has.
+    void MoveTo(int32_t x, int32_t y);
     void CenterAt(int32_t x, int32_t y);
     void CenterOnScreen(int32_t dx = 0, int32_t dy = 0);
 

@@ -45,6 +45,7 @@ void CQuestMenuDlg::CreateHint(CPartGame& game)
     SetUpHint();
     m_hint->SetFadeTime(game.GetSettings().GetFloat("quest_hint_fade_time"));
     m_tipCountdown = m_tipDelay = game.GetSettings().GetFloat("quest_hint_start_time");
+    m_tipOffset = game.GetSettings().GetFloat("quest_hint_offset");
 }
 
 void CQuestMenuDlg::SetUpHint()

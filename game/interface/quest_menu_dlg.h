@@ -51,5 +51,7 @@ private:
     Engine::CPoint m_hoveredCenter;
     int32_t m_pendingID = kNoCommand;
     float m_tipDelay = 0;
+    /// Read with the other tuning of the tips, so that the setting must be there; no tip moves by it.
+    float m_tipOffset = 0;
     float m_tipCountdown = 0;
 };

@@ -104,6 +104,15 @@ TEST_F(DialogTest, ADialogFadesInShrinkingAndOutSliding)
     EXPECT_TRUE(BoundsOfDrawing(RenderControls()).IsEmpty());
 }
 
+TEST_F(DialogTest, AMoveTakesBackTheSizeOfItsPlaceObject)
+{
+    AddButton("CPuzzleButton");
+    auto& dialog = Build<CPuzzleDlg>();
+    dialog.SetRect(0, 0, 640, 50);
+    dialog.MoveTo(30, 40);
+    EXPECT_EQ(dialog.GetRect(), CRect(30, 40, 230, 140));
+}
+
 TEST_F(DialogTest, RequestsDuringAFadeEndWithIt)
 {
     AddButton("CPuzzleButton");
