@@ -87,6 +87,7 @@ public:
     bool IsLowMemory() const override { return m_lowMemory; }
     bool AreDebugKeysOn() const override { return m_debugKeys; }
     bool IsFullAuto() const override { return m_fullAuto; }
+    bool IsFastMode() const override { return m_fastMode; }
 
 protected:
     void ReadOptions(Engine::CEngineOptions& options, const Engine::CXMLNode& root) override;
@@ -136,6 +137,7 @@ private:
     bool m_customCursors = false;
     bool m_debugKeys = false;
     bool m_fullAuto = false;
+    bool m_fastMode = false;
     bool m_loaded = false;
     std::vector<int32_t> m_chapterOrder{2, 3, 1, 0, 4, 5};
     /// In seconds.

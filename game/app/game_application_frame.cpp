@@ -26,6 +26,10 @@ void CGameApplication::Update(double time, double dt)
         m_fullAuto = true;
     if (m_debugKeys && GetKeyboard().WasKeyPressed(Key::Apostrophe))
         m_fullAuto = false;
+    if (m_debugKeys && GetKeyboard().WasKeyPressed(Key::Up))
+        m_fastMode = true;
+    if (m_debugKeys && GetKeyboard().WasKeyPressed(Key::Down))
+        m_fastMode = false;
 
     m_screen->Update(time, dt);
     if (m_miniGame)

@@ -33,6 +33,7 @@ const CLocation& GetListedLocation(const CPartGame& game)
 
 void DrawList(CPartGame& game, CInventoryPanel& panel)
 {
+    panel.GetList().MeasureCounterText("CLASSIC_HO_COUNTER");
     const int height = game.GetResources().sprites.game->GetAnimSprite("inv-top-9").GetFrameHeight();
     const float shown = Engine::Geometry::EaseInOutQuad(panel.GetList().GetAlpha());
     const float sunk = (1 - shown) * static_cast<float>(height);
@@ -62,12 +63,15 @@ void DrawList(CPartGame& game, CInventoryPanel& panel)
 
 } // namespace
 
+// Each counter is measured every frame, so that a locale without its text fails at once, whether or not a counter
+// shows; the panel keeps the room of its own boxes.
 void DrawPanel(CPartGame& game)
 {
     CInventoryPanel& panel = game.GetInventoryPanel();
     UseInterfaceView(game, 0);
     if (!panel.GetList().IsShown() || panel.GetList().GetAlpha() != 1.0f)
     {
+        panel.GetList().MeasureCounterText("COIN_COUNTER");
         panel.DrawCells();
         DrawCrystalCounter(game);
     }

@@ -161,6 +161,8 @@ public:
     virtual bool AreDebugKeysOn() const = 0;
     /// The game plays itself.
     virtual bool IsFullAuto() const = 0;
+    /// A debugging aid: the chapter hurries through what it would animate.
+    virtual bool IsFastMode() const = 0;
 
 protected:
     IGameServices();

@@ -71,6 +71,19 @@ struct Line
     bool IsStruckOut() const { return remaining == 0 && stroke >= CHiddenObjectList::kStrokeDrawn; }
 };
 
+/// The entry in that slot, at that corner of a column so wide.
+Line MakeLine(const CHiddenObjectList& list, const Entry& entry, int slot, CVector2 corner, float width,
+              CTextObject& ruler)
+{
+    Line line{.name = entry.objects.front()->GetLocalizedName(),
+              .corner = corner,
+              .box = {width, kTextBoxHeight},
+              .remaining = list.GetEntryCount(slot),
+              .stroke = list.GetStroke(slot)};
+    line.nameWidth = ruler.MeasureText(line.name, width).x;
+    return line;
+}
+
 void WriteLine(CGraphics& graphics, const Line& line, const CRefPointer<CFont>& font, float alpha)
 {
     CTextObject text(graphics);
@@ -149,7 +162,7 @@ void CInventoryList::Step(bool showList, double step)
     const float change = ShareOfTime(step, m_game.GetSettings().GetFloat("classic_ho_inventory_fade_time"));
     m_alpha = ClampUnit(showList ? m_alpha + change : m_alpha - change);
     m_shown = showList || m_alpha > 0;
-    if (!m_game.IsFullAuto())
+    if (!m_game.GetApplication().IsFastMode())
         MovePens();
 }
 
@@ -202,26 +215,36 @@ void CInventoryList::ClearListStrokes()
     m_strokes.clear();
 }
 
-void CInventoryList::DrawList(const CLocation& location) const
+void CInventoryList::DrawList(const CLocation& location)
 {
     const CHiddenObjectList& list = location.GetHiddenObjectList();
     CTextObject ruler(m_game.GetGraphics());
     ruler.SetFont(m_game.GetResources().fonts.smallWhite);
 
+    const auto width = static_cast<float>(m_columnWidth);
+    m_groupCounts.clear();
+    int total = 0;
+    int unfound = 0;
     int slot = 0;
+    for (const Entry& entry : list.GetEntries())
+    {
+        m_groupCounts.emplace_back(entry.CountEnabled(), entry.CountUnfound());
+        if (!entry.IsShown())
+            continue;
+        DrawLine(m_game, MakeLine(list, entry, slot, GetSlot(slot).ToVector2(), width, ruler), entry.dim);
+        total += m_groupCounts.back().first;
+        unfound += m_groupCounts.back().second;
+        ++slot;
+    }
+
+    // The strokes lie over every name, a later entry's included.
+    slot = 0;
     for (const Entry& entry : list.GetEntries())
     {
         if (!entry.IsShown())
             continue;
-        Line line{.name = entry.objects.front()->GetLocalizedName(),
-                  .corner = GetSlot(slot).ToVector2(),
-                  .box = {static_cast<float>(m_columnWidth), kTextBoxHeight},
-                  .remaining = list.GetEntryCount(slot),
-                  .stroke = list.GetStroke(slot)};
-        line.nameWidth = ruler.MeasureText(line.name, line.box.x).x;
-        DrawLine(m_game, line, entry.dim);
-        if (line.IsStruckOut())
-            DrawStrikeOut(m_game, line);
+        if (list.GetEntryCount(slot) == 0 && list.GetStroke(slot) >= CHiddenObjectList::kStrokeDrawn)
+            DrawStrikeOut(m_game, MakeLine(list, entry, slot, GetSlot(slot).ToVector2(), width, ruler));
         ++slot;
     }
 
@@ -229,6 +252,9 @@ void CInventoryList::DrawList(const CLocation& location) const
         for (const EffectRef& pen : {stroke.pen, stroke.secondPen})
             if (pen)
                 pen->Draw();
+
+    // The chapter draws the counter; a locale that lacks its text fails here all the same.
+    FillText(m_game.GetText("CLASSIC_HO_COUNTER"), {total - unfound, total});
 
     CInventoryPanel& panel = m_game.GetInventoryPanel();
     panel.GetFrame().RaiseCoinWindow();

@@ -4,6 +4,7 @@
 #include "game/chapter/chapter_component.h"
 #include "game/chapter/chapter_effects.h"
 
+#include <utility>
 #include <vector>
 
 /// Shows a location's list of objects to find on the inventory panel, in words or in pictures. An entry takes a slot
@@ -29,7 +30,10 @@ public:
     /// Sets a pen of that effect off through an entry.
     void StartListStroke(std::string_view effectName, int slot);
     void ClearListStrokes();
-    void DrawList(const CLocation& location) const;
+    /// Draws the names, then their strokes, then the pens, and counts the groups as it goes.
+    void DrawList(const CLocation& location);
+    /// For each group of the list drawn last: its enabled objects, and those of them not found yet.
+    const std::vector<std::pair<int, int>>& GetGroupCounts() const { return m_groupCounts; }
     /// The room that a counter text with two numbers needs at most.
     Engine::CVector2 MeasureCounterText(std::string_view id = "CLASSIC_HO_COUNTER") const;
 
@@ -59,4 +63,5 @@ private:
     bool m_shown = false;
     float m_alpha = 0;
     std::vector<Stroke> m_strokes;
+    std::vector<std::pair<int, int>> m_groupCounts;
 };

@@ -54,6 +54,7 @@ public:
     bool IsLowMemory() const override { Refuse(); }
     bool AreDebugKeysOn() const override { Refuse(); }
     bool IsFullAuto() const override { Refuse(); }
+    bool IsFastMode() const override { Refuse(); }
 
 private:
     [[noreturn]] static void Refuse() { throw std::logic_error("Drawing should not need this service"); }

@@ -10,7 +10,11 @@
 #include "game/interface/inventory_tip.h"
 #include "game/interface/quest_inventory_hint.h"
 #include "game/objects/quest_object.h"
+#include "tests/support/chapter/altered_package.h"
 #include "tests/support/chapter/chapter_fixture.h"
+#include "tests/support/matchers.h"
+
+#include <algorithm>
 
 using namespace Testing;
 using Engine::CPoint;
@@ -183,6 +187,64 @@ TEST_F(InventoryPanelTest, ALongListGetsSlotsForAllAndAFindStrikesItsOwnEntryOut
     player.Wait(2);
     EXPECT_EQ(attic.GetHiddenObjectList().GetStroke(17), CHiddenObjectList::kStrokeMaximum);
     EXPECT_EQ(attic.GetHiddenObjectList().GetStroke(16), CHiddenObjectList::kNoStroke);
+}
+
+/// Two diaries of one name, a key, and a lamp that a curtain takes out of the search.
+class CountedListTest : public InventoryPanelTest
+{
+protected:
+    CountedListTest()
+    {
+        TestRoom& scene = chapter.AddScene("attic", Paint::Blue);
+        std::vector<Authoring::CLogicNode> things;
+        for (const char* name : {"diary1", "diary2", "key", "lamp"})
+            things.push_back(scene.Object(name, Shelf(static_cast<int>(things.size()))));
+        things[0].Set("NameID", "NOTEBOOK_DIARY");
+        things[1].Set("NameID", "NOTEBOOK_DIARY");
+        scene.logic.ListToFind(things);
+        scene.logic.Click(scene.Object("curtain", Shelf(6))).Deactivate(things[3]);
+        logic.Start().Trigger(logic.Search("search", chapter.LogicFileOf(scene)));
+        logic.Click(hall.Object("ladder", {500, 200, 600, 300})).MoveTo(scene.Block());
+    }
+
+    void EnterTheAttic()
+    {
+        Start();
+        player.Click("ladder");
+        player.ReadOn();
+        game.Draw();
+    }
+};
+
+TEST_F(CountedListTest, CountsTheEnabledAndTheUnfoundObjectsOfEachGroup)
+{
+    using Counts = std::vector<std::pair<int, int>>;
+    EnterTheAttic();
+    const CInventoryList& list = Panel().GetList();
+    EXPECT_EQ(list.GetGroupCounts(), (Counts{{2, 2}, {1, 1}, {1, 1}}));
+
+    player.Click("diary2");
+    player.Click("curtain");
+    game.Draw();
+    EXPECT_EQ(list.GetGroupCounts(), (Counts{{2, 1}, {1, 1}, {0, 1}}));
+}
+
+class ListWithoutItsCounterTextTest : public CountedListTest
+{
+protected:
+    void AlterPackage(AlteredPackage& package) override
+    {
+        FileBytes& locale = package.files.at("xml/locale.xml");
+        const std::string_view id = "CLASSIC_HO_COUNTER";
+        const auto found = std::ranges::search(locale, id);
+        ASSERT_FALSE(found.empty());
+        found.back() = 'X';
+    }
+};
+
+TEST_F(ListWithoutItsCounterTextTest, RefusesToDrawTheList)
+{
+    EXPECT_THAT([&] { EnterTheAttic(); }, ThrowsWith("Can't find string for 'CLASSIC_HO_COUNTER'"));
 }
 
 } // namespace
