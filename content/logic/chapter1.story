@@ -38,13 +38,13 @@ object clocks "Five clocks, and for once they all agree."
 
 click pell: clockmaker "The wheel is in my strongbox, and I have forgotten how it opens. The tower key? I’ll play you for it."
 
-minigame wager CMiniGameDice chapter1/puzzle-dice HintTextLocaleID=text:HINT_PUZZLE_DICE
+minigame wager CMiniGameDice chapter1/puzzle-dice HintTextLocaleID=text:HINT_PUZZLE_DICE menu=chapter1/menu-dice
 click board: play wager
 won wager:
     disable board, take tower_key
     say "“Beginner’s luck,” says Mr Pell, and hands over the key."
 
-minigame strongbox CMiniGameFifteen chapter1/puzzle-fifteen HintTextLocaleID=text:HINT_PUZZLE_FIFTEEN
+minigame strongbox CMiniGameFifteen chapter1/puzzle-fifteen HintTextLocaleID=text:HINT_PUZZLE_FIFTEEN menu=chapter1/menu-fifteen
 click box: play strongbox
 won strongbox: disable box, show box_solved, take wheel
 
@@ -71,7 +71,7 @@ use oil on pivot: sound slide, show sheen, fire ready
 use crank on socket: sound ratchet, show handle, fire ready
 on ready: enable face, say "The works are ready. Now to set the hands."
 
-minigame hands CMiniGameClock chapter1/puzzle-clock HintTextLocaleID=text:HINT_PUZZLE_CLOCK GlimFile=glim/chapter1/minigame-clock.glim
+minigame hands CMiniGameClock chapter1/puzzle-clock HintTextLocaleID=text:HINT_PUZZLE_CLOCK GlimFile=glim/chapter1/minigame-clock.glim menu=chapter1/menu-clock
 click face: play hands
 won hands:
     disable face, disable dial, show face_run dial_run clocks_run, sound toll, animate run, hide tangle fade=2.5

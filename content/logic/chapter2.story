@@ -10,7 +10,7 @@ start: jot threads
 location 1 lawn "Lawn" ambient=crickets
 coin coin pond_coin
 object frog "He has been kissed twice, Linnea says, and is no better for it."
-minigame gathering CMiniGameGarden chapter2/puzzle-garden HintTextLocaleID=text:HINT_PUZZLE_GARDEN
+minigame gathering CMiniGameGarden chapter2/puzzle-garden HintTextLocaleID=text:HINT_PUZZLE_GARDEN menu=chapter2/menu-garden
 
 enter lawn once:
     gardener "Mind the grass, it is still wet. Not with dew, worse luck: with paint."
@@ -35,7 +35,7 @@ use thread on linnea:
 location 2 glasshouse "Glasshouse" back=lawn ambient=breeze
 coin coin
 object rota "The watering rota: the rose three drops, the pear one, the mushroom four, the acorn two."
-minigame webs CMiniGameSpiders chapter2/puzzle-spiders HintTextLocaleID=text:HINT_PUZZLE_SPIDERS
+minigame webs CMiniGameSpiders chapter2/puzzle-spiders HintTextLocaleID=text:HINT_PUZZLE_SPIDERS menu=chapter2/menu-spiders
 
 enter glasshouse once:
     wren "A watering rota, all in drops. I had better copy it. And the spiders have knitted the far door shut."
@@ -55,7 +55,7 @@ coin coin
 item thread "Green thread" InventoryEmitter=enchanted
 object buds "Shut as tight as umbrellas. Something green glows inside the tallest."
 object barrel "The barrel feeds the pipes, but it has lost its tap."
-minigame plumbing CMiniGamePipes chapter2/puzzle-pipes HintTextLocaleID=text:HINT_PUZZLE_PIPES
+minigame plumbing CMiniGamePipes chapter2/puzzle-pipes HintTextLocaleID=text:HINT_PUZZLE_PIPES menu=chapter2/menu-pipes
 all ready
 
 click sluice: go gates

@@ -97,10 +97,10 @@ coin coin
 object bookcase "Pigments, varnishes, and eleven volumes on the colour of evening."
 object chest "It is tied shut, and the knots are painted on too well to undo."
 object drawer "Locked. It smells of oil paint."
-minigame scraps CMiniGamePaper chapter3/puzzle-paper HintTextLocaleID=text:HINT_PUZZLE_PAPER
-minigame junk CMiniGameHole chapter3/puzzle-hole HintTextLocaleID=text:HINT_PUZZLE_HOLE MiniGameStringParam=key GlimFile=glim/chapter3/minigame-hole.glim
-minigame glazing CMiniGameMirror chapter3/puzzle-mirror HintTextLocaleID=text:HINT_PUZZLE_MIRROR
-minigame reflection CMiniGameDifferences chapter3/puzzle-differences HintTextLocaleID=text:HINT_PUZZLE_DIFFERENCES menu=minigame-menu-counter
+minigame scraps CMiniGamePaper chapter3/puzzle-paper HintTextLocaleID=text:HINT_PUZZLE_PAPER menu=chapter3/menu-paper
+minigame junk CMiniGameHole chapter3/puzzle-hole HintTextLocaleID=text:HINT_PUZZLE_HOLE MiniGameStringParam=key GlimFile=glim/chapter3/minigame-hole.glim menu=chapter3/menu-hole
+minigame glazing CMiniGameMirror chapter3/puzzle-mirror HintTextLocaleID=text:HINT_PUZZLE_MIRROR menu=chapter3/menu-mirror
+minigame reflection CMiniGameDifferences chapter3/puzzle-differences HintTextLocaleID=text:HINT_PUZZLE_DIFFERENCES menu=chapter3/menu-differences
 
 click letter: play scraps
 won scraps:

@@ -86,8 +86,8 @@ coin coin
 object telescope "Without its lens it is only a very expensive drainpipe."
 object ladder "Idris has chalked his height on it, year by year. He is getting shorter."
 object iron_door "Frozen fast. Whatever lies out there can wait until I know where to look."
-minigame slats CMiniGamePuzzle chapter4/puzzle-puzzle HintTextLocaleID=text:HINT_PUZZLE_PUZZLE
-minigame sky CMiniGameConstellation chapter4/puzzle-constellation HintTextLocaleID=text:HINT_PUZZLE_CONSTELLATION
+minigame slats CMiniGamePuzzle chapter4/puzzle-puzzle HintTextLocaleID=text:HINT_PUZZLE_PUZZLE menu=chapter4/menu-puzzle
+minigame sky CMiniGameConstellation chapter4/puzzle-constellation HintTextLocaleID=text:HINT_PUZZLE_CONSTELLATION menu=chapter4/menu-constellation
 all ready
 
 click shutter: play slats
@@ -106,7 +106,7 @@ location 4 gallery "Gallery" back=dome ambient=breeze
 coin coin
 item thread "Silver thread" InventoryEmitter=enchanted
 object vane "It points to Tuesday."
-minigame moonstones CMiniGameRad chapter4/puzzle-rad HintTextLocaleID=text:HINT_PUZZLE_RAD
+minigame moonstones CMiniGameRad chapter4/puzzle-rad HintTextLocaleID=text:HINT_PUZZLE_RAD menu=chapter4/menu-rad
 
 click lattice: play moonstones
 won moonstones:

@@ -28,7 +28,7 @@ otherwise advice:
     keeper "Oil, prisms, bearing, match. It’s a lighthouse, lass, not a riddle."
 click door: go quarters
 
-minigame tune CMiniGameMemory chapter5/puzzle-memory HintTextLocaleID=text:HINT_PUZZLE_MEMORY
+minigame tune CMiniGameMemory chapter5/puzzle-memory HintTextLocaleID=text:HINT_PUZZLE_MEMORY menu=chapter5/menu-memory
 click signals: play tune
 won tune:
     disable signals, show signal_prism, sound clink
@@ -60,7 +60,7 @@ object porthole "A round picture of the sea, inside a square one."
 
 click stairs: go gallery
 click chart_table: go chart
-minigame pictures CMiniGamePicturePuzzle chapter5/puzzle-picturepuzzle HintTextLocaleID=text:HINT_PUZZLE_PICTUREPUZZLE
+minigame pictures CMiniGamePicturePuzzle chapter5/puzzle-picturepuzzle HintTextLocaleID=text:HINT_PUZZLE_PICTUREPUZZLE menu=chapter5/menu-picturepuzzle
 click picture: play pictures
 won pictures:
     disable picture, show wall_prism, sound clink

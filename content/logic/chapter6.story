@@ -24,7 +24,7 @@ enter stacks once:
     odile "My spool is in my chest, behind the old fellows in the niche. One of them hid behind the Night Atlas."
     jot chapter6_arrival, note chapter6_odile, jot chapter6_atlas
 
-minigame shelving CMiniGameBooks chapter6/puzzle-books HintTextLocaleID=text:HINT_PUZZLE_BOOKS
+minigame shelving CMiniGameBooks chapter6/puzzle-books HintTextLocaleID=text:HINT_PUZZLE_BOOKS menu=chapter6/menu-books
 click muddle: play shelving
 won shelving: disable muddle, take key, say "The last book slides home, and pushes a key out."
 use key on door: sound unlock, show doorway
@@ -65,7 +65,7 @@ use matches on candle: sound whoosh, show flame skull2, hide gloom fade=1.2, ena
 click niche: go ossuary
 click chest: go chest
 
-minigame moths CMiniGamePairs chapter6/puzzle-pairs HintTextLocaleID=text:HINT_PUZZLE_PAIRS
+minigame moths CMiniGamePairs chapter6/puzzle-pairs HintTextLocaleID=text:HINT_PUZZLE_PAIRS menu=chapter6/menu-pairs
 click tome: play moths
 won moths: disable tome, take book_4, say "The moths scatter. They had been sleeping on the fourth volume of the Night Atlas."
 
