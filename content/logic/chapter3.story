@@ -173,6 +173,7 @@ object mirror2 Class=CQuestMirrorObject MirrorAnswer=1 CustomParamObj*=@ray4,@ra
 object mirror3 Class=CQuestMirrorObject MirrorAnswer=2 CustomParamObj*=@ray7,@ray8,@ray9
 lock optics CQuestLogicObjectChapter3Mirrors CustomParamObj*=@mirror1,@mirror2,@mirror3
 
+enter attic once: say "If I turn the mirrors, the sunlight might reach that dark corner."
 won optics: sound shimmer, hide gloom fade=1, show duster, enable dusty_picture
 click dusty_picture: go picture
 click code_box: go box
@@ -183,6 +184,7 @@ close-up 10 picture of=attic
 lock dusting CQuestLogicObjectErasingBoard CustomParamMain1=@dust
 object dust Class=CQuestErasingObject PlaceLayer=layer:place/chapter3/location10.place|@dust CompletePercent=80.0 PlaceObject2=@duster MessageTextID="Forty years of dust. I must rub it off with something."
 
+enter picture once: say "Forty years of dust. I must rub it off, and see what is under it."
 won dusting: sound shimmer, hide duster, show attic.clean_picture, allow number, show box.skip, note fw_help1
 
 
@@ -194,6 +196,7 @@ item sign_3 "Leaf stencil"
 item sign_4 "Heart stencil"
 object skip Class=CQuestSkipButtonObject
 
+enter box once: say "Three wheels of figures: the box opens to the right number."
 click skip: skip number
 won number:
     sound unlock, hide skip, disable code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
@@ -210,5 +213,6 @@ item bg/Symbol3 "Leaf card"
 item bg/Symbol4 "Heart card"
 object skip Class=CQuestSkipButtonObject
 
+enter board once: say "Each half of a stencil wants the colour of its own outline."
 click skip: skip colouring
 won colouring: disable pattern_board, hide bg/Symbol1 bg/Symbol2 bg/Symbol3 bg/Symbol4, take pattern, go attic

@@ -74,7 +74,7 @@ lock course CQuestLogicObjectChapter5MapLock disabled
 object mount "An empty mount. Without a compass I cannot tell which way is north."
 object skip Class=CQuestSkipButtonObject
 
-enter chart once: begin course
+enter chart once: begin course, say "Tilly’s course home goes on this chart, square by square."
 use compass on mount:
     sound clink, show set_compass quarters.chart_compass skip, allow course, note help_compass1
     say "Tilly has written her route in the margin. I have copied it into my notebook."

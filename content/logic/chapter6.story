@@ -43,6 +43,7 @@ object skip Class=CQuestSkipButtonObject
 object drawer "A drawer under the shelf. It has no handle and no keyhole."
 item skull3 "Skull"
 
+enter atlas once: say "The five volumes of the atlas must stand in their order, I to V."
 click skip: skip volumes
 won volumes:
     sound slide, hide skip drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
@@ -84,7 +85,7 @@ object skip Class=CQuestSkipButtonObject
 object flame1 flame2 flame3 flame4
 object plaque "“Each of us turns his neighbour.” Under it, four little skulls are carved, lying on their sides."
 
-enter ossuary once: note chapter6_skulls
+enter ossuary once: note chapter6_skulls, say "Turn the skulls until all four lie as the plaque shows."
 click skip: skip skulls
 won skulls:
     sound unlock, hide skip, disable reading.niche, show reading.open_niche reading.chest, begin keys
@@ -97,7 +98,7 @@ lock keys CQuestLogicObjectChapter6SymbolLock
 item bobbin "Empty spool"
 object skip Class=CQuestSkipButtonObject
 
-enter chest once: note chapter6_chest
+enter chest once: note chapter6_chest, say "Turn each key until its symbol takes its colour in the window."
 click skip: skip keys
 won keys:
     sound unlock, hide skip lid, show open_lid bobbin reading.chest_open
