@@ -55,12 +55,13 @@ coin coin
 item thread "Green thread" InventoryEmitter=enchanted
 object buds "Shut as tight as umbrellas. Something green glows inside the tallest."
 object barrel "The barrel feeds the pipes, but it has lost its tap."
+object pipework "Bone dry. Whatever runs through them must come from the barrel."
 minigame plumbing CMiniGamePipes chapter2/puzzle-pipes HintTextLocaleID=text:HINT_PUZZLE_PIPES menu=chapter2/menu-pipes
 all ready
 
 click sluice: go gates
 use tap on barrel: sound clink, show fitted_tap, fire ready
-on ready: show pipes
+on ready: show pipes, disable pipework
 click pipes: play plumbing
 won plumbing:
     sound shimmer, disable pipes, hide buds fade=1.5, show blooms fade=1.5

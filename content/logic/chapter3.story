@@ -29,6 +29,8 @@ location 2 hall "Hall" back=garden ambient=clockwork
 coin coin
 object clock "Seven o’clock. The pendulum swings, but the hands will not move."
 object cat "Turpentine, as a kitten. He has not changed his opinion of me."
+object envelope "Addressed to Odile, in her own hand. She often wrote to remind herself."
+object table_drawer "Candle ends and string. Odile kept her treasures in the study."
 first greeting
 
 click portrait: fire greeting
@@ -97,6 +99,7 @@ coin coin
 object bookcase "Pigments, varnishes, and eleven volumes on the colour of evening."
 object chest "It is tied shut, and the knots are painted on too well to undo."
 object drawer "Locked. It smells of oil paint."
+object desk "Odile’s writing desk, kept as tidy as she never was."
 minigame scraps CMiniGamePaper chapter3/puzzle-paper HintTextLocaleID=text:HINT_PUZZLE_PAPER menu=chapter3/menu-paper
 minigame junk CMiniGameHole chapter3/puzzle-hole HintTextLocaleID=text:HINT_PUZZLE_HOLE MiniGameStringParam=key GlimFile=glim/chapter3/minigame-hole.glim menu=chapter3/menu-hole
 minigame glazing CMiniGameMirror chapter3/puzzle-mirror HintTextLocaleID=text:HINT_PUZZLE_MIRROR menu=chapter3/menu-mirror

@@ -39,6 +39,7 @@ won dial_lock:
 location 2 charts "Chart Room" back=summit ambient=clockwork
 coin coin
 object orrery "Six planets, and a seventh that is a pickled onion."
+object star_list "Nine thousand and ninety-five stars, in Idris’s smallest hand."
 
 enter charts once:
     wait 0.6

@@ -82,7 +82,7 @@ use thread on restorer:
 close-up 4 ossuary of=reading
 lock skulls CQuestLogicObjectChapter6SkullLock CustomParamMain1=@skip CustomParamObj*=@flame1,@flame2,@flame3,@flame4 DontDestroyWhenDoneUntilExitFromLocation=true
 object skip Class=CQuestSkipButtonObject
-object flame1 flame2 flame3 flame4
+object flame1 flame2 flame3 flame4 inactive
 object plaque "“Each of us turns his neighbour.” Under it, four little skulls are carved, lying on their sides."
 
 enter ossuary once: note chapter6_skulls, say "Turn the skulls until all four lie as the plaque shows."
