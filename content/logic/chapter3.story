@@ -33,6 +33,8 @@ object envelope "Addressed to Odile, in her own hand. She often wrote to remind 
 object table_drawer "Candle ends and string. Odile kept her treasures in the study."
 first greeting
 
+# The cog by the fence comes out once the lessons in the garden are over: until then it could not be taken.
+enter hall once: show garden_cog
 click portrait: fire greeting
 on greeting:
     odile "Wren! No, I am not she, only what she saw in the mirror one evening. But I know all she knew."
