@@ -1,16 +1,34 @@
+#include "engine/controls/control_text.h"
+#include "engine/controls/controls_drawing.h"
+#include "game/chapter/block_handlers.h"
+#include "game/chapter/chapter_logic.h"
+#include "game/chapter/chapter_resources.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_list.h"
 #include "game/chapter/location_tasks.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/quest_object_list.h"
 #include "game/common/game_player_profile.h"
 #include "game/objects/quest_object.h"
+#include "sdk/logic/block_properties.h"
+#include "sdk/logic/logic_block.h"
+#include "sdk/logic/logic_connector.h"
+#include "sdk/logic/logic_document.h"
+#include "sdk/logic/logic_pin.h"
+#include "sdk/place/place_file.h"
 #include "sdk/place/place_object_node.h"
+#include "sdk/place/place_resource_holder.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/walkthrough/walkthrough.h"
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 using namespace Testing;
+using Engine::CString;
+using LogicSDK::BlockKind;
+using LogicSDK::CLogicBlock;
 
 namespace
 {
@@ -61,6 +79,23 @@ protected:
     {
         if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
             game.SaveScreenshot(fmt::format("{}/{}-{}-{}.png", folder, GetParam().name, size, moment));
+    }
+
+    /// Every block of the chapter that starts a mini-game or a lock, in its documents' order.
+    std::vector<const CLogicBlock*> Puzzles(bool miniGames) const
+    {
+        std::vector<const CLogicBlock*> puzzles;
+        const CChapterLogic& logic = player.Chapter().GetLogic();
+        for (const LogicSDK::CLogicDocument* document : logic.GetAllDocuments())
+        {
+            for (const CLogicBlock* block : document->GetBlocks())
+            {
+                const auto* handler = logic.FindHandler<CActionObjectBlockHandler>(*block);
+                if (handler && (miniGames ? handler->IsMiniGame() : handler->IsController()))
+                    puzzles.push_back(block);
+            }
+        }
+        return puzzles;
     }
 
     bool IsComplete() const { return game.App().GetCurrentProfile()->IsChapterComplete(GetParam().position); }
@@ -138,6 +173,89 @@ TEST_P(StoryTest, RoomsShowWhatTheirCloseUpsLeft)
         expectLooks(true, moment);
     });
     EXPECT_TRUE(saidFarewell);
+}
+
+/// A line on the message line, not a character's balloon.
+bool IsSaid(const CLogicBlock& block)
+{
+    return block.GetKind() == BlockKind::Message && !block.GetProperties().GetOr("MessageBox", false);
+}
+
+/// Whether the block, or a gate or an action that it sets off, says something. Other locations, objects and puzzles
+/// are not followed: what they say belongs to them.
+bool SaysSomething(const CLogicBlock& block, int depth = 3)
+{
+    for (const LogicSDK::CLogicConnector* connector : block.GetAllOutgoing())
+    {
+        const CLogicBlock& next = connector->GetTargetBlock();
+        if (IsSaid(next))
+            return true;
+        const bool passesOn = next.GetKind() == BlockKind::Memory || next.GetKind() == BlockKind::Action ||
+                              next.GetKind() == BlockKind::Summator;
+        if (passesOn && depth > 1 && SaysSomething(next, depth - 1))
+            return true;
+    }
+    return false;
+}
+
+TEST_P(StoryTest, EveryLockAndMiniGameSaysWhatItWantsAsItOpens)
+{
+    Start();
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const CPartGame& chapter = player.Chapter();
+
+    // A mini-game says it on its frame, beside the buttons, in the frame's own font.
+    const auto font = game.App().CreateFont("medium");
+    for (const CLogicBlock* miniGame : Puzzles(true))
+    {
+        const auto& menuFile = miniGame->GetProperties().Get<Engine::PlaceFileRef>("MenuPlaceFile").file;
+        const auto menu = chapter.GetResources().placeHolder->Load(menuFile, PlaceLoadMode::Deferred);
+        const CPlaceObjectNode* goal = menu->GetLayer("bg").FindObject("goal");
+        ASSERT_NE(goal, nullptr) << miniGame->GetName().c_str() << " in " << menuFile.c_str();
+        const CString text = chapter.GetText(goal->GetStringProperty("text_id"));
+        EXPECT_LE(Engine::Controls::MeasureLine(font.Get(), Engine::ToWide(text)).x,
+                  Engine::Controls::CControlsDrawing::GetPlaceObjectBounds(*goal).Width())
+            << miniGame->GetName().c_str() << ": " << text.c_str();
+    }
+
+    // A lock says it on the message line: when its place is first entered, or where it is begun.
+    for (const CLogicBlock* lock : Puzzles(false))
+    {
+        const auto& place = lock->GetProperties().Get<Engine::PlaceFileRef>("PlaceFile").file;
+        bool said = false;
+        for (const LogicSDK::CLogicConnector* start : lock->GetAllIncoming())
+            said = said || SaysSomething(start->GetSourceBlock());
+        for (const LogicSDK::CLogicDocument* document : chapter.GetLogic().GetAllDocuments())
+        {
+            for (const CLogicBlock* block : document->GetBlocks())
+            {
+                if (block->GetKind() == BlockKind::Location &&
+                    block->GetProperties().Get<Engine::PlaceFileRef>("PlaceFile").file == place)
+                    said = said || SaysSomething(*block);
+            }
+        }
+        EXPECT_TRUE(said) << lock->GetName().c_str() << " in " << place.c_str();
+    }
+}
+
+TEST_P(StoryTest, EverythingThatTakesAClickAnswersIt)
+{
+    Start();
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    for (const CQuestObject* object : player.Chapter().GetQuestObjects().GetAll())
+    {
+        // Items are taken, people and the notebook answer in their own way, and the parts of a lock are its own.
+        const QuestObjectSettings& settings = object->settings;
+        if (typeid(*object) != typeid(CQuestObject) || !object->location || settings.inLocation0 ||
+            settings.hasInventoryPosition || settings.person || settings.notebook)
+            continue;
+        const CLogicBlock& block = object->GetBlock();
+        bool takesClicks = LogicBlock::GetInitFlags(block).Has(LogicSDK::InitFlag::Active);
+        for (const LogicSDK::CLogicConnector* effect : block.Pin(LogicSDK::ObjectPin::Input).GetIncoming())
+            takesClicks = takesClicks || LogicBlock::GetConnectorFlags(*effect).Has(LogicSDK::ConnectorFlag::Activate);
+        const bool clicked = !block.Pin(LogicSDK::ObjectPin::Actions).GetIncoming().empty();
+        EXPECT_TRUE(!takesClicks || clicked || !settings.clickMessage.IsEmpty()) << object->GetBlockName().c_str();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, StoryTest, testing::ValuesIn(kChapters),
