@@ -18,7 +18,7 @@ enter street once:
     wait 0.6
     clockmaker "Seven! Always seven! Nobody in the Row has had supper for forty years, and now there is pink string in my movement."
     wren "That string is the blush on the evening clouds, and I need it back."
-    clockmaker "Then the clock must run. It wants its great wheel, a drop of oil and a good winding. Come into the shop."
+    clockmaker "Then the clock must run. It wants its great wheel, some oil and a good winding. Come into the shop."
     jot chapter1_arrival, note chapter1_clock
 click shop_door: go shop
 use tower_key on tower_door: sound unlock, hide tower_door, show tower_way

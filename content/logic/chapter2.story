@@ -16,7 +16,7 @@ enter lawn once:
     gardener "Mind the grass, it is still wet. Not with dew, worse luck: with paint."
     wren "I am looking for a green thread."
     gardener "In a garden! Well, you are in luck. It dived into my biggest moonflower, and the whole bed has been shut tight ever since."
-    gardener "A good drink would open them. But I dropped the sluice crank in that border, and everything that creeps has moved in on top of it."
+    gardener "A good drink would open them. But I dropped the sluice crank in that border, and every creeping thing has moved in on top of it."
     jot chapter2_arrival, note chapter2_linnea
 click linnea:
     gardener "Crank in the sluice, tap in the barrel, water in the pipes. And be civil to the spiders."

@@ -40,7 +40,7 @@ on greeting:
     odile "Wren! No, I am not she, only what she saw in the mirror one evening. But I know all she knew."
     wren "Then you know about the Weave. One of its threads came this way."
     odile "It went straight up to the studio and tangled itself in my old loom. Pull, and it will snap. You must wind it out."
-    odile "The loom wants three cogs, its crank and its pattern cards, and I never could keep things in their places."
+    odile "The loom wants three cogs, its crank and its pattern cards, and I never could keep a thing in its place."
     wren "I’ll search every room."
     odile "Use your map to save your feet, and the hint button when you are lost. And keep any coins you find."
     note chapter3_loom

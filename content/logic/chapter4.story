@@ -16,7 +16,7 @@ object banner "Seven stars on a blue field. Somebody has lately unpicked one."
 enter summit once:
     wait 0.6
     wren "Odile never could paint the cold, thank goodness. The silver thread went in under that dome."
-    wren "There is a verse on that stone: “First the owl wakes, then the moon climbs, and last the star keeps watch.” Somebody has a poor memory for locks."
+    wren "A verse on that stone: “First the owl wakes, then the moon climbs, and last the star keeps watch.” Somebody has a poor memory for locks."
     jot chapter4_arrival, note chapter4_verse
 click door: go lock
 click doorway: go charts

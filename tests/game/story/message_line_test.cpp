@@ -1,11 +1,15 @@
 #include "engine/controls/base_control.h"
 #include "engine/controls/control_text.h"
 #include "engine/core/string.h"
+#include "engine/graphics/graphics.h"
 #include "game/chapter/block_handlers.h"
+#include "game/chapter/chapter_dialogs.h"
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_logic.h"
+#include "game/chapter/chapter_resources.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
+#include "game/interface/quest_msg_box_dlg.h"
 #include "game/objects/quest_object.h"
 #include "sdk/logic/logic_block.h"
 #include "sdk/logic/logic_document.h"
@@ -20,7 +24,7 @@ namespace
 {
 
 /// The message line is one line high, so that it keeps clear of the close button of a close-up: every text that it
-/// can show must fit its width on the narrowest screen.
+/// can show must fit its width on the narrowest screen. The conversations of the chapter are read here too.
 class MessageLineTest : public testing::TestWithParam<int>
 {
 protected:
@@ -65,6 +69,35 @@ protected:
         return messages;
     }
 
+    /// The words that the people of the chapter say in its conversations.
+    std::vector<CString> CollectSpokenLines() const
+    {
+        std::vector<CString> lines;
+        const CChapterLogic& logic = Chapter().GetLogic();
+        for (LogicSDK::CLogicDocument* document : logic.GetAllDocuments())
+        {
+            for (const LogicSDK::CLogicBlock* block : document->GetBlocks())
+            {
+                const CSettings& properties = block->GetProperties();
+                if (logic.FindHandler<CMessageBlockHandler>(*block) && properties.GetOr("MessageBox", false) &&
+                    properties.Has("MessageTextID"))
+                    lines.push_back(Chapter().GetText(properties.GetString("MessageTextID")));
+            }
+        }
+        return lines;
+    }
+
+    /// The width of the text in a conversation on this screen.
+    int32_t GetSpokenLineWidth() const
+    {
+        auto dialog = BuildDialog<CQuestMsgBoxDlg>(Chapter(), GetDialogLayer(Chapter(), "msgbox"),
+                                                   Chapter().GetResources().fonts.smallWhite);
+        dialog->LayoutCharacterDialog(0, game.App().GetGraphics().GetHeight());
+        const int32_t width = dialog->GetChildByID(CQuestMsgBoxDlg::kText).GetClientRect().Width();
+        DestroyDialog(dialog);
+        return width;
+    }
+
     GameRunner game;
 };
 
@@ -80,6 +113,35 @@ TEST_P(MessageLineTest, EveryMessageFitsOnOneLineOfTheNarrowestScreen)
     EXPECT_GT(messages.size(), 10u);
     for (const auto& [source, text] : messages)
         EXPECT_LE(Controls::MeasureLine(line.GetFont(), ToWide(text)).x, width) << source << ": " << text.c_str();
+}
+
+/// A conversation is as wide as the screen, so a line that wraps on one screen may not on another; on none of the usual
+/// sizes may its last word stand alone.
+TEST_P(MessageLineTest, NoSpokenLineLeavesItsLastWordAloneOnAUsualScreen)
+{
+    // From the narrowest screen, the game's, to the widest that it uses.
+    constexpr int32_t kScreenWidths[] = {1024, 1280, 1366, 1440, 1600, 1680};
+    Start();
+    const int32_t narrowest = GetSpokenLineWidth();
+    ASSERT_EQ(game.App().GetGraphics().GetWidth(), kScreenWidths[0]);
+    Graphics::CTextObject text(game.App().GetGraphics());
+    text.SetFont(Chapter().GetResources().fonts.smallWhite);
+
+    const auto lines = CollectSpokenLines();
+    EXPECT_GT(lines.size(), 5u);
+    for (const CString& line : lines)
+    {
+        const std::string_view words = line.AsView();
+        const std::string_view allButTheLast = words.substr(0, words.rfind(' '));
+        for (const int32_t screen : kScreenWidths)
+        {
+            const auto width = static_cast<float>(narrowest + screen - kScreenWidths[0]);
+            const auto height = [&](std::string_view part) {
+                return text.MeasureText(part, width, Graphics::TextFlag::WordWrap).y;
+            };
+            EXPECT_EQ(height(words), height(allButTheLast)) << "On a screen " << screen << " wide: " << words;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, MessageLineTest, testing::Range(1, 7));
