@@ -63,7 +63,7 @@ click chart_table: go chart
 minigame pictures CMiniGamePicturePuzzle chapter5/puzzle-picturepuzzle HintTextLocaleID=text:HINT_PUZZLE_PICTUREPUZZLE menu=chapter5/menu-picturepuzzle
 click picture: play pictures
 won pictures:
-    disable picture, show wall_prism, sound clink
+    disable picture, show picture_whole wall_prism, sound clink
     say "The pictures are whole again, and a prism drops out from behind them."
 use key on hatch: sound unlock, show pump_way, open pumps, begin pressure
 click pump_way: go pumps
