@@ -26,7 +26,7 @@ enter stacks once:
 
 minigame shelving CMiniGameBooks chapter6/puzzle-books HintTextLocaleID=text:HINT_PUZZLE_BOOKS menu=chapter6/menu-books
 click muddle: play shelving
-won shelving: disable muddle, take key, say "The last book slides home, and pushes a key out."
+won shelving: disable muddle, show shelved, take key, say "The last book slides home, and pushes a key out."
 use key on door: sound unlock, show doorway
 click doorway: go reading
 click atlas: go atlas
@@ -68,7 +68,7 @@ click chest: go chest
 
 minigame moths CMiniGamePairs chapter6/puzzle-pairs HintTextLocaleID=text:HINT_PUZZLE_PAIRS menu=chapter6/menu-pairs
 click tome: play moths
-won moths: disable tome, take book_4, say "The moths scatter. They had been sleeping on the fourth volume of the Night Atlas."
+won moths: disable tome, hide tome_moths, take book_4, say "The moths scatter. They had been sleeping on the fourth volume of the Night Atlas."
 
 use bobbin on tangle: sound ratchet, hide tangle fade=1.5, wait 1.5, sound shimmer, show thread
 use thread on restorer:
