@@ -61,7 +61,8 @@ constexpr SolvedLook kSolvedLooks[] = {
     {"House", "code_found", true},     {"Observatory", "doorway", true},  {"Observatory", "slate_open", true},
     {"Observatory", "lattice", false}, {"Garden", "gates_set", true},     {"Garden", "gates_shut", false},
     {"Row", "box_solved", true},       {"Row", "face_run", true},         {"Lighthouse", "chart_compass", true},
-    {"Lighthouse", "pump_set", true},  {"Lighthouse", "flywheel", false}, {"Library", "atlas_sorted", true},
+    {"Lighthouse", "pump_set", true},  {"Lighthouse", "flywheel", false}, {"Lighthouse", "picture_whole", true},
+    {"Library", "atlas_sorted", true}, {"Library", "shelved", true},      {"Library", "tome_moths", false},
     {"Library", "open_niche", true},   {"Library", "chest_open", true},
 };
 
