@@ -54,6 +54,11 @@ bool CQuestLogicObject::GetHint(int priority, HintTargets& targets, bool)
     return true;
 }
 
+bool CQuestLogicObject::IsMiddleButtonPressed(const IGameServices& app)
+{
+    return app.GetMouse().WasButtonPressed(MouseButton::Middle);
+}
+
 bool CQuestLogicObject::IsClicked() const
 {
     if (m_game.IsBusy())

@@ -59,6 +59,8 @@ public:
     virtual void OnQuestObjectEvent(const QuestObjectEvent& event) = 0;
     /// True when it has used the step's click.
     virtual bool Update(double time, double step);
+    /// No lock has a name of its own; the chapter goes by the block's.
+    virtual Engine::CString GetName() const { return {}; }
     /// Reads into a lock that has been started.
     virtual void Serialize(Engine::CArchive& archive);
     virtual void Draw(float /*alpha*/, Engine::Graphics::CDrawList& /*list*/) {}
@@ -79,6 +81,10 @@ public:
     virtual bool IsSolvedBySkip() const { return true; }
     /// Where that is not so, the skip button still does.
     virtual bool IsSolvedBySkipButton() const { return false; }
+
+    /// For the mini-games, with the application that they hold: the middle button went down since the last input
+    /// update. Unlike a lock's own click it heeds neither a busy chapter nor automatic play.
+    static bool IsMiddleButtonPressed(const IGameServices& app);
 
 protected:
     bool IsClicked() const;
