@@ -10,23 +10,22 @@ using Points = CGestureRecognizer::Points;
 namespace
 {
 
-constexpr float kLeastExtent = 1e-6f;
+/// A stroke narrower or flatter than this is a line, and shows no symbol.
+constexpr float kLeastStrokeExtent = 1e-6f;
 
-/// False for points that have no width or no height.
-bool StretchOverUnitSquare(Points& points)
+Engine::CRectF GetExtent(const Points& points)
 {
-    if (points.empty())
-        return false;
     Engine::CRectF extent = Engine::CRectF::FromPoints(points.front(), points.front());
     for (const CVector2& point : points)
         extent.Include(point);
-    if (extent.Width() < kLeastExtent || extent.Height() < kLeastExtent)
-        return false;
+    return extent;
+}
 
+void StretchOverUnitSquare(Points& points, const Engine::CRectF& extent)
+{
     const CVector2 scale(1.0f / extent.Width(), 1.0f / extent.Height());
     for (CVector2& point : points)
         point = {(point.x - extent.left) * scale.x, (point.y - extent.top) * scale.y};
-    return true;
 }
 
 bool LiesAlong(const Points& points, const Points& others, float tolerance)
@@ -45,15 +44,23 @@ void CGestureRecognizer::AddSymbol(std::string_view name, std::span<const Points
     std::vector<Points>& symbol = m_symbols.emplace_back();
     for (Points points : templates)
     {
-        if (StretchOverUnitSquare(points))
-            symbol.push_back(std::move(points));
+        // One without width or height could never match; however thin, any other is a shape.
+        const Engine::CRectF extent = points.empty() ? Engine::CRectF() : GetExtent(points);
+        if (extent.Width() == 0 || extent.Height() == 0)
+            continue;
+        StretchOverUnitSquare(points, extent);
+        symbol.push_back(std::move(points));
     }
 }
 
 int32_t CGestureRecognizer::Recognize(Points stroke, int32_t requested) const
 {
-    if (!StretchOverUnitSquare(stroke))
+    if (stroke.size() < 2)
         return kNoSymbol;
+    const Engine::CRectF extent = GetExtent(stroke);
+    if (extent.Width() < kLeastStrokeExtent || extent.Height() < kLeastStrokeExtent)
+        return kNoSymbol;
+    StretchOverUnitSquare(stroke, extent);
 
     for (const float dividend : m_tuning.dividends)
     {

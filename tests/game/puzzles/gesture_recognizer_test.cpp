@@ -49,3 +49,11 @@ TEST(GestureRecognizer, StartsWithItsLoosestPassFirst)
     recognizer.SetTuning({.divider = 16, .dividends = {6, 8.5f, 12}});
     EXPECT_EQ(recognizer.Recognize(stroke), 1);
 }
+
+TEST(GestureRecognizer, ATemplateOfAnyHeightAboveNoneIsAShape)
+{
+    CGestureRecognizer recognizer;
+    recognizer.AddSymbol("flat", std::vector<Points>{{{0, 0}, {10, 0}}});
+    recognizer.AddSymbol("low vee", std::vector<Points>{{{0, 0}, {5, 1e-7f}, {10, 0}}});
+    EXPECT_EQ(recognizer.Recognize({{0, 0}, {5, 10}, {10, 0}}), 1);
+}
