@@ -196,7 +196,9 @@ EOF
     { read -r begun; read -r done; read -r last; read -r cut; } < <(read_trace "$work/trace")
     after=$(hex_of "$config")
     cutShort=
-    if [[ -n $cut ]]; then
+    if [[ -n $cut && $cut == "$expected" ]]; then
+        cutShort=", a rename cut short of a save like the last"
+    elif [[ -n $cut ]]; then
         [[ $after == "$cut" ]] && cutShort=", a rename cut short and taken" || cutShort=", a rename cut short and not taken"
     fi
     echo "round $round: chapter $chapter, $trigger, kill $moment${delay:+ after ${delay} ms}: $begun saves begun, $done completed$cutShort"
