@@ -172,6 +172,10 @@ TEST_P(StoryTest, RoomsShowWhatTheirCloseUpsLeft)
             return;
         saidFarewell = true;
         expectLooks(true, moment);
+        // What the rooms show is kept with the game.
+        Start();
+        player.Settle();
+        expectLooks(true, "a restart");
     });
     EXPECT_TRUE(saidFarewell);
 }
