@@ -161,11 +161,19 @@ requires(!std::is_pointer_v<T>) const T& GetValue(const CValue& value)
 }
 
 /// The held pointer as a `T`. A pointer to an object of another class throws "Unable to convert"; a value that is no
-/// pointer reads as null.
+/// pointer reads as null. A pointer to an enumeration has no classes to convert along: anything but exactly a `T`
+/// throws.
 template <class T>
 requires std::is_pointer_v<T> T GetValue(const CValue& value)
 {
-    return static_cast<T>(value.Is<T>() ? value.GetPointer() : value.ConvertTo(*TypeIdOf<T>().pointee));
+    if constexpr (std::is_enum_v<std::remove_cv_t<std::remove_pointer_t<T>>>)
+    {
+        if (!value.Is<T>())
+            ThrowUnableToConvert();
+        return static_cast<T>(value.GetPointer());
+    }
+    else
+        return static_cast<T>(value.Is<T>() ? value.GetPointer() : value.ConvertTo(*TypeIdOf<T>().pointee));
 }
 
 /// As GetValue, but a value that is no pointer is refused where a pointer is wanted. Arguments are read this way.

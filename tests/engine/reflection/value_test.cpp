@@ -137,5 +137,27 @@ TEST_F(ValueTest, EnumerationsKeepTheFirstShortNameOfEachValue)
     EXPECT_TRUE(side.GetComparator()->LessOrEqual(CValue(Side::Left), side.CreateInstance()));
 }
 
+TEST_F(ValueTest, EnumerationsAndTheirPointersAreReadOnlyAsWhatWasBoxed)
+{
+    enum class Mode
+    {
+        Off,
+        On,
+    };
+    Enum<Mode>("Test::Mode").Enumerator("Test::On", Mode::On);
+    Mode on = Mode::On;
+    EXPECT_EQ(GetValue<Mode>(CValue(Mode::On)), Mode::On);
+    EXPECT_EQ(GetValue<const Mode*>(CValue(static_cast<const Mode*>(&on))), &on);
+    EXPECT_EQ(GetValue<Mode*>(CValue(&on)), &on);
+
+    const Mode* none = nullptr;
+    for (const CValue& other : {CValue(5), CValue(Mode::On), CValue(&on), CValue(CString("On")), CValue()})
+    {
+        EXPECT_THAT([&] { none = GetValue<const Mode*>(other); }, ThrowsWith("Unable to convert"));
+    }
+    EXPECT_THAT([] { GetValue<Mode>(CValue(1)); }, ThrowsWith("Unable to convert"));
+    EXPECT_EQ(none, nullptr);
+}
+
 } // namespace
 } // namespace Engine::Reflection
