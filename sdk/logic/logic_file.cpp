@@ -115,7 +115,7 @@ void RegisterLogic()
 {
     RegisterOnce([] {
         RegisterReflection();
-        Class<CLogicBaseController>("LogicSDK::CLogicBaseController").Abstract();
+        Class<CLogicBaseController>("LogicSDK::CLogicBaseController");
         Class<CLogicNullController>("LogicSDK::CLogicNullController")
             .Base<CLogicBaseController>()
             .Constructor<CLogicDocument*>("pDoc");

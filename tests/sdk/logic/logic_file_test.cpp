@@ -1,4 +1,5 @@
 #include "engine/reflection/property_type.h"
+#include "engine/reflection/registry.h"
 #include "sdk/logic/block_iterator.h"
 #include "sdk/logic/ho_controller.h"
 #include "sdk/logic/message_persons.h"
@@ -240,6 +241,26 @@ TEST(LogicFile, RefusesWhatDoesNotExist)
         EXPECT_THAT([&] { Read(document, file); }, ThrowsWith<CLogicException>(message));
     }
     EXPECT_THAT([&] { Read(document, std::vector<uint8_t>(8)); }, ThrowsWith<CLogicException>("Invalid logic file ID"));
+}
+
+TEST(LogicFile, KnowsItsControllersByTheirFullNames)
+{
+    RegisterLogic();
+    CLogicDocument document;
+    Reflection::CReflectionRegistry& registry = Reflection::CReflectionRegistry::Instance();
+    const Reflection::CClassDescriptor* base = registry.FindClass("LogicSDK::CLogicBaseController");
+    ASSERT_NE(base, nullptr);
+    // Not flagged abstract: it is only that nothing can make one.
+    EXPECT_FALSE(base->IsAbstract());
+    EXPECT_EQ(base->FindConstructor(Reflection::Arguments(&document)), nullptr);
+    for (const char* name : {"LogicSDK::CLogicNullController", "LogicSDK::CLogicHOController"})
+    {
+        const Reflection::CClassDescriptor* controller = registry.FindClass(name);
+        ASSERT_NE(controller, nullptr) << name;
+        EXPECT_TRUE(controller->IsDerivedFrom(*base)) << name;
+        EXPECT_NE(controller->FindConstructor(Reflection::Arguments(&document)), nullptr) << name;
+    }
+    EXPECT_EQ(registry.FindClass("CLogicHOController"), nullptr);
 }
 
 TEST(LogicFile, SurvivesDamage)
