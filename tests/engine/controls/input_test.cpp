@@ -45,6 +45,35 @@ TEST_F(InputTest, ATickDeliversTheMoveThePressesTheReleasesAndThenTheKeysInOrder
     EXPECT_THAT(probe->types, ElementsAre(MouseMove, MButtonDown, RButtonDown, LButtonUp, KeyDown, Char, KeyUp));
 }
 
+TEST_F(InputTest, KeysAfterOneThatMovedTheFocusGoWhereTheFocusWent)
+{
+    struct CFocusPasser : CProbe
+    {
+        bool MessageHandler(ControlMessage& message) override
+        {
+            const bool handled = CProbe::MessageHandler(message);
+            if (message.type == KeyDown && heir)
+                heir->SetFocus();
+            return handled;
+        }
+        CBaseControl* heir = nullptr;
+    };
+    const auto passer = Add<CFocusPasser>(*dialog, {200, 200, 250, 250}, kTabChild);
+    const auto heir = Add<CProbe>(*dialog, {260, 200, 310, 250}, kTabChild);
+    passer->heir = heir.Get();
+    passer->SetFocus();
+    ASSERT_TRUE(passer->IsFocused());
+    passer->types.clear();
+    heir->types.clear();
+
+    // Down and up within one tick, as a quick tap arrives.
+    Keyboard().OnKeyDown(Key::Return);
+    Keyboard().OnKeyUp(Key::Return);
+    Tick();
+    EXPECT_THAT(passer->types, ElementsAre(KeyDown, KillFocus));
+    EXPECT_THAT(heir->types, ElementsAre(SetFocus, KeyUp));
+}
+
 TEST_F(InputTest, TheCaptureGetsMovesAndReleasesButNotPresses)
 {
     const auto holder = Add<CProbe>(*dialog, {100, 100, 200, 200}, kChild | Style::Border);
