@@ -3,10 +3,16 @@
 #include "game/chapter/part_game.h"
 #include "game/common/game_cursor.h"
 #include "game/menus/completion_sequence.h"
+#include "game/menus/main_menu_resources.h"
 #include "game/menus/menu_scenes.h"
+#include "sdk/place/object_iterator.h"
+#include "sdk/place/place_mesh_object.h"
 #include "sdk/place/place_sprite_node.h"
+#include "sdk/place/place_sprite_object.h"
 #include "tests/game/menus/menu_fixture.h"
+#include "tests/support/chapter/altered_package.h"
 #include "tests/support/walkthrough/walkthrough.h"
+#include "tools/authoring/place/place_writer.h"
 
 using namespace Engine;
 using namespace Testing;
@@ -14,6 +20,20 @@ using Platform::VirtualKey;
 
 namespace
 {
+
+/// Calls `filter` with the filtering switch of every sprite and mesh of the place.
+template <class Filter>
+void ForEachFilter(PlaceSDK::CPlaceDocument& document, Filter filter)
+{
+    for (PlaceSDK::CPlaceObjectIterator it(document); it.Next();)
+    {
+        PlaceSDK::CPlaceObject& object = it.GetCurrent();
+        if (object.GetKind() == PlaceSDK::ObjectKind::Sprite)
+            filter(static_cast<PlaceSDK::CPlaceSpriteObject&>(object).GetStyle().smooth);
+        else if (object.GetKind() == PlaceSDK::ObjectKind::Mesh)
+            filter(static_cast<PlaceSDK::CPlaceMeshObject&>(object).GetStyle().smooth);
+    }
+}
 
 class SelectorTest : public MenuTest
 {
@@ -111,6 +131,25 @@ TEST_F(SelectorTest, NewPlayerBreaksThePictureAndPaintsTheFirstDoorOpen)
     Look("entering");
     EXPECT_EQ(Leave(), MainMenuResult::ChapterIntro);
     EXPECT_TRUE(game.Shows<CPartIntro>());
+}
+
+// The scene is scaled to fit every screen, so a place file that asks for sharp pictures is filtered all the same.
+TEST_F(SelectorTest, TheSceneIsFilteredWhateverItsFileSays)
+{
+    AlteredPackage package(GameRunner::GetGameFolder() + "/DuskWeave.pak");
+    Authoring::CPlaceWriter sharp(package.files.at("place/selector.place"));
+    int pictures = 0;
+    ForEachFilter(sharp.GetDocument(), [&](bool& smooth) {
+        smooth = false;
+        ++pictures;
+    });
+    ASSERT_GT(pictures, 0);
+    game.Overlay().Write("place/selector.place", sharp.ToBytes());
+
+    Start();
+    int sharpLeft = 0;
+    ForEachFilter(Menu().GetFiles().selector->GetDocument(), [&](bool& smooth) { sharpLeft += smooth ? 0 : 1; });
+    EXPECT_EQ(sharpLeft, 0);
 }
 
 TEST_F(SelectorTest, TheFirstChapterIsPlayedFromTheMenuAndCelebratedThere)
