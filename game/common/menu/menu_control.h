@@ -50,6 +50,9 @@ public:
     virtual int32_t GetChildCount() const { return 0; }
     virtual Engine::Controls::CBaseControl* GetChild(int32_t /*index*/) const { return nullptr; }
 
+    /// No menu control answers yes.
+    virtual bool QueryReserved(int32_t /*code*/) const { return false; }
+
     /// The opacity and the scaling with which an opening or closing dialog is drawn.
     virtual float GetEffectAlpha() const { return 1.0f; }
     virtual Engine::CMatrix23 GetEffectTransform(const Engine::CMatrix23& matrix = {}) const { return matrix; }
