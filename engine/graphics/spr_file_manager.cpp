@@ -170,6 +170,9 @@ void SprResourceHolder::Attach(CSprFile& file)
 
 void SprResourceHolder::Unload(const CSprFile& file)
 {
+    // The cache's count goes down even for a load that came through another holder: the caller says a use is over.
+    if (SprFileManager* manager = m_manager.Get())
+        manager->Unload(file);
     const auto load = std::find(m_loads.begin(), m_loads.end(), &file);
     if (load == m_loads.end())
         return;
@@ -177,8 +180,6 @@ void SprResourceHolder::Unload(const CSprFile& file)
     m_loads.erase(load);
     if (std::ranges::find(m_loads, held) == m_loads.end())
         std::erase(m_distinctFiles, held);
-    if (SprFileManager* manager = m_manager.Get())
-        manager->Unload(file);
 }
 
 void SprResourceHolder::Clear()

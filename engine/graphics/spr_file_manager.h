@@ -47,7 +47,7 @@ public:
     /// Enters a file that was built in memory into the cache and holds it like a loaded one.
     void Adopt(CSprFile& file);
 
-    /// Gives one load of the file back.
+    /// Gives one use of the file back to the cache, and one of this holder's loads of it when it has one.
     void Unload(const CSprFile& file);
     void Clear();
 

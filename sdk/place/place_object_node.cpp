@@ -153,10 +153,11 @@ std::vector<CVector2> CPlaceObjectNode::GetCurvePoints() const
     return points;
 }
 
-Scene::CReferenceTarget* CPlaceObjectNode::GetFirstAnimReference() const
+CRefPointer<Scene::CReferenceTarget> CPlaceObjectNode::GetFirstAnimReference() const
 {
     const Scene::CAnimatable* animated = m_object.GetAnimObject();
-    return animated && animated->GetReferenceCount() > 0 ? animated->GetReference(0) : nullptr;
+    return CRefPointer<Scene::CReferenceTarget>(
+        animated && animated->GetReferenceCount() > 0 ? animated->GetReference(0) : nullptr);
 }
 
 void CPlaceObjectNode::Draw(Graphics::CDrawList&, float, float, bool, float) {}

@@ -90,8 +90,8 @@ public:
     /// The control points of the mask or curve in the parent's space.
     std::vector<Engine::CVector2> GetCurvePoints() const;
 
-    /// The first thing that the object's animated object refers to, or null.
-    Engine::Scene::CReferenceTarget* GetFirstAnimReference() const;
+    /// The first thing that the object's animated object refers to, or null. The caller shares it.
+    Engine::CRefPointer<Engine::Scene::CReferenceTarget> GetFirstAnimReference() const;
 
     /// Queues the object, moved by (x, y). Only sprites can be queued.
     virtual void Draw(Engine::Graphics::CDrawList& list, float x, float y, bool ignoreHidden, float alpha);

@@ -219,6 +219,29 @@ TEST_F(PlaceFileTest, ScenesAndSpritesFollowTheTime)
     EXPECT_EQ(file->FindObject("lamp"), nullptr);
 }
 
+TEST_F(PlaceFileTest, TheFirstAnimationReferenceIsShared)
+{
+    layer.Point("still", 0, 0);
+    const SpriteBuilder lamp = layer.Sprite("lamp", kSprites, "blink").Animated();
+    SubScene(place, "slide", 2).Animate(lamp, "Position.X", Linear({{0, 10}, {2, 30}}));
+    auto file = Load();
+    EXPECT_EQ(file->GetObject("still").GetFirstAnimReference(), nullptr);
+
+    const CPlaceObjectNode& node = file->GetObject("lamp");
+    Scene::CReferenceTarget* first = node.GetObject().GetAnimObject()->GetReference(0);
+    const int32_t uses = first->GetStrongCount();
+    auto reference = node.GetFirstAnimReference();
+    EXPECT_EQ(reference.Get(), first);
+    EXPECT_EQ(first->GetStrongCount(), uses + 1);
+
+    const CWeakPointer<Scene::CReferenceTarget> watched(first);
+    file = nullptr;
+    holder = nullptr;
+    EXPECT_TRUE(watched.IsAlive()) << "the caller's share outlives the place file";
+    reference = nullptr;
+    EXPECT_FALSE(watched.IsAlive());
+}
+
 TEST_F(PlaceFileTest, ASceneClassTakesOverOnlyWhileSwitchedOn)
 {
     SceneCodeRegistry::Instance().Add(std::make_unique<RecordingSceneClass>());

@@ -46,6 +46,27 @@ TEST_F(SprFileTest, HoldersShareAFileUntilTheLastLetsGo)
     EXPECT_EQ(graphics->GetTextureManager().GetTextureCount(), 0);
 }
 
+TEST_F(SprFileTest, AnUnloadGivesAUseBackWhicheverHolderLoadedTheFile)
+{
+    writer.AddFrame("dot", Picture(2, 2, kRed));
+    const auto file = SaveAndLoad();
+    auto other = MakeRef<SprResourceHolder>(*graphics);
+    other->Load("spr/test.spr");
+    const auto stranger = MakeRef<SprResourceHolder>(*graphics);
+    stranger->Unload(*file);
+    EXPECT_EQ(cache.GetLoadCount("spr/test.spr"), 1);
+    EXPECT_TRUE(stranger->GetFiles().empty());
+    EXPECT_EQ(other->GetFiles().size(), 1u);
+
+    other = nullptr;
+    EXPECT_TRUE(cache.IsEmpty());
+    holder->Clear();
+    EXPECT_TRUE(cache.IsEmpty());
+    EXPECT_TRUE(holder->GetFiles().empty());
+    EXPECT_EQ(holder->Load("spr/test.spr"), SaveAndLoad()) << "a file read again is cached again";
+    EXPECT_EQ(cache.GetLoadCount("spr/test.spr"), 2);
+}
+
 TEST_F(SprFileTest, FailuresNameTheFileAndCacheNothing)
 {
     content.Write("bad.spr", "not a sprite file");
