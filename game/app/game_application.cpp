@@ -32,6 +32,8 @@ constexpr uint64_t kEnoughPhysicalMemory = 512 << 20;
 constexpr int32_t kEnoughVideoMemory = 230 << 20;
 constexpr int kColorBits = 32;
 constexpr double kFirstLoadSeconds = 1.0;
+/// Made once for every screen; the first titles the loading screen.
+constexpr std::string_view kSharedFonts[] = {"loading_chapter", "large", "medium-green", "medium"};
 
 bool IsMachineShortOfMemory()
 {
@@ -165,7 +167,9 @@ void CGameApplication::LoadSharedResources()
     m_commonSprites = m_spriteHolder->LoadSprites("spr/common.spr");
     m_fontSprites = m_spriteHolder->LoadSprites("spr/fonts.spr");
     m_fontSprites->SetResident(true);
-    m_loadingDisplay.SetTitleFont(CreateFont("loading_chapter"));
+    for (const std::string_view font : kSharedFonts)
+        m_fonts.push_back(CreateFont(font));
+    m_loadingDisplay.SetTitleFont(m_fonts.front());
     m_commonSounds = GetSoundPart("common");
     m_commonSounds->Update(true);
 
@@ -183,6 +187,7 @@ void CGameApplication::Exit()
     m_miniGame.Reset();
     m_screen.Reset();
     m_loadingDisplay.SetTitleFont(nullptr);
+    m_fonts.clear();
     m_commonSprites.Reset();
     m_fontSprites.Reset();
     m_spriteHolder.Reset();

@@ -157,4 +157,5 @@ private:
 
     Engine::CRefPointer<CPart> m_screen;
     Engine::CRefPointer<MiniGameBase> m_miniGame;
+    std::vector<Engine::CRefPointer<Engine::Graphics::CFont>> m_fonts;
 };
