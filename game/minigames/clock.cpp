@@ -19,8 +19,6 @@ namespace
 
 constexpr std::string_view kTurningSound = "chapter1_location2_hourhand";
 constexpr int32_t kMostNotches = 3600;
-/// A hand dropped within this many radians past the top is shown there, whatever its notch.
-constexpr float kTopTolerance = 0.05f;
 constexpr float kSelectedAlpha = 0.5f;
 
 float WrapAngle(float angle)
@@ -126,7 +124,8 @@ void CMiniGameClock::DropHand(int index)
     Hand& hand = m_hands[index];
     const float dropped = WrapAngle(GetShownAngle(index));
     hand.notch = FindNearestNotch(dropped);
-    hand.angle = dropped < kTopTolerance ? 0 : GetNotchAngle(hand.notch);
+    // Shown, and hit, where it stands: on a fine dial a drop just past the top may belong to the next notch.
+    hand.angle = GetNotchAngle(hand.notch);
     hand.solved = m_start.canComplete && hand.notch == hand.answer;
     if (hand.solved && m_glimFile)
         SpawnEffect(*m_glimFile, FormatString("%i", index + 1), hand.effectPosition);

@@ -55,6 +55,21 @@ TEST_F(ClockTest, HandsSnapToTheNearestNotchAndLockOnTheirOwn)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+TEST_F(ClockTest, AHandDroppedJustPastTheTopStandsOnItsNotch)
+{
+    // A hundred notches, 0.0628 rad apart: 0.045 rad past the top is nearer notch 1 than the top.
+    Tune("place_chapter1_puzzle-clock_place_num_hours", "100");
+    Open(setup);
+    const CPoint center(440, 278);
+    const auto at = [&](float angle) { return center + CPoint::FromVector2(CVector2(0, -120).Rotated(angle)); };
+    player.Drag(at(0), at(0.045f));
+    EXPECT_EQ(Puzzle().GetNotch(0), 1);
+
+    // Ten notches further on from where it stands, not from the top.
+    player.Drag(at(0.03f), at(0.03f + 0.6283f));
+    EXPECT_EQ(Puzzle().GetNotch(0), 11);
+}
+
 TEST_F(ClockTest, NeedsNoParticleFile)
 {
     setup.glimFile.clear();
