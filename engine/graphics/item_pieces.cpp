@@ -267,6 +267,9 @@ void ExpandParts(const DrawItem& item, const UprightLimits& limits, const PieceS
     {
         const SprSDK::CSpritePart& part = frame->parts[index];
         const auto [columnSpan, rowSpan] = spansOf(part, across, down);
+        // A window may hold billions of rows and no column, or the other way round.
+        if (columnSpan.Count() == 0 || rowSpan.Count() == 0)
+            continue;
         for (auto row = static_cast<int>(rowSpan.first); row < rowSpan.end; ++row)
             for (auto column = static_cast<int>(columnSpan.first); column < columnSpan.end; ++column)
             {

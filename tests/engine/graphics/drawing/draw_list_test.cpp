@@ -6,6 +6,7 @@
 #include "tests/engine/graphics/drawing/drawing_fixture.h"
 #include "tests/support/captured_log.h"
 
+#include <chrono>
 #include <cstring>
 #include <numeric>
 
@@ -256,6 +257,22 @@ TEST_F(DrawListTest, AWindowOfMillionsOfTilesDrawsWhatShowsOrIsRefused)
         ++refusals;
     EXPECT_EQ(refusals, 2) << text;
     EXPECT_THAT(text, testing::HasSubstr("sprite name = 'whole'"));
+}
+
+TEST_F(DrawListTest, AWindowOfBillionsOfRowsAndNoColumnEndsAtOnce)
+{
+    const CDrawParams& large = file->GetAnimSprite("large");
+    const auto start = std::chrono::steady_clock::now();
+    const Picture picture = graphics.Render([&] {
+        for (int i = 0; i < 8; ++i)
+        {
+            list.Draw(large.At(0, 0).Cropped({0, 0, 0, 1e30f}).WithFlags(DrawFlag::TileY));
+            list.Draw(large.At(0, 0).Cropped({0, 0, 1e30f, 0}).WithFlags(DrawFlag::TileX));
+        }
+    });
+    // Visiting every row would take seconds an item.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(BoundsOfDrawing(picture).IsEmpty());
 }
 
 TEST_F(DrawListTest, ItemsWithNothingToShowDrawNothing)
