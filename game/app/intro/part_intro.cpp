@@ -74,6 +74,9 @@ void CPartIntro::ReadSubscenes()
 {
     CXMLFile document;
     const CXMLNode& root = document.Load("xml/intro.xml");
+    // The format demands the scale, though nothing plays by it. A document without the element is taken as it is.
+    if (const CXMLNode* params = root.FindNextChild("params"))
+        params->GetAttributes().Get("scaleamount").GetFloatValue();
     if (const CXMLNode* list = root.FindNextChild(FormatString("subscenes%d", m_chapter + 1)))
         for (const CXMLNode* element : list->FindChildren("subscene"))
             m_subscenes.emplace_back(element->GetAttributes(), m_chapter + 1, *m_placeHolder);

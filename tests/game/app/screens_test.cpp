@@ -164,6 +164,17 @@ TEST_F(ScreensTest, AnIntroNamesTheSubSceneThatItLacks)
                 testing::ThrowsMessage<CException>(HasSubstr("absent")));
 }
 
+TEST_F(ScreensTest, AnIntroRefusesAFaultyScale)
+{
+    for (const auto& [params, message] : {std::pair("<params/>", "Can't find attribute 'scaleamount'"),
+                                          {"<params scaleamount='wide'/>", "Can't parse 'wide'"}})
+    {
+        game.Overlay().Write("xml/intro.xml", FormatString("<intro>%s<subscenes3/></intro>", params).AsView());
+        EXPECT_THAT([this] { game.Start("move_to_intro='1' move_to_game_chapter='3'"); },
+                    testing::ThrowsMessage<CException>(HasSubstr(message)));
+    }
+}
+
 TEST_F(ScreensTest, EveryBundledIntroShowsAllItsSlides)
 {
     game.Start("move_to_scroller='1'");
