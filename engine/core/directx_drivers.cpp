@@ -76,14 +76,13 @@ void CDirectXDrivers::D3D8Done()
 
 bool CDirectXDrivers::DSInit()
 {
-    const bool first = m_sound.users == 0;
-    const bool opened = m_sound.AddUser();
-    if (first)
-    {
-        const DeviceResult result = opened ? DeviceResult::Ok : DeviceResult::NoSoundDriver;
-        CLog::Instance().WriteLine("DirectSoundCreate(...) : %s", DXErrorName(result));
-    }
-    return opened;
+    // Opening the device is the whole start here: a device that will not open has said so as a failed load, and no
+    // sound object was ever made to report on.
+    if (!m_sound.AddUser())
+        return false;
+    if (m_sound.users == 1)
+        CLog::Instance().WriteLine("DirectSoundCreate(...) : %s", DXErrorName(DeviceResult::Ok));
+    return true;
 }
 
 void CDirectXDrivers::DSDone()

@@ -27,3 +27,19 @@ TEST(DirectXDrivers, SharesTheSoundDeviceUntilItsLastUserIsDone)
     drivers.DSDone();
     EXPECT_THAT(log.Text(), HasSubstr("m_pDS->Release() : 0"));
 }
+
+TEST(DirectXDrivers, AMissingSoundDeviceIsOnlyAFailedLoadAndIsTriedAgain)
+{
+    Testing::ManualSoundDevice device;
+    device.Unplug();
+    const Testing::CapturedLog log;
+    CDirectXDrivers drivers;
+    EXPECT_FALSE(drivers.DSInit());
+    EXPECT_FALSE(drivers.DSInit());
+    drivers.DSDone();
+
+    const std::string text = log.Text();
+    const std::string failure = "LoadLibrary(\"dsound.dll\") : FAILED";
+    EXPECT_NE(text.find(failure), text.rfind(failure)) << text;
+    EXPECT_THAT(text, AllOf(Not(HasSubstr("DirectSoundCreate")), Not(HasSubstr("Release"))));
+}
