@@ -26,8 +26,9 @@ void CMiniGamePuzzle::Start()
 {
     MiniGameBase::Start();
     const PlaceChecks place = Checked();
-    for (int number = 1; number == 1 || place.Layer("objects_start").FindObject(FormatString("line%d", number));
-         ++number)
+    place.Layer("objects_win");
+    // Without a first line the board is empty, and only the frame's buttons can end the game.
+    for (int number = 1; place.Layer("objects_start").FindObject(FormatString("line%d", number)); ++number)
     {
         const CString name = FormatString("line%d", number);
         m_lines.emplace_back(place.Sprite("objects_start", name));

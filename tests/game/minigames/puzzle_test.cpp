@@ -54,6 +54,16 @@ TEST_F(PuzzleTest, ALineChangesPlacesOnlyWithOneWhoseMiddleItCovers)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+TEST_F(PuzzleTest, ABoardWithoutLinesCanOnlyBeClosedOrSkipped)
+{
+    ShortenLayer(setup.placeFile, "objects_start", 0);
+    Open(setup);
+    player.Click({440, 278});
+    player.Click({98, 278});
+    EXPECT_FALSE(Puzzle().IsCompleted());
+    ExpectCloseAndSkipToWork();
+}
+
 TEST_F(PuzzleTest, FaultyContentIsRefused)
 {
     EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
