@@ -12,6 +12,7 @@ namespace
 {
 
 constexpr float kOutlineTolerance = 2.0f;
+constexpr std::string_view kPlaceObject = "place_object";
 
 /// The first child of a group that directly follows the object, or null.
 CPlaceObjectNode* FindSecondObject(const CPlaceLayerNode& layer, const CPlaceObjectNode& object)
@@ -26,18 +27,35 @@ CPlaceObjectNode* FindSecondObject(const CPlaceLayerNode& layer, const CPlaceObj
     return next.IsGroup() && next.GetChildren().GetCount() > 0 ? &*next.GetChildren().begin() : nullptr;
 }
 
-Trophy ReadTrophy(const CXMLAttrList& attributes, const PlaceFileManager& places)
+void PlaceTrophy(Trophy& trophy, std::string_view path, const PlaceFileManager& places)
 {
-    const PlaceObjectName name = ParsePlaceObjectName(attributes.Get("place_object").GetValue());
+    const PlaceObjectName name = ParsePlaceObjectName(path);
     const CPlaceLayerNode& layer = places.Find(name.file)->GetLayer(name.layer);
-
-    Trophy trophy;
     trophy.object = &layer.GetObject(name.object).AsSpriteObject();
     trophy.secondObject = FindSecondObject(layer, *trophy.object);
-    trophy.id = attributes.GetIntOr("ID", 0);
-    trophy.cost = attributes.GetIntOr("cost", 0);
-    trophy.title = attributes.GetValueOrEmpty("title");
-    trophy.hint = attributes.GetValueOrEmpty("hint");
+}
+
+Trophy ReadTrophy(const CXMLAttrList& attributes, const PlaceFileManager& places)
+{
+    // Taken in the element's order, so that of two faults the first one written is reported.
+    Trophy trophy;
+    for (const CXMLAttr& attribute : attributes)
+    {
+        const CString& key = attribute.GetName();
+        if (key == kPlaceObject)
+            PlaceTrophy(trophy, attribute.GetValue(), places);
+        else if (key == "ID")
+            trophy.id = attribute.GetIntValue();
+        else if (key == "cost")
+            trophy.cost = attribute.GetIntValue();
+        else if (key == "title")
+            trophy.title = attribute.GetValue();
+        else if (key == "hint")
+            trophy.hint = attribute.GetValue();
+    }
+    // The room draws and hits every trophy through its object. The lookup throws, naming the attribute.
+    if (!trophy.object)
+        static_cast<void>(attributes.Find(kPlaceObject));
 
     trophy.bounds = trophy.object->GetWorldBounds();
     trophy.outline = trophy.object->GetWorldSpline().Flatten(kOutlineTolerance);

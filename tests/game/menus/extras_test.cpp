@@ -181,6 +181,8 @@ TEST_F(TrophyRoomTest, FaultyListIsReported)
         {"<note/><trophy place_object='owl'/>", "Incorrect place object name 'owl'"},
         {"<trophy place_object='place/attic.place:trophies:owl'/>", "Couldn't find place file 'place/attic.place'"},
         {"<trophy place_object='place/trophyroom.place:trophies:owl' cost='two'/>", "Can't parse 'two' as int"},
+        {"<trophy cost='two' place_object='place/attic.place:trophies:owl'/>", "Can't parse 'two' as int"},
+        {"<trophy place_object='place/attic.place:trophies:owl' cost='two'/>", "Couldn't find place file"},
     };
     for (const auto& [element, message] : cases)
     {
