@@ -1,4 +1,5 @@
 #include "engine/core/format.h"
+#include "engine/core/string_reading.h"
 #include "tests/support/matchers.h"
 
 using namespace Engine;
@@ -41,6 +42,35 @@ TEST(String, EditsStayInsideTheText)
     EXPECT_EQ(text.FindChar('a', 6), -1);
     text.Delete(0, 99);
     EXPECT_EQ(text.CStr(), nullptr);
+}
+
+TEST(String, ReadsLinesEndedByEitherBreakOrBoth)
+{
+    // "one" CR LF "two" CR "three" LF LF "four" LF CR "five": 5 + 4 + 6 + 1 + 5 + 1 + 4 characters.
+    const CString text = "one\r\ntwo\rthree\n\nfour\n\rfive";
+    const std::pair<const char*, int> lines[] = {{"one", 5},   {"two", 9}, {"three", 15}, {"", 16},
+                                                 {"four", 21}, {"", 22},   {"five", 26},  {"", 26}};
+    int position = 0;
+    for (const auto& [line, next] : lines)
+    {
+        EXPECT_EQ(ReadLine(text, position), line) << next;
+        EXPECT_EQ(position, next);
+    }
+
+    position = 0;
+    EXPECT_EQ(ReadLine(CString(), position), "");
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(ReadLine(CWString(u"x\r\ny"), position).AsView(), u"x");
+    EXPECT_EQ(position, 3);
+}
+
+TEST(String, TakesTheTextUpToTheNextColon)
+{
+    const CString name = "place/hall.place:props:lamp";
+    const std::pair<int, const char*> cases[] = {{0, "place/hall.place"}, {17, "props"}, {23, "lamp"}, {27, ""}};
+    for (const auto& [start, expected] : cases)
+        EXPECT_EQ(MidToColon(name, start), expected) << start;
+    EXPECT_EQ(MidToColon(CString(), 0), "");
 }
 
 TEST(String, TheNilStringIsANullPointerToTheCStringComparisons)
