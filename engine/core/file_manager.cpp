@@ -67,12 +67,28 @@ bool CFile::OpenEntry(const std::shared_ptr<const CPakFile>& package, const PakE
     if (!mapped.empty() && size_t{entry.offset} + entry.size <= mapped.size())
         m_active = &m_memory.emplace(mapped.subspan(entry.offset, entry.size));
     else if (OpenOnDisk(package->GetPath()))
-        m_active = &m_range.emplace(*m_disk, static_cast<int32_t>(entry.size), static_cast<int32_t>(entry.offset));
+        OpenRange(entry);
     else
         return false;
 
     m_package = package;
     return true;
+}
+
+void CFile::OpenRange(const PakEntry& entry)
+{
+    // A size beyond 31 bits would read as "to the end"; as the largest one it is refused like any other that the
+    // package cannot hold.
+    const auto size = static_cast<int32_t>(std::min<uint32_t>(entry.size, INT32_MAX));
+    try
+    {
+        m_active = &m_range.emplace(*m_disk, size, static_cast<int32_t>(entry.offset));
+    }
+    catch (const CException&)
+    {
+        Close();
+        throw;
+    }
 }
 
 CFileManager& CFileManager::Instance()

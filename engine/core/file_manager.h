@@ -23,7 +23,8 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    /// Writes a line to the log when the file cannot be opened.
+    /// Writes a line to the log when the file cannot be opened. Throws CException for a package entry that claims more
+    /// bytes than its package holds.
     bool Open(std::string_view name);
     /// For loaders that cannot go on without the file: throws CException as well.
     void OpenOrThrow(std::string_view name);
@@ -50,6 +51,8 @@ private:
 
     bool OpenOnDisk(std::string_view path);
     bool OpenEntry(const std::shared_ptr<const CPakFile>& package, const PakEntry& entry);
+    /// Throws CException, leaving the file closed, for an entry that the package cannot hold.
+    void OpenRange(const PakEntry& entry);
 
     std::shared_ptr<const CPakFile> m_package;
     Platform::FileHandle m_handle;

@@ -11,10 +11,12 @@ namespace Engine
 namespace
 {
 
+/// Only where an entry begins is judged here: one that claims more than the file holds spoils itself alone, and says so
+/// when it is opened.
 bool IsSound(const PakEntry& entry, int64_t dataStart, int64_t dataEnd)
 {
     const bool nameEnds = std::ranges::find(entry.name, '\0') != std::end(entry.name);
-    return nameEnds && entry.offset >= dataStart && int64_t{entry.offset} + entry.size <= dataEnd;
+    return nameEnds && entry.offset >= dataStart && entry.offset <= dataEnd;
 }
 
 } // namespace

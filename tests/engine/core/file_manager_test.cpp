@@ -1,4 +1,5 @@
 #include "engine/core/archive.h"
+#include "engine/core/pak_format.h"
 #include "engine/core/path.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/content_folder.h"
@@ -6,6 +7,7 @@
 #include "tests/support/matchers.h"
 #include "tools/authoring/package/package_writer.h"
 
+#include <cstring>
 #include <numeric>
 
 using namespace Engine;
@@ -132,8 +134,7 @@ TEST_F(FileManagerTest, SaysWhyAPackageIsRefused)
         {15, 1, 0x7F, "Corrupted file index!"},
         {16, 65, 'x', "Corrupted file index!"},
         {81, 1, 88, "Corrupted file index!"},
-        {85, 1, 3, "Corrupted file index!"},
-        {85, 4, 0xFF, "Corrupted file index!"},
+        {81, 1, 92, "Corrupted file index!"},
     };
     Testing::CapturedLog log;
     for (const auto& damage : cases)
@@ -145,6 +146,38 @@ TEST_F(FileManagerTest, SaysWhyAPackageIsRefused)
     }
     EXPECT_FALSE(files.AddPakFile(elsewhere.Path("none.pak")));
     EXPECT_THAT(log.Take(), HasSubstr("none.pak' : Can't open file"));
+}
+
+TEST_F(FileManagerTest, AnEntryTooLongForItsPackageSpoilsOnlyItself)
+{
+    constexpr size_t kIndexStart = 16;
+    constexpr size_t kSizeInEntry = 69;
+    for (const bool substituted : {false, true})
+    {
+        CPackageWriter writer({.substituteEntries = substituted});
+        writer.Add("a.txt", "first");
+        writer.Add("b.txt", "second");
+        std::vector<uint8_t> package = writer.ToBytes();
+        const std::string_view bytes(reinterpret_cast<const char*>(package.data()), package.size());
+        const size_t entry = bytes.find("b.txt");
+        ASSERT_EQ((entry - kIndexStart) % PakEntry::kStoredSize, 0u);
+        uint32_t offset = 0;
+        std::memcpy(&offset, &package[entry + PakEntry::kMaxNameLength + 1], sizeof offset);
+
+        for (const uint32_t size : {static_cast<uint32_t>(package.size() - offset + 1), UINT32_MAX})
+        {
+            std::memcpy(&package[entry + kSizeInEntry], &size, sizeof size);
+            files.Reset();
+            ASSERT_TRUE(files.AddPakFile(elsewhere.Write("long.pak", package))) << substituted;
+            EXPECT_EQ(Read("a.txt"), "first");
+
+            CFile file;
+            const std::string message = fmt::format("Requested size is invalid ({} < {})", package.size() - offset,
+                                                    std::min<uint32_t>(size, INT32_MAX));
+            EXPECT_THAT([&] { file.Open("b.txt"); }, Testing::ThrowsWith(message)) << substituted;
+            EXPECT_FALSE(file.IsOpen());
+        }
+    }
 }
 
 TEST_F(FileManagerTest, SurvivesDamagedPackages)
