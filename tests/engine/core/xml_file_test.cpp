@@ -3,6 +3,8 @@
 #include "tests/support/damage.h"
 #include "tests/support/matchers.h"
 
+#include <limits>
+
 using namespace Engine;
 using Testing::ThrowsWith;
 
@@ -91,8 +93,22 @@ TEST(Xml, TypedReadsTakeTheWholeValue)
     for (const char* text : {"", " ", "12px", "12 ", "0x10", "1.0", "+-1"})
         EXPECT_THAT([&] { CXMLAttr("", text).GetIntValue(); }, ThrowsWith("as int value")) << text;
 
-    EXPECT_EQ(CXMLAttr("", " -.5e1").GetFloatValue(), -5.0f);
-    for (const char* text : {"", "1,5", "1f"})
+    const struct
+    {
+        const char* text;
+        float value;
+    } floats[] = {
+        {" -.5e1", -5.0f},
+        {"0x1.8p1", 3.0f},
+        {"-0X10", -16.0f},
+        {"1e400", std::numeric_limits<float>::infinity()},
+        {"-1e99999", -std::numeric_limits<float>::infinity()},
+        {"1e-400", 0.0f},
+        {"INF", std::numeric_limits<float>::infinity()},
+    };
+    for (const auto& [text, value] : floats)
+        EXPECT_EQ(CXMLAttr("", text).GetFloatValue(), value) << text;
+    for (const char* text : {"", "1,5", "1f", "0x", "0x-1", "+-1", "--1"})
         EXPECT_THAT([&] { CXMLAttr("", text).GetFloatValue(); }, ThrowsWith("as float value")) << text;
 
     EXPECT_TRUE(CXMLAttr("", "oN").GetBoolValue());
