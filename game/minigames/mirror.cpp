@@ -61,9 +61,12 @@ void CMiniGameMirror::Scatter(const std::vector<CVector2>& places)
         while (used[place]);
         used[place] = true;
 
+        // A shard wider or taller than the board starts against its top left edge.
         const CPoint half = piece.GetSize() / 2;
-        const CPoint center =
-            LimitPosition(CPoint::FromVector2(places[place]), m_board.TopLeft() + half, m_board.BottomRight() - half);
+        const CPoint low = m_board.TopLeft() + half;
+        const CPoint high = m_board.BottomRight() - half;
+        const CPoint wanted = CPoint::FromVector2(places[place]);
+        const CPoint center(std::max(low.x, std::min(wanted.x, high.x)), std::max(low.y, std::min(wanted.y, high.y)));
         piece.position = center - piece.GetObject().GetObject().GetScreenSize() / 2;
     }
 }

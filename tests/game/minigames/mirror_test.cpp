@@ -54,6 +54,20 @@ TEST_F(MirrorTest, AShardSnapsBelowTenPixelsAndThenStays)
     EXPECT_EQ(mirror.GetPieces().back().position, CPoint(28, 28)) << "The board's corner";
 }
 
+TEST_F(MirrorTest, ShardsLargerThanTheBoardStartAtItsCorner)
+{
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+        place.Object("rect").Get().GetTransform().size = CVector3(20, 20, 0);
+    });
+    Open(kSetup);
+    const CPoint corner = player.Place().GetLayer("background").GetObject("rect").GetPixelRect().TopLeft();
+    for (const CMirrorPiece& shard : player.Game<CMiniGameMirror>().GetPieces())
+    {
+        EXPECT_NEAR(shard.position.x, corner.x, 1);
+        EXPECT_NEAR(shard.position.y, corner.y, 1);
+    }
+}
+
 TEST_F(MirrorTest, NamesTheLayerThatIsShort)
 {
     const auto intact = package.files;
