@@ -229,6 +229,48 @@ TEST_F(MeshModifierTest, NoiseSparesAVertexOfNoWeightAndCopesWithACrossedOutline
     EXPECT_NE(Apply(noise, 3)[1].GetPosition(), weights.GetPosition(1));
 }
 
+TEST_F(MeshModifierTest, NoiseReportsAnOutlineThatLeavesItsBoxOnce)
+{
+    constexpr std::string_view kReport = "Mesh modifier spline in mesh object 'mesh' is out of range";
+    auto& noise = Add<CPlaceMeshSplineNoiseModifier>();
+    const auto& reports = dynamic_cast<const CErrorCollector&>(place.GetDocument().GetReporter());
+    const auto countReports = [&] {
+        int count = 0;
+        for (size_t at = reports.GetText().find(kReport); at != std::string::npos;
+             at = reports.GetText().find(kReport, at + 1))
+            ++count;
+        return count;
+    };
+    const auto reportsFor = [&](float handleX, float lastX) {
+        CSpline outline;
+        outline.AddCorner({0, 0, 0});
+        outline.AddPoint({.position = {1, 0, 0}, .inHandle = {1, 0, 0}, .outHandle = {handleX, 0.5f, 0}});
+        outline.AddCorner({lastX, 1, 0});
+        noise.GetMeshObject().SetSpline(outline);
+        const auto before = countReports();
+        noise.Validate();
+        return countReports() - before;
+    };
+
+    // A 2048th of the box is allowed beyond each edge.
+    EXPECT_EQ(reportsFor(1.0004f, 1), 0);
+    EXPECT_EQ(reportsFor(1.001f, 1), 1);
+    EXPECT_EQ(reportsFor(1.001f, -0.001f), 1);
+    EXPECT_EQ(reportsFor(0.5f, -0.0004f), 0);
+}
+
+TEST_F(MeshModifierTest, NoiseMirrorsTheOutlineOfAFlippedMesh)
+{
+    const MeshBuilder mesh = place.Layer("room").Mesh("mesh").Box(0, 0, 100, 100).FlipX();
+    mesh.Mask({{20, 10}, {20, 90}, {60, 90}});
+    auto& noise = mesh.AddModifier<CPlaceMeshSplineNoiseModifier>();
+    noise.strenghtX = noise.strenghtY = 0;
+    EXPECT_THAT(Apply(noise), testing::Contains(LiesAt(0.8f, 0.1f)));
+    EXPECT_THAT(Apply(noise), testing::Contains(LiesAt(0.4f, 0.9f)));
+    for (const MeshVertex& vertex : Apply(noise))
+        EXPECT_FLOAT_EQ(vertex.u, vertex.x);
+}
+
 TEST_F(MeshModifierTest, ReadsOldAndCurrentChunks)
 {
     const auto& ripple = FromChunk<CPlaceMeshRippleModifier>(0xE934, 0x102, 3, 4, 0.1f, 0.2f, 5.0f, 6.0f, 7.0f, 8.0f);
