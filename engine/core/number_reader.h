@@ -25,4 +25,9 @@ bool ParseFloatToken(std::string_view text, std::size_t& position, float& result
 /// As ParseFloatToken, computed in extended precision.
 bool ParseDoubleToken(std::string_view text, std::size_t& position, double& result);
 
+/// A number as the C library's strtod reads one in the "C" locale: blanks, a sign, then a decimal number with an
+/// optional exponent, a hexadecimal one ("0x1.8p1"), infinity or NaN. A value beyond a double's range gives infinity,
+/// one too small for it 0 or the nearest subnormal.
+bool ParseCNumber(std::string_view text, std::size_t& position, double& result);
+
 } // namespace Engine

@@ -1,10 +1,10 @@
 #include "engine/core/xml_attribute.h"
 
 #include "engine/core/exception.h"
+#include "engine/core/number_reader.h"
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 
 namespace Engine
 {
@@ -23,46 +23,6 @@ std::errc ParseWhole(std::string_view text, Number& number)
         text.remove_prefix(1);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return end == text.data() + text.size() ? error : std::errc::invalid_argument;
-}
-
-/// The forms of the C library's strtod, in the "C" locale whatever the user's: decimal or hexadecimal ("0x1.8p1"),
-/// infinity and NaN. A value beyond a double's range reads as infinity, one too small for it as 0 or the nearest
-/// subnormal.
-bool ParseWholeReal(std::string_view text, double& number)
-{
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+'))
-        text.remove_prefix(1);
-    const bool hexadecimal = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    if (hexadecimal)
-        text.remove_prefix(2);
-    if (text.starts_with('-') || text.starts_with('+'))
-        return false;
-
-    const char* const first = text.data();
-    const char* const last = first + text.size();
-    const std::chars_format format = hexadecimal ? std::chars_format::hex : std::chars_format::general;
-    double magnitude = 0.0;
-    const auto [end, error] = std::from_chars(first, last, magnitude, format);
-    if (end != last || (error != std::errc() && error != std::errc::result_out_of_range))
-        return false;
-    if (error == std::errc::result_out_of_range)
-    {
-        long double wide = 0.0L;
-        if (std::from_chars(first, last, wide, format).ec == std::errc())
-        {
-            magnitude = static_cast<double>(wide);
-        }
-        else
-        {
-            const size_t exponent = text.find_last_of(hexadecimal ? "pP" : "eE");
-            const bool tiny = exponent != text.npos && text.substr(exponent + 1).starts_with('-');
-            magnitude = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-        }
-    }
-    number = negative ? -magnitude : magnitude;
-    return true;
 }
 
 } // namespace
@@ -90,7 +50,8 @@ int32_t CXMLAttr::GetIntValue() const
 bool CXMLAttr::TryGetFloatValue(float& value) const
 {
     double parsed = 0.0;
-    if (!ParseWholeReal(m_value, parsed))
+    std::size_t end = 0;
+    if (!ParseCNumber(m_value, end, parsed) || end != static_cast<std::size_t>(m_value.Length()))
         return false;
     value = static_cast<float>(parsed);
     return true;

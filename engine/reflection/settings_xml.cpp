@@ -33,13 +33,37 @@ Number LeadingNumber(std::string_view text, Base... base)
     return value;
 }
 
+/// The hexadecimal digits at the start, most significant first; only the lowest 32 bits of a longer number are kept.
+unsigned int ReadHexDigits(std::string_view text)
+{
+    constexpr unsigned int kDigitBits = 4;
+    unsigned int value = 0;
+    for (const char character : text)
+    {
+        unsigned int digit = 0;
+        if (std::from_chars(&character, &character + 1, digit, 16).ec != std::errc())
+            break;
+        value = value << kDigitBits | digit;
+    }
+    return value;
+}
+
+/// As the C library's atof: the number at the start, whatever follows it; 0 when there is none.
+double LeadingReal(std::string_view text)
+{
+    double value = 0.0;
+    std::size_t position = 0;
+    ParseCNumber(text, position, value);
+    return value;
+}
+
 /// The last number stands for the channels that are left out.
 CColor ReadColor(std::string_view text)
 {
     CColor color;
     for (float* channel : {&color.r, &color.g, &color.b, &color.a})
     {
-        *channel = static_cast<float>(LeadingNumber<double>(text) / 255.0);
+        *channel = static_cast<float>(LeadingReal(text) / 255.0);
         if (const std::size_t comma = text.find(','); comma != std::string_view::npos)
             text.remove_prefix(comma + 1);
     }
@@ -49,11 +73,11 @@ CColor ReadColor(std::string_view text)
 CValue ReadValue(std::string_view text)
 {
     if (Contains(text, "."))
-        return CValue(static_cast<float>(LeadingNumber<double>(text)));
+        return CValue(static_cast<float>(LeadingReal(text)));
     if (Contains(text, ","))
         return CValue(ReadColor(text));
     if (Contains(text, kHexPrefix))
-        return CValue(LeadingNumber<unsigned int>(text.substr(text.find(kHexPrefix) + kHexPrefix.size()), 16));
+        return CValue(ReadHexDigits(text.substr(text.find(kHexPrefix) + kHexPrefix.size())));
     return CValue(LeadingNumber<int>(text));
 }
 

@@ -3,6 +3,8 @@
 #include "engine/reflection/settings.h"
 #include "tests/support/matchers.h"
 
+#include <limits>
+
 namespace Engine
 {
 namespace
@@ -22,13 +24,18 @@ TEST(Settings, TheTextDecidesTheType)
 {
     const CSettings settings =
         Load(R"(<game><values count=" -12x" time="2.5e1" both="1.5, 2" mask="0xFf00aB01" bare="0x"
-                                         tint="255, 0, 51, 102" grey="0,255,51" word="on"/><more late="1"/></game>)");
+                                         tint="255, 0, 51, 102" grey="0,255,51" word="on" hex=" 0x1.8p1s"
+                                         huge="-1.5e400" haze="0x1.8p1, 0.5" long="0x123456789"/><more late="1"/></game>)");
     EXPECT_EQ(settings.GetInt("count"), -12);
     EXPECT_EQ(settings.GetInt("word"), 0);
     EXPECT_EQ(settings.GetFloat("time"), 25.0f);
     EXPECT_EQ(settings.GetFloat("both"), 1.5f);
+    EXPECT_EQ(settings.GetFloat("hex"), 3.0f);
+    EXPECT_EQ(settings.GetFloat("huge"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(settings.GetFloat("haze"), 3.0f);
     EXPECT_EQ(settings.Get<unsigned>("mask"), 0xFF00AB01u);
     EXPECT_EQ(settings.Get<unsigned>("bare"), 0u);
+    EXPECT_EQ(settings.Get<unsigned>("long"), 0x23456789u);
     EXPECT_EQ(settings.Get<CColor>("tint"), (CColor{1.0f, 0.0f, 0.2f, 0.4f}));
     EXPECT_EQ(settings.Get<CColor>("grey"), (CColor{0.0f, 1.0f, 0.2f, 0.2f}));
 
