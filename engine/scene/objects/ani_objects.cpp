@@ -24,11 +24,15 @@ Class<T> PlaceObjectClass(std::string_view name)
 
 void RegisterBases()
 {
-    Class<CAniMeshBaseModifier>("CAniMeshBaseModifier").Base<CAnimatable>();
+    // The common base is never named, neither in data nor in a base list, but a boxed pointer to any animated object
+    // converts to it on the way to the animatable.
+    Class<CAniObjectBase>().UnlistedBase<CAnimatable>();
+    Class<CAniMeshBaseModifier>("CAniMeshBaseModifier").UnlistedBase<CAniObjectBase>().Base<CAnimatable>();
     Class<CAniMeshModifierList>("CAniMeshModifierList").Base<CAnimatable>();
 
     using T = CAniPlaceBaseObject;
     Class<T>("CAniPlaceBaseObject")
+        .UnlistedBase<CAniObjectBase>()
         .Base<CAnimatable>()
         .Property("Angle", &T::GetAngle, &T::SetAngle)
         .Property("Position", &T::GetPosition, &T::SetPosition)

@@ -103,6 +103,29 @@ TEST_F(AnimatedObjectTest, ChildrenAreNumberedAsSceneClassesExpect)
     EXPECT_THAT(ChildNames(idle.Add(layer.Mesh("mesh")), 9), ElementsAre("Opacity", "ModifierList"));
 }
 
+TEST_F(AnimatedObjectTest, BoxedPointersReachTheCommonBase)
+{
+    using Reflection::CValue;
+    using Reflection::GetValue;
+    auto& sprite = FaceOf<CAniSpriteObject>(bird);
+    auto& swell = dynamic_cast<CAniSwellModifier&>(idle.Add(layer.Mesh("mesh").AddModifier<CSwellModifier>()));
+    const std::pair<CValue, CAniObjectBase*> boxes[] = {
+        {CValue(&sprite), &sprite},
+        {CValue(static_cast<CAnimatable*>(&sprite)), &sprite},
+        {CValue(static_cast<const CAniPlaceBaseObject*>(&sprite)), &sprite},
+        {CValue(static_cast<CAnimatable*>(&swell)), &swell},
+    };
+    for (const auto& [box, expected] : boxes)
+    {
+        EXPECT_EQ(GetValue<CAniObjectBase*>(box), expected);
+        EXPECT_EQ(GetValue<CAnimatable*>(CValue(GetValue<CAniObjectBase*>(box))), expected);
+    }
+
+    CAniMeshModifierList& list = FaceOf<CAniMeshObject>(layer.Mesh("bare")).GetModifierList();
+    EXPECT_THAT([&] { GetValue<CAniObjectBase*>(CValue(static_cast<CAnimatable*>(&list))); },
+                ThrowsWith("Unable to convert"));
+}
+
 TEST_F(AnimatedObjectTest, PropertiesConvertTheirUnits)
 {
     auto& face = FaceOf<CAniSpriteObject>(bird);
