@@ -12,7 +12,7 @@ HitCode HitTestSizingEdges(const CRect& inside, int32_t x, int32_t y)
     using enum HitCode;
     constexpr HitCode kParts[3][3] = {
         {TopLeft, Top, TopRight}, {Left, Client, Right}, {BottomLeft, Bottom, BottomRight}};
-    const int row = y < inside.top ? 0 : y > inside.bottom ? 2 : 1;
+    const int row = y < inside.top ? 0 : y >= inside.bottom ? 2 : 1;
     const int column = x < inside.left ? 0 : x < inside.right ? 1 : 2;
     return kParts[row][column];
 }

@@ -104,6 +104,8 @@ TEST_F(TreeTest, HitTestNamesThePartsOfTheFrame)
         {199, 0, TopRight},        {1, 50, Left},
         {198, 50, Right},          {0, 99, BottomLeft},
         {50, 99, Bottom},          {199, 99, BottomRight},
+        {50, 98, Bottom},          {1, 98, BottomLeft},
+        {198, 98, BottomRight},    {50, 97, Client},
         {2, 2, Caption},           {2, 20, Client},
         {195, 4, CloseButton},     {179, 4, Caption},
         {177, 16, MaximizeButton}, {146, 4, MinimizeButton},
