@@ -116,7 +116,12 @@ public:
     void SetFont(Graphics::CFont* font, bool recursive = false);
 
     const CColor& GetColor() const { return m_color; }
-    void SetColor(const CColor& color) { m_color = color; }
+    /// Each channel is kept within 0..1, since subclasses draw with it as a tint and an opacity.
+    void SetColor(const CColor& color)
+    {
+        m_color = color;
+        m_color.Clamp();
+    }
 
     /// A no-clip control is drawn whole, even outside its own and its parent's rectangle.
     void SetNoClip(bool noClip) { m_noClip = noClip; }

@@ -114,6 +114,20 @@ TEST_F(TreeTest, HitTestNamesThePartsOfTheFrame)
         EXPECT_EQ(window->HitTest(x, y), part) << x << ", " << y;
 }
 
+TEST_F(TreeTest, KeepsItsColourWithinZeroAndOne)
+{
+    const auto control = Add<CBaseControl>(*dialog, {}, kChild);
+    const std::pair<CColor, CColor> cases[] = {
+        {{0.25f, 0.5f, 0.75f, 1.0f}, {0.25f, 0.5f, 0.75f, 1.0f}},
+        {{1.5f, -0.5f, 2.0f, -1.0f}, {1.0f, 0.0f, 1.0f, 0.0f}},
+    };
+    for (const auto& [given, kept] : cases)
+    {
+        control->SetColor(given);
+        EXPECT_EQ(control->GetColor(), kept);
+    }
+}
+
 TEST_F(TreeTest, DraggingTheFrameMovesAndResizes)
 {
     const auto window = Add<CBaseControl>(*dialog, {100, 100, 300, 200}, kChild | Style::ThickFrame | Style::Caption);
