@@ -102,5 +102,15 @@ TEST_F(MenuTest, EscapeAndAClickOutsideDismissIt)
     EXPECT_THAT(dialog->commands, testing::IsEmpty());
 }
 
+TEST_F(MenuTest, APressWhereAClosedSubmenuStoodIsOutsideTheMenu)
+{
+    Click(110, 130);
+    Tap(Key::Escape);
+    menu->TrackPopup(nullptr, 100, 100);
+    Click(144, 134);
+    ExpectClosed();
+    EXPECT_EQ(dialog->dismissedMenus, 2);
+}
+
 } // namespace
 } // namespace Engine::Controls

@@ -57,5 +57,15 @@ TEST_F(SliderTest, StepsWithKeysAndArrowButtons)
     EXPECT_THAT(dialog->commands, testing::IsEmpty());
 }
 
+TEST_F(SliderTest, TheThumbKeepsToThePositionWhenTheTrackChangesLength)
+{
+    slider->SetPosition(50);
+    slider->SetRect(0, 0, 148, 16);
+    EXPECT_EQ(slider->GetThumbOffset(), 50);
+    slider->SetRect(0, 0, 348, 16);
+    EXPECT_EQ(slider->GetThumbOffset(), 150);
+    EXPECT_EQ(slider->GetPosition(), 50);
+}
+
 } // namespace
 } // namespace Engine::Controls
