@@ -234,6 +234,39 @@ TEST_F(D3D8Test, LightsFogsAndCombines)
     }
 }
 
+TEST_F(D3D8Test, TakesTextureCoordinatesFromTheNormalsWithRowsRunningDown)
+{
+    // A unit normal leaning half a unit along each axis: it lands a quarter in from the texture's edges.
+    constexpr float kLean = 0.5f;
+    constexpr float kDepth = 0.70710677f;
+    const auto colorFacing = [&](float x, float y) {
+        const float corners[] = {0, 0, 0, x, y, kDepth, 40, 0, 0, x, y, kDepth, 0, 40, 0, x, y, kDepth};
+        const auto vertices = graphics->CreateVertexBuffer(3, 24, VertexFormat::Position | VertexFormat::Normal, false);
+        std::memcpy(vertices->Lock(0, sizeof corners, true), corners, sizeof corners);
+        vertices->Unlock();
+        return graphics
+            .Render([&] {
+                graphics->gSetTexture(0, fourColors.Get());
+                graphics->gSetTexCoordGen(0, TexCoordGen::NormalMap);
+                graphics->gDrawPrimitive(Primitive::Triangles, *vertices, 0, 1);
+            })
+            .At(4, 4);
+    };
+    // u = x / 2 + 1/2 and v = 1/2 - y / 2: a normal leaning up picks the texture's top row.
+    const struct
+    {
+        float x, y;
+        uint32_t color;
+    } cases[] = {{-kLean, kLean, kRed}, {kLean, kLean, kGreen}, {-kLean, -kLean, kBlue}, {kLean, -kLean, kWhite}};
+    for (const auto& [x, y, color] : cases)
+        EXPECT_EQ(colorFacing(x, y), color) << x << ", " << y;
+
+    // Switching generation off leaves the texture matrix to its owner, as the device's transform flags do.
+    graphics->gSetTexCoordGen(0, TexCoordGen::None);
+    graphics->gSetTextureMatrix(0, CMatrix34());
+    EXPECT_TRUE(SamePicture(Show(fourColors.Get()), FourColorPicture(kSize)));
+}
+
 TEST_F(D3D8Test, StopsTheClockWhileTheDeviceIsLostAndThenDrawsTheSameFrame)
 {
     ASSERT_TRUE(GoFullscreen(kSmall));
