@@ -1,6 +1,8 @@
 #include "engine/controls/button.h"
 #include "tests/engine/controls/controls_fixture.h"
 
+#include <functional>
+
 namespace Engine::Controls
 {
 namespace
@@ -144,16 +146,28 @@ TEST_F(TreeTest, DraggingTheFrameMovesAndResizes)
     EXPECT_EQ(manager->GetCapture(), nullptr);
 }
 
-TEST_F(TreeTest, ACancelledCaptureEndsTheDrag)
+TEST_F(TreeTest, LosingTheCaptureEndsTheDrag)
 {
     const auto window = Add<CBaseControl>(*dialog, {100, 100, 300, 200}, kChild | Style::Caption);
-    Press(150, 110);
-    manager->SetCapture(nullptr, true);
-    MoveTo(160, 150);
-    EXPECT_EQ(window->GetRect(), CRect(100, 100, 300, 200));
+    const auto other = Add<CBaseControl>(*dialog, {400, 100, 500, 200}, kChild);
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"cancelled", [&] { manager->SetCapture(nullptr, true); }},
+        {"taken by another control", [&] { manager->CaptureMouse(*other); }},
+    };
+    for (const auto& [loss, loseTheCapture] : losses)
+    {
+        Press(150, 110);
+        loseTheCapture();
+        MoveTo(160, 150);
+        EXPECT_EQ(window->GetRect(), CRect(100, 100, 300, 200)) << loss;
+        Release();
+        manager->ReleaseCapture();
 
-    SendCommandMessage(*window, *window, 0);
-    EXPECT_EQ(dialog->commands.size(), 1u);
+        // A control that still tracked would swallow this as well.
+        dialog->commands.clear();
+        SendCommandMessage(*window, *window, 0);
+        EXPECT_EQ(dialog->commands.size(), 1u) << loss;
+    }
 }
 
 } // namespace
