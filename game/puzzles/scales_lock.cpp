@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 using namespace Engine;
@@ -53,8 +54,9 @@ float Limit(float value, float lowest, float highest)
 }
 
 /// The left edge nearest to `wanted`, between `lowest` and `highest`, at which the weight covers none of those on the
-/// plate; `wanted` itself when there is no such place.
-float FindRoomOnPlate(const CScalesPlate& plate, const CScalesWeight& weight, float wanted, float lowest, float highest)
+/// plate; none when every gap is too narrow.
+std::optional<float> FindRoomOnPlate(const CScalesPlate& plate, const CScalesWeight& weight, float wanted, float lowest,
+                                     float highest)
 {
     const float width = float(weight.GetSize().x);
     const auto isFree = [&](float left) {
@@ -79,7 +81,27 @@ float FindRoomOnPlate(const CScalesPlate& plate, const CScalesWeight& weight, fl
         if (isFree(left) && (!best || std::abs(left - wanted) < std::abs(*best - wanted)))
             best = left;
     }
-    return best.value_or(wanted);
+    return best;
+}
+
+/// Lays the weights on the plate and the one dropped at `wanted` side by side, in the order of their left edges,
+/// centred on the rim: the gaps that they left were each too narrow for it.
+void LineUpOnPlate(CScalesPlate& plate, CScalesWeight& weight, float wanted, const CRect& rim)
+{
+    std::vector<std::pair<float, CScalesWeight*>> row{{wanted, &weight}};
+    float width = float(weight.GetSize().x);
+    for (CScalesWeight* other : plate.weights)
+    {
+        row.emplace_back(other->GetPosition().x, other);
+        width += float(other->GetSize().x);
+    }
+    std::ranges::stable_sort(row, {}, &std::pair<float, CScalesWeight*>::first);
+    float left = std::max(float(rim.left), float(rim.left) + (float(rim.Width()) - width) / 2);
+    for (const auto& [_, each] : row)
+    {
+        each->MoveTo({left, plate.GetTopFor(*each)});
+        left += float(each->GetSize().x);
+    }
 }
 
 } // namespace
@@ -229,7 +251,10 @@ void CQuestLogicObjectChapter3Scales::Drop()
         const float lowest = float(rim.left);
         const float highest = float(rim.right - weight.GetSize().x);
         const float left = Limit(weight.GetPosition().x, lowest, highest);
-        weight.MoveTo({FindRoomOnPlate(plate, weight, left, lowest, highest), plate.GetTopFor(weight)});
+        if (const std::optional<float> room = FindRoomOnPlate(plate, weight, left, lowest, highest))
+            weight.MoveTo({*room, plate.GetTopFor(weight)});
+        else
+            LineUpOnPlate(plate, weight, left, rim);
         m_balance->Attach(weight, plate);
         m_game.GetResources().chapterSounds->PlayFX("weight_put");
         return;

@@ -175,6 +175,40 @@ TEST_F(ScalesLockTest, AWeightDroppedOnAnotherLiesBesideIt)
     EXPECT_NEAR(second.GetPosition().y, first.GetPosition().y, 0.01);
 }
 
+TEST_F(ScalesLockTest, AWeightThatFitsNoGapLinesUpWithTheOthers)
+{
+    for (const std::string number : {"3", "4"})
+        hall.place.Layer("@g")
+            .Region("weight" + number)
+            .Box(100 * std::stof(number), 500, 70, 40)
+            .Property("ObjectType", std::stoi(number));
+    OpenWithGems();
+    LayGemOnScales(player, "gem3");
+    const auto& scales =
+        dynamic_cast<const CQuestLogicObjectChapter3Scales&>(*player.Chapter().GetCurrentLocation()->GetLogicObject());
+    const CScalesPlate& plate = scales.GetBalance().plates[0];
+    // The two narrow weights go a quarter and three fifths of the way along the 240-wide plate, leaving three gaps of
+    // 60, each too narrow for a wide one.
+    for (int index = 0; const float along : {60.f, 150.f, 100.f, 100.f})
+    {
+        const CScalesWeight& weight = scales.GetWeights()[index++];
+        player.Wait(1.1);
+        player.ClickAt(player.OnScreen(CPoint::FromVector2(weight.GetPosition() + CVector2(12, 20))));
+        const CRect rim = plate.GetRect();
+        player.ClickAt(player.OnScreen(CPoint(rim.left + int(along) + 12, (rim.top + rim.bottom) / 2)));
+    }
+    ASSERT_EQ(plate.weights.size(), 4u);
+    const CRect rim = plate.GetRect();
+    std::vector<std::pair<float, float>> spans;
+    for (const CScalesWeight* weight : plate.weights)
+        spans.emplace_back(weight->GetPosition().x, weight->GetPosition().x + float(weight->GetSize().x));
+    std::ranges::sort(spans);
+    EXPECT_GE(spans.front().first, float(rim.left));
+    EXPECT_LE(spans.back().second, float(rim.right));
+    for (size_t index = 1; index < spans.size(); ++index)
+        EXPECT_LE(spans[index - 1].second, spans[index].first + 0.01f) << "Weight " << index << " covers the next";
+}
+
 TEST_F(ScalesLockTest, TheLampLightsWhileTheBeamHangsLevelAndNotAsItSwingsPast)
 {
     OpenWithGems();
