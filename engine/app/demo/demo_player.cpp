@@ -3,7 +3,6 @@
 #include "engine/app/standard_application.h"
 #include "engine/controls/controls_manager.h"
 #include "engine/core/archive.h"
-#include "engine/core/log.h"
 #include "engine/core/thread.h"
 #include "engine/core/timer.h"
 #include "engine/geometry/random.h"
@@ -48,9 +47,9 @@ bool CDemoPlayer::Load(std::string_view path)
         for (CDemoCommand command; stream.BytesLeft() > 0; m_commands.push_back(command))
             SerializeDemoCommand(archive, command, header.version);
     }
-    catch (const CException& error)
+    catch (const CException&)
     {
-        CLog::Instance().WriteLine("The demo ends after %d commands: %s", m_commands.size(), error.GetMessage());
+        // A damaged or cut list plays up to its last whole command.
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/graphics/draw_params.h"
 #include "engine/graphics/graphics.h"
 #include "tests/engine/app/probe_application.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/graphics/pictures.h"
 
 namespace Testing
@@ -97,6 +98,11 @@ TEST_F(DemoTest, ADamagedListPlaysUpToItsLastGoodCommand)
     };
     for (const std::string& damage : damages)
     {
+        {
+            const CapturedLog log;
+            ASSERT_TRUE(CDemoPlayer(*app).Load(runner.Folder().Write("quiet.demo", kHeader + kUpdate + damage)));
+            EXPECT_EQ(log.Text(), "\xEF\xBB\xBF") << "the list ends without a word";
+        }
         PlayBytes(kHeader + kUpdate + damage);
         runner.Run(0.1);
         EXPECT_THAT(app->calls, ElementsAre("update 0+500000"));
