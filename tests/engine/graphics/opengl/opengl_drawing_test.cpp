@@ -2,6 +2,7 @@
 #include "tests/support/graphics/scene_drawing.h"
 #include "tests/support/matchers.h"
 
+#include <cstring>
 #include <numeric>
 
 using namespace Engine;
@@ -250,6 +251,40 @@ TEST_F(OpenGlTest, LightsFogsAndCombines)
                                      {CombineSource::Constant, {0.25f, 0.25f, 0.25f, 1}});
         EXPECT_TRUE(SameColor(ColorAfter([] {}), expected, 2)) << static_cast<int>(operation);
     }
+}
+
+TEST_F(OpenGlTest, TakesTextureCoordinatesFromTheNormals)
+{
+    // A unit normal leaning half a unit along each axis: it lands a quarter in from the texture's edges.
+    constexpr float kLean = 0.5f;
+    constexpr float kDepth = 0.70710677f;
+    const auto texture = graphics->CreateHardwareTexture({.source = FourColors(), .releaseSourcePixels = false});
+    const auto colorFacing = [&](float x, float y) {
+        const float corners[] = {0, 0, 0, x, y, kDepth, 40, 0, 0, x, y, kDepth, 0, 40, 0, x, y, kDepth};
+        const auto vertices = graphics->CreateVertexBuffer(3, 24, VertexFormat::Position | VertexFormat::Normal, false);
+        std::memcpy(vertices->Lock(0, sizeof corners, true), corners, sizeof corners);
+        vertices->Unlock();
+        return graphics
+            .Render([&] {
+                graphics->gSetTexture(0, texture.Get());
+                graphics->gSetTexCoordGen(0, TexCoordGen::NormalMap);
+                graphics->gDrawPrimitive(Primitive::Triangles, *vertices, 0, 1);
+            })
+            .At(4, 4);
+    };
+    // u = x / 2 + 1/2 and v = y / 2 + 1/2, where v = 0 is the texture's first row: a normal leaning down picks it.
+    const struct
+    {
+        float x, y;
+        uint32_t color;
+    } cases[] = {{-kLean, -kLean, kRed}, {kLean, -kLean, kGreen}, {-kLean, kLean, kBlue}, {kLean, kLean, kWhite}};
+    for (const auto& [x, y, color] : cases)
+        EXPECT_EQ(colorFacing(x, y), color) << x << ", " << y;
+
+    // Switching generation off leaves the texture matrix to its owner.
+    graphics->gSetTexCoordGen(0, TexCoordGen::None);
+    graphics->gSetTextureMatrix(0, CMatrix34());
+    EXPECT_TRUE(SamePicture(Show(texture.Get()), FourColorPicture(kSize)));
 }
 
 TEST_F(OpenGlTest, AppliesTheWorldMatrixBeforeTheView)
