@@ -65,7 +65,6 @@ void CMiniGameFifteen::LoadCircles()
     const PlaceChecks place = Checked();
     for (CPlaceObjectNode& object : place.Layer("circles", 1).GetObjects())
         m_parts.emplace_back(place.Sprite(object), GetFloatParam("circle_part_placement_range"));
-    place.Require(!std::ranges::all_of(m_parts, &CFifteenCirclePart::IsFixed), "no object of layer 'circles' rotates");
     for (size_t inner = 1; inner < m_parts.size(); ++inner)
         m_parts[inner - 1].SetRingWidth(
             std::abs(m_parts[inner - 1].GetOuterRadius() - m_parts[inner].GetOuterRadius()));

@@ -52,6 +52,28 @@ TEST_F(FifteenTest, ACellDroppedBeforeHalfWayGoesBack)
     EXPECT_EQ(fifteen.GetOrder().GetCellAt(source), FifteenOrder::kEmptyCell);
 }
 
+TEST_F(FifteenTest, RingsThatCannotTurnLeaveOnlyCloseAndSkip)
+{
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+        for (PlaceSDK::CPlaceObject* ring : place.Layer("circles").Get().GetObjects())
+            Authoring::Detail::SetProperty(ring->GetProperties(), "Rotate", false);
+    });
+    Open(kSetup);
+    const auto& fifteen = player.Game<CMiniGameFifteen>();
+    SlideFifteenCellsHome(player);
+    const CFifteenCirclePart& outer = fifteen.GetCircleParts().front();
+    const float reach = outer.GetOuterRadius() - 12;
+    player.Drag(CPoint::FromVector2(outer.GetCenter() + CVector2(reach, 0)),
+                CPoint::FromVector2(outer.GetCenter() + CVector2(0, reach)));
+    player.Wait(5);
+    Look("fifteen-still-rings");
+    EXPECT_TRUE(std::ranges::all_of(fifteen.GetCircleParts(), [](const CFifteenCirclePart& ring) {
+        return ring.IsFixed() && ring.GetAngle() == 0;
+    }));
+    EXPECT_FALSE(fifteen.IsCompleted());
+    ExpectCloseAndSkipToWork();
+}
+
 TEST_F(FifteenTest, RefusesFourteenCells)
 {
     ShortenLayer(kSetup.placeFile, "cells", 14);

@@ -76,15 +76,20 @@ void TurnHome(MiniGamePlayer& player, const CFifteenCirclePart& ring)
 
 } // namespace
 
-void SolveFifteen(MiniGamePlayer& player)
+void SlideFifteenCellsHome(MiniGamePlayer& player)
 {
     const auto& game = player.Game<CMiniGameFifteen>();
     player.Wait(kStartDelay);
     for (const int position : FindMoves(game.GetOrder()))
         player.Drag(CPoint::FromVector2(game.GetPositionCenter(position)),
                     CPoint::FromVector2(game.GetPositionCenter(game.GetOrder().GetMoveTarget(position).value())));
-
     player.WaitUntil([&] { return std::ranges::none_of(game.GetCircleParts(), &CFifteenCirclePart::IsSpinning); });
+}
+
+void SolveFifteen(MiniGamePlayer& player)
+{
+    const auto& game = player.Game<CMiniGameFifteen>();
+    SlideFifteenCellsHome(player);
     for (const CFifteenCirclePart& ring : game.GetCircleParts())
         if (!ring.IsFixed())
             TurnHome(player, ring);

@@ -5,6 +5,8 @@
 namespace Testing
 {
 
+/// Ends with the rings standing still after their spin.
+void SlideFifteenCellsHome(MiniGamePlayer& player);
 void SolveFifteen(MiniGamePlayer& player);
 
 } // namespace Testing
