@@ -78,7 +78,7 @@ void CMiniGameDifferences::Start()
     const PlaceChecks place = Checked();
     m_pictureRect = place.ObjectAt("MirrorsRects", 0).GetBounds();
     m_mirrorRect = place.ObjectAt("MirrorsRects", 1).GetBounds();
-    for (CPlaceObjectNode& object : place.Layer("objects", 1).GetObjects())
+    for (CPlaceObjectNode& object : place.Layer("objects").GetObjects())
         m_parts.emplace_back(place.Sprite(object));
     m_mirrorCursor = &place.ObjectAt("Cursor", 0);
     m_backgroundClip = place.Rect("bg", "clip");
@@ -107,6 +107,8 @@ CString CMiniGameDifferences::FormatCounter(int found, int total) const
 
 void CMiniGameDifferences::Step(double time, double dt)
 {
+    // A board without differences is won at once, but only once it has been seen: a win cuts the opening short.
+    const bool shown = IsPlaying();
     MiniGameBase::Step(time, dt);
     if (IsInputBlocked())
         return;
@@ -114,7 +116,7 @@ void CMiniGameDifferences::Step(double time, double dt)
     UpdateParts();
     if (IsCompleted())
         return;
-    if (m_foundCount >= std::ssize(m_parts))
+    if (shown && m_foundCount >= std::ssize(m_parts))
         Complete();
     UpdateMirrorCursor();
 }

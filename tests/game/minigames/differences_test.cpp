@@ -65,6 +65,16 @@ TEST_F(DifferencesTest, ClicksInTheMirrorFindNothing)
     EXPECT_EQ(Puzzle().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText(), "7 of 8");
 }
 
+TEST_F(DifferencesTest, ABoardWithoutDifferencesIsWonOnceItIsShown)
+{
+    ShortenLayer(setup.placeFile, "objects", 0);
+    // Opening waits until the game plays, which a win inside the opening would never let it do.
+    Open(setup);
+    Look("differences-empty");
+    EXPECT_FALSE(Puzzle().IsCompleted());
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
 TEST_F(DifferencesTest, AMissingMirrorIsRefused)
 {
     ShortenLayer(setup.placeFile, "MirrorsRects", 1);
