@@ -48,7 +48,6 @@ void CMiniGamePicturePuzzle::Start()
         else if (&layer == &inventory)
             LoadItems(layer);
     }
-    place.Require(m_looseCount > 0, "no object of the layers 'pieces' can be moved");
     m_app.RunLoadingJob(false);
 }
 

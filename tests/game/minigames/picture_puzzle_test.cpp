@@ -69,6 +69,27 @@ TEST_F(PicturePuzzleTest, AnItemGoesOnlyIntoItsOwnPictureAndOnlyOnce)
     Look("picture_puzzle-items");
 }
 
+TEST_F(PicturePuzzleTest, WithoutAMovablePieceOnlyCloseAndSkipEndIt)
+{
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+        for (const auto& layer : place.GetDocument().GetLayers())
+            if (std::string_view(layer->GetName()).starts_with("pieces"))
+                for (PlaceSDK::CPlaceObject* piece : layer->GetObjects())
+                    Authoring::Detail::SetProperty(piece->GetProperties(), "enabled", false);
+    });
+    Open(kSetup);
+    const auto& pictures = player.Game<CMiniGamePicturePuzzle>().GetPictures();
+    const CPicturePuzzlePiece& piece = pictures[0].pieces[1];
+    player.Drag(piece.position, piece.position + CPoint(150, 0));
+    EXPECT_EQ(piece.position, piece.GetHome());
+    const CPicturePuzzlePiece& item = pictures[0].pieces.back();
+    player.Drag(item.position, pictures[0].dropArea.TopLeft() + CPoint(40, 40));
+    EXPECT_EQ(item.position, item.GetHome()) << "The items wait for a piece that can never come";
+    EXPECT_FALSE(player.Game().IsCompleted());
+    Look("picture_puzzle-fixed");
+    ExpectCloseAndSkipToWork();
+}
+
 TEST_F(PicturePuzzleTest, NamesTheLayerThatIsShort)
 {
     const auto intact = package.files;
