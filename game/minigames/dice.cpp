@@ -39,7 +39,6 @@ void CMiniGameDice::Start()
     MiniGameBase::Start();
     const int columns = GetIntParam("num_x", 1, kMostCellsAcross);
     m_board = DiceBoard(columns, GetIntParam("num_y", 1, kMostCellsAcross));
-    Checked().Require(m_board.GetPiecesPerSide() > 0, "the board is too small for a piece of each side");
     FindObjects();
     m_effects = LoadChapterGlimFile("dice");
     SetupBoard();
@@ -123,6 +122,8 @@ void CMiniGameDice::Restart()
 
 void CMiniGameDice::Step(double time, double dt)
 {
+    // A board too small for a piece is won at once, but only once it has been seen: a win cuts the opening short.
+    const bool shown = IsPlaying();
     MiniGameBase::Step(time, dt);
     m_boardAlpha.Step();
     if (IsInputBlocked())
@@ -142,7 +143,7 @@ void CMiniGameDice::Step(double time, double dt)
     }
     StepPortraits();
     StepCells();
-    if (inPlay)
+    if (inPlay && shown)
         CheckEnd();
 }
 

@@ -65,6 +65,17 @@ TEST_F(DiceTest, ALossDealsAgain)
     EXPECT_EQ(board.CountPieces(DiceBoard::Side::Player), 12);
 }
 
+TEST_F(DiceTest, ABoardTooSmallForAPieceIsWonOnceItIsShown)
+{
+    Tune("place_chapter1_puzzle-dice_place_num_x", "1");
+    Tune("place_chapter1_puzzle-dice_place_num_y", "2");
+    // Opening waits until the game plays, which a win inside the opening would never let it do.
+    Open(kSetup);
+    Look("dice-empty");
+    EXPECT_EQ(player.Game<CMiniGameDice>().GetBoard().CountPieces(DiceBoard::Side::Opponent), 0);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
 TEST_F(DiceTest, RefusesAShortLayer)
 {
     ShortenLayer(kSetup.placeFile, "dlg", 2);
