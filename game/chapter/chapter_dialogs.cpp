@@ -36,8 +36,9 @@ CPlaceLayerNode& GetDialogLayer(const CPartGame& game, std::string_view name)
 
 float GetDialogFadeTime(const CPartGame& game, float seconds)
 {
-    constexpr float kFullAutoFadeTime = 0.01f;
-    return game.IsFullAuto() ? kFullAutoFadeTime : seconds;
+    constexpr float kHurriedFadeTime = 0.01f;
+    // Automatic play keeps the same haste, so that it gets through a chapter in a test's time.
+    return game.IsFastMode() || game.IsFullAuto() ? kHurriedFadeTime : seconds;
 }
 
 Engine::CPoint GetCenterAbovePanel(const CPartGame& game)

@@ -214,6 +214,11 @@ bool CPartGame::IsFullAuto() const
     return m_app.IsFullAuto();
 }
 
+bool CPartGame::IsFastMode() const
+{
+    return m_app.IsFastMode();
+}
+
 void CPartGame::PlayGameSound(std::string_view id) const
 {
     GetResources().gameSounds->PlayFX(id);

@@ -103,6 +103,8 @@ public:
     /// Throws for an id that the locale lacks.
     Engine::CString GetText(std::string_view id) const;
     bool IsFullAuto() const;
+    /// The debug switch that shortens the interface's fades.
+    bool IsFastMode() const;
     /// An effect of the sound part "game".
     void PlayGameSound(std::string_view id) const;
 

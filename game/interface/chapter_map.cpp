@@ -22,7 +22,7 @@
 
 namespace
 {
-constexpr float kFullAutoFadeTime = 0.1f;
+constexpr float kHurriedFadeTime = 0.1f;
 constexpr float kLongestCompletionTime = 10.0f;
 } // namespace
 
@@ -86,7 +86,7 @@ void CChapterMap::StartFade(float from, float to)
 
 float CChapterMap::GetFadeTime() const
 {
-    return m_game.IsFullAuto() ? kFullAutoFadeTime : m_game.GetSettings().GetFloat("map_fade_time");
+    return IsHurried() ? kHurriedFadeTime : m_game.GetSettings().GetFloat("map_fade_time");
 }
 
 void CChapterMap::Update(bool ignoreCursor, Engine::CPoint cursor, double time, double step)
@@ -106,7 +106,7 @@ void CChapterMap::Update(bool ignoreCursor, Engine::CPoint cursor, double time, 
     if (m_hovered != kNone)
         m_game.GetStepState().cursorKind = CursorKind::Link;
 
-    if (m_game.IsFullAuto() && !m_autoPickDone && !m_locations.empty())
+    if (IsHurried() && !m_autoPickDone && !m_locations.empty())
     {
         m_hovered = m_lastPicked = PickNextLocation();
         m_autoPickDone = true;
@@ -155,6 +155,12 @@ void CChapterMap::UpdateLocations(Engine::CPoint cursor, double step)
             location.completionTime =
                 std::min(location.completionTime + static_cast<float>(step), kLongestCompletionTime);
     }
+}
+
+bool CChapterMap::IsHurried() const
+{
+    // The debug fast mode picks the next place itself; automatic play has no other way across the map.
+    return m_game.IsFastMode() || m_game.IsFullAuto();
 }
 
 int CChapterMap::PickNextLocation() const

@@ -55,6 +55,8 @@ private:
     /// True while the map takes no input.
     bool UpdateFade();
     void UpdateLocations(Engine::CPoint cursor, double step);
+    /// Fades quickly and clicks a place itself.
+    bool IsHurried() const;
     int PickNextLocation() const;
 
     Engine::CRefPointer<CPlaceFile> m_place;

@@ -327,6 +327,37 @@ TEST_P(InterfaceTest, NoticesLeadToTheMapWhoseNamePlatesTakeClicks)
     EXPECT_TRUE(Chapter().GetMapScreen().IsOpen()) << "The map's menu strip must not stay over the bar";
 }
 
+TEST_P(InterfaceTest, TheDebugFastModeHurriesTheClosingPanelsAndTheMapPicksTheNextPlaceItself)
+{
+    StartPlaying();
+    EnterHall();
+    game.UnlockDebugKeys();
+    game.PressKey(Platform::VirtualKey::Up);
+    ASSERT_TRUE(game.App().IsFastMode());
+    ASSERT_FALSE(game.App().IsFullAuto());
+
+    player.Click("portrait");
+    ASSERT_TRUE(player.WaitUntil([&] { return Speech() && Speech()->IsShown(); }));
+    // Tuned, the box takes 0.35 s to go and each panel a second.
+    constexpr double kHurried = 0.15;
+    ClickOn(Speech(), CQuestMsgBoxDlg::kSkip);
+    EXPECT_TRUE(player.WaitUntil([&] { return Speech() == nullptr; }, kHurried));
+    player.Settle();
+
+    CChapterNotices& notices = Chapter().GetNotices();
+    notices.StartLocationCompleteCountdown(1);
+    ASSERT_TRUE(player.WaitUntil([&] { return notices.GetLocationCompleteDialog() != nullptr; }, 2));
+    player.Settle();
+    ClickOn(notices.GetLocationCompleteDialog(), kNoticeButton);
+    ASSERT_TRUE(player.WaitUntil([&] { return Chapter().GetMapScreen().IsOpen(); }, kHurried));
+
+    // The tuned fades of the map alone take 1.4 s, and without the fast mode it waits for a click.
+    EXPECT_FLOAT_EQ(Chapter().GetMapScreen().GetMap().GetFadeTime(), 0.1f);
+    EXPECT_TRUE(player.WaitUntil([&] { return !Chapter().GetMapScreen().IsOpen(); }, 0.6));
+    player.Settle();
+    EXPECT_NE(player.Location(), "hall");
+}
+
 TEST_P(InterfaceTest, TheResultDialogDelaysTheEndWhichAdvancesTheProfileOnce)
 {
     StartPlaying();

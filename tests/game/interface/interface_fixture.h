@@ -65,6 +65,14 @@ protected:
         player.Press(dialog->GetChildByID(id));
     }
 
+    /// Without waiting for the chapter to settle.
+    void ClickOn(const Engine::Controls::CBaseControl* dialog, int32_t id)
+    {
+        if (!dialog)
+            throw std::logic_error("The dialog is not open");
+        player.ClickAt(Engine::CPoint::FromVector2(dialog->GetChildByID(id).GetScreenRect().ToRectF().Center()));
+    }
+
     static std::string TextOf(const Engine::Controls::CBaseControl* dialog, int32_t id)
     {
         return dialog ? dialog->GetChildByID(id).GetText().c_str() : "no dialog";
