@@ -2,11 +2,17 @@
 
 #include "engine/geometry/block_hash.h"
 
-#include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <utility>
 
 namespace Engine::Graphics
 {
+
+QuadRecorder::QuadRecorder()
+{
+    ClearIndex();
+}
 
 void QuadRecorder::Add(QuadRecord record)
 {
@@ -21,22 +27,27 @@ void QuadRecorder::Add(QuadRecord record)
     const CHardwareTexture* texture = record.texture ? record.texture->GetTexture() : nullptr;
     const auto key = std::bit_cast<decltype(Entry::key)>(
         Key{record.quad, texture ? texture->GetSerial() : 0, record.blend.func, record.blend.enabled});
-    Entry entry{std::move(record), key, HashBlock(std::as_bytes(std::span(key)))};
+    Entry entry{std::move(record), key, HashBlock(std::as_bytes(std::span(key))), kNoEntry};
     if (!Contains(entry))
-        m_buckets[entry.hash % kBucketCount].push_back(m_entries.size());
+    {
+        std::uint32_t& first = m_firstInBucket[entry.hash % kBucketCount];
+        entry.nextInBucket = std::exchange(first, static_cast<std::uint32_t>(m_entries.size()));
+    }
     m_entries.push_back(std::move(entry));
 }
 
 bool QuadRecorder::Contains(const Entry& entry) const
 {
-    return std::ranges::any_of(m_buckets[entry.hash % kBucketCount],
-                               [&](std::size_t index) { return m_entries[index].key == entry.key; });
+    for (std::uint32_t index = m_firstInBucket[entry.hash % kBucketCount]; index != kNoEntry;
+         index = m_entries[index].nextInBucket)
+        if (m_entries[index].key == entry.key)
+            return true;
+    return false;
 }
 
 void QuadRecorder::ClearIndex()
 {
-    for (auto& bucket : m_buckets)
-        bucket.clear();
+    m_firstInBucket.fill(kNoEntry);
 }
 
 void QuadRecorder::Clear()
