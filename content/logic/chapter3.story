@@ -164,7 +164,7 @@ object skip Class=CQuestSkipButtonObject
 
 enter vault once: say "Each row wants a gem that has been weighed, and that weight on its wheels."
 click skip: skip combination
-won combination: sound unlock, hide skip, show cellar_cog cellar.vault_open cellar.vault_cog
+won combination: sound unlock, hide skip, show vault_code cellar_cog cellar.vault_open cellar.vault_cog
 click cellar_cog: hide cellar.vault_cog
 
 
