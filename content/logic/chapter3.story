@@ -78,7 +78,10 @@ won clutter: take scissors
 
 
 close-up 6 works of=studio
-object pegs "Three bare pegs. Each wants a cog."
+object pegs "Three bare pegs. The loom will take its cogs only all three at once."
+object wheel1 wheel2 wheel3 "The cogs sit fast on their pegs."
+object handle "The crank is home on its square. The loom turns it by itself when it is whole."
+object cards "The pattern cards are in their slot."
 object socket "A square socket, for a crank."
 object tangle "The amber thread! It is wound so tight that only the loom can free it."
 item thread "Amber thread" InventoryEmitter=enchanted
