@@ -78,6 +78,7 @@ object gate4 Class=CQuestSliderObject SliderNumHours=5 SliderAnswer1=2
 object skip Class=CQuestSkipButtonObject
 lock watering CQuestLogicObjectChapter2SliderLock CustomParamObj*=@gate1,@gate2,@gate3,@gate4 ActivePageName=chapter2_rota
 
+enter gates once: say "The gates share out the water by the rota, but the sluice wants its crank."
 use crank on socket:
     sound ratchet, begin watering, show handle gate1 gate2 gate3 gate4 skip
     say "Slide each gate to as many drops as its plant is allowed."

@@ -29,6 +29,8 @@ object light1 light2 light3 inactive
 object skip Class=CQuestSkipButtonObject
 lock dial_lock CQuestLogicObjectChapter4CircleLock CustomParamMain1=@dial CustomParamMain2=@dial CustomParamObj*=@light1,@light2,@light3 ActivePageName=chapter4_verse
 
+# The dial lies elsewhere, so the lock cannot begin here: the door says what it wants the first time all the same.
+enter lock once: say "Three signs in turn open this door, once its dial is back on the spindle."
 use disc on spindle: sound clink, begin dial_lock, show skip, say "Drag the dial round, and let go when the right sign is under the pointer."
 click skip: skip dial_lock
 won dial_lock:
@@ -75,6 +77,7 @@ object sample1 sample2 sample3 sample4 sample5 sample6 inactive
 object skip Class=CQuestSkipButtonObject
 lock signs CQuestLogicObjectChapter4DrawingLock CustomParamMain1=@board CustomParamObj*=@emblem1,@emblem2,@emblem3,@emblem4,@emblem5,@emblem6 CustomParam2Obj*=@sample1,@sample2,@sample3,@sample4,@sample5,@sample6
 
+enter slate once: say "Six signs to copy on the slate, one at a time. I need chalk first."
 use chalk on bg: sound scrub, show board skip, begin signs, say "Copy the sign on the card, in one stroke."
 click skip: skip signs
 won signs:

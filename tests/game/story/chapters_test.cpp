@@ -223,13 +223,12 @@ TEST_P(StoryTest, EveryLockAndMiniGameSaysWhatItWantsAsItOpens)
             << miniGame->GetName().c_str() << ": " << text.c_str();
     }
 
-    // A lock says it on the message line: when its place is first entered, or where it is begun.
+    // A lock says it on the message line when its place is first entered: the player sees it there before anything
+    // can begin it, such as an item found later.
     for (const CLogicBlock* lock : Puzzles(false))
     {
         const auto& place = lock->GetProperties().Get<Engine::PlaceFileRef>("PlaceFile").file;
         bool said = false;
-        for (const LogicSDK::CLogicConnector* start : lock->GetAllIncoming())
-            said = said || SaysSomething(start->GetSourceBlock());
         for (const LogicSDK::CLogicDocument* document : chapter.GetLogic().GetAllDocuments())
         {
             for (const CLogicBlock* block : document->GetBlocks())
