@@ -71,6 +71,8 @@ won instruments: take chalk
 
 close-up 6 slate of=charts
 object bg "A clean slate. I need something to draw with."
+object card "The card beside the slate is blank. Perhaps the signs show only to chalk."
+object rings "Six empty rings, one for each sign on the card."
 object board Class=CQuestDrawingObject
 object emblem1 emblem2 emblem3 emblem4 emblem5 emblem6 inactive
 object sample1 sample2 sample3 sample4 sample5 sample6 inactive
@@ -78,7 +80,7 @@ object skip Class=CQuestSkipButtonObject
 lock signs CQuestLogicObjectChapter4DrawingLock CustomParamMain1=@board CustomParamObj*=@emblem1,@emblem2,@emblem3,@emblem4,@emblem5,@emblem6 CustomParam2Obj*=@sample1,@sample2,@sample3,@sample4,@sample5,@sample6
 
 enter slate once: say "Six signs to copy on the slate, one at a time. I need chalk first."
-use chalk on bg: sound scrub, show board skip, begin signs, say "Copy the sign on the card, in one stroke."
+use chalk on bg: sound scrub, disable card rings, show board skip, begin signs, say "Copy the sign on the card, in one stroke."
 click skip: skip signs
 won signs:
     sound unlock, hide board skip, show recess charts.slate_open fade=0.8
