@@ -74,9 +74,9 @@ void DumpDialogs(const CPartGame& game)
     int number = 0;
     for (const Dialog& dialog : dialogs)
     {
-        const CString text = TextOf(game, dialog);
+        // The section opens first, so that a line without its text names the dialog it stopped in.
         const ScopedLogSection one(FormatString("Dialog %i", ++number));
-        CLog::Instance().WriteLine("%s", text);
+        CLog::Instance().WriteLine("%s", TextOf(game, dialog));
     }
 }
 

@@ -108,6 +108,15 @@ TEST_F(ChapterLoadingTest, AuthorsGetWarningsAndDialogsInTheLogAndTheLogicAsAFil
     EXPECT_THAT(game.Folder().ReadText("logic_check/chapter3.logic"), HasSubstr("feather"));
 }
 
+TEST_F(ChapterLoadingTest, ADialogLineWithoutItsTextStopsTheStartInsideTheDialogItBelongsTo)
+{
+    const auto keeper = hall.Object("keeper", kBox).Set("Person", true);
+    logic.Speech("greeting", "BUTTON_YES", keeper);
+    logic.Speech("first", "BUTTON_NO", keeper).Trigger(logic.Speech("second", "NO_SUCH_LINE", keeper));
+    EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<Engine::CException>(HasSubstr("NO_SUCH_LINE")));
+    EXPECT_THAT(game.ReadLog(), AllOf(HasSubstr("BUTTON_YES : Yes"), HasSubstr("[Dialog 2 begin]")));
+}
+
 TEST_F(ChapterLoadingTest, QuittingDuringTheClosingSceneKeepsTheCompletion)
 {
     logic.Click(hall.Object("gate", kBox))
