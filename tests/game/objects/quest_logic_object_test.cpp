@@ -96,6 +96,35 @@ TEST_F(LockTest, ItReadsTheMouseAndItsHintMarksAPoint)
     EXPECT_TRUE(player.Sees("treasure"));
 }
 
+TEST_F(LockTest, ItsTimeRunsOnlyInItsRoomAndOnceOpenedItStaysInViewUntilThePlayerLeaves)
+{
+    lock.Set("DontDestroyWhenDoneUntilExitFromLocation", true);
+    logic.Click(hall.Object("door", {900, 300, 960, 340})).MoveTo(chapter.AddRoom("attic", Paint::Blue).Block());
+    Start();
+    const CLocation& room = *player.Chapter().GetCurrentLocation();
+    const Engine::CRefPointer<CQuestLogicObject> safe(room.GetLogicObject());
+    ASSERT_TRUE(safe);
+    player.Wait(0.5);
+    player.Click("door");
+    ASSERT_EQ(player.Location(), "attic");
+    const double timeOnLeaving = safe->GetElapsed();
+    EXPECT_GT(timeOnLeaving, 0.4);
+    player.Wait(2);
+    EXPECT_EQ(safe->GetElapsed(), timeOnLeaving) << "A lock in another room is not stepped";
+
+    player.TravelTo("hall");
+    player.ClickAt(player.OnScreen({320, 320}));
+    player.Settle();
+    ASSERT_TRUE(player.Sees("treasure"));
+    EXPECT_EQ(room.GetLogicObject(), nullptr);
+    EXPECT_EQ(room.GetKeptLogicObject(), safe.Get()) << "Opened, it stays in view";
+    EXPECT_GT(safe->GetElapsed(), timeOnLeaving);
+
+    player.Click("door");
+    player.Settle();
+    EXPECT_EQ(room.GetKeptLogicObject(), nullptr) << "Gone once the player has left";
+}
+
 TEST_F(LockTest, AutomaticPlayClicksWhereTheLockSays)
 {
     Start();
