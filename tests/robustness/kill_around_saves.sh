@@ -195,6 +195,11 @@ EOF
 
     { read -r begun; read -r done; read -r last; read -r cut; } < <(read_trace "$work/trace")
     after=$(hex_of "$config")
+    if [[ $done -gt 0 ]]; then
+        expected=$last
+    else
+        expected=$before
+    fi
     cutShort=
     if [[ -n $cut && $cut == "$expected" ]]; then
         cutShort=", a rename cut short of a save like the last"
@@ -203,11 +208,6 @@ EOF
     fi
     echo "round $round: chapter $chapter, $trigger, kill $moment${delay:+ after ${delay} ms}: $begun saves begun, $done completed$cutShort"
 
-    if [[ $done -gt 0 ]]; then
-        expected=$last
-    else
-        expected=$before
-    fi
     if [[ $after != "$expected" && ( -z $cut || $after != "$cut" ) ]]; then
         fail "the file is not the last completed save"
     fi
