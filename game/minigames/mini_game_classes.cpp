@@ -44,6 +44,7 @@ void RegisterMiniGames()
     RegisterOnce([] {
         RegisterGameControls();
         Class<CMiniGameMenuDlg>("CMiniGameMenuDlg").Base<CPuzzleDlg>().Constructor<>();
+        Class<CPart>().UnlistedBase<CReferenced>();
         Class<MiniGameBase>().Abstract().UnlistedBase<CPart>();
 
         RegisterGame<CMiniGameBooks>("CMiniGameBooks");

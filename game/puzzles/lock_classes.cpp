@@ -28,6 +28,9 @@ using namespace Engine::Reflection;
 namespace
 {
 
+/// The flags that the creator of every lock gives its action block parameter.
+constexpr int kActionBlockParameterFlags = 1;
+
 template <class Object>
 void RegisterObject(const char* name)
 {
@@ -38,7 +41,7 @@ template <class Lock>
 void RegisterLock(const char* name)
 {
     Class<Lock>(name).template Base<CQuestLogicObject>().template Constructor<CPartGame*, LogicSDK::CLogicBlock*>(
-        "pPartGame", "pActionObjectBlock");
+        "pPartGame", {"pActionObjectBlock", kActionBlockParameterFlags});
 }
 
 } // namespace
