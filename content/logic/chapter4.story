@@ -71,7 +71,7 @@ won instruments: take chalk
 
 close-up 6 slate of=charts
 object bg "A clean slate. I need something to draw with."
-object card "The card beside the slate is blank. Perhaps the signs show only to chalk."
+object card "The card beside the slate stays blank until somebody takes chalk to the slate."
 object rings "Six empty rings, one for each sign on the card."
 object board Class=CQuestDrawingObject
 object emblem1 emblem2 emblem3 emblem4 emblem5 emblem6 inactive
