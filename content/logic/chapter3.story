@@ -65,7 +65,7 @@ object canvas "Odile has sketched a cog here, but never coloured it in."
 click loom: go works
 click ladder: go attic
 use palette on canvas:
-    sound scrub, show painted_cog fade=1.2
+    sound scrub, show painted_cog fade=1.2, hide sketch
     say "The paint dries at once and turns to brass. Overhead, a ladder unrolls."
     show ladder, begin optics, begin dusting, begin number, begin colouring
     note chapter3_paint
