@@ -26,6 +26,7 @@ close-up 5 lock of=summit
 object spindle "A bare spindle. The dial must have rolled away."
 object dial Class=CQuestCircleObject CircleNumHours=8 StartHour=0 CircleAnswer1=3 CircleAnswer2=6 CircleAnswer3=1
 object light1 light2 light3 inactive
+object sockets "Three dark sockets, one for each sign of the verse."
 object skip Class=CQuestSkipButtonObject
 lock dial_lock CQuestLogicObjectChapter4CircleLock CustomParamMain1=@dial CustomParamMain2=@dial CustomParamObj*=@light1,@light2,@light3 ActivePageName=chapter4_verse
 
