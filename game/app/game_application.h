@@ -33,8 +33,7 @@ public:
     /// Null when none runs.
     MiniGameBase* GetMiniGame() const { return m_miniGame.Get(); }
 
-    /// Makes this the current screen and starts it; the screen that it replaces lives until then. Never from within a
-    /// screen.
+    /// Releases the current screen and starts this one. Never from within a screen.
     void SwitchToPart(Engine::CRefPointer<CPart> screen);
     void SwitchToSplashPart();
     void SwitchToVideoPart();
@@ -120,7 +119,7 @@ private:
     bool IsScreenLedByControls() const;
     void FollowScreenResults();
     void FollowMenuResult();
-    /// Keeps the old screen's sounds loaded until the new screen has started, and then lets them go.
+    /// Keeps the old screen's sounds loaded until the new screen has started.
     void SwitchKeepingSounds(const std::function<void()>& switchScreen);
 
     void StepMiniGame(CPartGame& chapter, double time, double dt);

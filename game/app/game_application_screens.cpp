@@ -115,14 +115,14 @@ void CGameApplication::StartTestRun(int32_t preset)
 void CGameApplication::SwitchKeepingSounds(const std::function<void()>& switchScreen)
 {
     const CRefPointer<Sound::CSoundPart> sounds = m_screen->ReleaseSoundPart();
+    m_screen.Reset();
     switchScreen();
 }
 
 void CGameApplication::SwitchToPart(CRefPointer<CPart> screen)
 {
     m_miniGame.Reset();
-    // The old screen goes only once the new one has started, so that what both use is not unloaded and loaded again.
-    const CRefPointer<CPart> replaced = std::exchange(m_screen, std::move(screen));
+    m_screen = std::move(screen);
     try
     {
         m_screen->Start();

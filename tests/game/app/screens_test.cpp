@@ -5,10 +5,8 @@
 #include "game/app/part_splash.h"
 #include "game/app/skip_dialog.h"
 #include "game/app/video/part_video.h"
-#include "game/chapter/part_game.h"
 #include "game/common/game_player_profile.h"
 #include "game/menus/part_main_menu.h"
-#include "sdk/place/place_file_manager.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/graphics/pictures.h"
 
@@ -127,25 +125,10 @@ TEST_F(ScreensTest, TheIntroMovesOnByClicksAndButtonsAndByItself)
     game.Run(8.2, kLongTick);
     EXPECT_EQ(Intro().GetStep(), 1);
     game.ClickControl(CIntroMenuDlg::kSkip);
-    EXPECT_TRUE(game.RunUntil([this] { return !game.Shows<CPartIntro>(); }, 30));
+    EXPECT_TRUE(game.RunUntil([this] { return !game.Shows<CPartIntro>(); }, 1.1));
     CLog::Instance().EnableStatistics(false);
     for (const char* key : {"CHAPTER1_INTRO_CLICK_1_AT_STEP_1 =", "CHAPTER1_INTRO_SKIPPED_STEP_2 =", "INTRO_SKIP = 1"})
         EXPECT_THAT(game.ReadLog(), HasSubstr(key));
-}
-
-TEST_F(ScreensTest, WhatTheIntroSharesWithItsChapterStaysLoadedThroughTheSwitch)
-{
-    // Both show the chapter's own loading place while they load.
-    constexpr std::string_view kLoadingPlace = "place/chapter3/loading.place";
-    StartIntro({"subscenename='main'"});
-    const auto& places = game.App().GetGraphics().GetFileManager<PlaceFileManager>();
-    const CWeakPointer<CPlaceFile> shared = places.Find(kLoadingPlace);
-
-    game.Run(game.App().GetTuning().GetFloat("intro_skip_wait_time") + 0.5, kLongTick);
-    game.ClickControl(CIntroMenuDlg::kSkip);
-    ASSERT_TRUE(game.RunUntilScreen<CPartGame>(30));
-    ASSERT_TRUE(shared.IsAlive());
-    EXPECT_EQ(places.Find(kLoadingPlace).Get(), shared.Get());
 }
 
 TEST_F(ScreensTest, TimedCaptionsFollowEachOtherAndTheLastStays)
