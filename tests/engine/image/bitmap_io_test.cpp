@@ -78,6 +78,16 @@ TEST(BitmapIO, AMaskFillsOnlyTheAlphaOfAnImageOfItsSize)
     }
 }
 
+TEST(BitmapIO, AColourPngGivenAsAMaskReplacesThePixels)
+{
+    const Image source = DetailedPicture(5, 3, false);
+    FileBytes png;
+    ASSERT_TRUE(SavePNG(source, png, false));
+    Image image = DetailedPicture(5, 3, true, 1);
+    ASSERT_TRUE(Load(image, png, {.alphaOnly = true}));
+    EXPECT_EQ(LargestDifference(image, source), 0);
+}
+
 TEST(BitmapIO, ATruncatedJpegShowsWhatItHasButATruncatedPngFails)
 {
     const Image source = DetailedPicture(64, 64, false);
@@ -118,6 +128,10 @@ TEST(BitmapIO, RareLayoutsDecodeToHandWorkedPixels)
          {0xFF0000F8, 0xF80000}},
         {"DDS A4R4G4B4", DdsHeader(1, {1, 0, 16, 0xF00, 0xF0, 0xF, 0xF000}).Words({0x9123}), {0x99302010}},
         {"DDS of 12 bits", DdsHeader(1, {0, 0, 12, 0xF00, 0xF0, 0xF, 0}).Words({0}), {}},
+        // Channels of 10 bits keep their top 8: red 1023, green 341, blue 255, alpha 3 of 3.
+        {"DDS A2R10G10B10",
+         DdsHeader(1, {1, 0, 32, 0x3FF00000, 0xFFC00, 0x3FF, 0xC0000000}).Words({0xFFF554FF}),
+         {0xCC3F55FF}},
         {"TGA right to left", Bytes(mappedTga).Add({0, 1}), {0xFF0000F8, 0xFFF80000}},
         {"TGA index past the map", Bytes(mappedTga).Add({0, 2}), {}},
         {"TGA run past the end",
@@ -153,6 +167,12 @@ TEST(BitmapIO, QimgHasItsFixedLayoutAndCanBeLeftInPlace)
 
     written[4] = 1;
     EXPECT_FALSE(Load(image, written));
+
+    // Blocks are no pixels: a QIMG of them would be read past their end.
+    ASSERT_TRUE(SaveDDS(DetailedPicture(4, 4, true), written, DxtVariant::DXT1));
+    ASSERT_TRUE(Load(image, written, {.decodeDDS = false}));
+    EXPECT_FALSE(SaveQIMG(image, written));
+    EXPECT_TRUE(written.empty());
 }
 
 TEST(BitmapIO, ABitmapKeepsBlocksCompressedAndIsUntouchedByAFailure)
