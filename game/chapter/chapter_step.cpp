@@ -134,6 +134,7 @@ void CChapterStep::AdvanceClocks(double time, double step)
     m_game.GetPersonView().Update(m_game.GetSettings().GetFloat("person_fade_time"), step);
     if (!clock.HasStarted())
         StartClocks();
+    KeepInventoryEmittersRunning();
 
     Tutorial* tutorial = m_game.GetTutorial();
     if (tutorial && (!m_game.IsDialogOpen() || (map.IsOpen() && map.IsClosing())))
@@ -146,6 +147,11 @@ void CChapterStep::AdvanceClocks(double time, double step)
 void CChapterStep::StartClocks()
 {
     m_game.GetClock().Start(state.time, state.step);
+}
+
+void CChapterStep::KeepInventoryEmittersRunning()
+{
+    // This also gives them back their effects after a saved chapter has been loaded.
     for (CQuestObject* object : m_game.GetQuestObjects().GetAll())
     {
         if (object->settings.hasInventoryPosition && m_game.GetInventoryPanel().Contains(*object))

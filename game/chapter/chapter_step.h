@@ -20,6 +20,8 @@ public:
 private:
     void AdvanceClocks(double time, double step);
     void StartClocks();
+    /// An inventory object whose effect has run out gets a new one.
+    void KeepInventoryEmittersRunning();
     void RunTimers();
     void ReadMouse();
     void MeasureUseRect();

@@ -297,7 +297,7 @@ void CQuestObject::StartInventoryEmitter()
 {
     constexpr std::string_view kEmitter = "InventoryEmitter";
     const CSettings& properties = GetBlockProperties();
-    if (m_inventoryEmitter || !properties.Has(kEmitter))
+    if ((m_inventoryEmitter && !m_inventoryEmitter->finished) || !properties.Has(kEmitter))
         return;
     m_inventoryEmitter = m_game.GetEffects().CreateInventoryEffect(properties.GetString(kEmitter));
     m_inventoryEmitter->position = CVector3(m_flight.GetPosition());

@@ -191,7 +191,7 @@ public:
     /// Lands it now, with all that a landing sets off. One that pulses in its cell can be spared.
     void FinishFlight(bool spareCellFlights, double time, double step);
 
-    /// Starts the effect that the block gives the object to wear in the inventory, unless it runs already.
+    /// Starts the effect that the block gives the object to wear in the inventory, unless it still runs.
     void StartInventoryEmitter();
     /// Null without one.
     Particles::CGlimEmitterInstance* GetInventoryEmitter() const { return m_inventoryEmitter.Get(); }

@@ -5,6 +5,7 @@
 #include "game/chapter/part_game.h"
 #include "game/common/game_player_profile.h"
 #include "game/interface/inventory_panel.h"
+#include "particles/glim_emitter_instance.h"
 #include "sdk/place/place_object_node.h"
 #include "tests/support/chapter/chapter_fixture.h"
 
@@ -130,6 +131,28 @@ TEST_F(QuestObjectTest, ACoinCountsOnceWhetherItLandsOrItsFlightIsCutShort)
     EXPECT_EQ(coins(), 2);
     EXPECT_FALSE(player.Sees("coin2"));
     EXPECT_FALSE(player.Carries("coin2"));
+}
+
+TEST_F(QuestObjectTest, AnItemInTheInventoryWearsItsEffectAgainOnceTheOldOneHasRunOut)
+{
+    hall.Item("thread", {200, 200, 240, 240}).Set("InventoryEmitter", "enchanted");
+    Start();
+    player.ClickAt(player.Aim("thread"));
+    player.Settle();
+    ASSERT_TRUE(player.Carries("thread"));
+    const CQuestObject& thread = player.Object("thread");
+    const Engine::CRefPointer<Particles::CGlimEmitterInstance> first(thread.GetInventoryEmitter());
+    ASSERT_TRUE(first);
+
+    first->emit = false;
+    first->Reset();
+    ASSERT_TRUE(player.WaitUntil([&] { return first->finished; }, 2));
+    player.Wait(0.1);
+    const Particles::CGlimEmitterInstance* second = thread.GetInventoryEmitter();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first.Get());
+    EXPECT_FALSE(second->finished);
+    EXPECT_TRUE(second->emit);
 }
 
 TEST_F(QuestObjectTest, TheSavedRecordHasItsFixedLayout)
