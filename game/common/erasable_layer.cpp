@@ -100,7 +100,8 @@ void CErasableLayer::BuildMask()
     const CRefPointer<CBitmap> bitmap = MakeRef<CBitmap>();
     bitmap->Assign(std::move(mask));
     m_maskTexture = m_textures.Create({.source = bitmap, .releaseSourcePixels = false});
-    if (m_initialAlphaSum == 0 || m_threshold >= 1)
+    // Dirt without any opacity has nothing to rub away. A layer that asks for nothing to go still waits for a stroke.
+    if (m_initialAlphaSum == 0)
         UpdateProgress();
 }
 

@@ -96,6 +96,16 @@ TEST_F(ErasableLayerTest, WithoutDirtItIsComplete)
     EXPECT_TRUE(Make({.dirt = 0}).IsComplete());
 }
 
+TEST_F(ErasableLayerTest, ALayerThatAsksForNothingToGoIsDirtyUntilTheFirstStroke)
+{
+    CErasableLayer& door = Make({.percent = 0});
+    EXPECT_FALSE(door.IsComplete());
+    EXPECT_TRUE(SameColor(Render().At(150, 150), kRed));
+    door.EraseAt(1e9f, -1e9f, 0);
+    EXPECT_TRUE(door.IsComplete());
+    EXPECT_EQ(door.GetProgress(), 1);
+}
+
 TEST_F(ErasableLayerTest, DirtOfAnotherSizeIsRefused)
 {
     EXPECT_THAT([&] { Make({.dirtWidth = 51}); }, ThrowsWith("Texture size of picture (50, 50) <> dirt (51, 50) "));
