@@ -40,10 +40,14 @@ TEST(TextureManager, SharesByNameUntilTheLastUseIsGivenBack)
         EXPECT_EQ(first->GetTexture(), second->GetTexture());
         EXPECT_THAT([&] { list.Create({}, "other"); }, ThrowsWith("CTextureManager::Create(...) : FAILED"));
 
-        list.Remove(first.Get());
-        list.Remove(first.Get());
-        EXPECT_EQ(manager.GetTextureCount(), 3);
+        // The handle given back is the one emptied, even where an earlier one shares its texture.
+        const CHardwareTexture* dot = first->GetTexture();
         list.Remove(second.Get());
+        EXPECT_EQ(second->GetTexture(), nullptr);
+        EXPECT_EQ(first->GetTexture(), dot);
+        list.Remove(second.Get());
+        EXPECT_EQ(manager.GetTextureCount(), 3);
+        list.Remove(first.Get());
         EXPECT_EQ(manager.GetTextureCount(), 2);
     }
     EXPECT_EQ(manager.GetTextureCount(), 0);

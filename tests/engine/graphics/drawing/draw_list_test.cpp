@@ -373,6 +373,23 @@ TEST_F(DrawListTest, DirtyRegionModeRedrawsOnlyWhatChangedAndShowsTheSame)
     EXPECT_LE(different, 2) << "but for rounding on the cut edge of the turned quad";
 }
 
+TEST_F(DrawListTest, AnImmediateDrawIsRecordedWithItsOwnBlendingNotThePreviousOne)
+{
+    // Green drawn added to the red below it would come out yellow where the two meet.
+    const auto scene = [&] {
+        return graphics.Render([&] {
+            list.Draw(solid.At(0, 0).Scaled(20, 20).Colored(kRed).WithFlags(DrawFlag::Add));
+            list.Flush();
+            solid.DrawNow(solid.At(10, 10).Scaled(20, 20).Colored(kGreen));
+        });
+    };
+    const Picture direct = scene();
+    ASSERT_EQ(direct.At(15, 15), kGreen);
+
+    graphics->EnableDirtyRegions();
+    EXPECT_TRUE(SamePicture(scene(), direct));
+}
+
 TEST(DirtyRectGridTest, MergesLargestFirstWithinItsLimits)
 {
     CDirtyRectGrid grid;
