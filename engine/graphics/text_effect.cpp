@@ -1,5 +1,6 @@
 #include "engine/graphics/text_effect.h"
 
+#include "engine/geometry/angle.h"
 #include "engine/geometry/random.h"
 
 #include <algorithm>
@@ -66,6 +67,11 @@ CVector2 TextEffect::PopScale(float progress)
     const float remaining = progress - 1;
     const float scale = (5 * remaining + 4) * remaining * remaining + 1;
     return {scale, scale};
+}
+
+float TextEffect::SpinAngle(float progress, float halfTurns)
+{
+    return (1 - progress) * Geometry::kPi * halfTurns;
 }
 
 float TextEffect::BounceHeight(float progress, float amplitude, float base, float damping, float rate, float phase)

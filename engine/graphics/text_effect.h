@@ -30,6 +30,10 @@ public:
 
     /// Grows from 0, overshoots and settles at 1.
     static Vector PopScale(float progress);
+    /// Fades in from clear.
+    static float FadingAlpha(float progress) { return progress; }
+    /// Unwinds from `halfTurns` half turns to upright.
+    static float SpinAngle(float progress, float halfTurns);
     /// The height of a ball that loses all but `damping` of it with each bounce.
     static float BounceHeight(float progress, float amplitude = 100, float base = 0, float damping = 0.2f,
                               float rate = 5, float phase = 1);

@@ -31,7 +31,7 @@ private:
     /// Fades the letters in, one after another.
     class CaptionEffect final : public Engine::Graphics::TextEffect
     {
-        float Alpha(float progress, int) override { return progress; }
+        float Alpha(float progress, int) override { return FadingAlpha(progress); }
         Vector Offset(Vector position, float, int) override { return position; }
     };
 

@@ -114,7 +114,8 @@ TEST_F(TextTest, EffectsTakeTheGlyphsInTurn)
     struct Pop : TextEffect
     {
         Vector Scale(float progress, int) override { return PopScale(progress); }
-        float Alpha(float progress, int) override { return progress; }
+        float Alpha(float progress, int) override { return FadingAlpha(progress); }
+        float Angle(float progress, int) override { return SpinAngle(progress, 2); }
     } pop;
     pop.delay = 0.5f;
     pop.duration = 1;
@@ -126,6 +127,8 @@ TEST_F(TextTest, EffectsTakeTheGlyphsInTurn)
     EXPECT_EQ(text.glyphs[1].scale.x, 1.375f);
     EXPECT_FLOAT_EQ(text.glyphs[1].position.y, 10 - 15);
     EXPECT_EQ(text.glyphs[2].position, CVector2(25, 10 - 100));
+    EXPECT_FLOAT_EQ(text.glyphs[1].angle, 3.14159265f);
+    EXPECT_FLOAT_EQ(text.glyphs[2].angle, 2 * 3.14159265f);
 
     pop.Advance(1.1);
     Place(u"aaa", 100, TextFlag::None);
