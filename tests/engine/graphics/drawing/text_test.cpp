@@ -146,7 +146,19 @@ TEST_F(TextTest, AGeneratedFontSitsOnItsBaselineAndSurvivesAModeChange)
     const auto font = graphics->GenerateFont("Arial", 24, u"HVAH ", *holder, "info_font");
     text.SetFont(font);
     EXPECT_EQ(font->GetGlyphHandle().GetFrameCount(), 4);
+    // Each character once, in the order of its code; the space is one clear pixel with an advance of its own.
+    const auto frameOf = [&](char16_t character) { return font->FindGlyph(character)->frame; };
+    EXPECT_THAT((std::vector{frameOf(u' '), frameOf(u'A'), frameOf(u'H'), frameOf(u'V')}),
+                testing::ElementsAre(0, 1, 2, 3));
+    CBitmap space;
+    font->GetGlyphHandle().GetAnimSprite()->GenerateBitmap(0, space);
+    EXPECT_EQ(space.GetData().Pixels().size(), 1u);
+    EXPECT_EQ(AlphaOf(space.GetPixels()[0]), 0);
+    EXPECT_GT(font->FindGlyph(u' ')->advance, 0);
     EXPECT_LT(font->GetKerning(u'A', u'V'), 0);
+    // Pairs with a character that was not asked for are dropped.
+    EXPECT_LT(graphics->GenerateFont("Arial", 24, u"AW", *holder, "wide")->GetKerning(u'A', u'W'), 0);
+    EXPECT_EQ(font->GetKerning(u'A', u'W'), 0);
 
     const auto draw = [&] { return graphics.Render([&] { text.LayoutInRect("H H", 0, 0, 256, 256); }); };
     const Picture before = draw();
