@@ -89,6 +89,49 @@ TEST_F(ValueTest, OtherTypesCalculateAndCompareInTheirOwnWay)
                  CComparisonOperatorNotSupportedException);
 }
 
+TEST_F(ValueTest, GeometryTypesAreBareValuesThatMixWithNoOtherType)
+{
+    const auto holdsTheCommonRules = [](auto value) {
+        using V = decltype(value);
+        const CClassDescriptor& type = GetClass<V>();
+        SCOPED_TRACE(type.GetTypeName().c_str());
+        EXPECT_FALSE(type.IsAbstract());
+        EXPECT_TRUE(type.GetBases().empty());
+        EXPECT_TRUE(type.GetProperties().empty());
+        ASSERT_TRUE(type.GetPointerType() && type.GetConstPointerType());
+        EXPECT_FALSE(type.GetPointerType()->GetComparator());
+        ASSERT_TRUE(type.GetConstPointerType()->GetComparator());
+        EXPECT_EQ(GetValue<const V*>(type.GetConstPointerType()->CreateInstance()), nullptr);
+
+        EXPECT_TRUE(type.GetComparator()->Equal(CValue(value), CValue(V(value))));
+        EXPECT_THROW(type.GetComparator()->LessOrEqual(CValue(value), CValue(value)),
+                     CComparisonOperatorNotSupportedException);
+        EXPECT_THROW(type.GetCalculator()->Multiply(CValue(value), CValue(value)), CCalculationNotPermittedException);
+        EXPECT_THROW(type.GetCalculator()->Divide(CValue(value), CValue(value)), CCalculationNotPermittedException);
+        EXPECT_THAT([&] { type.GetCalculator()->Add(CValue(value), CValue(1.0f)); }, ThrowsWith("Unable to convert"));
+        EXPECT_THAT([&] { type.GetCalculator()->Subtract(CValue(1.0f), CValue(value)); },
+                    ThrowsWith("Unable to convert"));
+    };
+    holdsTheCommonRules(CAXYZ(1, 0, 1, 0));
+    holdsTheCommonRules(CVector2(1, 2));
+    holdsTheCommonRules(CVector3(1, 2, 3));
+    holdsTheCommonRules(CVector4(1, 2, 3, 4));
+    holdsTheCommonRules(CPoint(1, 2));
+
+    EXPECT_EQ(Calculate(&CCalculator::Add, CVector3(1, 2, 3), CVector3(4, 5, 6.5f)), CVector3(5, 7, 9.5f));
+    EXPECT_EQ(Calculate(&CCalculator::Subtract, CVector4(1, 2, 3, 4), CVector4(4, 3, 2, 1)), CVector4(-3, -1, 1, 3));
+    EXPECT_EQ(Calculate(&CCalculator::Subtract, CPoint(INT_MIN, 0), CPoint(1, 0)), CPoint(INT_MAX, 0));
+    EXPECT_THAT([] { Subtract(CValue(CVector2(1, 2)), CValue(CVector3(1, 2, 3))); }, ThrowsWith("Unable to convert"));
+    EXPECT_THAT([] { GetClass<CAXYZ>().GetCalculator()->Add(CValue(CAXYZ()), CValue(CVector2())); },
+                ThrowsWith("Unable to convert"));
+
+    EXPECT_THROW(Parse<CAXYZ>("0, 1, 0, 0"), CTypeFormatException);
+    EXPECT_THAT([] { Parse<CVector3>("1, 2, 3"); },
+                ThrowsWith("Can't find parser for type 'Engine::Geometry::CVector3'"));
+    EXPECT_THAT([] { Parse<CVector4>("1, 2, 3, 4"); },
+                ThrowsWith("Can't find parser for type 'Engine::Geometry::CVector4'"));
+}
+
 TEST_F(ValueTest, FormatsValues)
 {
     EXPECT_EQ(Format(CValue(-12)), "-12");
