@@ -230,7 +230,7 @@ protected:
     const DriverRequirements& GetRequirements() const { return m_requirements; }
 
     bool m_created = false;
-    /// Set by gEndScene; only then does gFlipBuffers present.
+    /// Set by gEndScene and cleared by gBeginScene and mode changes: a flip presents only a finished frame.
     bool m_frameReady = false;
     bool m_colorsInEngineOrder = true;
     /// Set where a flip hands back the frame before the last.

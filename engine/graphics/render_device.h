@@ -36,7 +36,7 @@ public:
     /// Logs and returns null on failure.
     virtual CRefPointer<CHardwareTexture> CreateHardwareTexture(const TextureDesc& desc) = 0;
     virtual CRefPointer<CRenderTarget> CreateRenderTarget(int width, int height, CRefPointer<TextureFormat> format) = 0;
-    /// Both throw in every driver.
+    /// No driver has shaders: each logs that and returns null.
     virtual CRefPointer<CPixelShader> CreatePixelShader() = 0;
     virtual CRefPointer<CVertexShader> CreateVertexShader() = 0;
 
@@ -51,7 +51,7 @@ public:
     virtual void gDrawPrimitive(Primitive kind, CVertexBuffer& vertices, int first, int count,
                                 CIndexBuffer* indices = nullptr) = 0;
     virtual void gEndScene() = 0;
-    /// Presents the frame, if one has been completed.
+    /// Presents the frame, if it has been ended since the last gBeginScene.
     virtual void gFlipBuffers() = 0;
     /// Copies the game's picture, at the logical screen's size; call it before the flip. Throws in a driver that
     /// cannot.

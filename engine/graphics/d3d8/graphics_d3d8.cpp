@@ -224,6 +224,7 @@ void CGraphics_D3D8::OnWindowActivate(bool active)
 
 bool CGraphics_D3D8::gBeginScene()
 {
+    m_frameReady = false;
     IGraphicsListener& listener = GetListener();
     const int64_t startTime = listener.ReadClock();
     const bool wasUsable = Succeeded(m_device->TestCooperativeLevel());

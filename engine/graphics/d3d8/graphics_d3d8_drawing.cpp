@@ -74,12 +74,14 @@ CRefPointer<CRenderTarget> CGraphics_D3D8::CreateRenderTarget(int width, int hei
 
 CRefPointer<CPixelShader> CGraphics_D3D8::CreatePixelShader()
 {
-    throw CException("Engine::Graphics::CPixelShader_D3D8 : FAILED : NOT IMPLEMENTED");
+    CLog::Instance().WriteLine("Engine::Graphics::CPixelShader_D3D8 : FAILED : NOT IMPLEMENTED");
+    return nullptr;
 }
 
 CRefPointer<CVertexShader> CGraphics_D3D8::CreateVertexShader()
 {
-    throw CException("Engine::Graphics::CVertexShader_D3D8 : FAILED : NOT IMPLEMENTED");
+    CLog::Instance().WriteLine("Engine::Graphics::CVertexShader_D3D8 : FAILED : NOT IMPLEMENTED");
+    return nullptr;
 }
 
 void CGraphics_D3D8::ResizeQuadIndexBuffer()

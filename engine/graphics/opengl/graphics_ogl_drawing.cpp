@@ -68,16 +68,19 @@ CRefPointer<CRenderTarget> CGraphics_OGL::CreateRenderTarget(int width, int heig
 
 CRefPointer<CPixelShader> CGraphics_OGL::CreatePixelShader()
 {
-    throw CException("Engine::Graphics::CPixelShader_OGL : FAILED : NOT IMPLEMENTED");
+    CLog::Instance().WriteLine("Engine::Graphics::CPixelShader_OGL : FAILED : NOT IMPLEMENTED");
+    return nullptr;
 }
 
 CRefPointer<CVertexShader> CGraphics_OGL::CreateVertexShader()
 {
-    throw CException("Engine::Graphics::CVertexShader_OGL : FAILED : NOT IMPLEMENTED");
+    CLog::Instance().WriteLine("Engine::Graphics::CVertexShader_OGL : FAILED : NOT IMPLEMENTED");
+    return nullptr;
 }
 
 bool CGraphics_OGL::gBeginScene()
 {
+    m_frameReady = false;
     return true;
 }
 

@@ -32,7 +32,11 @@ public:
     CRefPointer<CRenderTarget> CreateRenderTarget(int width, int height, CRefPointer<TextureFormat> format) override;
     CRefPointer<CPixelShader> CreatePixelShader() override;
     CRefPointer<CVertexShader> CreateVertexShader() override;
-    bool gBeginScene() override { return true; }
+    bool gBeginScene() override
+    {
+        m_frameReady = false;
+        return true;
+    }
     void gClear(uint32_t flags) override { ClearThroughDrawList(flags); }
     void gDrawPrimitive(Primitive kind, CVertexBuffer& vertices, int first, int count, CIndexBuffer* indices) override;
     void gEndScene() override { m_frameReady = true; }

@@ -52,12 +52,14 @@ CRefPointer<CRenderTarget> CGraphics_SFTW::CreateRenderTarget(int width, int hei
 
 CRefPointer<CPixelShader> CGraphics_SFTW::CreatePixelShader()
 {
-    throw CException("Engine::Graphics::CPixelShader_SFTW : FAILED : NOT IMPLEMENTED");
+    CLog::Instance().WriteLine("Engine::Graphics::CPixelShader_SFTW : FAILED : NOT IMPLEMENTED");
+    return nullptr;
 }
 
 CRefPointer<CVertexShader> CGraphics_SFTW::CreateVertexShader()
 {
-    throw CException("Engine::Graphics::CVertexShader_SFTW : FAILED : NOT IMPLEMENTED");
+    CLog::Instance().WriteLine("Engine::Graphics::CVertexShader_SFTW : FAILED : NOT IMPLEMENTED");
+    return nullptr;
 }
 
 void CGraphics_SFTW::SetRenderTarget(CRenderTarget* target)

@@ -7,6 +7,7 @@
 #include "engine/graphics/software/software_driver.h"
 #include "engine/graphics/spr_file_manager.h"
 #include "engine/graphics/text_object.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/content_folder.h"
 #include "tests/support/graphics/pictures.h"
 #include "tests/support/graphics/private_desktop.h"
@@ -164,6 +165,25 @@ TEST_F(AllDrivers, ScaleTheFirstFrameOfANewModeBetweenBlackBars)
             EXPECT_TRUE(ScreenShows([&](const Picture& screen) {
                 return CountDifferences(screen, expected, 120) == 0 && CountDifferences(screen, expected, 0) <= 240;
             }));
+        }
+    }
+}
+
+TEST_F(AllDrivers, LogThatTheyHaveNoShadersAndGiveNone)
+{
+    const std::pair<const char*, TestGraphics::Factory> everyDriver[] = {
+        {"OGL", CreateGraphics_OGL}, {"D3D8", CreateGraphics_D3D8}, {"SFTW", CreateGraphics_SFTW}};
+    for (const auto& [name, driver] : everyDriver)
+    {
+        SCOPED_TRACE(name);
+        TestGraphics graphics(kWindow, nullptr, driver);
+        const CapturedLog log;
+        EXPECT_FALSE(graphics->CreatePixelShader());
+        EXPECT_FALSE(graphics->CreateVertexShader());
+        for (const char* kind : {"Pixel", "Vertex"})
+        {
+            EXPECT_THAT(log.Text(), testing::HasSubstr(fmt::sprintf(
+                                        "Engine::Graphics::C%sShader_%s : FAILED : NOT IMPLEMENTED", kind, name)));
         }
     }
 }

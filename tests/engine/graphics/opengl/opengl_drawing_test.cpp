@@ -294,9 +294,7 @@ TEST_F(OpenGlTest, AppliesTheWorldMatrixBeforeTheView)
     EXPECT_EQ(BoundsOfDrawing(graphics.Render([&] { DrawQuad(*graphics, {0, 0, 2, 2}); })), CRect(6, 2, 10, 6));
 }
 
-TEST_F(OpenGlTest, RefusesShadersAndLocksBeyondABuffer)
+TEST_F(OpenGlTest, RefusesLocksBeyondABuffer)
 {
-    EXPECT_THAT([&] { graphics->CreatePixelShader(); }, ThrowsWith("CPixelShader_OGL : FAILED : NOT IMPLEMENTED"));
-    EXPECT_THAT([&] { graphics->CreateVertexShader(); }, ThrowsWith("CVertexShader_OGL : FAILED : NOT IMPLEMENTED"));
     EXPECT_THAT([&] { MakeVertices(*graphics, {{}, {}})->Lock(24, 25, false); }, ThrowsWith("The buffer has 48 bytes"));
 }

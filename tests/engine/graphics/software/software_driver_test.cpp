@@ -74,6 +74,22 @@ TEST_F(SoftwareDriverTest, CopiesOnlyTheCellsThatChanged)
     EXPECT_THAT(Flip(), ElementsAre(whole));
 }
 
+TEST_F(SoftwareDriverTest, PresentsNothingOfAFrameThatHasNotEnded)
+{
+    DrawFrame(70, 10);
+    EXPECT_THAT(Flip(), ElementsAre(whole));
+
+    graphics.BeginFrame();
+    CDrawList list(*graphics);
+    list.Draw(CDrawParams(*graphics).At(0, 0).Scaled(200, 100).Colored(0xFF102030));
+    list.Flush();
+    graphics->RedrawDirtyRegions();
+    EXPECT_THAT(Flip(), IsEmpty());
+
+    graphics->gEndScene();
+    EXPECT_THAT(Flip(), ElementsAre(whole));
+}
+
 TEST_F(SoftwareDriverTest, ShowsNewTexelsInAFrameThatIsOtherwiseStill)
 {
     const Picture before = DrawFrame(70, 10);
