@@ -21,12 +21,16 @@
 #include "game/objects/quest_object.h"
 #include "particles/glim_emitter_instance.h"
 
+#include <limits>
+
 using namespace Engine;
 
 namespace
 {
 /// Per second.
 constexpr float kMapHintFadeOutRate = 3.0f;
+/// A draw of the random generator over this is a share from 0 to 1.
+constexpr double kLargestDraw = std::numeric_limits<uint32_t>::max();
 } // namespace
 
 void CIdleHints::RecheckIfRequested()
@@ -163,11 +167,14 @@ void CIdleHints::UpdateIdleSparkle(bool logicRuns, double step)
         return;
     ShowRandomObjectSparkle(*location);
 
+    // Three successive draws: a share of the period, then the jitter one way and the other.
     CRandom& random = CRandom::Instance();
-    const float jitter = m_game.GetSettings().GetFloat("game_hint_glim_pediod_delta");
-    m_sparkleTime = m_game.GetSettings().GetFloat("game_hint_glim_period") * random.NextUnit();
-    m_sparkleTime += jitter * random.NextUnit();
-    m_sparkleTime -= jitter * random.NextUnit();
+    const double period = m_game.GetSettings().GetFloat("game_hint_glim_period");
+    const double jitter = m_game.GetSettings().GetFloat("game_hint_glim_pediod_delta");
+    const double base = period * (random.Next() / kLargestDraw);
+    const double later = jitter * (random.Next() / kLargestDraw);
+    const double earlier = jitter * (random.Next() / kLargestDraw);
+    m_sparkleTime = static_cast<float>(base + later - earlier);
 }
 
 void CIdleHints::ShowRandomObjectSparkle(CLocation& location) const
@@ -176,7 +183,7 @@ void CIdleHints::ShowRandomObjectSparkle(CLocation& location) const
         return;
     std::vector<const CQuestObject*> candidates;
     for (const CQuestObject* object : m_game.GetQuestObjects().GetAll())
-        if (object->location == &location && object->enabled && !object->IsCoin() &&
+        if (object->location == &location && object->enabled && object->IsVisible() && !object->IsCoin() &&
             object->settings.cursorType != CursorKind::Talk)
             candidates.push_back(object);
     if (candidates.empty())

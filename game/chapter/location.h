@@ -93,6 +93,7 @@ public:
     /// A sparkle on an object; items to take have their own.
     void ShowPlaceEffect(bool isItem, const CQuestObject& target);
     void ClearPlaceEffects();
+    const std::vector<EffectRef>& GetPlaceEffects() const { return m_placeEffects; }
 
     /// The lock that is open here, or null.
     CQuestLogicObject* GetLogicObject() const { return m_lock.Get(); }

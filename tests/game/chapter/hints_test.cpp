@@ -9,6 +9,7 @@
 #include "game/chapter/part_game.h"
 #include "game/common/game_player_profile.h"
 #include "game/objects/quest_object.h"
+#include "particles/glim_emitter_instance.h"
 #include "tests/support/chapter/chapter_fixture.h"
 
 using namespace Testing;
@@ -163,6 +164,34 @@ TEST_F(HintsTest, AnIdlePlayerIsSentToTheMapOnlyWhenNothingIsLeft)
     EXPECT_NEAR(SecondsUntil(isSent), patience, 3);
     player.Wait(2);
     EXPECT_EQ(player.Chapter().GetIdleHints().GetMapHintAlpha(), 1);
+}
+
+TEST_F(HintsTest, IdleSparklesFallOnlyOnWhatCanBeSeen)
+{
+    hall.Object("door", {600, 200, 700, 400});
+    hall.Object("ghost", {200, 200, 300, 300}).Hidden();
+    player.frame = 0.1;
+    Start();
+    const Engine::CVector2 door = player.Object("door").GetHintPoint();
+    const Engine::CVector2 ghost = player.Object("ghost").GetHintPoint();
+    const auto sparkles = [&](const Engine::CVector2& spot) {
+        return std::ranges::count_if(player.Chapter().GetCurrentLocation()->GetPlaceEffects(), [&](const auto& effect) {
+            return effect->position.x == spot.x && effect->position.y == spot.y;
+        });
+    };
+
+    // About a dozen sparkles: were the hidden object a candidate, one of them would fall on it.
+    int framesOnDoor = 0;
+    int framesOnGhost = 0;
+    player.WaitUntil(
+        [&] {
+            framesOnDoor += sparkles(door) > 0;
+            framesOnGhost += sparkles(ghost) > 0;
+            return false;
+        },
+        12 * Tuning("game_hint_glim_period"));
+    EXPECT_GT(framesOnDoor, 0);
+    EXPECT_EQ(framesOnGhost, 0);
 }
 
 TEST_F(HintsTest, TooManyEmptyClicksInASearchFreezeTheCursor)
