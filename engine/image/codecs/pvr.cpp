@@ -1,4 +1,5 @@
 #include "engine/image/codecs/codecs.h"
+#include "engine/image/pvrtc/block_layout.h"
 #include "engine/image/pvrtc/compressor.h"
 
 #include <algorithm>
@@ -52,12 +53,35 @@ std::optional<PixelFormat> StoredFormat(const Header& header)
     return std::nullopt;
 }
 
-/// A picture below 2 x 2 blocks is stored shorter than the decoder reads; the rest is zeros.
+/// A picture below 2 x 2 blocks is stored with fewer than the decoder reads. They were made to wrap around the
+/// picture's edges, so they repeat across the decoder's blocks; without even one block's worth, the rest is zeros.
+void RepeatStoredBlocks(Image& image, int64_t storedSize)
+{
+    const bool fourBits = image.format.pvrtcFourBits;
+    const auto grid = Pvrtc::BlockGrid::ForDecoding(image.width, image.height, fourBits);
+    const Pvrtc::BlockGrid stored{std::max(1, image.width / Pvrtc::BlockWidth(fourBits)),
+                                  std::max(1, image.height / Pvrtc::kBlockHeight)};
+    uint8_t* bytes = image.pixels.Bytes();
+    const FileBytes blocks(bytes, bytes + std::min<int64_t>(storedSize, stored.Count() * Pvrtc::kBlockBytes));
+    if (blocks.size() < stored.Count() * Pvrtc::kBlockBytes)
+        return;
+    for (int row = 0; row < grid.rows; ++row)
+    {
+        for (int column = 0; column < grid.columns; ++column)
+            std::copy_n(&blocks[stored.ByteOffset(column % stored.columns, row % stored.rows)], Pvrtc::kBlockBytes,
+                        bytes + grid.ByteOffset(column, row));
+    }
+}
+
 bool ReadBlocks(Image& image, IImageStream& stream, int64_t storedSize)
 {
     const auto size = static_cast<int64_t>(image.format.DataSize(image.width, image.height));
     const int64_t used = std::min(size, storedSize);
-    return image.pixels.Allocate(size) && stream.ReadAll(image.pixels.Bytes(), used) && stream.Skip(storedSize - used);
+    if (!image.pixels.Allocate(size) || !stream.ReadAll(image.pixels.Bytes(), used) || !stream.Skip(storedSize - used))
+        return false;
+    if (used < size)
+        RepeatStoredBlocks(image, used);
+    return true;
 }
 
 } // namespace

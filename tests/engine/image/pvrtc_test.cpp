@@ -117,6 +117,15 @@ TEST(Pvrtc, ALoneClearPixelIsPunchedThrough)
     EXPECT_LE(LargestDifference(result, source), 8);
 }
 
+TEST(Pvrtc, PicturesSmallerThanTheDecodersBlocksComeBackAsTheyWent)
+{
+    for (const auto& [side, fourBits] : {std::pair(4, true), {8, false}})
+    {
+        const Image source(side, side, 0xFF4080C0);
+        EXPECT_LE(LargestDifference(RoundTrip(source, fourBits), source), 4) << side;
+    }
+}
+
 TEST(Pvrtc, SizesThatCannotBeCompressedAreRefused)
 {
     for (const auto& [width, height] : {std::pair(16, 8), {12, 12}, {4, 4}, {4096, 4096}})
