@@ -126,11 +126,17 @@ void CIdleHints::UpdateMapHint(double logicStep)
         SwitchMapHintOff();
 
     const auto step = static_cast<float>(logicStep);
-    m_mapHintAlpha = ClampUnit(m_mapHintShown ? m_mapHintAlpha + step : m_mapHintAlpha - kMapHintFadeOutRate * step);
-    if (!m_mapHintShown && m_mapHintAlpha == 0)
+    if (m_mapHintShown)
+    {
+        m_mapHintAlpha = ClampUnit(m_mapHintAlpha + step);
+        if (m_mapHintEffect)
+            m_mapHintEffect->SetTint({1, 1, 1, m_mapHintAlpha});
+        return;
+    }
+    // The effect keeps its colour while the arrow fades, and stops emitting once the arrow is gone.
+    m_mapHintAlpha = ClampUnit(m_mapHintAlpha - kMapHintFadeOutRate * step);
+    if (m_mapHintAlpha == 0)
         StopMapHint();
-    if (m_mapHintEffect)
-        m_mapHintEffect->SetTint({1, 1, 1, m_mapHintAlpha});
 }
 
 void CIdleHints::HideMapHint()

@@ -24,13 +24,15 @@ public:
     /// Does nothing while the arrow is up.
     void ShowMapHint();
     bool IsMapHintShown() const { return m_mapHintShown; }
-    /// Fades the arrow and its effect in or out.
+    /// Fades the arrow and its effect in, or the arrow out.
     void UpdateMapHint(double logicStep);
-    /// Lets them fade out.
+    /// Lets the arrow fade out; its effect ends when the arrow is gone.
     void HideMapHint();
     /// Ends the effect at once.
     void StopMapHint();
     float GetMapHintAlpha() const { return m_mapHintAlpha; }
+    /// Null while no arrow is up or fading.
+    const EffectRef& GetMapHintEffect() const { return m_mapHintEffect; }
     Engine::CPoint GetMapButtonPoint() const;
 
     void UpdateIdleSparkle(bool logicRuns, double step);

@@ -194,6 +194,27 @@ TEST_F(HintsTest, IdleSparklesFallOnlyOnWhatCanBeSeen)
     EXPECT_EQ(framesOnGhost, 0);
 }
 
+TEST_F(HintsTest, TheArrowAtTheMapFadesOutUnderItsBrightEffect)
+{
+    Start();
+    CIdleHints& idle = player.Chapter().GetIdleHints();
+    const auto effectAlpha = [&] { return idle.GetMapHintEffect()->GetEmitter().GetTint().a; };
+    idle.ShowMapHint();
+    idle.UpdateMapHint(0.25);
+    EXPECT_FLOAT_EQ(effectAlpha(), 0.25f);
+    idle.UpdateMapHint(1);
+    ASSERT_EQ(idle.GetMapHintAlpha(), 1);
+
+    // Three times as fast out as in.
+    idle.HideMapHint();
+    idle.UpdateMapHint(0.1);
+    EXPECT_FLOAT_EQ(idle.GetMapHintAlpha(), 0.7f);
+    EXPECT_EQ(effectAlpha(), 1);
+    idle.UpdateMapHint(0.25);
+    EXPECT_EQ(idle.GetMapHintAlpha(), 0);
+    EXPECT_FALSE(idle.GetMapHintEffect());
+}
+
 TEST_F(HintsTest, TooManyEmptyClicksInASearchFreezeTheCursor)
 {
     AddSearch();
