@@ -13,9 +13,10 @@ TEST(LineBreakTest, FindsTheOpportunities)
 {
     // One mark per character, for the position after it: '!' must break, '/' may.
     const std::pair<std::u16string_view, std::string_view> cases[] = {
-        {u"ab  cd", ".../.!"},         {u"a-b -1", "././.!"},         {u"a\r\n\nb", "..!!!"},
-        {u"( a ) b!", "...../.!"},     {u"a\u00A0b\u200Bc", ".../!"}, {u"日本、語ぁ。\u3000日", "/./..//!"},
-        {u"a\u2014b\uAC00c", "....!"}, {u"$1.5% a", "...../!"}};
+        {u"ab  cd", ".../.!"},         {u"a-b -1", "././.!"},           {u"a\r\n\nb", "..!!!"},
+        {u"( a ) b!", "...../.!"},     {u"a\u00A0b\u200Bc", ".../!"},   {u"日本、語ぁ。\u3000日", "/./..//!"},
+        {u"a\u2014b\uAC00c", "....!"}, {u"$1.5% a", "...../!"},         {u"a\u000Bb\u0085c", ".!.!!"},
+        {u"a\uFFFCb\u00A7", "///!"},   {u"\u00A7a\u3041\u3041", "...!"}};
     for (const auto& [text, expected] : cases)
     {
         std::vector<LineBreak> breaks;
