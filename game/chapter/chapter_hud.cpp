@@ -207,7 +207,6 @@ void CChapterHud::RunCommand(HudControl command, const StepState& state)
         OpenBook(command);
         break;
     case HudControl::Guide:
-        m_game.GetNotices().HideNothingToDoDialog();
         OpenBook(command);
         break;
     case HudControl::Back:

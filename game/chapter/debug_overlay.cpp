@@ -5,6 +5,7 @@
 #include "engine/graphics/text_object.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
+#include "game/chapter/hidden_object_list.h"
 #include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
@@ -15,6 +16,8 @@
 #include "game/objects/quest_object.h"
 #include "sdk/place/place_object_node.h"
 
+#include <algorithm>
+#include <functional>
 #include <ranges>
 
 using Engine::FormatString;
@@ -31,7 +34,10 @@ constexpr Engine::CColor kHiddenNameColor{1, 0, 1, 0.75f};
 void DrawOutlines(const CPartGame& game, bool onlyActive)
 {
     const CLocation* location = game.GetCurrentLocation();
-    const bool isSearch = location->IsHiddenObjectScene() && location->HasHiddenObjects();
+    // Found objects drop out only while the search still has some to find.
+    const auto& listed = location->GetHiddenObjectList().GetObjects();
+    const bool isSearch =
+        location->IsHiddenObjectScene() && std::ranges::any_of(listed, std::not_fn(&CQuestObject::found));
     const ScopedTransform view(game.GetGraphics(), game.GetView().GetLocation().toScreen);
     Engine::Graphics::CDrawList list(game.GetGraphics());
     for (const CQuestObject* object : std::views::reverse(game.GetQuestObjects().GetAll()))

@@ -295,6 +295,12 @@ TEST_P(InterfaceTest, NoticesLeadToTheMapWhoseNamePlatesTakeClicks)
     Look("nothing-to-do");
     player.Press(HudControl::Notebook);
     EXPECT_EQ(Chapter().GetBooks().GetNotebookDialog(), nullptr);
+    // The guide opens over the notice, which still waits for the map button once the guide is closed.
+    player.Press(HudControl::Guide);
+    ASSERT_NE(Chapter().GetBooks().GetGuideDialog(), nullptr);
+    Press(Chapter().GetBooks().GetGuideDialog(), CBookDlg::kClose);
+    ASSERT_TRUE(player.WaitUntil([&] { return !Chapter().GetBooks().GetGuideDialog(); }));
+    EXPECT_NE(notices.GetNothingToDoDialog(), nullptr);
 
     notices.StartLocationCompleteCountdown(1);
     player.Wait(0.9);
