@@ -133,10 +133,10 @@ bool CInventoryPanel::UpdateHover(CPoint point, double step)
 {
     m_hoverPoint = point;
     m_hoveredCell = CellAt(point);
-    if (m_selected || m_hoveredCell == kNoCell)
-        m_tip->Hover(nullptr, step);
-    else if (HasItem(m_hoveredCell) && m_tip->Hover(m_items[m_hoveredCell].object, step))
-        m_items[m_hoveredCell].zoomPulse = true;
+    // While an object follows the cursor the tip names none.
+    const int cell = m_selected ? kNoCell : m_hoveredCell;
+    if (m_tip->Hover(cell != kNoCell, HasItem(cell) ? m_items[cell].object : nullptr, step))
+        m_items[cell].zoomPulse = true;
     return m_hoveredCell != kNoCell;
 }
 

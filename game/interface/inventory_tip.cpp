@@ -1,6 +1,7 @@
 #include "game/interface/inventory_tip.h"
 
 #include "engine/input/mouse.h"
+#include "engine/reflection/settings.h"
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/character_dialog.h"
@@ -24,9 +25,13 @@ void CInventoryTip::Load()
                                                    resources.places.game->GetLayer("QuestInventoryHint"));
     m_hint->Setup(*resources.sprites.game, resources.fonts.smallWhite, TextFlag::Center | TextFlag::VCenter,
                   TipTail::None);
-    m_hint->SetFadeTime(m_game.GetSettings().GetFloat("quest_hint_fade_time"));
+    const Engine::CSettings& tuning = m_game.GetSettings();
+    m_delay = tuning.GetFloat("quest_hint_start_time");
+    // Required of the tuning all the same, though the tip follows the cursor without it.
+    static_cast<void>(tuning.GetFloat("quest_hint_offset"));
+    m_hint->SetFadeTime(tuning.GetFloat("quest_hint_fade_time"));
+    m_timer = m_delay;
     m_hint->Hide();
-    m_timer = m_delay = m_game.GetSettings().GetFloat("quest_hint_start_time");
 }
 
 bool CInventoryTip::IsAllowed() const
@@ -35,15 +40,27 @@ bool CInventoryTip::IsAllowed() const
     return (!map.IsOpen() || map.IsClosing()) && !m_game.GetCharacterDialog().GetDialog();
 }
 
-bool CInventoryTip::Hover(const CQuestObject* object, double step)
+bool CInventoryTip::Hover(bool overCell, const CQuestObject* object, double step)
 {
-    if (m_hint->IsHiding())
-        m_timer = m_delay;
-    if (!object || m_hint->IsHiding() || m_game.GetNotices().GetMessageBalloon())
+    // The balloon covers the tip but leaves its timer alone, so that the tip is back as soon as the balloon goes.
+    if (m_game.GetNotices().GetMessageBalloon())
     {
         Hide();
         return false;
     }
+    if (m_hint->IsHiding())
+    {
+        m_timer = m_delay;
+        Hide();
+        return false;
+    }
+    if (!overCell)
+    {
+        Hide();
+        return false;
+    }
+    if (!object)
+        return false;
 
     if (object != m_object)
     {

@@ -17,8 +17,9 @@ public:
     /// Null before Load.
     CQuestInventoryHint* GetHint() const { return m_hint.get(); }
 
-    /// The cursor is on the panel, over the object or over no cell. False when the tip takes no notice of it.
-    bool Hover(const CQuestObject* object, double step);
+    /// The cursor is on the panel: over no cell, over a cell past the carried objects (no object), or over an object.
+    /// True when the tip takes notice of the object.
+    bool Hover(bool overCell, const CQuestObject* object, double step);
     void Hide();
     void UpdateFade(double time, double step);
 

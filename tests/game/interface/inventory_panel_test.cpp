@@ -142,6 +142,26 @@ TEST_F(InventoryPanelTest, TheTipNamesAnItemAfterAWhile)
     EXPECT_FALSE(tip.IsVisible());
 }
 
+TEST_F(InventoryPanelTest, ATipPutAwayWaitsItsWholeDelayAgainEvenOverAnEmptyCell)
+{
+    hall.Item("key", Shelf(0));
+    Start();
+    player.Click("key");
+    const CQuestInventoryHint& tip = *Panel().GetTip().GetHint();
+    player.PointAt(Column(0));
+    player.Wait(2);
+    ASSERT_TRUE(tip.IsShown());
+
+    game.Click(Column(1), Platform::MouseButton::Right);
+    player.Wait(1);
+    ASSERT_EQ(tip.GetAlpha(), 0.0f);
+    player.PointAt(Column(0));
+    player.Wait(0.25);
+    EXPECT_FALSE(tip.IsShowing() || tip.IsShown());
+    player.Wait(1);
+    EXPECT_TRUE(tip.IsShown());
+}
+
 TEST_F(InventoryPanelTest, ADamagedRecordIsRefused)
 {
     hall.Item("key", Shelf(0));
