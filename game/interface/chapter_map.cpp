@@ -40,8 +40,9 @@ CChapterMap::~CChapterMap() = default;
 
 void CChapterMap::BuildLocations()
 {
+    const float firstHighlight = m_game.GetSettings().GetFloat("map_location_min_scale");
     for (CPlaceObjectNode& object : m_place->GetLayer("locations").GetObjects())
-        m_locations.emplace_back(object, m_game.GetLocations().FindLocationIndexByMapEntry(&object));
+        m_locations.emplace_back(object, m_game.GetLocations().FindLocationIndexByMapEntry(&object), firstHighlight);
 
     const int names = m_place->GetLayer("names").GetObjects().GetCount();
     const int pictures = m_place->GetLayer("locations_pic").GetObjects().GetCount();
@@ -134,7 +135,11 @@ bool CChapterMap::UpdateFade()
 
 void CChapterMap::UpdateLocations(Engine::CPoint cursor, double step)
 {
-    const float fadeTime = m_game.GetSettings().GetFloat("map_location_fade_time");
+    const Engine::CSettings& tuning = m_game.GetSettings();
+    const float fadeTime = tuning.GetFloat("map_location_fade_time");
+    // Only the fade shows on this map; the other two belong to its tuning all the same.
+    static_cast<void>(tuning.GetFloat("map_location_highlight_fade_time"));
+    static_cast<void>(tuning.GetFloat("map_location_click_fade_time"));
     const float change = fadeTime > 0 ? static_cast<float>(step / fadeTime) : 1.0f;
     const Tutorial* tutorial = m_game.GetTutorial();
 

@@ -5,9 +5,9 @@
 
 #include <utility>
 
-CChapterMapLocation::CChapterMapLocation(CPlaceObjectNode& object, int locationIndex)
+CChapterMapLocation::CChapterMapLocation(CPlaceObjectNode& object, int locationIndex, float highlight)
     : m_object(&object), m_locationIndex(locationIndex), m_position(object.GetWorldAnchor()),
-      m_bounds(object.GetWorldBounds())
+      m_bounds(object.GetWorldBounds()), m_highlight(highlight)
 {
     if (object.GetObject().GetSpline())
         BuildOutline();

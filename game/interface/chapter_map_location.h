@@ -12,8 +12,8 @@ class CPlaceObjectNode;
 class CChapterMapLocation
 {
 public:
-    /// The index is that of the chapter's location list, or -1.
-    CChapterMapLocation(CPlaceObjectNode& object, int locationIndex);
+    /// The index is that of the chapter's location list, or -1. The highlight holds until the first reset.
+    CChapterMapLocation(CPlaceObjectNode& object, int locationIndex, float highlight);
 
     /// Of the layer "locations".
     CPlaceObjectNode& GetObject() const { return *m_object; }
