@@ -11,6 +11,8 @@
 #include "game/interface/chapter_map.h"
 #include "sdk/logic/logic_block.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -21,13 +23,12 @@ constexpr double kSecondsBetweenReveals = 2.0;
 std::vector<CLocation*> InOrderOfAppearance(const CLocationList& locations)
 {
     std::vector<CLocation*> order(locations.GetAll().begin() + 1, locations.GetAll().end());
-    bool reversed = false;
-    for (const CLocation* location : order)
-    {
-        if (location->activated && location->GetLocationBlock())
-            reversed = location->GetLocationBlock()->GetProperties().GetOr("SwapLocationAppearOrder", reversed);
-    }
-    if (reversed)
+    // One new location that asks for it turns the whole order round.
+    const auto asksForIt = [](const CLocation* location) {
+        return location->activated && location->GetLocationBlock() &&
+               location->GetLocationBlock()->GetProperties().GetOr("SwapLocationAppearOrder", false);
+    };
+    if (std::ranges::any_of(order, asksForIt))
         std::ranges::reverse(order);
     return order;
 }

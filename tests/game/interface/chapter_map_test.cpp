@@ -20,7 +20,27 @@ protected:
         player.Press(HudControl::Map);
         player.Wait(seconds);
     }
+
+    const std::vector<CChapterMapLocation>& MapLocations() const
+    {
+        return player.Chapter().GetMapScreen().GetMap().GetLocations();
+    }
 };
+
+TEST_F(ChapterMapTest, NewPlacesAppearLastFirstWhenAnyOfThemAsksForIt)
+{
+    TestRoom& yard = chapter.AddRoom("yard", Paint::Green);
+    TestRoom& attic = chapter.AddRoom("attic", Paint::Blue);
+    yard.Block().Set("SwapLocationAppearOrder", true);
+    attic.Block().Set("SwapLocationAppearOrder", false);
+    logic.Start().Activate(yard.Block()).Activate(attic.Block());
+    OpenMap(0.2);
+
+    // The first reveal starts at once, the next one two seconds later.
+    ASSERT_EQ(MapLocations().size(), 3u);
+    EXPECT_GT(MapLocations()[2].GetRevealProgress().value_or(1), 0.0f);
+    EXPECT_EQ(MapLocations()[1].GetRevealProgress().value_or(-1), 0.0f);
+}
 
 /// The map's tuning without one of its keys.
 class MapTuningTest : public ChapterMapTest, public testing::WithParamInterface<const char*>
