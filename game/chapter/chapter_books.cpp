@@ -78,7 +78,9 @@ void CChapterBooks::Load()
 
 void CChapterBooks::FillHistory(bool afterLoad)
 {
-    m_notebookPages->FillChapter(m_game.GetChapterPosition() - 1, afterLoad);
+    // The notebook counts the chapters from 0, and -1 for one that is not in the order.
+    const int position = m_game.GetChapterPosition();
+    m_notebookPages->FillChapter(position > 0 ? position - 1 : -1, afterLoad);
 }
 
 CPuzzleDlg* CChapterBooks::GetNotebookDialog() const
