@@ -123,13 +123,21 @@ protected:
     {
         return FindQuestObjectOf<T>(GetNodeOfProperty(property));
     }
+    /// The block has "CustomParamObj<number>".
+    bool HasListedObject(int number) const;
+    /// Of "CustomParamObj<number>", which must be there.
+    template <class T = CQuestObject>
+    T* FindListedObject(int number) const
+    {
+        return FindObjectOfProperty<T>(GetListedProperty(number));
+    }
     /// Of "CustomParamObj1", "CustomParamObj2"... up to the first that is missing.
     template <class T = CQuestObject>
     std::vector<T*> FindListedObjects() const
     {
         std::vector<T*> objects;
         for (int number = 1; HasListedObject(number); ++number)
-            objects.push_back(FindObjectOfProperty<T>(GetListedProperty(number)));
+            objects.push_back(FindListedObject<T>(number));
         return objects;
     }
     /// The object "skip" of the place file's layer "bg"; the layer and the place object must be there.
@@ -179,7 +187,6 @@ protected:
 
 private:
     static Engine::CString GetListedProperty(int number);
-    bool HasListedObject(int number) const;
     CPlaceObjectNode& GetNodeOfProperty(std::string_view property) const;
     CPlaceObjectNode& GetNodeOfNamedObject(std::string_view name) const;
     [[noreturn]] void RefuseObject(const CPlaceObjectNode& node) const;

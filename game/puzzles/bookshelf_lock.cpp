@@ -42,7 +42,7 @@ CRectF CQuestLogicObjectChapter6Bookshelf::CBookshelfBook::GetBounds() const
 
 void CQuestLogicObjectChapter6Bookshelf::Start(CActionObjectBlockHandler&)
 {
-    m_revealed = &GetObjectOfProperty("CustomParamMain1");
+    m_revealed = FindObjectOfProperty("CustomParamMain1");
     const PlaceNodeList books = GetLayer("@objects").GetObjects();
     const PlaceNodeList strokes = GetLayer("@stroke", books.GetCount()).GetObjects();
     m_shelf = GetLayer("bg").GetObject("bg").GetBounds();
@@ -104,7 +104,7 @@ bool CQuestLogicObjectChapter6Bookshelf::Update(double time, double step)
     if (pressUsed || !AreAllPresent())
         return shelved;
 
-    if (!std::exchange(m_opened, true))
+    if (!std::exchange(m_opened, true) && m_revealed)
     {
         m_revealed->Show();
         m_revealed->enabled = true;

@@ -47,7 +47,7 @@ private:
 
     /// From left to right.
     std::vector<CBookshelfBook> m_books;
-    /// Shown once every book is on the shelf.
+    /// Shown once every book is on the shelf; null where the place object has no quest object.
     CQuestObject* m_revealed = nullptr;
     Engine::CRectF m_shelf;
     std::optional<size_t> m_carried;

@@ -17,20 +17,23 @@ constexpr int kMissesBeforeClue = 3;
 
 void CQuestLogicObjectChapter4CircleLock::Start(CActionObjectBlockHandler&)
 {
-    m_circle = &GetObjectOfProperty<CQuestCircleObject>("CustomParamMain1");
+    m_circle = FindObjectOfProperty<CQuestCircleObject>("CustomParamMain1");
     for (int index = 0; index < kLightCount; ++index)
-        m_lights[index] = &GetListedObject(index + 1);
+        m_lights[index] = FindListedObject(index + 1);
     PutLightsOut();
     m_sheetName = GetActivePageName();
 
-    CQuestObject& revealed = GetObjectOfProperty("CustomParamMain2");
-    revealed.Show();
-    revealed.enabled = true;
+    if (CQuestObject* revealed = FindObjectOfProperty("CustomParamMain2"))
+    {
+        revealed->Show();
+        revealed->enabled = true;
+    }
 }
 
 void CQuestLogicObjectChapter4CircleLock::OnQuestObjectEvent(const QuestObjectEvent& event)
 {
-    if (IsSolved() || &event.sender != m_circle || !dynamic_cast<const CircleObjectEvent*>(&event))
+    // Without its circle the lock hears no turn, and only a skip opens it.
+    if (IsSolved() || !m_circle || &event.sender != m_circle || !dynamic_cast<const CircleObjectEvent*>(&event))
         return;
 
     if (std::exchange(m_circle->idle, false))
@@ -43,7 +46,7 @@ void CQuestLogicObjectChapter4CircleLock::OnQuestObjectEvent(const QuestObjectEv
 
 void CQuestLogicObjectChapter4CircleLock::OnMatch()
 {
-    FadeQuestObject(true, *m_lights[m_litCount], kFadeSeconds);
+    FadeLight(m_litCount, true);
     if (++m_litCount == kLightCount)
         SetSolved();
     m_misses = 0;
@@ -60,9 +63,16 @@ void CQuestLogicObjectChapter4CircleLock::OnMiss()
 
 void CQuestLogicObjectChapter4CircleLock::PutLightsOut()
 {
-    for (CQuestObject* light : m_lights)
-        FadeQuestObject(false, *light, kFadeSeconds);
+    for (int index = 0; index < kLightCount; ++index)
+        FadeLight(index, false);
     m_litCount = 0;
+}
+
+void CQuestLogicObjectChapter4CircleLock::FadeLight(int index, bool show) const
+{
+    // A lamp without its object still counts its turn.
+    if (m_lights[index])
+        FadeQuestObject(show, *m_lights[index], kFadeSeconds);
 }
 
 void CQuestLogicObjectChapter4CircleLock::Serialize(Engine::CArchive& archive)
@@ -75,9 +85,9 @@ void CQuestLogicObjectChapter4CircleLock::Serialize(Engine::CArchive& archive)
     CheckIndex("lit count", m_litCount, kLightCount);
     CheckIndex("miss count", m_misses, kMissesBeforeClue);
     // A miss that was still snapping when the game was saved is never reported.
-    m_litCount = std::min(m_litCount, m_circle->GetProgress());
+    m_litCount = m_circle ? std::min(m_litCount, m_circle->GetProgress()) : 0;
     for (int index = 0; index < m_litCount; ++index)
-        FadeQuestObject(true, *m_lights[index], kFadeSeconds);
+        FadeLight(index, true);
 }
 
 bool CQuestLogicObjectChapter4CircleLock::GetHint(int priority, HintTargets& targets, bool forSkip)

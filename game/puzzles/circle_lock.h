@@ -24,7 +24,9 @@ private:
     void OnMatch();
     void OnMiss();
     void PutLightsOut();
+    void FadeLight(int index, bool show) const;
 
+    /// These are null where the place object has no quest object.
     CQuestCircleObject* m_circle = nullptr;
     std::array<CQuestObject*, kLightCount> m_lights{};
     int32_t m_litCount = 0;

@@ -14,16 +14,18 @@ constexpr double kFadeSeconds = 0.5;
 
 void CQuestLogicObjectChapter4DrawingLock::Start(CActionObjectBlockHandler&)
 {
-    m_board = &GetObjectOfProperty<CQuestDrawingObject>("CustomParamMain1");
+    m_board = FindObjectOfProperty<CQuestDrawingObject>("CustomParamMain1");
     for (int index = 0; index < kSymbolCount; ++index)
     {
-        m_emblems[index] = &GetListedObject(index + 1);
-        FadeQuestObject(false, *m_emblems[index], kFadeSeconds);
+        m_emblems[index] = FindListedObject(index + 1);
+        if (m_emblems[index])
+            FadeQuestObject(false, *m_emblems[index], kFadeSeconds);
     }
     for (int index = 0; index < kSymbolCount; ++index)
     {
-        m_samples[index] = &GetObjectOfProperty(Engine::FormatString("CustomParam2Obj%i", index + 1));
-        m_samples[index]->Hide();
+        m_samples[index] = FindObjectOfProperty(Engine::FormatString("CustomParam2Obj%i", index + 1));
+        if (m_samples[index])
+            m_samples[index]->Hide();
     }
     ShowNextSample();
 }
@@ -33,21 +35,22 @@ void CQuestLogicObjectChapter4DrawingLock::ShowNextSample() const
     for (int index = 0; index < kSymbolCount; ++index)
     {
         const bool wanted = index == m_nextSymbol;
-        if (m_samples[index]->IsVisible() != wanted)
+        if (m_samples[index] && m_samples[index]->IsVisible() != wanted)
             FadeQuestObject(wanted, *m_samples[index], kFadeSeconds);
     }
 }
 
 void CQuestLogicObjectChapter4DrawingLock::OnQuestObjectEvent(const QuestObjectEvent& event)
 {
+    // Without its board the lock sees no stroke, and only a skip opens it.
     const auto* stroke = dynamic_cast<const DrawingObjectEvent*>(&event);
     if (IsSolved() || !stroke || &stroke->sender != m_board || stroke->symbol != m_nextSymbol)
         return;
 
-    CQuestObject& emblem = *m_emblems[m_nextSymbol++];
+    CQuestObject* emblem = m_emblems[m_nextSymbol++];
     ShowNextSample();
-    if (!emblem.IsVisible())
-        FadeQuestObject(true, emblem, kFadeSeconds);
+    if (emblem && !emblem->IsVisible())
+        FadeQuestObject(true, *emblem, kFadeSeconds);
     if (m_nextSymbol == kSymbolCount)
         SetSolved();
 }
@@ -61,8 +64,10 @@ void CQuestLogicObjectChapter4DrawingLock::Serialize(Engine::CArchive& archive)
 
     CheckIndex("next symbol", m_nextSymbol, kSymbolCount);
     // Start has queued the fades of an untouched board.
-    m_game.GetLogicTasks().RemoveTimedTask(*m_samples.front());
+    if (m_samples.front())
+        m_game.GetLogicTasks().RemoveTimedTask(*m_samples.front());
     ShowNextSample();
     for (int index = 0; index < m_nextSymbol; ++index)
-        FadeQuestObject(true, *m_emblems[index], kFadeSeconds);
+        if (m_emblems[index])
+            FadeQuestObject(true, *m_emblems[index], kFadeSeconds);
 }

@@ -22,6 +22,7 @@ private:
 
     void ShowNextSample() const;
 
+    /// These are null where the place object has no quest object.
     CQuestObject* m_board = nullptr;
     std::array<CQuestObject*, kSymbolCount> m_emblems{};
     std::array<CQuestObject*, kSymbolCount> m_samples{};

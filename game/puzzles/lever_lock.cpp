@@ -25,20 +25,26 @@ constexpr float kWeights[] = {3, -2, 4, -3};
 constexpr float kLowestValue = 0.5f;
 constexpr float kHighestValue = 8;
 constexpr float kNeedleReach = 0.9f;
+/// The saved index of a quest object that the chapter did not make.
+constexpr int32_t kNotListed = -1;
 } // namespace
 
 void CQuestLogicObjectChapter5LeverLock::Start(CActionObjectBlockHandler&)
 {
     int number = 0;
     for (CQuestLeverObject*& lever : m_levers)
-        lever = &GetListedObject<CQuestLeverObject>(++number);
+        lever = FindListedObject<CQuestLeverObject>(++number);
     for (CQuestObject*& dial : m_dials)
-    {
-        dial = &GetListedObject(++number);
-        if (!dial->GetSprite())
-            Refuse("has a dial without a sprite");
-    }
+        dial = FindDial(++number);
     m_sheetName = GetActivePageName();
+}
+
+CQuestObject* CQuestLogicObjectChapter5LeverLock::FindDial(int number) const
+{
+    CQuestObject* dial = FindListedObject(number);
+    if (dial && !dial->GetSprite())
+        Refuse("has a dial without a sprite");
+    return dial;
 }
 
 void CQuestLogicObjectChapter5LeverLock::OnQuestObjectEvent(const QuestObjectEvent& event)
@@ -70,26 +76,33 @@ bool CQuestLogicObjectChapter5LeverLock::IsAnswered(size_t pair) const
 
 void CQuestLogicObjectChapter5LeverLock::LockPair(size_t pair)
 {
-    const CQuestObject& dial = *m_dials[pair];
-    const float length = static_cast<float>(dial.GetSprite()->GetFrameHeight() / 2) * kNeedleReach;
-    const float angle = GetNeedleAngle(pair);
-    const CVector2 tip = dial.GetPlaceObject().GetCenter() + CVector2(std::sin(angle), -std::cos(angle)) * length;
-    m_game.GetEffects().CreateLocationEffect("minigame_levers_number")->SetPosition(tip.x, tip.y);
+    // A dial that is not there has no tip to burst at.
+    if (const CQuestObject* dial = m_dials[pair])
+    {
+        const float length = static_cast<float>(dial->GetSprite()->GetFrameHeight() / 2) * kNeedleReach;
+        const float angle = GetNeedleAngle(pair);
+        const CVector2 tip = dial->GetPlaceObject().GetCenter() + CVector2(std::sin(angle), -std::cos(angle)) * length;
+        m_game.GetEffects().CreateLocationEffect("minigame_levers_number")->SetPosition(tip.x, tip.y);
+    }
+    // A pair is only answered once both of its levers have reported, so both are there.
     m_levers[2 * pair]->LockInPlace();
     m_levers[2 * pair + 1]->LockInPlace();
 }
 
 void CQuestLogicObjectChapter5LeverLock::UnlockPair(size_t pair)
 {
-    m_levers[2 * pair]->Unlock();
-    m_levers[2 * pair + 1]->Unlock();
+    for (CQuestLeverObject* lever : {m_levers[2 * pair], m_levers[2 * pair + 1]})
+        if (lever)
+            lever->Unlock();
 }
 
 float CQuestLogicObjectChapter5LeverLock::GetNeedleValue(size_t pair) const
 {
+    // A lever that is not there moves its needle no way.
     float value = 0;
     for (const size_t lever : {2 * pair, 2 * pair + 1})
-        value += kWeights[lever] * (kTopSetting - m_levers[lever]->FractionalStop());
+        if (m_levers[lever])
+            value += kWeights[lever] * (kTopSetting - m_levers[lever]->FractionalStop());
     return std::clamp(value, kLowestValue, kHighestValue);
 }
 
@@ -101,9 +114,10 @@ float CQuestLogicObjectChapter5LeverLock::GetNeedleAngle(size_t pair) const
 void CQuestLogicObjectChapter5LeverLock::Draw(float alpha, Graphics::CDrawList& list)
 {
     list.Flush();
-    if (m_dials[0]->IsVisible())
+    if (m_dials[0] && m_dials[0]->IsVisible())
         DrawNeedle(0, alpha);
-    DrawNeedle(1, alpha);
+    if (m_dials[1])
+        DrawNeedle(1, alpha);
 }
 
 void CQuestLogicObjectChapter5LeverLock::DrawNeedle(size_t pair, float alpha) const
@@ -119,8 +133,8 @@ void CQuestLogicObjectChapter5LeverLock::DrawNeedle(size_t pair, float alpha) co
 
 bool CQuestLogicObjectChapter5LeverLock::GetHint(int priority, HintTargets& targets, bool forSkip)
 {
-    const auto isUsable = [](const CQuestLeverObject* lever) { return lever->enabled && lever->IsVisible(); };
-    if (!std::ranges::all_of(m_levers, isUsable) || !m_dials[0]->IsVisible())
+    const auto isUsable = [](const CQuestLeverObject* lever) { return lever && lever->enabled && lever->IsVisible(); };
+    if (!std::ranges::all_of(m_levers, isUsable) || !m_dials[0] || !m_dials[0]->IsVisible())
         return false;
     targets.push_back(forSkip ? HintAtWholeLock(priority) : HintAtSheet(priority, m_sheetName));
     return true;
@@ -137,6 +151,9 @@ void CQuestLogicObjectChapter5LeverLock::Serialize(CArchive& archive)
     {
         int32_t index = objects.GetSaveIndex(lever);
         archive.Serialize(index);
-        lever = &GetQuestObject<CQuestLeverObject>(objects.GetBySaveIndex(index).GetPlaceObject());
+        // A lever that was not there when the game was saved is not there now.
+        lever = index == kNotListed
+                    ? nullptr
+                    : &GetQuestObject<CQuestLeverObject>(objects.GetBySaveIndex(index).GetPlaceObject());
     }
 }

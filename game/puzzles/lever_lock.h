@@ -29,12 +29,14 @@ private:
     static constexpr size_t kLevers = 2 * kPairs;
     static constexpr int32_t kNotReported = -1;
 
+    CQuestObject* FindDial(int number) const;
     bool IsAnswered(size_t pair) const;
     void LockPair(size_t pair);
     void UnlockPair(size_t pair);
     float GetNeedleAngle(size_t pair) const;
     void DrawNeedle(size_t pair, float alpha) const;
 
+    /// These are null where the place object has no quest object.
     std::array<CQuestLeverObject*, kLevers> m_levers{};
     std::array<CQuestObject*, kPairs> m_dials{};
     std::array<int32_t, kLevers> m_settings{kNotReported, kNotReported, kNotReported, kNotReported};

@@ -71,10 +71,10 @@ void CQuestLogicObjectChapter6SkullLock::Start(CActionObjectBlockHandler&)
     }
     m_skulls[0].placed = true;
     m_skulls[0].alpha.value = 1;
-    m_revealed = &GetObjectOfProperty("CustomParamMain1");
+    m_revealed = FindObjectOfProperty("CustomParamMain1");
     // The first skull stands from the start; each other one shows an object of its own when it is put in place.
     for (int index = 1; index < kSkulls; ++index)
-        m_skulls[index].shown = &GetListedObject(index + 1);
+        m_skulls[index].shown = FindListedObject(index + 1);
 
     CString path = GetPlaceFile().GetName();
     path.ReplaceAll("place", "glim");
@@ -118,7 +118,7 @@ bool CQuestLogicObjectChapter6SkullLock::Update(double time, double step)
         skull.angle.Advance();
         skull.alpha.Advance();
     }
-    if (AreAllPlaced() && !std::exchange(m_opened, true))
+    if (AreAllPlaced() && !std::exchange(m_opened, true) && m_revealed)
     {
         m_revealed->Show();
         m_revealed->enabled = true;
@@ -174,7 +174,8 @@ void CQuestLogicObjectChapter6SkullLock::Place(int index, const CQuestObject& it
     m_game.GetInventoryPanel().RemoveObject(item);
     m_skulls[index].placed = m_placedInThisFrame = true;
     m_skulls[index].alpha.GlideTo(1, kFadeSeconds, m_game.GetClock().GetLogicTimeline());
-    m_skulls[index].shown->Show();
+    if (CQuestObject* shown = m_skulls[index].shown)
+        shown->Show();
     m_game.GetResources().chapterSounds->PlayFX("skull");
 }
 

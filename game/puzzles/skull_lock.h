@@ -37,7 +37,8 @@ private:
         float targetAngle = 0;
         EasedValue alpha;
         HoverGlow glow;
-        /// Shown when the skull is put in place; null for the first, which stands from the start.
+        /// Shown when the skull is put in place; null for the first, which stands from the start, and where the place
+        /// object has no quest object.
         CQuestObject* shown = nullptr;
         bool placed = false;
 
@@ -64,7 +65,7 @@ private:
 
     std::array<CSkullLockSkull, kSkulls> m_skulls;
     Engine::CRefPointer<Particles::CGlimFile> m_particles;
-    /// Shown once every skull is in place.
+    /// Shown once every skull is in place; null where the place object has no quest object.
     CQuestObject* m_revealed = nullptr;
     bool m_patternRight = false;
     bool m_opened = false;

@@ -348,9 +348,26 @@ TEST_P(FaultyBookshelfTest, IsRefusedByName)
     EXPECT_THAT([&] { player.Click("start"); }, ThrowsWith(GetParam().complaint));
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, FaultyBookshelfTest,
-                         testing::Values(Fault{"@stroke/stroke2", "layer '@stroke'"},
-                                         Fault{"logic/lamp", "'lock': object 'lamp'"}));
+INSTANTIATE_TEST_SUITE_P(Books, FaultyBookshelfTest, testing::Values(Fault{"@stroke/stroke2", "layer '@stroke'"}));
+
+struct BookshelfWithABareLampTest : BookshelfTest
+{
+    BookshelfWithABareLampTest() : BookshelfTest("logic/lamp") {}
+};
+
+TEST_F(BookshelfWithABareLampTest, IsFilledAndSortedAllTheSame)
+{
+    Open({"book_3"});
+    player.Hold("book_3");
+    ClickAt(320);
+    EXPECT_FALSE(player.Carries("book_3"));
+    ClickAt(320);
+    player.ClickAt(player.OnScreen({400, 320}));
+    player.Wait(1.2);
+    ClickAt(320);
+    ClickAt(360);
+    EXPECT_TRUE(player.Sees("prize"));
+}
 
 struct SkullLockTest : LibraryLockTest
 {
@@ -496,7 +513,25 @@ TEST_P(FaultySkullLockTest, IsRefusedByName)
 INSTANTIATE_TEST_SUITE_P(Skulls, FaultySkullLockTest,
                          testing::Values(Fault{"@objects/skull_2", "'skull_2' in place layer '@objects'"},
                                          Fault{"bg/skull_1", "'skull_1' in place layer 'bg'"},
-                                         Fault{"points/skull_3", "'skull_3' needs two points"},
-                                         Fault{"logic/jaw2", "'lock': object 'jaw2'"}));
+                                         Fault{"points/skull_3", "'skull_3' needs two points"}));
+
+struct SkullLockWithABareJawTest : SkullLockTest
+{
+    SkullLockWithABareJawTest() : SkullLockTest("logic/jaw2") {}
+};
+
+TEST_F(SkullLockWithABareJawTest, PlacesTheSkullAllTheSame)
+{
+    Open({"skull1", "skull2", "skull3"});
+    player.frame = 0.5; // Steps of a fifth of a second, three of them a frame.
+    for (const int index : {1, 2, 3})
+    {
+        player.Hold("skull" + std::to_string(index));
+        ClickAt(220 + 100 * index);
+        EXPECT_FALSE(player.Carries("skull" + std::to_string(index)));
+    }
+    EXPECT_TRUE(player.Sees("jaw3"));
+    EXPECT_TRUE(player.Sees("lamp"));
+}
 
 } // namespace
