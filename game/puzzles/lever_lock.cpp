@@ -36,6 +36,9 @@ void CQuestLogicObjectChapter5LeverLock::Start(CActionObjectBlockHandler&)
         lever = FindListedObject<CQuestLeverObject>(++number);
     for (CQuestObject*& dial : m_dials)
         dial = FindDial(++number);
+    // Any further dials turn with no pair, yet a faulty one is named all the same.
+    while (HasListedObject(++number))
+        FindDial(number);
     m_sheetName = GetActivePageName();
 }
 

@@ -170,6 +170,14 @@ INSTANTIATE_TEST_SUITE_P(Levers, FaultyLeverTest,
                                          FaultyLever{200, 1, "'odd' cannot have 1 stops"},
                                          FaultyLever{0, 4, "'odd' needs a track"}));
 
+TEST_F(LeverLockTest, AFurtherDialIsReadAndAFaultyOneNamed)
+{
+    lock.Set("CustomParamObj7", hall.Reference("dial1"));
+    lock.Set("CustomParamObj8", hall.Reference("nowhere"));
+    Start();
+    EXPECT_THAT([&] { player.Click("start"); }, ThrowsWith("nowhere"));
+}
+
 TEST_F(LeverLockTest, AnObjectThatIsNoLeverIsRefused)
 {
     lock.Set("CustomParamObj4", hall.Reference("dial1"));
