@@ -81,6 +81,10 @@ TEST_F(ObservatoryLockTest, ThreeMissesOpenTheNotebookAndTheSkipWaitsForItsCharg
     EXPECT_FALSE(player.Chapter().GetBooks().GetNotebookDialog());
     SetDial(player, 5);
     EXPECT_TRUE(player.Chapter().GetBooks().GetNotebookDialog());
+    NoteBookPages& notebook = player.Chapter().GetBooks().GetNoteBookPages();
+    EXPECT_EQ(notebook.GetCurrentPageIndex(), 0);
+    const NoteBookPage& page = *notebook.GetPage(0);
+    EXPECT_TRUE(page.IsSheetShown(page.FindEntry("chapter4_verse")));
 
     Start();
     game.Run(120, 0.2);
