@@ -26,7 +26,6 @@ void CQuestLogicObjectChapter2SliderLock::OnQuestObjectEvent(const QuestObjectEv
 
 void CQuestLogicObjectChapter2SliderLock::Serialize(Engine::CArchive& archive)
 {
-    constexpr int32_t kEmpty = -1;
     CQuestLogicObject::Serialize(archive);
 
     const CQuestObjectList& objects = m_game.GetQuestObjects();
@@ -35,7 +34,10 @@ void CQuestLogicObjectChapter2SliderLock::Serialize(Engine::CArchive& archive)
     {
         int32_t index = objects.GetSaveIndex(slider);
         archive.Serialize(index);
-        slider = index == kEmpty ? nullptr : &objects.GetBySaveIndex(index);
+        // A slider that the chapter no longer has leaves its place empty: the lock can then only be skipped, but the
+        // rest of the game still loads.
+        const bool known = index >= 0 && index < std::ssize(objects.GetInCreationOrder());
+        slider = known ? &objects.GetBySaveIndex(index) : nullptr;
     }
 }
 

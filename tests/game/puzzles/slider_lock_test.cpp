@@ -1,4 +1,8 @@
+#include "engine/core/archive.h"
 #include "engine/core/exception.h"
+#include "engine/core/stream.h"
+#include "game/chapter/location.h"
+#include "game/chapter/part_game.h"
 #include "game/puzzles/quest_slider_object.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/graphics/pictures.h"
@@ -63,6 +67,29 @@ TEST_F(SliderLockTest, ADragMovesTheHandleByAsMuchAsTheCursorMoves)
     game.ReleaseButton();
     player.Wait(1);
     EXPECT_EQ(StopOf("right"), 1);
+}
+
+TEST_F(SliderLockTest, ASavedSliderThatTheChapterLacksLeavesAnEmptyPlaceThatOnlyASkipFills)
+{
+    logic.Click(hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject")).Deactivate(lock);
+    Start();
+    player.Click("cover");
+    MoveSlider(player, "left", 2);
+
+    CQuestLogicObject& sliders = *player.Chapter().GetCurrentLocation()->GetLogicObject();
+    Engine::CMemoryStream saved;
+    Engine::CArchive(saved, Engine::CArchive::Mode::Write).Serialize(sliders);
+    std::vector<uint8_t> record = saved.CopyBytes();
+    // The time spent, one slider left, and where the chapter keeps it: now past the end of its objects.
+    ASSERT_EQ(record.size(), 8u + 4 + 4);
+    const uint8_t pastTheEnd[] = {0xE8, 0x03, 0, 0};
+    std::ranges::copy(pastTheEnd, record.begin() + 12);
+    Engine::CMemoryStream damaged(std::move(record));
+    Engine::CArchive(damaged, Engine::CArchive::Mode::Read).Serialize(sliders);
+
+    MoveSlider(player, "right", 3);
+    EXPECT_FALSE(player.Sees("prize"));
+    ExpectSkipToWaitForItsCharge();
 }
 
 TEST_F(SliderLockTest, TheSkipButtonOpensItOnceCharged)
