@@ -1,6 +1,8 @@
 #include "game/interface/item_picture.h"
 
 #include "engine/graphics/draw_params.h"
+#include "engine/graphics/graphics.h"
+#include "game/chapter/part_game.h"
 #include "game/chapter/scoped_view.h"
 #include "game/objects/quest_object.h"
 #include "particles/glim_emitter_instance.h"
@@ -41,11 +43,14 @@ void DrawInventoryEmitter(const CQuestObject& object, const CMatrix23& matrix)
     Particles::CGlimEmitterInstance* effect = object.GetInventoryEmitter();
     if (!effect)
         return;
+    // Particles reach the screen through their own transform alone, so the view that the picture is drawn in goes
+    // into it too: in a cell that is the panel's.
+    const CMatrix23 placed = object.GetGame().GetGraphics().GetTransform2D().matrix * matrix;
     effect->GetEmitter().SetTransform(
-        CMatrix34::FromMatrix23(matrix * CMatrix23::Translation(GetEmitterAnchor(object))));
+        CMatrix34::FromMatrix23(placed * CMatrix23::Translation(GetEmitterAnchor(object))));
     effect->position = {};
     effect->Draw();
-    effect->GetEmitter().SetTransform(CMatrix34::FromMatrix23(matrix));
+    effect->GetEmitter().SetTransform(CMatrix34::FromMatrix23(placed));
 }
 
 int GetFlightFrame(const CQuestObject& object, const CDrawParams& sprite)

@@ -70,6 +70,36 @@ TEST_F(InventoryPanelTest, AWrongUseSendsTheItemBackAndAUsedItemLeavesNoGap)
     EXPECT_NE(ColorInColumn(1), kGreen);
 }
 
+TEST_F(InventoryPanelTest, AnItemsOwnEffectSparklesAboutItsCell)
+{
+    hall.Item("thread", {200, 200, 240, 240}, Paint::Red).Set("InventoryEmitter", "enchanted");
+    Start();
+    game.SetDrawing(true);
+    player.ClickAt(player.Aim("thread"));
+    player.Settle();
+    // The sparkles of the pick-up itself die down first.
+    player.Wait(2);
+    const CPoint cell = CPoint::FromVector2(Panel().GetCellScreenPosition(player.Object("thread")));
+    const Engine::CRectF aboutTheCell(cell.x - 60.0f, cell.y - 60.0f, cell.x + 60.0f, cell.y + 60.0f);
+
+    // What twinkles from one frame to the next is the effect.
+    int nearTheCell = 0;
+    int elsewhere = 0;
+    auto before = game.Screenshot();
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        player.Wait(0.1);
+        auto now = game.Screenshot();
+        for (int y = 0; y < now.height; ++y)
+            for (int x = 0; x < now.width; ++x)
+                if (!SameColor(now.At(x, y), before.At(x, y), 40))
+                    ++(aboutTheCell.Contains(CPoint(x, y).ToVector2()) ? nearTheCell : elsewhere);
+        before = std::move(now);
+    }
+    EXPECT_GT(nearTheCell, 0);
+    EXPECT_EQ(elsewhere, 0);
+}
+
 TEST_F(InventoryPanelTest, MoreItemsThanCellsScrollAndSurviveARestartInTheirOrder)
 {
     constexpr int kItems = 10;
