@@ -23,12 +23,14 @@ constexpr double kSecondsBetweenReveals = 2.0;
 std::vector<CLocation*> InOrderOfAppearance(const CLocationList& locations)
 {
     std::vector<CLocation*> order(locations.GetAll().begin() + 1, locations.GetAll().end());
-    // One new location that asks for it turns the whole order round.
-    const auto asksForIt = [](const CLocation* location) {
-        return location->activated && location->GetLocationBlock() &&
-               location->GetLocationBlock()->GetProperties().GetOr("SwapLocationAppearOrder", false);
-    };
-    if (std::ranges::any_of(order, asksForIt))
+    // Of the new locations that say, the last decides.
+    bool reversed = false;
+    for (const CLocation* location : order)
+    {
+        if (location->activated && location->GetLocationBlock())
+            reversed = location->GetLocationBlock()->GetProperties().GetOr("SwapLocationAppearOrder", reversed);
+    }
+    if (reversed)
         std::ranges::reverse(order);
     return order;
 }

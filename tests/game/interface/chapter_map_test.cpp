@@ -5,6 +5,8 @@
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/matchers.h"
 
+#include <optional>
+
 using namespace Testing;
 
 namespace
@@ -27,20 +29,41 @@ protected:
     }
 };
 
-TEST_F(ChapterMapTest, NewPlacesAppearLastFirstWhenAnyOfThemAsksForIt)
+/// What two new places say of their order, and whether they then appear last first.
+struct AppearOrder
+{
+    std::optional<bool> yard;
+    std::optional<bool> attic;
+    bool lastFirst;
+};
+
+class AppearOrderTest : public ChapterMapTest, public testing::WithParamInterface<AppearOrder>
+{
+};
+
+TEST_P(AppearOrderTest, TheLastNewPlaceThatSaysDecides)
 {
     TestRoom& yard = chapter.AddRoom("yard", Paint::Green);
     TestRoom& attic = chapter.AddRoom("attic", Paint::Blue);
-    yard.Block().Set("SwapLocationAppearOrder", true);
-    attic.Block().Set("SwapLocationAppearOrder", false);
+    if (GetParam().yard)
+        yard.Block().Set("SwapLocationAppearOrder", *GetParam().yard);
+    if (GetParam().attic)
+        attic.Block().Set("SwapLocationAppearOrder", *GetParam().attic);
     logic.Start().Activate(yard.Block()).Activate(attic.Block());
     OpenMap(0.2);
 
     // The first reveal starts at once, the next one two seconds later.
     ASSERT_EQ(MapLocations().size(), 3u);
-    EXPECT_GT(MapLocations()[2].GetRevealProgress().value_or(1), 0.0f);
-    EXPECT_EQ(MapLocations()[1].GetRevealProgress().value_or(-1), 0.0f);
+    const CChapterMapLocation& first = MapLocations()[GetParam().lastFirst ? 2 : 1];
+    const CChapterMapLocation& second = MapLocations()[GetParam().lastFirst ? 1 : 2];
+    EXPECT_GT(first.GetRevealProgress().value_or(1), 0.0f);
+    EXPECT_EQ(second.GetRevealProgress().value_or(-1), 0.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, AppearOrderTest,
+                         testing::Values(AppearOrder{true, false, false}, AppearOrder{false, true, true},
+                                         AppearOrder{true, std::nullopt, true},
+                                         AppearOrder{std::nullopt, std::nullopt, false}));
 
 /// The map's tuning without one of its keys.
 class MapTuningTest : public ChapterMapTest, public testing::WithParamInterface<const char*>
