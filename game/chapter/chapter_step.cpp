@@ -166,7 +166,7 @@ void CChapterStep::RunTimers()
     idle.UpdateNothingToDo(state.logicStep);
     m_game.GetLogicTasks().ProcessDelayedConnections({}, state.logicTime, state.logicStep);
     m_game.GetLogicTasks().ProcessFadeTasks(false, state.logicStep);
-    m_backButtonRoom = m_game.GetMessageLine().UpdateMessageLine(state.step);
+    m_backButtonRoom = m_game.GetMessageLine().UpdateMessageLine(state.logicStep);
     m_game.GetLocationChange().FinishLocationTransition();
     idle.UpdateMapHint(state.logicStep);
     idle.UpdateIdleSparkle(m_logicRuns, state.step);

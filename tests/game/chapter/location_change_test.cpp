@@ -8,6 +8,7 @@
 #include "game/chapter/location_change.h"
 #include "game/chapter/location_list.h"
 #include "game/chapter/map_screen.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/common/puzzle_dlg.h"
 #include "game/interface/inventory_panel.h"
@@ -179,6 +180,22 @@ TEST_F(LocationChangeTest, TheBarTakesNoPressUnderTheMapThatFollowsACompletedLoc
     EXPECT_TRUE(player.Chapter().GetHud().GetBar().IsDisabled());
     player.TravelTo("cellar");
     EXPECT_FALSE(player.Chapter().GetHud().GetBar().IsDisabled());
+}
+
+TEST_F(LocationChangeTest, AMessageCutShortByTheMapFadesOnlyOnceThePlayerGoesOn)
+{
+    Start();
+    const auto& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    player.Chapter().GetMessageLine().ShowMessage("The ink is still wet");
+    player.Wait(1);
+    ASSERT_EQ(line.GetColor().a, 1);
+
+    player.Press(HudControl::Map);
+    player.Wait(2);
+    EXPECT_EQ(line.GetColor().a, 1) << "the time of the chapter stands still while the map waits for a choice";
+    player.TravelTo("cellar");
+    player.Wait(1.1);
+    EXPECT_FALSE(line.IsVisible());
 }
 
 } // namespace
