@@ -3,6 +3,7 @@
 #include "engine/core/archive.h"
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/person_view.h"
 #include "game/common/game_player_profile.h"
 #include "game/interface/inventory_panel.h"
 #include "particles/glim_emitter_instance.h"
@@ -76,6 +77,40 @@ TEST_F(QuestObjectTest, OfOpposedFlagsHideAndDisableWinAndDontPickupActsByPresen
     EXPECT_FALSE(player.Object("ghost").enabled);
     EXPECT_FALSE(player.Carries("anvil"));
     EXPECT_TRUE(player.Sees("mist"));
+}
+
+TEST_F(QuestObjectTest, APersonComesAndGoesOnlyAsTheHeroOrWhenForced)
+{
+    const auto shy = hall.Object("shy", {100, 100, 140, 140}).Set("Person", true).Hidden();
+    const auto hero = hall.Object("hero", {200, 100, 240, 140}).Set("Person", true).Set("HeroPerson", true).Hidden();
+    const auto forced = hall.Object("forced", {300, 100, 340, 140}).Set("Person", true).Hidden();
+    const auto stays = hall.Object("stays", {400, 100, 440, 140}).Set("Person", true);
+    logic.Click(hall.Object("bell", {500, 100, 540, 140}))
+        .Show(shy)
+        .Show(hero)
+        .Show(forced)
+        .With("ForceShowHidePerson", true);
+    logic.Click(hall.Object("gong", {600, 100, 640, 140})).Hide(stays);
+    Start();
+    const auto alpha = [&](std::string_view name) {
+        return player.Object(name).GetPlaceObject().GetObject().GetColor().a;
+    };
+
+    player.ClickAt(player.Aim("bell"));
+    EXPECT_EQ(player.Chapter().GetPersonView().GetShownPersons(), 3);
+    EXPECT_FALSE(player.Sees("shy"));
+    EXPECT_TRUE(player.Sees("forced"));
+    EXPECT_EQ(alpha("forced"), 1);
+    EXPECT_LT(alpha("hero"), 1) << "The hero fades in over the persons' own fade time";
+    player.Settle();
+    EXPECT_TRUE(player.Sees("hero"));
+    EXPECT_EQ(alpha("hero"), 1);
+    EXPECT_FALSE(player.Sees("shy"));
+
+    player.ClickAt(player.Aim("gong"));
+    player.Settle();
+    EXPECT_EQ(player.Chapter().GetPersonView().GetShownPersons(), 2);
+    EXPECT_TRUE(player.Sees("stays"));
 }
 
 TEST_F(QuestObjectTest, AnItemFliesInAnArcFromItsPlaceToItsCell)
