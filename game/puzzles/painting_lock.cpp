@@ -76,8 +76,12 @@ uint32_t CQuestLogicObjectChapter3Painting::GetColor(int index) const
 bool CQuestLogicObjectChapter3Painting::Update(double time, double step)
 {
     CQuestLogicObject::Update(time, step);
-    if (!IsSolved() && IsClicked())
-        HandleClick(time);
+    if (!IsSolved())
+    {
+        m_tipShown = IsTipOnCanvas();
+        if (IsClicked())
+            HandleClick(time);
+    }
     for (auto* parts : {&m_parts, &m_symbol})
         for (CPaintingPart& part : *parts)
             part.Update(time, step);
@@ -270,6 +274,13 @@ void CQuestLogicObjectChapter3Painting::Draw(float alpha, Graphics::CDrawList& l
         DrawBrush(list);
 }
 
+bool CQuestLogicObjectChapter3Painting::IsTipOnCanvas() const
+{
+    const CRectF canvas = CRect(0, 0, GetPlaceFile().GetWidth(), GetPlaceFile().GetHeight()).ToRectF();
+    const CVector2 cursor = GetCursor();
+    return canvas.Contains(cursor) && canvas.Contains(cursor + m_brushTip->GetBounds().Size());
+}
+
 void CQuestLogicObjectChapter3Painting::DrawBrush(Graphics::CDrawList& list) const
 {
     const CVector2 cursor = GetCursor();
@@ -277,8 +288,7 @@ void CQuestLogicObjectChapter3Painting::DrawBrush(Graphics::CDrawList& list) con
     list.Draw(GetImage(*m_brush).At(cursor + kBrushOffset - CVector2(0, size.y)).Smooth());
     list.Flush();
 
-    const CRectF canvas = CRect(0, 0, GetPlaceFile().GetWidth(), GetPlaceFile().GetHeight()).ToRectF();
-    if (!canvas.Contains(cursor) || !canvas.Contains(cursor + m_brushTip->GetBounds().Size()))
+    if (!m_tipShown)
         return;
     const CVector2 tip = cursor - CVector2(size.x / kTipDivisors.x, size.y / kTipDivisors.y);
     list.Draw(GetImage(*m_brushTip).At(tip).Colored(m_brushColor).Smooth());

@@ -38,6 +38,8 @@ private:
     void CleanPalette(double time);
     void LoadBrush(int index);
     bool IsSymbolPainted() const;
+    /// The cursor and the far corner of the tip from it both lie on the picture.
+    bool IsTipOnCanvas() const;
     void FinishSymbol();
     void ShowSkipButton(bool show) const;
     void TakeSymbolAway();
@@ -62,4 +64,6 @@ private:
     int32_t m_finishedSymbols = 0;
     /// Seconds from the last symbol to the end.
     std::optional<float> m_countdown;
+    /// Decided while the lock is played, and kept as it was once it is solved.
+    bool m_tipShown = false;
 };

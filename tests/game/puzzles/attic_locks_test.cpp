@@ -584,6 +584,38 @@ TEST_F(PaintingLockTest, ASymbolThatTheStoryHidesLeavesTheInventory)
     EXPECT_TRUE(player.Carries("Symbol2"));
 }
 
+TEST_F(PaintingLockTest, TheBrushTipHidesAtTheEdgeOfThePictureUntilTheLockIsWonAndThenStaysAsItWas)
+{
+    lock.Set("DontDestroyWhenDoneUntilExitFromLocation", true);
+    hall.place.Layer("@colors").Region("vermilion").Box(0, 0, 4, 4).Property("Color", 2).Color({1, 0, 0, 1});
+    // There the 40 pixels of the tip run past the picture's right edge; the brush ends 12 pixels to the left.
+    constexpr Engine::CPoint kNearTheRightEdge{1000, 400};
+    constexpr Engine::CPoint kUnderTheTip{1012, 425};
+    const auto tipAtTheEdge = [&] {
+        player.PointAt(player.OnScreen(kNearTheRightEdge));
+        player.Wait(0.1);
+        return ColorAt(kUnderTheTip);
+    };
+
+    Open();
+    for (const std::string number : {"1", "2", "3", "4"})
+        player.Click("sign_" + number);
+    for (const int number : {1, 2, 3})
+    {
+        PaintSymbol(number, 2, 4);
+        player.Wait(1);
+        player.Settle();
+    }
+    player.Hold("sign_4");
+    ClickAt({400, 450});
+    ClickAt(PotOf(2));
+    ASSERT_NE(tipAtTheEdge(), kRed);
+
+    player.Click("cheat");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 5));
+    EXPECT_EQ(tipAtTheEdge(), kRed) << "The tip was shown when the lock was won";
+}
+
 TEST_F(PaintingLockTest, TheSkipButtonFinishesOneSymbolEachTimeItHasCharged)
 {
     Open();
