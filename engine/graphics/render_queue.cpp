@@ -199,6 +199,27 @@ void RenderQueue::DrawTriangleFan(std::span<const QuadVertex> vertices)
     DrawJoinedTriangles(Primitive::TriangleFan, vertices);
 }
 
+void RenderQueue::DrawTexturedQuad(const Quad& quad, const CRefPointer<CTextureHandle>& texture)
+{
+    if (m_graphics.IsDirtyRegionMode())
+        return m_graphics.GetDirtyRegions()->Record(quad, texture);
+    SetTextureStage0(texture.Get(), m_graphics);
+    DrawQuad(quad);
+}
+
+void RenderQueue::DrawTexturedStrip(std::span<const QuadVertex> vertices, const CRefPointer<CTextureHandle>& texture)
+{
+    if (!m_graphics.IsDirtyRegionMode())
+    {
+        SetTextureStage0(texture.Get(), m_graphics);
+        return DrawTriangleStrip(vertices);
+    }
+    // A quad whose last corner repeats its third is redrawn as that triangle and an empty one.
+    for (std::size_t third = 2; third < vertices.size(); ++third)
+        m_graphics.GetDirtyRegions()->Record(
+            {vertices[third - 2], vertices[third - 1], vertices[third], vertices[third]}, texture);
+}
+
 void RenderQueue::DrawJoinedTriangles(Primitive kind, std::span<const QuadVertex> vertices)
 {
     if (!m_vertexBuffer || vertices.size() < 3)

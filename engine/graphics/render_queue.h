@@ -42,6 +42,12 @@ public:
     void DrawTriangleStrip(std::span<const QuadVertex> vertices);
     void DrawTriangleFan(std::span<const QuadVertex> vertices);
 
+    /// Draws at once with the texture on stage 0 and the current states. In dirty-region mode the frame's recorded
+    /// quads are redrawn over anything drawn at once, so these are recorded instead, with the recorder blend state, and
+    /// keep their place in the frame.
+    void DrawTexturedQuad(const Quad& quad, const CRefPointer<CTextureHandle>& texture);
+    void DrawTexturedStrip(std::span<const QuadVertex> vertices, const CRefPointer<CTextureHandle>& texture);
+
 private:
     /// Consecutive quads that share a texture and their filter and blend flags.
     struct Batch

@@ -60,12 +60,12 @@ void CVideo::Draw(CVector2 position, CVector2 size)
     const uint32_t color = PackedWhiteWithAlpha(m_graphics->GetDrawAlpha());
     const CVector2 end = position + size;
 
-    SetTextureStage0(m_frameTexture.Get(), *m_graphics);
     m_graphics->SetTextureFilter(kLinearFilter);
-    m_graphics->GetRenderQueue().DrawQuad({{{position.x, position.y, 0, color, 0, 0},
-                                            {end.x, position.y, 0, color, u, 0},
-                                            {end.x, end.y, 0, color, u, v},
-                                            {position.x, end.y, 0, color, 0, v}}});
+    m_graphics->GetRenderQueue().DrawTexturedQuad({{{position.x, position.y, 0, color, 0, 0},
+                                                    {end.x, position.y, 0, color, u, 0},
+                                                    {end.x, end.y, 0, color, u, v},
+                                                    {position.x, end.y, 0, color, 0, v}}},
+                                                  m_frameTexture);
     m_graphics->SetTextureFilter(kPointFilter);
 }
 } // namespace Engine

@@ -168,8 +168,7 @@ void CMiniGameConstellation::DrawStroke(const CSpline& path, float alpha) const
     }
 
     CDrawList(graphics).FlushIfAny();
-    SetTextureStage0(SprFile::CImage::Of(part).texture.Get(), graphics);
     graphics.ApplyItemFlags(DrawFlag::SmoothBlend);
-    graphics.GetRenderQueue().DrawTriangleStrip(strip);
+    graphics.GetRenderQueue().DrawTexturedStrip(strip, SprFile::CImage::Of(part).texture);
     graphics.RestorePointFilter(DrawFlag::SmoothBlend);
 }

@@ -1,4 +1,5 @@
 #include "engine/core/archive.h"
+#include "engine/graphics/software/software_driver.h"
 #include "engine/video/video.h"
 #include "engine/video/video_decoder_vp8.h"
 #include "engine/video/yuv_conversion.h"
@@ -237,18 +238,28 @@ TEST(VideoDecoder, SurvivesDamage)
 
 TEST(Video, WithoutASoundItRunsFromItsFirstUpdateAndFillsItsRectangle)
 {
-    TestGraphics graphics(128, 128);
-    CMemoryStream file(EncodeGreys());
-    CVideo video;
-    video.Open(file, *graphics, nullptr, true);
-    file.Clear();
+    // The software driver redraws the frame's recorded drawing over anything that is drawn at once.
+    const std::pair<const char*, TestGraphics::Factory> drivers[] = {{"OpenGL", CreateGraphics_OGL},
+                                                                     {"Software", CreateGraphics_SFTW}};
+    for (const auto& [name, driver] : drivers)
+    {
+        SCOPED_TRACE(name);
+        TestGraphics graphics({.gameWidth = 128, .gameHeight = 128}, nullptr, driver);
+        CMemoryStream file(EncodeGreys());
+        CVideo video;
+        video.Open(file, *graphics, nullptr, true);
+        file.Clear();
 
-    video.Update(12.5);
-    video.Update(12.65);
-    const Picture picture = graphics.Render([&] { video.Draw({10, 20}, {96, 64}); });
+        video.Update(12.5);
+        video.Update(12.65);
+        const Picture picture = graphics.Render([&] { video.Draw({10, 20}, {96, 64}); });
+        EXPECT_EQ(BoundsOfDrawing(picture), (CRect{10, 20, 106, 84}));
+        EXPECT_EQ(FrameOf(picture.At(100, 80)), 5);
 
-    EXPECT_EQ(BoundsOfDrawing(picture), (CRect{10, 20, 106, 84}));
-    EXPECT_EQ(FrameOf(picture.At(100, 80)), 5);
+        // The same quad with the next picture in it.
+        video.Update(12.75);
+        EXPECT_EQ(FrameOf(graphics.Render([&] { video.Draw({10, 20}, {96, 64}); }).At(30, 30)), 8);
+    }
 }
 } // namespace
 } // namespace Testing

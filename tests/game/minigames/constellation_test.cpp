@@ -60,6 +60,18 @@ TEST_F(ConstellationTest, ALoopIsTracedInOrderEitherWayRound)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+TEST_F(ConstellationTest, TheTracedLineShowsUnderTheSoftwareDriver)
+{
+    Open(setup, {}, "driver='SFTW'");
+    for (const CPoint star : {CPoint(80, 210), CPoint(256, 210)})
+        player.Click(star);
+    player.MoveTo({120, 140});
+    player.Wait(0.5);
+    const GameRunner::Picture picture = Look("constellation-software");
+    const CPoint onLine = Puzzle().GetOrigin() + CPoint(168, 210);
+    EXPECT_GT(RedOf(picture.At(onLine.x, onLine.y)), RedOf(picture.At(onLine.x, onLine.y + 14)) + 80);
+}
+
 TEST_F(ConstellationTest, FaultyContentIsRefused)
 {
     ShortenLayer(setup.placeFile, "ShapesSpr", 2);

@@ -1,4 +1,5 @@
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/render_queue.h"
 #include "engine/graphics/software/graphics_sftw.h"
 #include "engine/graphics/software/software_driver.h"
 #include "tests/support/graphics/scene_drawing.h"
@@ -99,6 +100,35 @@ TEST_F(SoftwareDriverTest, ShowsNewTexelsInAFrameThatIsOtherwiseStill)
     EXPECT_EQ(after.At(0, 0), before.At(0, 40));
     EXPECT_EQ(after.At(100, 0), before.At(0, 0));
     EXPECT_EQ(after.At(100, 40), before.At(100, 40));
+}
+
+TEST_F(SoftwareDriverTest, KeepsWhatIsDrawnAtOnceInItsPlaceAmongTheQueuedDrawing)
+{
+    // A square strip with the four colours, and a dark bar queued after it over its right half.
+    const auto frame = [&](bool withStrip) {
+        return graphics.Render([&] {
+            const std::vector<QuadVertex> strip{{100, 10, 0, kWhite, 0, 0},
+                                                {140, 10, 0, kWhite, 1, 0},
+                                                {100, 50, 0, kWhite, 0, 1},
+                                                {140, 50, 0, kWhite, 1, 1}};
+            if (withStrip)
+                graphics->GetRenderQueue().DrawTexturedStrip(strip, texture);
+            CDrawList list(*graphics);
+            list.Draw(CDrawParams(*graphics).At(120, 10).Scaled(20, 40).Colored(0xFF102030));
+        });
+    };
+    const auto colorsAt = [](const Picture& picture) {
+        return std::vector{picture.At(105, 15), picture.At(105, 45), picture.At(135, 45), picture.At(125, 15)};
+    };
+
+    EXPECT_THAT(colorsAt(frame(true)), ElementsAre(kRed, kBlue, 0xFF102030, 0xFF102030));
+    EXPECT_THAT(Flip(), ElementsAre(whole));
+    EXPECT_THAT(colorsAt(frame(true)), ElementsAre(kRed, kBlue, 0xFF102030, 0xFF102030));
+    EXPECT_THAT(Flip(), IsEmpty());
+
+    // Where it was, the backdrop is drawn again and shown: columns 1 to 3 and rows 0 to 2, cut at the edge.
+    EXPECT_THAT(colorsAt(frame(false)), ElementsAre(kBlack, kBlack, 0xFF102030, 0xFF102030));
+    EXPECT_THAT(Flip(), ElementsAre(PixelRect{64, 0, 200, 100}));
 }
 
 TEST_F(SoftwareDriverTest, LeavesATextureEmptyUntilItsPixelsAreBack)
