@@ -300,7 +300,9 @@ void CQuestObject::StartInventoryEmitter()
     if ((m_inventoryEmitter && !m_inventoryEmitter->finished) || !properties.Has(kEmitter))
         return;
     m_inventoryEmitter = m_game.GetEffects().CreateInventoryEffect(properties.GetString(kEmitter));
-    m_inventoryEmitter->position = CVector3(m_flight.GetPosition());
+    // The picture's own transform places the effect whenever it is drawn, so it starts at the picture's origin: at
+    // the flight's position its first sparkles would stand that far off the picture.
+    m_inventoryEmitter->position = {};
     m_inventoryEmitterAbove = properties.GetOr("InventoryEmitterAbove", m_inventoryEmitterAbove);
 }
 

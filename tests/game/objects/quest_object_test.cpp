@@ -9,6 +9,7 @@
 #include "particles/glim_emitter_instance.h"
 #include "sdk/place/place_object_node.h"
 #include "tests/support/chapter/chapter_fixture.h"
+#include "tests/support/graphics/pictures.h"
 
 using namespace Testing;
 using Engine::CVector2;
@@ -188,6 +189,35 @@ TEST_F(QuestObjectTest, AnItemInTheInventoryWearsItsEffectAgainOnceTheOldOneHasR
     EXPECT_NE(second, first.Get());
     EXPECT_FALSE(second->finished);
     EXPECT_TRUE(second->emit);
+}
+
+TEST_F(QuestObjectTest, AnItemsSparklesFlyWithItHoweverLateTheFirstFrameComes)
+{
+    hall.Item("thread", {80, 80, 120, 120}, Paint::Red).Set("InventoryEmitter", "enchanted");
+    Start();
+    const auto roomAwayFrom = [&](const Engine::CRect& way) {
+        auto picture = game.Screenshot();
+        const int panelTop = picture.height - player.Chapter().GetInventoryPanel().GetPanelRect().Height();
+        FillRect(picture, {0, panelTop, picture.width, picture.height}, kBlack);
+        FillRect(picture, way, kBlack);
+        return picture;
+    };
+    const CVector2 start = player.OnScreen({100, 100}).ToVector2();
+    const auto before = roomAwayFrom({});
+
+    // No frame is drawn on the first half second of the way.
+    player.ClickAt(player.Aim("thread"));
+    player.Wait(0.5);
+    const CQuestObject& thread = player.Object("thread");
+    ASSERT_TRUE(thread.IsFlying());
+    const CVector2 now = thread.GetFlight().GetPosition();
+    constexpr float kMargin = 60;
+    const Engine::CRect way(
+        static_cast<int>(std::min(start.x, now.x) - kMargin), static_cast<int>(std::min(start.y, now.y) - kMargin),
+        static_cast<int>(std::max(start.x, now.x) + kMargin), static_cast<int>(std::max(start.y, now.y) + kMargin));
+    auto expected = before;
+    FillRect(expected, way, kBlack);
+    EXPECT_TRUE(SamePicture(roomAwayFrom(way), expected, 16));
 }
 
 TEST_F(QuestObjectTest, TheSavedRecordHasItsFixedLayout)
