@@ -115,6 +115,18 @@ TEST_F(ApplicationTest, TheLanguageChoosesTheCaptionAndTheFolder)
     unsetenv("LC_ALL");
 }
 
+TEST_F(ApplicationTest, ALanguageThatFallsBackToAMissingEnglishStopsTheStart)
+{
+    runner.Folder().Write("data/locale.xml", R"(<locales><locale lang="DE"><strings/></locale></locales>)");
+    runner.WriteSettings("debug_mode='true' active_locale='RU'");
+    app->localeFile = "locale.xml";
+
+    EXPECT_EQ(RunApplication(*app, {}), -1);
+    EXPECT_THAT(runner.Desktop().errors,
+                ElementsAre("CLocaleManager::SetActiveLocale(...) : FAILED : Can't find 'EN' locale"));
+    EXPECT_EQ(app->GetCaption(), "");
+}
+
 TEST_F(ApplicationTest, WithoutASoundCardItStartsSilent)
 {
     runner.SoundDevice().Unplug();
