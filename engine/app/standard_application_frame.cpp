@@ -6,6 +6,7 @@
 #include "engine/core/timer.h"
 #include "engine/geometry/random.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/render_queue.h"
 #include "engine/image/bitmap.h"
 #include "engine/image/dirty_rect_grid.h"
 #include "platform/clock.h"
@@ -147,6 +148,7 @@ bool CStandardApplication::BeginFrame()
         m_inScene = GetGraphics().gBeginScene();
         if (Graphics::CDirtyRectGrid* grid = GetGraphics().GetDirtyGrid())
             grid->Clear();
+        GetGraphics().GetRenderQueue().StartBufferOver();
     }
     return m_inScene;
 }

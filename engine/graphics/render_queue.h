@@ -35,6 +35,9 @@ public:
     void Flush(const CDrawList& list, bool sort);
     /// Draws an item of one part, leaving the queue alone.
     void DrawNow(const DrawItem& item);
+    /// Counts the whole vertex buffer free again. A frame starts so, which makes the points at which a full queue
+    /// flushes its lists, and with them the order in which sorted pictures overlap, the same whatever came before.
+    void StartBufferOver() { m_usedQuads = 0; }
 
     /// Discards the buffer's contents and draws the vertices from its start with the current states.
     void DrawQuad(const Quad& quad);

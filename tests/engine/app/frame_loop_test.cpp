@@ -1,5 +1,7 @@
 #include "engine/core/timer.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/render_queue.h"
 #include "engine/graphics/spr_file_manager.h"
 #include "particles/glim_file_local_manager.h"
 #include "particles/glim_file_manager.h"
@@ -144,6 +146,52 @@ TEST_F(FrameLoopTest, PicturesSurviveAModeChangeAlsoInTheMiddleOfALoad)
     app->SwitchDisplayMode(true, false);
     EXPECT_TRUE(app->GetGraphics().IsFullscreen());
     EXPECT_TRUE(SameColor(runner.Screenshot().At(4, 4), kRed));
+}
+
+TEST_F(FrameLoopTest, AFrameOverlapsItsPicturesAlikeWhateverTheFrameBeforeItDrew)
+{
+    Authoring::CSpriteFileWriter redFile;
+    redFile.AddFrame("red", Graphics::CBitmapData(8, 8, kRed));
+    runner.Folder().Write("data/red.spr", redFile.ToBytes());
+    Authoring::CSpriteFileWriter blueFile;
+    blueFile.AddFrame("blue", Graphics::CBitmapData(8, 8, kBlue));
+    runner.Folder().Write("data/blue.spr", blueFile.ToBytes());
+    runner.WriteSettings("debug_mode='true'");
+    runner.Launch();
+    sprites = app->CreateSprHolder();
+    const Graphics::CDrawParams& red = sprites->LoadSprites("red.spr")->GetAnimSprite("red");
+    const Graphics::CDrawParams& blue = sprites->LoadSprites("blue.spr")->GetAnimSprite("blue");
+    app->onExit = [this] { sprites.Reset(); };
+    app->LoadWithProgress(false, false, 0.0);
+    runner.SetDrawing(true);
+
+    // A sorting list lays the two out by texture, so that one of the two orders below comes out reversed; only a
+    // flush between them would keep the order they came in.
+    Graphics::CDrawList list(app->GetGraphics());
+    const Graphics::CDrawParams* pair[] = {&red, &blue};
+    const auto drawPair = [&] {
+        list.Draw(pair[0]->At(0, 0));
+        list.Draw(pair[1]->At(0, 0));
+        list.Flush();
+    };
+    // Uses all but one quad of the device buffer: a list drawn after it in the same frame flushes at its second item.
+    const auto fillBuffer = [&] {
+        // Drawn from the buffer's start, it leaves the buffer empty behind it.
+        app->GetGraphics().GetRenderQueue().DrawTriangles(std::array<Graphics::QuadVertex, 3>{});
+        for (int quad = 0; quad + 1 < Graphics::RenderQueue::kItemCapacity; ++quad)
+            list.Draw(red.At(100, 100));
+        list.Flush();
+    };
+    for (int order = 0; order < 2; ++order)
+    {
+        app->onDraw = drawPair;
+        const uint32_t alone = runner.Screenshot().At(4, 4);
+        app->onDraw = fillBuffer;
+        runner.Draw();
+        app->onDraw = drawPair;
+        EXPECT_EQ(runner.Screenshot().At(4, 4), alone) << order;
+        std::swap(pair[0], pair[1]);
+    }
 }
 
 TEST_F(FrameLoopTest, AModeChangeStartsEveryRunningEffectOver)
