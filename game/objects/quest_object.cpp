@@ -2,6 +2,7 @@
 
 #include "engine/core/archive.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/line_batch.h"
 #include "engine/graphics/text_object.h"
 #include "engine/locale/locale_manager.h"
@@ -310,11 +311,22 @@ void CQuestObject::DrawDebug(Graphics::CDrawList& list) const
 {
     const uint32_t color = GetDebugColor(*this);
     const CRectF& bounds = GetBounds();
+    // Lines go to the device as they are, so they take the view here; the label's draw list takes it by itself.
+    const CMatrix23& view = list.GetGraphics().GetTransform2D().matrix;
     Graphics::CLineList lines(list.GetGraphics());
-    lines.AddRectOutline(color, bounds.left, bounds.top, bounds.right, bounds.bottom);
+    const auto addPoint = [&](float x, float y) {
+        const CVector2 point = view.TransformPoint(CVector2(x, y));
+        lines.AddPoint(color, point.x, point.y);
+    };
+    lines.BeginStrip(Graphics::LineMode::Loop);
+    addPoint(bounds.left, bounds.top);
+    addPoint(bounds.right, bounds.top);
+    addPoint(bounds.right, bounds.bottom);
+    addPoint(bounds.left, bounds.bottom);
+    lines.EndStrip();
     lines.BeginStrip(Graphics::LineMode::Loop);
     for (const CVector3& point : m_hitArea.GetOutline())
-        lines.AddPoint(color, point.x, point.y);
+        addPoint(point.x, point.y);
     lines.EndStrip();
     lines.Flush();
 

@@ -45,6 +45,19 @@ TEST_F(LocationDrawingTest, ARoomIsStretchedOverAWideScreen)
     ExpectNear(FindOnScreen(kRed), {screen.x / 4, height / 4, screen.x * 3 / 4, height * 3 / 4});
 }
 
+TEST_F(LocationDrawingTest, DebugOutlinesLieOnTheirObjectsInAStretchedRoom)
+{
+    hall.Object("box", {256, 167, 768, 501}, Paint::Red);
+    windowSize = {1680, 1050};
+    Start();
+    game.UnlockDebugKeys();
+    game.PressKey(Platform::VirtualKeyOf('D'));
+    player.Settle();
+    const Engine::CPoint screen = player.Chapter().GetView().GetScreenSize();
+    const int height = screen.y - PanelHeight();
+    ExpectNear(FindOnScreen(kWhite), {screen.x / 4, height / 4, screen.x * 3 / 4, height * 3 / 4});
+}
+
 TEST_F(LocationDrawingTest, AWindowIsCentredUnscaledOrShrunkToFitAboveThePanel)
 {
     const auto addWindow = [&](const char* name, const CRect& box, const char* property, bool value) {
