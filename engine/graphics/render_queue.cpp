@@ -214,10 +214,27 @@ void RenderQueue::DrawTexturedStrip(std::span<const QuadVertex> vertices, const 
         SetTextureStage0(texture.Get(), m_graphics);
         return DrawTriangleStrip(vertices);
     }
-    // A quad whose last corner repeats its third is redrawn as that triangle and an empty one.
     for (std::size_t third = 2; third < vertices.size(); ++third)
-        m_graphics.GetDirtyRegions()->Record(
-            {vertices[third - 2], vertices[third - 1], vertices[third], vertices[third]}, texture);
+        RecordTriangle(vertices[third - 2], vertices[third - 1], vertices[third], texture);
+}
+
+void RenderQueue::DrawTexturedTriangles(std::span<const QuadVertex> vertices,
+                                        const CRefPointer<CTextureHandle>& texture)
+{
+    if (!m_graphics.IsDirtyRegionMode())
+    {
+        SetTextureStage0(texture.Get(), m_graphics);
+        return DrawTriangles(vertices);
+    }
+    for (std::size_t third = 2; third < vertices.size(); third += 3)
+        RecordTriangle(vertices[third - 2], vertices[third - 1], vertices[third], texture);
+}
+
+void RenderQueue::RecordTriangle(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c,
+                                 const CRefPointer<CTextureHandle>& texture)
+{
+    // A quad whose last corner repeats its third is redrawn as that triangle and an empty one.
+    m_graphics.GetDirtyRegions()->Record({a, b, c, c}, texture);
 }
 
 void RenderQueue::DrawJoinedTriangles(Primitive kind, std::span<const QuadVertex> vertices)

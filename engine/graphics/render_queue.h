@@ -50,6 +50,7 @@ public:
     /// keep their place in the frame.
     void DrawTexturedQuad(const Quad& quad, const CRefPointer<CTextureHandle>& texture);
     void DrawTexturedStrip(std::span<const QuadVertex> vertices, const CRefPointer<CTextureHandle>& texture);
+    void DrawTexturedTriangles(std::span<const QuadVertex> vertices, const CRefPointer<CTextureHandle>& texture);
 
 private:
     /// Consecutive quads that share a texture and their filter and blend flags.
@@ -60,6 +61,8 @@ private:
     };
 
     void DrawJoinedTriangles(Primitive kind, std::span<const QuadVertex> vertices);
+    void RecordTriangle(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c,
+                        const CRefPointer<CTextureHandle>& texture);
     void OrderItems(bool sort);
     void BuildBatches(const QuadBuilder& builder);
     void Submit(std::span<const Batch> batches, std::span<const Quad> quads);

@@ -1,6 +1,7 @@
 #include "sdk/place/place_mesh_node.h"
 
 #include "engine/graphics/anim_sprite.h"
+#include "engine/graphics/render_queue.h"
 #include "engine/graphics/vertex_buffer.h"
 #include "sdk/place/drawing_rules.h"
 #include "sdk/place/place_file.h"
@@ -34,15 +35,35 @@ void CPlaceMeshNode::DrawDirect(float x, float y, bool ignoreHidden, float alpha
     const CMeshBuffer& buffer = GetMeshObject().GetBuffer();
     if ((!ignoreHidden && GetObject().GetInheritedFlag()) || buffer.indices.empty() || buffer.vertices.empty())
         return;
-    if (!UploadVertices(alpha) || !UploadIndices())
-        return;
 
     CGraphics& graphics = GetPlaceFile().GetGraphics();
-    const CMatrix34 savedWorld = graphics.GetWorldMatrix();
-    graphics.gSetWorldMatrix(GetDrawMatrix(x, y));
-    DrawRanges();
-    graphics.gSetWorldMatrix(savedWorld);
+    // The software driver has no world matrix and draws its frame from recorded quads.
+    if (graphics.IsDirtyRegionMode())
+        RecordRanges(GetDrawMatrix(x, y), alpha);
+    else if (UploadVertices(alpha) && UploadIndices())
+    {
+        const CMatrix34 savedWorld = graphics.GetWorldMatrix();
+        graphics.gSetWorldMatrix(GetDrawMatrix(x, y));
+        DrawRanges();
+        graphics.gSetWorldMatrix(savedWorld);
+    }
+    else
+        return;
     graphics.SetAlphaBlendFunc();
+}
+
+uint32_t CPlaceMeshNode::MeshTint::operator()(uint32_t vertexColor) const
+{
+    if (color != kPackedWhite)
+        vertexColor = ModulateColor(color, vertexColor);
+    return swapRedAndBlue ? SwapRedBlue(vertexColor) : vertexColor;
+}
+
+CPlaceMeshNode::MeshTint CPlaceMeshNode::GetMeshTint(float alpha) const
+{
+    const CGraphics& graphics = GetPlaceFile().GetGraphics();
+    return {ApplyAlphaScale(GetObject().GetColor().ToRGBA(), graphics.GetDrawAlpha() * alpha),
+            !graphics.AreColorsInEngineOrder()};
 }
 
 bool CPlaceMeshNode::UploadVertices(float alpha)
@@ -56,14 +77,10 @@ bool CPlaceMeshNode::UploadVertices(float alpha)
     if (!out)
         return false;
 
-    const PackedColor tint = ApplyAlphaScale(GetObject().GetColor().ToRGBA(), graphics.GetDrawAlpha() * alpha);
-    const bool swap = !graphics.AreColorsInEngineOrder();
+    const MeshTint tint = GetMeshTint(alpha);
     for (MeshVertex vertex : vertices)
     {
-        if (tint != kPackedWhite)
-            vertex.color = ModulateColor(tint, vertex.color);
-        if (swap)
-            vertex.color = SwapRedBlue(vertex.color);
+        vertex.color = tint(vertex.color);
         *out++ = vertex;
     }
     m_vertices->Unlock();
@@ -105,6 +122,37 @@ void CPlaceMeshNode::DrawRanges()
         graphics.ApplyItemFlags(flags);
         graphics.ApplyRenderStates();
         graphics.gDrawPrimitive(Primitive::Triangles, *m_vertices, first, count, m_indices.Get());
+        graphics.RestorePointFilter(flags);
+        first += count;
+    }
+}
+
+void CPlaceMeshNode::RecordRanges(const CMatrix34& matrix, float alpha)
+{
+    CGraphics& graphics = GetPlaceFile().GetGraphics();
+    const CPlaceMeshObject& mesh = GetMeshObject();
+    const CMeshBuffer& buffer = mesh.GetBuffer();
+    const DrawFlags flags = ToDrawFlags(mesh.GetStyle().blendMode, mesh.GetStyle().smooth);
+    const MeshTint tint = GetMeshTint(alpha);
+    std::vector<QuadVertex> triangles;
+    int first = 0;
+    for (const MeshDrawRange& range : mesh.GetDrawRanges())
+    {
+        const int count = std::min(range.triangleCount, buffer.GetTriangleCount() - first);
+        if (count <= 0)
+            continue;
+        triangles.clear();
+        for (const uint16_t index : std::span(buffer.indices).subspan(3 * first, 3 * count))
+        {
+            // What follows a stray index is left out.
+            if (index >= buffer.vertices.size())
+                break;
+            const MeshVertex& vertex = buffer.vertices[index];
+            const CVector3 at = matrix.TransformPoint(CVector3(vertex.x, vertex.y, vertex.z));
+            triangles.push_back({at.x, at.y, 0, tint(vertex.color), vertex.u, vertex.v});
+        }
+        graphics.ApplyItemFlags(flags);
+        graphics.GetRenderQueue().DrawTexturedTriangles(triangles, range.texture ? range.texture->texture : nullptr);
         graphics.RestorePointFilter(flags);
         first += count;
     }

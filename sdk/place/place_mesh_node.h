@@ -21,11 +21,23 @@ public:
     void DrawDirect(float x, float y, bool ignoreHidden, float alpha) override;
 
 private:
+    /// Vertex colours as the driver takes them: tinted by the object's colour and the draw alpha.
+    struct MeshTint
+    {
+        std::uint32_t color;
+        bool swapRedAndBlue;
+
+        std::uint32_t operator()(std::uint32_t vertexColor) const;
+    };
+
     bool IsPausedOffScreen(float x, float y) const;
+    MeshTint GetMeshTint(float alpha) const;
     bool UploadVertices(float alpha);
     bool UploadIndices();
     Engine::CMatrix34 GetDrawMatrix(float x, float y) const;
     void DrawRanges();
+    /// Each range's triangles on the screen, into the frame's recorded drawing.
+    void RecordRanges(const Engine::CMatrix34& matrix, float alpha);
 
     /// The mesh's clock stands still while it is off screen.
     double m_skippedTime = 0;

@@ -43,9 +43,6 @@ TEST_P(PlaceDriversTest, SpritesMeshesAndParticlesKeepTheirTintAndPlace)
         const auto at = [&](int x, int y) { return picture.At(x * scale, y * scale); };
         EXPECT_THAT((std::vector{at(5, 5), at(25, 8), at(50, 6), at(15, 12)}),
                     testing::ElementsAre(kRed, kBlue, kRed, kBlack));
-        // The software driver has no world matrix, and so shows no meshes.
-        if (GetGraphics().IsSoftwareRenderer())
-            return;
         EXPECT_THAT((std::vector{at(15, 5), at(23, 2), at(36, 2)}), testing::ElementsAre(kRed, kRed, kGreen));
     };
     expectAtScale(Render([&] { file->DrawAllLayers(); }), 1);
