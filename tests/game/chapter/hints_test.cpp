@@ -170,27 +170,33 @@ TEST_F(HintsTest, IdleSparklesFallOnlyOnWhatCanBeSeen)
 {
     hall.Object("door", {600, 200, 700, 400});
     hall.Object("ghost", {200, 200, 300, 300}).Hidden();
+    hall.Object("portrait", {800, 200, 900, 300}).Inactive();
     player.frame = 0.1;
     Start();
     const Engine::CVector2 door = player.Object("door").GetHintPoint();
     const Engine::CVector2 ghost = player.Object("ghost").GetHintPoint();
+    const Engine::CVector2 portrait = player.Object("portrait").GetHintPoint();
     const auto sparkles = [&](const Engine::CVector2& spot) {
         return std::ranges::count_if(player.Chapter().GetCurrentLocation()->GetPlaceEffects(), [&](const auto& effect) {
             return effect->position.x == spot.x && effect->position.y == spot.y;
         });
     };
 
-    // About a dozen sparkles: were the hidden object a candidate, one of them would fall on it.
+    // About two dozen sparkles: were the hidden object a candidate, some of them would fall on it. One that cannot
+    // be clicked yet is still there to be seen.
     int framesOnDoor = 0;
     int framesOnGhost = 0;
+    int framesOnPortrait = 0;
     player.WaitUntil(
         [&] {
             framesOnDoor += sparkles(door) > 0;
             framesOnGhost += sparkles(ghost) > 0;
+            framesOnPortrait += sparkles(portrait) > 0;
             return false;
         },
         12 * Tuning("game_hint_glim_period"));
     EXPECT_GT(framesOnDoor, 0);
+    EXPECT_GT(framesOnPortrait, 0);
     EXPECT_EQ(framesOnGhost, 0);
 }
 
