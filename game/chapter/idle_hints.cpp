@@ -165,8 +165,9 @@ void CIdleHints::UpdateIdleSparkle(bool logicRuns, double step)
 {
     if (m_game.GetApplication().IsExpertMode())
         return;
+    // Worked in double and kept as a float, as the interval is.
     if (logicRuns && m_game.GetClock().HasStarted())
-        m_sparkleTime -= static_cast<float>(step);
+        m_sparkleTime = static_cast<float>(m_sparkleTime - step);
 
     CLocation* location = m_game.GetCurrentLocation();
     if (m_sparkleTime >= 0 || m_game.GetPersonView().GetFade() != 0 || !location || location->GetLogicObject())
