@@ -84,14 +84,16 @@ void PlaceAsWindow(LocationView& view, const CLocation& location, CPoint screen,
     if (!unscaled && !properties.GetOr("TransformWindowAboveInventory", false))
         return;
 
-    const Engine::CRectF window = GetViewRectangle(location.GetPlace(), "rect").GetBounds();
+    // Only the frame's centre and height are read, and a flat frame is simply not scaled.
+    const Engine::CRectF window = location.GetPlace().GetLayer("rect").GetObject("bg").GetBounds();
     const bool raised = !unscaled || properties.GetOr("TransformLikeMiniGameUpper", false);
     const CVector2 center = CPoint(screen.x / 2, screen.y / 2 - (raised ? panelHeight / 2 : 0)).ToVector2();
 
     float scale = 1.0f;
     if (!unscaled)
     {
-        scale = std::min(static_cast<float>(screen.y - panelHeight - kWindowMargin) / window.Height(), 1.0f);
+        const float fit = static_cast<float>(screen.y - panelHeight - kWindowMargin) / window.Height();
+        scale = fit < 1.0f ? fit : 1.0f;
         view.scale = {scale, scale};
     }
     view.transform.Set(ScaleOnto(window.Center(), center, scale));

@@ -50,7 +50,8 @@ public:
     /// The inventory panel.
     const ViewTransform& GetInterface() const { return m_interface; }
 
-    /// These three throw when the place file lacks the rectangles that they need, or has empty ones.
+    /// These three throw when the place file lacks the rectangles that they need, or when the background or the map
+    /// that they fit to the screen is empty.
     LocationView PlaceLocation(const CLocation& location, bool withBackground, LocationZoom zoom) const;
     void ComputeLocationView(const CLocation& location, bool withBackground, LocationZoom zoom = {});
     void ComputeWorkspaceView(const CLocation& location);

@@ -83,6 +83,31 @@ TEST_F(LocationDrawingTest, AWindowIsCentredUnscaledOrShrunkToFitAboveThePanel)
     EXPECT_NEAR(windowOf("tall").top, 15, 2);
 }
 
+TEST_F(LocationDrawingTest, AWindowFramedByAFlatRectangleIsStillCentredUnscaled)
+{
+    // A frame without height gives nothing to scale by, so the window keeps its own size.
+    const auto addWindow = [&](const char* name, int left, const char* property) {
+        TestRoom& room = chapter.AddRoom(name, Paint::Grey);
+        room.place.Layer("rect").Region("bg").Box(400, 300, 200, 0);
+        room.Picture("mark", {450, 250, 550, 350}, Paint::Red);
+        room.Block().Set(property, true);
+        logic.Click(hall.Object(name, {left, 100, left + 50, 150})).MoveTo(room.Block());
+    };
+    addWindow("unscaled", 200, "TransformLikeMiniGame");
+    addWindow("above", 300, "TransformWindowAboveInventory");
+    Start();
+    const auto markOf = [&](const char* name) {
+        player.Click(name);
+        const CRect mark = FindOnScreen(kRed);
+        player.Press(HudControl::Back);
+        return mark;
+    };
+
+    const int raisedCenter = 384 - PanelHeight() / 2;
+    ExpectNear(markOf("unscaled"), {462, 334, 562, 434});
+    ExpectNear(markOf("above"), {462, raisedCenter - 50, 562, raisedCenter + 50});
+}
+
 TEST_F(LocationDrawingTest, ServiceLayersStayUndrawnAndTheClipEndsAtItsMarker)
 {
     hall.place.Layer("bg").Region("cliprect").Box(0, 0, 500, 668);
