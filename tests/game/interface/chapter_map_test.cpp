@@ -29,11 +29,12 @@ protected:
     }
 };
 
-/// What two new places say of their order, and whether they then appear last first.
+/// What two new places and one that is not new say of their order, and whether the new ones then appear last first.
 struct AppearOrder
 {
     std::optional<bool> yard;
     std::optional<bool> attic;
+    std::optional<bool> cellar;
     bool lastFirst;
 };
 
@@ -45,10 +46,13 @@ TEST_P(AppearOrderTest, TheLastNewPlaceThatSaysDecides)
 {
     TestRoom& yard = chapter.AddRoom("yard", Paint::Green);
     TestRoom& attic = chapter.AddRoom("attic", Paint::Blue);
+    TestRoom& cellar = chapter.AddRoom("cellar", Paint::Red);
     if (GetParam().yard)
         yard.Block().Set("SwapLocationAppearOrder", *GetParam().yard);
     if (GetParam().attic)
         attic.Block().Set("SwapLocationAppearOrder", *GetParam().attic);
+    if (GetParam().cellar)
+        cellar.Block().Set("SwapLocationAppearOrder", *GetParam().cellar);
     logic.Start().Activate(yard.Block()).Activate(attic.Block());
     OpenMap(0.2);
 
@@ -61,9 +65,10 @@ TEST_P(AppearOrderTest, TheLastNewPlaceThatSaysDecides)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, AppearOrderTest,
-                         testing::Values(AppearOrder{true, false, false}, AppearOrder{false, true, true},
-                                         AppearOrder{true, std::nullopt, true},
-                                         AppearOrder{std::nullopt, std::nullopt, false}));
+                         testing::Values(AppearOrder{true, false, std::nullopt, false},
+                                         AppearOrder{false, true, std::nullopt, true},
+                                         AppearOrder{true, std::nullopt, false, true},
+                                         AppearOrder{std::nullopt, std::nullopt, true, false}));
 
 /// The map's tuning without one of its keys.
 class MapTuningTest : public ChapterMapTest, public testing::WithParamInterface<const char*>
