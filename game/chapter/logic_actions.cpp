@@ -112,7 +112,8 @@ void ReportIncorrectUse(const CPartGame& game, const CQuestObject& selected, con
 
     const CString message = game.GetMessageLine().GetIncorrectUseMessage();
     game.GetInventoryPanel().Deselect(true);
-    game.GetMessageLine().ShowMessage(message);
+    if (!message.IsEmpty())
+        game.GetMessageLine().ShowMessage(message);
 }
 
 } // namespace

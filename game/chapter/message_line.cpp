@@ -17,8 +17,6 @@ using Engine::Controls::CBaseControl;
 
 void CMessageLine::ShowMessage(std::string_view text)
 {
-    if (text.empty())
-        return;
     const Engine::CSettings& settings = m_game.GetSettings();
     m_game.GetHud().GetControl(HudControl::MessageLine).SetControlText(text);
     m_game.PlayGameSound("quest_fail");
@@ -30,7 +28,9 @@ void CMessageLine::ShowMessage(std::string_view text)
 
 void CMessageLine::ShowIncorrectClickMessage()
 {
-    ShowMessage(PickRandomMessage("INCORRECT_CLICK_MESSAGE", m_lastIncorrectClick));
+    const Engine::CString text = PickRandomMessage("INCORRECT_CLICK_MESSAGE", m_lastIncorrectClick);
+    if (!text.IsEmpty())
+        ShowMessage(text);
 }
 
 Engine::CString CMessageLine::GetIncorrectUseMessage()

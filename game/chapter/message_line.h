@@ -9,7 +9,9 @@ class CMessageLine : public CChapterComponent
 public:
     using CChapterComponent::CChapterComponent;
 
+    /// An empty text is shown like any other, with its sound and its sparkle, over an empty line.
     void ShowMessage(std::string_view text);
+    /// Both give nothing when the locale has none of their messages.
     void ShowIncorrectClickMessage();
     Engine::CString GetIncorrectUseMessage();
     /// Starts the fade-out of a message that is still up.

@@ -1,5 +1,7 @@
+#include "engine/controls/base_control.h"
 #include "engine/core/archive.h"
 #include "engine/core/log.h"
+#include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_statistics.h"
 #include "game/chapter/hidden_object_list.h"
 #include "game/chapter/location.h"
@@ -148,6 +150,28 @@ TEST_F(LogicTest, RingsEndInAMessageInsteadOfAHang)
     Flush();
     EXPECT_THAT(game.ReadLog(), HasSubstr("does not come to rest: block 'tick'"));
     EXPECT_THAT([&] { player.Object("bell").OnClick(0, 0); }, testing::ThrowsMessage<CException>(HasSubstr("'echo'")));
+}
+
+TEST_F(LogicTest, AMessageBlockWithoutATextShowsTheLineEmpty)
+{
+    logic.Click(Thing("bell")).Trigger(logic.Message("ring", "CHAPTER"));
+    logic.Click(Thing("gong")).Trigger(logic.Add(LogicSDK::BlockKind::Message, "hush"));
+    Start();
+    const auto& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    const auto& frame = player.Chapter().GetHud().GetControl(HudControl::MessageFrame);
+
+    player.Click("bell");
+    player.Wait(1);
+    ASSERT_EQ(line.GetText(), player.Chapter().GetText("CHAPTER"));
+    player.Click("gong");
+    player.Wait(0.1);
+    EXPECT_TRUE(line.GetText().IsEmpty()) << line.GetText().c_str();
+
+    ASSERT_TRUE(player.WaitUntil([&] { return !frame.IsVisible(); }, 10));
+    player.Click("gong");
+    player.Wait(1);
+    EXPECT_TRUE(frame.IsVisible());
+    EXPECT_EQ(frame.GetColor().a, 1);
 }
 
 TEST_F(LogicTest, FaultyActivitiesNameTheirBlocks)
