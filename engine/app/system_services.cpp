@@ -45,14 +45,29 @@ void OfferDriverDownload()
         desktop.OpenDocument(kDriverDownloadPage);
 }
 
+/// Written beside and renamed over, so that a picture that cannot be written leaves the one the desktop shows, and
+/// whatever has the name is replaced rather than followed if it is a link.
+bool WriteWallpaperFile(const CBitmap& image, const std::string& path)
+{
+    const std::string written = path + ".tmp";
+    std::error_code error;
+    std::filesystem::remove(written, error);
+    if (image.SaveBMP(written))
+    {
+        std::filesystem::rename(written, path, error);
+        if (!error)
+            return true;
+    }
+    std::filesystem::remove(written, error);
+    return false;
+}
+
 bool InstallWallpaper(CApplication& application, const CBitmap& image, std::string_view name)
 {
     std::error_code error;
     const CString fileName = application.GetDataFolder() + GetFileName(name) + ".bmp";
     const std::string path = std::filesystem::absolute(fileName.AsView(), error);
-    // Whatever has that name is replaced, so that a link leads nowhere.
-    std::filesystem::remove(path, error);
-    return image.SaveBMP(path) && OpenKeyStore(application).Set(kDesktopKey, "Wallpaper", path) &&
+    return WriteWallpaperFile(image, path) && OpenKeyStore(application).Set(kDesktopKey, "Wallpaper", path) &&
            Platform::GetDesktop().SetWallpaper(path);
 }
 } // namespace

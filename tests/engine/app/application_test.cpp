@@ -185,6 +185,25 @@ TEST_F(ApplicationTest, TheWallpaperHasTheDesktopsSizeAndFollowsNoLink)
     EXPECT_EQ(runner.Folder().ReadText("precious"), "kept");
 }
 
+TEST_F(ApplicationTest, AWallpaperThatCannotBeWrittenLeavesTheOneTheDesktopShows)
+{
+    runner.Launch();
+    Graphics::CBitmap picture;
+    picture.Create(16, 9);
+    ASSERT_TRUE(SetWallpaperFromImage(*app, picture, "paper", false));
+    const std::string shown = runner.Desktop().wallpaper;
+    const std::string file = shown.substr(runner.Folder().Path().size());
+    const std::vector<uint8_t> before = runner.Folder().ReadBytes(file);
+    ASSERT_FALSE(before.empty());
+
+    // A bitmap without pixels cannot be written.
+    EXPECT_FALSE(SetWallpaperFromImage(*app, Graphics::CBitmap(), "paper", false));
+
+    EXPECT_EQ(runner.Desktop().wallpaper, shown);
+    EXPECT_EQ(runner.Folder().ReadBytes(file), before);
+    EXPECT_FALSE(std::filesystem::exists(shown + ".tmp"));
+}
+
 TEST(ScreensaverCommandLine, TheFirstOptionLetterDecides)
 {
     using enum ScreensaverRequest;
