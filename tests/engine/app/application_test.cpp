@@ -152,6 +152,23 @@ TEST_F(ApplicationTest, ADisabledDriverIsTriedOnlyByName)
     EXPECT_NO_THROW(runner.Launch());
 }
 
+TEST_F(ApplicationTest, TheFirstPollAfterReactivationReportsNoJump)
+{
+    runner.Launch();
+    runner.MoveMouse({100, 100});
+    ASSERT_EQ(app->GetMouse().GetPosition(), CPoint(100, 100));
+
+    runner.Events().Post(Kind::Deactivate);
+    runner.Tick();
+    runner.MoveMouse({300, 200});
+    ASSERT_EQ(app->GetMouse().GetPosition(), CPoint(100, 100));
+    runner.Events().Post(Kind::Activate);
+    runner.Tick();
+
+    EXPECT_EQ(app->GetMouse().GetPosition(), CPoint(300, 200));
+    EXPECT_EQ(app->GetMouse().GetMovement(), CPoint(0, 0));
+}
+
 TEST_F(ApplicationTest, TheStartupFolderIsRememberedBetweenRuns)
 {
     const std::string folder = runner.Folder().Path("a \"quoted\"\nname\\");
