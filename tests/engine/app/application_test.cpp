@@ -183,6 +183,19 @@ TEST_F(ApplicationTest, TheStartupFolderIsRememberedBetweenRuns)
     EXPECT_THAT(OpenKeyStore(*app).Get(kDesktopKey, "SCRNSAVE.EXE").value_or(""), testing::EndsWith("/bin/Saver.scr"));
 }
 
+TEST_F(ApplicationTest, TheInstallFolderComesBeforeTheLastStartupFolder)
+{
+    const std::string installed = runner.Folder().Path("installed");
+    const std::string started = runner.Folder().Path("started");
+    ASSERT_TRUE(Platform::CreateFolders(installed) && Platform::CreateFolders(started));
+    const std::string key = "Software\\Talmere Games\\Probe - One";
+    ASSERT_TRUE(OpenKeyStore(*app).Set(key, "StartupPath", started));
+    ASSERT_TRUE(OpenKeyStore(*app).Set(key, "InstallPath", installed));
+
+    app->ReadInstallPath();
+    EXPECT_EQ(Platform::GetCurrentFolder(), installed);
+}
+
 TEST_F(ApplicationTest, TheWallpaperHasTheDesktopsSizeAndFollowsNoLink)
 {
     runner.Launch();
