@@ -1,9 +1,13 @@
+#include "engine/core/log.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/character_dialog.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/person_view.h"
+#include "game/interface/quest_msg_box_dlg.h"
 #include "sdk/logic/logic_block.h"
 #include "tests/support/chapter/chapter_fixture.h"
+
+#include <regex>
 
 using namespace Testing;
 
@@ -39,10 +43,71 @@ protected:
         return handler ? std::string(handler->GetBlock().GetName()) : "";
     }
     int ShownPersons() const { return player.Chapter().GetPersonView().GetShownPersons(); }
+    double PlayTime() const { return player.Chapter().GetPlayTime(); }
+
+    struct SurveyLine
+    {
+        std::string ending;
+        int seconds;
+        double value;
+    };
+    /// The lines that the conversations of id "CHAPTER" have written to the log.
+    std::vector<SurveyLine> ConversationSurveys() const
+    {
+        const std::string log = game.ReadLog();
+        const std::regex line(R"(SURVEY: CHAPTER1_DIALOG_<CHAPTER>_(DONE|SKIP)_TIME_(-?\d+) = ([-0-9.]+))");
+        std::vector<SurveyLine> lines;
+        for (auto match = std::sregex_iterator(log.begin(), log.end(), line); match != std::sregex_iterator(); ++match)
+            lines.push_back({(*match)[1], std::stoi((*match)[2]), std::stod((*match)[3])});
+        return lines;
+    }
 
     TestRoom& cellar = chapter.AddRoom("cellar", Paint::Blue);
     TestRoom& safe = chapter.AddCloseUp("safe", cellar, {400, 150, 650, 400}, Paint::Green);
 };
+
+TEST_F(CharacterDialogTest, AConversationIsSurveyedOnceFromItsFirstLineToTheWayItsLastWasClosed)
+{
+    const auto answer = logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650));
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350)).Trigger(answer));
+    logic.Click(hall.Object("gong", {700, 100, 750, 150}))
+        .Trigger(logic.Speech("remark", "CHAPTER", Speaker(hall, "cook", 800)));
+    Engine::CLog::Instance().EnableStatistics(true);
+    Start();
+    const Engine::CPoint anywhere{512, 420};
+
+    const double asked = PlayTime();
+    player.Click("bell");
+    const double askedBy = PlayTime();
+    ASSERT_EQ(Talk(), "question");
+    player.Wait(4.2);
+    player.ClickAt(anywhere);
+    ASSERT_TRUE(player.WaitUntil([&] { return Talk() == "answer"; }, 5));
+    EXPECT_TRUE(ConversationSurveys().empty()) << "the conversation goes on";
+    player.Wait(2);
+    player.Press(player.Chapter().GetCharacterDialog().GetDialog()->GetChildByID(CQuestMsgBoxDlg::kSkip));
+    const double endedAfter = PlayTime();
+    ASSERT_TRUE(player.WaitUntil([&] { return !player.Chapter().GetCharacterDialog().GetDialog(); }, 5));
+    const double endedBy = PlayTime();
+
+    std::vector<SurveyLine> lines = ConversationSurveys();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].ending, "SKIP");
+    EXPECT_GE(lines[0].seconds, static_cast<int>(endedAfter - askedBy));
+    EXPECT_LE(lines[0].seconds, static_cast<int>(endedBy - asked));
+    EXPECT_GE(lines[0].value, asked - 0.001);
+    EXPECT_LE(lines[0].value, askedBy + 0.001);
+
+    player.Click("gong");
+    player.ClickAt(anywhere);
+    ASSERT_TRUE(player.WaitUntil([&] { return !player.Chapter().GetCharacterDialog().GetDialog(); }, 5));
+    Engine::CLog::Instance().EnableStatistics(false);
+    lines = ConversationSurveys();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].ending, "DONE") << "a click anywhere goes on";
+    EXPECT_EQ(lines[1].seconds, 0);
+}
 
 TEST_F(CharacterDialogTest, ATalkThatFallsDueDuringAnotherWaitsForItsTurn)
 {
