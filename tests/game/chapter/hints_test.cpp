@@ -1,6 +1,8 @@
 #include "engine/controls/base_control.h"
+#include "engine/core/log.h"
 #include "game/chapter/chapter_hints.h"
 #include "game/chapter/chapter_notices.h"
+#include "game/chapter/chapter_statistics.h"
 #include "game/chapter/empty_clicks.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/hint_search.h"
@@ -83,6 +85,41 @@ TEST_F(HintsTest, TheHintLeadsToAnItemItsUseAnotherRoomAndBack)
     EXPECT_EQ(AskForHint(), "");
     EXPECT_TRUE(player.Chapter().GetNotices().GetNothingToDoDialog());
     EXPECT_TRUE(player.Chapter().GetIdleHints().IsMapHintShown());
+}
+
+TEST_F(HintsTest, EveryPressIsSurveyedWithItsPlaceItsCountAndWhatItFound)
+{
+    hall.Item("key", {200, 200, 240, 240});
+    AddSearch();
+    Engine::CLog::Instance().EnableStatistics(true);
+    Start();
+
+    EXPECT_EQ(AskForHint(), "key");
+    player.Click("key");
+    EXPECT_EQ(AskForHint(), "ladder") << "it leads to a search";
+    player.Click("ladder");
+    player.ReadOn();
+    const std::string first = AskForHint();
+    ASSERT_THAT(first, testing::AnyOf("comb", "ring"));
+    player.Click(first == "comb" ? "ring" : "comb");
+    EXPECT_EQ(AskForHint(), first);
+    player.Click(first);
+    player.ReadOn();
+    EXPECT_EQ(AskForHint(), "");
+    Engine::CLog::Instance().EnableStatistics(false);
+
+    // Finding nothing counts among the presses in rooms, though this one was raised as a press in a search.
+    const std::string log = game.ReadLog();
+    size_t at = 0;
+    for (const std::string& key : std::vector<std::string>{
+             "GAME_1_LOCATION_<hall>_OBJECT_<key>", "GAME_2_LOCATION_<hall>_OBJECT_<ladder>",
+             "HO_1_LOCATION_<attic>_OBJECT_<" + first + ">", "HO_2_LOCATION_<attic>_OBJECT_<" + first + ">",
+             "GAME_2_LOCATION_<attic>_NOTHING_TO_DO"})
+    {
+        at = log.find("SURVEY: CHAPTER1_HINT_PRESSED_IN_" + key + " = ", at);
+        EXPECT_NE(at, std::string::npos) << key;
+    }
+    EXPECT_EQ(player.Chapter().GetStatistics().hintsInSearches, 3);
 }
 
 TEST_F(HintsTest, AGlowShowsOnItsObjectForItsTimeAndGoesWithThePickUp)
