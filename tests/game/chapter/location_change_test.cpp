@@ -43,6 +43,22 @@ protected:
         ASSERT_TRUE(player.WaitUntil([&] { return change.IsLocationTransitionRunning() && change.GetFade() < 0.6f; }));
     }
 
+    /// From the press of the back button to the end of the change, to the nearest frame.
+    double SecondsToGoBack()
+    {
+        const auto& back = player.Chapter().GetHud().GetControl(HudControl::Back);
+        player.ClickAt(Engine::CPoint::FromVector2(back.GetScreenRect().ToRectF().Center()));
+        const CLocationChange& change = player.Chapter().GetLocationChange();
+        int frames = 0;
+        for (; change.IsLocationTransitionRunning() && frames < kMostFrames; ++frames)
+            player.Wait(player.frame);
+        return frames * player.frame;
+    }
+
+    float Tuning(const char* name) const { return player.Chapter().GetSettings().GetFloat(name); }
+
+    static constexpr int kMostFrames = 1000;
+
     TestRoom& cellar = chapter.AddRoom("cellar", Paint::Blue);
     TestRoom& drawer = chapter.AddCloseUp("drawer", hall, {400, 150, 650, 400}, Paint::Green);
 };
@@ -196,6 +212,46 @@ TEST_F(LocationChangeTest, AMessageCutShortByTheMapFadesOnlyOnceThePlayerGoesOn)
     player.TravelTo("cellar");
     player.Wait(1.1);
     EXPECT_FALSE(line.IsVisible());
+}
+
+TEST_F(LocationChangeTest, LeavingASearchFadesInItsOwnTimeWhateverTheRoomItLeadsTo)
+{
+    TestRoom& scene = chapter.AddScene("attic", Paint::Blue);
+    scene.logic.ListToFind({scene.Object("comb", {200, 200, 240, 240}), scene.Object("ring", {400, 200, 440, 240})});
+    logic.Start().Trigger(logic.Search("search", chapter.LogicFileOf(scene)));
+    logic.Click(hall.Object("ladder", {500, 200, 600, 300})).MoveTo(scene.Block());
+    constexpr float kHallFade = 3.0f;
+    hall.Block().Set("ForceCrossFadeTime", kHallFade);
+    Start();
+    const double frame = player.frame;
+
+    player.Click("door");
+    EXPECT_NEAR(SecondsToGoBack(), kHallFade, 1.5 * frame);
+    ASSERT_EQ(player.Location(), "hall");
+
+    player.Click("ladder");
+    player.ReadOn();
+    player.Click("comb");
+    EXPECT_NEAR(SecondsToGoBack(), Tuning("classic_ho_inventory_fade_time"), 1.5 * frame);
+    EXPECT_EQ(player.Location(), "hall");
+}
+
+TEST_F(LocationChangeTest, OneConnectionMayOpenCompleteAndEnterARoomInThatOrder)
+{
+    using LogicSDK::ConnectorFlag;
+    logic.Click(hall.Object("rope", {500, 450, 550, 500}))
+        .Trigger(cellar.Block(), {ConnectorFlag::Activate, ConnectorFlag::Deactivate, ConnectorFlag::MoveToLocation});
+    cellar.Block().Inactive();
+    Start();
+    const CLocation& room = *player.Chapter().GetLocations().GetAt(2);
+    ASSERT_FALSE(room.active);
+
+    player.ClickAt(player.Aim("rope"));
+    player.Wait(0.2);
+    EXPECT_TRUE(room.activated);
+    EXPECT_FALSE(room.active) << "completing comes after opening";
+    EXPECT_TRUE(room.complete);
+    EXPECT_EQ(player.Location(), "cellar");
 }
 
 } // namespace
