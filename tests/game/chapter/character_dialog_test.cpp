@@ -1,8 +1,11 @@
 #include "engine/core/log.h"
 #include "game/chapter/block_handlers.h"
+#include "game/chapter/chapter_hud.h"
 #include "game/chapter/character_dialog.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/pause_menu.h"
 #include "game/chapter/person_view.h"
+#include "game/interface/quest_game_pause_dlg.h"
 #include "game/interface/quest_msg_box_dlg.h"
 #include "sdk/logic/logic_block.h"
 #include "tests/support/chapter/chapter_fixture.h"
@@ -107,6 +110,42 @@ TEST_F(CharacterDialogTest, AConversationIsSurveyedOnceFromItsFirstLineToTheWayI
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].ending, "DONE") << "a click anywhere goes on";
     EXPECT_EQ(lines[1].seconds, 0);
+}
+
+TEST_F(CharacterDialogTest, TheMenuButtonAndThePauseMenuDoNotReadOn)
+{
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350)));
+    Start();
+    player.Click("bell");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().GetDialog()->IsShown(); }));
+
+    player.Press(player.Chapter().GetHud().GetControl(MenuButtonControl::Menu));
+    CPauseMenu& pause = player.Chapter().GetPauseMenu();
+    ASSERT_TRUE(pause.IsVisible());
+    player.Press(pause.GetDialog().GetChildByID(CQuestGamePauseDlg::kResume));
+    player.Wait(1);
+    EXPECT_FALSE(pause.IsVisible());
+    EXPECT_EQ(Talk(), "question");
+
+    player.ClickAt({512, 420});
+    EXPECT_TRUE(player.WaitUntil([&] { return Talk().empty(); }, 5));
+}
+
+TEST_F(CharacterDialogTest, SkipPassesOverTheLinesThatFollowButNotWhatTheyLeadTo)
+{
+    const auto answer = logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650)).Show(Lamp("answered", 700));
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350)).Trigger(answer));
+    Start();
+    player.Click("bell");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().GetDialog()->IsShown(); }));
+
+    player.Press(player.Chapter().GetCharacterDialog().GetDialog()->GetChildByID(CQuestMsgBoxDlg::kSkip));
+    player.Wait(2);
+    EXPECT_EQ(Talk(), "") << "the answer is never given";
+    EXPECT_TRUE(player.Sees("answered"));
+    EXPECT_EQ(ShownPersons(), 0);
 }
 
 TEST_F(CharacterDialogTest, ATalkThatFallsDueDuringAnotherWaitsForItsTurn)
