@@ -63,10 +63,11 @@ void CPlainBlockHandler::OnEvent(const LogicEvent& event)
 CActionBlockHandler::CActionBlockHandler(CPartGame& game, CLogicBlock& block) : CPlainBlockHandler(game, block)
 {
     const CSettings& properties = block.GetProperties();
-    // A scene of a file that the chapter lacks is to fail now, not at the click.
+    // A scene of a file that the chapter lacks is to fail now, not at the click. Its sub-scene is looked for only
+    // when a location plays it, and an action whose file no location shows runs without its scene.
     if (properties.Has("Scene"))
     {
-        CreateSceneIntervalFromSetting("Scene", properties, *game.GetResources().placeHolder);
+        game.GetResources().placeHolder->GetFile(properties.Get<PlaceSceneIntervalRef>("Scene").file);
         m_waitsForOtherScenes = !properties.GetOr("SceneDontWaitForOtherScenes", false);
     }
     m_counted = properties.GetOr("CountThisQuest", false);

@@ -48,6 +48,12 @@ const Fault kFaults[] = {
          document.DeleteBlock(*document.GetBlocks<LogicSDK::CLogicObjectBlock>().front());
      },
      "location1.place", "'back'"},
+    {"PlaceFileOfAnActionScene",
+     [](TestChapter& chapter) {
+         chapter.logic.Click(chapter.Hall().Object("bell", kBox))
+             .Set("Scene", Engine::PlaceSceneIntervalRef{"place/nowhere.place", "ring", ""});
+     },
+     "place/nowhere.place", "Couldn't find place file"},
 };
 
 class FaultyChapterTest : public ChapterTest, public testing::WithParamInterface<Fault>

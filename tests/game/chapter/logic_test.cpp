@@ -137,6 +137,18 @@ TEST_F(LogicTest, ADelayRunsItsTimeUnlessTheGameIsSaved)
     EXPECT_TRUE(player.Sees("late"));
 }
 
+TEST_F(LogicTest, AnActionWhoseSceneNoLocationShowsRunsWithoutIt)
+{
+    // The file is the chapter's but no location's, so the missing sub-scene is never looked for.
+    logic.Click(Thing("bell"))
+        .Set("Scene", Engine::PlaceSceneIntervalRef{"place/common.place", "no_such_scene", ""})
+        .Show(Lamp("lamp"));
+    Start();
+
+    player.Click("bell");
+    EXPECT_TRUE(player.Sees("lamp"));
+}
+
 TEST_F(LogicTest, RingsEndInAMessageInsteadOfAHang)
 {
     const auto tick = logic.AnyOf("tick");
