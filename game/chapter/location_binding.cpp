@@ -10,6 +10,8 @@
 #include "sdk/place/place_file.h"
 #include "sdk/place/setting_references.h"
 
+#include <optional>
+
 using namespace Engine;
 using namespace LogicSDK;
 
@@ -28,14 +30,26 @@ void CheckLocationConnections(const CLogicBlock& block)
     }
 }
 
+/// The two places that a location block may name, read before anything else of the block.
+struct LocationPlaces
+{
+    std::optional<CPlaceObjectNode*> mapEntry;
+    std::optional<CRefPointer<CPlaceFile>> background;
+};
+
+LocationPlaces ReadPlaces(const CSettings& properties, const PlaceResourceHolder& places)
+{
+    LocationPlaces read;
+    if (properties.Has("MapPlaceObject"))
+        read.mapEntry = GetPlaceObjectFromSetting("MapPlaceObject", properties, places);
+    if (properties.Has("BgPlaceFile"))
+        read.background = GetPlaceFileFromSetting("BgPlaceFile", properties, places);
+    return read;
+}
+
 void ReadSettings(CLocation& location, const CSettings& properties, const PlaceResourceHolder& places)
 {
     LocationSettings& settings = location.settings;
-    if (properties.Has("MapPlaceObject"))
-        settings.mapEntry = GetPlaceObjectFromSetting("MapPlaceObject", properties, places);
-    if (properties.Has("BgPlaceFile"))
-        settings.backgroundPlace = GetPlaceFileFromSetting("BgPlaceFile", properties, places);
-
     settings.forcedCrossFadeTime = properties.GetOr("ForceCrossFadeTime", settings.forcedCrossFadeTime);
     settings.simpleCrossFade = properties.GetOr("SimpleCrossFade", settings.simpleCrossFade);
     settings.exitOnEmptyClick = properties.GetOr("ExitOnEmptyClick", settings.exitOnEmptyClick);
@@ -58,9 +72,15 @@ void BindLocationBlock(CPartGame& game, CLogicBlock& block)
     if (!location)
         throw CException("Location block '%s' names '%s', which is no location of the chapter", block.GetName(), file);
 
+    const PlaceResourceHolder& places = *game.GetResources().placeHolder;
+    LocationPlaces named = ReadPlaces(properties, places);
     location->SetLocationBlock(block);
     CheckLocationConnections(block);
-    ReadSettings(*location, properties, *game.GetResources().placeHolder);
+    if (named.mapEntry)
+        location->settings.mapEntry = *named.mapEntry;
+    ReadSettings(*location, properties, places);
     location->active = LogicBlock::GetLocationInitFlags(block).Has(LocationInitFlag::Active);
+    if (named.background)
+        location->settings.backgroundPlace = std::move(*named.background);
     game.GetLogic().RegisterHandler(block, *location);
 }

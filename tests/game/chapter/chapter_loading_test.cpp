@@ -48,6 +48,16 @@ const Fault kFaults[] = {
          document.DeleteBlock(*document.GetBlocks<LogicSDK::CLogicObjectBlock>().front());
      },
      "location1.place", "'back'"},
+    {"MapObjectOfALocation",
+     [](TestChapter& chapter) {
+         // Its connector is faulty too, but the settings of a location block are read before its connectors.
+         const Authoring::CLogicNode& cellar = chapter.AddRoom("cellar", Paint::Blue).Block();
+         auto entry = cellar.GetBlock().GetProperties().Get<Engine::PlaceObjectRef>("MapPlaceObject");
+         entry.path = {"nowhere"};
+         cellar.Set("MapPlaceObject", entry);
+         chapter.logic.Click(chapter.Hall().Object("bell", kBox)).Trigger(cellar);
+     },
+     "'nowhere'", "Can't find object"},
     {"PlaceFileOfAnActionScene",
      [](TestChapter& chapter) {
          chapter.logic.Click(chapter.Hall().Object("bell", kBox))
