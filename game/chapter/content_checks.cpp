@@ -17,7 +17,7 @@
 #include "sdk/logic/logic_document.h"
 #include "sdk/place/place_sprite_node.h"
 
-#include <algorithm>
+#include <utility>
 
 using namespace Engine;
 using namespace LogicSDK;
@@ -55,7 +55,7 @@ void CheckInventorySprite(const CQuestObject& object, const CDrawParams& sprite)
     const std::string_view spriteName = object.GetPlaceObject().AsSpriteObject().GetSpriteName();
 
     const FrameRule& rule = object.settings.inLocation0 ? kLocation0Rule : object.holder ? kPartRule : kItemRule;
-    const int frames = std::max(sprite.GetFrameCount(), 1);
+    const int frames = sprite.GetFrameCount();
     if (frames != rule.frames)
         log.WriteLine(rule.complaint, name, spriteName, frames);
     if (sprite.GetAnimSprite() && sprite.GetAnimSprite()->GetFile().GetName().Find("items.spr") < 0)
@@ -77,9 +77,11 @@ void CheckSpriteFrames(const CPartGame& game)
         const CDrawParams* sprite = object->GetSprite();
         if (!sprite)
             continue;
-        if (object->settings.classicHiddenObject && sprite->GetFrameCount() > 2)
+        // A bare handle counts as one frame; a sprite of a file may have none at all, which draws nothing.
+        const int frames = sprite->GetFrameCount();
+        if (object->settings.classicHiddenObject && frames != 1 && frames != 2)
             CLog::Instance().WriteLine("HO   Object: %s (%i frames, should have 1 or 2)", object->settings.displayName,
-                                       sprite->GetFrameCount());
+                                       frames);
         else if (!object->settings.classicHiddenObject && object->settings.hasInventoryPosition)
             CheckInventorySprite(*object, *sprite);
     }

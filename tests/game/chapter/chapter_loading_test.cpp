@@ -124,6 +124,23 @@ TEST_F(ChapterLoadingTest, AuthorsGetWarningsAndDialogsInTheLogAndTheLogicAsAFil
     EXPECT_THAT(game.Folder().ReadText("logic_check/chapter3.logic"), HasSubstr("feather"));
 }
 
+TEST_F(ChapterLoadingTest, SpritesWithoutFramesAreReportedWithNoFrames)
+{
+    const auto framelessObject = [&](const char* name, float left) {
+        hall.place.Layer("bg").Sprite(name, hall.SpriteFile(), TestRoom::kFramelessSprite).Box(left, 300, 40, 40);
+        return logic.Object(hall.Reference(name));
+    };
+    framelessObject("shade", 300).Set("ClassicHiddenObject", true);
+    const auto ghost = framelessObject("ghost", 400);
+    logic.Click(ghost).PickUp(ghost);
+    Start();
+    EXPECT_THAT(
+        game.ReadLog(),
+        AllOf(HasSubstr("HO   Object: shade (0 frames, should have 1 or 2)"),
+              HasSubstr("Inv  Object: ghost (blank 0 frames, should have 4: onLocation,Inventory,Shadow,toFind)"),
+              HasSubstr("     Object: ghost (blank incorrect frame? sprite size to small: 0x0)")));
+}
+
 TEST_F(ChapterLoadingTest, ADialogLineWithoutItsTextStopsTheStartInsideTheDialogItBelongsTo)
 {
     const auto keeper = hall.Object("keeper", kBox).Set("Person", true);

@@ -46,6 +46,7 @@ FileBytes MakePaints()
         for (int frame = 0; frame < kItemFrames; ++frame)
             writer.AddFrame(name, Engine::Graphics::CBitmapData(40, 40, color));
     }
+    writer.Sprite(TestRoom::kFramelessSprite);
     return writer.ToBytes();
 }
 

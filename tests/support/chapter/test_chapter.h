@@ -27,6 +27,8 @@ class TestRoom
 public:
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 668;
+    /// A sprite of every room's file that has no frames at all: an authoring fault.
+    static constexpr const char* kFramelessSprite = "blank";
 
     TestRoom(std::string file, Authoring::CLogicBuilder& logic);
 
