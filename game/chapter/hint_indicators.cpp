@@ -166,12 +166,10 @@ void CHintIndicators::RemoveHintsForObject(const CQuestObject& object)
         if (indicator.target != &object || (indicator.phase != Phase::Appearing && indicator.phase != Phase::Shown))
             continue;
         indicator.phase = Phase::Disappearing;
+        // They run on as they are, and only their colour fades.
         for (EffectRef* effect : {&indicator.trail, &indicator.cellEffect})
             if (*effect)
-            {
-                (*effect)->emit = false;
                 m_fadingEffects.push_back({std::exchange(*effect, nullptr)});
-            }
     }
 }
 

@@ -139,6 +139,28 @@ TEST_F(HintsTest, AGlowShowsOnItsObjectForItsTimeAndGoesWithThePickUp)
     EXPECT_LT(SecondsUntil([&] { return Indicators().empty(); }), 0.4);
 }
 
+TEST_F(HintsTest, AGlowThatLosesItsTargetLetsItsCellEffectRunOutInHalfASecond)
+{
+    const auto key = hall.Item("key", {200, 200, 240, 240});
+    logic.Use(key, hall.Object("chest", {400, 200, 500, 300})).UsesUpItem();
+    Start();
+    player.Click("key");
+    // The automatic hint sends a trail from the button to the carried key, whose cell lights up, and on to the chest.
+    CHintIndicators& indicators = player.Chapter().GetCurrentLocation()->GetHintIndicators();
+    indicators.ShowHintAtObject(player.Object("chest"), &player.Object("key"));
+    ASSERT_TRUE(player.WaitUntil([&] { return Indicators().back().phase == CHintIndicator::Phase::Appearing; }, 5));
+    const EffectRef cell = Indicators().back().cellEffect;
+    ASSERT_TRUE(cell);
+    ASSERT_FALSE(cell->finished);
+
+    indicators.RemoveHintsForObject(player.Object("chest"));
+    player.Wait(0.3);
+    EXPECT_TRUE(cell->emit) << "only its colour fades";
+    EXPECT_FALSE(cell->finished);
+    player.Wait(0.3);
+    EXPECT_TRUE(cell->finished);
+}
+
 TEST_F(HintsTest, TheButtonRechargesInTheTimeOfTheModeAndThePlace)
 {
     AddSearch();
