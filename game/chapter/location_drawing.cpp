@@ -141,19 +141,36 @@ void DrawOwnPlace(const CLocation& location, float alpha, bool drawQuestObjects)
         CPlacePainter(location, place, alpha, drawQuestObjects).Draw();
 }
 
-void DrawShaded(CPlaceObjectNode& node, CDrawList& list, float shade, float alpha)
+/// Draws every piece of the tree with its colour changed by `recolour` for the moment, and put back afterwards.
+template <class Recolour>
+void DrawRecoloured(CPlaceObjectNode& node, CDrawList& list, float alpha, const Recolour& recolour)
 {
     if (node.IsGroup())
     {
         for (CPlaceObjectNode& child : node.GetChildren())
-            DrawShaded(child, list, shade, alpha);
+            DrawRecoloured(child, list, alpha, recolour);
         return;
     }
     PlaceSDK::CPlaceObject& object = node.GetObject();
     const Engine::CColor own = object.GetColor();
-    object.SetColor({shade, shade, shade, own.a});
+    object.SetColor(recolour(own));
     node.GetPlaceFile().DrawObjectTree(node, list, 0, 0, alpha);
     object.SetColor(own);
+}
+
+void DrawShaded(CPlaceObjectNode& node, CDrawList& list, float shade, float alpha)
+{
+    DrawRecoloured(node, list, alpha, [shade](const Engine::CColor& own) {
+        return Engine::CColor{shade, shade, shade, own.a};
+    });
+}
+
+/// A portrait keeps the colours it was painted in; only the darkness it comes out of and goes back into dims them.
+void DrawDimmed(CPlaceObjectNode& node, CDrawList& list, float shade, float alpha)
+{
+    DrawRecoloured(node, list, alpha, [shade](const Engine::CColor& own) {
+        return Engine::CColor{own.r * shade, own.g * shade, own.b * shade, own.a};
+    });
 }
 
 /// The layer's "rect" comes to lie on the person's own rectangle.
@@ -168,7 +185,7 @@ void DrawPersonLayer(const CQuestObject& person, const LocationView& view, CDraw
     list.Flush();
     screen.Apply(placement);
     for (CPlaceObjectNode& node : layer.GetObjects())
-        DrawShaded(node, list, shade, person.GetPlaceObject().GetObject().GetColor().a);
+        DrawDimmed(node, list, shade, person.GetPlaceObject().GetObject().GetColor().a);
     list.Flush();
     screen.Apply(view.transform.toScreen);
 }
@@ -179,6 +196,8 @@ void DrawInShade(CQuestObject& object, const LocationView& view, CDrawList& list
     if (node.IsHidden() && (node.IsSprite() || node.IsGroup()))
         return;
 
+    // A speaker lightens as it comes and darkens as it goes, in step with the room, so it neither flashes out of the
+    // dark nor drops into it when its last line closes. Everybody else has a person alpha of 0.
     const float shade = darkness + object.personAlpha * (1 - darkness);
     if (object.GetGame().GetStepState().drawQuestObjects && object.DrawsItself())
         DrawByItself(object, 1, list);

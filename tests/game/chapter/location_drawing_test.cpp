@@ -1,5 +1,6 @@
 #include "tests/support/chapter/chapter_fixture.h"
 
+#include "engine/graphics/graphics.h"
 #include "engine/reflection/settings.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/part_game.h"
@@ -131,7 +132,9 @@ TEST_F(LocationDrawingTest, ASpeakerStandsMirroredInFrontOfTheDarkenedRoom)
 {
     const auto portrait = hall.place.Layer("portrait@");
     portrait.Region("rect").Box(2000, 0, 200, 200);
-    portrait.Sprite("left_half", hall.SpriteFile(), "red").Box(2000, 0, 100, 200);
+    // Painted on white, so that the portrait shows in its own colour only if that colour is kept.
+    const Engine::CColor orange{1, 0.5f, 0, 1};
+    portrait.Sprite("left_half", hall.SpriteFile(), "white").Box(2000, 0, 100, 200).Color(orange);
     hall.Picture("lamp", {700, 350, 800, 450}, Paint::White);
     const auto keeper = hall.Object("keeper", {200, 300, 400, 500}, Paint::Blue).Hidden();
     keeper.Set("Person", true).Set("HeroPerson", true).Set("PersonFlip", true);
@@ -143,10 +146,13 @@ TEST_F(LocationDrawingTest, ASpeakerStandsMirroredInFrontOfTheDarkenedRoom)
     player.Wait(2);
     const uint8_t shade = Engine::ChannelToByte(1 - player.Chapter().GetSettings().GetFloat("render_black_max_alpha"));
     EXPECT_TRUE(SameColor(ColorAt({750, 400}), Engine::PackRGBA(shade, shade, shade, 255), 2));
-    EXPECT_TRUE(SameColor(ColorAt({350, 400}), kRed, 2));
-    EXPECT_FALSE(SameColor(ColorAt({250, 400}), kRed, 60));
+    EXPECT_TRUE(SameColor(ColorAt({350, 400}), orange.ToRGBA(), 2));
+    EXPECT_FALSE(SameColor(ColorAt({250, 400}), orange.ToRGBA(), 60));
 
-    player.ReadOn();
+    // Closing, the portrait fades with the darkness around it instead of dropping into it at once.
+    const auto& graphics = player.Chapter().GetGraphics();
+    player.ClickAt({graphics.GetWidth() / 2, graphics.GetHeight() / 3});
+    EXPECT_GT(Engine::RedOf(ColorAt({350, 400})), 180);
     player.Wait(2);
     EXPECT_TRUE(SameColor(ColorAt({750, 400}), kWhite));
     EXPECT_FALSE(player.Sees("keeper"));
