@@ -190,8 +190,7 @@ void CIdleHints::ShowRandomObjectSparkle(CLocation& location) const
         return;
     std::vector<const CQuestObject*> candidates;
     for (const CQuestObject* object : m_game.GetQuestObjects().GetAll())
-        // Only what answers a click may glint.
-        if (object->location == &location && object->enabled && object->IsVisible() && !object->IsCoin() &&
+        if (object->location == &location && object->IsVisible() && !object->IsCoin() &&
             object->settings.cursorType != CursorKind::Talk)
             candidates.push_back(object);
     if (candidates.empty())

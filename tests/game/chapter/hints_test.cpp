@@ -225,7 +225,7 @@ TEST_F(HintsTest, AnIdlePlayerIsSentToTheMapOnlyWhenNothingIsLeft)
     EXPECT_EQ(player.Chapter().GetIdleHints().GetMapHintAlpha(), 1);
 }
 
-TEST_F(HintsTest, IdleSparklesFallOnlyOnWhatCanBeSeenAndClicked)
+TEST_F(HintsTest, IdleSparklesFallOnlyOnWhatCanBeSeen)
 {
     hall.Object("door", {600, 200, 700, 400});
     hall.Object("ghost", {200, 200, 300, 300}).Hidden();
@@ -241,8 +241,8 @@ TEST_F(HintsTest, IdleSparklesFallOnlyOnWhatCanBeSeenAndClicked)
         });
     };
 
-    // About two dozen sparkles: were the hidden object or the one that takes no click yet a candidate, some of them
-    // would fall on it.
+    // About two dozen sparkles: were the hidden object a candidate, some of them would fall on it. One that cannot
+    // be clicked yet is still there to be seen.
     int framesOnDoor = 0;
     int framesOnGhost = 0;
     int framesOnPortrait = 0;
@@ -255,7 +255,7 @@ TEST_F(HintsTest, IdleSparklesFallOnlyOnWhatCanBeSeenAndClicked)
         },
         12 * Tuning("game_hint_glim_period"));
     EXPECT_GT(framesOnDoor, 0);
-    EXPECT_EQ(framesOnPortrait, 0);
+    EXPECT_GT(framesOnPortrait, 0);
     EXPECT_EQ(framesOnGhost, 0);
 }
 
