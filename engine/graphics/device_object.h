@@ -45,7 +45,7 @@ private:
     RestorePass m_restorePass = RestorePass::AfterReload;
 };
 
-/// No driver implements shaders; asking for one throws.
+/// No driver implements shaders: asking for one logs that and gives none.
 class CPixelShader : public CDeviceObject
 {
 };

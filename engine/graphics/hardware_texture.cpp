@@ -19,8 +19,6 @@ CHardwareTexture::CHardwareTexture(CGraphics& owner) : CDeviceObject(owner), m_s
 bool CHardwareTexture::Create(const TextureDesc& desc)
 {
     m_desc = desc;
-    if (!m_desc.source)
-        return false;
     Restore();
     return true;
 }

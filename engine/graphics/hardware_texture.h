@@ -25,7 +25,8 @@ class CHardwareTexture : public CDeviceObject
 public:
     explicit CHardwareTexture(CGraphics& owner);
 
-    /// Keeps the description and uploads. False without a source bitmap.
+    /// Keeps the description and uploads; true. A texture without a source stays without content until it is given
+    /// one (SetBitmap, then Restore), as IsCreated tells.
     bool Create(const TextureDesc& desc);
     /// Gives up the device texture and the source bitmap.
     virtual void Unload();

@@ -38,7 +38,8 @@ TEST(TextureManager, SharesByNameUntilTheLastUseIsGivenBack)
         const auto first = list.Create(RedDot(), "dot");
         const auto second = list.Create({}, "dot");
         EXPECT_EQ(first->GetTexture(), second->GetTexture());
-        EXPECT_THAT([&] { list.Create({}, "other"); }, ThrowsWith("CTextureManager::Create(...) : FAILED"));
+        // A texture without a picture is kept all the same, to be given one later.
+        EXPECT_FALSE(list.Create({}, "other")->GetTexture()->IsCreated());
 
         // The handle given back is the one emptied, even where an earlier one shares its texture.
         const CHardwareTexture* dot = first->GetTexture();
@@ -46,9 +47,9 @@ TEST(TextureManager, SharesByNameUntilTheLastUseIsGivenBack)
         EXPECT_EQ(second->GetTexture(), nullptr);
         EXPECT_EQ(first->GetTexture(), dot);
         list.Remove(second.Get());
-        EXPECT_EQ(manager.GetTextureCount(), 3);
+        EXPECT_EQ(manager.GetTextureCount(), 4);
         list.Remove(first.Get());
-        EXPECT_EQ(manager.GetTextureCount(), 2);
+        EXPECT_EQ(manager.GetTextureCount(), 3);
     }
     EXPECT_EQ(manager.GetTextureCount(), 0);
     EXPECT_EQ(graphics->GetDeviceObjects().GetCount(), objectCount);

@@ -187,3 +187,23 @@ TEST_F(AllDrivers, LogThatTheyHaveNoShadersAndGiveNone)
         }
     }
 }
+
+TEST_F(AllDrivers, KeepATextureWithoutAPictureUntilOneIsGiven)
+{
+    const std::pair<const char*, TestGraphics::Factory> everyDriver[] = {
+        {"OGL", CreateGraphics_OGL}, {"D3D8", CreateGraphics_D3D8}, {"SFTW", CreateGraphics_SFTW}};
+    for (const auto& [name, driver] : everyDriver)
+    {
+        SCOPED_TRACE(name);
+        TestGraphics graphics(kWindow, nullptr, driver);
+        const CapturedLog log;
+        const CRefPointer<CHardwareTexture> texture = graphics->CreateHardwareTexture({});
+        ASSERT_TRUE(texture);
+        EXPECT_FALSE(texture->IsCreated());
+        EXPECT_THAT(log.Text(), Not(testing::HasSubstr("FAILED")));
+
+        texture->SetBitmap(MakeBitmap(1, 1, {kRed}));
+        texture->Restore();
+        EXPECT_TRUE(texture->IsCreated());
+    }
+}
