@@ -15,6 +15,7 @@
 #include "tests/support/matchers.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Testing;
 using Engine::CPoint;
@@ -68,6 +69,29 @@ TEST_F(InventoryPanelTest, AWrongUseSendsTheItemBackAndAUsedItemLeavesNoGap)
     player.Use("key", "door");
     EXPECT_EQ(ColorInColumn(0), kGreen);
     EXPECT_NE(ColorInColumn(1), kGreen);
+}
+
+TEST_F(InventoryPanelTest, ATakenItemsFollowersMoveUpOneCellEvenInFlight)
+{
+    const std::array names = {"cup", "bell", "ring"};
+    for (int index = 0; index < std::ssize(names); ++index)
+        hall.Item(names[index], Shelf(index));
+    Start();
+    player.Click("cup");
+    player.Click("bell");
+    player.ClickAt(player.Aim("ring"));
+    const CQuestObject& ring = player.Object("ring");
+    ASSERT_TRUE(ring.GetFlight().IsTravelling());
+
+    Panel().RemoveObject(player.Object("cup"));
+    ASSERT_EQ(Panel().GetItemCount(), 2);
+    // Each follower comes in from where it stood: the bell one cell to the right of its new cell, the ring two.
+    EXPECT_EQ(Panel().GetItems()[0].slide, 1.0f);
+    EXPECT_EQ(Panel().GetItems()[1].slide, 2.0f);
+
+    player.Settle();
+    // It lands in the cell it now has, not in the one it set out for.
+    EXPECT_NEAR(ring.GetFlight().GetPosition().x, static_cast<float>(Column(1).x), 1.0f);
 }
 
 TEST_F(InventoryPanelTest, AnItemsOwnEffectSparklesAboutItsCell)
