@@ -96,6 +96,10 @@ void RenderQueue::DrawNow(const DrawItem& item)
     draw.PrepareBlend(m_graphics.GetDrawAlpha());
     const Batch batch{&draw.item, 1};
     Submit({&batch, 1}, {&quad, 1});
+    // A draw that takes the buffer's last quad starts it over, so that the items waiting in the queue are not
+    // flushed early, apart from the ones queued after them, by the next item that joins them.
+    if (m_usedQuads >= kItemCapacity)
+        m_usedQuads = 0;
 }
 
 void RenderQueue::OrderItems(bool sort)

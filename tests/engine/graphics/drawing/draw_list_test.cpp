@@ -2,6 +2,7 @@
 #include "engine/graphics/anim_sprite.h"
 #include "engine/graphics/item_pieces.h"
 #include "engine/graphics/line_batch.h"
+#include "engine/graphics/render_queue.h"
 #include "engine/image/dirty_rect_grid.h"
 #include "tests/engine/graphics/drawing/drawing_fixture.h"
 #include "tests/support/captured_log.h"
@@ -371,6 +372,24 @@ TEST_F(DrawListTest, DirtyRegionModeRedrawsOnlyWhatChangedAndShowsTheSame)
     const auto different = std::inner_product(direct.Pixels().begin(), direct.Pixels().end(), redrawn.Pixels().begin(),
                                               0, std::plus(), std::not_equal_to());
     EXPECT_LE(different, 2) << "but for rounding on the cut edge of the turned quad";
+}
+
+TEST_F(DrawListTest, ImmediateDrawsThatFillTheBufferLeaveTheWaitingItemsToBeSortedTogether)
+{
+    const CDrawParams& sprite = file->GetAnimSprite("whole");
+    const Picture picture = graphics.Render([&] {
+        graphics->GetRenderQueue().StartBufferOver();
+        list.DrawAt(sprite, {0, 0});
+        // The last of these takes the buffer's last quad, and the next one would start it over.
+        for (int quad = 0; quad < RenderQueue::kItemCapacity; ++quad)
+            solid.DrawNow(solid.At(200, 200).Scaled(4, 4).Colored(kBlue));
+        list.DrawScaledIAtXYColored(solid, 0, 0, 50, 50, kRed);
+        // Sorted as one queue, the untextured rectangle goes below the sprite.
+        list.Flush(true);
+    });
+    EXPECT_EQ(picture.At(1, 1), pictures.at("whole").At(1, 1));
+    EXPECT_EQ(picture.At(30, 30), kRed);
+    EXPECT_EQ(picture.At(201, 201), kBlue);
 }
 
 TEST_F(DrawListTest, AnImmediateDrawIsRecordedWithItsOwnBlendingNotThePreviousOne)
