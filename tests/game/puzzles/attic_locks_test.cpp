@@ -650,6 +650,72 @@ TEST_F(PaintingLockTest, AStencilWithoutASymbolIsIgnored)
     EXPECT_FALSE(player.Sees("skip")) << "No symbol is shown";
 }
 
+TEST_F(PaintingLockTest, OnlyTwoDifferentPotsWhoseIndexesMixGiveTheirMixture)
+{
+    // A fifth stencil wants the mixture 6 on both fields, and shows what each field was painted.
+    const auto colors = hall.place.Layer("@colors");
+    const auto addColor = [&](int index, const Engine::CColor& color) {
+        colors.Region("color" + std::to_string(index)).Box(0, 0, 4, 4).Property("Color", index).Color(color);
+    };
+    addColor(3, {1, 0, 0, 1});
+    addColor(4, {0, 0, 1, 1});
+    addColor(6, {0, 1, 0, 1});
+    addColor(7, {1, 1, 0, 1});
+    const auto parts = hall.place.Layer("@parts");
+    parts.Region("Palette").Box(600, 450, 80, 40);
+    parts.Region("Glass").Box(700, 450, 40, 40);
+    parts.Region("pot3").Box(750, 450, 40, 40).Property("CompositeColor", 3);
+    const auto fields = parts.Group("Symbol5");
+    fields.Sprite("left", hall.SpriteFile(), "white").Box(320, 320, 60, 60).Property("Color", 6);
+    fields.Sprite("right", hall.SpriteFile(), "white").Box(420, 320, 60, 60).Property("Color", 6);
+    hall.Item("sign_5", {450, 100, 490, 140});
+    hall.Item("Symbol5", {600, 300, 640, 340}).Hidden().Inactive();
+
+    constexpr Engine::CPoint kPalette{640, 470};
+    constexpr Engine::CPoint kGlass{720, 470};
+    // Clear of the brush, which hangs by the pointer on the right field.
+    constexpr Engine::CPoint kLeftCorner{330, 330};
+    const auto mixAndPaint = [&](int first, int second) {
+        ClickAt(kGlass);
+        for (const int pot : {first, second})
+        {
+            ClickAt(pot == 3 ? Engine::CPoint{770, 470} : PotOf(pot));
+            ClickAt(kPalette);
+        }
+        ClickAt(kLeftField);
+        ClickAt(kRightField);
+        player.Wait(1);
+        return ColorAt(kLeftCorner);
+    };
+
+    Open();
+    player.Click("sign_5");
+    player.Hold("sign_5");
+    ClickAt({400, 450});
+    EXPECT_EQ(mixAndPaint(3, 4), kRed) << "3 and 4 do not mix: the brush keeps the first colour";
+    EXPECT_EQ(mixAndPaint(3, 3), kRed) << "A colour does not mix with itself, though 3 and 3 make 6";
+    EXPECT_FALSE(player.Carries("Symbol5"));
+    mixAndPaint(4, 2);
+    EXPECT_TRUE(player.Carries("Symbol5")) << "4 and 2 make 6";
+}
+
+TEST_F(PaintingLockTest, ASymbolOfOnePartIsFinishedOnlyByASkip)
+{
+    hall.place.Layer("@parts").Group("Symbol5").Region("whole").Box(320, 320, 60, 60).Property("Color", 2);
+    hall.Item("sign_5", {450, 100, 490, 140});
+    hall.Item("Symbol5", {600, 300, 640, 340}).Hidden().Inactive();
+    Open();
+    player.Click("sign_5");
+    player.Hold("sign_5");
+    ClickAt({400, 450});
+    ClickAt(PotOf(2));
+    ClickAt(kLeftField);
+    player.Wait(1);
+    EXPECT_FALSE(player.Carries("Symbol5")) << "Its one part has its colour, yet painting finishes no such symbol";
+    player.Click("cheat");
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Carries("Symbol5"); }, 2));
+}
+
 struct Fault
 {
     const char* omitted;
