@@ -247,6 +247,8 @@ protected:
     /// The rows open on 12, 00 and 03.
     VaultLockTest() : JewelLockTest("CQuestLogicObjectChapter3Vault")
     {
+        hall.place.Layer("bg").Region("render_minigame");
+        hall.place.Layer("bg").Region("noclip");
         hall.place.Layer("@otherparts").Sprite("numbers", hall.SpriteFile(), "white").Box(0, 0, 40, 160);
         hall.place.Layer("@bush");
         hall.place.Layer("bg").Sprite("gems", hall.SpriteFile(), "green").Box(700, 300, 40, 40);
@@ -257,7 +259,9 @@ protected:
             const int top = 150 + 100 * number;
             hall.Item(gem + "_sign", {150 + 60 * number, 100, 190 + 60 * number, 140});
             hall.Object(gem + "_quest", {300, top, 340, top + 40});
-            hall.place.Layer("@gems").Region(gem + "-insert").Box(300, static_cast<float>(top), 40, 40);
+            hall.place.Layer("@gems")
+                .Sprite(gem + "-insert", hall.SpriteFile(), "green")
+                .Box(300, static_cast<float>(top), 80, 40);
             Authoring::SubScene(hall.place, gem + "-insert", 0.5);
 
             const auto slot = hall.place.Layer("@rects").Group("slot" + std::to_string(number));
@@ -313,6 +317,21 @@ TEST_F(VaultLockTest, TheSkipComesWithTheLastGemThoughARowIsOpen)
     player.Wait(0.1);
     EXPECT_EQ(ColorAt({720, 320}), kGreen) << "The opened vault shows its gems";
     EXPECT_EQ(ColorAt({780, 320}), kBlue) << "and its open door";
+}
+
+TEST_F(VaultLockTest, AGemShowsInItsPlaceFromItsInsertionOnThroughItsRowsOpening)
+{
+    // Beside the socket, which the room draws over the gem.
+    constexpr Engine::CPoint kFirstPlace{360, 270};
+    OpenWithGems();
+    player.Wait(0.1);
+    EXPECT_NE(ColorAt(kFirstPlace), kGreen) << "No gem is in";
+    InsertVaultGem(player, 1);
+    player.Wait(0.1);
+    EXPECT_EQ(ColorAt(kFirstPlace), kGreen);
+    RollVaultWheels(player, 1, 12);
+    player.Wait(1);
+    EXPECT_EQ(ColorAt(kFirstPlace), kGreen) << "The row is open";
 }
 
 TEST_F(VaultLockTest, AFourthRowIsRefused)
