@@ -25,6 +25,18 @@ void CVideo::CreateTexture()
 {
     const CPoint size = GetSize();
     const int side = RoundUpToPowerOfTwo(std::max(size.x, size.y));
+    // Only the header sizes the frame picture, before anything is decoded: a film that asks for more than its own
+    // frames could fill, or for more than the device can show, is refused before that memory is taken.
+    const CPoint largest = m_decoder->GetLargestPicture();
+    if (side > RoundUpToPowerOfTwo(std::max(largest.x, largest.y)))
+        throw CException("CVideo::Open() : FAILED : A film of %dx%d whose frames hold pictures of %dx%d at most",
+                         size.x, size.y, largest.x, largest.y);
+    const int deviceSide = m_graphics->GetMaxTextureSide();
+    if (side > deviceSide)
+        throw CException("CVideo::Open() : FAILED : A film of %dx%d needs a texture of %dx%d, larger than the %dx%d "
+                         "that the device makes",
+                         size.x, size.y, side, side, deviceSide, deviceSide);
+
     const auto bitmap = MakeRef<CBitmap>();
     if (size.x == 0 || size.y == 0 || !bitmap->Create(side, side))
         throw CException("CVideo::Open() : FAILED : Can't make a picture of %dx%d", size.x, size.y);

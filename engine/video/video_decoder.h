@@ -22,6 +22,8 @@ public:
     /// The stream must outlive the decoder.
     virtual void Init(CStream& stream) = 0;
     virtual CPoint GetSize() const = 0;
+    /// The largest picture that the film's own frames state, known once it is initialised: (0, 0) when none does.
+    virtual CPoint GetLargestPicture() const = 0;
     /// The time of the last frame.
     virtual double GetDuration() const { return 0.0; }
 

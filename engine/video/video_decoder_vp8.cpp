@@ -4,6 +4,11 @@
 #include "engine/image/bitmap.h"
 #include "engine/video/yuv_conversion.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+
 #include <vpx/vp8dx.h>
 #include <vpx/vpx_decoder.h>
 
@@ -27,6 +32,20 @@ IvfFrameHeader ReadFrameHeader(CArchive& archive)
         throw CException("Archive serialization error: Cannot read %d bytes, %d readed", header.size,
                          archive.GetStream().BytesLeft());
     return header;
+}
+
+/// A key frame starts with its tag, a start code and its size, 14 bits a side; other frames state none.
+constexpr uint32_t kKeyFrameHeaderSize = 10;
+
+std::optional<CPoint> KeyFrameSize(std::span<const uint8_t> start)
+{
+    constexpr uint8_t kInterFrameBit = 0x01;
+    constexpr std::array<uint8_t, 3> kStartCode = {0x9D, 0x01, 0x2A};
+    constexpr int kSideMask = 0x3FFF;
+    if (start.size() < kKeyFrameHeaderSize || (start[0] & kInterFrameBit) != 0 ||
+        !std::equal(kStartCode.begin(), kStartCode.end(), start.begin() + 3))
+        return std::nullopt;
+    return CPoint((start[6] | start[7] << 8) & kSideMask, (start[8] | start[9] << 8) & kSideMask);
 }
 
 void Require(bool condition, const char* failure)
@@ -57,7 +76,7 @@ void CVideoDecoderVP8::Init(CStream& stream)
 {
     m_stream = &stream;
     ReadHeader();
-    MeasureDuration();
+    MeasureFrames();
     m_codec = std::make_unique<Codec>();
 }
 
@@ -79,7 +98,7 @@ void CVideoDecoderVP8::ReadHeader()
     m_secondsPerTick = static_cast<float>(static_cast<double>(timeBase.x) / timeBase.y);
 }
 
-void CVideoDecoderVP8::MeasureDuration()
+void CVideoDecoderVP8::MeasureFrames()
 {
     CArchive archive(*m_stream, CArchive::Mode::Read);
     const int32_t firstFrame = m_stream->Tell();
@@ -87,7 +106,13 @@ void CVideoDecoderVP8::MeasureDuration()
     {
         const IvfFrameHeader header = ReadFrameHeader(archive);
         m_duration = m_secondsPerTick * static_cast<double>(header.timestamp);
-        m_stream->Skip(static_cast<int32_t>(header.size));
+
+        std::array<uint8_t, kKeyFrameHeaderSize> start{};
+        const uint32_t peeked = std::min<uint32_t>(header.size, kKeyFrameHeaderSize);
+        archive.ReadBytes(start.data(), peeked);
+        if (const std::optional<CPoint> picture = KeyFrameSize({start.data(), peeked}))
+            m_largestPicture = {std::max(m_largestPicture.x, picture->x), std::max(m_largestPicture.y, picture->y)};
+        m_stream->Skip(static_cast<int32_t>(header.size - peeked));
     }
     m_stream->Seek(firstFrame);
 }

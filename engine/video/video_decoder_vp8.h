@@ -16,6 +16,7 @@ public:
 
     void Init(CStream& stream) override;
     CPoint GetSize() const override { return m_size; }
+    CPoint GetLargestPicture() const override { return m_largestPicture; }
     double GetDuration() const override { return m_duration; }
     bool DecodeFrame(double time) override;
     void ConvertFrame(const Graphics::PixelFormat& textureFormat, Graphics::CBitmap& bitmap) override;
@@ -24,11 +25,13 @@ private:
     struct Codec;
 
     void ReadHeader();
-    void MeasureDuration();
+    void MeasureFrames();
 
     CStream* m_stream = nullptr;
     std::unique_ptr<Codec> m_codec;
     CPoint m_size;
+    /// Of the key frames, which alone state a size.
+    CPoint m_largestPicture;
     /// The unit of the frames' timestamps.
     float m_secondsPerTick = 0.0f;
     double m_duration = 0.0;

@@ -7,13 +7,16 @@
 # the last save that was completed, or the save whose rename the kill cut short, which may have taken effect or not;
 # the next start must resume the chapter from it. Needs Xvfb, xdotool and strace; takes some seconds a kill. BUILD
 # names the build folder (build/release). On a failure, the folder of the round is kept and named. With SHOTS naming
-# a folder, a round in which no save came leaves a picture there of what the game showed instead.
+# a folder, a round in which no save came leaves a picture there of what the game showed instead. Every round ends
+# within ROUND_SECONDS (120): one that is still running then has its game killed and fails as hung, naming what it
+# was waiting for.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 kills=${1:-100}
 RANDOM=${2:-1}
 build=${BUILD:-build/release}
+round_seconds=${ROUND_SECONDS:-120}
 tool=$PWD/$build/bin/config_tool
 [[ -x $build/game/DuskWeave && -x $tool ]] || { echo "Build DuskWeave and config_tool first" >&2; exit 2; }
 
@@ -70,18 +73,23 @@ read_trace() {
     ' "$1"
 }
 
+# xdotool, bounded: a server that has stopped answering must not hold the round.
+xdo() { timeout 10 xdotool "$@"; }
+
 click() {
-    xdotool mousemove --window "$window" "$1" "$2"
+    xdo mousemove --window "$window" "$1" "$2"
     sleep 0.1
-    xdotool mousedown 1
+    xdo mousedown 1
     sleep 0.08
-    xdotool mouseup 1
+    xdo mouseup 1
 }
 
-for round in $(seq "$kills"); do
-    chapter=$(((round - 1) % 6 + 1))
-    trigger=${triggers[RANDOM % ${#triggers[@]}]}
-    moment=${moments[RANDOM % ${#moments[@]}]}
+# What a round is doing, for the report of one that hangs.
+waiting() { echo "$*" >"$work/waiting"; }
+
+# Plays one round in a process group of its own, from what the caller has drawn: chapter, trigger, moment, nth,
+# clicks and delay. Its line goes to the output; its faults, one a line, to $work/faults.
+play_round() {
     # A new player signs in on a first start; the others play on in one home for each chapter.
     if [[ $trigger == sign ]]; then
         home=$work/sign$round
@@ -92,6 +100,7 @@ for round in $(seq "$kills"); do
         start="move_to_game=\"1\" move_to_game_chapter=\"$chapter\""
         ready="Check samples end"
     fi
+    echo "$home" >"$work/round-home"
     folder="$home/Talmere Games/Dusk Weave - Gilded Frames"
     config=$folder/DuskWeaveCE.cfg
     if [[ ! -d $folder ]]; then
@@ -109,14 +118,8 @@ EOF
 
     # The nth call of the save's file; the first opening is the reading at the start, when there is a file.
     inject=()
-    nth=1
     opened=0
     [[ ! -f $config ]] || opened=1
-    # Quitting saves twice; a kill in the second save tries the moments after one has been completed.
-    if [[ $trigger == quit && $moment != timed && $((RANDOM % 2)) == 1 ]]; then
-        nth=2
-        moment=$moment-of-second
-    fi
     case $moment in
     open*) inject=(-e "inject=openat:signal=KILL:when=$((nth + opened))") ;;
     write1*) inject=(-e "inject=write:signal=KILL:when=$((nth * 2 - 1))") ;;
@@ -131,13 +134,18 @@ EOF
     tracer=$!
     disown
     game=
+    waiting "the game to start and log \"$ready\""
     for _ in $(seq 100); do
         game=$(pgrep -P "$tracer" || true)
         [[ -n $game ]] && grep -qs "$ready" "$folder/DuskWeave.log" && break
         sleep 0.2
     done
-    window=$(xdotool search --sync --pid "$game" 2>/dev/null | tail -1)
+    echo "$game" >"$work/game.pid"
+    waiting "the game's window"
+    window=$(timeout 20 xdotool search --sync --pid "$game" 2>/dev/null | tail -1 || true)
+    [[ -n $window ]] || echo "the game showed no window" >>"$work/faults"
     sleep 1
+    waiting "the clicks of some play"
     if [[ $trigger == sign ]]; then
         sleep 4
     else
@@ -146,16 +154,17 @@ EOF
             click 512 200
             sleep 0.3
         done
-        for _ in $(seq $((RANDOM % 6))); do
-            click $((60 + RANDOM % 900)) $((150 + RANDOM % 450))
+        for ((at = 0; at < ${#clicks[@]}; at += 2)); do
+            click "${clicks[at]}" "${clicks[at + 1]}"
             sleep 0.3
         done
     fi
 
+    waiting "the $trigger to begin"
     case $trigger in
     map) click "${map_button[@]}" ;;
     leave)
-        xdotool key --window "$window" Escape
+        xdo key --window "$window" Escape
         sleep 1
         click "${pause_leave_button[@]}"
         sleep 1
@@ -163,20 +172,13 @@ EOF
         ;;
     quit) kill -TERM "$game" ;;
     sign)
-        xdotool type --delay 60 Ada
-        xdotool key Return
+        xdo type --delay 60 Ada
+        xdo key Return
         ;;
     esac
 
-    delay=
+    waiting "the save to come"
     if [[ $moment == timed ]]; then
-        # The save comes at once for the map and for quitting, and after the fade for leaving.
-        case $trigger in
-        map) delay=$((RANDOM % 300)) ;;
-        quit) delay=$((RANDOM % 60)) ;;
-        leave) delay=$((1800 + RANDOM % 700)) ;;
-        sign) delay=$((RANDOM % 200)) ;;
-        esac
         sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
     else
         for _ in $(seq 40); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
@@ -188,11 +190,13 @@ EOF
         fi
     fi
     if [[ ${SHOTS:-} ]] && ! grep -q 'cfg\.tmp", O_WRONLY' "$work/trace"; then
-        import -window "$window" "$SHOTS/round$round.png" 2>/dev/null || true
+        timeout 10 import -window "$window" "$SHOTS/round$round.png" 2>/dev/null || true
     fi
+    waiting "the game and its tracer to end after the kill"
     kill -KILL "$game" 2>/dev/null || true
     while kill -0 "$tracer" 2>/dev/null; do sleep 0.1; done
 
+    waiting "the checks of the file"
     { read -r begun; read -r done; read -r last; read -r cut; } < <(read_trace "$work/trace")
     after=$(hex_of "$config")
     if [[ $done -gt 0 ]]; then
@@ -209,27 +213,87 @@ EOF
     echo "round $round: chapter $chapter, $trigger, kill $moment${delay:+ after ${delay} ms}: $begun saves begun, $done completed$cutShort"
 
     if [[ $after != "$expected" && ( -z $cut || $after != "$cut" ) ]]; then
-        fail "the file is not the last completed save"
+        echo "the file is not the last completed save" >>"$work/faults"
     fi
     if [[ $trigger == sign ]]; then
         # Letters typed while the dialog still fades in are lost, so the name may be short.
         if [[ $done -gt 0 ]] && ! "$tool" show "$config" | grep -q "^\*[Ada]"; then
-            fail "the new player is lost"
+            echo "the new player is lost" >>"$work/faults"
         fi
     elif ! report=$("$tool" show "$config"); then
-        fail "the file is refused"
+        echo "the file is refused" >>"$work/faults"
     else
         for player in "${players[@]}"; do
-            grep -q "^\*\?$player " <<<"$report" || fail "$player is missing"
+            grep -q "^\*\?$player " <<<"$report" || echo "$player is missing" >>"$work/faults"
         done
-        grep -q "^\*Cy " <<<"$report" || fail "Cy is no longer the active player"
-        grep -q "^\*Cy .* save=0:" <<<"$report" && [[ $done -gt 0 ]] && fail "the chapter save is empty"
+        grep -q "^\*Cy " <<<"$report" || echo "Cy is no longer the active player" >>"$work/faults"
+        if grep -q "^\*Cy .* save=0:" <<<"$report" && [[ $done -gt 0 ]]; then
+            echo "the chapter save is empty" >>"$work/faults"
+        fi
     fi
     if grep -E "could not be read|starts afresh|Exception" "$folder/DuskWeave.log"; then
-        fail "the start did not resume the last save"
+        echo "the start did not resume the last save" >>"$work/faults"
     fi
-    if [[ ${keep:-} ]]; then
-        cp -r "$work/trace" "$work/output" "$home" "$work/game/Settings.xml" "$work/" 2>/dev/null || true
+    waiting "nothing: the round is over"
+}
+
+# Ends a round that overran its time: its process group, with the tracer and the game, then the game should it have
+# left the group.
+end_hung_round() {
+    kill -KILL -- "-$1" 2>/dev/null || true
+    [[ ! -s $work/game.pid ]] || kill -KILL "$(cat "$work/game.pid")" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+}
+
+for round in $(seq "$kills"); do
+    # Every draw of the round is made here, in the order that it always had, so that a seed replays the same rounds.
+    chapter=$(((round - 1) % 6 + 1))
+    trigger=${triggers[RANDOM % ${#triggers[@]}]}
+    moment=${moments[RANDOM % ${#moments[@]}]}
+    nth=1
+    # Quitting saves twice; a kill in the second save tries the moments after one has been completed.
+    if [[ $trigger == quit && $moment != timed && $((RANDOM % 2)) == 1 ]]; then
+        nth=2
+        moment=$moment-of-second
+    fi
+    clicks=()
+    if [[ $trigger != sign ]]; then
+        for _ in $(seq $((RANDOM % 6))); do clicks+=($((60 + RANDOM % 900)) $((150 + RANDOM % 450))); done
+    fi
+    delay=
+    if [[ $moment == timed ]]; then
+        # The save comes at once for the map and for quitting, and after the fade for leaving.
+        case $trigger in
+        map) delay=$((RANDOM % 300)) ;;
+        quit) delay=$((RANDOM % 60)) ;;
+        leave) delay=$((1800 + RANDOM % 700)) ;;
+        sign) delay=$((RANDOM % 200)) ;;
+        esac
+    fi
+
+    rm -f "$work/faults" "$work/game.pid" "$work/round-home"
+    waiting "the round to begin"
+    set -m
+    play_round &
+    player=$!
+    set +m
+    for ((tenths = 0; tenths < round_seconds * 10; tenths++)); do
+        kill -0 "$player" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$player" 2>/dev/null; then
+        echo "round $round: chapter $chapter, $trigger, kill $moment: hung"
+        echo "hung for $round_seconds s while waiting for $(cat "$work/waiting")" >>"$work/faults"
+        end_hung_round "$player"
+        wait "$player" 2>/dev/null || true
+    elif ! wait "$player"; then
+        echo "the round stopped on an error" >>"$work/faults"
+    fi
+
+    if [[ -s $work/faults ]]; then
+        while read -r fault; do fail "$fault"; done <"$work/faults"
+        home=$(cat "$work/round-home" 2>/dev/null || true)
+        cp -r "$work/trace" "$work/output" ${home:+"$home"} "$work/game/Settings.xml" "$work/" 2>/dev/null || true
         echo "  kept in $work"
         break
     fi

@@ -3,6 +3,8 @@
 #include "engine/graphics/hardware_graphics.h"
 #include "platform/gpu/adapter.h"
 
+#include <algorithm>
+
 namespace Engine::Graphics
 {
 class CDeviceObject;
@@ -22,6 +24,10 @@ public:
     static CGraphics_D3D8* Of(const CDeviceObject& object);
     Platform::Gpu::Device& GetDevice() const { return *m_device; }
     const Platform::Gpu::Caps& GetCaps() const { return m_adapter->GetCaps(); }
+    int GetMaxTextureSide() const override
+    {
+        return m_adapter ? std::min(GetCaps().maxTextureWidth, GetCaps().maxTextureHeight) : 0;
+    }
     bool HasDepthSurface() const { return m_presentation.depthFormat.has_value(); }
 
     // The driver's life: graphics_d3d8.cpp.

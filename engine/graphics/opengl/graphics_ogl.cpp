@@ -115,6 +115,7 @@ void CGraphics_OGL::ReadDriverInfo()
     log.WriteLine("GL_RENDERER : %s", GetGlString(GL_RENDERER));
     log.WriteLine("GL_EXTENSIONS : %s", GetGlString(GL_EXTENSIONS));
     m_extensions = GlExtensions::Load(*m_context);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSide);
 }
 
 bool CGraphics_OGL::ProbeDevice()

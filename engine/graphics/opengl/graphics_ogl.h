@@ -24,6 +24,8 @@ public:
     const GlExtensions& GetExtensions() const { return m_extensions; }
     CTextureStages& GetStages() { return m_stages; }
 
+    int GetMaxTextureSide() const override { return m_maxTextureSide; }
+
     // The driver's life: graphics_ogl.cpp.
     bool Create(std::string_view caption, const GraphicsModeParams& mode) override;
     void Destroy() override;
@@ -100,6 +102,7 @@ private:
 
     std::unique_ptr<Platform::GlContext> m_context;
     GlExtensions m_extensions;
+    int m_maxTextureSide = 0;
     CTextureStages m_stages;
     FrontFace m_frontFace = FrontFace::CounterClockwise;
     CRefPointer<CRenderTarget_OGL> m_defaultTarget;

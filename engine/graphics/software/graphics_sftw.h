@@ -13,10 +13,14 @@ namespace Engine::Graphics
 class CGraphics_SFTW final : public CGraphics
 {
 public:
+    /// Texels are kept in memory, four bytes each: a texture of this side takes 256 MiB already.
+    static constexpr int kMaxTextureSide = 8192;
+
     explicit CGraphics_SFTW(CGraphicsWindow& window);
 
     bool IsHardwareAccelerated() const override { return false; }
     bool IsSoftwareRenderer() const override { return true; }
+    int GetMaxTextureSide() const override { return kMaxTextureSide; }
     /// The parts of the logical screen that the last flip copied to the window.
     std::span<const Platform::PixelRect> GetCopiedRects() const { return m_copiedRects; }
 

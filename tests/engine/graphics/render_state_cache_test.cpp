@@ -20,6 +20,7 @@ struct RecordingDevice : CRenderDevice
         calls += FormatString("filter /%d; ", unchanged);
     }
 
+    int GetMaxTextureSide() const override { return 0; }
     CRefPointer<CVertexBuffer> CreateVertexBuffer(int, int, uint32_t, bool) override { return {}; }
     CRefPointer<CIndexBuffer> CreateIndexBuffer(int, IndexFormat) override { return {}; }
     CRefPointer<CHardwareTexture> CreateHardwareTexture(const TextureDesc&) override { return {}; }

@@ -261,5 +261,67 @@ TEST(Video, WithoutASoundItRunsFromItsFirstUpdateAndFillsItsRectangle)
         EXPECT_EQ(FrameOf(graphics.Render([&] { video.Draw({10, 20}, {96, 64}); }).At(30, 30)), 8);
     }
 }
+
+/// The header of a film with the game's own frame rate, and one empty frame.
+Bytes EmptyFilmOf(uint16_t width, uint16_t height)
+{
+    CMemoryStream file;
+    CArchive archive(file, CArchive::Mode::Write);
+    archive.WriteBytes("DKIF\0\0\x20\0VP80", 12);
+    archive.WriteWord(width);
+    archive.WriteWord(height);
+    for (const int32_t field : {20, 1, 1, 0})
+        archive.WriteInt32(field);
+    archive.WriteInt32(0);
+    archive.WriteInt64(0);
+    return file.CopyBytes();
+}
+
+/// The first frame, a key frame, then says that it is that large too.
+Bytes GreysStatedAs(uint16_t width, uint16_t height)
+{
+    constexpr size_t kHeaderSize = 12;
+    constexpr size_t kKeyFrameSize = 32 + 12 + 6;
+    Bytes file = EncodeGreys();
+    for (const size_t at : {kHeaderSize, kKeyFrameSize})
+    {
+        file[at] = width & 0xFF;
+        file[at + 1] = width >> 8;
+        file[at + 2] = height & 0xFF;
+        file[at + 3] = height >> 8;
+    }
+    return file;
+}
+
+TEST(Video, RefusesAFilmThatAsksForMoreThanItsFramesOrTheDeviceBeforeTakingTheMemory)
+{
+    Bytes tallHeader = EncodeGreys();
+    tallHeader[14] = 0x40;
+    tallHeader[15] = 0x25;
+    const std::pair<Bytes, const char*> cases[] = {
+        {EmptyFilmOf(1024, 9536), "A film of 1024x9536 whose frames hold pictures of 0x0 at most"},
+        {tallHeader, "A film of 48x9536 whose frames hold pictures of 48x32 at most"},
+        {GreysStatedAs(12000, 12000),
+         "A film of 12000x12000 needs a texture of 16384x16384, larger than the 8192x8192"},
+    };
+    TestGraphics graphics({.gameWidth = 64, .gameHeight = 64}, nullptr, CreateGraphics_SFTW);
+    for (const auto& [bytes, message] : cases)
+    {
+        SCOPED_TRACE(message);
+        CMemoryStream file(bytes);
+        CVideo video;
+        EXPECT_THAT([&] { video.Open(file, *graphics, nullptr, true); },
+                    testing::ThrowsMessage<CException>(testing::HasSubstr(message)));
+        video.Close();
+    }
+
+    // A header no larger than its frames still plays, and a frame larger than the header is cut to it.
+    CMemoryStream file(GreysStatedAs(40, 30));
+    CVideo video;
+    video.Open(file, *graphics, nullptr, true);
+    video.Update(0.1);
+    EXPECT_EQ(BoundsOfDrawing(graphics.Render([&] { video.Draw({0, 0}, {64, 64}); })), (CRect{0, 0, 64, 64}));
+    video.Close();
+}
 } // namespace
 } // namespace Testing
