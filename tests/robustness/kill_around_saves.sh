@@ -216,8 +216,9 @@ EOF
         echo "the file is not the last completed save" >>"$work/faults"
     fi
     if [[ $trigger == sign ]]; then
-        # Letters typed while the dialog still fades in are lost, so the name may be short.
-        if [[ $done -gt 0 ]] && ! "$tool" show "$config" | grep -q "^\*[Ada]"; then
+        # Letters typed while the dialog still fades in are lost, so the name may be short, or the one that the dialog
+        # offers when all are lost.
+        if [[ $done -gt 0 ]] && ! "$tool" show "$config" | grep -qE "^\*([Ada]|Wren )"; then
             echo "the new player is lost" >>"$work/faults"
         fi
     elif ! report=$("$tool" show "$config"); then
