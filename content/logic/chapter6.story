@@ -43,7 +43,7 @@ object skip Class=CQuestSkipButtonObject
 object drawer "A drawer under the shelf. It has no handle and no keyhole."
 item skull3 "Skull"
 
-enter atlas once: say "The five volumes of the atlas must stand in their order, I to V."
+enter atlas once: say "Volumes of the atlas are missing. With all five here, I can sort them, I to V."
 click skip: skip volumes
 won volumes:
     sound slide, hide skip drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
@@ -83,7 +83,7 @@ close-up 4 ossuary of=reading
 lock skulls CQuestLogicObjectChapter6SkullLock CustomParamMain1=@skip CustomParamObj*=@flame1,@flame2,@flame3,@flame4 DontDestroyWhenDoneUntilExitFromLocation=true
 object skip Class=CQuestSkipButtonObject
 object flame1 flame2 flame3 flame4 inactive
-object plaque "“Each of us turns his neighbour.” Under it, four little skulls are carved, lying on their sides."
+object plaque "“Each turns his neighbour nearer the third, and the third turns himself alone.”"
 
 enter ossuary once: note chapter6_skulls, say "Turn the skulls until all four lie as the plaque shows."
 click skip: skip skulls

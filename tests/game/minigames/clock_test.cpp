@@ -1,3 +1,4 @@
+#include "engine/geometry/angle.h"
 #include "game/minigames/clock.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/clock.h"
@@ -85,4 +86,26 @@ TEST_F(ClockTest, FaultyContentIsRefused)
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'3' in place layer 'glim'"));
     Tune("place_chapter1_puzzle-clock_place_num_hours", "0");
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("num_hours' is 0"));
+}
+
+TEST_F(ClockTest, EveryHandAnswersADragFromAnywhereAlongIt)
+{
+    Open(setup);
+    // The hands' lengths as drawn, from the pivot to the tip. Each is turned a notch at a time the way that keeps it
+    // clear of its answer, where it would lock, and of the hands above it, which would take the drag.
+    const CPoint center(440, 278);
+    const float lengths[] = {200, 146, 98};
+    for (const auto& [hand, notches] : {std::pair{2, 1}, {1, -1}, {0, -1}})
+    {
+        for (const float share : {0.2f, 0.5f, 0.9f})
+        {
+            const int32_t notch = Puzzle().GetNotch(hand);
+            const float angle = Geometry::kTwoPi * static_cast<float>(notch) / 12;
+            const auto at = [&](float turn) {
+                return center + CPoint::FromVector2(CVector2(0, -share * lengths[hand]).Rotated(turn));
+            };
+            player.Drag(at(angle), at(angle + Geometry::kTwoPi * static_cast<float>(notches) / 12));
+            EXPECT_EQ(Puzzle().GetNotch(hand), (notch + notches + 12) % 12) << "hand " << hand << " at " << share;
+        }
+    }
 }

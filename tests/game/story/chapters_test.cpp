@@ -209,18 +209,27 @@ TEST_P(StoryTest, EveryLockAndMiniGameSaysWhatItWantsAsItOpens)
     ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
     const CPartGame& chapter = player.Chapter();
 
-    // A mini-game says it on its frame, beside the buttons, in the frame's own font.
-    const auto font = game.App().CreateFont("medium");
+    // A mini-game says it on its frame, beside the buttons: one line in the frame's own font, or two in the small one
+    // that the frame gives its label.
+    const auto frameFont = game.App().CreateFont("medium");
+    const auto labelFont = game.App().CreateFont("small-white");
+    constexpr int32_t kLabelID = 1003;
     for (const CLogicBlock* miniGame : Puzzles(true))
     {
         const auto& menuFile = miniGame->GetProperties().Get<Engine::PlaceFileRef>("MenuPlaceFile").file;
         const auto menu = chapter.GetResources().placeHolder->Load(menuFile, PlaceLoadMode::Deferred);
         const CPlaceObjectNode* goal = menu->GetLayer("bg").FindObject("goal");
         ASSERT_NE(goal, nullptr) << miniGame->GetName().c_str() << " in " << menuFile.c_str();
-        const CString text = chapter.GetText(goal->GetStringProperty("text_id"));
-        EXPECT_LE(Engine::Controls::MeasureLine(font.Get(), Engine::ToWide(text)).x,
-                  Engine::Controls::CControlsDrawing::GetPlaceObjectBounds(*goal).Width())
-            << miniGame->GetName().c_str() << ": " << text.c_str();
+        const bool twoLines = goal->HasProperty("id") && goal->GetIntProperty("id") == kLabelID;
+        const std::string text = chapter.GetText(goal->GetStringProperty("text_id")).c_str();
+        std::vector<std::string> lines;
+        for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1)
+            lines.push_back(text.substr(start, (end = text.find('\n', start)) - start));
+        EXPECT_EQ(lines.size(), twoLines ? 2u : 1u) << miniGame->GetName().c_str() << ": " << text;
+        for (const std::string& line : lines)
+            EXPECT_LE(Engine::Controls::MeasureLine((twoLines ? labelFont : frameFont).Get(), Engine::ToWide(line)).x,
+                      Engine::Controls::CControlsDrawing::GetPlaceObjectBounds(*goal).Width())
+                << miniGame->GetName().c_str() << ": " << line;
     }
 
     // A lock says it on the message line when its place is first entered: the player sees it there before anything

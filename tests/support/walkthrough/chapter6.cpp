@@ -62,13 +62,15 @@ void TurnTheSkulls(Player& player, const Moves& moves)
     PlaceSkull(player, "skull1", 1);
     PlaceSkull(player, "skull2", 2);
     PlaceSkull(player, "skull3", 3);
-    // Left in the middle of its last turn, the second skull must come back at rest where the turn would end.
-    TurnSkull(player, 1, 1);
-    ClickSkull(player, 1);
+    // By the plaque alone (see SolveSkulls), counting from the left: the first twice, the second four times, the
+    // fourth twice and the third six times. Left in the middle of its last turn, the first skull must come back at
+    // rest where the turn would end.
+    TurnSkull(player, 0, 1);
+    ClickSkull(player, 0);
     player.Wait(0.1);
     moves.PauseAt("skulls");
     player.Wait(0.3);
-    TurnSkull(player, 0, 4);
+    TurnSkull(player, 1, 4);
     TurnSkull(player, 3, 2);
     TurnSkull(player, 2, 6);
     CheckEyes(player);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 using namespace Engine;
 
@@ -47,6 +48,16 @@ CVector2 Slot(const Player& player, int slot)
 CVector2 SkullAt(const Player& player, int index)
 {
     return OpenLockPlace(player).GetLayer("@objects").GetObject(FormatString("skull_%d", index)).GetCenter();
+}
+
+/// The player tells the skulls apart by where they stand, not by their names.
+CVector2 SkullFromLeft(const Player& player, int place)
+{
+    std::vector<CVector2> centres;
+    for (const CPlaceObjectNode& skull : OpenLockPlace(player).GetLayer("@objects").GetObjects())
+        centres.push_back(skull.GetCenter());
+    std::ranges::sort(centres, {}, &CVector2::x);
+    return centres.at(static_cast<size_t>(place));
 }
 
 } // namespace
@@ -90,25 +101,27 @@ void PlaceSkull(Player& player, std::string_view item, int index)
     player.Wait(1.1);
 }
 
-void ClickSkull(Player& player, int index)
+void ClickSkull(Player& player, int place)
 {
-    ClickAt(player, SkullAt(player, index));
+    ClickAt(player, SkullFromLeft(player, place));
 }
 
-void TurnSkull(Player& player, int index, int times)
+void TurnSkull(Player& player, int place, int times)
 {
     for (; times > 0; --times)
     {
-        ClickSkull(player, index);
+        ClickSkull(player, place);
         player.Wait(kTurnSeconds);
     }
 }
 
 void SolveSkulls(Player& player)
 {
-    // The second takes the first and the third along, the first the third, and the fourth the third.
-    for (const auto& [index, times] : {std::pair{1, 2}, {0, 4}, {3, 2}, {2, 6}})
-        TurnSkull(player, index, times);
+    // Only what the plaque says: "Each turns his neighbour nearer the third, and the third turns himself alone", so
+    // the first takes the second and the third along, the second the third, and the fourth the third. From upright,
+    // they must lie at 90, 270, 270 and 90 degrees, in eighths of a turn 2, 6, 6 and 2.
+    for (const auto& [place, times] : {std::pair{0, 2}, {1, 4}, {3, 2}, {2, 6}})
+        TurnSkull(player, place, times);
     CheckEyes(player);
 }
 

@@ -15,10 +15,10 @@ void SortVolumes(Player& player);
 
 /// Puts a skull from the inventory on the place of skull `index`, and waits for it to fade in.
 void PlaceSkull(Player& player, std::string_view item, int index);
-/// A single click on a skull, without waiting for its turn.
-void ClickSkull(Player& player, int index);
-/// Turns skull `index`, and the skulls that it takes along, `times` eighths of a turn.
-void TurnSkull(Player& player, int index, int times);
+/// A single click on the skull that stands `place` places from the left (0 the leftmost), without waiting for its turn.
+void ClickSkull(Player& player, int place);
+/// Turns the skull `place` places from the left, and the skulls that it takes along, `times` eighths of a turn.
+void TurnSkull(Player& player, int place, int times);
 /// Turns the placed skulls from where they start until they lie as the plaque shows, and waits for the lock.
 void SolveSkulls(Player& player);
 /// Throws unless the lit eyes can be drawn with their pictures.
