@@ -108,7 +108,7 @@ object skip Class=CQuestSkipButtonObject
 enter levers once: note chapter5_pump, say "Bram has chalked on the pump: “Oil at 3, air at 5.”"
 click skip: skip pressure
 won pressure:
-    sound ratchet, hide skip flywheel, unveil running_wheel, show pumps.pump_set, disable pump, fire ready
+    sound ratchet, hide skip flywheel, unveil running_wheel, hide pumps.pump_gauges, show pumps.pump_set, disable pump, fire ready
     say "The pump thuds into life, and oil climbs the tower."
     wait 2, go pumps
 
