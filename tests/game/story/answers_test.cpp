@@ -9,6 +9,7 @@
 #include "tests/support/minigames/solvers/fifteen.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
+#include "tests/support/walkthrough/walkthrough.h"
 
 #include <gmock/gmock.h>
 
@@ -71,6 +72,25 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     WinMiniGame(player, "face", SolveClock);
     player.TravelTo("shop");
     EXPECT_THAT(Answer("pell"), HasSubstr("Listen to her strike"));
+}
+
+TEST_F(AnswersTest, TheLampLetsItsThreadGoOnlyOnceItIsLit)
+{
+    Start(5);
+    std::vector<std::string> moments;
+    PlayChapter5(player, [&](std::string_view moment) {
+        if (moment == "aimed")
+        {
+            EXPECT_TRUE(player.Sees("tangle"));
+            EXPECT_FALSE(player.Sees("thread"));
+        }
+        if (moment == "lamp")
+        {
+            EXPECT_TRUE(player.WaitUntil([&] { return !player.Sees("tangle") && player.Sees("thread"); }, 5));
+        }
+        moments.emplace_back(moment);
+    });
+    EXPECT_THAT(moments, testing::IsSupersetOf({"aimed", "lamp"}));
 }
 
 } // namespace
