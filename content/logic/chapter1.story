@@ -36,7 +36,27 @@ coin coin
 coin shelf_coin
 object clocks "Five clocks, and for once they all agree."
 
-click pell: clockmaker "The wheel is in my strongbox, and I have forgotten how it opens. The tower key? I’ll play you for it."
+object shelf_hourglass "Sand that has run for forty years and never reached the bottom."
+object shelf_gear "A spare gear, too small for the tower by half."
+object shelf_book "“Escapements, Their Care and Keeping.” Mr Pell has underlined every word."
+object shelf_bell "A shop bell. It rings only when customers leave."
+object shelf_magnifier "For reading tiny numbers, or Mr Pell’s handwriting."
+object fern "Someone waters it at seven o’clock sharp."
+
+# What Mr Pell says follows what is left to do.
+test pell_chimes: street.dial inactive
+test pell_both: board inactive, box inactive
+test pell_key: board inactive
+test pell_wheel: box inactive
+click pell: fire pell_chimes
+on pell_chimes: clockmaker "Listen to her strike! Now bring me that pink string, and I shall have my supper."
+otherwise pell_chimes: fire pell_both
+on pell_both: clockmaker "Wheel, oil and a winding, and there is the key to the tower. Up you go."
+otherwise pell_both: fire pell_key
+on pell_key: clockmaker "The key is yours, fair and square. But the wheel is still shut up in my strongbox."
+otherwise pell_key: fire pell_wheel
+on pell_wheel: clockmaker "You had the wheel out of my strongbox! The tower key? I’ll play you for it."
+otherwise pell_wheel: clockmaker "The wheel is in my strongbox, and I have forgotten how it opens. The tower key? I’ll play you for it."
 
 minigame wager CMiniGameDice chapter1/puzzle-dice HintTextLocaleID=text:HINT_PUZZLE_DICE menu=chapter1/menu-dice
 click board: play wager

@@ -11,6 +11,7 @@ location 1 jetty "Jetty" ambient=surf
 coin coin
 object boat "The Kittiwake. She has been a quarter of a mile from home since the paint dried."
 object pool "The tide has been just about to come in for forty years."
+object lantern "Bram’s spare lantern. Its glass is clean, but he trusts only the big lamp."
 first advice
 
 enter jetty once:
@@ -98,12 +99,16 @@ object lever2 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=1 Slide
 object lever4 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=0 SliderWidth=76 SliderHeight=44 cursor=finger
 object dial1 "Oil pressure. Bram wants it at three."
 object dial2 "Air pressure. Bram wants it at five."
+object plate1 "Each notch up on this lever raises the oil by three."
+object plate2 "Each notch up on this lever lowers the oil by two."
+object plate3 "Each notch up on this lever raises the air by four."
+object plate4 "Each notch up on this lever lowers the air by three."
 object skip Class=CQuestSkipButtonObject
 
 enter levers once: note chapter5_pump, say "Bram has chalked on the pump: “Oil at 3, air at 5.”"
 click skip: skip pressure
 won pressure:
-    sound ratchet, hide skip flywheel, unveil running_wheel, show pumps.pump_set, disable pump, fire ready
+    sound ratchet, hide skip flywheel, unveil running_wheel, hide pumps.pump_gauges, show pumps.pump_set, disable pump, fire ready
     say "The pump thuds into life, and oil climbs the tower."
     wait 2, go pumps
 
@@ -113,15 +118,16 @@ coin coin
 item thread "Blue thread" InventoryEmitter=enchanted
 object lens "Two prisms are missing from the lens."
 object ring "This turns the lamp. I need to know where to point it."
-object wick "The wick is free and soaked in oil. It only wants a match." inactive
+object wick "The wick is soaked in oil, and the thread is loosening round it. It only wants a match." inactive
 object tangle "The blue thread clings to the wick. It will not let go of a lamp that cannot shine."
 object spyglass "Tilly is out there, mending a net and not looking worried in the least."
 all ready
 
 use prisms on lens: sound clink, show set_prism1 set_prism2, fire ready
 use bearing on ring: sound ratchet, animate aim, fire ready
-on ready: hide tangle fade=1.5, enable wick
+# The thread lets go only once the lamp can shine; until it is lit, a click passes through it to the wick.
+on ready: disable tangle, enable wick
 use matches on wick:
-    sound whoosh, show flame fade=1.0, unveil jetty.beam, show thread
+    sound whoosh, show flame fade=1.0, hide tangle fade=1.0, unveil jetty.beam, show thread
     say "The beam leaps out to sea, and the thread drops to the floor."
 click thread: say "Cool as deep water. Bram will want to see it go."

@@ -130,6 +130,9 @@ private:
     void StoreChapter(CPartGame& chapter, CGamePlayerProfile& profile);
     /// True when a saved state was restored. Throws CException for a damaged one.
     bool LoadGameState();
+    /// Makes the story go on at another position. The saved game belongs to the position that it was played at, so
+    /// a move elsewhere drops it, saying so, rather than reading it into a chapter that it does not fit.
+    void MoveStoryTo(int32_t position);
 
     GameOptions m_options;
     bool m_collectorsEdition = false;

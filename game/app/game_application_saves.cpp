@@ -1,6 +1,7 @@
 // The running chapter's record in the player's profile.
 
 #include "engine/core/archive.h"
+#include "engine/core/log.h"
 #include "game/app/game_application.h"
 #include "game/chapter/chapter_ending.h"
 #include "game/chapter/part_game.h"
@@ -55,4 +56,18 @@ bool CGameApplication::LoadGameState()
         return false;
     FindScreen<CPartGame>()->Serialize(archive);
     return true;
+}
+
+void CGameApplication::MoveStoryTo(int32_t position)
+{
+    CGamePlayerProfile& player = GetPlayer();
+    if (player.storyChapterIndex != position && player.storySave.Size() > 0)
+    {
+        CLog::Instance().WriteLine(
+            "The saved game is of chapter %d of the story, not of chapter %d: it is dropped, and "
+            "chapter %d starts afresh",
+            player.storyChapterIndex + 1, position + 1, position + 1);
+        player.storySave.Clear();
+    }
+    player.storyChapterIndex = position;
 }

@@ -26,7 +26,7 @@ constexpr int32_t kChapterOrderPresets[][CGamePlayerProfile::kMaxChapters] = {
 void CGameApplication::ShowFirstScreen()
 {
     if (m_options.moveToGame || m_options.moveToIntro)
-        GetPlayer().storyChapterIndex = m_options.startChapterIndex;
+        MoveStoryTo(m_options.startChapterIndex);
 
     if (m_options.moveToGame)
         SwitchToGamePart();

@@ -58,6 +58,15 @@ void CChapterEnding::AdvanceStory() const
         ++profile.storyChapterIndex;
     if (profile.IsGameComplete())
         profile.gameCompleted = true;
+    // A chapter can be played out of turn from the settings, so the next one may be finished already: the story
+    // goes on at the first that is not, and never offers a finished chapter again.
+    else if (profile.IsChapterComplete(profile.storyChapterIndex))
+    {
+        int32_t unfinished = 0;
+        while (profile.IsChapterComplete(unfinished))
+            ++unfinished;
+        profile.storyChapterIndex = unfinished;
+    }
 }
 
 void CChapterEnding::CheckEndFades()

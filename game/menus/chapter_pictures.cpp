@@ -61,7 +61,9 @@ void ChapterPictures::ResetChapters(const CGamePlayerProfile* profile) const
 
 bool ChapterPictures::IsSecretWorldLocked(const CGamePlayerProfile* profile)
 {
-    return !profile || (!profile->IsOnlyLastChapterLeft() && !profile->gameCompleted);
+    // Played out of turn, its chapter may be finished before the others: a finished painting wears no chains.
+    return !profile || (!profile->IsOnlyLastChapterLeft() && !profile->gameCompleted &&
+                        !profile->IsChapterComplete(SelectorPlace::kSecretWorld));
 }
 
 void ChapterPictures::RefreshSecretWorld(const CGamePlayerProfile* profile, bool chapterJustCompleted) const

@@ -155,6 +155,33 @@ TEST(GameApplication, ASaveOutlastsAnUnplayedVisitAndADamagedOneStartsTheChapter
     EXPECT_THAT(game.ReadLog(), HasSubstr("starts afresh"));
 }
 
+TEST(GameApplication, TheSaveOfAnotherChapterIsDroppedAsSuchAndTheOwnOneStillLoads)
+{
+    GameRunner game;
+    CGamePlayerProfile* player = nullptr;
+    const auto start = [&](int chapter) {
+        game.Start(fmt::format("move_to_game='1' move_to_game_chapter='{}'", chapter));
+        game.Run(20, 0.1);
+        player = game.App().GetCurrentProfile();
+    };
+    start(5);
+    game.App().SaveGameState();
+    ASSERT_GT(player->storySave.Size(), 100);
+
+    start(4);
+    EXPECT_EQ(game.Screen<CPartGame>().GetChapterNumber(), game.App().GetChapterAt(3));
+    const std::string log = game.ReadLog();
+    EXPECT_THAT(log, HasSubstr("The saved game is of chapter 5 of the story, not of chapter 4: it is dropped"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("damaged")));
+    EXPECT_EQ(player->storySave.Size(), 0);
+
+    game.App().SaveGameState();
+    const std::vector<uint8_t> own = player->storySave.CopyBytes();
+    start(4);
+    EXPECT_EQ(player->storySave.CopyBytes(), own);
+    EXPECT_THAT(game.ReadLog(), testing::Not(HasSubstr("starts afresh")));
+}
+
 TEST(GameApplication, ARecordedRunReplays)
 {
     GameRunner game;

@@ -245,6 +245,25 @@ TEST_F(SelectorTest, FifthChapterTakesTheChainsOff)
     EXPECT_TRUE(IsEnabled(kBackButton));
 }
 
+TEST_F(SelectorTest, TheLastChapterFinishedFirstLooksFinishedAndIsNotOfferedAgain)
+{
+    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    Wait(2.0);
+    game.UnlockDebugKeys();
+    game.PressKey(VirtualKey::F8);
+    ASSERT_TRUE(game.RunUntilScreen<CPartMainMenu>(60, kTick));
+    Wait(8.0);
+    Look("last-chapter-first");
+
+    EXPECT_TRUE(Profile().IsChapterComplete(5));
+    EXPECT_EQ(Profile().storyChapterIndex, 0);
+    EXPECT_TRUE(Sees("chapter_6", "chapter_6_complete"));
+    EXPECT_FALSE(Sees("chapter_6", "pic_6_main_scene"));
+    EXPECT_FALSE(Sees("chapter_6", "pic_6_lock_off_scene"));
+    EXPECT_EQ(Doors().GetCurrentDoor()->GetLayer().GetName(), "chapter3");
+}
+
 TEST_F(SelectorTest, CheatingThroughEveryChapterEndsTheStoryAndStartsItAfresh)
 {
     StartAs(u"Ada");

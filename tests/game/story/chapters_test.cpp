@@ -64,6 +64,7 @@ constexpr SolvedLook kSolvedLooks[] = {
     {"Lighthouse", "chart_compass", true}, {"Lighthouse", "pump_set", true},  {"Lighthouse", "flywheel", false},
     {"Lighthouse", "picture_whole", true}, {"Library", "atlas_sorted", true}, {"Library", "shelved", true},
     {"Library", "tome_moths", false},      {"Library", "open_niche", true},   {"Library", "chest_open", true},
+    {"Lighthouse", "pump_gauges", false},
 };
 
 /// Plays the bundled chapters. With DUSK_SCREENSHOTS set, their pauses leave pictures in that folder.

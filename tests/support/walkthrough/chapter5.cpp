@@ -68,6 +68,7 @@ void LightTheLamp(const Moves& moves)
     moves.Use("prisms", "lens");
     moves.PauseAt("gallery");
     moves.Use("bearing", "ring");
+    moves.PauseAt("aimed");
     moves.Use("matches", "wick");
     moves.PauseAt("lamp");
     moves.Take("thread");

@@ -1,0 +1,96 @@
+#include "game/chapter/block_handlers.h"
+#include "game/chapter/character_dialog.h"
+#include "game/chapter/part_game.h"
+#include "sdk/logic/block_properties.h"
+#include "sdk/logic/logic_block.h"
+#include "tests/support/game/game_runner.h"
+#include "tests/support/minigames/solvers/clock.h"
+#include "tests/support/minigames/solvers/dice.h"
+#include "tests/support/minigames/solvers/fifteen.h"
+#include "tests/support/walkthrough/mini_game_move.h"
+#include "tests/support/walkthrough/moves.h"
+#include "tests/support/walkthrough/walkthrough.h"
+
+#include <gmock/gmock.h>
+
+using namespace Testing;
+using testing::HasSubstr;
+
+namespace
+{
+
+/// What the people of a chapter say as it goes on.
+class AnswersTest : public testing::Test
+{
+protected:
+    void Start(int chapter)
+    {
+        game.Start(fmt::format("move_to_game='1' move_to_game_chapter='{}'", chapter));
+        ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    }
+
+    /// Clicks the person and reads the first line of the conversation that opens; then reads on to its end.
+    std::string Answer(std::string_view person)
+    {
+        player.Click(person);
+        EXPECT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().GetHandler() != nullptr; }, 5));
+        const CMessageBlockHandler* speaking = player.Chapter().GetCharacterDialog().GetHandler();
+        const std::string line =
+            speaking ? player.Chapter().GetText(speaking->GetBlock().GetProperties().GetString("MessageTextID")).c_str()
+                     : "";
+        player.ReadOn();
+        return line;
+    }
+
+    GameRunner game;
+    Player player{game};
+    Moves moves{player, [](std::string_view) {}};
+};
+
+TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
+{
+    Start(4);
+    moves.Listen("arrival");
+    moves.Click("shop_door");
+    EXPECT_THAT(Answer("pell"), HasSubstr("forgotten how it opens. The tower key? I’ll play you for it"));
+
+    WinMiniGame(player, "board", SolveDice);
+    moves.Await("the key", [&] { return player.Carries("tower_key"); });
+    EXPECT_THAT(Answer("pell"), HasSubstr("The key is yours"));
+
+    WinMiniGame(player, "box", SolveFifteen);
+    moves.Await("the wheel", [&] { return player.Carries("wheel"); });
+    moves.Take("oil");
+    EXPECT_THAT(Answer("pell"), HasSubstr("Up you go"));
+
+    moves.Back();
+    moves.Search("barrow", "crank");
+    moves.Use("tower_key", "tower_door");
+    moves.Click("tower_way");
+    for (const auto& [item, target] : {std::pair{"wheel", "axle"}, {"oil", "pivot"}, {"crank", "socket"}})
+        moves.Use(item, target);
+    WinMiniGame(player, "face", SolveClock);
+    player.TravelTo("shop");
+    EXPECT_THAT(Answer("pell"), HasSubstr("Listen to her strike"));
+}
+
+TEST_F(AnswersTest, TheLampLetsItsThreadGoOnlyOnceItIsLit)
+{
+    Start(5);
+    std::vector<std::string> moments;
+    PlayChapter5(player, [&](std::string_view moment) {
+        if (moment == "aimed")
+        {
+            EXPECT_TRUE(player.Sees("tangle"));
+            EXPECT_FALSE(player.Sees("thread"));
+        }
+        if (moment == "lamp")
+        {
+            EXPECT_TRUE(player.WaitUntil([&] { return !player.Sees("tangle") && player.Sees("thread"); }, 5));
+        }
+        moments.emplace_back(moment);
+    });
+    EXPECT_THAT(moments, testing::IsSupersetOf({"aimed", "lamp"}));
+}
+
+} // namespace
