@@ -25,6 +25,7 @@ set(code "[0-9A-F][0-9A-F][0-9A-F][0-9A-F]")
 string(REGEX MATCHALL "\n${code}(\\.\\.${code})? *: *[A-Z0-9]+ *(# *[A-Z][a-z])?" entries "${data}")
 
 set(rows "")
+set(categories_seen FALSE)
 foreach(entry IN LISTS entries)
     string(REGEX MATCH "(${code})(\\.\\.(${code}))? *: *([A-Z0-9]+) *(# *([A-Z][a-z]))?" matched "${entry}")
     set(first "${CMAKE_MATCH_1}")
@@ -34,6 +35,9 @@ foreach(entry IN LISTS entries)
     if(last STREQUAL "")
         set(last "${first}")
     endif()
+    if(NOT category STREQUAL "")
+        set(categories_seen TRUE)
+    endif()
     if(category STREQUAL "Cn")
         # Unicode gives some reserved blocks the class of their neighbours; text layout treats them as unknown.
         set(class XX)
@@ -42,6 +46,10 @@ foreach(entry IN LISTS entries)
     endif()
     string(APPEND rows "{0x${first}, 0x${last}, ${class}},\n")
 endforeach()
+
+if(NOT categories_seen)
+    message(FATAL_ERROR "${INPUT} gives no general categories, so its reserved code points cannot be told apart")
+endif()
 
 # Later rows win.
 set(fixed_rows
