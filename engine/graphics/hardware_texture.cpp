@@ -52,4 +52,13 @@ int RoundUpToPowerOfTwo(int size)
 {
     return size > 0 ? static_cast<int>(std::bit_ceil(static_cast<unsigned>(size))) : 0;
 }
+
+size_t CountedVideoMemory(const PixelFormat& format, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    constexpr size_t kBitsPerByte = 8;
+    return static_cast<size_t>(width) * static_cast<size_t>(format.bitsPerPixel) * static_cast<size_t>(height) /
+           kBitsPerByte;
+}
 } // namespace Engine::Graphics

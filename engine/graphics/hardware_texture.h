@@ -66,4 +66,7 @@ private:
 
 /// The smallest power of two that is not below the size; 0 stays 0.
 int RoundUpToPowerOfTwo(int size);
+/// What the resource report counts for a texture: width x bits per pixel x height / 8, so a compressed texture
+/// smaller than one block counts less than the block that it takes.
+size_t CountedVideoMemory(const PixelFormat& format, int width, int height);
 } // namespace Engine::Graphics

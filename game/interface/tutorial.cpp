@@ -97,11 +97,16 @@ void Tutorial::Update(double time, double step)
 
 void Tutorial::AdvanceIfStepEnding()
 {
+    AdvanceIf(&TutorialStep::IsEnding);
+}
+
+void Tutorial::AdvanceIf(bool (TutorialStep::*isOver)() const)
+{
     TutorialPart* part = GetPart();
     if (!part)
         return;
     TutorialStep* step = GetStep();
-    if (step && step->IsEnding())
+    if (step && (step->*isOver)())
     {
         HideShowPlaceObject();
         ++part->currentStep;
@@ -219,7 +224,7 @@ CPlaceObjectNode* Tutorial::GetShowPlaceObject() const
 void Tutorial::Serialize(Engine::CArchive& archive)
 {
     if (archive.IsWriting())
-        AdvanceIfStepEnding();
+        AdvanceIf(&TutorialStep::IsOverForSaving);
     SerializeFixedCount(archive, m_parts.size());
     for (TutorialPart& part : m_parts)
         part.Serialize(archive);

@@ -50,7 +50,8 @@ public:
     /// A location was entered, an action ran or a mini-game ended.
     void Notify(std::string_view blockName);
     void ReleaseCoinsWindowWait();
-    /// Cuts the fade-out of a step that is over short.
+    /// Cuts the fade-out of a step that is over short. A step that still fades its hint in, or still waits out its
+    /// delay, stays, whatever the player has done meanwhile.
     void AdvanceIfStepEnding();
 
     bool IsClickAllowed(std::string_view objectName, int32_t controlID = kNone, bool inInventory = false) const;
@@ -77,6 +78,7 @@ private:
     TutorialStep* GetStep();
     const TutorialStep* GetStep() const;
     void HideShowPlaceObject() const;
+    void AdvanceIf(bool (TutorialStep::*isOver)() const);
     void MoveOnIfPartIsOver(TutorialPart& part);
 
     const Engine::CSettings& m_tuning;

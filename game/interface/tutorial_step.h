@@ -56,11 +56,11 @@ public:
     float GetHintAlpha() const;
     bool IsHintFadingIn() const { return static_cast<bool>(m_show.tween); }
     bool IsHintFading() const { return m_show.tween || m_hide.tween; }
-    /// Also as soon as the player has done the deed, which they could not repeat after a load.
-    bool IsEnding() const
-    {
-        return m_done || m_hide.tween || (IsComplete() && (m_objectMatched || m_logicBlockMatched));
-    }
+    /// Done, or fading its hint out.
+    bool IsEnding() const { return m_done || m_hide.tween; }
+    /// Also as soon as the player has done a deed that they could not repeat after a load: the clicked object has
+    /// flown off, the logic block's event has passed.
+    bool IsOverForSaving() const { return IsEnding() || (IsComplete() && (m_objectMatched || m_logicBlockMatched)); }
 
     void Serialize(Engine::CArchive& archive);
 

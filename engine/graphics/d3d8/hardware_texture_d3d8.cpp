@@ -57,7 +57,7 @@ void CHardwareTexture_D3D8::CreateInternal(CGraphics_D3D8& driver)
     const auto use = GetDesc().mipmaps ? Gpu::TextureUse::Mipmapped : Gpu::TextureUse::Plain;
     RequireNamed(driver.GetDevice().CreateTexture({side, side, TextureFormat_D3D8::CodeOf(*record)}, use, m_texture),
                  kUpload + "D3DPOOL_MANAGED");
-    SetStorage(record, record->GetPixelFormat().DataSize(side, side));
+    SetStorage(record, CountedVideoMemory(record->GetPixelFormat(), side, side));
     WriteBlock(picture, {picture.width, picture.height});
 
     if (GetDesc().releaseSourcePixels)

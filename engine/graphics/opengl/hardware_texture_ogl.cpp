@@ -79,6 +79,7 @@ void CHardwareTexture_OGL::Upload(const CBitmapData& picture, const PixelFormat&
     const CRefPointer<TextureFormat>& record = Driver().ChooseTextureFormat(wanted, desc.alphaBits);
     const PixelFormat& format = record->GetPixelFormat();
     const auto [width, height] = m_textureSize;
+    // Whole blocks: the driver refuses a compressed picture of fewer bytes.
     const size_t size = format.DataSize(width, height);
 
     const uint8_t* pixels = picture.pixels.Bytes();
@@ -103,7 +104,7 @@ void CHardwareTexture_OGL::Upload(const CBitmapData& picture, const PixelFormat&
     {
         glTexImage2D(GL_TEXTURE_2D, 0, codes.internalFormat, width, height, 0, codes.format, codes.type, pixels);
     }
-    SetStorage(record, size);
+    SetStorage(record, CountedVideoMemory(format, width, height));
 }
 
 void CHardwareTexture_OGL::UpdateRect(const CRect& rect)

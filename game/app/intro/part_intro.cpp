@@ -255,7 +255,8 @@ void CPartIntro::Draw()
 void CPartIntro::DrawSubscenes(CVector2 size, CVector2 offset) const
 {
     const bool crossFading = !m_ending && m_currentAlpha;
-    if (crossFading && m_previousAlpha && m_previousAlpha->GetValue() > 0.0f)
+    // Also at alpha 0, until the next cross-fade: sprites drawn opaque still show.
+    if (crossFading && m_previousAlpha)
         m_subscenes[m_step - 1].Draw(size, offset, m_previousAlpha->GetValue());
     m_subscenes[m_step].Draw(size, offset, crossFading ? m_currentAlpha->GetValue() : 1.0f);
 }

@@ -131,6 +131,29 @@ TEST_F(ScreensTest, TheIntroMovesOnByClicksAndButtonsAndByItself)
         EXPECT_THAT(game.ReadLog(), HasSubstr(key));
 }
 
+TEST_F(ScreensTest, APressInTheFrameThatMovesTheMouseOntoNextOrOffItCountsOnce)
+{
+    // The controls take the move before the intro looks at the buttons: the press goes by where the mouse is now.
+    StartIntro({"subscenename='main'", "subscenename='main'", "subscenename='main'", "subscenename='main'"});
+    game.Run(2);
+    const CRect next = game.FindControl(CIntroMenuDlg::kNext)->GetScreenRect();
+    const auto moveAndClick = [this](CPoint to) {
+        const CPoint client = game.App().GetGraphics().GameToScreen(to);
+        game.Events().MoveMouse(client.x, client.y);
+        game.Events().PressButton();
+        game.Tick();
+        game.ReleaseButton();
+        game.Draw();
+        game.Tick();
+    };
+    game.MoveMouse(kMiddle);
+
+    moveAndClick({(next.left + next.right) / 2, (next.top + next.bottom) / 2});
+    EXPECT_EQ(Intro().GetStep(), 1) << "The button alone moves on";
+    moveAndClick(kMiddle);
+    EXPECT_EQ(Intro().GetStep(), 2) << "A click on the scene moves on";
+}
+
 TEST_F(ScreensTest, TimedCaptionsFollowEachOtherAndTheLastStays)
 {
     StartIntro({"subscenename='main' text1_id='INTRO3_1' text1_end_time='2' text2_id='INTRO3_2' text2_end_time='3'"});

@@ -112,6 +112,50 @@ TEST_F(TutorialTest, FaultyDocumentsAreRefused)
     EXPECT_THAT([&] { Load("<step show_place_object='a:b:c'/>"); }, ThrowsWith("Couldn't find place file"));
 }
 
+TEST_F(TutorialTest, ThePauseMenuCutsOnlyAFadeOutShortWhileASaveAlsoPassesADeedDone)
+{
+    const struct
+    {
+        std::string attributes;
+        double played;
+        std::string_view clicked, block;
+        std::string_view afterPause;
+    } cases[] = {
+        {"text_id='A' object_to_click='key'", 0.25, "key", "", "A"},
+        {"text_id='A' delay_before_show='1' wait_for_logic_block='b'", 0.5, "", "b", "A"},
+        {"text_id='A'", 0.75, "", "", "B"},
+    };
+    for (const auto& expected : cases)
+    {
+        SCOPED_TRACE(expected.attributes);
+        const std::string steps = "<step " + expected.attributes + "/><step text_id='B'/>";
+        Tutorial paused = Load(steps);
+        Tutorial saved = Load(steps);
+        for (Tutorial* tutorial : {&paused, &saved})
+        {
+            Run(*tutorial, expected.played);
+            tutorial->OnObjectClicked(expected.clicked);
+            tutorial->Notify(expected.block);
+        }
+
+        paused.AdvanceIfStepEnding();
+        EXPECT_EQ(paused.GetText(), expected.afterPause);
+        float brightest = 0;
+        for (double passed = 0; passed < 2 && paused.GetText() == "A"; passed += kStep)
+        {
+            paused.Update(passed, kStep);
+            brightest = std::max(brightest, paused.GetHintAlpha());
+        }
+        if (expected.afterPause == "A")
+        {
+            EXPECT_GT(brightest, 0.95f) << "The hint was cut off";
+        }
+
+        Save(saved);
+        EXPECT_EQ(saved.GetText(), "B");
+    }
+}
+
 TEST_F(TutorialTest, SavingDuringAFadeOutResumesAtTheNextStepWithoutItsWait)
 {
     place.Layer("bg").Region("arrow");

@@ -153,6 +153,23 @@ TEST_F(D3D8Test, UpdatesAsMuchOfATextureAsTheBitmapReachesAndKeepsCompressedPixe
     EXPECT_TRUE(SamePicture(Show(compressed.Get()), Picture(kSize, kSize, kRed)));
 }
 
+TEST_F(D3D8Test, CountsACompressedTextureByItsBitsAndNotByWholeBlocks)
+{
+    for (const auto& [side, bytes] : {std::pair(1, 0u), {2, 2u}, {4, 8u}, {8, 32u}})
+    {
+        SCOPED_TRACE(side);
+        CBitmapData data;
+        data.width = data.height = side;
+        data.format = PixelFormatDXT1;
+        data.pixels.Allocate(PixelFormatDXT1.DataSize(side, side));
+        const auto bitmap = MakeRef<CBitmap>();
+        bitmap->Assign(std::move(data));
+        const auto texture = graphics->CreateHardwareTexture({.source = bitmap});
+        EXPECT_EQ(texture->GetFormat()->GetName(), "DXT1");
+        EXPECT_EQ(texture->GetVideoMemorySize(), bytes);
+    }
+}
+
 TEST_F(D3D8Test, ShowsARenderTargetUprightAndKeepsItsSavedImage)
 {
     const auto target = graphics->CreateRenderTarget(8, 8, graphics->ChooseTextureFormat(kDefaultPixelFormat, 8));

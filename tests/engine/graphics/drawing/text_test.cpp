@@ -28,6 +28,17 @@ TEST(LineBreakTest, FindsTheOpportunities)
     }
 }
 
+TEST(LineBreakTest, ReservedCodePointsAreUnknownAndBreakLikeLetters)
+{
+    // Unicode gives these the class of their neighbours: a currency sign, an ideograph.
+    const std::u16string_view text = u"a\u20C1a\u20CFa\uFA6Ea\uFA6Fa\uFADAa\uFAFFa";
+    std::vector<LineBreak> expected(text.size(), LineBreak::Prohibited);
+    expected.back() = LineBreak::Mandatory;
+    std::vector<LineBreak> breaks;
+    ClassifyLineBreaks(text, breaks);
+    EXPECT_EQ(breaks, expected);
+}
+
 /// A font of white 10 x 20 blocks that advance by 10; a space is empty and advances by 5; "AV" is kerned by -3.
 class TextTest : public DrawingTest
 {

@@ -130,6 +130,24 @@ TEST_F(OpenGlTest, KeepsCompressedPixelsUnlessTheyNeedResampling)
     }
 }
 
+TEST_F(OpenGlTest, CountsACompressedTextureByItsBitsAndNotByWholeBlocks)
+{
+    for (const auto& [width, height, bytes] : {std::tuple(1, 1, 0u), {2, 2, 2u}, {4, 1, 2u}, {8, 4, 16u}})
+    {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        CBitmapData data;
+        data.width = width;
+        data.height = height;
+        data.format = PixelFormatDXT1;
+        data.pixels.Allocate(PixelFormatDXT1.DataSize(width, height));
+        const auto bitmap = MakeRef<CBitmap>();
+        bitmap->Assign(std::move(data));
+        const auto texture = graphics->CreateHardwareTexture({.source = bitmap});
+        EXPECT_EQ(texture->GetFormat()->GetName(), "DXT1");
+        EXPECT_EQ(texture->GetVideoMemorySize(), bytes);
+    }
+}
+
 TEST_F(OpenGlTest, RoundsEachSideUpAndSurvivesRestoringWithoutPixels)
 {
     const auto bitmap = MakeRef<CBitmap>();
