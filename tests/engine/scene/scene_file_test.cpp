@@ -207,6 +207,25 @@ TEST_F(SceneFileTest, EveryOlderLayoutLoads)
     }
 }
 
+TEST_F(SceneFileTest, AControllerOfAnotherValueTypeIsDroppedAndTheRestPlays)
+{
+    // "On" takes a bool and a ramp gives floats.
+    const Bytes legacyObject = Join("unused", 0, Chunk(0xCCDD, 0x101, 0), Chunk(0x12D2, 0x101, uint8_t{1}), "CProbe", 2,
+                                    "On", OldRamp(20), "Level", OldRamp(10), Chunk(0xA1B3, 0x101));
+    const std::pair<Bytes, const char*> cases[] = {
+        {SceneOf(Head("CProbe", 2, 2, Join("On", Ramp(10), "Level", Ramp(20)))), "object record"},
+        {Chunk(kScen, 0x101, "hall", kTimeValue, 1, legacyObject), "legacy object"},
+    };
+    for (const auto& [file, layout] : cases)
+    {
+        SCOPED_TRACE(layout);
+        const CRefPointer<CScene> scene = Read(file);
+        scene->Evaluate(4, -1);
+        EXPECT_EQ(GetProbe(*scene).GetControllerByName("On"), nullptr);
+        EXPECT_FLOAT_EQ(GetProbe(*scene).level, 40);
+    }
+}
+
 TEST_F(SceneFileTest, NoiseAndBezierFieldsAreReadInTheirStoredOrder)
 {
     const Bytes noise = Join(Head(kScope + "CNoiseFloatControl", 10), Chunk(0x1080, 1, 0, 0));
@@ -282,7 +301,6 @@ TEST_F(SceneFileTest, UnsoundRecordsAreRefused)
         {SceneOf(Join("CMissing", 2)), "Unknown class 'CMissing'"},
         {SceneOf(Join(kScope + "CTimeValue", 2)), "Can't create scene object"},
         {SceneOf(Join(kScope + "CSubScene", 1)), "contains itself"},
-        {SceneOf(Head("CProbe", 2, 1, Join("On", Ramp(10)))), "is not a controller for 'On'"},
         {SceneWithLevel(Head("CProbe", 3)), "is not a controller"},
         {SceneWithLevel(Ramp(10, 1, Join(kLinear, 10))), "contains itself"},
         {SceneWithLevel(nested), "nested too deeply"},
