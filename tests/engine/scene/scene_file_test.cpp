@@ -226,6 +226,20 @@ TEST_F(SceneFileTest, AControllerOfAnotherValueTypeIsDroppedAndTheRestPlays)
     }
 }
 
+TEST_F(SceneFileTest, ASubSceneKeepsAndPlaysAControllerAmongItsObjects)
+{
+    const Bytes objects = Join(Ramp(10), Head("CProbe", 2, 1, Join("Level", Ramp(20))));
+    const Bytes subScene =
+        Join(Head(kScope + "CSubScene", 1), Chunk(kSbsc, 0x107, 1, "in", 1.0, 3.0, "idle", 2, 12.0, 1, objects));
+    const Bytes file = Chunk(kScen, 0x106, "hall", kTimeValue, 0, 1, subScene);
+
+    const CRefPointer<CScene> scene = Read(file);
+    ASSERT_EQ(scene->GetSubScene(0)->GetSubAnimCount(), 2);
+    scene->Evaluate(4, -1);
+    EXPECT_FLOAT_EQ(GetProbe(*scene, 1).level, 40);
+    EXPECT_EQ(Write(*scene), file);
+}
+
 TEST_F(SceneFileTest, NoiseAndBezierFieldsAreReadInTheirStoredOrder)
 {
     const Bytes noise = Join(Head(kScope + "CNoiseFloatControl", 10), Chunk(0x1080, 1, 0, 0));
@@ -297,7 +311,6 @@ TEST_F(SceneFileTest, UnsoundRecordsAreRefused)
         {Chunk(kScen, 0x100), "Scene.h serialization error: File ID Wrong or Old File Version"},
         {Chunk(kScen, 0x103, "hall", kTimeValue, 0, 1, Chunk(kScen, 0x107)), "SubScene serialization error"},
         {Chunk(kScen, 0x106, "hall", kTimeValue, 0, 1, Ramp(10)), "is not a sub-scene"},
-        {SceneOf(Ramp(10)), "is not an animated object"},
         {SceneOf(Join("CMissing", 2)), "Unknown class 'CMissing'"},
         {SceneOf(Join(kScope + "CTimeValue", 2)), "Can't create scene object"},
         {SceneOf(Join(kScope + "CSubScene", 1)), "contains itself"},
