@@ -240,6 +240,23 @@ TEST_F(SceneFileTest, ASubSceneKeepsAndPlaysAControllerAmongItsObjects)
     EXPECT_EQ(Write(*scene), file);
 }
 
+TEST_F(SceneFileTest, AnEaseCurveThatGivesNoFloatIsDroppedAndItsControllerPlaysUneased)
+{
+    const auto probe = MakeRef<CProbe>();
+    const auto ramp = MakeTable({{0, 0}, {10, 100}});
+    ramp->AddEaseCurve(*MakeTable<CStepBoolCtrl>({{0, 0}, {10, 1}}));
+    probe->Control("Level", ramp);
+    const auto subScene = MakeRef<CSubScene>();
+    subScene->AddChild(*probe);
+    const auto scene = MakeRef<CScene>();
+    scene->SetName("hall");
+    scene->AddChild(*subScene);
+
+    const CRefPointer<CScene> read = Read(Write(*scene));
+    read->Evaluate(4, -1);
+    EXPECT_FLOAT_EQ(GetProbe(*read).level, 40);
+}
+
 TEST_F(SceneFileTest, NoiseAndBezierFieldsAreReadInTheirStoredOrder)
 {
     const Bytes noise = Join(Head(kScope + "CNoiseFloatControl", 10), Chunk(0x1080, 1, 0, 0));
