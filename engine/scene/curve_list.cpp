@@ -14,9 +14,9 @@ constexpr uint32_t kCurvesVersion = 0x101;
 CRefPointer<CController> ReadCurve(CArchive& archive, int version)
 {
     CRefPointer<CController> curve = ReadController(archive, version);
-    if (curve && !curve->GetValueType().Is<float>())
-        ThrowUnexpectedClass(*curve, "a float controller");
-    return curve;
+    // A curve that gives no float would fail every evaluation of its controller. Its place stays empty, as that of a
+    // record of no object does.
+    return curve && curve->GetValueType().Is<float>() ? curve : nullptr;
 }
 } // namespace
 

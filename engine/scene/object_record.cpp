@@ -78,8 +78,9 @@ void InstallStoredController(CAnimatable& owner, std::string_view name, CControl
     const Reflection::CProperty* property = owner.GetPropertyDescriptor(index);
     if (!property)
         return;
-    if (controller && &controller->GetValueType() != &property->GetValueClass())
-        ThrowUnexpectedClass(*controller, FormatString("a controller for '%s'", name));
-    owner.SetController(index, controller);
+    // A controller whose values the property cannot take would fail every evaluation of the scene. It is replaced by
+    // none, as in the older controller records.
+    const bool fits = !controller || &controller->GetValueType() == &property->GetValueClass();
+    owner.SetController(index, fits ? controller : nullptr);
 }
 } // namespace Engine::Scene

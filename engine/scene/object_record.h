@@ -38,7 +38,7 @@ CRefPointer<T> ReadObjectAs(CArchive& archive, int version, std::string_view exp
 }
 
 CRefPointer<CController> ReadController(CArchive& archive, int version);
-/// Gives `owner` a controller that was read for its property `name`. One for an unknown name is dropped, one that
-/// gives another type of value than the property's is refused.
+/// Gives `owner` a controller that was read for its property `name`. One for an unknown name is dropped, and so is
+/// one that gives another type of value than the property's.
 void InstallStoredController(CAnimatable& owner, std::string_view name, CController* controller);
 } // namespace Engine::Scene

@@ -1,6 +1,5 @@
 #include "engine/scene/sub_scene.h"
 
-#include "engine/scene/curve_list.h"
 #include "engine/scene/object_record.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_chunk.h"
@@ -24,13 +23,6 @@ constexpr uint32_t WithObjectRecords = 0x106;
 constexpr uint32_t WithIntervals = 0x107;
 } // namespace Layout
 
-void CheckIsAnimatedObject(const CAnimatable& object)
-{
-    if (dynamic_cast<const CContainer*>(&object) || dynamic_cast<const CController*>(&object) ||
-        dynamic_cast<const CCurveList*>(&object))
-        ThrowUnexpectedClass(object, "an animated object");
-}
-
 /// Old sub-scenes store an object's controllers in front of the object itself.
 CRefPointer<CAnimatable> ReadLegacyObject(CArchive& archive, int version)
 {
@@ -51,7 +43,6 @@ CRefPointer<CAnimatable> ReadLegacyObject(CArchive& archive, int version)
     CheckChunkId(archive.ReadChunkHeader().id, kLegacyObjectChunk);
 
     CRefPointer<CAnimatable> object = CreateAnimatable(type, nullptr);
-    CheckIsAnimatedObject(*object);
     object->Serialize(archive, version);
     for (const auto& [name, controller] : controllers)
         if (controller)
@@ -180,10 +171,8 @@ void CSubScene::ReadObject(CArchive& archive, int version, uint32_t layout)
     const CRefPointer<CAnimatable> object = layout >= Layout::WithObjectRecords
                                                 ? SerializeObjectReference(archive, version)
                                                 : ReadLegacyObject(archive, version);
-    if (!object)
-        return;
-    CheckIsAnimatedObject(*object);
-    AddChild(*object);
+    if (object)
+        AddChild(*object);
 }
 
 void AnimateSubScene(CSubScene& subScene, double time)

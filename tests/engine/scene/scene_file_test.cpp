@@ -207,6 +207,56 @@ TEST_F(SceneFileTest, EveryOlderLayoutLoads)
     }
 }
 
+TEST_F(SceneFileTest, AControllerOfAnotherValueTypeIsDroppedAndTheRestPlays)
+{
+    // "On" takes a bool and a ramp gives floats.
+    const Bytes legacyObject = Join("unused", 0, Chunk(0xCCDD, 0x101, 0), Chunk(0x12D2, 0x101, uint8_t{1}), "CProbe", 2,
+                                    "On", OldRamp(20), "Level", OldRamp(10), Chunk(0xA1B3, 0x101));
+    const std::pair<Bytes, const char*> cases[] = {
+        {SceneOf(Head("CProbe", 2, 2, Join("On", Ramp(10), "Level", Ramp(20)))), "object record"},
+        {Chunk(kScen, 0x101, "hall", kTimeValue, 1, legacyObject), "legacy object"},
+    };
+    for (const auto& [file, layout] : cases)
+    {
+        SCOPED_TRACE(layout);
+        const CRefPointer<CScene> scene = Read(file);
+        scene->Evaluate(4, -1);
+        EXPECT_EQ(GetProbe(*scene).GetControllerByName("On"), nullptr);
+        EXPECT_FLOAT_EQ(GetProbe(*scene).level, 40);
+    }
+}
+
+TEST_F(SceneFileTest, ASubSceneKeepsAndPlaysAControllerAmongItsObjects)
+{
+    const Bytes objects = Join(Ramp(10), Head("CProbe", 2, 1, Join("Level", Ramp(20))));
+    const Bytes subScene =
+        Join(Head(kScope + "CSubScene", 1), Chunk(kSbsc, 0x107, 1, "in", 1.0, 3.0, "idle", 2, 12.0, 1, objects));
+    const Bytes file = Chunk(kScen, 0x106, "hall", kTimeValue, 0, 1, subScene);
+
+    const CRefPointer<CScene> scene = Read(file);
+    ASSERT_EQ(scene->GetSubScene(0)->GetSubAnimCount(), 2);
+    scene->Evaluate(4, -1);
+    EXPECT_FLOAT_EQ(GetProbe(*scene, 1).level, 40);
+    EXPECT_EQ(Write(*scene), file);
+}
+
+TEST_F(SceneFileTest, AnEaseCurveThatGivesNoFloatIsDroppedAndItsControllerPlaysUneased)
+{
+    const auto probe = MakeRef<CProbe>();
+    const auto ramp = MakeTable({{0, 0}, {10, 100}});
+    ramp->AddEaseCurve(*MakeTable<CStepBoolCtrl>({{0, 0}, {10, 1}}));
+    probe->Control("Level", ramp);
+    const auto subScene = MakeRef<CSubScene>();
+    subScene->AddChild(*probe);
+    const auto scene = MakeRef<CScene>();
+    scene->SetName("hall");
+    scene->AddChild(*subScene);
+
+    const CRefPointer<CScene> read = Read(Write(*scene));
+    read->Evaluate(4, -1);
+    EXPECT_FLOAT_EQ(GetProbe(*read).level, 40);
+}
+
 TEST_F(SceneFileTest, NoiseAndBezierFieldsAreReadInTheirStoredOrder)
 {
     const Bytes noise = Join(Head(kScope + "CNoiseFloatControl", 10), Chunk(0x1080, 1, 0, 0));
@@ -278,11 +328,9 @@ TEST_F(SceneFileTest, UnsoundRecordsAreRefused)
         {Chunk(kScen, 0x100), "Scene.h serialization error: File ID Wrong or Old File Version"},
         {Chunk(kScen, 0x103, "hall", kTimeValue, 0, 1, Chunk(kScen, 0x107)), "SubScene serialization error"},
         {Chunk(kScen, 0x106, "hall", kTimeValue, 0, 1, Ramp(10)), "is not a sub-scene"},
-        {SceneOf(Ramp(10)), "is not an animated object"},
         {SceneOf(Join("CMissing", 2)), "Unknown class 'CMissing'"},
         {SceneOf(Join(kScope + "CTimeValue", 2)), "Can't create scene object"},
         {SceneOf(Join(kScope + "CSubScene", 1)), "contains itself"},
-        {SceneOf(Head("CProbe", 2, 1, Join("On", Ramp(10)))), "is not a controller for 'On'"},
         {SceneWithLevel(Head("CProbe", 3)), "is not a controller"},
         {SceneWithLevel(Ramp(10, 1, Join(kLinear, 10))), "contains itself"},
         {SceneWithLevel(nested), "nested too deeply"},
