@@ -88,7 +88,7 @@ void CQuestLogicObjectChapter3Vault::ReadGemPlaces()
     {
         slot.gem = &gems.GetObject(FormatString("gem%i-insert", NumberOf(slot)));
         slot.place = slot.gem->GetBounds();
-        slot.socket = &GetQuestObject(GetLayer("bg").GetObject(FormatString("gem%i_quest", NumberOf(slot))));
+        slot.socket = FindQuestObjectOf(GetLayer("bg").GetObject(FormatString("gem%i_quest", NumberOf(slot))));
         slot.animation = {slot.gem->GetName(), CreateSceneInterval(GetPlaceFile(), slot.gem->GetName()).GetLength()};
     }
 }
@@ -128,8 +128,11 @@ bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
 
     if (std::ranges::all_of(m_slots, &Slot::HasGem))
     {
-        GetSkipButton().enabled = true;
-        GetSkipButton().Show();
+        if (CQuestSkipButtonObject* button = FindSkipButton())
+        {
+            button->enabled = true;
+            button->Show();
+        }
     }
     UpdateWheels();
     UpdateAnimations(time);
@@ -160,7 +163,8 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
         return false;
     slot.inserted = 1;
     panel.RemoveObject(*selected);
-    slot.socket->enabled = false;
+    if (slot.socket)
+        slot.socket->enabled = false;
     m_game.GetResources().chapterSounds->PlayFX("cabinet_put_almaz");
     return true;
 }
