@@ -66,7 +66,7 @@ void CQuestLogicObjectChapter3Vault::ReadWheels()
     if (groups.size() != m_slots.size())
         Refuse("layer '@rects' must hold three groups 'slot'");
 
-    const CPlaceSpriteNode& strip = GetLayer("@otherparts").GetObject("numbers").AsSpriteObject();
+    const CPlaceObjectNode& strip = GetLayer("@otherparts").GetObject("numbers");
     const float height = strip.GetBounds().Height();
     for (size_t index = 0; index < groups.size(); ++index)
         for (const CPlaceObjectNode& window : groups[index]->GetChildren())
@@ -75,7 +75,7 @@ void CQuestLogicObjectChapter3Vault::ReadWheels()
             const int digits = CDigitWheel::CountDigits(height, bounds);
             if (digits < 1 || !window.HasProperty("code"))
                 Refuse(FormatString("wheel '%s' needs a 'code' and room for a digit of 'numbers'", window.GetName()));
-            m_slots[index].wheels.emplace_back(GetImage(strip), height, bounds, digits, window.GetIntProperty("code"));
+            m_slots[index].wheels.emplace_back(FindImage(strip), height, bounds, digits, window.GetIntProperty("code"));
         }
 }
 

@@ -14,16 +14,20 @@ using namespace Testing;
 namespace
 {
 
-/// A lock in the hall, with a skip button and a prize.
+/// A lock in the hall, with a prize and a skip button, or a mere picture in its place.
 class JewelLockTest : public ChapterTest
 {
 protected:
-    explicit JewelLockTest(std::string_view className) : lock(logic.Lock("lock", className, hall.Path()))
+    explicit JewelLockTest(std::string_view className, bool withSkipButton = true)
+        : lock(logic.Lock("lock", className, hall.Path()))
     {
         lock.Show(hall.Object("prize", {100, 100, 140, 140}).Hidden());
         logic.Click(hall.Object("start", {500, 100, 560, 140})).Trigger(lock);
-        logic.Click(hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject").Hidden())
-            .Trigger(lock, LogicSDK::ConnectorFlag::Deactivate);
+        if (withSkipButton)
+            logic.Click(hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject").Hidden())
+                .Trigger(lock, LogicSDK::ConnectorFlag::Deactivate);
+        else
+            hall.Picture("skip", {800, 100, 860, 140});
     }
 
     void Open(std::initializer_list<const char*> items = {})
@@ -245,11 +249,15 @@ class VaultLockTest : public JewelLockTest
 {
 protected:
     /// The rows open on 12, 00 and 03.
-    VaultLockTest() : JewelLockTest("CQuestLogicObjectChapter3Vault")
+    /// A plain vault has no skip button, and its strip is no picture.
+    explicit VaultLockTest(bool plain = false) : JewelLockTest("CQuestLogicObjectChapter3Vault", !plain)
     {
         hall.place.Layer("bg").Region("render_minigame");
         hall.place.Layer("bg").Region("noclip");
-        hall.place.Layer("@otherparts").Sprite("numbers", hall.SpriteFile(), "white").Box(0, 0, 40, 160);
+        if (plain)
+            hall.place.Layer("@otherparts").Region("numbers").Box(0, 0, 40, 160);
+        else
+            hall.place.Layer("@otherparts").Sprite("numbers", hall.SpriteFile(), "white").Box(0, 0, 40, 160);
         hall.place.Layer("@bush");
         hall.place.Layer("bg").Sprite("gems", hall.SpriteFile(), "green").Box(700, 300, 40, 40);
         hall.place.Layer("bg").Sprite("bush", hall.SpriteFile(), "blue").Box(760, 300, 40, 40);
@@ -332,6 +340,25 @@ TEST_F(VaultLockTest, AGemShowsInItsPlaceFromItsInsertionOnThroughItsRowsOpening
     RollVaultWheels(player, 1, 12);
     player.Wait(1);
     EXPECT_EQ(ColorAt(kFirstPlace), kGreen) << "The row is open";
+}
+
+/// Without a skip button, and with a strip that is no picture.
+class PlainVaultTest : public VaultLockTest
+{
+protected:
+    PlainVaultTest() : VaultLockTest(true) {}
+};
+
+TEST_F(PlainVaultTest, OpensOnItsGemsAndCodes)
+{
+    OpenWithGems();
+    InsertVaultGem(player, 1);
+    RollVaultWheels(player, 1, 12);
+    InsertVaultGem(player, 3);
+    RollVaultWheels(player, 3, 3);
+    InsertVaultGem(player, 2);
+    RollVaultWheels(player, 2, 4); // Round to 0 again.
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
 }
 
 TEST_F(VaultLockTest, AFourthRowIsRefused)
