@@ -1,5 +1,8 @@
+#include "engine/core/archive.h"
 #include "engine/core/exception.h"
+#include "engine/core/stream.h"
 #include "game/chapter/chapter_books.h"
+#include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
 #include "game/interface/notebook_pages.h"
 #include "game/puzzles/quest_circle_object.h"
@@ -95,6 +98,18 @@ TEST_F(ObservatoryLockTest, ThreeMissesOpenTheNotebookAndTheSkipWaitsForItsCharg
     game.Run(120, 0.2);
     player.Click("skip");
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("doorway"); }));
+}
+
+TEST_F(ObservatoryLockTest, AGameSavedWithMoreMissesOpensTheNotebookAtTheNextMiss)
+{
+    SetDial(player, 3); // The first turn after the walk here starts the misses over, so it comes first.
+    // Elapsed seconds, no lamp lit, seven misses.
+    const std::vector<uint8_t> record = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0};
+    Engine::CMemoryStream stream(record);
+    Engine::CArchive archive(stream, Engine::CArchive::Mode::Read);
+    player.Chapter().GetCurrentLocation()->GetLogicObject()->Serialize(archive);
+    SetDial(player, 2);
+    EXPECT_TRUE(player.Chapter().GetBooks().GetNotebookDialog());
 }
 
 TEST_F(ObservatoryLockTest, TheHintButtonOpensTheNotebookAtTheVerse)
