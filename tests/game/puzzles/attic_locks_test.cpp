@@ -459,6 +459,21 @@ TEST_F(MirrorsLockTest, ThePlaceOfAMirrorWithoutItsObjectStopsTheLightUntilASkip
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+TEST_F(MirrorsLockTest, AMirrorThatIsNoPictureHasOnePositionAndPassesTheLight)
+{
+    hall.place.Layer("bg").Region("plain_mirror").Box(600, 300, 40, 40);
+    const auto plain = logic.Object({hall.Path(), "bg", {"plain_mirror"}});
+    plain.Set("Class", "CQuestMirrorObject").Set("MirrorAnswer", 0);
+    hall.Object("plain_beam", {0, 400, 40, 440}).Hidden().Inactive();
+    plain.Set("CustomParamObj1", hall.Reference("plain_beam"));
+    lock.Set("CustomParamObj2", hall.Reference("plain_mirror"));
+    Open();
+    player.Click("mirror1");
+    player.Wait(0.7);
+    EXPECT_TRUE(player.Sees("plain_beam")) << "Its one position stands right";
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
 TEST_F(MirrorsLockTest, AMissingMirrorIsNamed)
 {
     lock.Set("CustomParamObj3", hall.Reference("mirror3"));
