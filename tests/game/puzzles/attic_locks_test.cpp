@@ -789,6 +789,25 @@ std::ostream& operator<<(std::ostream& out, const Fault& fault)
     return out << fault.omitted;
 }
 
+/// The brush and its tip are plain rectangles.
+struct PaintingWithABareBrushTest : PaintingLockTest
+{
+    PaintingWithABareBrushTest() : PaintingLockTest("@Brush")
+    {
+        for (const char* name : {"Palette", "Palette2"})
+            hall.place.Layer("@Brush").Region(name).Size(40, 40);
+    }
+};
+
+TEST_F(PaintingWithABareBrushTest, PaintsAllTheSame)
+{
+    Open();
+    player.Click("sign_1");
+    PaintSymbol(1, 2, 4);
+    player.Wait(1);
+    EXPECT_TRUE(player.Carries("Symbol1"));
+}
+
 struct FaultyPaintingTest : PaintingLockTest, testing::WithParamInterface<Fault>
 {
     FaultyPaintingTest() : PaintingLockTest(GetParam().omitted) {}
