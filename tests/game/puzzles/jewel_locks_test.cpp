@@ -249,7 +249,7 @@ class VaultLockTest : public JewelLockTest
 {
 protected:
     /// The rows open on 12, 00 and 03.
-    /// A plain vault has no skip button, and its strip is no picture.
+    /// A plain vault has no skip button, its strip is no picture and its sockets are mere pictures.
     explicit VaultLockTest(bool plain = false) : JewelLockTest("CQuestLogicObjectChapter3Vault", !plain)
     {
         hall.place.Layer("bg").Region("render_minigame");
@@ -266,7 +266,10 @@ protected:
             const std::string gem = "gem" + std::to_string(number);
             const int top = 150 + 100 * number;
             hall.Item(gem + "_sign", {150 + 60 * number, 100, 190 + 60 * number, 140});
-            hall.Object(gem + "_quest", {300, top, 340, top + 40});
+            if (plain)
+                hall.Picture(gem + "_quest", {300, top, 340, top + 40});
+            else
+                hall.Object(gem + "_quest", {300, top, 340, top + 40});
             hall.place.Layer("@gems")
                 .Sprite(gem + "-insert", hall.SpriteFile(), "green")
                 .Box(300, static_cast<float>(top), 80, 40);
@@ -342,22 +345,34 @@ TEST_F(VaultLockTest, AGemShowsInItsPlaceFromItsInsertionOnThroughItsRowsOpening
     EXPECT_EQ(ColorAt(kFirstPlace), kGreen) << "The row is open";
 }
 
-/// Without a skip button, and with a strip that is no picture.
+/// Without a skip button, with a strip that is no picture and sockets that are mere pictures.
 class PlainVaultTest : public VaultLockTest
 {
 protected:
     PlainVaultTest() : VaultLockTest(true) {}
+
+    /// Puts the gem of a row on its place and rolls the row's two wheels on so many times.
+    void OpenRow(int row, int tensRolls, int onesRolls)
+    {
+        const int middle = 150 + 100 * row + 20;
+        player.Hold("gem" + std::to_string(row) + "_sign");
+        player.ClickAt(player.OnScreen({320, middle}));
+        player.Wait(0.1);
+        for (const auto& [left, rolls] : {std::pair{500, tensRolls}, {560, onesRolls}})
+            for (int roll = 0; roll < rolls; ++roll)
+            {
+                player.ClickAt(player.OnScreen({left + 20, middle}));
+                player.Wait(0.35);
+            }
+    }
 };
 
 TEST_F(PlainVaultTest, OpensOnItsGemsAndCodes)
 {
     OpenWithGems();
-    InsertVaultGem(player, 1);
-    RollVaultWheels(player, 1, 12);
-    InsertVaultGem(player, 3);
-    RollVaultWheels(player, 3, 3);
-    InsertVaultGem(player, 2);
-    RollVaultWheels(player, 2, 4); // Round to 0 again.
+    OpenRow(1, 1, 2);
+    OpenRow(3, 0, 3);
+    OpenRow(2, 0, 4); // Round to 0 again.
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
 }
 
