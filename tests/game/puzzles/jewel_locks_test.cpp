@@ -51,7 +51,8 @@ class ScalesLockTest : public JewelLockTest
 {
 protected:
     /// Gems of the masses 1, 2 and 3, and weights of 1 and 2.
-    ScalesLockTest() : JewelLockTest("CQuestLogicObjectChapter3Scales")
+    explicit ScalesLockTest(bool withSkipButton = true)
+        : JewelLockTest("CQuestLogicObjectChapter3Scales", withSkipButton)
     {
         const auto parts = hall.place.Layer("@parts");
         parts.Region("balance").Box(300, 190, 400, 20).ControlPoint("a", {700, 200});
@@ -96,6 +97,19 @@ TEST_F(ScalesLockTest, OnlyItsOwnMassStampsAGemAndTheCountOutlastsARestart)
     WeighGem(player, "gem2", 2);
     EXPECT_FALSE(player.Sees("prize"));
     WeighGem(player, "gem3", 3);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
+struct ScalesWithoutASkipButtonTest : ScalesLockTest
+{
+    ScalesWithoutASkipButtonTest() : ScalesLockTest(false) {}
+};
+
+TEST_F(ScalesWithoutASkipButtonTest, StampEveryGemAllTheSame)
+{
+    OpenWithGems();
+    for (const auto& [gem, mass] : {std::pair{"gem1", 1}, {"gem2", 2}, {"gem3", 3}})
+        WeighGem(player, gem, mass);
     EXPECT_TRUE(player.Sees("prize"));
 }
 
