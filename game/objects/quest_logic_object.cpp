@@ -142,11 +142,6 @@ CPlaceObjectNode& CQuestLogicObject::GetNodeOfNamedObject(std::string_view name)
     return object->GetPlaceObject();
 }
 
-CQuestSkipButtonObject& CQuestLogicObject::GetSkipButton() const
-{
-    return GetQuestObject<CQuestSkipButtonObject>(GetLayer("bg").GetObject("skip"));
-}
-
 CQuestSkipButtonObject* CQuestLogicObject::FindSkipButton() const
 {
     return FindQuestObjectOf<CQuestSkipButtonObject>(GetLayer("bg").GetObject("skip"));

@@ -140,7 +140,8 @@ protected:
             objects.push_back(FindListedObject<T>(number));
         return objects;
     }
-    /// The object "skip" of the place file's layer "bg"; the layer and the place object must be there.
+    /// The quest object of "skip" in the place file's layer "bg", or null when the chapter made none for it; the layer
+    /// and the place object must be there.
     CQuestSkipButtonObject* FindSkipButton() const;
 
     // The checked lookups refuse a quest object that is missing or no T.
@@ -170,8 +171,6 @@ protected:
     {
         return GetObjectOfProperty<T>(GetListedProperty(number));
     }
-    /// The object "skip" of the place file's layer "bg".
-    CQuestSkipButtonObject& GetSkipButton() const;
     /// A layer of the place file, which must hold that many objects or more.
     CPlaceLayerNode& GetLayer(std::string_view name, int minObjects = 0) const;
     /// For an index from a block or a saved game, which must lie from `first` up to, but not at, `end`.

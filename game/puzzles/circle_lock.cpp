@@ -83,7 +83,6 @@ void CQuestLogicObjectChapter4CircleLock::Serialize(Engine::CArchive& archive)
         return;
 
     CheckIndex("lit count", m_litCount, kLightCount);
-    CheckIndex("miss count", m_misses, kMissesBeforeClue);
     // A miss that was still snapping when the game was saved is never reported.
     m_litCount = m_circle ? std::min(m_litCount, m_circle->GetProgress()) : 0;
     for (int index = 0; index < m_litCount; ++index)

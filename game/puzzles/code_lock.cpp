@@ -43,19 +43,19 @@ void CQuestLogicObjectChapter3CodeLock::CCodeLockButton::Draw() const
 void CQuestLogicObjectChapter3CodeLock::Start(CActionObjectBlockHandler&)
 {
     m_codeWindow = GetLayer("bg").GetObject("clipcodes").GetBounds();
-    const PlaceNodeList strips = GetLayer("@elements", 1).GetObjects();
+    const PlaceNodeList strips = GetLayer("@elements").GetObjects();
     const PlaceNodeList views = GetLayer("@views", strips.GetCount()).GetObjects();
     const PlaceNodeList ups = GetLayer("@buttonsup", strips.GetCount()).GetObjects();
     const PlaceNodeList downs = GetLayer("@buttonsdown", strips.GetCount()).GetObjects();
     for (int index = 0; index < strips.GetCount(); ++index)
     {
-        const CPlaceSpriteNode& strip = strips[index].AsSpriteObject();
+        const CPlaceObjectNode& strip = strips[index];
         const float height = strip.GetBounds().Height();
         const CRectF view = views[index].GetBounds();
         const int digits = CDigitWheel::CountDigits(height, view);
         if (digits < 1 || !strip.HasProperty("code"))
             Refuse(FormatString("strip '%s' needs a 'code' and a digit at least", strip.GetName()));
-        m_wheels.push_back({CDigitWheel(GetImage(strip), height, view, digits, strip.GetIntProperty("code")),
+        m_wheels.push_back({CDigitWheel(FindImage(strip), height, view, digits, strip.GetIntProperty("code")),
                             {&ups[index]},
                             {&downs[index]}});
     }

@@ -4,9 +4,9 @@
 
 using namespace Engine;
 
-CDigitWheel::CDigitWheel(const Graphics::CDrawParams& strip, float stripHeight, const CRectF& window, int digits,
+CDigitWheel::CDigitWheel(const Graphics::CDrawParams* strip, float stripHeight, const CRectF& window, int digits,
                          int code)
-    : m_strip(&strip), m_stripHeight(stripHeight), m_window(window), m_digits(digits), m_code(code),
+    : m_strip(strip), m_stripHeight(stripHeight), m_window(window), m_digits(digits), m_code(code),
       m_stripTop(window.top)
 {
 }
@@ -18,7 +18,8 @@ int CDigitWheel::CountDigits(float stripHeight, const CRectF& window)
 
 float CDigitWheel::GetDigitStep() const
 {
-    return static_cast<float>(m_strip->GetFrameHeight() / m_digits);
+    // The step is measured in the picture's pixels; without one there is nothing to move.
+    return m_strip ? static_cast<float>(m_strip->GetFrameHeight() / m_digits) : 0.0f;
 }
 
 bool CDigitWheel::Roll(CTimeNode& timeline, int direction, float seconds)
@@ -57,7 +58,8 @@ void CDigitWheel::Draw(float alpha, Graphics::CDrawList list, const CRectF& clip
     list.clipEnabled = true;
     list.clip = {clip.left, clip.top, clip.Width(), clip.Height()};
     // A copy above and one below make the strip look endless.
-    for (const float shift : {-m_stripHeight, 0.0f, m_stripHeight})
-        list.DrawAtFColoredSmooth(*m_strip, {m_window.left, m_stripTop + shift}, PackedWhiteWithAlpha(alpha));
+    if (m_strip)
+        for (const float shift : {-m_stripHeight, 0.0f, m_stripHeight})
+            list.DrawAtFColoredSmooth(*m_strip, {m_window.left, m_stripTop + shift}, PackedWhiteWithAlpha(alpha));
     list.Flush();
 }

@@ -13,8 +13,9 @@ class CDrawParams;
 class CDigitWheel
 {
 public:
-    /// The strip must outlive the wheel, and hold one digit at least.
-    CDigitWheel(const Engine::Graphics::CDrawParams& strip, float stripHeight, const Engine::CRectF& window, int digits,
+    /// The strip must outlive the wheel, and hold one digit at least. A wheel whose strip is no picture (null) rolls
+    /// and counts all the same, but draws nothing.
+    CDigitWheel(const Engine::Graphics::CDrawParams* strip, float stripHeight, const Engine::CRectF& window, int digits,
                 int code);
 
     /// How many digits a strip of that height holds.

@@ -35,19 +35,11 @@ void CQuestLogicObjectChapter5LeverLock::Start(CActionObjectBlockHandler&)
     for (CQuestLeverObject*& lever : m_levers)
         lever = FindListedObject<CQuestLeverObject>(++number);
     for (CQuestObject*& dial : m_dials)
-        dial = FindDial(++number);
+        dial = FindListedObject(++number);
     // Any further dials turn with no pair, yet a faulty one is named all the same.
     while (HasListedObject(++number))
-        FindDial(number);
+        FindListedObject(number);
     m_sheetName = GetActivePageName();
-}
-
-CQuestObject* CQuestLogicObjectChapter5LeverLock::FindDial(int number) const
-{
-    CQuestObject* dial = FindListedObject(number);
-    if (dial && !dial->GetSprite())
-        Refuse("has a dial without a sprite");
-    return dial;
 }
 
 void CQuestLogicObjectChapter5LeverLock::OnQuestObjectEvent(const QuestObjectEvent& event)
@@ -82,7 +74,9 @@ void CQuestLogicObjectChapter5LeverLock::LockPair(size_t pair)
     // A dial that is not there has no tip to burst at.
     if (const CQuestObject* dial = m_dials[pair])
     {
-        const float length = static_cast<float>(dial->GetSprite()->GetFrameHeight() / 2) * kNeedleReach;
+        // The needle is as long as its picture is high; a dial without one bursts at its centre.
+        const Graphics::CDrawParams* sprite = dial->GetSprite();
+        const float length = sprite ? static_cast<float>(sprite->GetFrameHeight() / 2) * kNeedleReach : 0.0f;
         const float angle = GetNeedleAngle(pair);
         const CVector2 tip = dial->GetPlaceObject().GetCenter() + CVector2(std::sin(angle), -std::cos(angle)) * length;
         m_game.GetEffects().CreateLocationEffect("minigame_levers_number")->SetPosition(tip.x, tip.y);
@@ -125,13 +119,15 @@ void CQuestLogicObjectChapter5LeverLock::Draw(float alpha, Graphics::CDrawList& 
 
 void CQuestLogicObjectChapter5LeverLock::DrawNeedle(size_t pair, float alpha) const
 {
-    const Graphics::CDrawParams& sprite = *m_dials[pair]->GetSprite();
-    sprite.DrawNow(sprite.At(m_dials[pair]->GetPlaceObject().GetCenter())
-                       .WithFrame(sprite.GetFrameCount() > 1 ? 1 : 0)
-                       .Centered()
-                       .Rotated(GetNeedleAngle(pair))
-                       .Colored(PackedWhiteWithAlpha(alpha))
-                       .WithFlags(Graphics::DrawFlag::SmoothBlend));
+    const Graphics::CDrawParams* sprite = m_dials[pair]->GetSprite();
+    if (!sprite)
+        return;
+    sprite->DrawNow(sprite->At(m_dials[pair]->GetPlaceObject().GetCenter())
+                        .WithFrame(sprite->GetFrameCount() > 1 ? 1 : 0)
+                        .Centered()
+                        .Rotated(GetNeedleAngle(pair))
+                        .Colored(PackedWhiteWithAlpha(alpha))
+                        .WithFlags(Graphics::DrawFlag::SmoothBlend));
 }
 
 bool CQuestLogicObjectChapter5LeverLock::GetHint(int priority, HintTargets& targets, bool forSkip)

@@ -29,7 +29,6 @@ private:
     static constexpr size_t kLevers = 2 * kPairs;
     static constexpr int32_t kNotReported = -1;
 
-    CQuestObject* FindDial(int number) const;
     bool IsAnswered(size_t pair) const;
     void LockPair(size_t pair);
     void UnlockPair(size_t pair);

@@ -49,8 +49,8 @@ CPaintingPart MakePart(CPlaceObjectNode& object)
 
 void CQuestLogicObjectChapter3Painting::Start(CActionObjectBlockHandler&)
 {
-    m_brushTip = &GetLayer("@Brush").GetObject("Palette2").AsSpriteObject();
-    m_brush = &GetLayer("@Brush").GetObject("Palette").AsSpriteObject();
+    m_brushTip = &GetLayer("@Brush").GetObject("Palette2");
+    m_brush = &GetLayer("@Brush").GetObject("Palette");
     TakeSymbolAway();
     for (CPlaceObjectNode& object : GetLayer("@parts").GetObjects())
         m_parts.push_back(MakePart(object));
@@ -285,12 +285,17 @@ void CQuestLogicObjectChapter3Painting::DrawBrush(Graphics::CDrawList& list) con
 {
     const CVector2 cursor = GetCursor();
     const CVector2 size = m_brush->GetPixelRect().Size().ToVector2();
-    list.Draw(GetImage(*m_brush).At(cursor + kBrushOffset - CVector2(0, size.y)).Smooth());
-    list.Flush();
+    // Either part that is no picture is simply not drawn.
+    if (const Graphics::CDrawParams* brush = FindImage(*m_brush))
+    {
+        list.Draw(brush->At(cursor + kBrushOffset - CVector2(0, size.y)).Smooth());
+        list.Flush();
+    }
 
-    if (!m_tipShown)
+    const Graphics::CDrawParams* tipImage = FindImage(*m_brushTip);
+    if (!m_tipShown || !tipImage)
         return;
     const CVector2 tip = cursor - CVector2(size.x / kTipDivisors.x, size.y / kTipDivisors.y);
-    list.Draw(GetImage(*m_brushTip).At(tip).Colored(m_brushColor).Smooth());
+    list.Draw(tipImage->At(tip).Colored(m_brushColor).Smooth());
     list.Flush();
 }

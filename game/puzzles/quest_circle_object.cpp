@@ -22,7 +22,6 @@ using Engine::Geometry::kTwoPi;
 namespace
 {
 
-constexpr int32_t kMostHours = 3600;
 constexpr float kOutlineTolerance = 2.0f;
 /// A snap over a wider gap is taken to cross the end of the turn.
 constexpr float kWidestDirectGap = 1.0f;
@@ -63,12 +62,11 @@ void CQuestCircleObject::ReadBlock()
     });
 
     m_hourCount = properties.GetInt("CircleNumHours");
-    if (m_hourCount <= 0 || m_hourCount > kMostHours)
+    // Every hour's angle is a share of the turn by the count.
+    if (m_hourCount == 0)
         throw CException("Block '%s' cannot have %d hours", GetBlockName(), m_hourCount);
     m_answers.clear();
     forEachNumbered("CircleAnswer", 1, [&](const CString& key) { m_answers.push_back(properties.GetInt(key)); });
-    if (m_answers.empty())
-        throw CException("Block '%s' has no 'CircleAnswer1'", GetBlockName());
 
     RestAt(properties.GetInt("StartHour"));
     m_progress = 0;
@@ -82,7 +80,8 @@ void CQuestCircleObject::Serialize(CArchive& archive)
     if (archive.IsWriting())
         return;
 
-    if (m_progress < 0 || m_progress > std::ssize(m_answers))
+    // The lock lights as many lamps as the answers met; past the answers a turn compares none.
+    if (m_progress < 0)
         throw CException("Block '%s' cannot have met %d answers", GetBlockName(), m_progress);
     RestAt(m_hour);
     SetAngle(m_angle);
@@ -92,8 +91,6 @@ void CQuestCircleObject::Serialize(CArchive& archive)
 
 void CQuestCircleObject::RestAt(int32_t hour)
 {
-    if (hour < 0 || hour >= m_hourCount)
-        throw CException("Block '%s' has no hour %d", GetBlockName(), hour);
     m_hour = hour;
     m_angle = GetAngleOfHour(hour);
 }
@@ -106,8 +103,10 @@ float CQuestCircleObject::GetAngleOfHour(int32_t hour) const
 int32_t CQuestCircleObject::FindNearestHour(float angle) const
 {
     int32_t nearest = 0;
-    for (int32_t hour = 1; hour <= m_hourCount; ++hour)
+    // Counted wide, so that the largest hour count cannot wrap the loop.
+    for (int64_t wide = 1; wide <= m_hourCount; ++wide)
     {
+        const auto hour = static_cast<int32_t>(wide);
         if (std::abs(GetAngleOfHour(hour) - angle) < std::abs(GetAngleOfHour(nearest) - angle))
             nearest = hour;
     }
@@ -203,7 +202,8 @@ void CQuestCircleObject::CountTurn(int32_t hourBefore)
 
     m_matched = m_progress < std::ssize(m_answers) && m_hour == m_answers[m_progress];
     m_progress = m_matched ? m_progress + 1 : 0;
-    if (m_progress == std::ssize(m_answers))
+    // A circle without answers only ever misses, and so stays in play.
+    if (m_matched && m_progress == std::ssize(m_answers))
         enabled = false;
 }
 

@@ -26,7 +26,9 @@ CQuestMirrorObject::CQuestMirrorObject(CPartGame* game) : CQuestObject(game)
 
 void CQuestMirrorObject::ReadBlock()
 {
-    m_positionCount = std::max(GetPlaceObject().AsSpriteObject().GetFrameCount(), 1);
+    // A mirror that is no sprite has one position, as a sprite without frames does.
+    CPlaceObjectNode& node = GetPlaceObject();
+    m_positionCount = node.IsSprite() ? std::max(node.AsSpriteObject().GetFrameCount(), 1) : 1;
     m_answer = GetBlockProperties().GetInt("MirrorAnswer");
 }
 
@@ -108,7 +110,8 @@ void CQuestMirrorObject::FadeBeam(int position, bool show) const
 
 void CQuestMirrorObject::Draw(float alpha, Graphics::CDrawList& list)
 {
-    CPlaceSpriteNode& sprite = GetPlaceObject().AsSpriteObject();
-    sprite.SetFrame(m_position);
-    sprite.Draw(list, 0, 0, false, alpha);
+    CPlaceObjectNode& node = GetPlaceObject();
+    if (node.IsSprite())
+        node.AsSpriteObject().SetFrame(m_position);
+    node.Draw(list, 0, 0, false, alpha);
 }

@@ -141,12 +141,14 @@ void CQuestLogicObjectChapter3Scales::ResetDrawingOrder()
 
 void CQuestLogicObjectChapter3Scales::ShowSkipButton(bool show) const
 {
-    CQuestSkipButtonObject& button = GetSkipButton();
-    button.enabled = show;
+    CQuestSkipButtonObject* button = FindSkipButton();
+    if (!button)
+        return;
+    button->enabled = show;
     if (show)
-        button.Show();
+        button->Show();
     else
-        button.Hide();
+        button->Hide();
 }
 
 bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
@@ -294,7 +296,8 @@ void CQuestLogicObjectChapter3Scales::UpdateLight()
 
 void CQuestLogicObjectChapter3Scales::SkipStep(double, double)
 {
-    GetSkipButton().charge = 0;
+    if (CQuestSkipButtonObject* button = FindSkipButton())
+        button->charge = 0;
     RewardGem();
 }
 

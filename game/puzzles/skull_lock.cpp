@@ -63,8 +63,6 @@ void CQuestLogicObjectChapter6SkullLock::Start(CActionObjectBlockHandler&)
         const CString name = FormatString("skull_%d", number++);
         skull.object = &GetLayer("@objects").GetObject(name);
         skull.stroke = GetLayer("@stroke").FindObject(name);
-        if (skull.object->GetPointPropertyCount() < kEyes)
-            Refuse(FormatString("'%s' needs two points for its eyes", name));
         const CPlaceObjectNode& copy = GetLayer("bg").GetObject(name);
         copy.SetHidden(true);
         copy.GetTransform().angle = 0;
@@ -215,7 +213,9 @@ void CQuestLogicObjectChapter6SkullLock::LightEyes(CSkullLockSkull& skull, bool 
             m_particles->RemoveEmitter(eye.Get());
         return;
     }
-    for (auto eye = static_cast<int>(skull.eyes.size()); eye < kEyes; ++eye)
+    // An eye glows only where the skull has a point for it.
+    const int eyes = std::min(kEyes, skull.object->GetPointPropertyCount());
+    for (auto eye = static_cast<int>(skull.eyes.size()); eye < eyes; ++eye)
     {
         const CVector2 point = skull.object->GetPointProperty(eye);
         skull.eyes.push_back(m_particles->CreateEmitter("red_eye", static_cast<float>(time)));

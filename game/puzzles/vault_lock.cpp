@@ -66,7 +66,7 @@ void CQuestLogicObjectChapter3Vault::ReadWheels()
     if (groups.size() != m_slots.size())
         Refuse("layer '@rects' must hold three groups 'slot'");
 
-    const CPlaceSpriteNode& strip = GetLayer("@otherparts").GetObject("numbers").AsSpriteObject();
+    const CPlaceObjectNode& strip = GetLayer("@otherparts").GetObject("numbers");
     const float height = strip.GetBounds().Height();
     for (size_t index = 0; index < groups.size(); ++index)
         for (const CPlaceObjectNode& window : groups[index]->GetChildren())
@@ -75,7 +75,7 @@ void CQuestLogicObjectChapter3Vault::ReadWheels()
             const int digits = CDigitWheel::CountDigits(height, bounds);
             if (digits < 1 || !window.HasProperty("code"))
                 Refuse(FormatString("wheel '%s' needs a 'code' and room for a digit of 'numbers'", window.GetName()));
-            m_slots[index].wheels.emplace_back(GetImage(strip), height, bounds, digits, window.GetIntProperty("code"));
+            m_slots[index].wheels.emplace_back(FindImage(strip), height, bounds, digits, window.GetIntProperty("code"));
         }
 }
 
@@ -88,7 +88,7 @@ void CQuestLogicObjectChapter3Vault::ReadGemPlaces()
     {
         slot.gem = &gems.GetObject(FormatString("gem%i-insert", NumberOf(slot)));
         slot.place = slot.gem->GetBounds();
-        slot.socket = &GetQuestObject(GetLayer("bg").GetObject(FormatString("gem%i_quest", NumberOf(slot))));
+        slot.socket = FindQuestObjectOf(GetLayer("bg").GetObject(FormatString("gem%i_quest", NumberOf(slot))));
         slot.animation = {slot.gem->GetName(), CreateSceneInterval(GetPlaceFile(), slot.gem->GetName()).GetLength()};
     }
 }
@@ -128,8 +128,11 @@ bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
 
     if (std::ranges::all_of(m_slots, &Slot::HasGem))
     {
-        GetSkipButton().enabled = true;
-        GetSkipButton().Show();
+        if (CQuestSkipButtonObject* button = FindSkipButton())
+        {
+            button->enabled = true;
+            button->Show();
+        }
     }
     UpdateWheels();
     UpdateAnimations(time);
@@ -160,7 +163,8 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
         return false;
     slot.inserted = 1;
     panel.RemoveObject(*selected);
-    slot.socket->enabled = false;
+    if (slot.socket)
+        slot.socket->enabled = false;
     m_game.GetResources().chapterSounds->PlayFX("cabinet_put_almaz");
     return true;
 }

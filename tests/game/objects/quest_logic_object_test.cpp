@@ -24,7 +24,7 @@ public:
     void Start(CActionObjectBlockHandler&) override
     {
         m_keyhole = GetObjectOfProperty("CustomParamMain1").GetBounds();
-        GetSkipButton();
+        FindSkipButton();
     }
     void OnQuestObjectEvent(const QuestObjectEvent&) override {}
     bool Update(double time, double step) override

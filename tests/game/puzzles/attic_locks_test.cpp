@@ -318,6 +318,53 @@ TEST_F(CodeLockTest, AShortLayerIsNamed)
     EXPECT_THAT([&] { Open(); }, ThrowsWith("@views"));
 }
 
+/// A code lock with no wheel, or with one whose strip is no picture and opens on 1.
+class PlainCodeLockTest : public AtticLockTest, public testing::WithParamInterface<bool>
+{
+protected:
+    static constexpr Engine::CPoint kUp{320, 220};
+    static constexpr Engine::CPoint kStart{520, 320};
+
+    PlainCodeLockTest() : AtticLockTest("CQuestLogicObjectChapter3CodeLock")
+    {
+        for (const char* layer : {"@elements", "@views", "@buttonsup", "@buttonsdown"})
+            hall.place.Layer(layer);
+        if (HasAWheel())
+        {
+            hall.place.Layer("@elements").Region("strip").Box(300, 300, 40, 160).Property("code", 1);
+            hall.place.Layer("@views").Region("view").Box(300, 300, 40, 40);
+            hall.place.Layer("@buttonsup").Region("up").Box(300, 200, 40, 40);
+            hall.place.Layer("@buttonsdown").Region("down").Box(300, 400, 40, 40);
+        }
+        hall.place.Layer("@buttonstart").Region("button_start").Box(500, 300, 40, 40);
+        hall.place.Layer("@other").Region("bg_clip");
+        hall.place.Layer("bg").Region("clipcodes").Box(300, 300, 40, 40);
+        hall.place.Layer("bg").Region("bg");
+        logic.Click(hall.Object("clue", {700, 100, 760, 140})).Enable(lock.Disabled());
+    }
+
+    static bool HasAWheel() { return GetParam(); }
+};
+
+TEST_P(PlainCodeLockTest, OpensOnItsCodeOnceEnabled)
+{
+    Open();
+    ClickAt(kStart);
+    EXPECT_FALSE(player.Sees("prize"));
+    player.Click("clue");
+    if (HasAWheel())
+    {
+        ClickAt(kStart);
+        EXPECT_FALSE(player.Sees("prize")) << "The wheel shows 0";
+        ClickAt(kUp);
+    }
+    ClickAt(kStart);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheels, PlainCodeLockTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AWheelWithoutAPicture" : "NoWheel"; });
+
 class MirrorsLockTest : public AtticLockTest
 {
 protected:
@@ -409,6 +456,21 @@ TEST_F(MirrorsLockTest, ThePlaceOfAMirrorWithoutItsObjectStopsTheLightUntilASkip
     EXPECT_FALSE(player.Sees("prize"));
 
     player.Click("cheat");
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
+TEST_F(MirrorsLockTest, AMirrorThatIsNoPictureHasOnePositionAndPassesTheLight)
+{
+    hall.place.Layer("bg").Region("plain_mirror").Box(600, 300, 40, 40);
+    const auto plain = logic.Object({hall.Path(), "bg", {"plain_mirror"}});
+    plain.Set("Class", "CQuestMirrorObject").Set("MirrorAnswer", 0);
+    hall.Object("plain_beam", {0, 400, 40, 440}).Hidden().Inactive();
+    plain.Set("CustomParamObj1", hall.Reference("plain_beam"));
+    lock.Set("CustomParamObj2", hall.Reference("plain_mirror"));
+    Open();
+    player.Click("mirror1");
+    player.Wait(0.7);
+    EXPECT_TRUE(player.Sees("plain_beam")) << "Its one position stands right";
     EXPECT_TRUE(player.Sees("prize"));
 }
 
@@ -725,6 +787,25 @@ struct Fault
 std::ostream& operator<<(std::ostream& out, const Fault& fault)
 {
     return out << fault.omitted;
+}
+
+/// The brush and its tip are plain rectangles.
+struct PaintingWithABareBrushTest : PaintingLockTest
+{
+    PaintingWithABareBrushTest() : PaintingLockTest("@Brush")
+    {
+        for (const char* name : {"Palette", "Palette2"})
+            hall.place.Layer("@Brush").Region(name).Size(40, 40);
+    }
+};
+
+TEST_F(PaintingWithABareBrushTest, PaintsAllTheSame)
+{
+    Open();
+    player.Click("sign_1");
+    PaintSymbol(1, 2, 4);
+    player.Wait(1);
+    EXPECT_TRUE(player.Carries("Symbol1"));
 }
 
 struct FaultyPaintingTest : PaintingLockTest, testing::WithParamInterface<Fault>

@@ -14,16 +14,20 @@ using namespace Testing;
 namespace
 {
 
-/// A lock in the hall, with a skip button and a prize.
+/// A lock in the hall, with a prize and a skip button, or a mere picture in its place.
 class JewelLockTest : public ChapterTest
 {
 protected:
-    explicit JewelLockTest(std::string_view className) : lock(logic.Lock("lock", className, hall.Path()))
+    explicit JewelLockTest(std::string_view className, bool withSkipButton = true)
+        : lock(logic.Lock("lock", className, hall.Path()))
     {
         lock.Show(hall.Object("prize", {100, 100, 140, 140}).Hidden());
         logic.Click(hall.Object("start", {500, 100, 560, 140})).Trigger(lock);
-        logic.Click(hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject").Hidden())
-            .Trigger(lock, LogicSDK::ConnectorFlag::Deactivate);
+        if (withSkipButton)
+            logic.Click(hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject").Hidden())
+                .Trigger(lock, LogicSDK::ConnectorFlag::Deactivate);
+        else
+            hall.Picture("skip", {800, 100, 860, 140});
     }
 
     void Open(std::initializer_list<const char*> items = {})
@@ -47,7 +51,8 @@ class ScalesLockTest : public JewelLockTest
 {
 protected:
     /// Gems of the masses 1, 2 and 3, and weights of 1 and 2.
-    ScalesLockTest() : JewelLockTest("CQuestLogicObjectChapter3Scales")
+    explicit ScalesLockTest(bool withSkipButton = true)
+        : JewelLockTest("CQuestLogicObjectChapter3Scales", withSkipButton)
     {
         const auto parts = hall.place.Layer("@parts");
         parts.Region("balance").Box(300, 190, 400, 20).ControlPoint("a", {700, 200});
@@ -92,6 +97,19 @@ TEST_F(ScalesLockTest, OnlyItsOwnMassStampsAGemAndTheCountOutlastsARestart)
     WeighGem(player, "gem2", 2);
     EXPECT_FALSE(player.Sees("prize"));
     WeighGem(player, "gem3", 3);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
+struct ScalesWithoutASkipButtonTest : ScalesLockTest
+{
+    ScalesWithoutASkipButtonTest() : ScalesLockTest(false) {}
+};
+
+TEST_F(ScalesWithoutASkipButtonTest, StampEveryGemAllTheSame)
+{
+    OpenWithGems();
+    for (const auto& [gem, mass] : {std::pair{"gem1", 1}, {"gem2", 2}, {"gem3", 3}})
+        WeighGem(player, gem, mass);
     EXPECT_TRUE(player.Sees("prize"));
 }
 
@@ -245,11 +263,15 @@ class VaultLockTest : public JewelLockTest
 {
 protected:
     /// The rows open on 12, 00 and 03.
-    VaultLockTest() : JewelLockTest("CQuestLogicObjectChapter3Vault")
+    /// A plain vault has no skip button, its strip is no picture and its sockets are mere pictures.
+    explicit VaultLockTest(bool plain = false) : JewelLockTest("CQuestLogicObjectChapter3Vault", !plain)
     {
         hall.place.Layer("bg").Region("render_minigame");
         hall.place.Layer("bg").Region("noclip");
-        hall.place.Layer("@otherparts").Sprite("numbers", hall.SpriteFile(), "white").Box(0, 0, 40, 160);
+        if (plain)
+            hall.place.Layer("@otherparts").Region("numbers").Box(0, 0, 40, 160);
+        else
+            hall.place.Layer("@otherparts").Sprite("numbers", hall.SpriteFile(), "white").Box(0, 0, 40, 160);
         hall.place.Layer("@bush");
         hall.place.Layer("bg").Sprite("gems", hall.SpriteFile(), "green").Box(700, 300, 40, 40);
         hall.place.Layer("bg").Sprite("bush", hall.SpriteFile(), "blue").Box(760, 300, 40, 40);
@@ -258,7 +280,10 @@ protected:
             const std::string gem = "gem" + std::to_string(number);
             const int top = 150 + 100 * number;
             hall.Item(gem + "_sign", {150 + 60 * number, 100, 190 + 60 * number, 140});
-            hall.Object(gem + "_quest", {300, top, 340, top + 40});
+            if (plain)
+                hall.Picture(gem + "_quest", {300, top, 340, top + 40});
+            else
+                hall.Object(gem + "_quest", {300, top, 340, top + 40});
             hall.place.Layer("@gems")
                 .Sprite(gem + "-insert", hall.SpriteFile(), "green")
                 .Box(300, static_cast<float>(top), 80, 40);
@@ -332,6 +357,37 @@ TEST_F(VaultLockTest, AGemShowsInItsPlaceFromItsInsertionOnThroughItsRowsOpening
     RollVaultWheels(player, 1, 12);
     player.Wait(1);
     EXPECT_EQ(ColorAt(kFirstPlace), kGreen) << "The row is open";
+}
+
+/// Without a skip button, with a strip that is no picture and sockets that are mere pictures.
+class PlainVaultTest : public VaultLockTest
+{
+protected:
+    PlainVaultTest() : VaultLockTest(true) {}
+
+    /// Puts the gem of a row on its place and rolls the row's two wheels on so many times.
+    void OpenRow(int row, int tensRolls, int onesRolls)
+    {
+        const int middle = 150 + 100 * row + 20;
+        player.Hold("gem" + std::to_string(row) + "_sign");
+        player.ClickAt(player.OnScreen({320, middle}));
+        player.Wait(0.1);
+        for (const auto& [left, rolls] : {std::pair{500, tensRolls}, {560, onesRolls}})
+            for (int roll = 0; roll < rolls; ++roll)
+            {
+                player.ClickAt(player.OnScreen({left + 20, middle}));
+                player.Wait(0.35);
+            }
+    }
+};
+
+TEST_F(PlainVaultTest, OpensOnItsGemsAndCodes)
+{
+    OpenWithGems();
+    OpenRow(1, 1, 2);
+    OpenRow(3, 0, 3);
+    OpenRow(2, 0, 4); // Round to 0 again.
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
 }
 
 TEST_F(VaultLockTest, AFourthRowIsRefused)

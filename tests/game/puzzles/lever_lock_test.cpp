@@ -170,6 +170,22 @@ INSTANTIATE_TEST_SUITE_P(Levers, FaultyLeverTest,
                                          FaultyLever{200, 1, "'odd' cannot have 1 stops"},
                                          FaultyLever{0, 4, "'odd' needs a track"}));
 
+TEST_F(LeverLockTest, ADialThatIsNoPictureStillTurnsAndItsPairLocks)
+{
+    hall.place.Layer("bg").Region("plain_dial").Box(900, 250, 100, 100);
+    logic.Object({hall.Path(), "bg", {"plain_dial"}});
+    lock.Set("CustomParamObj5", hall.Reference("plain_dial"));
+    Start();
+    player.Click("start");
+    MoveLever(player, "lever1", 1);
+    MoveLever(player, "lever2", 2);
+    EXPECT_EQ(Needle(0), 3);
+    MoveLever(player, "lever1", 0);
+    EXPECT_EQ(StopOf("lever1"), 1) << "The pair has locked at a dial without a picture";
+    SolveLevers(player);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
 TEST_F(LeverLockTest, AFurtherDialIsReadAndAFaultyOneNamed)
 {
     lock.Set("CustomParamObj7", hall.Reference("dial1"));

@@ -512,8 +512,31 @@ TEST_P(FaultySkullLockTest, IsRefusedByName)
 
 INSTANTIATE_TEST_SUITE_P(Skulls, FaultySkullLockTest,
                          testing::Values(Fault{"@objects/skull_2", "'skull_2' in place layer '@objects'"},
-                                         Fault{"bg/skull_1", "'skull_1' in place layer 'bg'"},
-                                         Fault{"points/skull_3", "'skull_3' needs two points"}));
+                                         Fault{"bg/skull_1", "'skull_1' in place layer 'bg'"}));
+
+struct SkullLockWithAOneEyedSkullTest : SkullLockTest
+{
+    SkullLockWithAOneEyedSkullTest() : SkullLockTest("points/skull_1") {}
+};
+
+TEST_F(SkullLockWithAOneEyedSkullTest, LightsTheOneEyeThatItHas)
+{
+    Open({"skull1", "skull2", "skull3"});
+    player.frame = 0.5; // Steps of a fifth of a second, three of them a frame.
+    for (const int index : {1, 2, 3})
+    {
+        player.Hold("skull" + std::to_string(index));
+        ClickAt(220 + 100 * index);
+    }
+    player.frame = 1.0 / 30;
+    ClickAt(320, 2); // Skull 1 comes to its answer, 90 degrees.
+    EXPECT_EQ(player.Chapter()
+                  .GetResources()
+                  .logicParticles->FindGlimFileSafe("glim/chapter3/location1.glim")
+                  ->GetEmitters()
+                  .size(),
+              1u);
+}
 
 struct SkullLockWithABareJawTest : SkullLockTest
 {

@@ -1,13 +1,21 @@
+#include "engine/core/archive.h"
 #include "engine/core/exception.h"
+#include "engine/core/stream.h"
 #include "game/chapter/chapter_books.h"
+#include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
 #include "game/interface/notebook_pages.h"
+#include "game/puzzles/quest_circle_object.h"
+#include "sdk/place/place_object_node.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/walkthrough/chapter4.h"
 #include "tests/support/walkthrough/circle_lock.h"
 #include "tests/support/walkthrough/drawing_lock.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
 
 using namespace Testing;
 using testing::HasSubstr;
@@ -92,6 +100,18 @@ TEST_F(ObservatoryLockTest, ThreeMissesOpenTheNotebookAndTheSkipWaitsForItsCharg
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("doorway"); }));
 }
 
+TEST_F(ObservatoryLockTest, AGameSavedWithMoreMissesOpensTheNotebookAtTheNextMiss)
+{
+    SetDial(player, 3); // The first turn after the walk here starts the misses over, so it comes first.
+    // Elapsed seconds, no lamp lit, seven misses.
+    const std::vector<uint8_t> record = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0};
+    Engine::CMemoryStream stream(record);
+    Engine::CArchive archive(stream, Engine::CArchive::Mode::Read);
+    player.Chapter().GetCurrentLocation()->GetLogicObject()->Serialize(archive);
+    SetDial(player, 2);
+    EXPECT_TRUE(player.Chapter().GetBooks().GetNotebookDialog());
+}
+
 TEST_F(ObservatoryLockTest, TheHintButtonOpensTheNotebookAtTheVerse)
 {
     player.Press(HudControl::Hint);
@@ -153,6 +173,47 @@ TEST_F(FaultyLockContentTest, ACircleWithoutHoursIsRefused)
     hall.Object("disc", {0, 0, 50, 50}).Set("Class", "CQuestCircleObject").Set("CircleNumHours", 0);
     EXPECT_THAT([&] { Start(); }, ThrowsMessage<Engine::CException>(HasSubstr("'disc'")));
 }
+
+/// A dial of eight hours turned to its second, whatever its block says of the others.
+class CircleContentTest : public ChapterTest, public testing::WithParamInterface<int>
+{
+protected:
+    CircleContentTest()
+    {
+        hall.Object("dial", {300, 150, 600, 450})
+            .Set("Class", "CQuestCircleObject")
+            .Set("CircleNumHours", GetParam())
+            .Set("StartHour", 9);
+        hall.place.Object("dial").Mask({{300, 150}, {600, 150}, {600, 450}, {300, 450}});
+    }
+
+    /// The test chapter lacks the dial's sound, so another stands in under its name.
+    void AlterPackage(AlteredPackage& package) override
+    {
+        FileBytes& sounds = package.files.at("xml/sound.xml");
+        std::string text(sounds.begin(), sounds.end());
+        const std::string from = "<sample id=\"ratchet\" file=\"chapter3/";
+        text.replace(text.find(from), from.size(), "<sample id=\"temple_safe\" file=\"chapter3/");
+        sounds.assign(text.begin(), text.end());
+    }
+};
+
+TEST_P(CircleContentTest, ADialWithoutAnswersTurnsFromAnyHourAndStaysInPlay)
+{
+    Start();
+    player.Wait(6); // It swings round to its first hour.
+    auto& dial = dynamic_cast<CQuestCircleObject&>(player.Object("dial"));
+    SetDial(player, 2);
+    const double turn = dial.GetPlaceObject().GetTransform().angle;
+    EXPECT_NEAR(std::remainder(turn - std::numbers::pi / 2, 2 * std::numbers::pi), 0, 0.2) << "It has not turned";
+    EXPECT_TRUE(dial.enabled) << "A dial with no answer to meet has met them all";
+    SetDial(player, 5);
+    EXPECT_TRUE(dial.enabled);
+    EXPECT_EQ(dial.GetProgress(), 0);
+}
+
+// Eight hours as the dial is drawn, and more than any dial of the game has.
+INSTANTIATE_TEST_SUITE_P(HourCounts, CircleContentTest, testing::Values(8, 5000));
 
 TEST_F(FaultyLockContentTest, ABoardWithAShortFieldIsRefused)
 {
