@@ -40,9 +40,10 @@ CVector2 FitScale(CPoint area, CPoint picture, bool stretch)
     return {stretch ? ratio.x : ratio.y, ratio.y};
 }
 
+/// The scales divide by both sides. A flipped rectangle has a negative side, and is scaled by it.
 void RequireArea(CPoint size, const CPlaceFile& place)
 {
-    if (size.x <= 0 || size.y <= 0)
+    if (size.x == 0 || size.y == 0)
         throw Engine::CException("Empty view rectangle in place file '%s'", place.GetName());
 }
 

@@ -127,8 +127,8 @@ void CInventoryList::LayoutListSlots()
     const CSettings& tuning = m_game.GetSettings();
     const CRect& cells = m_game.GetInventoryPanel().GetLayout().cellArea;
     const int perRow = tuning.GetInt("classic_hidden_items_per_row");
-    if (perRow < 1)
-        throw CException("'classic_hidden_items_per_row' must be 1 or more, not %d", perRow);
+    if (perRow == 0)
+        throw CException("'classic_hidden_items_per_row' must not be 0");
     m_perRow = perRow;
     m_left = cells.left;
     m_columnWidth = cells.Width() / m_perRow;
@@ -138,7 +138,10 @@ void CInventoryList::LayoutListSlots()
 
 CPoint CInventoryList::GetSlot(int slot) const
 {
-    return {m_left + slot % m_perRow * m_columnWidth, kFirstRowTop + slot / m_perRow * m_rowHeight};
+    // A row is full after that many slots; a negative count never fills one.
+    const int column = m_perRow > 0 ? slot % m_perRow : slot;
+    const int row = m_perRow > 0 ? slot / m_perRow : 0;
+    return {m_left + column * m_columnWidth, kFirstRowTop + row * m_rowHeight};
 }
 
 CPoint CInventoryList::GetSlotCentre(int slot) const

@@ -33,10 +33,12 @@ constexpr int kPictureListOverhang = 50;
 /// Cells per second.
 constexpr float kSlideSpeed = 3.0f;
 
-CPoint GetCellSize(const CPlaceLayerNode& layer, std::string_view name)
+/// The layout divides by the width of both kinds of cell, and hit testing by the height of a plain one. A flipped
+/// cell has a negative side.
+CPoint GetCellSize(const CPlaceLayerNode& layer, std::string_view name, bool dividesByHeight)
 {
     const CPoint size = layer.GetObject(name).GetPixelRect().Size();
-    if (size.x <= 0 || size.y <= 0)
+    if (size.x == 0 || (dividesByHeight && size.y == 0))
         throw CException("Object '%s' in place file '%s' has no size", name, layer.GetPlaceFile().GetName());
     return size;
 }
@@ -63,8 +65,8 @@ void CInventoryPanel::Layout()
     const int height = layer.GetObject("inventory").GetPixelRect().Height();
 
     InventoryLayout& layout = m_layout;
-    layout.cellSize = GetCellSize(layer, "inventory_cell");
-    layout.pictureCellSize = GetCellSize(layer, "inventory_picture_cell");
+    layout.cellSize = GetCellSize(layer, "inventory_cell", true);
+    layout.pictureCellSize = GetCellSize(layer, "inventory_picture_cell", false);
     layout.menuWidth = tuning.GetInt("inventory_one_menu_width");
     layout.decorWidth = tuning.GetInt("inventory_one_decor_width");
     layout.upperBorderHeight = tuning.GetInt("inventory_upper_border_height");

@@ -7,7 +7,8 @@ using namespace Engine;
 
 void MenuView::Fit(const CPlaceFile& place, CPoint screenSize)
 {
-    if (place.GetWidth() <= 0 || place.GetHeight() <= 0)
+    // Only an empty side divides by zero; a flipped place is scaled by its negative side.
+    if (place.GetWidth() == 0 || place.GetHeight() == 0)
         throw CException("Place file '%s' has no size", place.GetName());
 
     const CVector2 scene = CPoint(place.GetWidth(), place.GetHeight()).ToVector2();

@@ -41,7 +41,7 @@ void CBackgroundScenePlayer::LoadScene()
     const CPoint size = workspace.GetObject().GetScreenSize();
     const CVector2 corner = workspace.GetBounds().TopLeft();
     m_workspace = CRectF::FromPoints(corner, corner + size.ToVector2());
-    if (size.x <= 0 || size.y <= 0)
+    if (size.x == 0 || size.y == 0)
         throw CException("The workspace of place file '%s' has no size", m_place->GetName());
 }
 
@@ -79,7 +79,8 @@ CMatrix23 CBackgroundScenePlayer::ComputeView(CPoint screen, const CRectF& works
     const CPoint area{screen.x, screen.y - kBottomBand};
     const float width = workspace.right - workspace.left;
     const float height = workspace.bottom - workspace.top;
-    if (!(width > 0 && height > 0))
+    // Only an empty side divides by zero; a flipped workspace is scaled by its negative side.
+    if (width == 0 || height == 0)
         throw CException("The workspace has no size");
     const float scaleY = static_cast<float>(area.y) / height;
     // Only a wider area stretches the scene.

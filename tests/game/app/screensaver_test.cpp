@@ -123,5 +123,12 @@ TEST(Screensaver, TheWorkspaceIsCroppedOnANarrowScreenAndStretchedOnAWideOne)
     for (const CRectF& empty : {CRectF{100, 50, 100, 364}, CRectF{100, 50, 700, 50}})
         EXPECT_THROW(CBackgroundScenePlayer::ComputeView({1024, 768}, empty), CException);
 }
+
+TEST(Screensaver, AWorkspaceGivenFromItsRightEdgeCoversTheSameScreen)
+{
+    const CMatrix23 mirrored = CBackgroundScenePlayer::ComputeView({1024, 768}, CRectF{700, 50, 100, 364});
+    EXPECT_EQ(mirrored.TransformPoint({700, 50}), (CVector2{1112, 0}));
+    EXPECT_EQ(mirrored.TransformPoint({100, 364}), (CVector2{-88, 628}));
+}
 } // namespace
 } // namespace Testing

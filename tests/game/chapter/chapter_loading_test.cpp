@@ -1,6 +1,7 @@
 #include "tests/support/chapter/chapter_fixture.h"
 
 #include "engine/core/exception.h"
+#include "game/chapter/chapter_view.h"
 #include "game/chapter/location_list.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
@@ -81,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultyChapterTest, testing::ValuesIn(kFaults),
                          [](const auto& fault) { return fault.param.name; });
 
 using ChapterLoadingTest = ChapterTest;
+
+TEST_F(ChapterLoadingTest, AFlippedWorkspaceIsScaledToTheHeightLikeAPlainOne)
+{
+    chapter.Hall().place.Object("bg").Scale(-1, 1);
+    Start();
+    const LocationView& view = player.Chapter().GetView().GetLocationView();
+    EXPECT_GT(view.scale.y, 0);
+    EXPECT_EQ(view.scale.x, view.scale.y);
+}
 
 TEST_F(ChapterLoadingTest, APortalBlockIsSkipped)
 {

@@ -13,6 +13,7 @@
 #include "tests/support/chapter/altered_package.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/matchers.h"
+#include "tools/authoring/place/place_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -320,5 +321,107 @@ TEST_F(ListWithoutItsCounterTextTest, RefusesToDrawTheList)
 {
     EXPECT_THAT([&] { EnterTheAttic(); }, ThrowsWith("Can't find string for 'CLASSIC_HO_COUNTER'"));
 }
+
+/// The list with another number of entries a row in the tuning.
+class ListRowTest : public CountedListTest
+{
+protected:
+    void AlterPackage(AlteredPackage& package) override
+    {
+        FileBytes& bytes = package.files.at("xml/game.xml");
+        std::string text(bytes.begin(), bytes.end());
+        const std::string key = "classic_hidden_items_per_row=\"";
+        const size_t start = text.find(key) + key.size();
+        ASSERT_GE(start, key.size());
+        text.replace(start, text.find('"', start) - start, perRow);
+        bytes.assign(text.begin(), text.end());
+    }
+
+    std::string perRow;
+};
+
+TEST_F(ListRowTest, ARowEndsAfterItsCountAndANegativeCountNeverEndsOne)
+{
+    perRow = "-3";
+    EnterTheAttic();
+    const CInventoryList& list = Panel().GetList();
+    const int step = list.GetSlotCentre(1).x - list.GetSlotCentre(0).x;
+    EXPECT_LT(step, 0);
+    for (int slot = 0; slot < 7; ++slot)
+        EXPECT_EQ(list.GetSlotCentre(slot), list.GetSlotCentre(0) + CPoint(slot * step, 0)) << slot;
+}
+
+TEST_F(ListRowTest, TheBundledCountWrapsAfterFourEntries)
+{
+    perRow = "4";
+    EnterTheAttic();
+    const CInventoryList& list = Panel().GetList();
+    EXPECT_EQ(list.GetSlotCentre(3).y, list.GetSlotCentre(0).y);
+    EXPECT_GT(list.GetSlotCentre(4).y, list.GetSlotCentre(3).y);
+    EXPECT_EQ(list.GetSlotCentre(4).x, list.GetSlotCentre(0).x);
+}
+
+TEST_F(ListRowTest, NoEntriesARowIsRefused)
+{
+    perRow = "0";
+    EXPECT_THAT([&] { Start(); }, ThrowsWith("'classic_hidden_items_per_row' must not be 0"));
+}
+
+/// The panel's cells in a game place whose cell objects are scaled.
+struct CellScale
+{
+    const char* name;
+    const char* object;
+    float x;
+    float y;
+    /// Empty when the chapter plays.
+    const char* refusal;
+    /// A cell of negative width leaves no room for any cell on the panel.
+    bool cellsShown = true;
+};
+
+class CellScaleTest : public InventoryPanelTest, public testing::WithParamInterface<CellScale>
+{
+protected:
+    void AlterPackage(AlteredPackage& package) override
+    {
+        FileBytes& bytes = package.files.at("place/game.place");
+        Authoring::CPlaceWriter place(bytes);
+        place.Object(GetParam().object).Scale(GetParam().x, GetParam().y);
+        bytes = place.ToBytes();
+    }
+};
+
+TEST_P(CellScaleTest, OnlyAnEmptySideThatTheLayoutDividesByIsRefused)
+{
+    hall.Item("key", Shelf(0), Paint::Red);
+    if (*GetParam().refusal)
+    {
+        EXPECT_THAT([&] { Start(); }, ThrowsWith(GetParam().refusal));
+        return;
+    }
+    Start();
+    player.Click("key");
+    EXPECT_EQ(Panel().IndexOf(player.Object("key")), 0);
+
+    const InventoryLayout& layout = Panel().GetLayout();
+    const CPoint size =
+        std::string_view(GetParam().object) == "inventory_cell" ? layout.cellSize : layout.pictureCellSize;
+    EXPECT_EQ(size.x < 0, GetParam().x < 0);
+    EXPECT_EQ(size.y < 0, GetParam().y < 0);
+    EXPECT_EQ(layout.visibleCells > 0, GetParam().cellsShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellScaleTest,
+    testing::Values(CellScale{"FlippedCell", "inventory_cell", 1, -1, ""},
+                    CellScale{"MirroredCell", "inventory_cell", -1, 1, "", false},
+                    CellScale{"FlippedPictureCell", "inventory_picture_cell", -1, -1, ""},
+                    CellScale{"FlatPictureCell", "inventory_picture_cell", 1, 0, ""},
+                    CellScale{"NarrowCell", "inventory_cell", 0, 1, "Object 'inventory_cell' in place file"},
+                    CellScale{"FlatCell", "inventory_cell", 1, 0, "Object 'inventory_cell' in place file"},
+                    CellScale{"NarrowPictureCell", "inventory_picture_cell", 0, 1,
+                              "Object 'inventory_picture_cell' in place file"}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace

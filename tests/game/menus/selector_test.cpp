@@ -1,4 +1,5 @@
 #include "engine/controls/controls_manager.h"
+#include "engine/graphics/graphics.h"
 #include "game/app/intro/part_intro.h"
 #include "game/chapter/part_game.h"
 #include "game/common/game_cursor.h"
@@ -11,6 +12,7 @@
 #include "sdk/place/place_sprite_object.h"
 #include "tests/game/menus/menu_fixture.h"
 #include "tests/support/chapter/altered_package.h"
+#include "tests/support/matchers.h"
 #include "tests/support/walkthrough/walkthrough.h"
 #include "tools/authoring/place/place_writer.h"
 
@@ -150,6 +152,38 @@ TEST_F(SelectorTest, TheSceneIsFilteredWhateverItsFileSays)
     int sharpLeft = 0;
     ForEachFilter(Menu().GetFiles().selector->GetDocument(), [&](bool& smooth) { sharpLeft += smooth ? 0 : 1; });
     EXPECT_EQ(sharpLeft, 0);
+}
+
+/// Puts the selector scene into the overlay with its width times the factor, and gives its own width.
+int OverlaySelectorWidth(GameRunner& game, int factor)
+{
+    AlteredPackage package(GameRunner::GetGameFolder() + "/DuskWeave.pak");
+    Authoring::CPlaceWriter selector(package.files.at("place/selector.place"));
+    PlaceSDK::CPlaceViewSettings& size = selector.GetDocument().GetViewSettings();
+    const int width = size.width;
+    size.width *= factor;
+    game.Overlay().Write("place/selector.place", selector.ToBytes());
+    return width;
+}
+
+TEST_F(SelectorTest, ASceneOfNegativeWidthIsScaledByIt)
+{
+    const int width = OverlaySelectorWidth(game, -1);
+    Start();
+    const CVector2 screen = game.App().GetGraphics().GetSize().ToVector2();
+    const CVector2 right = Menu().GetView().ToScreen({static_cast<float>(-width), 0});
+    const CVector2 bottom =
+        Menu().GetView().ToScreen({0, static_cast<float>(Menu().GetSelectorPlace().GetFile().GetHeight())});
+    EXPECT_NEAR(right.x, screen.x, 0.01);
+    EXPECT_NEAR(right.y, 0, 0.01);
+    EXPECT_NEAR(bottom.x, 0, 0.01);
+    EXPECT_NEAR(bottom.y, screen.y, 0.01);
+}
+
+TEST_F(SelectorTest, ASceneOfNoWidthIsRefused)
+{
+    OverlaySelectorWidth(game, 0);
+    EXPECT_THAT([&] { Start(); }, ThrowsWith("has no size"));
 }
 
 TEST_F(SelectorTest, TheFirstChapterIsPlayedFromTheMenuAndCelebratedThere)
