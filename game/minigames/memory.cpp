@@ -29,7 +29,7 @@ void CMiniGameMemory::Start()
         m_lamps.emplace_back(place, index, playSpeed);
     m_effects = LoadChapterGlimFile("memory");
     BuildSequences();
-    m_clip = place.Rect("bg", "clip");
+    m_clip = place.Rect("bg", "clip", PlaceChecks::RectSize::NonEmpty);
     m_app.RunLoadingJob(false);
     m_silenceMusic = true;
 }

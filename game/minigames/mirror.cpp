@@ -40,7 +40,7 @@ void CMiniGameMirror::Start()
     const PlaceNodeList strokes = place.Layer("stroke").GetObjects();
     for (int index = 0; CPlaceObjectNode & object : place.Layer("pieces").GetObjects())
     {
-        m_pieces.emplace_back(object.IsSprite() ? place.Sprite(object) : object,
+        m_pieces.emplace_back(object.IsSprite() ? place.Sprite(object, PlaceChecks::kDrawable) : object,
                               index < strokes.GetCount() ? &strokes[index] : nullptr);
         ++index;
     }

@@ -42,7 +42,7 @@ void CMiniGamePairs::Start()
     m_field = place.ObjectAt("field", 0).GetPixelRect();
     m_background = &place.Layer("bg");
     m_clip = place.ObjectAt("bg", 0).GetPixelRect();
-    m_sprite = &place.SpriteAt("sprites", 0);
+    m_sprite = &place.SpriteAt("sprites", 0, PlaceChecks::kDrawable);
     m_shape = HitShape(*m_sprite);
     place.Require(m_shape.HasOutline() && !m_shape.GetRect().IsEmpty(), "the card of layer 'sprites' has no mask");
 

@@ -43,8 +43,8 @@ void CMiniGamePaper::Start()
     const CPlaceLayerNode& strokes = place.Layer("stroke", count);
     for (int id = 0; id < count; ++id)
     {
-        const CPlaceSpriteNode& sprite = place.SpriteAt("pieces", id);
-        place.Curve(sprite);
+        const CPlaceSpriteNode& sprite = place.SpriteAt("pieces", id, PlaceChecks::kDrawable);
+        place.Curve(sprite, 2);
         m_pieces.emplace_back(id, sprite, strokes.GetObjects()[id], attachDistance);
     }
     Scatter(place.Points(place.Object("places", "places"), count));

@@ -53,7 +53,7 @@ void CMiniGamePicturePuzzle::Start()
 
 CPicturePuzzlePiece CMiniGamePicturePuzzle::MakePiece(CPlaceObjectNode& object, Kind kind) const
 {
-    return {object.IsSprite() ? Checked().Sprite(object) : object, kind};
+    return {object.IsSprite() ? Checked().Sprite(object, PlaceChecks::kDrawable) : object, kind};
 }
 
 void CMiniGamePicturePuzzle::LoadPicture(const CPlaceLayerNode& layer, int& pieceCount)

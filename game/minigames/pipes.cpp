@@ -52,7 +52,7 @@ void CMiniGamePipes::Start()
     const PlaceChecks place = Checked();
     m_fieldOrigin = place.ObjectAt("field", 0).GetPixelRect().TopLeft();
     m_background = &place.Layer("bg");
-    m_clip = place.Rect("bg", "clip");
+    m_clip = place.Rect("bg", "clip", PlaceChecks::RectSize::NonEmpty);
     m_overlay = &place.Layer("red_pipe");
 
     ReadField();

@@ -31,12 +31,12 @@ void CMiniGamePuzzle::Start()
     for (int number = 1; place.Layer("objects_start").FindObject(FormatString("line%d", number)); ++number)
     {
         const CString name = FormatString("line%d", number);
-        m_lines.emplace_back(place.Sprite("objects_start", name));
+        m_lines.emplace_back(place.Sprite("objects_start", name, PlaceChecks::kDrawable));
         m_slots.emplace_back(place.Object("objects_win", name));
         place.Object("anim", FormatString("button%d", number));
     }
-    m_stroke = &place.Sprite("anim", "stroke");
-    m_clip = place.Rect("bg", "clip");
+    m_stroke = &place.Sprite("anim", "stroke", PlaceChecks::kDrawable);
+    m_clip = place.Rect("bg", "clip", PlaceChecks::RectSize::NonEmpty);
     LayOutSlots();
     SnapLines();
     m_app.RunLoadingJob(false);

@@ -30,7 +30,7 @@ void CMiniGameRad::Start()
     MiniGameBase::Start();
     BuildBoard();
     m_lattice = &Checked().Object("bg", "lattice");
-    m_clip = Checked().Rect("bg", "clip");
+    m_clip = Checked().Rect("bg", "clip", PlaceChecks::RectSize::NonEmpty);
     Checked().Layer("Hover");
     m_app.RunLoadingJob(false);
 }
@@ -50,7 +50,7 @@ void CMiniGameRad::BuildBoard()
         field.outline = &place.ObjectAt("Stroke", stones[dealt]);
         field.shape = HitShape(*field.stoneObject);
         field.image = images[dealt / 2];
-        field.imageObject = &place.SpriteAt("parts", field.image);
+        field.imageObject = &place.SpriteAt("parts", field.image, PlaceChecks::kDrawable);
         field.imagePosition = CPoint::FromVector2(place.Points(*field.stoneObject, 1).front());
     }
 }

@@ -13,7 +13,7 @@ namespace
 std::vector<CPlaceObjectNode*> NumberedChildren(const PlaceChecks& place, int stage, const char* group,
                                                 const char* stem)
 {
-    const PlaceNodeList children = place.Children(place.Object(FormatString("stage%d", stage), group));
+    const PlaceNodeList children = place.Children(place.Object(FormatString("stage%d", stage), group), 1);
     std::vector<CPlaceObjectNode*> numbered;
     while (CPlaceObjectNode* child = children.Find(FormatString("%s%d", stem, numbered.size())))
         numbered.push_back(child);
@@ -27,7 +27,7 @@ SpiderWeb::Spider::Spider(const CPlaceSpriteNode& sprite) : PieceBox(sprite), ob
 SpiderWeb::SpiderWeb(const PlaceChecks& place, int stage)
 {
     for (CPlaceObjectNode* object : NumberedChildren(place, stage, "spiders", "spider"))
-        m_spiders.emplace_back(place.Sprite(*object));
+        m_spiders.emplace_back(place.Sprite(*object, PlaceChecks::kDrawable));
 
     for (const CPlaceObjectNode* object : NumberedChildren(place, stage, "connections", "connection"))
     {

@@ -27,8 +27,8 @@ void CMiniGameSpiders::Start()
 {
     MiniGameBase::Start();
     const PlaceChecks place = Checked();
-    m_line = &place.Sprite("background", "line", kCrossingFrame + 1);
-    m_clip = place.Rect("background", "clip");
+    m_line = &place.Sprite("background", "line", {.drawParams = true, .minFrames = kCrossingFrame + 1});
+    m_clip = place.Rect("background", "clip", PlaceChecks::RectSize::NonEmpty);
     for (int stage = 0; stage == 0 || m_placeFile->FindLayer(FormatString("stage%d", stage)); ++stage)
         m_stages.emplace_back(place, stage);
     m_effects = LoadChapterGlimFile("spiders");
