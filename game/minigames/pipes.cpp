@@ -52,7 +52,7 @@ void CMiniGamePipes::Start()
     const PlaceChecks place = Checked();
     m_fieldOrigin = place.ObjectAt("field", 0).GetPixelRect().TopLeft();
     m_background = &place.Layer("bg");
-    m_clip = place.Rect("bg", "clip", PlaceChecks::RectSize::NonEmpty);
+    m_clip = place.Rect("bg", "clip");
     m_overlay = &place.Layer("red_pipe");
 
     ReadField();
@@ -173,7 +173,7 @@ void CMiniGamePipes::StepWin(bool over)
 
 void CMiniGamePipes::Draw()
 {
-    Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    Graphics::CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
     m_placeFile->DrawLayerObjects(list, *m_background, 0, 0, m_alpha);
     for (int index = 0; const CPipeCell& cell : m_cells)
     {

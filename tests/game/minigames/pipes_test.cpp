@@ -62,6 +62,14 @@ TEST_F(PipesTest, NamesTheLayerThatIsShort)
     }
 }
 
+TEST_F(PipesTest, AClipOfNoSizeStillPlays)
+{
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("clip").Size(0, 0); });
+    Open(kSetup);
+    SolvePipes(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
 TEST(PipeField, NeverStartsSolvedAndCarriesWaterOnlyThroughJoints)
 {
     PipeField line(4, 1);
