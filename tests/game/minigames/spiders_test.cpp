@@ -70,7 +70,7 @@ TEST_F(SpidersTest, AFaultInALaterStageIsRefusedAtTheStart)
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("stage2 Minigame-spiders связь connection1"));
 }
 
-TEST_F(SpidersTest, AnEmptyGroupIsRefusedForWhatItLeavesOut)
+TEST_F(SpidersTest, AnEmptyGroupIsRefusedForWhatItLeavesOutAndAPointForWhatItIs)
 {
     const auto intact = package.files;
     for (const auto& [group, fault] : {std::pair(1, "Нет пересечений связей в стадии stage0"),
@@ -85,6 +85,13 @@ TEST_F(SpidersTest, AnEmptyGroupIsRefusedForWhatItLeavesOut)
         });
         EXPECT_THAT([&] { Open(setup); }, ThrowsWith(fault));
     }
+
+    package.files = intact;
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        place.Object("connections").Get().Detach();
+        place.Layer("stage0").Point("connections", 0, 0);
+    });
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("Incompatible region type in 'connections', GroupObject requested"));
 }
 
 TEST_F(SpidersTest, SpidersWithoutPicturesAndALineOfOneFrameStillPlay)
