@@ -40,7 +40,7 @@ void CMiniGameBooks::Start()
     m_cellSize = ReadSize(Checked(), *m_placeFile, "cellsize", "cellsizey");
     while (CPlaceObjectNode* object = Checked().Layer("right").FindObject(FormatString("book%d", m_books.size())))
         m_books.push_back(LoadBook(*object));
-    m_clip = Checked().Rect("background", "clip");
+    m_clip = Checked().Rect("background", "clip", PlaceChecks::RectSize::NonEmpty);
     m_app.RunLoadingJob(false);
 }
 
@@ -55,7 +55,7 @@ CMiniGameBooks::Book CMiniGameBooks::LoadBook(CPlaceObjectNode& object) const
     const PlaceSDK::CTransformRecord& box = object.GetTransform();
     const CPoint standingSize = ReadSize(Checked(), object, "cellx", "celly");
     Book book;
-    book.object = &Checked().Sprite(object);
+    book.object = &Checked().Sprite(object, PlaceChecks::kDrawable);
     book.angle = box.angle;
     book.lying = std::abs(box.angle) > kStandingTolerance;
     book.size = book.lying ? Swapped(standingSize) : standingSize;

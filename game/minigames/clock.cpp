@@ -37,8 +37,8 @@ void CMiniGameClock::Start()
     m_notchCount = GetIntParam("num_hours", 1, kMostNotches);
     for (CPlaceObjectNode& object : Checked().Layer("clock").GetObjects())
         m_hands.push_back(LoadHand(object, static_cast<int>(m_hands.size()) + 1));
-    m_backgroundClip = Checked().Rect("background", "clip");
-    m_handsClip = Checked().Rect("background", "bg");
+    m_backgroundClip = Checked().Rect("background", "clip", PlaceChecks::RectSize::NonEmpty);
+    m_handsClip = Checked().Rect("background", "bg", PlaceChecks::RectSize::NonEmpty);
     m_app.RunLoadingJob(false);
 }
 
@@ -48,7 +48,7 @@ CMiniGameClock::Hand CMiniGameClock::LoadHand(CPlaceObjectNode& object, int numb
     hand.answer = GetIntParam(FormatString("answer_%i", number), 0, m_notchCount - 1);
     hand.notch = GetIntParam(FormatString("start_%i", number), 0, m_notchCount);
     hand.angle = GetNotchAngle(hand.notch);
-    hand.object = &Checked().Sprite(object);
+    hand.object = &Checked().Sprite(object, PlaceChecks::kDrawable);
     hand.shape = HitShape(object);
     Checked().Require(hand.shape.HasOutline(), FormatString("'%s' has no mask", object.GetName()));
 

@@ -55,7 +55,7 @@ void CMiniGameConstellation::LoadFigures()
 {
     for (const CPlaceObjectNode& object : Checked().Layer("Stars", 1).GetObjects())
     {
-        CSpline outline = Checked().Curve(object);
+        CSpline outline = Checked().Curve(object, 2);
         Checked().Require(!outline.IsClosed(), FormatString("the outline of '%s' must be open", object.GetName()));
         m_figures.emplace_back(std::move(outline));
     }

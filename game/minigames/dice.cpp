@@ -48,21 +48,21 @@ void CMiniGameDice::Start()
 void CMiniGameDice::FindObjects()
 {
     const PlaceChecks place = Checked();
-    m_line = &place.Sprite("sprites", "line");
-    m_highlight = &place.Sprite("sprites", "white");
+    m_line = &place.Sprite("sprites", "line", PlaceChecks::kDrawable);
+    m_highlight = &place.Sprite("sprites", "white", PlaceChecks::kDrawable);
     m_field = place.ObjectAt("field", 0).GetPixelRect();
     place.Require(!m_field.IsEmpty(), "the first object of layer 'field' is empty");
-    m_clip = place.Rect("bg", "clip");
+    m_clip = place.Rect("bg", "clip", PlaceChecks::RectSize::NonEmpty);
 
     Contender& player = Get(Side::Player);
-    player.piece = &place.SpriteAt("sprites", 0);
-    player.portrait = &place.Sprite("sprites", "housewife");
+    player.piece = &place.SpriteAt("sprites", 0, PlaceChecks::kDrawable);
+    player.portrait = &place.Sprite("sprites", "housewife", PlaceChecks::kDrawable);
     player.scoreBox = &place.ObjectAt("dlg", 2);
     player.popup = &place.Object("dlg", "PlayerText");
 
     Contender& opponent = Get(Side::Opponent);
-    opponent.piece = &place.SpriteAt("sprites", 1);
-    opponent.portrait = &place.Sprite("sprites", "opponent");
+    opponent.piece = &place.SpriteAt("sprites", 1, PlaceChecks::kDrawable);
+    opponent.portrait = &place.Sprite("sprites", "opponent", PlaceChecks::kDrawable);
     opponent.scoreBox = &place.ObjectAt("dlg", 1);
     opponent.popup = &place.Object("dlg", "AIText");
 }

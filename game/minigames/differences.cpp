@@ -79,9 +79,9 @@ void CMiniGameDifferences::Start()
     m_pictureRect = place.ObjectAt("MirrorsRects", 0).GetBounds();
     m_mirrorRect = place.ObjectAt("MirrorsRects", 1).GetBounds();
     for (CPlaceObjectNode& object : place.Layer("objects").GetObjects())
-        m_parts.emplace_back(place.Sprite(object));
+        m_parts.emplace_back(place.Sprite(object, PlaceChecks::kDrawable));
     m_mirrorCursor = &place.ObjectAt("Cursor", 0);
-    m_backgroundClip = place.Rect("bg", "clip");
+    m_backgroundClip = place.Rect("bg", "clip", PlaceChecks::RectSize::NonEmpty);
     m_partsClip = place.ObjectAt("bg", 0).GetPixelRect();
     place.Layer("particles");
 

@@ -55,7 +55,7 @@ void CMiniGameFifteen::LoadCells()
     for (CPlaceObjectNode& object : objects)
     {
         homes[m_cells.size()] = object.HasProperty("find");
-        m_cells.push_back({&place.Sprite(object), object.GetCenter()});
+        m_cells.push_back({&place.Sprite(object, PlaceChecks::kDrawable), object.GetCenter()});
     }
     m_order = FifteenOrder(homes);
 }
@@ -64,7 +64,8 @@ void CMiniGameFifteen::LoadCircles()
 {
     const PlaceChecks place = Checked();
     for (CPlaceObjectNode& object : place.Layer("circles", 1).GetObjects())
-        m_parts.emplace_back(place.Sprite(object), GetFloatParam("circle_part_placement_range"));
+        m_parts.emplace_back(place.Sprite(object, PlaceChecks::kDrawable),
+                             GetFloatParam("circle_part_placement_range"));
     for (size_t inner = 1; inner < m_parts.size(); ++inner)
         m_parts[inner - 1].SetRingWidth(
             std::abs(m_parts[inner - 1].GetOuterRadius() - m_parts[inner].GetOuterRadius()));

@@ -26,7 +26,7 @@ void CMiniGameGarden::Start()
     m_grounds.panelPoint = {panel.left, panel.Center().y};
     Checked().Layer("panel_icons");
     Checked().Layer("bg");
-    m_workspace = Checked().Rect("workspace", "rect");
+    m_workspace = Checked().Rect("workspace", "rect", PlaceChecks::RectSize::NonEmpty);
     ShuffleOrder();
     LoadFlightPath();
     m_app.RunLoadingJob(false);
@@ -38,24 +38,25 @@ void CMiniGameGarden::LoadItems()
     int group = 0;
     for (const CPlaceObjectNode& kind : place.Layer("parts", 1).GetObjects())
     {
-        for (CPlaceObjectNode& object : place.Children(kind))
+        for (CPlaceObjectNode& object : place.Children(kind, 1))
         {
-            m_items.push_back(std::make_unique<CGardenObject>(place.Sprite(object), group));
+            m_items.push_back(std::make_unique<CGardenObject>(place.Sprite(object, PlaceChecks::kDrawable), group));
             m_grounds.perches.push_back(object.GetCenter());
         }
         ++group;
     }
     for (const CPlaceObjectNode& kind : place.Layer("butterfly").GetObjects())
     {
-        for (CPlaceObjectNode& object : place.Children(kind))
-            m_items.push_back(std::make_unique<CGardenButterfly>(place.Sprite(object), group, m_grounds));
+        for (CPlaceObjectNode& object : place.Children(kind, 1))
+            m_items.push_back(
+                std::make_unique<CGardenButterfly>(place.Sprite(object, PlaceChecks::kDrawable), group, m_grounds));
         ++group;
     }
 }
 
 void CMiniGameGarden::LoadFlightPath()
 {
-    m_grounds.flightPath = Checked().Curve(Checked().Object("splines", "flypath"));
+    m_grounds.flightPath = Checked().Curve(Checked().Object("splines", "flypath"), 2);
     const auto& points = m_grounds.flightPath.GetPoints();
     Checked().Require(points.front().position != points.back().position, "'flypath' ends where it starts");
 }

@@ -31,7 +31,7 @@ void CMiniGameHole::Start()
     MiniGameBase::Start();
     const PlaceChecks place = Checked();
     for (CPlaceObjectNode& object : place.Layer("Items", 1).GetObjects())
-        m_items.emplace_back(object.IsSprite() ? place.Sprite(object) : object);
+        m_items.emplace_back(object.IsSprite() ? place.Sprite(object, PlaceChecks::kDrawable) : object);
     m_dragRect = place.ObjectAt("Rect", 0).GetPixelRect();
     m_background = &place.Layer("bg");
     m_clip = place.Object("bg", "clip").GetPixelRect();

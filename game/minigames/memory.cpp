@@ -194,11 +194,11 @@ void CMiniGameMemory::PlayNoteSound(int32_t index) const
 
 void CMiniGameMemory::Draw()
 {
-    DrawLayerInRect(m_placeFile->GetLayer("bg"), m_clip);
-    Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    Graphics::CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
+    m_placeFile->DrawLayerObjects(list, m_placeFile->GetLayer("bg"));
     for (const CMemoryLamp& lamp : m_lamps)
         lamp.Draw(list);
     if (const CPlaceLayerNode* foreground = m_placeFile->FindLayer("sprites"))
-        DrawLayerInRect(*foreground, m_clip);
+        m_placeFile->DrawLayerObjects(list, *foreground);
     m_effects->DrawEmitters();
 }

@@ -33,15 +33,14 @@ void CMiniGameMirror::Start()
 
     const PlaceChecks place = Checked();
     m_background = &place.Layer("background");
-    m_backgroundClip = place.Object("background", "clip").GetPixelRect();
+    m_backgroundClip = place.Rect("background", "clip");
     m_pieceClip = place.Object("background", "bg").GetPixelRect();
     m_board = place.Object("background", "rect").GetPixelRect();
 
     const PlaceNodeList strokes = place.Layer("stroke").GetObjects();
     for (int index = 0; CPlaceObjectNode & object : place.Layer("pieces").GetObjects())
     {
-        m_pieces.emplace_back(object.IsSprite() ? place.Sprite(object) : object,
-                              index < strokes.GetCount() ? &strokes[index] : nullptr);
+        m_pieces.emplace_back(object, index < strokes.GetCount() ? &strokes[index] : nullptr);
         ++index;
     }
     Scatter(place.Points(place.Object("masks", "mirror"), static_cast<int>(m_pieces.size())));

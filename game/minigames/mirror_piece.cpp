@@ -2,6 +2,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "game/minigames/piece_drag.h"
+#include "game/minigames/piece_drawing.h"
 #include "sdk/place/place_sprite_node.h"
 
 using namespace Engine;
@@ -48,9 +49,10 @@ void CMirrorPiece::Step(const CRefPointer<CTimeNode>& timeline, double step)
 
 void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude) const
 {
-    if (!m_object->IsSprite() || m_shape.GetRect().IsEmpty())
+    const CPlaceSpriteNode* drawable = AsDrawableSprite(*m_object);
+    if (!drawable || m_shape.GetRect().IsEmpty())
         return;
-    const CDrawParams& sprite = *m_object->AsSpriteObject().GetDrawParams();
+    const CDrawParams& sprite = *drawable->GetDrawParams();
     list.DrawAtColoredEx(sprite, position, m_hover.GetColor(), DrawFlag::Smooth);
     list.Flush();
     if (!m_glowing)

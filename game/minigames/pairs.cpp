@@ -42,9 +42,8 @@ void CMiniGamePairs::Start()
     m_field = place.ObjectAt("field", 0).GetPixelRect();
     m_background = &place.Layer("bg");
     m_clip = place.ObjectAt("bg", 0).GetPixelRect();
-    m_sprite = &place.SpriteAt("sprites", 0);
-    m_shape = HitShape(*m_sprite);
-    place.Require(m_shape.HasOutline() && !m_shape.GetRect().IsEmpty(), "the card of layer 'sprites' has no mask");
+    m_card = &place.ObjectAt("sprites", 0);
+    m_shape = HitShape(*m_card);
 
     m_cards.resize(m_columns * m_rows);
     Deal();
@@ -124,8 +123,9 @@ void CMiniGamePairs::PlayStep()
 
 bool CMiniGamePairs::HitTest(const CPairsCard& card, CPoint point) const
 {
-    const CVector3& home = m_sprite->GetTransform().position;
-    return m_shape.Contains(point, card.position - CPoint::FromVector2({home.x, home.y}));
+    // The card's outline is its only hit shape: a card without one cannot be picked.
+    const CVector3& home = m_card->GetTransform().position;
+    return m_shape.HasOutline() && m_shape.Contains(point, card.position - CPoint::FromVector2({home.x, home.y}));
 }
 
 void CMiniGamePairs::Select(int card)
@@ -161,9 +161,12 @@ void CMiniGamePairs::ResetColours()
 void CMiniGamePairs::Draw()
 {
     m_placeFile->DrawLayer(*m_background);
+    const CPlaceSpriteNode* sprite = AsDrawableSprite(*m_card);
+    if (!sprite || m_shape.GetRect().IsEmpty())
+        return;
     Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
     for (const CPairsCard& card : m_cards)
-        list.Draw(PieceAt(*m_sprite, card.position.ToVector2())
+        list.Draw(PieceAt(*sprite, card.position.ToVector2())
                       .Rotated(card.rotation)
                       .Colored(WithAlpha(card.tint, ChannelToByte(card.level.Get()))));
     list.Flush(false);

@@ -55,7 +55,7 @@ private:
     Engine::CRect m_field;
     Engine::CRect m_clip;
     CPlaceLayerNode* m_background = nullptr;
-    CPlaceSpriteNode* m_sprite = nullptr;
+    CPlaceObjectNode* m_card = nullptr;
     HitShape m_shape;
 
     std::vector<CPairsCard> m_cards;

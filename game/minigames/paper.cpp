@@ -37,15 +37,16 @@ void CMiniGamePaper::Start()
     const float attachDistance = m_app.GetTuning().GetFloat("minigame_paper_attach_distance");
     const PlaceChecks place = Checked();
     m_background = &place.Layer("bg");
-    m_clip = place.Object("bg", "clip").GetPixelRect();
+    m_clip = place.Rect("bg", "clip");
 
     const int count = place.Layer("pieces").GetObjects().GetCount();
     const CPlaceLayerNode& strokes = place.Layer("stroke", count);
     for (int id = 0; id < count; ++id)
     {
-        const CPlaceSpriteNode& sprite = place.SpriteAt("pieces", id);
-        place.Curve(sprite);
-        m_pieces.emplace_back(id, sprite, strokes.GetObjects()[id], attachDistance);
+        const CPlaceObjectNode& piece = place.ObjectAt("pieces", id);
+        // Without an outline a piece could never be hit, nor share an edge.
+        place.Curve(piece, 1);
+        m_pieces.emplace_back(id, piece, strokes.GetObjects()[id], attachDistance);
     }
     Scatter(place.Points(place.Object("places", "places"), count));
     CPaperPiece::Introduce(m_pieces);

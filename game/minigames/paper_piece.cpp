@@ -2,6 +2,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "game/minigames/piece_drag.h"
+#include "game/minigames/piece_drawing.h"
 #include "sdk/place/place_sprite_node.h"
 
 using namespace Engine;
@@ -15,13 +16,13 @@ constexpr float kPairingDistance = 10;
 
 } // namespace
 
-CPaperPiece::CPaperPiece(int id, const CPlaceSpriteNode& sprite, CPlaceObjectNode& stroke, float attachDistance)
-    : m_id(id), m_sprite(&sprite), m_stroke(stroke.IsSprite() ? &stroke.AsSpriteObject() : nullptr), m_shape(sprite),
-      m_home(CPoint::FromVector2(sprite.GetTransform().position.XY())), m_attachDistance(attachDistance)
+CPaperPiece::CPaperPiece(int id, const CPlaceObjectNode& piece, const CPlaceObjectNode& stroke, float attachDistance)
+    : m_id(id), m_sprite(AsDrawableSprite(piece)), m_stroke(AsDrawableSprite(stroke)), m_shape(piece),
+      m_home(CPoint::FromVector2(piece.GetTransform().position.XY())), m_attachDistance(attachDistance)
 {
     position = m_home;
-    for (int index = 0; index < sprite.GetPointPropertyCount(); ++index)
-        m_points.push_back({sprite.GetPixelPointProperty(index)});
+    for (int index = 0; index < piece.GetPointPropertyCount(); ++index)
+        m_points.push_back({piece.GetPixelPointProperty(index)});
 }
 
 void CPaperPiece::Introduce(std::span<CPaperPiece> pieces)
@@ -103,7 +104,7 @@ void CPaperPiece::Step(const CRefPointer<CTimeNode>& timeline, double step)
 
 void CPaperPiece::Draw(CDrawList& list) const
 {
-    if (m_shape.GetRect().IsEmpty())
+    if (!m_sprite || m_shape.GetRect().IsEmpty())
         return;
     list.Draw(m_sprite->GetDrawParams()->At(position).Centered().Colored(m_hover.GetColor()).Smooth());
     list.Flush();
@@ -111,7 +112,7 @@ void CPaperPiece::Draw(CDrawList& list) const
 
 void CPaperPiece::DrawFlash(CDrawList& list) const
 {
-    if (!m_stroke || !m_stroke->GetDrawParams())
+    if (!m_stroke)
         return;
     list.Draw(
         m_stroke->GetDrawParams()->At(position).Centered().Colored(PackedWhiteWithAlpha(m_flash.GetLevel())).Smooth());

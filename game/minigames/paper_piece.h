@@ -17,7 +17,7 @@ class CPlaceSpriteNode;
 class CPaperPiece
 {
 public:
-    CPaperPiece(int id, const CPlaceSpriteNode& sprite, CPlaceObjectNode& stroke, float attachDistance);
+    CPaperPiece(int id, const CPlaceObjectNode& piece, const CPlaceObjectNode& stroke, float attachDistance);
 
     /// Gives a copy of every edge point to the other pieces that it lies in, then pairs the points that lie together.
     static void Introduce(std::span<CPaperPiece> pieces);
@@ -65,8 +65,8 @@ private:
     void PairPointsWith(const CPaperPiece& other);
 
     int m_id;
+    /// Each null when its object has no sprite to draw.
     const CPlaceSpriteNode* m_sprite;
-    /// Null when the stroke is no sprite.
     const CPlaceSpriteNode* m_stroke;
     HitShape m_shape;
     Engine::CPoint m_home;

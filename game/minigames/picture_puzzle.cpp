@@ -33,12 +33,12 @@ void CMiniGamePicturePuzzle::Start()
     MiniGameBase::Start();
     m_effects = LoadChapterGlimFile("picturepuzzle");
     const PlaceChecks place = Checked();
-    m_background = &place.Layer("bg");
+    m_background = m_placeFile->FindLayer("bg");
     m_finishedPictures = &place.Layer("pictures");
     m_playArea = place.Object("rect", "rect").GetPixelRect();
     place.Require(Place::FindScene(m_placeFile->GetScene(), kLastScene), "there is no scene 'pictures'");
 
-    const CPlaceLayerNode& inventory = place.Layer("inventory", 1);
+    const CPlaceLayerNode& inventory = place.Layer("inventory");
     int pieceCount = 0;
     for (int index = 0; index < m_placeFile->GetLayerCount(); ++index)
     {
@@ -51,11 +51,6 @@ void CMiniGamePicturePuzzle::Start()
     m_app.RunLoadingJob(false);
 }
 
-CPicturePuzzlePiece CMiniGamePicturePuzzle::MakePiece(CPlaceObjectNode& object, Kind kind) const
-{
-    return {object.IsSprite() ? Checked().Sprite(object) : object, kind};
-}
-
 void CMiniGamePicturePuzzle::LoadPicture(const CPlaceLayerNode& layer, int& pieceCount)
 {
     const PlaceChecks place = Checked();
@@ -64,10 +59,10 @@ void CMiniGamePicturePuzzle::LoadPicture(const CPlaceLayerNode& layer, int& piec
     CPlaceObjectNode& border = place.ObjectAt("borders", static_cast<int>(m_pictures.size()));
 
     std::vector<CPicturePuzzlePiece>& pieces = m_pictures.emplace_back().pieces;
-    pieces.push_back(MakePiece(border, Kind::Border));
+    pieces.push_back(CPicturePuzzlePiece(border, Kind::Border));
     for (CPlaceObjectNode& object : layer.GetObjects())
     {
-        CPicturePuzzlePiece& piece = pieces.emplace_back(MakePiece(object, Kind::Piece));
+        CPicturePuzzlePiece& piece = pieces.emplace_back(CPicturePuzzlePiece(object, Kind::Piece));
         piece.movable = !object.HasProperty("enabled") || object.GetBoolProperty("enabled");
         if (piece.movable)
             piece.position = CPoint::FromVector2(starts[pieceCount]);
@@ -82,13 +77,17 @@ void CMiniGamePicturePuzzle::LoadItems(const CPlaceLayerNode& layer)
     m_itemsLeft = layer.GetObjects().GetCount();
     place.Require(m_itemsLeft <= std::ssize(m_pictures),
                   "'inventory' has more objects than there are layers 'pieces' before it");
+    const PlaceNodeList targets = place.Layer("pictures").GetObjects();
     for (int index = 0; index < m_itemsLeft; ++index)
     {
-        const CPlaceObjectNode& target = place.ObjectAt("pictures", index);
         CPicturePuzzlePicture& picture = m_pictures[index];
-        picture.dropArea = target.GetPixelRect();
-        picture.itemPlace = CPoint::FromVector2(place.Points(target, 1).front());
-        picture.pieces.push_back(MakePiece(layer.GetObjects()[index], Kind::Item));
+        // An item without a picture to go to has no drop area, and always goes back.
+        if (index < targets.GetCount())
+        {
+            picture.dropArea = targets[index].GetPixelRect();
+            picture.itemPlace = CPoint::FromVector2(place.Points(targets[index], 1).front());
+        }
+        picture.pieces.push_back(CPicturePuzzlePiece(layer.GetObjects()[index], Kind::Item));
     }
 }
 
@@ -192,7 +191,8 @@ void CMiniGamePicturePuzzle::Reveal(double time)
 
 void CMiniGamePicturePuzzle::Draw()
 {
-    m_placeFile->DrawLayer(*m_background);
+    if (m_background)
+        m_placeFile->DrawLayer(*m_background);
 
     Graphics::CDrawList list(GetGraphics());
     const CPicturePuzzlePiece* dragged = m_drag.IsHolding() ? &GetDraggedPiece() : nullptr;

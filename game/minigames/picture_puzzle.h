@@ -34,7 +34,6 @@ public:
 private:
     void LoadPicture(const CPlaceLayerNode& layer, int& pieceCount);
     void LoadItems(const CPlaceLayerNode& layer);
-    CPicturePuzzlePiece MakePiece(CPlaceObjectNode& object, CPicturePuzzlePiece::Kind kind) const;
 
     void HandleMouse(double time);
     void Grab(Engine::CPoint cursor);
@@ -43,6 +42,7 @@ private:
     void DropItem(const CPicturePuzzlePicture& picture, CPicturePuzzlePiece& item, double time);
     void Reveal(double time);
 
+    /// A place without a layer "bg" draws no background.
     CPlaceLayerNode* m_background = nullptr;
     CPlaceLayerNode* m_finishedPictures = nullptr;
     Engine::CRefPointer<Particles::CGlimFile> m_effects;

@@ -27,8 +27,9 @@ bool CPicturePuzzlePiece::HitTest(CPoint point) const
 
 void CPicturePuzzlePiece::Draw(Graphics::CDrawList& list) const
 {
-    if (!m_object->IsSprite())
+    const CPlaceSpriteNode* sprite = AsDrawableSprite(*m_object);
+    if (!sprite)
         return;
-    list.Draw(PieceAt(m_object->AsSpriteObject(), position.ToVector2()));
+    list.Draw(PieceAt(*sprite, position.ToVector2()));
     list.Flush();
 }

@@ -15,6 +15,13 @@ CDrawList MakeClippedList(CGraphics& graphics, const CRect& clip)
     return list;
 }
 
+CDrawList MakeStrictlyClippedList(CGraphics& graphics, const CRect& clip)
+{
+    CDrawList list = MakeClippedList(graphics, clip);
+    list.clipEnabled = true;
+    return list;
+}
+
 DrawItem PieceAt(const CPlaceSpriteNode& object, CVector2 center)
 {
     const CDrawParams& sprite = *object.GetDrawParams();
@@ -24,4 +31,12 @@ DrawItem PieceAt(const CPlaceSpriteNode& object, CVector2 center)
         .Centered()
         .Scaled(box.GetScaledWidth() / frame.x, box.GetScaledHeight() / frame.y)
         .Smooth();
+}
+
+const CPlaceSpriteNode* AsDrawableSprite(const CPlaceObjectNode& object)
+{
+    if (!object.IsSprite())
+        return nullptr;
+    const auto& sprite = static_cast<const CPlaceSpriteNode&>(object);
+    return sprite.GetDrawParams() ? &sprite : nullptr;
 }

@@ -14,7 +14,8 @@ namespace
 {
 
 constexpr std::string_view kPipeLayer = "pipemap";
-constexpr int kLargestCell = 4096;
+/// Pixels: the centres of the cells are whole pixels in 32 bits, so a field may reach this far, and no farther.
+constexpr int64_t kWidestField = int64_t{1} << 30;
 
 // Seconds.
 constexpr double kTurnTime = 0.5;
@@ -79,8 +80,11 @@ void CMiniGamePipes::ReadField()
 {
     const PlaceChecks place = Checked();
     const MapLayer& layer = GetPipeLayer();
-    m_cellSize = {place.InRange("the cell width of 'pipemap'", layer.cellWidth, 1, kLargestCell),
-                  place.InRange("the cell height of 'pipemap'", layer.cellHeight, 1, kLargestCell)};
+    // A cell of no size is no fault: the cells then share one centre, and a click finds the first of them or none.
+    place.Require(std::abs(int64_t{layer.cellWidth}) * layer.GetColumns() <= kWidestField &&
+                      std::abs(int64_t{layer.cellHeight}) * layer.GetRows() <= kWidestField,
+                  "the cells of the map layer 'pipemap' reach too far");
+    m_cellSize = {layer.cellWidth, layer.cellHeight};
     m_field = PipeField(layer.GetColumns(), layer.GetRows());
     m_cells.resize(m_field.GetCellCount());
 
@@ -173,7 +177,7 @@ void CMiniGamePipes::StepWin(bool over)
 
 void CMiniGamePipes::Draw()
 {
-    Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    Graphics::CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
     m_placeFile->DrawLayerObjects(list, *m_background, 0, 0, m_alpha);
     for (int index = 0; const CPipeCell& cell : m_cells)
     {

@@ -38,25 +38,27 @@ CPlaceObjectNode& PlaceChecks::ObjectAt(std::string_view layer, int index) const
     return Layer(layer, index + 1).GetObjects()[index];
 }
 
-CRect PlaceChecks::Rect(std::string_view layer, std::string_view name) const
+CRect PlaceChecks::Rect(std::string_view layer, std::string_view name, RectSize size) const
 {
     const CRect rect = Object(layer, name).GetPixelRect();
-    Require(!rect.IsEmpty(), FormatString("'%s' in layer '%s' has no size", name, layer));
+    if (size == RectSize::NonEmpty)
+        Require(!rect.IsEmpty(), FormatString("'%s' in layer '%s' has no size", name, layer));
     return rect;
 }
 
-CPlaceSpriteNode& PlaceChecks::Sprite(CPlaceObjectNode& object, int minFrames) const
+CPlaceSpriteNode& PlaceChecks::Sprite(CPlaceObjectNode& object, SpriteNeeds needs) const
 {
-    Require(object.IsSprite() && object.AsSpriteObject().GetDrawParams(),
-            FormatString("'%s' is not a sprite", object.GetName()));
+    Require(object.IsSprite(), FormatString("'%s' is not a sprite", object.GetName()));
     CPlaceSpriteNode& sprite = object.AsSpriteObject();
-    RequireCount(object.GetName(), "frames", sprite.GetFrameCount(), minFrames);
+    if (needs.drawParams)
+        Require(sprite.GetDrawParams() != nullptr, FormatString("'%s' is not a sprite", object.GetName()));
+    RequireCount(object.GetName(), "frames", sprite.GetFrameCount(), needs.minFrames);
     return sprite;
 }
 
-CPlaceSpriteNode& PlaceChecks::Sprite(std::string_view layer, std::string_view name, int minFrames) const
+CPlaceSpriteNode& PlaceChecks::Sprite(std::string_view layer, std::string_view name, SpriteNeeds needs) const
 {
-    return Sprite(Object(layer, name), minFrames);
+    return Sprite(Object(layer, name), needs);
 }
 
 PlaceNodeList PlaceChecks::Children(const CPlaceObjectNode& group, int minCount) const

@@ -31,11 +31,11 @@ void CMiniGamePuzzle::Start()
     for (int number = 1; place.Layer("objects_start").FindObject(FormatString("line%d", number)); ++number)
     {
         const CString name = FormatString("line%d", number);
-        m_lines.emplace_back(place.Sprite("objects_start", name));
+        m_lines.emplace_back(place.Object("objects_start", name).AsSpriteObject());
         m_slots.emplace_back(place.Object("objects_win", name));
         place.Object("anim", FormatString("button%d", number));
     }
-    m_stroke = &place.Sprite("anim", "stroke");
+    m_stroke = &place.Object("anim", "stroke").AsSpriteObject();
     m_clip = place.Rect("bg", "clip");
     LayOutSlots();
     SnapLines();
@@ -112,7 +112,10 @@ bool CMiniGamePuzzle::IsSolved() const
 
 void CMiniGamePuzzle::Draw()
 {
-    DrawLayerInRect(m_placeFile->GetLayer("bg"), m_clip);
+    {
+        Graphics::CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
+        m_placeFile->DrawLayerObjects(list, m_placeFile->GetLayer("bg"));
+    }
     const CPoint cursor = GetCursorPixel();
     for (int index = 0; index < std::ssize(m_lines); ++index)
     {
@@ -131,8 +134,11 @@ void CMiniGamePuzzle::Draw()
 
 void CMiniGamePuzzle::DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, CPoint center) const
 {
-    Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
-    list.DrawCenteredRotatedAtSmooth(*picture.AsSpriteObject().GetDrawParams(), center,
-                                     line.turned ? Geometry::kPi : 0);
+    // A sprite without a picture draws nothing.
+    const Graphics::CDrawParams* sprite = picture.AsSpriteObject().GetDrawParams();
+    if (!sprite)
+        return;
+    Graphics::CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
+    list.DrawCenteredRotatedAtSmooth(*sprite, center, line.turned ? Geometry::kPi : 0);
     list.Flush();
 }

@@ -38,7 +38,7 @@ void CMiniGameRad::Start()
 void CMiniGameRad::BuildBoard()
 {
     const PlaceChecks place = Checked();
-    const int pairs = place.Layer("parts", 1).GetObjects().GetCount();
+    const int pairs = place.Layer("parts").GetObjects().GetCount();
     const std::vector<int> images = ShuffledNumbers(pairs);
     const std::vector<int> stones = ShuffledNumbers(2 * pairs);
 
@@ -50,7 +50,7 @@ void CMiniGameRad::BuildBoard()
         field.outline = &place.ObjectAt("Stroke", stones[dealt]);
         field.shape = HitShape(*field.stoneObject);
         field.image = images[dealt / 2];
-        field.imageObject = &place.SpriteAt("parts", field.image);
+        field.imageObject = &place.ObjectAt("parts", field.image);
         field.imagePosition = CPoint::FromVector2(place.Points(*field.stoneObject, 1).front());
     }
 }
@@ -147,7 +147,11 @@ void CMiniGameRad::DrawField(const Field& field) const
     if (field.outline->IsSprite())
         field.outline->Draw(list, 0, 0, false, field.stone.GetHighlight());
     list.Flush();
-    list.DrawCenteredScaledXYAtColoredSmooth(*field.imageObject->AsSpriteObject().GetDrawParams(), field.imagePosition,
-                                             1, 1, PackedWhiteWithAlpha(field.part.GetLevel()));
+    // An image that is no sprite, or a sprite without a picture, shows nothing, though its stones still pair.
+    const CPlaceSpriteNode* image = AsDrawableSprite(*field.imageObject);
+    if (!image)
+        return;
+    list.DrawCenteredScaledXYAtColoredSmooth(*image->GetDrawParams(), field.imagePosition, 1, 1,
+                                             PackedWhiteWithAlpha(field.part.GetLevel()));
     list.Flush();
 }

@@ -13,7 +13,8 @@ namespace
 std::vector<CPlaceObjectNode*> NumberedChildren(const PlaceChecks& place, int stage, const char* group,
                                                 const char* stem)
 {
-    const PlaceNodeList children = place.Children(place.Object(FormatString("stage%d", stage), group));
+    // An empty group is left to the checks of the web: no spider then holds a thread, and no threads cross.
+    const PlaceNodeList children = place.Children(place.Object(FormatString("stage%d", stage), group).AsGroup());
     std::vector<CPlaceObjectNode*> numbered;
     while (CPlaceObjectNode* child = children.Find(FormatString("%s%d", stem, numbered.size())))
         numbered.push_back(child);
@@ -22,12 +23,12 @@ std::vector<CPlaceObjectNode*> NumberedChildren(const PlaceChecks& place, int st
 
 } // namespace
 
-SpiderWeb::Spider::Spider(const CPlaceSpriteNode& sprite) : PieceBox(sprite), object(&sprite) {}
+SpiderWeb::Spider::Spider(const CPlaceObjectNode& node) : PieceBox(node), object(&node) {}
 
 SpiderWeb::SpiderWeb(const PlaceChecks& place, int stage)
 {
     for (CPlaceObjectNode* object : NumberedChildren(place, stage, "spiders", "spider"))
-        m_spiders.emplace_back(place.Sprite(*object));
+        m_spiders.emplace_back(*object);
 
     for (const CPlaceObjectNode* object : NumberedChildren(place, stage, "connections", "connection"))
     {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class CPlaceSpriteNode;
+class CPlaceObjectNode;
 class PlaceChecks;
 
 /// One stage of the spiders' game: spiders, and the straight threads between them.
@@ -13,9 +13,10 @@ class SpiderWeb
 public:
     struct Spider : PieceBox
     {
-        explicit Spider(const CPlaceSpriteNode& sprite);
+        explicit Spider(const CPlaceObjectNode& node);
 
-        const CPlaceSpriteNode* object;
+        /// Drawn only when it is a sprite.
+        const CPlaceObjectNode* object;
     };
 
     struct Thread

@@ -27,7 +27,7 @@ void CMiniGameSpiders::Start()
 {
     MiniGameBase::Start();
     const PlaceChecks place = Checked();
-    m_line = &place.Sprite("background", "line", kCrossingFrame + 1);
+    m_line = &place.Object("background", "line").AsSpriteObject();
     m_clip = place.Rect("background", "clip");
     for (int stage = 0; stage == 0 || m_placeFile->FindLayer(FormatString("stage%d", stage)); ++stage)
         m_stages.emplace_back(place, stage);
@@ -127,7 +127,10 @@ bool CMiniGameSpiders::MoveHeldSpider()
 
 void CMiniGameSpiders::Draw()
 {
-    DrawLayerInRect(m_placeFile->GetLayer("background"), m_clip);
+    {
+        CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
+        m_placeFile->DrawLayerObjects(list, m_placeFile->GetLayer("background"));
+    }
     {
         const bool fading = m_change == Change::FadeOut || m_change == Change::FadeIn;
         const ScopedDrawAlpha faded(GetGraphics(),
@@ -156,18 +159,21 @@ void CMiniGameSpiders::DrawWeb(bool held) const
         if ((m_drag.IsHolding(thread.first) || m_drag.IsHolding(thread.second)) == held)
             DrawThread(positionOf(thread.first), positionOf(thread.second), thread.crossing);
 
-    CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
     for (int index = 0; index < std::ssize(spiders); ++index)
     {
-        const CPlaceSpriteNode& object = *spiders[index].object;
-        if (m_drag.IsHolding(index) == held)
-            list.DrawCenteredRotatedAtSmooth(*object.GetDrawParams(), positionOf(index), object.GetTransform().angle);
+        const CPlaceSpriteNode* sprite = AsDrawableSprite(*spiders[index].object);
+        if (sprite && m_drag.IsHolding(index) == held)
+            list.DrawCenteredRotatedAtSmooth(*sprite->GetDrawParams(), positionOf(index), sprite->GetTransform().angle);
         list.Flush();
     }
 }
 
 void CMiniGameSpiders::DrawThread(CPoint from, CPoint to, bool crossing) const
 {
+    // A line without a picture, or without a frame for crossings, leaves those threads out.
+    if (!m_line->GetDrawParams())
+        return;
     const CVector2 span = (from - to).ToVector2();
     CDrawList list(GetGraphics());
     list.Draw(m_line->GetDrawParams()

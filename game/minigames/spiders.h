@@ -4,6 +4,8 @@
 #include "game/minigames/piece_drag.h"
 #include "game/minigames/spider_web.h"
 
+class CPlaceSpriteNode;
+
 /// Webs to untangle, one after another. One click takes a spider and a second one puts it down; a web is done when no
 /// two of its threads cross.
 class CMiniGameSpiders final : public MiniGameBase

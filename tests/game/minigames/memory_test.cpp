@@ -83,3 +83,11 @@ TEST_F(MemoryTest, FaultyContentIsRefused)
     ShortenLayer(setup.placeFile, "stroke_red", 4);
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("cord5_stroke_red"));
 }
+
+TEST_F(MemoryTest, AClipOfNoSizeStillPlays)
+{
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("clip").Size(0, 0); });
+    Open(setup);
+    SolveMemory(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}

@@ -12,6 +12,16 @@ const MiniGameSetup kSetup = {.className = "CMiniGamePairs", .placeFile = "place
 
 class PairsTest : public MiniGameTest
 {
+protected:
+    /// Clicks the two cards of the pair, and says how many pairs have been found.
+    int PickThePair()
+    {
+        const auto& pairs = player.Game<CMiniGamePairs>();
+        for (int index = 0; const auto& card : pairs.GetCards())
+            if (pairs.IsInPair(index++))
+                player.Click(card.position);
+        return pairs.GetFoundCount();
+    }
 };
 
 } // namespace
@@ -69,4 +79,27 @@ TEST_F(PairsTest, NamesTheLayerThatIsShort)
         EXPECT_THAT([&] { Open(kSetup); },
                     testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
     }
+}
+
+TEST_F(PairsTest, ACardIsPickedByItsOutlineAloneWhateverItsKind)
+{
+    const auto intact = package.files;
+    const struct
+    {
+        const char* card;
+        std::function<void(PlaceSDK::CPlaceObject&)> edit;
+        int found;
+    } cases[] = {
+        {"without an outline", [](PlaceSDK::CPlaceObject& card) { card.SetSpline(CSpline()); }, 0},
+        {"without a picture",
+         [](PlaceSDK::CPlaceObject& card) { static_cast<PlaceSDK::CPlaceSpriteObject&>(card).SetSprite(nullptr); }, 1},
+    };
+    for (const auto& [card, edit, found] : cases)
+    {
+        package.files = intact;
+        EditPlace(kSetup.placeFile, [&](Authoring::CPlaceWriter& place) { edit(place.Object("moth").Get()); });
+        Open(kSetup);
+        EXPECT_EQ(PickThePair(), found) << "A card " << card;
+    }
+    ExpectCloseAndSkipToWork();
 }

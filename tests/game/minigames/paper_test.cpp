@@ -73,3 +73,23 @@ TEST_F(PaperTest, NamesTheLayerThatIsShort)
                     testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
     }
 }
+
+TEST_F(PaperTest, APieceNeedsAnOutlineButNeitherAPictureNorALongOne)
+{
+    const auto intact = package.files;
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+        static_cast<PlaceSDK::CPlaceSpriteObject&>(place.Object("scrap1").Get()).SetSprite(nullptr);
+    });
+    Open(kSetup);
+    SolvePaper(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+
+    package.files = intact;
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("scrap2").Mask({{30, 30}}); });
+    Open(kSetup);
+    ExpectCloseAndSkipToWork();
+
+    package.files = intact;
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("scrap2").Mask(CSpline()); });
+    EXPECT_THAT([&] { Open(kSetup); }, ThrowsWith("'scrap2' has 0 outline points, needs 1"));
+}

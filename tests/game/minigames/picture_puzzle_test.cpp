@@ -93,11 +93,48 @@ TEST_F(PicturePuzzleTest, WithoutAMovablePieceOnlyCloseAndSkipEndIt)
 TEST_F(PicturePuzzleTest, NamesTheLayerThatIsShort)
 {
     const auto intact = package.files;
-    for (const char* layer : {"borders", "inventory", "rect"})
+    for (const char* layer : {"borders", "rect"})
     {
         package.files = intact;
         ShortenLayer(kSetup.placeFile, layer, 0);
         EXPECT_THAT([&] { Open(kSetup); },
                     testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
     }
+}
+
+TEST_F(PicturePuzzleTest, AnItemWithoutAPictureAlwaysGoesBack)
+{
+    Open(kSetup);
+    const CPoint ownArea = player.Game<CMiniGamePicturePuzzle>().GetPictures()[1].dropArea.TopLeft() + CPoint(40, 40);
+    // The finished pictures stay, for the closing scene, in a layer of another name.
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+        place.Layer("pictures").Get().SetName("finished");
+        place.Layer("pictures").Region("first").Box(0, 0, 200, 200).ControlPoint("place", {100, 100});
+    });
+    Open(kSetup);
+    AssemblePictures(player);
+    const auto& pictures = player.Game<CMiniGamePicturePuzzle>().GetPictures();
+    const CPicturePuzzlePiece& item = pictures[1].pieces.back();
+    ASSERT_TRUE(item.movable);
+    player.Drag(item.position, ownArea);
+    EXPECT_EQ(item.position, item.GetHome());
+    EXPECT_FALSE(player.Game().IsCompleted());
+}
+
+TEST_F(PicturePuzzleTest, WithoutItemsOnlyCloseAndSkipEndIt)
+{
+    ShortenLayer(kSetup.placeFile, "inventory", 0);
+    Open(kSetup);
+    AssemblePictures(player);
+    player.Wait(1);
+    EXPECT_FALSE(player.Game().IsCompleted());
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(PicturePuzzleTest, PlaysWithoutABackground)
+{
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) { place.Layer("bg").Get().SetName("unused"); });
+    Open(kSetup);
+    SolvePicturePuzzle(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
 }

@@ -50,6 +50,25 @@ TEST_F(PipesTest, RefusesAMapThatIsNoPuzzle)
     }
 }
 
+TEST_F(PipesTest, CellsOfNoSizeAreNoFaultButFieldsBeyondAnyScreenAre)
+{
+    for (const int size : {0, 1 << 29})
+    {
+        Authoring::CMapWriter map;
+        MapLayer& layer = map.AddLayer("pipemap", 4, 1, size, size);
+        for (int column = 0; const char* kind : {"start", "0", "0", "end"})
+            map.SetTile(layer, column++, 0, "spr/pipes.spr", kind);
+        game.Overlay().Write("map/minigame-pipes.map", map.ToBytes());
+        if (size == 0)
+        {
+            Open(kSetup);
+            ExpectCloseAndSkipToWork();
+        }
+        else
+            EXPECT_THAT([&] { Open(kSetup); }, ThrowsWith("reach too far"));
+    }
+}
+
 TEST_F(PipesTest, NamesTheLayerThatIsShort)
 {
     const auto intact = package.files;
@@ -60,6 +79,14 @@ TEST_F(PipesTest, NamesTheLayerThatIsShort)
         EXPECT_THAT([&] { Open(kSetup); },
                     testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
     }
+}
+
+TEST_F(PipesTest, AClipOfNoSizeStillPlays)
+{
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("clip").Size(0, 0); });
+    Open(kSetup);
+    SolvePipes(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
 }
 
 TEST(PipeField, NeverStartsSolvedAndCarriesWaterOnlyThroughJoints)

@@ -72,4 +72,20 @@ TEST_F(PuzzleTest, FaultyContentIsRefused)
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("Аккуратнее"));
     ShortenLayer(setup.placeFile, "objects_win", 9);
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'line10' in place layer 'objects_win'"));
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        static_cast<PlaceSDK::CPlaceSpriteObject&>(place.Object("line1").Get()).SetSprite(nullptr);
+    });
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("Incompatible region type in 'line1', SpriteObject requested"));
+}
+
+TEST_F(PuzzleTest, AClipOfNoSizeHidesTheBoardWhichStillPlays)
+{
+    Open(setup);
+    const CPoint line = Puzzle().GetOrigin() + CPoint(98, 278);
+    const auto shown = Look("puzzle-clipped").At(line.x, line.y);
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("clip").Size(0, 0); });
+    Open(setup);
+    EXPECT_NE(Look("puzzle-hidden").At(line.x, line.y), shown);
+    SolvePuzzle(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
 }

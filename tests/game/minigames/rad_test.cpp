@@ -57,10 +57,31 @@ TEST_F(RadTest, AWrongPairHidesAgainAndKeepsAThirdStoneShutMeanwhile)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
-TEST_F(RadTest, FaultyContentIsRefused)
+TEST_F(RadTest, TooFewOutlinesAreRefused)
 {
     ShortenLayer(setup.placeFile, "Stroke", 11);
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'Stroke'"));
+}
+
+TEST_F(RadTest, WithoutImagesTheStonesStayShutUntilCloseOrSkip)
+{
     ShortenLayer(setup.placeFile, "parts", 0);
-    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'parts'"));
+    Open(setup);
+    ClickStone(0);
+    ClickStone(1);
+    player.Wait(4);
+    EXPECT_FALSE(Puzzle().IsCompleted());
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(RadTest, ImagesWithoutPicturesAndAClipOfNoSizeStillPlay)
+{
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        for (PlaceSDK::CPlaceObject* image : place.Layer("parts").Get().GetObjects())
+            static_cast<PlaceSDK::CPlaceSpriteObject*>(image)->SetSprite(nullptr);
+        place.Object("clip").Size(0, 0);
+    });
+    Open(setup);
+    SolveRad(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
 }

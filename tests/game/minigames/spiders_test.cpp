@@ -69,3 +69,50 @@ TEST_F(SpidersTest, AFaultInALaterStageIsRefusedAtTheStart)
     shortenGroup(0, 2);
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("stage2 Minigame-spiders связь connection1"));
 }
+
+TEST_F(SpidersTest, AnEmptyGroupIsRefusedForWhatItLeavesOutAndAPointForWhatItIs)
+{
+    const auto intact = package.files;
+    for (const auto& [group, fault] : {std::pair(1, "Нет пересечений связей в стадии stage0"),
+                                       {0, "На стадии stage0 Minigame-spiders связь connection0"}})
+    {
+        package.files = intact;
+        EditPlace(setup.placeFile, [group](Authoring::CPlaceWriter& place) {
+            auto& object = *place.Layer("stage0").Get().GetObjects()[group];
+            const auto& children = static_cast<PlaceSDK::CPlaceGroupObject&>(object).GetChildren();
+            while (!children.empty())
+                children.back()->Detach();
+        });
+        EXPECT_THAT([&] { Open(setup); }, ThrowsWith(fault));
+    }
+
+    package.files = intact;
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        place.Object("connections").Get().Detach();
+        place.Layer("stage0").Point("connections", 0, 0);
+    });
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("Incompatible region type in 'connections', GroupObject requested"));
+}
+
+TEST_F(SpidersTest, SpidersWithoutPicturesAndALineOfOneFrameStillPlay)
+{
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        auto& line = static_cast<PlaceSDK::CPlaceSpriteObject&>(place.Object("line").Get());
+        line.SetSprite(static_cast<PlaceSDK::CPlaceSpriteObject&>(place.Object("spider0").Get()).GetSprite());
+        for (const auto& stage : place.GetDocument().GetLayers())
+            if (std::string_view(stage->GetName()).starts_with("stage"))
+                for (PlaceSDK::CPlaceObject* spider :
+                     static_cast<PlaceSDK::CPlaceGroupObject&>(*stage->GetObjects()[0]).GetChildren())
+                    static_cast<PlaceSDK::CPlaceSpriteObject*>(spider)->SetSprite(nullptr);
+    });
+    Open(setup);
+    SolveSpiders(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(SpidersTest, AClipOfNoSizeLeavesOnlyCloseAndSkip)
+{
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("clip").Size(0, 0); });
+    Open(setup);
+    ExpectCloseAndSkipToWork();
+}
