@@ -140,7 +140,6 @@ EOF
         [[ -n $game ]] && grep -qs "$ready" "$folder/DuskWeave.log" && break
         sleep 0.2
     done
-    echo "$game" >"$work/game.pid"
     waiting "the game's window"
     window=$(timeout 20 xdotool search --sync --pid "$game" 2>/dev/null | tail -1 || true)
     [[ -n $window ]] || echo "the game showed no window" >>"$work/faults"
@@ -238,11 +237,9 @@ EOF
     waiting "nothing: the round is over"
 }
 
-# Ends a round that overran its time: its process group, with the tracer and the game, then the game should it have
-# left the group.
+# Ends a round that overran its time: its process group holds the tracer and the game.
 end_hung_round() {
     kill -KILL -- "-$1" 2>/dev/null || true
-    [[ ! -s $work/game.pid ]] || kill -KILL "$(cat "$work/game.pid")" 2>/dev/null || true
     for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
 }
 
@@ -259,7 +256,9 @@ for round in $(seq "$kills"); do
     fi
     clicks=()
     if [[ $trigger != sign ]]; then
-        for _ in $(seq $((RANDOM % 6))); do clicks+=($((60 + RANDOM % 900)) $((150 + RANDOM % 450))); done
+        # Drawn outside the loop's command substitution, whose subshell would draw from a generator of its own.
+        count=$((RANDOM % 6))
+        for ((drawn = 0; drawn < count; drawn++)); do clicks+=($((60 + RANDOM % 900)) $((150 + RANDOM % 450))); done
     fi
     delay=
     if [[ $moment == timed ]]; then
@@ -272,7 +271,7 @@ for round in $(seq "$kills"); do
         esac
     fi
 
-    rm -f "$work/faults" "$work/game.pid" "$work/round-home"
+    rm -f "$work/faults" "$work/round-home"
     waiting "the round to begin"
     set -m
     play_round &
