@@ -27,8 +27,8 @@ public:
 
     virtual bool IsHardwareAccelerated() const { return true; }
     virtual bool IsSoftwareRenderer() const { return false; }
-    /// The longest side of a texture that the device makes, 0 before it is created. Whoever sizes a texture from
-    /// outside data refuses what exceeds it.
+    /// The longest side of a texture that the device is meant to make, 0 before it is created. Whoever sizes a
+    /// texture from outside data refuses what exceeds it.
     virtual int GetMaxTextureSide() const = 0;
 
     // Resources.

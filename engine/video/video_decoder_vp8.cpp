@@ -37,15 +37,26 @@ IvfFrameHeader ReadFrameHeader(CArchive& archive)
 /// A key frame starts with its tag, a start code and its size, 14 bits a side; other frames state none.
 constexpr uint32_t kKeyFrameHeaderSize = 10;
 
-std::optional<CPoint> KeyFrameSize(std::span<const uint8_t> start)
+/// The size that a key frame of `frameBytes` bytes states, if it could hold that picture: every macroblock of one
+/// codes its own modes, with probabilities that a key frame cannot change, in more than one bit.
+std::optional<CPoint> KeyFrameSize(std::span<const uint8_t> start, uint32_t frameBytes)
 {
     constexpr uint8_t kInterFrameBit = 0x01;
     constexpr std::array<uint8_t, 3> kStartCode = {0x9D, 0x01, 0x2A};
     constexpr int kSideMask = 0x3FFF;
+    constexpr int kMacroblockSide = 16;
+    constexpr uint64_t kBitsPerByte = 8;
     if (start.size() < kKeyFrameHeaderSize || (start[0] & kInterFrameBit) != 0 ||
         !std::equal(kStartCode.begin(), kStartCode.end(), start.begin() + 3))
         return std::nullopt;
-    return CPoint((start[6] | start[7] << 8) & kSideMask, (start[8] | start[9] << 8) & kSideMask);
+
+    const CPoint size((start[6] | start[7] << 8) & kSideMask, (start[8] | start[9] << 8) & kSideMask);
+    const auto macroblocks = [](int side) {
+        return static_cast<uint64_t>((side + kMacroblockSide - 1) / kMacroblockSide);
+    };
+    if (uint64_t{frameBytes} * kBitsPerByte < macroblocks(size.x) * macroblocks(size.y))
+        return std::nullopt;
+    return size;
 }
 
 void Require(bool condition, const char* failure)
@@ -110,7 +121,7 @@ void CVideoDecoderVP8::MeasureFrames()
         std::array<uint8_t, kKeyFrameHeaderSize> start{};
         const uint32_t peeked = std::min<uint32_t>(header.size, kKeyFrameHeaderSize);
         archive.ReadBytes(start.data(), peeked);
-        if (const std::optional<CPoint> picture = KeyFrameSize({start.data(), peeked}))
+        if (const std::optional<CPoint> picture = KeyFrameSize({start.data(), peeked}, header.size))
             m_largestPicture = {std::max(m_largestPicture.x, picture->x), std::max(m_largestPicture.y, picture->y)};
         m_stream->Skip(static_cast<int32_t>(header.size - peeked));
     }

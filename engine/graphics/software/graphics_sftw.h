@@ -13,7 +13,8 @@ namespace Engine::Graphics
 class CGraphics_SFTW final : public CGraphics
 {
 public:
-    /// Texels are kept in memory, four bytes each: a texture of this side takes 256 MiB already.
+    /// Its textures are bounded by memory alone, four bytes a texel; it is meant for none larger than this side,
+    /// which takes 256 MiB already.
     static constexpr int kMaxTextureSide = 8192;
 
     explicit CGraphics_SFTW(CGraphicsWindow& window);

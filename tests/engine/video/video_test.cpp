@@ -277,11 +277,13 @@ Bytes EmptyFilmOf(uint16_t width, uint16_t height)
     return file.CopyBytes();
 }
 
-/// The first frame, a key frame, then says that it is that large too.
-Bytes GreysStatedAs(uint16_t width, uint16_t height)
+/// The first frame, a key frame, then says that it is that large too, and carries `padding` more bytes.
+Bytes GreysStatedAs(uint16_t width, uint16_t height, size_t padding = 0)
 {
     constexpr size_t kHeaderSize = 12;
-    constexpr size_t kKeyFrameSize = 32 + 12 + 6;
+    constexpr size_t kFirstFrame = 32;
+    constexpr size_t kFrameHeaderSize = 12;
+    constexpr size_t kKeyFrameSize = kFirstFrame + kFrameHeaderSize + 6;
     Bytes file = EncodeGreys();
     for (const size_t at : {kHeaderSize, kKeyFrameSize})
     {
@@ -290,29 +292,39 @@ Bytes GreysStatedAs(uint16_t width, uint16_t height)
         file[at + 2] = height & 0xFF;
         file[at + 3] = height >> 8;
     }
+    const uint32_t size = file[kFirstFrame] | file[kFirstFrame + 1] << 8 | file[kFirstFrame + 2] << 16;
+    file.insert(file.begin() + kFirstFrame + kFrameHeaderSize + size, padding, 0);
+    const uint32_t padded = size + static_cast<uint32_t>(padding);
+    for (size_t byte = 0; byte < 4; ++byte)
+        file[kFirstFrame + byte] = static_cast<uint8_t>(padded >> (8 * byte));
     return file;
 }
 
 TEST(Video, RefusesAFilmThatAsksForMoreThanItsFramesOrTheDeviceBeforeTakingTheMemory)
 {
+    // A key frame codes each of its macroblocks in more than a bit; 12000 x 12000 has 562,500 of them.
+    constexpr size_t kEnoughFor12000 = 70'400;
     Bytes tallHeader = EncodeGreys();
     tallHeader[14] = 0x40;
     tallHeader[15] = 0x25;
     const std::pair<Bytes, const char*> cases[] = {
         {EmptyFilmOf(1024, 9536), "A film of 1024x9536 whose frames hold pictures of 0x0 at most"},
         {tallHeader, "A film of 48x9536 whose frames hold pictures of 48x32 at most"},
-        {GreysStatedAs(12000, 12000),
+        {GreysStatedAs(16383, 16383), "A film of 16383x16383 whose frames hold pictures of 0x0 at most"},
+        {GreysStatedAs(12000, 12000, kEnoughFor12000),
          "A film of 12000x12000 needs a texture of 16384x16384, larger than the 8192x8192"},
     };
     TestGraphics graphics({.gameWidth = 64, .gameHeight = 64}, nullptr, CreateGraphics_SFTW);
     for (const auto& [bytes, message] : cases)
     {
         SCOPED_TRACE(message);
-        CMemoryStream file(bytes);
-        CVideo video;
-        EXPECT_THAT([&] { video.Open(file, *graphics, nullptr, true); },
-                    testing::ThrowsMessage<CException>(testing::HasSubstr(message)));
-        video.Close();
+        EXPECT_THAT(
+            [&] {
+                CMemoryStream file(bytes);
+                CVideo video;
+                video.Open(file, *graphics, nullptr, true);
+            },
+            testing::ThrowsMessage<CException>(testing::HasSubstr(message)));
     }
 
     // A header no larger than its frames still plays, and a frame larger than the header is cut to it.
