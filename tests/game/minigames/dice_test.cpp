@@ -108,6 +108,18 @@ TEST_F(DiceTest, PlaysWithPiecesAndPortraitsOfOtherKindsAndAnEmptyClip)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+TEST_F(DiceTest, AnEmptyFieldOpensAndCanBeSkipped)
+{
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+        Authoring::PlainBuilder(*place.Layer("field").Get().GetObjects().front()).Box(200, 200, 0, 0);
+    });
+    Open(kSetup);
+    player.Click({200, 200});
+    Look("dice-no-field");
+    EXPECT_FALSE(player.Game<CMiniGameDice>().IsCompleted());
+    ExpectCloseAndSkipToWork();
+}
+
 TEST_F(DiceTest, ABoardMayBeManyCellsAcrossButNotEmpty)
 {
     Tune("place_chapter1_puzzle-dice_place_num_x", "150");
