@@ -12,7 +12,8 @@ using namespace Engine::Graphics;
 namespace
 {
 
-/// For counts of cells and their sizes alike.
+/// For counts of cells and their sizes alike: their products stay well inside an int, and a settling book falls
+/// a bounded way.
 constexpr int32_t kLargestMeasure = 4096;
 constexpr float kStandingTolerance = 0.0001f;
 constexpr uint32_t kHeldGlow = WithAlpha(kPackedWhite, 178);
@@ -20,7 +21,7 @@ constexpr uint32_t kHeldGlow = WithAlpha(kPackedWhite, 178);
 CPoint ReadSize(const PlaceChecks& place, const IPlaceNode& node, const char* widthName, const char* heightName)
 {
     const auto read = [&](const char* name) {
-        return place.InRange(name, node.GetProperties().GetInt(name), 1, kLargestMeasure);
+        return place.InRange(name, node.GetProperties().GetInt(name), -kLargestMeasure, kLargestMeasure);
     };
     return {read(widthName), read(heightName)};
 }
@@ -38,9 +39,12 @@ void CMiniGameBooks::Start()
     m_leftShelf = LoadShelf("left");
     m_rightShelf = LoadShelf("right");
     m_cellSize = ReadSize(Checked(), *m_placeFile, "cellsize", "cellsizey");
+    // Points are found on the shelves by dividing by the cell size.
+    Checked().Require(m_cellSize.x != 0, "'cellsize' is 0");
+    Checked().Require(m_cellSize.y != 0, "'cellsizey' is 0");
     while (CPlaceObjectNode* object = Checked().Layer("right").FindObject(FormatString("book%d", m_books.size())))
         m_books.push_back(LoadBook(*object));
-    m_clip = Checked().Rect("background", "clip", PlaceChecks::RectSize::NonEmpty);
+    m_clip = Checked().Rect("background", "clip");
     m_app.RunLoadingJob(false);
 }
 
@@ -55,7 +59,7 @@ CMiniGameBooks::Book CMiniGameBooks::LoadBook(CPlaceObjectNode& object) const
     const PlaceSDK::CTransformRecord& box = object.GetTransform();
     const CPoint standingSize = ReadSize(Checked(), object, "cellx", "celly");
     Book book;
-    book.object = &Checked().Sprite(object, PlaceChecks::kDrawable);
+    book.object = &Checked().Sprite(object, {.drawParams = true});
     book.angle = box.angle;
     book.lying = std::abs(box.angle) > kStandingTolerance;
     book.size = book.lying ? Swapped(standingSize) : standingSize;

@@ -18,7 +18,6 @@ namespace
 {
 
 constexpr std::string_view kTurningSound = "chapter1_location2_hourhand";
-constexpr int32_t kMostNotches = 3600;
 constexpr float kSelectedAlpha = 0.5f;
 
 float WrapAngle(float angle)
@@ -34,23 +33,26 @@ void CMiniGameClock::Start()
 {
     MiniGameBase::Start();
     m_center = Checked().ObjectAt("clock", 0).GetCenter();
-    m_notchCount = GetIntParam("num_hours", 1, kMostNotches);
+    m_notchCount = GetIntParam("num_hours");
+    // Notch angles divide by it.
+    Checked().Require(m_notchCount != 0, FormatString("'%s' is 0", MakeParamKey("num_hours")));
     for (CPlaceObjectNode& object : Checked().Layer("clock").GetObjects())
         m_hands.push_back(LoadHand(object, static_cast<int>(m_hands.size()) + 1));
-    m_backgroundClip = Checked().Rect("background", "clip", PlaceChecks::RectSize::NonEmpty);
-    m_handsClip = Checked().Rect("background", "bg", PlaceChecks::RectSize::NonEmpty);
+    m_backgroundClip = Checked().Rect("background", "clip");
+    m_handsClip = Checked().Rect("background", "bg");
     m_app.RunLoadingJob(false);
 }
 
 CMiniGameClock::Hand CMiniGameClock::LoadHand(CPlaceObjectNode& object, int number) const
 {
     Hand hand;
-    hand.answer = GetIntParam(FormatString("answer_%i", number), 0, m_notchCount - 1);
-    hand.notch = GetIntParam(FormatString("start_%i", number), 0, m_notchCount);
+    // An answer off the dial is never reached, and a start off it turns the hand round as many notches.
+    hand.answer = GetIntParam(FormatString("answer_%i", number));
+    hand.notch = GetIntParam(FormatString("start_%i", number));
     hand.angle = GetNotchAngle(hand.notch);
-    hand.object = &Checked().Sprite(object, PlaceChecks::kDrawable);
+    hand.object = &Checked().Sprite(object, {.drawParams = true});
+    // A hand without a mask cannot be taken hold of.
     hand.shape = HitShape(object);
-    Checked().Require(hand.shape.HasOutline(), FormatString("'%s' has no mask", object.GetName()));
 
     const float width = object.GetTransform().GetScaledWidth();
     hand.scale = width / static_cast<float>(std::max(hand.object->GetDrawParams()->GetFrameWidth(), 1));

@@ -32,12 +32,12 @@ void CMiniGameConstellation::Start()
     m_effects->SetFinishDelay(kEffectFinishDelay);
     m_strokeSegments = GetIntParam("render_segments", 1, kMostStrokeSegments);
     m_reach = GetFloatParam("min_dist");
-    Checked().Require(m_reach > 0, "'min_dist' must be above 0");
     m_workspaceSize = Checked().Object("Workspace", "workspacerect").GetBounds().Size();
 
+    // A flipped object has a negative height, which turns the stroke's edges over and is drawn as it is.
     const CPoint shape = Checked().ObjectAt("Shapes", 0).GetObject().GetScreenSize();
-    Checked().Require(shape.y > 0, "the first object of 'Shapes' has no height");
-    m_strokeAspect = static_cast<float>(shape.x / shape.y);
+    Checked().Require(shape.y != 0, "the first object of 'Shapes' has no height");
+    m_strokeAspect = static_cast<float>(int64_t{shape.x} / shape.y);
 
     LoadLineSprite();
     LoadFigures();
@@ -55,9 +55,8 @@ void CMiniGameConstellation::LoadFigures()
 {
     for (const CPlaceObjectNode& object : Checked().Layer("Stars", 1).GetObjects())
     {
-        CSpline outline = Checked().Curve(object, 2);
-        Checked().Require(!outline.IsClosed(), FormatString("the outline of '%s' must be open", object.GetName()));
-        m_figures.emplace_back(std::move(outline));
+        // A figure starts at its first star, so it needs one; a single star completes it at once.
+        m_figures.emplace_back(Checked().Curve(object, 1));
     }
     Checked().Layer("ShapesSpr", static_cast<int>(m_figures.size()));
     Checked().Layer("Border");

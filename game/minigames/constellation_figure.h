@@ -24,7 +24,11 @@ public:
     const Engine::CSpline& GetPath() const { return m_path; }
     int32_t GetReachedCount() const { return m_reachedCount; }
     /// Every star has been reached; and the glow that follows is over.
-    bool IsDone() const { return m_reachedCount == m_outline.GetPointCount(); }
+    /// The drawn path is never closed before it takes the outline's place, so a closed outline is never done.
+    bool IsDone() const
+    {
+        return m_reachedCount == m_outline.GetPointCount() && m_path.IsClosed() == m_outline.IsClosed();
+    }
     bool IsFinished() const { return m_finished; }
     float GetHighlight() const { return m_highlight.Get(); }
     float GetPathAlpha() const { return m_fadingOut ? GetHighlight() : 1; }

@@ -14,7 +14,8 @@ using namespace Engine::Graphics;
 namespace
 {
 
-constexpr int kMostCellsAcross = 100;
+/// The board's cells are allocated up front, so its size is capped, far above any board that can be played.
+constexpr int kMostCellsAcross = 1000;
 
 // Seconds.
 constexpr double kOpponentVanishDelay = 1.0;
@@ -48,21 +49,21 @@ void CMiniGameDice::Start()
 void CMiniGameDice::FindObjects()
 {
     const PlaceChecks place = Checked();
-    m_line = &place.Sprite("sprites", "line", PlaceChecks::kDrawable);
-    m_highlight = &place.Sprite("sprites", "white", PlaceChecks::kDrawable);
+    m_line = &place.Sprite("sprites", "line", {.drawParams = true});
+    m_highlight = &place.Sprite("sprites", "white", {.drawParams = true});
     m_field = place.ObjectAt("field", 0).GetPixelRect();
-    place.Require(!m_field.IsEmpty(), "the first object of layer 'field' is empty");
-    m_clip = place.Rect("bg", "clip", PlaceChecks::RectSize::NonEmpty);
+    m_clip = place.Rect("bg", "clip");
 
+    // A piece template of another kind, or one without pictures, leaves its side's pieces undrawn.
     Contender& player = Get(Side::Player);
-    player.piece = &place.SpriteAt("sprites", 0, PlaceChecks::kDrawable);
-    player.portrait = &place.Sprite("sprites", "housewife", PlaceChecks::kDrawable);
+    player.piece = &place.ObjectAt("sprites", 0);
+    player.portrait = &place.Object("sprites", "housewife");
     player.scoreBox = &place.ObjectAt("dlg", 2);
     player.popup = &place.Object("dlg", "PlayerText");
 
     Contender& opponent = Get(Side::Opponent);
-    opponent.piece = &place.SpriteAt("sprites", 1, PlaceChecks::kDrawable);
-    opponent.portrait = &place.Sprite("sprites", "opponent", PlaceChecks::kDrawable);
+    opponent.piece = &place.ObjectAt("sprites", 1);
+    opponent.portrait = &place.Object("sprites", "opponent");
     opponent.scoreBox = &place.ObjectAt("dlg", 1);
     opponent.popup = &place.Object("dlg", "AIText");
 }
@@ -325,6 +326,13 @@ void CMiniGameDice::DrawScores()
                     {0, 0}, {1, 1}, TextFlag::Center | TextFlag::VCenter, DrawFlag::Smooth);
 }
 
+const CPlaceSpriteNode* CMiniGameDice::DrawablePiece(CPlaceObjectNode& piece)
+{
+    if (piece.GetPixelRect().IsEmpty() || !piece.IsSprite() || !piece.AsSpriteObject().GetDrawParams())
+        return nullptr;
+    return &piece.AsSpriteObject();
+}
+
 void CMiniGameDice::DrawPieces()
 {
     CGraphics& graphics = GetGraphics();
@@ -335,9 +343,9 @@ void CMiniGameDice::DrawPieces()
     CDrawList list(graphics);
     for (int index = 0; const CDiceCell& cell : m_cells)
     {
-        if (cell.shown && !Get(*cell.shown).piece->GetPixelRect().IsEmpty())
-            list.Draw(PieceAt(*Get(*cell.shown).piece, GetCellCenter(index).ToVector2())
-                          .Colored(PackedWhiteWithAlpha(cell.alpha.Get())));
+        if (const CPlaceSpriteNode* piece = cell.shown ? DrawablePiece(*Get(*cell.shown).piece) : nullptr)
+            list.Draw(
+                PieceAt(*piece, GetCellCenter(index).ToVector2()).Colored(PackedWhiteWithAlpha(cell.alpha.Get())));
         ++index;
     }
     list.Flush();

@@ -44,7 +44,8 @@ private:
 
     struct Contender
     {
-        CPlaceSpriteNode* piece = nullptr;
+        /// The template of its pieces.
+        CPlaceObjectNode* piece = nullptr;
         CPlaceObjectNode* portrait = nullptr;
         CPlaceObjectNode* scoreBox = nullptr;
         /// Where its gains pop up.
@@ -81,6 +82,8 @@ private:
     void Spawn(std::string_view effect, Engine::CVector2 at);
 
     void DrawScores();
+    /// Null when the template has nothing to draw: it is not a sprite, has no pictures or an empty rectangle.
+    static const CPlaceSpriteNode* DrawablePiece(CPlaceObjectNode& piece);
     void DrawPieces();
     void DrawLine(Engine::CPoint from, Engine::CPoint to) const;
     void DrawPortraitsAndCursor();

@@ -36,7 +36,7 @@ float ElasticOut(float t)
 
 } // namespace
 
-CDifferencesPart::CDifferencesPart(const CPlaceSpriteNode& object)
+CDifferencesPart::CDifferencesPart(CPlaceObjectNode& object)
     : m_object(&object), m_shape(object), m_center(object.GetCenter())
 {
 }
@@ -64,9 +64,10 @@ void CDifferencesPart::Update(const CRefPointer<CTimeNode>& timeline)
 
 void CDifferencesPart::Draw(const CRect& clip) const
 {
-    if (m_gone || m_shape.GetRect().IsEmpty())
+    // A difference of another kind, or without pictures, is found where it lies but not drawn.
+    if (m_gone || m_shape.GetRect().IsEmpty() || !m_object->IsSprite() || !m_object->AsSpriteObject().GetDrawParams())
         return;
-    const CDrawParams& sprite = *m_object->GetDrawParams();
+    const CDrawParams& sprite = *m_object->AsSpriteObject().GetDrawParams();
     CDrawList list = MakeClippedList(sprite.GetGraphics(), clip);
     list.DrawCenteredScaledAtFColoredSmooth(sprite, m_center, {m_scale, m_scale}, PackedWhiteWithAlpha(m_alpha));
     list.Flush();
@@ -79,9 +80,9 @@ void CMiniGameDifferences::Start()
     m_pictureRect = place.ObjectAt("MirrorsRects", 0).GetBounds();
     m_mirrorRect = place.ObjectAt("MirrorsRects", 1).GetBounds();
     for (CPlaceObjectNode& object : place.Layer("objects").GetObjects())
-        m_parts.emplace_back(place.Sprite(object, PlaceChecks::kDrawable));
+        m_parts.emplace_back(object);
     m_mirrorCursor = &place.ObjectAt("Cursor", 0);
-    m_backgroundClip = place.Rect("bg", "clip", PlaceChecks::RectSize::NonEmpty);
+    m_backgroundClip = place.Rect("bg", "clip");
     m_partsClip = place.ObjectAt("bg", 0).GetPixelRect();
     place.Layer("particles");
 

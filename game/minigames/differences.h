@@ -9,9 +9,9 @@ class CPlaceSpriteNode;
 class CDifferencesPart
 {
 public:
-    explicit CDifferencesPart(const CPlaceSpriteNode& object);
+    explicit CDifferencesPart(CPlaceObjectNode& object);
 
-    const CPlaceSpriteNode& GetObject() const { return *m_object; }
+    const CPlaceObjectNode& GetObject() const { return *m_object; }
     bool IsFoundAt(Engine::CPoint point) const { return !m_found && m_shape.Contains(point); }
     void SetFound() { m_found = true; }
 
@@ -19,7 +19,7 @@ public:
     void Draw(const Engine::CRect& clip) const;
 
 private:
-    const CPlaceSpriteNode* m_object;
+    CPlaceObjectNode* m_object;
     HitShape m_shape;
     Engine::CVector2 m_center;
     float m_alpha = 1;

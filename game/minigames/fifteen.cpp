@@ -55,7 +55,7 @@ void CMiniGameFifteen::LoadCells()
     for (CPlaceObjectNode& object : objects)
     {
         homes[m_cells.size()] = object.HasProperty("find");
-        m_cells.push_back({&place.Sprite(object, PlaceChecks::kDrawable), object.GetCenter()});
+        m_cells.push_back({&object, object.GetCenter()});
     }
     m_order = FifteenOrder(homes);
 }
@@ -63,9 +63,8 @@ void CMiniGameFifteen::LoadCells()
 void CMiniGameFifteen::LoadCircles()
 {
     const PlaceChecks place = Checked();
-    for (CPlaceObjectNode& object : place.Layer("circles", 1).GetObjects())
-        m_parts.emplace_back(place.Sprite(object, PlaceChecks::kDrawable),
-                             GetFloatParam("circle_part_placement_range"));
+    for (CPlaceObjectNode& object : place.Layer("circles").GetObjects())
+        m_parts.emplace_back(object, GetFloatParam("circle_part_placement_range"));
     for (size_t inner = 1; inner < m_parts.size(); ++inner)
         m_parts[inner - 1].SetRingWidth(
             std::abs(m_parts[inner - 1].GetOuterRadius() - m_parts[inner].GetOuterRadius()));
@@ -243,9 +242,12 @@ void CMiniGameFifteen::Draw()
     DrawClippedLayer("bg");
 
     Graphics::CDrawList list(GetGraphics());
+    // A cell of another kind, or without pictures, slides unseen.
     for (int index = 0; const CFifteenCell& cell : m_cells)
-        if (!m_order.HasHome(index++) || m_phase == Phase::Sliding)
-            list.DrawCenteredAtFColoredSmooth(*cell.object->GetDrawParams(), cell.center, kPackedWhite);
+        if ((!m_order.HasHome(index++) || m_phase == Phase::Sliding) && cell.object->IsSprite() &&
+            cell.object->AsSpriteObject().GetDrawParams())
+            list.DrawCenteredAtFColoredSmooth(*cell.object->AsSpriteObject().GetDrawParams(), cell.center,
+                                              kPackedWhite);
     list.Flush(false);
     if (m_phase == Phase::Sliding)
         return;

@@ -30,7 +30,7 @@ private:
 
     struct CFifteenCell
     {
-        CPlaceSpriteNode* object;
+        CPlaceObjectNode* object;
         Engine::CVector2 center;
 
         bool Contains(Engine::CVector2 point) const;

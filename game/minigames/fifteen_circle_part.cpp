@@ -24,7 +24,7 @@ float ScaleAt(float grown)
 
 } // namespace
 
-CFifteenCirclePart::CFifteenCirclePart(CPlaceSpriteNode& object, float placementRange)
+CFifteenCirclePart::CFifteenCirclePart(CPlaceObjectNode& object, float placementRange)
     : m_object(&object), m_placementRange(placementRange), m_center(object.GetCenter()),
       m_fixed(!ReadSwitch(object, "Rotate")), m_moves(ReadSwitch(object, "Move") || !m_fixed)
 {
@@ -114,7 +114,10 @@ void CFifteenCirclePart::Withdraw(float shrunk, float slide)
 
 void CFifteenCirclePart::Draw(Graphics::CDrawList& list) const
 {
-    const Graphics::CDrawParams& sprite = *m_object->GetDrawParams();
+    // A ring of another kind, or without pictures, turns and locks unseen.
+    if (!m_object->IsSprite() || !m_object->AsSpriteObject().GetDrawParams())
+        return;
+    const Graphics::CDrawParams& sprite = *m_object->AsSpriteObject().GetDrawParams();
     list.Draw(
         sprite.At(m_center.x + m_slide, m_center.y).Centered().Rotated(m_angle).Scaled(m_scale, m_scale).Smooth());
     list.Flush();

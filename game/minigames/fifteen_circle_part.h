@@ -10,7 +10,7 @@ public:
     /// The scale of a ring that lies on the cells. It doubles as the ring comes up.
     static constexpr float kSmallScale = 0.515f;
 
-    CFifteenCirclePart(CPlaceSpriteNode& object, float placementRange);
+    CFifteenCirclePart(CPlaceObjectNode& object, float placementRange);
 
     float GetAngle() const { return m_angle; }
     Engine::CVector2 GetCenter() const { return m_center; }
@@ -40,7 +40,7 @@ public:
 private:
     bool IsLinkedWith(const CFifteenCirclePart* part) const;
 
-    CPlaceSpriteNode* m_object;
+    CPlaceObjectNode* m_object;
     float m_placementRange;
     Engine::CVector2 m_center;
     float m_ringWidth = 0;

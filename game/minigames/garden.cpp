@@ -25,8 +25,7 @@ void CMiniGameGarden::Start()
     const CRectF panel = Checked().Object("panel", "panel2").GetBounds();
     m_grounds.panelPoint = {panel.left, panel.Center().y};
     Checked().Layer("panel_icons");
-    Checked().Layer("bg");
-    m_workspace = Checked().Rect("workspace", "rect", PlaceChecks::RectSize::NonEmpty);
+    m_workspace = Checked().Rect("workspace", "rect");
     ShuffleOrder();
     LoadFlightPath();
     m_app.RunLoadingJob(false);
@@ -36,27 +35,34 @@ void CMiniGameGarden::LoadItems()
 {
     const PlaceChecks place = Checked();
     int group = 0;
-    for (const CPlaceObjectNode& kind : place.Layer("parts", 1).GetObjects())
+    // A group without items has nothing to collect and is passed over.
+    for (const CPlaceObjectNode& kind : place.Layer("parts").GetObjects())
     {
-        for (CPlaceObjectNode& object : place.Children(kind, 1))
+        for (CPlaceObjectNode& object : place.Children(kind))
         {
-            m_items.push_back(std::make_unique<CGardenObject>(place.Sprite(object, PlaceChecks::kDrawable), group));
+            m_items.push_back(std::make_unique<CGardenObject>(object, group));
             m_grounds.perches.push_back(object.GetCenter());
         }
         ++group;
     }
     for (const CPlaceObjectNode& kind : place.Layer("butterfly").GetObjects())
     {
-        for (CPlaceObjectNode& object : place.Children(kind, 1))
-            m_items.push_back(
-                std::make_unique<CGardenButterfly>(place.Sprite(object, PlaceChecks::kDrawable), group, m_grounds));
+        for (CPlaceObjectNode& object : place.Children(kind))
+        {
+            // A butterfly flies to one of the parts.
+            place.Require(!m_grounds.perches.empty(), "butterflies need an item in layer 'parts' to fly to");
+            m_items.push_back(std::make_unique<CGardenButterfly>(object, group, m_grounds));
+        }
         ++group;
     }
+    // The panel always shows one item.
+    place.Require(!m_items.empty(), "layers 'parts' and 'butterfly' hold no item");
 }
 
 void CMiniGameGarden::LoadFlightPath()
 {
-    m_grounds.flightPath = Checked().Curve(Checked().Object("splines", "flypath"), 2);
+    // The path is scaled to reach the panel by the distance between its ends.
+    m_grounds.flightPath = Checked().Curve(Checked().Object("splines", "flypath"), 1);
     const auto& points = m_grounds.flightPath.GetPoints();
     Checked().Require(points.front().position != points.back().position, "'flypath' ends where it starts");
 }
@@ -135,14 +141,16 @@ void CMiniGameGarden::OnObjectArrived(int group)
 
 void CMiniGameGarden::Draw()
 {
-    m_placeFile->DrawLayer(m_placeFile->GetLayer("bg"));
+    if (CPlaceLayerNode* background = m_placeFile->FindLayer("bg"))
+        m_placeFile->DrawLayer(*background);
     DrawPanel();
     for (const auto& item : m_items)
     {
-        if (item->IsDone())
+        const CPlaceSpriteNode* picture = item->FindPicture();
+        if (item->IsDone() || !picture)
             continue;
         CDrawList list = MakeClippedList(GetGraphics(), AsGardenButterfly(*item) ? m_workspace : CRect());
-        list.Draw(PieceAt(item->GetObject(), item->GetPosition()).Rotated(item->GetRotation()));
+        list.Draw(PieceAt(*picture, item->GetPosition()).Rotated(item->GetRotation()));
         list.Flush();
     }
 }
@@ -150,7 +158,9 @@ void CMiniGameGarden::Draw()
 void CMiniGameGarden::DrawPanel() const
 {
     CDrawList list(GetGraphics());
-    list.Draw(PieceAt(m_wanted->GetObject(), m_grounds.panelPoint));
+    const CPlaceSpriteNode* picture = m_wanted->FindPicture();
+    if (picture)
+        list.Draw(PieceAt(*picture, m_grounds.panelPoint));
     list.Flush();
     const int left = CountLeft(GetWantedGroup());
     if (left == 0)
@@ -160,7 +170,7 @@ void CMiniGameGarden::DrawPanel() const
     const CString count = FormatString(" %d", left);
     CTextObject text(list);
     text.SetFont(m_fontSmall);
-    const auto pictureWidth = static_cast<float>(m_wanted->GetObject().GetDrawParams()->GetFrameWidth());
+    const auto pictureWidth = static_cast<float>(picture ? picture->GetDrawParams()->GetFrameWidth() : 0);
     const float shift = pictureWidth / 2 + text.MeasureText(count.AsView(), 0).x;
     text.Layout(count.AsView(), m_grounds.panelPoint + CVector2(shift, 0), {0, 0}, {1, 1}, kCentered);
     list.Flush();

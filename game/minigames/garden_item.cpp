@@ -23,10 +23,17 @@ size_t DrawGardenIndex(size_t count)
     return count > 1 ? CRandom::Instance().Next() % count : 0;
 }
 
-CGardenObject::CGardenObject(const CPlaceSpriteNode& object, int group)
+CGardenObject::CGardenObject(CPlaceObjectNode& object, int group)
     : m_object(object), m_group(group), m_shape(object), m_bounds(object.GetBounds()), m_position(object.GetCenter()),
       m_previousPosition(m_position)
 {
+}
+
+const CPlaceSpriteNode* CGardenObject::FindPicture() const
+{
+    if (m_bounds.IsEmpty() || !m_object.IsSprite() || !m_object.AsSpriteObject().GetDrawParams())
+        return nullptr;
+    return &m_object.AsSpriteObject();
 }
 
 bool CGardenObject::HitTest(CVector2 point) const
@@ -67,7 +74,7 @@ void CGardenObject::Update(const GardenGrounds& grounds)
     }
 }
 
-CGardenButterfly::CGardenButterfly(const CPlaceSpriteNode& object, int group, const GardenGrounds& grounds)
+CGardenButterfly::CGardenButterfly(CPlaceObjectNode& object, int group, const GardenGrounds& grounds)
     : CGardenObject(object, group)
 {
     PickNextTarget(grounds);

@@ -23,10 +23,12 @@ struct GardenGrounds
 class CGardenObject
 {
 public:
-    CGardenObject(const CPlaceSpriteNode& object, int group);
+    CGardenObject(CPlaceObjectNode& object, int group);
     virtual ~CGardenObject() = default;
 
-    const CPlaceSpriteNode& GetObject() const { return m_object; }
+    CPlaceObjectNode& GetObject() const { return m_object; }
+    /// Null for an item of another kind than a sprite, or one without pictures, which is not drawn.
+    const CPlaceSpriteNode* FindPicture() const;
     int GetGroup() const { return m_group; }
     Engine::CVector2 GetPosition() const { return m_position; }
     float GetRotation() const { return m_rotation; }
@@ -46,7 +48,7 @@ protected:
     float m_rotation = 0;
 
 private:
-    const CPlaceSpriteNode& m_object;
+    CPlaceObjectNode& m_object;
     int m_group;
     HitShape m_shape;
     Engine::CRectF m_bounds;
@@ -63,7 +65,7 @@ private:
 class CGardenButterfly final : public CGardenObject
 {
 public:
-    CGardenButterfly(const CPlaceSpriteNode& object, int group, const GardenGrounds& grounds);
+    CGardenButterfly(CPlaceObjectNode& object, int group, const GardenGrounds& grounds);
 
     /// Sends it off to another perch at once.
     void Scare(const GardenGrounds& grounds);

@@ -30,8 +30,9 @@ void CMiniGameHole::Start()
 {
     MiniGameBase::Start();
     const PlaceChecks place = Checked();
-    for (CPlaceObjectNode& object : place.Layer("Items", 1).GetObjects())
-        m_items.emplace_back(object.IsSprite() ? place.Sprite(object, PlaceChecks::kDrawable) : object);
+    // An empty hole has no key to find, and can only be closed or skipped.
+    for (CPlaceObjectNode& object : place.Layer("Items").GetObjects())
+        m_items.emplace_back(object);
     m_dragRect = place.ObjectAt("Rect", 0).GetPixelRect();
     m_background = &place.Layer("bg");
     m_clip = place.Object("bg", "clip").GetPixelRect();
@@ -136,7 +137,7 @@ void CMiniGameHole::Draw()
     Graphics::CDrawList list(GetGraphics());
     list.sortByTexture = false;
     for (const CHoleItem& item : m_items)
-        if (item.object->IsSprite())
+        if (item.object->IsSprite() && item.object->AsSpriteObject().GetDrawParams())
             list.DrawAtSmooth(*item.object->AsSpriteObject().GetDrawParams(), item.position);
     list.Flush();
 

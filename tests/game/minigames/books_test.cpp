@@ -81,6 +81,26 @@ TEST_F(BooksTest, ACellWithoutWidthIsRefused)
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'cellsize' is 0"));
 }
 
+TEST_F(BooksTest, PlaysEmptyOrFlatShelvesAndBooksAndAnEmptyClip)
+{
+    const auto intact = package.files;
+    const std::function<void(Authoring::CPlaceWriter&)> edits[] = {
+        [](Authoring::CPlaceWriter& place) { place.Object("start_rect").Property("celly", 0); },
+        [](Authoring::CPlaceWriter& place) { place.Object("book0").Property("cellx", -1); },
+        [](Authoring::CPlaceWriter& place) { place.Object("clip").Box(0, 0, 0, 0); },
+    };
+    for (const auto& edit : edits)
+    {
+        package.files = intact;
+        EditPlace(setup.placeFile, edit);
+        Open(setup);
+        player.Click({500, 440});
+        player.Click({490, 440});
+        Look("books-odd");
+        ExpectCloseAndSkipToWork();
+    }
+}
+
 TEST_F(BooksTest, NamesTheLayerThatIsShort)
 {
     const auto intact = package.files;

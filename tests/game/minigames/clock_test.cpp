@@ -80,6 +80,30 @@ TEST_F(ClockTest, NeedsNoParticleFile)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+TEST_F(ClockTest, PlaysHandsOffTheDialOrWithoutMasksAndEmptyClips)
+{
+    Tune("place_chapter1_puzzle-clock_place_start_1", "20");
+    Tune("place_chapter1_puzzle-clock_place_answer_1", "15");
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        place.Layer("clock").Get().GetObjects()[2]->GetSpline()->GetPoints().clear();
+        place.Object("clip").Box(0, 0, 0, 0);
+        place.Object("bg").Box(0, 0, 0, 0);
+    });
+    Open(setup);
+    Look("clock-odd");
+    const CPoint center(440, 278);
+    const auto at = [&](float angle) { return center + CPoint::FromVector2(CVector2(0, -180).Rotated(angle)); };
+    // Twenty notches of twelve is eight, and the answer off the dial never locks the hand.
+    player.Drag(at(4.19f), at(1.6f));
+    EXPECT_EQ(Puzzle().GetNotch(0), 3);
+    player.Drag(at(1.57f), at(4.19f));
+    EXPECT_EQ(Puzzle().GetNotch(0), 8);
+    player.Drag(at(5.24f), at(0));
+    EXPECT_EQ(Puzzle().GetNotch(2), 10);
+    EXPECT_FALSE(Puzzle().IsCompleted());
+    ExpectCloseAndSkipToWork();
+}
+
 TEST_F(ClockTest, FaultyContentIsRefused)
 {
     ShortenLayer(setup.placeFile, "glim", 2);

@@ -11,6 +11,20 @@ namespace
 class ConstellationTest : public MiniGameTest
 {
 protected:
+    /// The outline of the first figure.
+    void EditFirstOutline(const std::function<void(CSpline&)>& edit)
+    {
+        EditPlace(setup.placeFile, [&](Authoring::CPlaceWriter& place) {
+            edit(*place.Layer("Stars").Get().GetObjects().front()->GetSpline());
+        });
+    }
+    void ScaleFirstShape(float x, float y)
+    {
+        EditPlace(setup.placeFile, [&](Authoring::CPlaceWriter& place) {
+            Authoring::PlainBuilder(*place.Layer("Shapes").Get().GetObjects().front()).Scale(x, y);
+        });
+    }
+
     CMiniGameConstellation& Puzzle() const { return player.Game<CMiniGameConstellation>(); }
 
     MiniGameSetup setup{.className = "CMiniGameConstellation",
@@ -78,4 +92,48 @@ TEST_F(ConstellationTest, FaultyContentIsRefused)
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'ShapesSpr' has 2 objects, needs 3"));
     Tune("place_chapter4_puzzle-constellation_place_render_segments", "2048");
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("must be from 1 to 2047"));
+}
+
+TEST_F(ConstellationTest, AOneStarFigureIsDoneAtOnce)
+{
+    EditFirstOutline([](CSpline& outline) { outline.GetPoints().resize(1); });
+    Open(setup);
+    EXPECT_TRUE(Puzzle().GetFigure().IsDone());
+    player.WaitUntil([&] { return Puzzle().GetFigureIndex() == 1; });
+    SolveConstellation(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(ConstellationTest, AFlippedShapeIsPlayedAndOnlyAFlatOneRefused)
+{
+    ScaleFirstShape(1, -1);
+    Open(setup);
+    player.tick = MiniGamePlayer::kLongTick;
+    SolveConstellation(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+
+    ScaleFirstShape(1, 0);
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("the first object of 'Shapes' has no height"));
+}
+
+TEST_F(ConstellationTest, AClosedOutlineIsTracedButNeverDone)
+{
+    EditFirstOutline([](CSpline& outline) { outline.SetClosed(true); });
+    Open(setup);
+    const CSpline outline = player.Place().GetLayer("Stars").GetObjects()[0].GetWorldSpline();
+    for (int32_t star = 1; star < outline.GetPointCount(); ++star)
+        player.Click(CPoint::FromVector2(outline.GetPoint(star).position.XY()));
+    EXPECT_EQ(Puzzle().GetFigure().GetReachedCount(), outline.GetPointCount());
+    player.Wait(5);
+    EXPECT_FALSE(Puzzle().GetFigure().IsDone());
+    EXPECT_EQ(Puzzle().GetFigureIndex(), 0);
+}
+
+TEST_F(ConstellationTest, ANonPositiveReachOpensAndReachesNothing)
+{
+    Tune("place_chapter4_puzzle-constellation_place_min_dist", "0.0");
+    Open(setup);
+    player.Wait(1);
+    EXPECT_EQ(Puzzle().GetFigure().GetReachedCount(), 0);
+    ExpectCloseAndSkipToWork();
 }

@@ -17,6 +17,24 @@ class DiceTest : public MiniGameTest
 {
 };
 
+/// Puts a spline object, which has a size but no pictures, in the place of the layer's object at `index`.
+void ReplaceWithSpline(Authoring::CPlaceWriter& place, std::string_view layer, int index)
+{
+    PlaceSDK::CPlaceObject& old = *place.Layer(layer).Get().GetObjects()[index];
+    PlaceSDK::CPlaceObject& point =
+        place.Layer("spare").Spline(old.GetName(), Authoring::MakePolyline({{100, 100}, {160, 140}}, false)).Get();
+    old.Detach();
+    place.Layer(layer).Get().AddObject(point, index);
+}
+
+int IndexOf(Authoring::CPlaceWriter& place, std::string_view layer, std::string_view name)
+{
+    const auto& objects = place.Layer(layer).Get().GetObjects();
+    return static_cast<int>(
+        std::ranges::find_if(objects, [&](const PlaceSDK::CPlaceObject* object) { return object->GetName() == name; }) -
+        objects.begin());
+}
+
 } // namespace
 
 TEST_F(DiceTest, IsWonWithShortAndLongTicks)
@@ -74,6 +92,44 @@ TEST_F(DiceTest, ABoardTooSmallForAPieceIsWonOnceItIsShown)
     Look("dice-empty");
     EXPECT_EQ(player.Game<CMiniGameDice>().GetBoard().CountPieces(DiceBoard::Side::Opponent), 0);
     EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(DiceTest, PlaysWithPiecesAndPortraitsOfOtherKindsAndAnEmptyClip)
+{
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+        ReplaceWithSpline(place, "sprites", 0);
+        ReplaceWithSpline(place, "sprites", IndexOf(place, "sprites", "housewife"));
+        ReplaceWithSpline(place, "sprites", IndexOf(place, "sprites", "opponent"));
+        place.Object("clip").Box(0, 0, 0, 0);
+    });
+    Open(kSetup);
+    Look("dice-other-kinds");
+    SolveDice(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(DiceTest, AnEmptyFieldOpensAndCanBeSkipped)
+{
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+        Authoring::PlainBuilder(*place.Layer("field").Get().GetObjects().front()).Box(200, 200, 0, 0);
+    });
+    Open(kSetup);
+    player.Click({200, 200});
+    Look("dice-no-field");
+    EXPECT_FALSE(player.Game<CMiniGameDice>().IsCompleted());
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(DiceTest, ABoardMayBeManyCellsAcrossButNotEmpty)
+{
+    Tune("place_chapter1_puzzle-dice_place_num_x", "150");
+    Tune("place_chapter1_puzzle-dice_place_num_y", "1");
+    Open(kSetup);
+    EXPECT_EQ(player.Game<CMiniGameDice>().GetBoard().GetColumns(), 150);
+    ExpectCloseAndSkipToWork();
+
+    Tune("place_chapter1_puzzle-dice_place_num_x", "0");
+    EXPECT_THAT([&] { Open(kSetup); }, ThrowsWith("must be from 1 to 1000"));
 }
 
 TEST_F(DiceTest, RefusesAShortLayer)

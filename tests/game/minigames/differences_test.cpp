@@ -75,6 +75,33 @@ TEST_F(DifferencesTest, ABoardWithoutDifferencesIsWonOnceItIsShown)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+TEST_F(DifferencesTest, ADifferenceOfAnotherKindIsFoundUndrawnAndTheClipMayBeEmpty)
+{
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        PlaceSDK::CPlaceObject& owl = place.Object("owl").Get();
+        const CRectF box = owl.GetTransform().GetBounds();
+        const float left = box.left, top = box.top, right = box.right, bottom = box.bottom;
+        PlaceSDK::CPlaceObject& outline =
+            place.Layer("spare")
+                .Spline("owl",
+                        Authoring::MakePolyline({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, true))
+                .Get();
+        const auto& objects = owl.GetOwnerLayer()->GetObjects();
+        const int index = static_cast<int>(std::ranges::find(objects, &owl) - objects.begin());
+        PlaceSDK::CPlaceLayer& layer = *owl.GetOwnerLayer();
+        owl.Detach();
+        layer.AddObject(outline, index);
+        place.Object("clip").Box(0, 0, 0, 0);
+    });
+    Open(setup);
+    player.Click(player.CenterOf("objects", "owl"));
+    game.Draw();
+    EXPECT_EQ(Puzzle().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText(), "1 of 8");
+    Look("differences-odd");
+    SolveDifferences(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
 TEST_F(DifferencesTest, AMissingMirrorIsRefused)
 {
     ShortenLayer(setup.placeFile, "MirrorsRects", 1);

@@ -15,6 +15,21 @@ class FifteenTest : public MiniGameTest
 {
 };
 
+/// Puts a spline object over the same box, which has no pictures, in the place of the layer's object at `index`.
+void ReplaceWithOutline(Authoring::CPlaceWriter& place, std::string_view layer, size_t index)
+{
+    PlaceSDK::CPlaceObject& old = *place.Layer(layer).Get().GetObjects().at(index);
+    const CRectF box = old.GetTransform().GetBounds();
+    PlaceSDK::CPlaceObject& outline =
+        place.Layer("spare")
+            .Spline(old.GetName(),
+                    Authoring::MakePolyline(
+                        {box.TopLeft(), {box.right, box.top}, box.BottomRight(), {box.left, box.bottom}}, true))
+            .Get();
+    old.Detach();
+    place.Layer(layer).Get().AddObject(outline, static_cast<int>(index));
+}
+
 } // namespace
 
 TEST_F(FifteenTest, IsWonWithShortAndLongTicks)
@@ -71,6 +86,29 @@ TEST_F(FifteenTest, RingsThatCannotTurnLeaveOnlyCloseAndSkip)
         return ring.IsFixed() && ring.GetAngle() == 0;
     }));
     EXPECT_FALSE(fifteen.IsCompleted());
+    ExpectCloseAndSkipToWork();
+}
+
+TEST_F(FifteenTest, PlaysCellsAndRingsOfOtherKindsAndNoRingsAtAll)
+{
+    const auto intact = package.files;
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+        ReplaceWithOutline(place, "cells", 0);
+        ReplaceWithOutline(place, "circles", place.Layer("circles").Get().GetObjects().size() - 1);
+    });
+    Open(kSetup);
+    SlideFifteenCellsHome(player);
+    player.Wait(2);
+    Look("fifteen-unseen");
+    EXPECT_FALSE(player.Game<CMiniGameFifteen>().IsCompleted());
+    ExpectCloseAndSkipToWork();
+
+    package.files = intact;
+    ShortenLayer(kSetup.placeFile, "circles", 0);
+    Open(kSetup);
+    SlideFifteenCellsHome(player);
+    player.Wait(2);
+    EXPECT_FALSE(player.Game<CMiniGameFifteen>().IsCompleted());
     ExpectCloseAndSkipToWork();
 }
 

@@ -112,8 +112,31 @@ TEST_F(GardenTest, AButterflyWithAnOutlineIsCaughtWhereItHasFlown)
     EXPECT_TRUE(butterfly.IsCollected());
 }
 
-TEST_F(GardenTest, AGardenWithoutPartsIsRefused)
+TEST_F(GardenTest, PlaysItemsOfOtherKindsAnEmptyGroupAnEmptyWorkspaceAndNoBackground)
+{
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        place.Layer("bg").Get().SetName("unused");
+        place.Object("rect").Box(0, 0, 0, 0);
+        place.Layer("parts").Group("nothing");
+        auto& group = static_cast<PlaceSDK::CPlaceGroupObject&>(*place.Layer("parts").Get().GetObjects().front());
+        PlaceSDK::CPlaceObject& item = *group.GetChildren().front();
+        const CRectF box = item.GetTransform().GetBounds();
+        Authoring::GroupBuilder(group).Spline(
+            item.GetName(),
+            Authoring::MakePolyline({box.TopLeft(), {box.right, box.top}, box.BottomRight(), {box.left, box.bottom}},
+                                    true));
+        item.Detach();
+    });
+    Open(setup);
+    Look("garden-odd");
+    SolveGarden(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(GardenTest, RefusesButterfliesWithoutPartsAndAGardenWithoutItems)
 {
     ShortenLayer(setup.placeFile, "parts", 0);
-    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'parts' has 0 objects"));
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("butterflies need an item in layer 'parts' to fly to"));
+    ShortenLayer(setup.placeFile, "butterfly", 0);
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("layers 'parts' and 'butterfly' hold no item"));
 }

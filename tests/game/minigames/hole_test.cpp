@@ -71,10 +71,29 @@ TEST_F(HoleTest, TheKeyBurstsAndClosesTheGameWithoutACaption)
     EXPECT_TRUE(player.Game().GetCaptionText().IsEmpty());
 }
 
+TEST_F(HoleTest, PlaysAnEmptyHoleAndThingsWithoutPictures)
+{
+    const auto intact = package.files;
+    EditPlace(kSetup.placeFile,
+              [](Authoring::CPlaceWriter& place) { place.Layer("Items").Region("blank").Box(300, 200, 80, 80); });
+    Open(kSetup);
+    Look("hole-blank");
+    player.Drag({340, 240}, {360, 260});
+    EXPECT_FALSE(player.Game<CMiniGameHole>().IsCompleted());
+    SolveHole(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+
+    package.files = intact;
+    ShortenLayer(kSetup.placeFile, "Items", 0);
+    Open(kSetup);
+    player.Click({340, 240});
+    ExpectCloseAndSkipToWork();
+}
+
 TEST_F(HoleTest, NamesTheLayerThatIsShort)
 {
     const auto intact = package.files;
-    for (const char* layer : {"Items", "Rect", "bg"})
+    for (const char* layer : {"Rect", "bg"})
     {
         package.files = intact;
         ShortenLayer(kSetup.placeFile, layer, 0);
