@@ -47,6 +47,7 @@ void CSkipDlg::PinButton(int32_t id, CPoint topRight)
 
 bool CIntroMenuDlg::IsButtonHovered() const
 {
+    // Asked now, not kept from the frame's update, which runs before the controls take this tick's moves.
     const CBaseControl* const hovered = GetManager().GetHover();
     return hovered && std::ranges::any_of(kIntroButtons, [&](int32_t id) { return FindChildByID(id) == hovered; });
 }

@@ -133,7 +133,8 @@ TEST_F(ScreensTest, TheIntroMovesOnByClicksAndButtonsAndByItself)
 
 TEST_F(ScreensTest, APressInTheFrameThatMovesTheMouseOntoNextOrOffItCountsOnce)
 {
-    // The controls take the move before the intro looks at the buttons: the press goes by where the mouse is now.
+    // The intro asks the controls where the mouse is now. A hover kept from the last frame would be a tick old: a press
+    // that moves onto Next would move on twice, by the scene and by the button, and one that moves off it not at all.
     StartIntro({"subscenename='main'", "subscenename='main'", "subscenename='main'", "subscenename='main'"});
     game.Run(2);
     const CRect next = game.FindControl(CIntroMenuDlg::kNext)->GetScreenRect();
