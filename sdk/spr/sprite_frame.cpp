@@ -160,10 +160,16 @@ void CSpriteFrame::SerializeSource(CArchive& archive, const CSprSpriteSet& set, 
 
 void CSpriteFrame::ClaimSource(const CSpritePart& part)
 {
-    CheckCoordinates(-kCoordinateLimit, {part.x, part.y});
-    CheckCoordinates(0, {part.left, part.top, part.right, part.bottom});
-    CheckCoordinates(0, {part.Width(), part.Height()});
-    part.image->NoteUsedArea(RegionRight(part), RegionBottom(part));
+    CheckCoordinates(-kCoordinateLimit, {part.x, part.y, part.left, part.top, part.right, part.bottom});
+    // A part of no width or no height shows no texel, wherever it lies.
+    if (part.Width() == 0 || part.Height() == 0)
+        return;
+    // The texels between the edges must lie in the image, whichever way round the edges are stored: a part stored
+    // flipped (right below left, bottom below top) still shows them.
+    const int right = RegionRight(part);
+    const int bottom = RegionBottom(part);
+    CheckCoordinates(0, {part.left, part.top, right, bottom});
+    part.image->NoteUsedArea(std::max(part.left, right), std::max(part.top, bottom));
 }
 
 } // namespace SprSDK

@@ -10,7 +10,9 @@ using namespace Engine;
 using namespace Engine::Graphics;
 using namespace SprSDK;
 using namespace Testing;
+using testing::Each;
 using testing::ElementsAre;
+using testing::FloatEq;
 
 constexpr uint32_t kTenAsFloat = 0x41200000;
 constexpr uint32_t kOneAsFloat = 0x3F800000;
@@ -49,7 +51,11 @@ struct CurrentFile
     uint32_t alphaBits = 5;
     uint32_t spriteChunk = 0x1202;
     uint32_t imageIndex = 0;
-    uint32_t right = 2;
+    /// A turned part: it covers the columns from left to left + bottom - top, the rows from top to top + right - left.
+    int32_t top = 0;
+    int32_t left = 0;
+    int32_t bottom = 3;
+    int32_t right = 2;
     uint32_t meshIndex = 0;
     Bytes mask;
 
@@ -59,7 +65,9 @@ struct CurrentFile
         file.Add(Text("wide")).Words({64, 128, 12, 9, 60, 70, 4, 1, 3 | 101 << 16, 7, 2, 1, 6, 3});
         file.Words({1, profileId, kPageSize, static_cast<uint32_t>(mask.size()), alphaBits});
         file.Words({0x1100, 0x1001, 0, 1, spriteChunk, 0x102, 0}).Add(Text("new")).Words({kTenAsFloat, 0, 0, 1, 5, 1});
-        file.Words({0xCCCC, 5, 0, 3, 3, 1, imageIndex, 0, 0, 3, right, 1, 0, 2, 0});
+        file.Words({0xCCCC, 5, 0, 3, 3, 1, imageIndex});
+        file.Words({static_cast<uint32_t>(top), static_cast<uint32_t>(left), static_cast<uint32_t>(bottom),
+                    static_cast<uint32_t>(right), 1, 0, 2, 0});
         file.Words({0, 1, kTenAsFloat, 0, kOneAsFloat, 0, 3, 0, 0, meshIndex});
         return file.Add(kPage).Add(mask);
     }
@@ -135,11 +143,40 @@ TEST(SpriteFile, BrokenFilesAreRefusedWithTheirReason)
         {CurrentFile{.spriteChunk = 5}.Build(), "Sprite Loading ERROR!"},
         {CurrentFile{.imageIndex = 1}.Build(), "Invalid image index"},
         {CurrentFile{.right = 3}.Build(), "outside image"},
+        {CurrentFile{.left = -1}.Build(), "Invalid rectangle"},
+        {CurrentFile{.top = 2, .left = 4, .bottom = -1, .right = 2}.Build(), "outside image"},
+        {CurrentFile{.top = 2, .left = 2, .bottom = -1, .right = 0}.Build(), "Invalid rectangle"},
         {CurrentFile{.meshIndex = 1}.Build(), "Invalid mesh index"},
         {CurrentFile{.mask = {1, 2, 3}}.Build(), "BitmapIO.Load Error"},
     };
     for (const auto& [file, message] : cases)
         EXPECT_THAT([&file = file] { LoadedSet set(file); }, ThrowsWith(message));
+}
+
+TEST(SpriteFile, PartsStoredFlippedOrEmptyLoad)
+{
+    struct Case
+    {
+        CurrentFile file;
+        UVRect uv;
+    };
+    // The page is 3 x 2.
+    const Case cases[] = {
+        {{.top = 2, .left = 3, .bottom = -1, .right = 1}, {1, 1, 0, 0}},
+        {{.top = 0, .left = -50, .bottom = 3, .right = -50}, {-50.0f / 3, 0, -47.0f / 3, 0}},
+        {{.top = 7, .left = 9, .bottom = 7, .right = 2}, {3, 3.5f, 3, 0}},
+    };
+    for (const auto& [file, uv] : cases)
+    {
+        const LoadedSet set(file.Build());
+        const CSpritePart& part = set.FindSprite("new")->frames.at(0).parts.at(0);
+        EXPECT_EQ(part.Width(), file.right - file.left);
+        EXPECT_EQ(part.Height(), file.bottom - file.top);
+        const UVRect loaded = part.GetUVRect();
+        EXPECT_THAT(std::vector({loaded.left, loaded.top, loaded.right, loaded.bottom}),
+                    ElementsAre(FloatEq(uv.left), FloatEq(uv.top), FloatEq(uv.right), FloatEq(uv.bottom)));
+        EXPECT_THAT(PixelsOf(set.Render("new")), Each(0)) << "a flipped or empty part copies nothing";
+    }
 }
 
 TEST(SpriteFile, SurvivesDamage)
