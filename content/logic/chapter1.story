@@ -21,7 +21,7 @@ on window_time: say "Three clocks in the window, and all three say a quarter pas
 otherwise window_time: say "Three clocks in the window, all at seven. Mr Pell sets them by the tower."
 test supper: dial inactive
 click cat: fire supper
-on supper: say "A quarter past at last. He is sitting by the shop door, waiting to be fed."
+on supper: say "A quarter past at last. He is waiting, very politely, for his supper."
 otherwise supper: say "He was promised supper at a quarter past."
 
 enter street once:
