@@ -12,7 +12,17 @@ location 1 street "The Row" ambient=breeze
 coin coin
 object tower_door "Locked. Mr Pell says that a tower is no place for apprentices."
 object dial "Seven o’clock, as it has been since the canvas was stretched."
-object cat "He was promised supper at a quarter past."
+object shop_window cat
+
+# The window and the cat go by the tower, which leaves seven once its hands are set.
+test window_time: dial inactive
+click shop_window: fire window_time
+on window_time: say "Three clocks in the window, and all three say a quarter past nine."
+otherwise window_time: say "Three clocks in the window, all at seven. Mr Pell sets them by the tower."
+test supper: dial inactive
+click cat: fire supper
+on supper: say "A quarter past at last. He is waiting, very politely, for his supper."
+otherwise supper: say "He was promised supper at a quarter past."
 
 enter street once:
     wait 0.6
@@ -49,7 +59,7 @@ test pell_both: board inactive, box inactive
 test pell_key: board inactive
 test pell_wheel: box inactive
 click pell: fire pell_chimes
-on pell_chimes: clockmaker "Listen to her strike! Now bring me that pink string, and I shall have my supper."
+on pell_chimes: clockmaker "Listen to her strike! Show me that pink string before you take it home. Then, supper."
 otherwise pell_chimes: fire pell_both
 on pell_both: clockmaker "Wheel, oil and a winding, and there is the key to the tower. Up you go."
 otherwise pell_both: fire pell_key
@@ -70,7 +80,7 @@ won strongbox: disable box, show box_solved, take wheel
 
 use thread on pell:
     sound fanfare, jot thread4
-    clockmaker "A quarter past nine! Good heavens, my soup will be stone cold."
+    clockmaker "So that is what stopped her. Keep it safe, miss. A quarter past nine! My soup will be stone cold."
     wren "That is four. Thank you, Mr Pell."
     clockmaker "A lady in violet came through before you, in a great hurry. She asked the way to the sea."
     wait 0.5, end
@@ -84,6 +94,9 @@ object pivot "Dry as a biscuit. It needs oil."
 object socket "A square socket, for winding."
 object tangle "The rose thread is wound round the drum. Only the clock can pay it out."
 object face inactive
+object rope "A coil of rope. Mr Pell is not the climbing kind."
+object hammer "A small hammer. A clock this old wants coaxing, not knocking."
+object owl "An owl has made the loft its own. It does not care what time it is."
 all ready
 
 use wheel on axle: sound clink, show great_wheel, fire ready
