@@ -16,6 +16,7 @@ coin coin
 coin high_coin
 object door "Locked. Somebody behind it is humming through her teeth."
 object owl "He has read everything here, and did not think much of it."
+object lantern inactive "No oil and no wick. The light Odile wants is nearer her own desk."
 
 enter stacks once:
     wren "Odile? Are you in there?"
@@ -34,7 +35,10 @@ click atlas: go atlas
 scene 1 lost_property back=stacks
 search belongings from=trolley:
     feather1 feather2 feather3, spectacles, teacup, magnifier, mouse, ring, apple, knight "Chess knight", snail, envelope
-won belongings: take matches
+won belongings: take matches, enable lantern
+# The lantern only sends the matches on: it is no task, and hints never point at it.
+use matches on lantern again keep CountThisQuest=false DisableHint=true:
+    say "There is nothing in it to catch. These matches want a wick."
 
 
 close-up 3 atlas of=stacks
@@ -43,7 +47,13 @@ object skip Class=CQuestSkipButtonObject
 object drawer "A drawer under the shelf. It has no handle and no keyhole."
 item skull3 "Skull"
 
-enter atlas once: say "Volumes of the atlas are missing. With all five here, I can sort them, I to V."
+# The shelf says how it sorts on every later visit, until the volumes run in their order.
+first atlas_visit
+test atlas_unsorted: atlas_done hidden
+enter atlas: fire atlas_visit
+on atlas_visit: say "Volumes of the atlas are missing. With all five here, I can sort them, I to V."
+otherwise atlas_visit: fire atlas_unsorted
+on atlas_unsorted: say "A click lifts a volume, pale while I hold it. A click on the lit one swaps them."
 click skip: skip volumes
 won volumes:
     sound slide, hide skip drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
@@ -61,7 +71,26 @@ object tome niche inactive
 object tangle "It is straining for the window, and the night beyond. It needs something to be wound on."
 object window_glass "Three panes of coloured glass: a green square, a blue pentagon and a red triangle."
 
-click restorer: odile "Light the candle, and look in the big book. Then the old fellows in the niche will show you my chest. Quickly, my arms are going."
+# What Odile says follows what is left to do.
+test odile_wound: tangle hidden
+test odile_spool: chest.bobbin found
+test odile_chest: chest_open visible
+test odile_niche: open_niche visible
+test odile_book: tome_moths hidden
+test odile_light: flame visible
+click restorer: fire odile_wound
+on odile_wound: odile "There it is, wound up and quiet at last. Now put the spool in my hands, quickly."
+otherwise odile_wound: fire odile_spool
+on odile_spool: odile "My spool! Wind the thread onto it, there’s a dear, and gently. It frays if you look at it."
+otherwise odile_spool: fire odile_chest
+on odile_chest: odile "You have the chest open? Then my spool is in it. Bring it here, before my arms give out."
+otherwise odile_chest: fire odile_niche
+on odile_niche: odile "There is my chest. The keys want the colours of the window, as everything in this house does."
+otherwise odile_niche: fire odile_book
+on odile_book: odile "Good. Now the old fellows in the niche will show you my chest. Quickly, my arms are going."
+otherwise odile_book: fire odile_light
+on odile_light: odile "That is better. Now look in the big book. Then the old fellows in the niche will show you my chest."
+otherwise odile_light: odile "Light the candle, and look in the big book. Then the old fellows in the niche will show you my chest. Quickly, my arms are going."
 use matches on candle: sound whoosh, show flame skull2, hide gloom fade=1.2, enable tome niche, begin skulls
 click niche: go ossuary
 click chest: go chest
@@ -70,7 +99,9 @@ minigame moths CMiniGamePairs chapter6/puzzle-pairs HintTextLocaleID=text:HINT_P
 click tome: play moths
 won moths: disable tome, hide tome_moths, take book_4, say "The moths scatter. They had been sleeping on the fourth volume of the Night Atlas."
 
-use bobbin on tangle: sound ratchet, hide tangle fade=1.5, wait 1.5, sound shimmer, show thread
+use bobbin on tangle:
+    sound ratchet, hide tangle fade=1.5, wait 1.5, sound shimmer, show thread
+    say "The violet thread winds onto the spool, calm at last. It goes into Odile’s hands."
 use thread on restorer:
     sound fanfare, jot thread6
     odile "Six! And not one of them frayed. I could not have done it more neatly myself."
@@ -98,7 +129,7 @@ lock keys CQuestLogicObjectChapter6SymbolLock
 item bobbin "Empty spool"
 object skip Class=CQuestSkipButtonObject
 
-enter chest once: note chapter6_chest, say "Turn each key until its symbol takes its colour in the window."
+enter chest once: note chapter6_chest, say "Turn each key until its symbol takes its colour in the window. I noted them."
 click skip: skip keys
 won keys:
     sound unlock, hide skip lid, show open_lid bobbin reading.chest_open

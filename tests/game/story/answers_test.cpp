@@ -1,6 +1,10 @@
+#include "engine/controls/base_control.h"
 #include "game/chapter/block_handlers.h"
+#include "game/chapter/chapter_hud.h"
+#include "game/chapter/chapter_view.h"
 #include "game/chapter/character_dialog.h"
 #include "game/chapter/part_game.h"
+#include "game/objects/quest_object.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
@@ -12,6 +16,8 @@
 #include "tests/support/walkthrough/walkthrough.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 using namespace Testing;
 using testing::HasSubstr;
@@ -91,6 +97,42 @@ TEST_F(AnswersTest, TheLampLetsItsThreadGoOnlyOnceItIsLit)
         moments.emplace_back(moment);
     });
     EXPECT_THAT(moments, testing::IsSupersetOf({"aimed", "lamp"}));
+}
+
+TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)
+{
+    Start(6);
+    std::map<std::string, std::string> answers;
+    PlayChapter6(player, [&](std::string_view moment) {
+        if (moment == "reading" || moment == "niche" || moment == "wound")
+            answers[std::string(moment)] = Answer("restorer");
+    });
+    EXPECT_THAT(answers["reading"], HasSubstr("Now look in the big book"));
+    EXPECT_THAT(answers["niche"], HasSubstr("There is my chest"));
+    EXPECT_THAT(answers["wound"], HasSubstr("put the spool in my hands"));
+}
+
+TEST_F(AnswersTest, TheLanternLeadsIntoTheSearchThenSendsTheMatchesOn)
+{
+    Start(6);
+    moves.Listen("arrival");
+    const auto line = [&] {
+        return std::string(player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str());
+    };
+    // Until the trolley is searched, the lantern is only a part of it.
+    const Engine::CVector2 lantern = player.Object("lantern").GetBounds().Center();
+    player.ClickAt(Engine::CPoint::FromVector2(player.Chapter().GetView().GetLocation().ToScreen(lantern)));
+    player.Settle();
+    EXPECT_EQ(player.Location(), "lost_property");
+    player.ReadOn();
+    moves.Back();
+
+    moves.Search("trolley", "matches");
+    player.Click("lantern");
+    EXPECT_THAT(line(), HasSubstr("nearer her own desk"));
+    player.Use("matches", "lantern");
+    EXPECT_THAT(line(), HasSubstr("want a wick"));
+    EXPECT_TRUE(player.Carries("matches"));
 }
 
 } // namespace

@@ -106,6 +106,7 @@ void PlayChapter6(Player& player, const Pause& pause)
     OpenTheChest(player, moves);
     moves.Use("bobbin", "tangle");
     moves.Take("thread");
+    moves.PauseAt("wound");
     moves.Use("thread", "restorer");
     moves.Listen("farewell");
     moves.AwaitEnd();
