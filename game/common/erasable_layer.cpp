@@ -3,7 +3,6 @@
 #include "engine/core/exception.h"
 #include "engine/graphics/anim_sprite.h"
 #include "engine/graphics/graphics.h"
-#include "engine/graphics/render_target.h"
 #include "game/common/game_services.h"
 #include "game/common/screen_drawing.h"
 #include "particles/glim_file.h"
@@ -73,11 +72,6 @@ void CErasableLayer::CheckMaskSize(CPoint size) const
     if (size != dirtSize)
         throw CException("Texture size of %s (%d, %d) <> %s (%d, %d) ", m_background.GetSpriteName(), size.x, size.y,
                          m_dirt.GetSpriteName(), dirtSize.x, dirtSize.y);
-
-    const CRenderTarget& target = m_app.GetScreenTarget();
-    if (size.x > target.GetWidth() || size.y > target.GetHeight())
-        throw CException("Texture size of %s (%d, %d) exceeds (%d, %d)", m_dirt.GetSpriteName(), size.x, size.y,
-                         target.GetWidth(), target.GetHeight());
 }
 
 void CErasableLayer::BuildMask()

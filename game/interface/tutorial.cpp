@@ -18,12 +18,12 @@ void SerializeFixedCount(Engine::CArchive& archive, size_t count)
         throw Engine::CException("The saved tutorial does not match the tutorial document");
 }
 
-/// The count itself stands for the end.
-void SerializeIndex(Engine::CArchive& archive, int32_t& index, size_t count)
+/// The count itself stands for the end, and so does any index past it.
+void SerializeIndex(Engine::CArchive& archive, int32_t& index)
 {
     auto stored = index;
     archive.Serialize(stored);
-    if (stored < 0 || std::cmp_greater(stored, count))
+    if (stored < 0)
         throw Engine::CException(Engine::FormatString("Invalid index %d in the saved tutorial", stored));
     index = stored;
 }
@@ -34,7 +34,7 @@ void TutorialPart::Serialize(Engine::CArchive& archive)
     SerializeFixedCount(archive, steps.size());
     for (TutorialStep& step : steps)
         step.Serialize(archive);
-    SerializeIndex(archive, currentStep, steps.size());
+    SerializeIndex(archive, currentStep);
     archive.Serialize(finished);
     if (archive.IsReading() && currentStep < std::ssize(steps))
         steps[currentStep].ReleaseCoinsWindowWait();
@@ -228,6 +228,6 @@ void Tutorial::Serialize(Engine::CArchive& archive)
     SerializeFixedCount(archive, m_parts.size());
     for (TutorialPart& part : m_parts)
         part.Serialize(archive);
-    SerializeIndex(archive, m_currentPart, m_parts.size());
+    SerializeIndex(archive, m_currentPart);
     archive.Serialize(m_finished);
 }

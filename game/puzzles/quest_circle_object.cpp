@@ -30,6 +30,8 @@ constexpr float kZeroAngleReach = 0.05f;
 
 float IntoOneTurn(float angle)
 {
+    // Far from the turn a step of one turn is lost in the float's rounding.
+    angle = std::fmod(angle, kTwoPi);
     while (angle < 0)
         angle += kTwoPi;
     while (angle > kTwoPi)

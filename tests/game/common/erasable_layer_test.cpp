@@ -111,7 +111,13 @@ TEST_F(ErasableLayerTest, DirtOfAnotherSizeIsRefused)
     EXPECT_THAT([&] { Make({.dirtWidth = 51}); }, ThrowsWith("Texture size of picture (50, 50) <> dirt (51, 50) "));
 }
 
-TEST_F(ErasableLayerTest, OversizedDirtIsRefused)
+TEST_F(ErasableLayerTest, DirtWiderThanTheScreenTargetStillErases)
 {
-    EXPECT_THAT([&] { Make({.pictureWidth = 1025, .dirtWidth = 1025}); }, ThrowsWith("exceeds (1024, 1024)"));
+    CErasableLayer& door = Make({.pictureWidth = 1100, .dirtWidth = 1100});
+    EXPECT_TRUE(SameColor(Render().At(150, 150), kRed));
+    for (const float x : {101.0f, 150.0f, 1050.0f})
+        door.EraseAt(x, 150, 0);
+    EXPECT_GT(door.GetProgress(), 0);
+    EXPECT_FALSE(door.IsComplete());
+    Render();
 }

@@ -6,6 +6,8 @@
 #include "tests/support/damage.h"
 #include "tests/support/matchers.h"
 
+#include <cstring>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -181,5 +183,19 @@ TEST_F(TutorialTest, SavingDuringAFadeOutResumesAtTheNextStepWithoutItsWait)
     });
     Tutorial other = Load("<step/>");
     EXPECT_THAT([&] { Restore(other, saved); }, ThrowsWith("does not match"));
+}
+
+TEST_F(TutorialTest, ASaveWithAPartPastTheLastLoadsAsAFinishedTutorial)
+{
+    Tutorial played = Load("<step text_id='A'/>");
+    std::vector<uint8_t> saved = Save(played);
+    // The current part's index stands just before the last byte.
+    constexpr int32_t kPastTheLast = 4;
+    std::memcpy(saved.data() + saved.size() - 5, &kPastTheLast, sizeof kPastTheLast);
+    Tutorial resumed = Load("<step text_id='A'/>");
+    Restore(resumed, saved);
+    Run(resumed, 0.5);
+    EXPECT_FALSE(resumed.IsActive());
+    EXPECT_TRUE(resumed.IsClickAllowed("lamp"));
 }
 } // namespace

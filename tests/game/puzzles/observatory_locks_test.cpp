@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 using namespace Testing;
@@ -210,6 +211,28 @@ TEST_P(CircleContentTest, ADialWithoutAnswersTurnsFromAnyHourAndStaysInPlay)
     SetDial(player, 5);
     EXPECT_TRUE(dial.enabled);
     EXPECT_EQ(dial.GetProgress(), 0);
+}
+
+TEST_P(CircleContentTest, ADialLoadedFarPastItsLastHourCanBeLetGo)
+{
+    Start();
+    player.Wait(6);
+    auto& dial = dynamic_cast<CQuestCircleObject&>(player.Object("dial"));
+    Engine::CMemoryStream written;
+    {
+        Engine::CArchive archive(written, Engine::CArchive::Mode::Write);
+        dial.Serialize(archive);
+    }
+    std::vector<uint8_t> record = written.CopyBytes();
+    // The hour comes before the progress and the matched byte, at the end of the record.
+    constexpr int32_t kFarHour = 1 << 30;
+    std::memcpy(record.data() + record.size() - 9, &kFarHour, sizeof kFarHour);
+    Engine::CMemoryStream stream(record);
+    Engine::CArchive archive(stream, Engine::CArchive::Mode::Read);
+    dial.Serialize(archive);
+    ASSERT_GT(dial.GetPlaceObject().GetTransform().angle, 1e6f) << "The record was not read as written";
+    SetDial(player, 2); // Letting go must come back, wherever the dial was left.
+    EXPECT_TRUE(dial.enabled);
 }
 
 // Eight hours as the dial is drawn, and more than any dial of the game has.
