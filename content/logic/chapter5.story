@@ -25,8 +25,20 @@ enter jetty once:
 click bram: fire advice
 on advice:
     keeper "One prism flew into the signal lamps. The other rolled behind my pictures. My compass is in the shed, under everything."
-otherwise advice:
-    keeper "Oil, prisms, bearing, match. It’s a lighthouse, lass, not a riddle."
+otherwise advice: fire bram_lit
+# After his first answer, Bram speaks of what the lamp still lacks.
+test bram_lit: beam visible
+test bram_match: gallery.wick active
+test bram_oil: pumps.pump active
+test bram_prisms: gallery.lens active
+on bram_lit: keeper "She’s burning again! Now give me that blue thread, lass, before it finds another wick."
+otherwise bram_lit: fire bram_match
+on bram_match: keeper "Oil, prisms and bearing, all in. She only wants a match now."
+otherwise bram_match: fire bram_oil
+on bram_oil: keeper "Nothing up there turns without oil. Get the pump going first; it’s under my room."
+otherwise bram_oil: fire bram_prisms
+on bram_prisms: keeper "She has her oil. Now the lens wants its two prisms back."
+otherwise bram_prisms: keeper "Oil and prisms, good. Now turn her to Tilly’s bearing. It’s a lighthouse, lass, not a riddle."
 click door: go quarters
 
 minigame tune CMiniGameMemory chapter5/puzzle-memory HintTextLocaleID=text:HINT_PUZZLE_MEMORY menu=chapter5/menu-memory
@@ -68,6 +80,7 @@ won pictures:
     say "The pictures are whole again, and a prism drops out from behind them."
 use key on hatch: sound unlock, show pump_way, open pumps, begin pressure
 click pump_way: go pumps
+click bearing: say "A note in Tilly’s hand: “Turn the lamp north-east.” The lamp’s ring takes it."
 
 
 close-up 5 chart of=quarters
@@ -78,16 +91,18 @@ object skip Class=CQuestSkipButtonObject
 enter chart once: begin course, say "Tilly’s course home goes on this chart, square by square."
 use compass on mount:
     sound clink, show set_compass quarters.chart_compass skip, allow course, note help_compass1
-    say "Tilly has written her route in the margin. I have copied it into my notebook."
+    say "Tilly’s route is on the back of the chart. I have copied it into my notebook."
 click skip: skip course
 won course:
     sound slide, hide skip, disable chart_table, show key bearing, go quarters
-    say "That is her course. And a key was lying under the chart all along."
+    say "That is her course. A key and a scroll were lying under the chart all along."
 
 
 location 3 pumps "Pump Room" back=quarters ambient=clockwork
 coin coin
 object tank "Enough oil for a thousand nights, if only one of them would begin."
+object hammer "Bram’s hammer. It has mended everything here twice; I’ll leave it be."
+object flywheel "This cog carries the pump’s work up the tower, once the pump is going."
 
 click pump: go levers
 
@@ -105,7 +120,8 @@ object plate3 "Each notch up on this lever raises the air by four."
 object plate4 "Each notch up on this lever lowers the air by three."
 object skip Class=CQuestSkipButtonObject
 
-enter levers once: note chapter5_pump, say "Bram has chalked on the pump: “Oil at 3, air at 5.”"
+enter levers once: note chapter5_pump
+enter levers: say "Levers move the needles; Bram wants oil at 3, air at 5. It is in my notebook."
 click skip: skip pressure
 won pressure:
     sound ratchet, hide skip flywheel, unveil running_wheel, hide pumps.pump_gauges, show pumps.pump_set, disable pump, fire ready
@@ -117,14 +133,16 @@ location 4 gallery "Lamp Gallery" back=quarters ambient=breeze
 coin coin
 item thread "Blue thread" InventoryEmitter=enchanted
 object lens "Two prisms are missing from the lens."
-object ring "This turns the lamp. I need to know where to point it."
+object ring "This turns the lamp. Tilly’s bearing, from her chart downstairs, will aim it."
 object wick "The wick is soaked in oil, and the thread is loosening round it. It only wants a match." inactive
 object tangle "The blue thread clings to the wick. It will not let go of a lamp that cannot shine."
 object spyglass "Tilly is out there, mending a net and not looking worried in the least."
 all ready
 
 use prisms on lens: sound clink, show set_prism1 set_prism2, fire ready
-use bearing on ring: sound ratchet, animate aim, fire ready
+use bearing on ring:
+    sound ratchet, animate aim, fire ready
+    say "I set the ring by Tilly’s note, and the lamp swings round to the north-east."
 # The thread lets go only once the lamp can shine; until it is lit, a click passes through it to the wick.
 on ready: disable tangle, enable wick
 use matches on wick:

@@ -135,4 +135,31 @@ TEST_F(AnswersTest, TheLanternLeadsIntoTheSearchThenSendsTheMatchesOn)
     EXPECT_TRUE(player.Carries("matches"));
 }
 
+TEST_F(AnswersTest, BramSpeaksOfWhatHisLampStillLacks)
+{
+    Start(5);
+    // Each moment of the walk through the chapter, with where it stands and what Bram should be speaking of there.
+    const std::map<std::string_view, std::pair<std::string_view, std::string_view>> expected = {
+        {"jetty", {"jetty", "Get the pump going"}},
+        {"pumps", {"pumps", "the lens wants its two prisms"}},
+        {"gallery", {"gallery", "turn her to Tilly’s bearing"}},
+        {"aimed", {"gallery", "She only wants a match"}},
+        {"lamp", {"gallery", "She’s burning again"}},
+    };
+    std::vector<std::string> heard;
+    PlayChapter5(player, [&](std::string_view moment) {
+        const auto found = expected.find(moment);
+        if (found == expected.end())
+            return;
+        const auto& [location, answer] = found->second;
+        if (location != "jetty")
+            player.TravelTo("jetty");
+        EXPECT_THAT(Answer("bram"), HasSubstr(std::string(answer))) << moment;
+        heard.emplace_back(moment);
+        if (location != "jetty")
+            player.TravelTo(location);
+    });
+    EXPECT_EQ(heard.size(), expected.size());
+}
+
 } // namespace
