@@ -120,7 +120,7 @@ TEST_F(DiceTest, AnEmptyFieldOpensAndCanBeSkipped)
     ExpectCloseAndSkipToWork();
 }
 
-TEST_F(DiceTest, ABoardMayBeManyCellsAcrossButNotEmpty)
+TEST_F(DiceTest, ABoardMayBeManyCellsAcrossOrNoneButNotFewer)
 {
     Tune("place_chapter1_puzzle-dice_place_num_x", "150");
     Tune("place_chapter1_puzzle-dice_place_num_y", "1");
@@ -128,8 +128,19 @@ TEST_F(DiceTest, ABoardMayBeManyCellsAcrossButNotEmpty)
     EXPECT_EQ(player.Game<CMiniGameDice>().GetBoard().GetColumns(), 150);
     ExpectCloseAndSkipToWork();
 
-    Tune("place_chapter1_puzzle-dice_place_num_x", "0");
-    EXPECT_THAT([&] { Open(kSetup); }, ThrowsWith("must be from 1 to 1000"));
+    // A board of no cells leaves the opponent without a piece.
+    for (const auto& [columns, rows] : {std::pair("0", "6"), {"5", "0"}})
+    {
+        SCOPED_TRACE(testing::Message() << columns << " x " << rows);
+        Tune("place_chapter1_puzzle-dice_place_num_x", columns);
+        Tune("place_chapter1_puzzle-dice_place_num_y", rows);
+        Open(kSetup);
+        EXPECT_EQ(player.Game<CMiniGameDice>().GetBoard().GetCellCount(), 0);
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
+
+    Tune("place_chapter1_puzzle-dice_place_num_x", "-1");
+    EXPECT_THAT([&] { Open(kSetup); }, ThrowsWith("must be from 0 to 1000"));
 }
 
 TEST_F(DiceTest, RefusesAShortLayer)
