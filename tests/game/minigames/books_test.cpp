@@ -81,6 +81,14 @@ TEST_F(BooksTest, ACellWithoutWidthIsRefused)
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'cellsize' is 0"));
 }
 
+TEST_F(BooksTest, ABookWithoutAPictureIsRefusedByName)
+{
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        static_cast<PlaceSDK::CPlaceSpriteObject&>(place.Object("book1").Get()).SetSprite(nullptr);
+    });
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("Incompatible region type in 'book1', SpriteObject requested"));
+}
+
 TEST_F(BooksTest, PlaysEmptyOrFlatShelvesAndBooksAndAnEmptyClip)
 {
     const auto intact = package.files;
