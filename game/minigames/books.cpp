@@ -208,8 +208,9 @@ void CMiniGameBooks::Settle()
 
 void CMiniGameBooks::Draw()
 {
-    DrawLayerInRect(m_placeFile->GetLayer("background"), m_clip);
-    CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    // The clip bounds the background and the books alike: an empty one shows neither.
+    CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
+    m_placeFile->DrawLayerObjects(list, m_placeFile->GetLayer("background"));
     const auto bookAt = [&](int index, CVector2 center) {
         return m_books[index].object->GetDrawParams()->At(center).Centered().Rotated(m_books[index].angle).Smooth();
     };

@@ -140,7 +140,7 @@ void CMiniGameClock::Draw()
     {
         // The layer takes the fade as its own alpha.
         const ScopedDrawAlpha opaque(GetGraphics(), 1);
-        CDrawList list = MakeClippedList(GetGraphics(), m_backgroundClip);
+        CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_backgroundClip);
         m_placeFile->DrawLayerObjects(list, m_placeFile->GetLayer("background"), 0, 0, m_alpha);
     }
     if (m_glimFile)
@@ -149,7 +149,7 @@ void CMiniGameClock::Draw()
         m_glimFile->DrawEmitters();
     }
 
-    CDrawList list = MakeClippedList(GetGraphics(), m_handsClip);
+    CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_handsClip);
     for (int index = 0; index < std::ssize(m_hands); ++index)
     {
         const Hand& hand = m_hands[index];

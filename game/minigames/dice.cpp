@@ -376,7 +376,7 @@ void CMiniGameDice::DrawPortraitsAndCursor()
 
     if (!IsPlayersTurn())
         return;
-    CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
     list.Draw(m_highlight->GetDrawParams()->At(m_cursor.ToVector2()).Centered().Smooth());
     list.Flush();
 }

@@ -149,7 +149,9 @@ void CMiniGameGarden::Draw()
         const CPlaceSpriteNode* picture = item->FindPicture();
         if (item->IsDone() || !picture)
             continue;
-        CDrawList list = MakeClippedList(GetGraphics(), AsGardenButterfly(*item) ? m_workspace : CRect());
+        // Butterflies stay inside the workspace, and an empty one hides them.
+        CDrawList list = AsGardenButterfly(*item) ? MakeStrictlyClippedList(GetGraphics(), m_workspace)
+                                                  : MakeClippedList(GetGraphics(), CRect());
         list.Draw(PieceAt(*picture, item->GetPosition()).Rotated(item->GetRotation()));
         list.Flush();
     }

@@ -143,6 +143,29 @@ TEST_F(DiceTest, ABoardMayBeManyCellsAcrossOrNoneButNotFewer)
     EXPECT_THAT([&] { Open(kSetup); }, ThrowsWith("must be from 0 to 1000"));
 }
 
+TEST_F(DiceTest, TheHighlightFollowsTheCursorOnlyInsideTheClip)
+{
+    // Beside the field, where the cursor previews no captures; the arrow is drawn below and right of its tip.
+    const CPoint spot(120, 470);
+    const CPoint elsewhere(800, 470);
+    const CPoint probe = spot - CPoint(12, 12);
+    const auto intact = package.files;
+    for (const bool emptyClip : {false, true})
+    {
+        SCOPED_TRACE(emptyClip ? "empty clip" : "clip");
+        package.files = intact;
+        if (emptyClip)
+            EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("clip").Box(0, 0, 0, 0); });
+        Open(kSetup);
+        const CPoint at = player.Game().GetOrigin() + probe;
+        player.MoveTo(elsewhere);
+        const uint32_t without = Look("dice-highlight-away").At(at.x, at.y);
+        player.MoveTo(spot);
+        const uint32_t with = Look("dice-highlight").At(at.x, at.y);
+        EXPECT_EQ(with != without, !emptyClip);
+    }
+}
+
 TEST_F(DiceTest, RefusesAShortLayer)
 {
     ShortenLayer(kSetup.placeFile, "dlg", 2);
