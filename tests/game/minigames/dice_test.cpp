@@ -98,6 +98,7 @@ TEST_F(DiceTest, PlaysWithPiecesAndPortraitsOfOtherKindsAndAnEmptyClip)
 {
     EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
         ReplaceWithSpline(place, "sprites", 0);
+        ReplaceWithSpline(place, "sprites", 1);
         ReplaceWithSpline(place, "sprites", IndexOf(place, "sprites", "housewife"));
         ReplaceWithSpline(place, "sprites", IndexOf(place, "sprites", "opponent"));
         place.Object("clip").Box(0, 0, 0, 0);
