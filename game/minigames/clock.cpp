@@ -34,7 +34,8 @@ void CMiniGameClock::Start()
     MiniGameBase::Start();
     m_center = Checked().ObjectAt("clock", 0).GetCenter();
     m_notchCount = GetIntParam("num_hours");
-    // Notch angles divide by it.
+    // Notch angles divide by it as floats: with no notches every hand would stand at a NaN or infinite angle, which
+    // the hit test and the drawing would then take.
     Checked().Require(m_notchCount != 0, FormatString("'%s' is 0", MakeParamKey("num_hours")));
     for (CPlaceObjectNode& object : Checked().Layer("clock").GetObjects())
         m_hands.push_back(LoadHand(object, static_cast<int>(m_hands.size()) + 1));
