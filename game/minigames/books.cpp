@@ -59,7 +59,8 @@ CMiniGameBooks::Book CMiniGameBooks::LoadBook(CPlaceObjectNode& object) const
     const PlaceSDK::CTransformRecord& box = object.GetTransform();
     const CPoint standingSize = ReadSize(Checked(), object, "cellx", "celly");
     Book book;
-    book.object = &Checked().Sprite(object, {.drawParams = true});
+    // Another kind is refused in the engine's own words; a sprite without pictures could not be drawn.
+    book.object = &Checked().Sprite(object.AsSpriteObject(), {.drawParams = true});
     book.angle = box.angle;
     book.lying = std::abs(box.angle) > kStandingTolerance;
     book.size = book.lying ? Swapped(standingSize) : standingSize;
@@ -207,8 +208,9 @@ void CMiniGameBooks::Settle()
 
 void CMiniGameBooks::Draw()
 {
-    DrawLayerInRect(m_placeFile->GetLayer("background"), m_clip);
-    CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    // The clip bounds the background and the books alike: an empty one shows neither.
+    CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
+    m_placeFile->DrawLayerObjects(list, m_placeFile->GetLayer("background"));
     const auto bookAt = [&](int index, CVector2 center) {
         return m_books[index].object->GetDrawParams()->At(center).Centered().Rotated(m_books[index].angle).Smooth();
     };

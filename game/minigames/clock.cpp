@@ -34,7 +34,8 @@ void CMiniGameClock::Start()
     MiniGameBase::Start();
     m_center = Checked().ObjectAt("clock", 0).GetCenter();
     m_notchCount = GetIntParam("num_hours");
-    // Notch angles divide by it.
+    // Notch angles divide by it as floats: with no notches every hand would stand at a NaN or infinite angle, which
+    // the hit test and the drawing would then take.
     Checked().Require(m_notchCount != 0, FormatString("'%s' is 0", MakeParamKey("num_hours")));
     for (CPlaceObjectNode& object : Checked().Layer("clock").GetObjects())
         m_hands.push_back(LoadHand(object, static_cast<int>(m_hands.size()) + 1));
@@ -50,7 +51,8 @@ CMiniGameClock::Hand CMiniGameClock::LoadHand(CPlaceObjectNode& object, int numb
     hand.answer = GetIntParam(FormatString("answer_%i", number));
     hand.notch = GetIntParam(FormatString("start_%i", number));
     hand.angle = GetNotchAngle(hand.notch);
-    hand.object = &Checked().Sprite(object, {.drawParams = true});
+    // Another kind is refused in the engine's own words; a sprite without pictures could not be drawn.
+    hand.object = &Checked().Sprite(object.AsSpriteObject(), {.drawParams = true});
     // A hand without a mask cannot be taken hold of.
     hand.shape = HitShape(object);
 
@@ -139,7 +141,7 @@ void CMiniGameClock::Draw()
     {
         // The layer takes the fade as its own alpha.
         const ScopedDrawAlpha opaque(GetGraphics(), 1);
-        CDrawList list = MakeClippedList(GetGraphics(), m_backgroundClip);
+        CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_backgroundClip);
         m_placeFile->DrawLayerObjects(list, m_placeFile->GetLayer("background"), 0, 0, m_alpha);
     }
     if (m_glimFile)
@@ -148,7 +150,7 @@ void CMiniGameClock::Draw()
         m_glimFile->DrawEmitters();
     }
 
-    CDrawList list = MakeClippedList(GetGraphics(), m_handsClip);
+    CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_handsClip);
     for (int index = 0; index < std::ssize(m_hands); ++index)
     {
         const Hand& hand = m_hands[index];

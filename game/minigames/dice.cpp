@@ -14,7 +14,9 @@ using namespace Engine::Graphics;
 namespace
 {
 
-/// The board's cells are allocated up front, so its size is capped, far above any board that can be played.
+/// The board's cells are allocated up front, so its size is capped, far above any board that can be played. A board
+/// of no cells is won at once; a count below none would size it below zero.
+constexpr int kFewestCellsAcross = 0;
 constexpr int kMostCellsAcross = 1000;
 
 // Seconds.
@@ -38,8 +40,8 @@ CMiniGameDice::~CMiniGameDice() = default;
 void CMiniGameDice::Start()
 {
     MiniGameBase::Start();
-    const int columns = GetIntParam("num_x", 1, kMostCellsAcross);
-    m_board = DiceBoard(columns, GetIntParam("num_y", 1, kMostCellsAcross));
+    const int columns = GetIntParam("num_x", kFewestCellsAcross, kMostCellsAcross);
+    m_board = DiceBoard(columns, GetIntParam("num_y", kFewestCellsAcross, kMostCellsAcross));
     FindObjects();
     m_effects = LoadChapterGlimFile("dice");
     SetupBoard();
@@ -374,7 +376,7 @@ void CMiniGameDice::DrawPortraitsAndCursor()
 
     if (!IsPlayersTurn())
         return;
-    CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
     list.Draw(m_highlight->GetDrawParams()->At(m_cursor.ToVector2()).Centered().Smooth());
     list.Flush();
 }

@@ -36,18 +36,18 @@ void CMiniGameGarden::LoadItems()
     const PlaceChecks place = Checked();
     int group = 0;
     // A group without items has nothing to collect and is passed over.
-    for (const CPlaceObjectNode& kind : place.Layer("parts").GetObjects())
+    for (CPlaceObjectNode& kind : place.Layer("parts").GetObjects())
     {
-        for (CPlaceObjectNode& object : place.Children(kind))
+        for (CPlaceObjectNode& object : place.Children(kind.AsGroup()))
         {
             m_items.push_back(std::make_unique<CGardenObject>(object, group));
             m_grounds.perches.push_back(object.GetCenter());
         }
         ++group;
     }
-    for (const CPlaceObjectNode& kind : place.Layer("butterfly").GetObjects())
+    for (CPlaceObjectNode& kind : place.Layer("butterfly").GetObjects())
     {
-        for (CPlaceObjectNode& object : place.Children(kind))
+        for (CPlaceObjectNode& object : place.Children(kind.AsGroup()))
         {
             // A butterfly flies to one of the parts.
             place.Require(!m_grounds.perches.empty(), "butterflies need an item in layer 'parts' to fly to");
@@ -149,7 +149,9 @@ void CMiniGameGarden::Draw()
         const CPlaceSpriteNode* picture = item->FindPicture();
         if (item->IsDone() || !picture)
             continue;
-        CDrawList list = MakeClippedList(GetGraphics(), AsGardenButterfly(*item) ? m_workspace : CRect());
+        // Butterflies stay inside the workspace, and an empty one hides them.
+        CDrawList list = AsGardenButterfly(*item) ? MakeStrictlyClippedList(GetGraphics(), m_workspace)
+                                                  : MakeClippedList(GetGraphics(), CRect());
         list.Draw(PieceAt(*picture, item->GetPosition()).Rotated(item->GetRotation()));
         list.Flush();
     }

@@ -129,7 +129,7 @@ void CMiniGameHole::Draw()
         particles->SetEmittersMatrix(CMatrix34::FromMatrix23(m_localTransform));
     {
         // The layer is handed the alpha itself, for the sake of its emitters; it must not apply twice.
-        Graphics::CDrawList clipped = MakeClippedList(GetGraphics(), m_clip);
+        Graphics::CDrawList clipped = MakeStrictlyClippedList(GetGraphics(), m_clip);
         const ScopedDrawAlpha opaque(GetGraphics(), 1);
         m_placeFile->DrawLayerObjects(clipped, *m_background, 0, 0, m_alpha);
     }

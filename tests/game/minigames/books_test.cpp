@@ -81,6 +81,34 @@ TEST_F(BooksTest, ACellWithoutWidthIsRefused)
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'cellsize' is 0"));
 }
 
+TEST_F(BooksTest, ABookWithoutAPictureIsRefusedByName)
+{
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        static_cast<PlaceSDK::CPlaceSpriteObject&>(place.Object("book1").Get()).SetSprite(nullptr);
+    });
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("Incompatible region type in 'book1', SpriteObject requested"));
+}
+
+TEST_F(BooksTest, AClipOfNoSizeHidesTheShelvesAndTheBooks)
+{
+    // The left case, and the middle of the first book on the right.
+    const CPoint probes[] = {{226, 334}, {590, 360}};
+    const auto pixels = [&](std::string_view name) {
+        const GameRunner::Picture picture = Look(name);
+        std::vector<uint32_t> colors;
+        for (const CPoint probe : probes)
+            colors.push_back(picture.At(Puzzle().GetOrigin().x + probe.x, Puzzle().GetOrigin().y + probe.y));
+        return colors;
+    };
+    Open(setup);
+    const std::vector<uint32_t> shown = pixels("books-clipped");
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("clip").Box(0, 0, 0, 0); });
+    Open(setup);
+    const std::vector<uint32_t> hidden = pixels("books-hidden");
+    for (size_t probe = 0; probe < shown.size(); ++probe)
+        EXPECT_NE(hidden[probe], shown[probe]) << probe;
+}
+
 TEST_F(BooksTest, PlaysEmptyOrFlatShelvesAndBooksAndAnEmptyClip)
 {
     const auto intact = package.files;

@@ -110,6 +110,11 @@ TEST_F(ClockTest, FaultyContentIsRefused)
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'3' in place layer 'glim'"));
     Tune("place_chapter1_puzzle-clock_place_num_hours", "0");
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("num_hours' is 0"));
+    Tune("place_chapter1_puzzle-clock_place_num_hours", "12");
+    EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {
+        static_cast<PlaceSDK::CPlaceSpriteObject&>(place.Object("hour hand").Get()).SetSprite(nullptr);
+    });
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("Incompatible region type in 'hour hand', SpriteObject requested"));
 }
 
 TEST_F(ClockTest, EveryHandAnswersADragFromAnywhereAlongIt)

@@ -98,6 +98,7 @@ TEST_F(DiceTest, PlaysWithPiecesAndPortraitsOfOtherKindsAndAnEmptyClip)
 {
     EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
         ReplaceWithSpline(place, "sprites", 0);
+        ReplaceWithSpline(place, "sprites", 1);
         ReplaceWithSpline(place, "sprites", IndexOf(place, "sprites", "housewife"));
         ReplaceWithSpline(place, "sprites", IndexOf(place, "sprites", "opponent"));
         place.Object("clip").Box(0, 0, 0, 0);
@@ -120,7 +121,7 @@ TEST_F(DiceTest, AnEmptyFieldOpensAndCanBeSkipped)
     ExpectCloseAndSkipToWork();
 }
 
-TEST_F(DiceTest, ABoardMayBeManyCellsAcrossButNotEmpty)
+TEST_F(DiceTest, ABoardMayBeManyCellsAcrossOrNoneButNotFewer)
 {
     Tune("place_chapter1_puzzle-dice_place_num_x", "150");
     Tune("place_chapter1_puzzle-dice_place_num_y", "1");
@@ -128,8 +129,42 @@ TEST_F(DiceTest, ABoardMayBeManyCellsAcrossButNotEmpty)
     EXPECT_EQ(player.Game<CMiniGameDice>().GetBoard().GetColumns(), 150);
     ExpectCloseAndSkipToWork();
 
-    Tune("place_chapter1_puzzle-dice_place_num_x", "0");
-    EXPECT_THAT([&] { Open(kSetup); }, ThrowsWith("must be from 1 to 1000"));
+    // A board of no cells leaves the opponent without a piece.
+    for (const auto& [columns, rows] : {std::pair("0", "6"), {"5", "0"}})
+    {
+        SCOPED_TRACE(testing::Message() << columns << " x " << rows);
+        Tune("place_chapter1_puzzle-dice_place_num_x", columns);
+        Tune("place_chapter1_puzzle-dice_place_num_y", rows);
+        Open(kSetup);
+        EXPECT_EQ(player.Game<CMiniGameDice>().GetBoard().GetCellCount(), 0);
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
+
+    Tune("place_chapter1_puzzle-dice_place_num_x", "-1");
+    EXPECT_THAT([&] { Open(kSetup); }, ThrowsWith("must be from 0 to 1000"));
+}
+
+TEST_F(DiceTest, TheHighlightFollowsTheCursorOnlyInsideTheClip)
+{
+    // Beside the field, where the cursor previews no captures; the arrow is drawn below and right of its tip.
+    const CPoint spot(120, 470);
+    const CPoint elsewhere(800, 470);
+    const CPoint probe = spot - CPoint(12, 12);
+    const auto intact = package.files;
+    for (const bool emptyClip : {false, true})
+    {
+        SCOPED_TRACE(emptyClip ? "empty clip" : "clip");
+        package.files = intact;
+        if (emptyClip)
+            EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("clip").Box(0, 0, 0, 0); });
+        Open(kSetup);
+        const CPoint at = player.Game().GetOrigin() + probe;
+        player.MoveTo(elsewhere);
+        const uint32_t without = Look("dice-highlight-away").At(at.x, at.y);
+        player.MoveTo(spot);
+        const uint32_t with = Look("dice-highlight").At(at.x, at.y);
+        EXPECT_EQ(with != without, !emptyClip);
+    }
 }
 
 TEST_F(DiceTest, RefusesAShortLayer)

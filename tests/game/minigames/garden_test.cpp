@@ -140,3 +140,14 @@ TEST_F(GardenTest, RefusesButterfliesWithoutPartsAndAGardenWithoutItems)
     ShortenLayer(setup.placeFile, "butterfly", 0);
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("layers 'parts' and 'butterfly' hold no item"));
 }
+
+TEST_F(GardenTest, AKindThatIsNoGroupIsRefusedByName)
+{
+    const auto intact = package.files;
+    for (const char* layer : {"parts", "butterfly"})
+    {
+        package.files = intact;
+        EditPlace(setup.placeFile, [=](Authoring::CPlaceWriter& place) { place.Layer(layer).Point("stray", 10, 10); });
+        EXPECT_THAT([&] { Open(setup); }, ThrowsWith("Incompatible region type in 'stray', GroupObject requested"));
+    }
+}
