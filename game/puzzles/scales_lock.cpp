@@ -129,7 +129,9 @@ void CQuestLogicObjectChapter3Scales::Serialize(CArchive& archive)
 {
     CQuestLogicObject::Serialize(archive);
     archive.Serialize(m_completed);
-    CheckIndex("the count of weighed gems", m_completed, kGems + 1);
+    // More than the scales hold opens them all the same; fewer than none could never be made up by weighing.
+    if (m_completed < 0)
+        Refuse(FormatString("the count of weighed gems %d is out of range", m_completed));
 }
 
 void CQuestLogicObjectChapter3Scales::ResetDrawingOrder()
@@ -160,7 +162,7 @@ bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
     HandleInput();
     if (CheckBalance())
         RewardGem();
-    if (m_completed == kGems)
+    if (m_completed >= kGems)
     {
         ShowTwins();
         SetSolved();

@@ -1,3 +1,5 @@
+#include "engine/core/archive.h"
+#include "engine/core/stream.h"
 #include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
 #include "game/objects/quest_skip_button_object.h"
@@ -97,6 +99,18 @@ TEST_F(ScalesLockTest, OnlyItsOwnMassStampsAGemAndTheCountOutlastsARestart)
     WeighGem(player, "gem2", 2);
     EXPECT_FALSE(player.Sees("prize"));
     WeighGem(player, "gem3", 3);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
+TEST_F(ScalesLockTest, AGameSavedWithMoreGemsWeighedThanItHoldsOpensTheScales)
+{
+    OpenWithGems();
+    // Elapsed seconds, then five gems weighed: more than the game ever writes.
+    const std::vector<uint8_t> record = {0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0};
+    CMemoryStream stream(record);
+    CArchive archive(stream, CArchive::Mode::Read);
+    player.Chapter().GetCurrentLocation()->GetLogicObject()->Serialize(archive);
+    player.Wait(3);
     EXPECT_TRUE(player.Sees("prize"));
 }
 
