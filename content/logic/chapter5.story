@@ -29,13 +29,16 @@ otherwise advice: fire bram_lit
 # After his first answer, Bram speaks of what the lamp still lacks.
 test bram_lit: beam visible
 test bram_match: gallery.wick active
+test bram_chart: quarters.chart_table active
 test bram_oil: pumps.pump active
 test bram_prisms: gallery.lens active
 on bram_lit: keeper "She’s burning again! Now give me that blue thread, lass, before it finds another wick."
 otherwise bram_lit: fire bram_match
 on bram_match: keeper "Oil, prisms and bearing, all in. She only wants a match now."
-otherwise bram_match: fire bram_oil
-on bram_oil: keeper "Nothing up there turns without oil. Get the pump going first; it’s under my room."
+otherwise bram_match: fire bram_chart
+on bram_chart: keeper "Tilly’s chart is on my table. Plot her course, and mind what lies under it."
+otherwise bram_chart: fire bram_oil
+on bram_oil: keeper "The lamp burns nothing without oil. Get the pump going; it’s under my room."
 otherwise bram_oil: fire bram_prisms
 on bram_prisms: keeper "She has her oil. Now the lens wants its two prisms back."
 otherwise bram_prisms: keeper "Oil and prisms, good. Now turn her to Tilly’s bearing. It’s a lighthouse, lass, not a riddle."
@@ -80,7 +83,7 @@ won pictures:
     say "The pictures are whole again, and a prism drops out from behind them."
 use key on hatch: sound unlock, show pump_way, open pumps, begin pressure
 click pump_way: go pumps
-click bearing: say "A note in Tilly’s hand: “Turn the lamp north-east.” The lamp’s ring takes it."
+click bearing: say "A note in Tilly’s hand: “Turn the lamp north-east.” It is for the lamp’s ring."
 
 
 close-up 5 chart of=quarters

@@ -76,6 +76,7 @@ test odile_wound: tangle hidden
 test odile_spool: chest.bobbin found
 test odile_chest: chest_open visible
 test odile_niche: open_niche visible
+test odile_atlas: atlas.atlas_done visible
 test odile_book: tome_moths hidden
 test odile_light: flame visible
 click restorer: fire odile_wound
@@ -86,8 +87,10 @@ otherwise odile_spool: fire odile_chest
 on odile_chest: odile "You have the chest open? Then my spool is in it. Bring it here, before my arms give out."
 otherwise odile_chest: fire odile_niche
 on odile_niche: odile "There is my chest. The keys want the colours of the window, as everything in this house does."
-otherwise odile_niche: fire odile_book
-on odile_book: odile "Good. Now the old fellows in the niche will show you my chest. Quickly, my arms are going."
+otherwise odile_niche: fire odile_atlas
+on odile_atlas: odile "Good, the atlas is in order. Now the old fellows in the niche will show you my chest. Quickly, my arms are going."
+otherwise odile_atlas: fire odile_book
+on odile_book: odile "My fourth volume! Shelve it with the others. One of the old fellows hides behind the atlas."
 otherwise odile_book: fire odile_light
 on odile_light: odile "That is better. Now look in the big book. Then the old fellows in the niche will show you my chest."
 otherwise odile_light: odile "Light the candle, and look in the big book. Then the old fellows in the niche will show you my chest. Quickly, my arms are going."
