@@ -22,11 +22,8 @@ enter jetty once:
     wren "And what will you do?"
     keeper "Worry. Somebody has to."
     jot chapter5_arrival, note chapter5_lamp
-click bram: fire advice
-on advice:
-    keeper "One prism flew into the signal lamps. The other rolled behind my pictures. My compass is in the shed, under everything."
-otherwise advice: fire bram_lit
-# After his first answer, Bram speaks of what the lamp still lacks.
+# Bram speaks of what the lamp still lacks; while the chart waits, his first answer says where things went.
+click bram: fire bram_lit
 test bram_lit: beam visible
 test bram_match: gallery.wick active
 test bram_chart: quarters.chart_table active
@@ -36,7 +33,10 @@ on bram_lit: keeper "She’s burning again! Now give me that blue thread, lass, 
 otherwise bram_lit: fire bram_match
 on bram_match: keeper "Oil, prisms and bearing, all in. She only wants a match now."
 otherwise bram_match: fire bram_chart
-on bram_chart: keeper "Tilly’s chart is on my table. Plot her course, and mind what lies under it."
+on bram_chart: fire advice
+on advice:
+    keeper "One prism flew into the signal lamps. The other rolled behind my pictures. My compass is in the shed, under everything."
+otherwise advice: keeper "Tilly’s chart is on my table. Plot her course, and mind what lies under it."
 otherwise bram_chart: fire bram_oil
 on bram_oil: keeper "The lamp burns nothing without oil. Get the pump going; it’s under my room."
 otherwise bram_oil: fire bram_prisms
