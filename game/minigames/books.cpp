@@ -60,7 +60,7 @@ CMiniGameBooks::Book CMiniGameBooks::LoadBook(CPlaceObjectNode& object) const
     const CPoint standingSize = ReadSize(Checked(), object, "cellx", "celly");
     Book book;
     // Another kind is refused in the engine's own words; a sprite without pictures could not be drawn.
-    book.object = &Checked().Sprite(object.AsSpriteObject(), {.drawParams = true});
+    book.object = &Checked().Sprite(object, {.drawParams = true});
     book.angle = box.angle;
     book.lying = std::abs(box.angle) > kStandingTolerance;
     book.size = book.lying ? Swapped(standingSize) : standingSize;

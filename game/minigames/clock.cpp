@@ -52,7 +52,7 @@ CMiniGameClock::Hand CMiniGameClock::LoadHand(CPlaceObjectNode& object, int numb
     hand.notch = GetIntParam(FormatString("start_%i", number));
     hand.angle = GetNotchAngle(hand.notch);
     // Another kind is refused in the engine's own words; a sprite without pictures could not be drawn.
-    hand.object = &Checked().Sprite(object.AsSpriteObject(), {.drawParams = true});
+    hand.object = &Checked().Sprite(object, {.drawParams = true});
     // A hand without a mask cannot be taken hold of.
     hand.shape = HitShape(object);
 

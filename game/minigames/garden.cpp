@@ -38,7 +38,7 @@ void CMiniGameGarden::LoadItems()
     // A group without items has nothing to collect and is passed over.
     for (CPlaceObjectNode& kind : place.Layer("parts").GetObjects())
     {
-        for (CPlaceObjectNode& object : place.Children(kind.AsGroup()))
+        for (CPlaceObjectNode& object : place.Children(kind))
         {
             m_items.push_back(std::make_unique<CGardenObject>(object, group));
             m_grounds.perches.push_back(object.GetCenter());
@@ -47,7 +47,7 @@ void CMiniGameGarden::LoadItems()
     }
     for (CPlaceObjectNode& kind : place.Layer("butterfly").GetObjects())
     {
-        for (CPlaceObjectNode& object : place.Children(kind.AsGroup()))
+        for (CPlaceObjectNode& object : place.Children(kind))
         {
             // A butterfly flies to one of the parts.
             place.Require(!m_grounds.perches.empty(), "butterflies need an item in layer 'parts' to fly to");

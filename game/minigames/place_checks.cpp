@@ -48,7 +48,6 @@ CRect PlaceChecks::Rect(std::string_view layer, std::string_view name, RectSize 
 
 CPlaceSpriteNode& PlaceChecks::Sprite(CPlaceObjectNode& object, SpriteNeeds needs) const
 {
-    Require(object.IsSprite(), FormatString("'%s' is not a sprite", object.GetName()));
     CPlaceSpriteNode& sprite = object.AsSpriteObject();
     if (needs.drawParams)
         Require(sprite.GetDrawParams() != nullptr, FormatString("'%s' is not a sprite", object.GetName()));
@@ -61,9 +60,9 @@ CPlaceSpriteNode& PlaceChecks::Sprite(std::string_view layer, std::string_view n
     return Sprite(Object(layer, name), needs);
 }
 
-PlaceNodeList PlaceChecks::Children(const CPlaceObjectNode& group, int minCount) const
+PlaceNodeList PlaceChecks::Children(CPlaceObjectNode& group, int minCount) const
 {
-    Require(group.IsGroup(), FormatString("'%s' is not a group", group.GetName()));
+    group.AsGroup();
     RequireCount(group.GetName(), "objects", group.GetChildren().GetCount(), minCount);
     return group.GetChildren();
 }

@@ -12,8 +12,9 @@ struct PlaceSpriteNeeds
     int minFrames = 0;
 };
 
-/// The lookups that a mini-game makes in its `Start`. What is missing, or of another kind than the lookup returns,
-/// throws Engine::CException with its name and the file's. Beyond that each lookup refuses nothing by default: a
+/// The lookups that a mini-game makes in its `Start`. What is missing throws Engine::CException with its name and the
+/// file's; an object of another kind than the lookup returns throws the place's own "Incompatible region type". Beyond
+/// that each lookup refuses nothing by default: a
 /// caller whose own use would crash on a short list, an empty rectangle or a sprite without pictures says so in the
 /// call, and whatever a game can play or draw around is left for it to handle.
 class PlaceChecks
@@ -44,7 +45,7 @@ public:
         return Sprite(ObjectAt(layer, index), needs);
     }
 
-    PlaceNodeList Children(const CPlaceObjectNode& group, int minCount = 0) const;
+    PlaceNodeList Children(CPlaceObjectNode& group, int minCount = 0) const;
     /// The point properties in the order of their names, in the parent's space.
     std::vector<Engine::CVector2> Points(const CPlaceObjectNode& object, int minCount) const;
     /// The mask or curve in the space of the file, with its length table built (none for fewer than two points).

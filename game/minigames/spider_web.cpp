@@ -14,7 +14,7 @@ std::vector<CPlaceObjectNode*> NumberedChildren(const PlaceChecks& place, int st
                                                 const char* stem)
 {
     // An empty group is left to the checks of the web: no spider then holds a thread, and no threads cross.
-    const PlaceNodeList children = place.Children(place.Object(FormatString("stage%d", stage), group).AsGroup());
+    const PlaceNodeList children = place.Children(place.Object(FormatString("stage%d", stage), group));
     std::vector<CPlaceObjectNode*> numbered;
     while (CPlaceObjectNode* child = children.Find(FormatString("%s%d", stem, numbered.size())))
         numbered.push_back(child);
