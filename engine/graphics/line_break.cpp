@@ -1,5 +1,7 @@
 #include "engine/graphics/line_break.h"
 
+#include "engine/graphics/line_break_classes.h"
+
 #include <algorithm>
 #include <array>
 
@@ -8,21 +10,7 @@ namespace Engine::Graphics
 namespace
 {
 
-// The classes up to JT index the pair table.
-// clang-format off
-enum BreakClass : std::uint8_t
-{
-    OP, CL, CP, QU, GL, NS, EX, SY, IS, PR, PO, NU, AL, ID, IN, HY, BA, BB, B2, ZW, CM, WJ, H2, H3, JL, JV, JT,
-    XX, AI, NL, BK, SP, SA, LF, CR, CB
-};
-// clang-format on
-
-struct ClassRange
-{
-    char16_t first;
-    char16_t last;
-    BreakClass breakClass;
-};
+using namespace LineBreakClasses;
 
 constexpr ClassRange kClassRanges[] = {
 #include "line_break_classes.inc"

@@ -1,3 +1,5 @@
+#include "engine/graphics/line_break_classes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,21 +7,7 @@
 
 namespace
 {
-// The class names that the generated rows use.
-// clang-format off
-enum BreakClass : std::uint8_t
-{
-    OP, CL, CP, QU, GL, NS, EX, SY, IS, PR, PO, NU, AL, ID, IN, HY, BA, BB, B2, ZW, CM, WJ, H2, H3, JL, JV, JT,
-    XX, AI, NL, BK, SP, SA, LF, CR, CB
-};
-// clang-format on
-
-struct ClassRange
-{
-    char16_t first;
-    char16_t last;
-    BreakClass breakClass;
-};
+using namespace Engine::Graphics::LineBreakClasses;
 
 constexpr ClassRange kMadeUpRows[] = {
 #include "made_up_line_break_classes.inc"
