@@ -90,7 +90,7 @@ on odile_niche: odile "There is my chest. The keys want the colours of the windo
 otherwise odile_niche: fire odile_atlas
 on odile_atlas: odile "Good, the atlas is in order. Now the old fellows in the niche will show you my chest. Quickly, my arms are going."
 otherwise odile_atlas: fire odile_book
-on odile_book: odile "My fourth volume! Shelve it with the others. One of the old fellows hides behind the atlas."
+on odile_book: odile "My fourth volume! Shelve it with the others and put the atlas in order: one of the old fellows hides behind it."
 otherwise odile_book: fire odile_light
 on odile_light: odile "That is better. Now look in the big book. Then the old fellows in the niche will show you my chest."
 otherwise odile_light: odile "Light the candle, and look in the big book. Then the old fellows in the niche will show you my chest. Quickly, my arms are going."
