@@ -12,7 +12,6 @@ coin coin
 object boat "The Kittiwake. She has been a quarter of a mile from home since the paint dried."
 object pool "The tide has been just about to come in for forty years."
 object lantern "Bram’s spare lantern. Its glass is clean, but he trusts only the big lamp."
-first advice
 
 enter jetty once:
     wait 0.6
@@ -22,21 +21,22 @@ enter jetty once:
     wren "And what will you do?"
     keeper "Worry. Somebody has to."
     jot chapter5_arrival, note chapter5_lamp
-# Bram speaks of what the lamp still lacks; while the chart waits, his first answer says where things went.
+# Bram speaks of what the lamp still lacks; until his compass is found, of where things went.
 click bram: fire bram_lit
 test bram_lit: beam visible
 test bram_match: gallery.wick active
 test bram_chart: quarters.chart_table active
+test bram_compass: shed active
 test bram_oil: pumps.pump active
 test bram_prisms: gallery.lens active
 on bram_lit: keeper "She’s burning again! Now give me that blue thread, lass, before it finds another wick."
 otherwise bram_lit: fire bram_match
 on bram_match: keeper "Oil, prisms and bearing, all in. She only wants a match now."
 otherwise bram_match: fire bram_chart
-on bram_chart: fire advice
-on advice:
+on bram_chart: fire bram_compass
+on bram_compass:
     keeper "One prism flew into the signal lamps. The other rolled behind my pictures. My compass is in the shed, under everything."
-otherwise advice: keeper "Tilly’s chart is on my table. Plot her course, and mind what lies under it."
+otherwise bram_compass: keeper "Tilly’s chart is on my table. Plot her course, and mind what lies under it."
 otherwise bram_chart: fire bram_oil
 on bram_oil: keeper "The lamp burns nothing without oil. Get the pump going; it’s under my room."
 otherwise bram_oil: fire bram_prisms

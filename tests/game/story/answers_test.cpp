@@ -140,11 +140,9 @@ TEST_F(AnswersTest, BramSpeaksOfWhatHisLampStillLacks)
     Start(5);
     // Each moment of the walk through the chapter, with where it stands and what Bram should be speaking of there.
     const std::map<std::string_view, std::pair<std::string_view, std::string_view>> expected = {
-        {"jetty", {"jetty", "Plot her course"}},
-        {"pumps", {"pumps", "the lens wants its two prisms"}},
-        {"gallery", {"gallery", "turn her to Tilly’s bearing"}},
-        {"aimed", {"gallery", "She only wants a match"}},
-        {"lamp", {"gallery", "She’s burning again"}},
+        {"jetty", {"jetty", "My compass is in the shed"}},     {"quarters", {"quarters", "Get the pump going"}},
+        {"pumps", {"pumps", "the lens wants its two prisms"}}, {"gallery", {"gallery", "turn her to Tilly’s bearing"}},
+        {"aimed", {"gallery", "She only wants a match"}},      {"lamp", {"gallery", "She’s burning again"}},
     };
     std::vector<std::string> heard;
     PlayChapter5(player, [&](std::string_view moment) {
