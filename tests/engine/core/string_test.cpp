@@ -133,6 +133,15 @@ TEST(String, ParsesASignedIntegerOrLeavesThePosition)
     EXPECT_EQ(std::pair(position, value), std::pair(3, -42));
 }
 
+TEST(FormatString, PrintsATextUpToItsFirstNul)
+{
+    // A name read from a file may hold a NUL; shown or logged, the rest of the message must survive it.
+    using namespace std::string_view_literals;
+    EXPECT_EQ(FormatString("Can't find '%s' here", CString("a.spr\0x"sv)), "Can't find 'a.spr' here");
+    EXPECT_EQ(FormatString("[%s|%s]", "a\0b"sv, std::string("\0b"sv)), "[a|]");
+    EXPECT_EQ(FillText("Hello, %s!", {"Ann\0x"sv}), "Hello, Ann!");
+}
+
 TEST(FillText, FillsOnlyTheExpectedPlaceholders)
 {
     EXPECT_EQ(FillText("%s has %i of %d (100%%)", {CString("Ann %s"), 3, 12}), "Ann %s has 3 of 12 (100%)");
