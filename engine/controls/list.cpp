@@ -185,15 +185,25 @@ std::vector<CListRowItem*> CList::GetRowsInView() const
 CListItem* CList::ItemFromPoint(int32_t x, int32_t y) const
 {
     const CPoint point(x, y + GetScrollTop());
-    for (CListRowItem* row : GetRowsInView())
+    for (int32_t index = GetFirstVisibleIndex(); index < GetItemCount(); ++index)
     {
-        if (!IsItemVisible(*row))
+        CListRowItem& row = GetItem(index);
+        if (!row.IsShown() || !IsItemVisible(row))
             continue;
-        for (CListItem* cell = row; cell; cell = cell->GetNextCell())
+        const CListItem* last = &row;
+        while (last->GetNextCell())
+            last = last->GetNextCell();
+        // The row that spans the point answers for it, so that a point beside a cell that is taller or shorter
+        // than its head, or between two cells, hits nothing rather than a neighbouring row.
+        if (!PointInRect(CRect(row.GetRect().left, row.GetRect().top, last->GetRect().right, last->GetRect().bottom),
+                         point))
+            continue;
+        for (CListItem* cell = &row; cell; cell = cell->GetNextCell())
         {
             if (PointInRect(cell->GetRect(), point))
                 return cell;
         }
+        return nullptr;
     }
     return nullptr;
 }

@@ -30,7 +30,12 @@ CString FillText(std::string_view text, std::initializer_list<TextArgument> argu
         }
         else if (next != arguments.end() && Fits(*next, conversion))
         {
-            result += std::visit([](auto value) { return fmt::to_string(value); }, *next++);
+            // A text prints up to its first NUL, as it would through "%s" of the program's own formats.
+            if (const auto* words = std::get_if<std::string_view>(next))
+                result += words->substr(0, words->find('\0'));
+            else
+                result += fmt::to_string(std::get<int>(*next));
+            ++next;
             ++index;
         }
         else

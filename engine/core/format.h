@@ -19,7 +19,11 @@ auto ToPrintfArgument(const T& value)
     if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>)
         return fmt::string_view(value ? value : "");
     else if constexpr (std::is_convertible_v<const T&, std::string_view>)
-        return fmt::string_view(std::string_view(value));
+    {
+        // Up to the first NUL, as a C string prints: a name read from a file may hold one, and the message must not.
+        const std::string_view text(value);
+        return fmt::string_view(text.substr(0, text.find('\0')));
+    }
     else if constexpr (std::is_enum_v<T>)
         return static_cast<std::underlying_type_t<T>>(value);
     else
@@ -30,7 +34,8 @@ auto ToPrintfArgument(const T& value)
 
 CString FormatStringV(const char* format, fmt::printf_args arguments);
 
-/// printf without the hazards: "%s" takes any kind of string (null prints as ""), "%d" any integer or enumeration.
+/// printf without the hazards: "%s" takes any kind of string (null prints as ""; a string prints up to its first NUL),
+/// "%d" any integer or enumeration.
 /// The format is the program's own; a text from content goes through FillText.
 template <class... Arguments>
 CString FormatString(const char* format, const Arguments&... arguments)

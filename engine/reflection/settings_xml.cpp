@@ -27,8 +27,10 @@ Number LeadingNumber(std::string_view text, Base... base)
 {
     std::size_t position = 0;
     SkipBlanks(text, position);
-    MatchToken(text, position, "+");
     Number value = 0;
+    // One sign at most: "+-5" holds no number.
+    if (MatchToken(text, position, "+") && text.substr(position).starts_with('-'))
+        return value;
     std::from_chars(text.data() + position, text.data() + text.size(), value, base...);
     return value;
 }

@@ -62,11 +62,13 @@ CVector2 CPlaceMeshRippleModifier::GetPush(const MeshVertex& vertex, float aspec
 {
     const CVector2 away = {vertex.x - position.x, (vertex.y - position.y) * aspect};
     const float squared = away.x * away.x + away.y * away.y;
-    const float distance = std::sqrt(squared) + kLeastDistance;
+    // The square root, the sine and the decay are taken in double precision, and each result is rounded once.
+    const auto distance = static_cast<float>(std::sqrt(static_cast<double>(squared)) + kLeastDistance);
 
-    float amount = waveAmp * std::sin(kTurn * (distance * (1 / length) - phase));
+    auto amount =
+        static_cast<float>(waveAmp * std::sin(static_cast<double>(kTurn * (distance * (1 / length) - phase))));
     if (decay != 0)
-        amount *= std::exp(-decay * squared);
+        amount = static_cast<float>(amount * std::exp(static_cast<double>(-decay * squared)));
     return away / distance * amount;
 }
 

@@ -43,8 +43,9 @@ void CPlaceMeshWavingFlagModifier::Apply(double time, double)
     for (MeshVertex& vertex : GetBuffer().vertices)
     {
         const CVector3 pixel = toPixels.TransformPoint(vertex.GetPosition());
-        const auto wave = static_cast<float>(std::sin(pixel.x * waveDir.x + speed * time + pixel.y * waveDir.y));
-        vertex.SetPosition(shape.TransformPoint({vertex.x, vertex.y, GetAmplitude(vertex) * wave}));
+        const double wave = std::sin(pixel.x * waveDir.x + speed * time + pixel.y * waveDir.y);
+        const auto lift = static_cast<float>(GetAmplitude(vertex) * wave);
+        vertex.SetPosition(shape.TransformPoint({vertex.x, vertex.y, lift}));
     }
 }
 

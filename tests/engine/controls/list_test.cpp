@@ -98,6 +98,58 @@ TEST_F(ListTest, LaysCellsOutInColumnsAndSelectsTheirRow)
     EXPECT_EQ(Selected(), 1);
 }
 
+/// Cells of a height of their own, which the line height of the font would not give.
+class CSizedCells : public IListItemFactory
+{
+public:
+    struct CCell : CListCellItem
+    {
+        CCell(CList& owner, int32_t height) : CListCellItem(owner), height(height) {}
+        CPoint Measure() const override { return {0, height}; }
+        int32_t height;
+    };
+
+    std::unique_ptr<CListRowItem> CreateItem(CList& list) override { return std::make_unique<CListRowItem>(list); }
+    std::unique_ptr<CListItem> CreateCellItem(CListRowItem& row) override
+    {
+        return std::make_unique<CCell>(row.GetOwner(), heights.at(made++));
+    }
+
+    std::vector<int32_t> heights;
+    size_t made = 0;
+};
+
+TEST_F(ListTest, APointHitsTheCellOfTheRowWhoseSpanHoldsIt)
+{
+    // Heads of 20 in a column of 50, cells in a column of 30 one pixel further right, rows 21 apart:
+    // row 0 has a cell of 30 that reaches into row 1, row 1 a cell of 10 that ends halfway down its head.
+    CSizedCells cells;
+    cells.heights = {30, 10, 20};
+    list = Add<CList>(*dialog, {0, 0, 200, 100}, kTabChild | ListStyle::Grid, kID);
+    list->SetItemFactory(&cells);
+    list->GetColumn(0).width = 50;
+    list->GetColumn(1).width = 30;
+    for (int row = 0; row < 3; ++row)
+        list->AddCell(list->AddItem("row", row), "cell");
+    ASSERT_EQ(list->GetItem(0).GetNextCell()->GetRect(), CRect(51, 0, 80, 30));
+    ASSERT_EQ(list->GetItem(1).GetRect(), CRect(0, 21, 50, 41));
+
+    const auto head = [&](int row) { return &list->GetItem(row); };
+    const auto cell = [&](int row) { return list->GetItem(row).GetNextCell(); };
+    const std::tuple<int, int, CListItem*> cases[] = {
+        {10, 10, head(0)}, // in row 0's head
+        {60, 25, cell(0)}, // in row 0's cell, where it reaches beside row 1's head
+        {10, 45, head(2)}, // in row 2's head
+        {50, 10, nullptr}, // between the head and the cell
+        {10, 25, nullptr}, // under row 0's head, above the foot of its cell
+        {10, 35, nullptr}, // in row 1's head, below the foot of its cell
+        {60, 35, nullptr}, // under row 1's cell
+        {85, 10, nullptr}, // right of the last cell
+    };
+    for (const auto& [x, y, expected] : cases)
+        EXPECT_EQ(list->ItemFromPoint(x, y), expected) << x << ", " << y;
+}
+
 TEST_F(ListTest, MayBeClearedInAnswerToAClick)
 {
     struct CClearingPanel : CBaseControl

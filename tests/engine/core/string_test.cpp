@@ -2,6 +2,8 @@
 #include "engine/core/string_reading.h"
 #include "tests/support/matchers.h"
 
+#include <map>
+
 using namespace Engine;
 
 TEST(String, WritingToACopyLeavesTheOtherAlone)
@@ -83,6 +85,36 @@ TEST(String, TheNilStringIsANullPointerToTheCStringComparisons)
     EXPECT_EQ(FormatString("[%s|%s|%05.1f|%x]", nil, nil.CStr(), 2.5f, 255), "[||002.5|ff]");
 }
 
+TEST(String, ATextThatHoldsANulIsComparedAndSearchedWhole)
+{
+    // Text read from a file may hold a NUL. Order, equality and search all take what follows it too, so that a map
+    // keeps apart exactly the names that == keeps apart, and a name with a NUL is never taken for a shorter one.
+    using namespace std::string_view_literals;
+    const std::tuple<std::string_view, std::string_view, std::strong_ordering> orders[] = {
+        {"a.spr", "a.spr\0x"sv, std::strong_ordering::less},  {"a\0b"sv, "a\0c"sv, std::strong_ordering::less},
+        {"a\0z"sv, "a\x01", std::strong_ordering::less},      {"a\0b"sv, "a\0b"sv, std::strong_ordering::equal},
+        {"\xC3\0"sv, "a\0"sv, std::strong_ordering::greater},
+    };
+    for (const auto& [first, second, order] : orders)
+    {
+        const CString one(first);
+        const CString other(second);
+        EXPECT_EQ(one <=> other, order) << testing::PrintToString(first);
+        EXPECT_EQ(one == other, order == 0) << testing::PrintToString(first);
+        const std::map<CString, int> map = {{one, 1}, {other, 2}};
+        EXPECT_EQ(map.size(), order == 0 ? 1u : 2u) << testing::PrintToString(first);
+        EXPECT_EQ(map.at(one), 1) << testing::PrintToString(first);
+    }
+
+    CString text("a\0b"sv);
+    EXPECT_EQ(text.Find("b"), 2);
+    EXPECT_EQ(CString("ab\0ab"sv).Find("ab\0a"sv), 0);
+    EXPECT_EQ(text.CompareCStr("a"), 1);
+    EXPECT_FALSE(text.EqualsCStr("a"));
+    EXPECT_EQ(text.ReplaceAll("b", "c"), 1);
+    EXPECT_EQ(text, "a\0c"sv);
+}
+
 TEST(String, ConvertsBetweenUtf8AndWide)
 {
     EXPECT_EQ(ToWide("a\xC3\xA9\xE2\x82\xAC").AsView(), u"a\u00E9\u20AC");
@@ -99,6 +131,15 @@ TEST(String, ParsesASignedIntegerOrLeavesThePosition)
     EXPECT_FALSE(ParseSignedInt("-x", position, value));
     EXPECT_TRUE(ParseSignedInt("-42,", position, value));
     EXPECT_EQ(std::pair(position, value), std::pair(3, -42));
+}
+
+TEST(FormatString, PrintsATextUpToItsFirstNul)
+{
+    // A name read from a file may hold a NUL; shown or logged, the rest of the message must survive it.
+    using namespace std::string_view_literals;
+    EXPECT_EQ(FormatString("Can't find '%s' here", CString("a.spr\0x"sv)), "Can't find 'a.spr' here");
+    EXPECT_EQ(FormatString("[%s|%s]", "a\0b"sv, std::string("\0b"sv)), "[a|]");
+    EXPECT_EQ(FillText("Hello, %s!", {"Ann\0x"sv}), "Hello, Ann!");
 }
 
 TEST(FillText, FillsOnlyTheExpectedPlaceholders)

@@ -25,9 +25,12 @@ TEST(Settings, TheTextDecidesTheType)
     const CSettings settings =
         Load(R"(<game><values count=" -12x" time="2.5e1" both="1.5, 2" mask="0xFf00aB01" bare="0x"
                                          tint="255, 0, 51, 102" grey="0,255,51" word="on" hex=" 0x1.8p1s"
-                                         huge="-1.5e400" haze="0x1.8p1, 0.5" long="0x123456789"/><more late="1"/></game>)");
+                                         huge="-1.5e400" haze="0x1.8p1, 0.5" long="0x123456789"
+                                         plus=" +7x" signs="+-5"/><more late="1"/></game>)");
     EXPECT_EQ(settings.GetInt("count"), -12);
     EXPECT_EQ(settings.GetInt("word"), 0);
+    EXPECT_EQ(settings.GetInt("plus"), 7);
+    EXPECT_EQ(settings.GetInt("signs"), 0);
     EXPECT_EQ(settings.GetFloat("time"), 25.0f);
     EXPECT_EQ(settings.GetFloat("both"), 1.5f);
     EXPECT_EQ(settings.GetFloat("hex"), 3.0f);

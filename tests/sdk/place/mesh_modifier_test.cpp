@@ -148,6 +148,34 @@ TEST_F(MeshModifierTest, AFlagWavesAwayFromItsFixedEdge)
     EXPECT_THAT(vertices[3], LiesAt(0.9, 1.55));
 }
 
+TEST_F(MeshModifierTest, RipplesAndFlagsTakeTheirSinesInDoublePrecision)
+{
+    // Worked outside the engine: every float operation rounded to single precision, the square root, sine and
+    // exponential taken in double and their products rounded once. The float functions would give the second values.
+    auto& ripple = Add<CPlaceMeshRippleModifier>();
+    ripple.segments = {2, 2};
+    const std::tuple<float, float, float, float, float> ripples[] = {
+        {0.3f, 0.7f, 0.1f, 0, 0.7874132990837097f}, // 0.7874132394790649
+        {0.2f, 0.3f, 0, 4, 0.9313972592353821f},    // 0.9313971996307373
+    };
+    for (const auto& [amplitude, length, phase, decay, x] : ripples)
+    {
+        ripple.waveAmp = amplitude;
+        ripple.length = length;
+        ripple.phase = phase;
+        ripple.decay = decay;
+        EXPECT_EQ(Apply(ripple)[5].x, x) << amplitude;
+    }
+
+    auto& flag = Add<CPlaceMeshWavingFlagModifier>();
+    flag.segments = {1, 1};
+    flag.xAngle = 0;
+    flag.waveDir = {0, 0};
+    flag.waveAmp = 0.7f;
+    // The bottom right corner is lifted by the whole amplitude times sin(0.7); the projection takes it to 1 - lift.
+    EXPECT_EQ(Apply(flag, 0.7)[3].y, 0.549047589302063f); // 0.5490476489067078
+}
+
 TEST_F(MeshModifierTest, AWrapFollowsItsLatticeOrStaysFlat)
 {
     auto& wrap = Add<CPlaceMeshWrapModifier>();
