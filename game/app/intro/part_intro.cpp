@@ -50,7 +50,7 @@ void CPartIntro::Start()
     const CRefPointer<CPlaceFile> loadingPlace = LoadLoadingPlace();
     ReadSubscenes();
     m_captionFont = m_app.CreateFont("medium");
-    m_dialog = BuildSkipDialog<CIntroMenuDlg>(m_app, *m_placeHolder, "Intro-dlg", "small-green");
+    m_dialog = BuildSkipDialog<CIntroMenuDlg>(m_app, *m_placeHolder, "Intro-dlg", *m_app.CreateFont("small-green"));
     Relayout();
     LoadSounds();
     ShowLoadingScreen(loadingPlace.Get());

@@ -5,6 +5,7 @@
 #include "game/app/part_splash.h"
 #include "game/app/skip_dialog.h"
 #include "game/app/video/part_video.h"
+#include "game/common/game_config_file.h"
 #include "game/common/game_player_profile.h"
 #include "game/menus/part_main_menu.h"
 #include "tests/support/game/game_runner.h"
@@ -99,6 +100,23 @@ TEST_F(ScreensTest, TheFilmCanBeSkippedAfterAWaitAndAtOnceWhenItHasBeenSeen)
     game.Start("move_to_video='1'");
     game.Tick();
     EXPECT_NE(game.FindControl(CPartVideoMenuDlg::kSkip), nullptr);
+}
+
+TEST_F(ScreensTest, TheFilmOpensBeforeItsSubtitlesAreReadAndCountsAsSeenOnlyOnceItHasStarted)
+{
+    // Damaged both: the film is opened first, so it is the film that the message names.
+    game.Overlay().Write("video/intro.ivf", std::string(32, 'x'));
+    game.Overlay().Write("xml/video.xml", R"(<video><intro>
+        <text text_id="FILM_1" start_time="1" end_time="3" align="bottom"
+              zoom_in="0" zoom_out="0" fade_in="0" fade_out="0"/>
+        </intro></video>)");
+    for (const char* message : {"Wrong file ID", "Can't find attribute 'font'"})
+    {
+        EXPECT_THAT([this] { game.Start("move_to_video='1'"); },
+                    testing::ThrowsMessage<CException>(HasSubstr(message)));
+        EXPECT_FALSE(game.App().GetConfigFile().IsIntroVideoSeen()) << message;
+        std::filesystem::remove(game.Overlay().Path("video/intro.ivf"));
+    }
 }
 
 TEST_F(ScreensTest, TheIntroMovesOnByClicksAndButtonsAndByItself)
