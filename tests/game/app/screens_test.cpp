@@ -1,3 +1,4 @@
+#include "engine/core/file_manager.h"
 #include "engine/core/log.h"
 #include "engine/graphics/graphics.h"
 #include "game/app/intro/part_intro.h"
@@ -187,6 +188,28 @@ TEST_F(ScreensTest, AnIntroNamesTheSubSceneThatItLacks)
 {
     EXPECT_THAT([this] { StartIntro({"subscenename='absent'"}); },
                 testing::ThrowsMessage<CException>(HasSubstr("absent")));
+}
+
+TEST_F(ScreensTest, AnIntroLooksItsTitleUpBeforeItFetchesItsVoices)
+{
+    game.Start("move_to_scroller='1'");
+    const auto shipped = [](const char* name) {
+        CFile file;
+        file.OpenOrThrow(name);
+        const std::vector<uint8_t> bytes = file.ReadToEnd();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const auto without = [](std::string text, const std::string& from, const std::string& to) {
+        const size_t start = text.find(from);
+        const size_t end = text.find(to, start);
+        EXPECT_NE(end, std::string::npos) << from;
+        return end == std::string::npos ? text : text.erase(start, end + to.size() - start);
+    };
+    game.Overlay().Write("xml/sound.xml", without(shipped("xml/sound.xml"), "<part name=\"intro3\">", "</part>"));
+    game.Overlay().Write("xml/Locale.xml",
+                         without(shipped("xml/Locale.xml"), "<string id=\"CHAPTER3_MAP_TITLE\">", "</string>"));
+    EXPECT_THAT([this] { StartIntro({"subscenename='main'"}); },
+                testing::ThrowsMessage<CException>(HasSubstr("Can't find string for 'CHAPTER3_MAP_TITLE'")));
 }
 
 TEST_F(ScreensTest, AnIntroRefusesAFaultyScale)
