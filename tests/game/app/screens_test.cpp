@@ -1,3 +1,4 @@
+#include "engine/core/file_manager.h"
 #include "engine/core/log.h"
 #include "engine/graphics/graphics.h"
 #include "game/app/intro/part_intro.h"
@@ -5,6 +6,7 @@
 #include "game/app/part_splash.h"
 #include "game/app/skip_dialog.h"
 #include "game/app/video/part_video.h"
+#include "game/common/game_config_file.h"
 #include "game/common/game_player_profile.h"
 #include "game/menus/part_main_menu.h"
 #include "tests/support/game/game_runner.h"
@@ -101,6 +103,23 @@ TEST_F(ScreensTest, TheFilmCanBeSkippedAfterAWaitAndAtOnceWhenItHasBeenSeen)
     EXPECT_NE(game.FindControl(CPartVideoMenuDlg::kSkip), nullptr);
 }
 
+TEST_F(ScreensTest, TheFilmOpensBeforeItsSubtitlesAreReadAndCountsAsSeenOnlyOnceItHasStarted)
+{
+    // Damaged both: the film is opened first, so it is the film that the message names.
+    game.Overlay().Write("video/intro.ivf", std::string(32, 'x'));
+    game.Overlay().Write("xml/video.xml", R"(<video><intro>
+        <text text_id="FILM_1" start_time="1" end_time="3" align="bottom"
+              zoom_in="0" zoom_out="0" fade_in="0" fade_out="0"/>
+        </intro></video>)");
+    for (const char* message : {"Wrong file ID", "Can't find attribute 'font'"})
+    {
+        EXPECT_THAT([this] { game.Start("move_to_video='1'"); },
+                    testing::ThrowsMessage<CException>(HasSubstr(message)));
+        EXPECT_FALSE(game.App().GetConfigFile().IsIntroVideoSeen()) << message;
+        std::filesystem::remove(game.Overlay().Path("video/intro.ivf"));
+    }
+}
+
 TEST_F(ScreensTest, TheIntroMovesOnByClicksAndButtonsAndByItself)
 {
     StartIntro({"subscenename='main' text1_id='INTRO3_1'", "subscenename='main'", "subscenename='main'"});
@@ -169,6 +188,28 @@ TEST_F(ScreensTest, AnIntroNamesTheSubSceneThatItLacks)
 {
     EXPECT_THAT([this] { StartIntro({"subscenename='absent'"}); },
                 testing::ThrowsMessage<CException>(HasSubstr("absent")));
+}
+
+TEST_F(ScreensTest, AnIntroLooksItsTitleUpBeforeItFetchesItsVoices)
+{
+    game.Start("move_to_scroller='1'");
+    const auto shipped = [](const char* name) {
+        CFile file;
+        file.OpenOrThrow(name);
+        const std::vector<uint8_t> bytes = file.ReadToEnd();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const auto without = [](std::string text, const std::string& from, const std::string& to) {
+        const size_t start = text.find(from);
+        const size_t end = text.find(to, start);
+        EXPECT_NE(end, std::string::npos) << from;
+        return end == std::string::npos ? text : text.erase(start, end + to.size() - start);
+    };
+    game.Overlay().Write("xml/sound.xml", without(shipped("xml/sound.xml"), "<part name=\"intro3\">", "</part>"));
+    game.Overlay().Write("xml/Locale.xml",
+                         without(shipped("xml/Locale.xml"), "<string id=\"CHAPTER3_MAP_TITLE\">", "</string>"));
+    EXPECT_THAT([this] { StartIntro({"subscenename='main'"}); },
+                testing::ThrowsMessage<CException>(HasSubstr("Can't find string for 'CHAPTER3_MAP_TITLE'")));
 }
 
 TEST_F(ScreensTest, AnIntroRefusesAFaultyScale)
