@@ -174,10 +174,9 @@ void CStandardApplication::ResetConfig()
     m_config->SetProfiles(m_profiles.get());
 }
 
-void CStandardApplication::SaveConfig()
+bool CStandardApplication::SaveConfig()
 {
-    if (m_config && !m_configPath.IsEmpty())
-        m_config->Save(m_configPath);
+    return !m_config || m_configPath.IsEmpty() || m_config->Save(m_configPath);
 }
 
 void CStandardApplication::ApplyConfigVolumes()

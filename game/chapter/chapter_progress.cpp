@@ -31,13 +31,17 @@ bool IsMapHeldBack(const CPartGame& game)
            game.GetCharacterDialog().GetDialog() || books.GetNoteBookPages().news;
 }
 
-void SaveStateKeepingClock(const CPartGame& game)
+} // namespace
+
+void CChapterProgress::SaveKeepingClock()
 {
     const Engine::ClockPause saving;
-    game.GetApplication().SaveGameState();
+    IGameServices& app = m_game.GetApplication();
+    if (app.SaveGameState() || std::exchange(m_saveFailureTold, true))
+        return;
+    if (const Engine::CString notice = app.TakeNotice(); !notice.IsEmpty())
+        m_game.GetNotices().ShowMessageBalloon(notice);
 }
-
-} // namespace
 
 void CChapterProgress::OpenChapterMap(double time, double step)
 {
@@ -47,7 +51,7 @@ void CChapterProgress::OpenChapterMap(double time, double step)
     {
         m_game.GetHud().SetBarInputDisabled(true);
         m_game.GetMapScreen().SetOpen(true);
-        SaveStateKeepingClock(m_game);
+        SaveKeepingClock();
     }
 
     const Engine::CString coins = Engine::FormatString(" %i", m_game.GetProfile().crystals);

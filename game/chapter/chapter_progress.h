@@ -8,7 +8,7 @@ class CChapterProgress : public CChapterComponent
 public:
     using CChapterComponent::CChapterComponent;
 
-    /// Saves the game too.
+    /// Saves the game too, and tells the player the first time in a visit that the save fails.
     void OpenChapterMap(double time, double step);
     void OnLocationComplete(CLocation& location);
     /// Marks the chapter as done.
@@ -16,4 +16,9 @@ public:
 
     /// The logic has reached its end.
     bool chapterDone = false;
+
+private:
+    void SaveKeepingClock();
+
+    bool m_saveFailureTold = false;
 };
