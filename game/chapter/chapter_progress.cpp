@@ -37,10 +37,16 @@ void CChapterProgress::SaveKeepingClock()
 {
     const Engine::ClockPause saving;
     IGameServices& app = m_game.GetApplication();
-    if (app.SaveGameState() || std::exchange(m_saveFailureTold, true))
+    if (!app.SaveGameState() && !std::exchange(m_saveFailureTold, true))
+        m_untoldSaveFailure = app.TakeNotice();
+}
+
+void CChapterProgress::TellUntoldSaveFailure()
+{
+    if (m_untoldSaveFailure.IsEmpty() || m_game.IsDialogOpen() || m_game.IsBusy())
         return;
-    if (const Engine::CString notice = app.TakeNotice(); !notice.IsEmpty())
-        m_game.GetNotices().ShowMessageBalloon(notice);
+    m_game.GetNotices().ShowMessageBalloon(m_untoldSaveFailure);
+    m_untoldSaveFailure = {};
 }
 
 void CChapterProgress::OpenChapterMap(double time, double step)
