@@ -84,6 +84,8 @@ public:
     CEngineConfigFile* FindConfig() const { return m_config.get(); }
     CStdGamePlayerProfiles* FindProfiles() const { return m_profiles.get(); }
     CString GetConfigPath() override { return m_configPath; }
+    /// Names the packages that could not be read, which the error that ended the start seldom does.
+    CString DescribeFatalError(const CString& message) const override;
     /// False when the file could not be written; the configuration tells why.
     bool SaveConfig();
     virtual void ApplyConfigVolumes();
