@@ -30,6 +30,36 @@ constexpr CPoint kSwitchedModeSize{1024, 768};
 constexpr uint32_t kStandardServices =
     Service::Keyboard | Service::EventKeyboard | Service::Mouse | Service::EventMouse | Service::TouchScreen |
     Service::Accelerometer | Service::Sound | Service::Internet | Service::Controls | Service::ControlsBuilder;
+/// A message box is as wide as its longest line, and a long one runs off a small screen.
+constexpr size_t kBoxLineLength = 72;
+
+/// Breaks the lines at spaces so that each is at most that long, unless one word is longer.
+CString WrapLines(std::string_view text, size_t width)
+{
+    std::string wrapped;
+    size_t lineStart = 0;
+    size_t lastSpace = std::string::npos;
+    for (const char character : text)
+    {
+        if (character == '\n')
+        {
+            wrapped += character;
+            lineStart = wrapped.size();
+            lastSpace = std::string::npos;
+            continue;
+        }
+        if (character == ' ')
+            lastSpace = wrapped.size();
+        wrapped += character;
+        if (wrapped.size() - lineStart > width && lastSpace != std::string::npos)
+        {
+            wrapped[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return CString(wrapped);
+}
 } // namespace
 
 CStandardApplication::CStandardApplication() = default;
@@ -263,7 +293,7 @@ CString CStandardApplication::DescribeFatalError(const CString& message) const
 {
     const std::vector<TroubledPackage>& troubled = CFileManager::Instance().GetTroubledPackages();
     if (troubled.empty())
-        return message;
+        return WrapLines(message, kBoxLineLength);
 
     CString text;
     for (const TroubledPackage& package : troubled)
@@ -289,9 +319,10 @@ CString CStandardApplication::DescribeFatalError(const CString& message) const
             break;
         }
     }
-    return text + FormatString("The program and its packages belong side by side in one folder, here %s. Copy the "
-                               "whole folder again, or build the game anew.\n\n(%s)",
-                               Platform::GetCurrentFolder(), message);
+    text += FormatString("The program and its packages belong side by side in one folder, here %s. Copy the whole "
+                         "folder again, or build the game anew.\n\n(%s)",
+                         Platform::GetCurrentFolder(), message);
+    return WrapLines(text, kBoxLineLength);
 }
 
 void CStandardApplication::SetupVideoMode(GraphicsModeParams& mode)

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace Testing
 {
@@ -149,9 +150,15 @@ TEST_P(FailedStartTest, NamesTheFileOrTheSettingThatCausedIt)
     GetParam().spoil();
     EXPECT_THROW(game.Start("", GetParam().graphics), CException);
     ASSERT_EQ(game.Desktop().errors.size(), 1u);
+    // The box is as wide as its longest line.
+    std::string text = game.Desktop().errors.front();
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.size() <= 72 || line.find(' ') == line.npos) << line;
+    std::ranges::replace(text, '\n', ' ');
     for (const std::string_view said : GetParam().said)
-        EXPECT_THAT(game.Desktop().errors.front(), HasSubstr(said));
-    EXPECT_THAT(game.Desktop().errors.front(), HasSubstr(game.Folder().Path()));
+        EXPECT_THAT(text, HasSubstr(said));
+    EXPECT_THAT(text, HasSubstr(game.Folder().Path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, FailedStartTest, testing::ValuesIn(kFailedStarts),
