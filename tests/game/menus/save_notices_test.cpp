@@ -106,6 +106,9 @@ void PrintTo(const Obstacle& obstacle, std::ostream* out)
 class SaveFailureTest : public MenuTest, public testing::WithParamInterface<Obstacle>
 {
 protected:
+    // A failed check must not leave the limit to the tests that follow.
+    ~SaveFailureTest() override { LimitFileSize(RLIM_INFINITY); }
+
     void AddPlayer(std::u16string_view name)
     {
         Press(MainControl::ChangePlayer);
