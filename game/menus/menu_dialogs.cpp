@@ -71,6 +71,8 @@ MenuDialogs::MenuDialogs(IGameServices& app, const CMainMenuResources& files, co
     trophyBuy = Create("TrophyBuyDlg", nullptr);
     trophyError = Create("TrophyErrorDlg", nullptr);
     exit = Create("ExitDlg", main);
+    notice = Create("NoticeDlg", main);
+    SetChildFonts(*notice, {NoticeControl::Text}, files.smallWhite);
 
     for (CMenuDialog* dialog : std::initializer_list<CMenuDialog*>{profiles, options, gameMode, firstProfile, exit})
         dialog->SetDarkenBelow(true);

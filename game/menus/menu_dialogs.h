@@ -50,6 +50,8 @@ public:
     CMenuDialog* trophyBuy = nullptr;
     CMenuDialog* trophyError = nullptr;
     CMenuDialog* exit = nullptr;
+    /// Tells the player what became of their saves.
+    CMenuDialog* notice = nullptr;
 
 private:
     /// Takes the dialogs off the desktop even when building them fails half way.
