@@ -17,6 +17,7 @@ coin high_coin
 object door "Locked. Somebody behind it is humming through her teeth."
 object owl "He has read everything here, and did not think much of it."
 object lantern inactive "No oil and no wick. The light Odile wants is nearer her own desk."
+object left_sconce right_sconce "Lit, and fixed to the wall. For a light of my own I need something to strike."
 
 enter stacks once:
     wren "Odile? Are you in there?"
