@@ -144,6 +144,7 @@ object ring "This turns the lamp. Tilly’s bearing, from her chart downstairs, 
 object wick "The wick is soaked in oil, and the thread is loosening round it. It only wants a match." inactive
 object tangle "The blue thread clings to the wick. It will not let go of a lamp that cannot shine."
 object spyglass "Tilly is out there, mending a net and not looking worried in the least."
+object boat "Tilly’s sail, far out and waiting. Once the lamp burns her way, she will find the harbour."
 all ready
 
 use prisms on lens: sound clink, show set_prism1 set_prism2, fire ready

@@ -17,6 +17,7 @@ coin high_coin
 object door "Locked. Somebody behind it is humming through her teeth."
 object owl "He has read everything here, and did not think much of it."
 object lantern inactive "No oil and no wick. The light Odile wants is nearer her own desk."
+object bookcase1 bookcase2 bookcase3 "Every book in this case stands in its order. The muddled ones are next to the door."
 object left_sconce right_sconce "Lit, and fixed to the wall. For a light of my own I need something to strike."
 
 enter stacks once:
@@ -71,6 +72,7 @@ object candle "The wick is cold. I need a flame."
 object tome niche inactive
 object tangle "It is straining for the window, and the night beyond. It needs something to be wound on."
 object window_glass "Three panes of coloured glass: a green square, a blue pentagon and a red triangle."
+object bookcase "Odile’s own books on the hour after sunset, in perfect order, as she would have them."
 object desk_drawer "Odile’s pens and a ruler, all in their places. Nothing here for the thread."
 object fern "It leans away from the window too. Even the fern wants no part of the violet thread."
 object curtain "Heavy velvet, drawn back. Odile wants the window to stay where the thread can see it."
@@ -132,7 +134,7 @@ close-up 4 ossuary of=reading
 lock skulls CQuestLogicObjectChapter6SkullLock CustomParamMain1=@skip CustomParamObj*=@flame1,@flame2,@flame3,@flame4 DontDestroyWhenDoneUntilExitFromLocation=true
 object skip Class=CQuestSkipButtonObject
 object flame1 flame2 flame3 flame4 inactive
-object plaque "“Touched, each of us turns an eighth, and turns his neighbour nearer the third, who passes it on; the third turns himself alone.”"
+object plaque "“Touched, each turns an eighth, with his neighbour nearer the third; the third turns alone.”"
 
 enter ossuary once: note chapter6_skulls, say "Turn the skulls until all four lie as the plaque shows."
 click skip: skip skulls
