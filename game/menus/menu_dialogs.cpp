@@ -51,9 +51,7 @@ MenuDialogs::Owned::~Owned()
 }
 
 MenuDialogs::MenuDialogs(IGameServices& app, const CMainMenuResources& files, const MenuView& view)
-    : m_app(app), m_files(files), m_view(view), m_manager(MakeRef<CMenuDialogManager>(app, files.dialogs)),
-      m_logo(files.selector->GetLayer("zoom").GetObject("logo").GetBounds()),
-      m_welcomeArea(files.selector->GetLayer("zoom").GetObject("logo-center").GetBounds())
+    : m_app(app), m_files(files), m_view(view), m_manager(MakeRef<CMenuDialogManager>(app, files.dialogs))
 {
     CreateMain();
     back = Create("backDlg", nullptr);
@@ -181,6 +179,13 @@ void MenuDialogs::UpdateFreePlayButton() const
 CRect MenuDialogs::GetScreen() const
 {
     return {0, 0, m_app.GetGraphics().GetWidth(), m_app.GetGraphics().GetHeight()};
+}
+
+void MenuDialogs::FindLogo()
+{
+    const CPlaceLayerNode& zoom = m_files.selector->GetLayer("zoom");
+    m_logo = zoom.GetObject("logo").GetBounds();
+    m_welcomeArea = zoom.GetObject("logo-center").GetBounds();
 }
 
 void MenuDialogs::Layout() const
