@@ -24,6 +24,24 @@ using testing::HasSubstr;
 constexpr double kLongTick = 0.1;
 constexpr CPoint kMiddle{512, 384};
 
+/// A file of the bundled packages, as text.
+std::string Shipped(const char* name)
+{
+    CFile file;
+    file.OpenOrThrow(name);
+    const std::vector<uint8_t> bytes = file.ReadToEnd();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+/// The text without its first span from `from` through `to`.
+std::string Without(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t start = text.find(from);
+    const size_t end = text.find(to, start);
+    EXPECT_NE(end, std::string::npos) << from;
+    return end == std::string::npos ? text : text.erase(start, end + to.size() - start);
+}
+
 class ScreensTest : public testing::Test
 {
 protected:
@@ -193,23 +211,27 @@ TEST_F(ScreensTest, AnIntroNamesTheSubSceneThatItLacks)
 TEST_F(ScreensTest, AnIntroLooksItsTitleUpBeforeItFetchesItsVoices)
 {
     game.Start("move_to_scroller='1'");
-    const auto shipped = [](const char* name) {
-        CFile file;
-        file.OpenOrThrow(name);
-        const std::vector<uint8_t> bytes = file.ReadToEnd();
-        return std::string(bytes.begin(), bytes.end());
-    };
-    const auto without = [](std::string text, const std::string& from, const std::string& to) {
-        const size_t start = text.find(from);
-        const size_t end = text.find(to, start);
-        EXPECT_NE(end, std::string::npos) << from;
-        return end == std::string::npos ? text : text.erase(start, end + to.size() - start);
-    };
-    game.Overlay().Write("xml/sound.xml", without(shipped("xml/sound.xml"), "<part name=\"intro3\">", "</part>"));
+    game.Overlay().Write("xml/sound.xml", Without(Shipped("xml/sound.xml"), "<part name=\"intro3\">", "</part>"));
     game.Overlay().Write("xml/Locale.xml",
-                         without(shipped("xml/Locale.xml"), "<string id=\"CHAPTER3_MAP_TITLE\">", "</string>"));
+                         Without(Shipped("xml/Locale.xml"), "<string id=\"CHAPTER3_MAP_TITLE\">", "</string>"));
     EXPECT_THAT([this] { StartIntro({"subscenename='main'"}); },
                 testing::ThrowsMessage<CException>(HasSubstr("Can't find string for 'CHAPTER3_MAP_TITLE'")));
+}
+
+TEST(ChapterStart, LooksUpTheWordChapterOfItsLoadingTitleBeforeItsName)
+{
+    // The collector's guide reads every chapter's name while the chapter loads, so only the standard edition reaches
+    // the loading title with the name still unread.
+    GameRunner game(Edition::Standard);
+    game.Start("move_to_scroller='1'");
+    std::string locale = Without(Shipped("xml/Locale.xml"), "<string id=\"CHAPTER\">", "</string>");
+    for (int number = 1; number <= 6; ++number)
+        locale =
+            Without(std::move(locale),
+                    std::string(FormatString("<string id=\"CHAPTER%d_MAP_TITLE\">", number).AsView()), "</string>");
+    game.Overlay().Write("xml/Locale.xml", locale);
+    EXPECT_THAT([&game] { game.Start("move_to_game='1' move_to_game_chapter='3'"); },
+                testing::ThrowsMessage<CException>(HasSubstr("Can't find string for 'CHAPTER'")));
 }
 
 TEST_F(ScreensTest, AnIntroRefusesAFaultyScale)
