@@ -1,5 +1,6 @@
 #include "platform/device_system.h"
 
+#include "platform/display_connection.h"
 #include "platform/sound_device.h"
 
 #include <SDL.h>
@@ -33,6 +34,7 @@ bool ConnectToDesktop()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    WatchDisplayConnection();
     return true;
 }
 } // namespace

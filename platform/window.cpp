@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/device_system.h"
+#include "platform/display_connection.h"
 #include "platform/sdl_surface.h"
 
 #include <string>
@@ -48,12 +49,14 @@ std::unique_ptr<Window> Window::Create(const WindowPlacement& placement, const G
         return nullptr;
     std::unique_ptr<Window> window(new Window);
     window->m_window = native;
+    WatchWindow(native);
     return window;
 }
 
 Window::~Window()
 {
     CaptureMouse(false);
+    ForgetWindow(m_window);
     SDL_DestroyWindow(m_window);
 }
 

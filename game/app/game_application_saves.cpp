@@ -24,6 +24,12 @@ void CGameApplication::SaveGameState()
     SaveConfig();
 }
 
+void CGameApplication::OnDisplayLost()
+{
+    if (m_loaded)
+        SaveGameState();
+}
+
 void CGameApplication::StoreChapter(CPartGame& chapter, CGamePlayerProfile& profile)
 {
     const bool miniGameWon = m_miniGame && m_miniGame->IsCompleted();
