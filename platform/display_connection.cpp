@@ -50,7 +50,7 @@ std::optional<::Window> X11WindowOf(SDL_Window* window)
 }
 
 /// Xlib's own handler ends the program on any refused request, in the middle of a frame, with the progress unsaved.
-int OnRequestRefused(Display* display, XErrorEvent* error)
+int OnRequestRefused(Display* display, XErrorEvent* error) noexcept
 {
     const bool aboutGoneWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
     if (aboutGoneWindow && IsWatched(error->resourceid))
@@ -70,7 +70,7 @@ int OnRequestRefused(Display* display, XErrorEvent* error)
 
 /// Xlib ends the program as soon as this returns, and the call that found the connection broken cannot come back
 /// to its caller anyway. So the progress is saved here, on files alone, and the program ends without unwinding.
-int OnConnectionBroken(Display* display)
+int OnConnectionBroken(Display* display) noexcept
 {
     const bool onMainThread = std::this_thread::get_id() == mainThread;
     if (ending.test_and_set())
