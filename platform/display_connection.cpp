@@ -18,44 +18,59 @@ namespace Platform
 {
 namespace
 {
+struct WatchedWindow
+{
+    ::Window id = 0;
+    Display* display = nullptr;
+    bool lost = false;
+};
+
 /// Main thread only, as are the windows; the error handler runs on the thread whose request failed.
-std::vector<::Window> watchedWindows;
+std::vector<WatchedWindow> watchedWindows;
 /// From the first loss on, failures about the window that is gone are expected and said nothing of.
 std::atomic<bool> windowLost = false;
 std::atomic<bool> windowLossUntold = false;
+/// An event of our own, which ends a wait for events when the loss was found while waiting.
+Uint32 wakeEventType = static_cast<Uint32>(-1);
 
 std::function<void()> lossHandler;
 int lossExitCode = EXIT_FAILURE;
 std::thread::id mainThread;
 std::atomic_flag ending = ATOMIC_FLAG_INIT;
 
-bool IsWatched(XID window)
+WatchedWindow* FindWatched(XID window)
 {
-    return std::ranges::find(watchedWindows, window) != watchedWindows.end();
+    const auto found = std::ranges::find(watchedWindows, window, &WatchedWindow::id);
+    return found != watchedWindows.end() ? &*found : nullptr;
 }
 
-void MarkWindowLost()
+void MarkWindowLost(WatchedWindow& window)
 {
-    windowLost = true;
+    window.lost = true;
     windowLossUntold = true;
+    if (windowLost.exchange(true) || wakeEventType == static_cast<Uint32>(-1))
+        return;
+    SDL_Event wake{};
+    wake.type = wakeEventType;
+    SDL_PushEvent(&wake);
 }
 
-std::optional<::Window> X11WindowOf(SDL_Window* window)
+std::optional<WatchedWindow> X11WindowOf(SDL_Window* window)
 {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return std::nullopt;
-    return info.info.x11.window;
+    return WatchedWindow{info.info.x11.window, info.info.x11.display};
 }
 
 /// Xlib's own handler ends the program on any refused request, in the middle of a frame, with the progress unsaved.
 int OnRequestRefused(Display* display, XErrorEvent* error) noexcept
 {
     const bool aboutGoneWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
-    if (aboutGoneWindow && IsWatched(error->resourceid))
+    if (WatchedWindow* const window = aboutGoneWindow ? FindWatched(error->resourceid) : nullptr)
     {
-        MarkWindowLost();
+        MarkWindowLost(*window);
         return 0;
     }
     if (windowLost)
@@ -111,20 +126,21 @@ void WatchDisplayConnection()
         return;
     XSetErrorHandler(OnRequestRefused);
     XSetIOErrorHandler(OnConnectionBroken);
-    // A window destroyed by another client is told of only through the display's own events.
+    wakeEventType = SDL_RegisterEvents(1);
+    // The window's unmapping comes through the display's own events only.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 void WatchWindow(SDL_Window* window)
 {
-    if (const std::optional<::Window> native = X11WindowOf(window))
+    if (const std::optional<WatchedWindow> native = X11WindowOf(window))
         watchedWindows.push_back(*native);
 }
 
 void ForgetWindow(SDL_Window* window)
 {
-    if (const std::optional<::Window> native = X11WindowOf(window))
-        std::erase(watchedWindows, *native);
+    if (const std::optional<WatchedWindow> native = X11WindowOf(window))
+        std::erase_if(watchedWindows, [&](const WatchedWindow& each) { return each.id == native->id; });
 }
 
 void NoticeWindowLoss(const SDL_Event& event)
@@ -132,8 +148,19 @@ void NoticeWindowLoss(const SDL_Event& event)
     if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)
         return;
     const XEvent& native = event.syswm.msg->msg.x11.event;
-    if (native.type == DestroyNotify && IsWatched(native.xdestroywindow.window))
-        MarkWindowLost();
+    WatchedWindow* const window =
+        native.type == UnmapNotify || native.type == DestroyNotify ? FindWatched(native.xany.window) : nullptr;
+    // A window that is only hidden can still be looked at; one that is gone is refused, and that marks the loss.
+    XWindowAttributes attributes;
+    if (window && !window->lost && !XGetWindowAttributes(window->display, window->id, &attributes))
+        MarkWindowLost(*window);
+}
+
+bool IsWindowLost(SDL_Window* window)
+{
+    const std::optional<WatchedWindow> native = X11WindowOf(window);
+    const WatchedWindow* const watched = native ? FindWatched(native->id) : nullptr;
+    return watched && watched->lost;
 }
 
 bool TakeWindowLoss()

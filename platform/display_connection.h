@@ -22,8 +22,12 @@ void WatchDisplayConnection();
 /// The window's loss is then noticed, however it is destroyed, until it is forgotten before we destroy it ourselves.
 void WatchWindow(SDL_Window* window);
 void ForgetWindow(SDL_Window* window);
-/// Keeps the loss for TakeWindowLoss when the event says that a watched window is gone.
+/// When the event says that a watched window was unmapped or destroyed, looks whether it is still there, and keeps its
+/// loss for TakeWindowLoss if not. Outside the desktop's own calls only.
 void NoticeWindowLoss(const SDL_Event& event);
 /// True once after a watched window has been found gone.
 bool TakeWindowLoss();
+/// Whether the watched window has been found gone. SDL would then wait for ever to see it hidden, as it does before it
+/// destroys a window or takes it out of full screen, so neither is asked of it.
+bool IsWindowLost(SDL_Window* window);
 } // namespace Platform

@@ -56,8 +56,11 @@ std::unique_ptr<Window> Window::Create(const WindowPlacement& placement, const G
 Window::~Window()
 {
     CaptureMouse(false);
+    // What SDL keeps of a lost window stays until the process ends; the display has nothing left of it.
+    const bool lost = IsWindowLost(m_window);
     ForgetWindow(m_window);
-    SDL_DestroyWindow(m_window);
+    if (!lost)
+        SDL_DestroyWindow(m_window);
 }
 
 std::uint32_t Window::GetId() const

@@ -419,6 +419,21 @@ TEST_F(ShippedGame, SavesTheChapterAndEndsWhenAnotherProgramDestroysItsWindow)
     ExpectNoSanitizerReport();
 }
 
+TEST_F(ShippedGame, SavesTheChapterAndEndsWhenItsWindowIsDestroyedWhileItWaitsInTheBackground)
+{
+    SetMoveToGame();
+    Start();
+    ASSERT_TRUE(Await(kChapter));
+    // In the background it sleeps until the desktop has something for it. Nothing on the screen tells that it has
+    // gone there, so it is given a moment.
+    desktop->Do("search --maxdepth 0 --name '' windowfocus");
+    std::this_thread::sleep_for(2s);
+    desktop->Do("search --name '^Dusk Weave' windowclose");
+    ASSERT_TRUE(WaitForTheEnd(kEndingPatience)) << "it went on without its window";
+    EXPECT_EQ(program->Ended(), 0) << Output();
+    ExpectTheChapterSaved();
+}
+
 TEST_F(ShippedGame, SavesTheChapterAndEndsWhenItsDisplayGoesAway)
 {
     const std::unique_ptr<PrivateDesktop> own = PrivateDesktop::StartAnother(24);
