@@ -30,8 +30,10 @@ std::vector<WatchedWindow> watchedWindows;
 /// From the first loss on, failures about the window that is gone are expected and said nothing of.
 std::atomic<bool> windowLost = false;
 std::atomic<bool> windowLossUntold = false;
+/// What SDL gives for an event type when it has none left.
+constexpr Uint32 kNoEventType = static_cast<Uint32>(-1);
 /// An event of our own, which ends a wait for events when the loss was found while waiting.
-Uint32 wakeEventType = static_cast<Uint32>(-1);
+Uint32 wakeEventType = kNoEventType;
 
 std::function<void()> lossHandler;
 int lossExitCode = EXIT_FAILURE;
@@ -48,7 +50,7 @@ void MarkWindowLost(WatchedWindow& window)
 {
     window.lost = true;
     windowLossUntold = true;
-    if (windowLost.exchange(true) || wakeEventType == static_cast<Uint32>(-1))
+    if (windowLost.exchange(true) || wakeEventType == kNoEventType)
         return;
     SDL_Event wake{};
     wake.type = wakeEventType;
