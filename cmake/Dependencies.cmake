@@ -12,6 +12,7 @@ function(dusk_dependency name module)
 endfunction()
 
 dusk_dependency(SDL2 sdl2)
+dusk_dependency(X11 x11)
 dusk_dependency(GL gl)
 dusk_dependency(GLU glu)
 dusk_dependency(ZLIB zlib)

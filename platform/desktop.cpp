@@ -63,6 +63,7 @@ public:
         const SDL_MessageBoxData box = {SDL_MESSAGEBOX_WARNING, nullptr, caption.c_str(), message.c_str(),
                                         SDL_arraysize(buttons), buttons, nullptr};
         int chosen = 0;
+        const EndOnRequestWhileWaiting waiting;
         return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Platform
 {
@@ -41,5 +42,7 @@ enum class DeviceSystem
 /// Opens a family for one more user; false when the machine lacks it. Each success needs its own CloseDeviceSystem,
 /// except that the connection to the desktop, once made, lasts as long as the process.
 bool OpenDeviceSystem(DeviceSystem system);
+/// Why the desktop could not be opened, in a sentence that names the display; empty while it is open.
+std::string DescribeDesktopFault();
 void CloseDeviceSystem(DeviceSystem system);
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/display.h"
 
 #include "platform/device_system.h"
+#include "platform/display_connection.h"
 #include "platform/window.h"
 
 #include <SDL.h>
@@ -67,7 +68,11 @@ public:
                SDL_SetWindowFullscreen(window.GetNative(), SDL_WINDOW_FULLSCREEN) == 0;
     }
 
-    void LeaveFullscreen(Window& window) override { SDL_SetWindowFullscreen(window.GetNative(), 0); }
+    void LeaveFullscreen(Window& window) override
+    {
+        if (!IsWindowLost(window.GetNative()))
+            SDL_SetWindowFullscreen(window.GetNative(), 0);
+    }
 };
 
 IDisplay* replacement = nullptr;

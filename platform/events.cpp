@@ -1,5 +1,6 @@
 #include "platform/events.h"
 
+#include "platform/display_connection.h"
 #include "platform/sdl_keys.h"
 
 #include <deque>
@@ -34,6 +35,11 @@ private:
         SDL_Event native;
         while (m_ready.empty())
         {
+            if (TakeWindowLoss())
+            {
+                Add({.kind = Kind::WindowLost});
+                break;
+            }
             if (!SDL_WasInit(SDL_INIT_VIDEO) || !fetch(&native))
                 return std::nullopt;
             Translate(native);
@@ -49,6 +55,8 @@ private:
         {
         case SDL_QUIT:
             return Add({.kind = Kind::Close});
+        case SDL_SYSWMEVENT:
+            return NoticeWindowLoss(native);
         case SDL_WINDOWEVENT:
             return TranslateWindowEvent(native.window);
         case SDL_KEYDOWN:

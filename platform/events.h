@@ -23,6 +23,8 @@ struct Event
     {
         /// The user asks to close the window, which stays open.
         Close,
+        /// Another program has destroyed the window: nothing drawn shows any more, and the desktop sends nothing.
+        WindowLost,
         Activate,
         Deactivate,
         /// The window's picture was lost and wants showing again.

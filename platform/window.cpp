@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/device_system.h"
+#include "platform/display_connection.h"
 #include "platform/sdl_surface.h"
 
 #include <string>
@@ -48,13 +49,18 @@ std::unique_ptr<Window> Window::Create(const WindowPlacement& placement, const G
         return nullptr;
     std::unique_ptr<Window> window(new Window);
     window->m_window = native;
+    WatchWindow(native);
     return window;
 }
 
 Window::~Window()
 {
     CaptureMouse(false);
-    SDL_DestroyWindow(m_window);
+    // What SDL keeps of a lost window stays until the process ends; the display has nothing left of it.
+    const bool lost = IsWindowLost(m_window);
+    ForgetWindow(m_window);
+    if (!lost)
+        SDL_DestroyWindow(m_window);
 }
 
 std::uint32_t Window::GetId() const

@@ -10,6 +10,7 @@
 #include "engine/graphics/graphics.h"
 #include "particles/glim_file_manager.h"
 #include "platform/desktop.h"
+#include "platform/display_connection.h"
 #include "platform/folders.h"
 
 namespace Engine
@@ -101,6 +102,7 @@ bool CApplication::Init()
 {
     m_crashReporter.Start(m_title, kFailureExitCode);
     OpenLog();
+    Platform::SetDisplayLossHandler([this] { EndWithoutTheDisplay(); }, kFailureExitCode);
     CMemoryTracker::Instance().SetCheckpoint();
 
     if (!SafeCall([this] { Create(); }))
@@ -119,6 +121,14 @@ void CApplication::OpenLog()
 
     CLog::Instance().SetCloseAfterEachWrite(false);
     CLog::Instance().Open(path, m_appendToLog);
+}
+
+void CApplication::EndWithoutTheDisplay()
+{
+    CLog::Instance().WriteLine("The connection to the display was lost: what can be kept without it is saved, and the "
+                               "program ends");
+    SafeCall([this] { OnDisplayLost(); });
+    CLog::Instance().Close();
 }
 
 void CApplication::Done()

@@ -148,6 +148,9 @@ protected:
     virtual bool OnServicesReady() { return true; }
     /// Once, before the services go down, however far the start had come.
     virtual void OnShutdown() {}
+    /// The display has gone for good, in the middle of a frame: keeps what can be kept on files alone. Nothing of
+    /// the window, the graphics or the display may be touched; the program ends without its destructors after it.
+    virtual void OnDisplayLost() {}
 
     /// Starts the chosen driver, or else the first that works, and returns the GraphicsPart bits brought up.
     uint32_t InitGraphics(const Graphics::GraphicsModeParams& mode, uint32_t parts, uint32_t minimumFreeVideoMemory,
@@ -166,6 +169,7 @@ protected:
 
 private:
     void OpenLog();
+    void EndWithoutTheDisplay();
     void ShowFatalError();
 
     bool ChooseGraphicsDriver(const Graphics::GraphicsModeParams& mode, Graphics::DriverRequirements requirements);

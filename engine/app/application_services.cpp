@@ -13,6 +13,8 @@
 #include "engine/input/polled_devices.h"
 #include "engine/sound/drivers/silent_driver.h"
 #include "particles/glim_file_manager.h"
+#include "platform/device_system.h"
+#include "platform/display.h"
 #include "sdk/place/map_file.h"
 #include "sdk/place/place_resource_holder.h"
 
@@ -39,6 +41,13 @@ GraphicsDriverEntry* CApplication::FindDriver(DriverId id)
 uint32_t CApplication::InitGraphics(const GraphicsModeParams& mode, uint32_t parts, uint32_t minimumFreeVideoMemory,
                                     const GraphicsDriverEntry* chosen)
 {
+    // Every driver would then refuse its video mode, which tells the user nothing of the missing display.
+    if (!Platform::GetDisplay().GetDesktopMode())
+    {
+        if (const std::string fault = Platform::DescribeDesktopFault(); !fault.empty())
+            throw CException("%s", fault);
+    }
+
     VideoMemoryRecord videoMemory;
     const DriverRequirements requirements{.minimumFreeVideoMemory = minimumFreeVideoMemory,
                                           .videoMemory = &videoMemory};

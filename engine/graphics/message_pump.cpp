@@ -1,5 +1,6 @@
 #include "engine/graphics/message_pump.h"
 
+#include "engine/core/log.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/graphics_listener.h"
 #include "engine/graphics/graphics_window.h"
@@ -75,6 +76,10 @@ void CMessagePump::Dispatch(const Event& event)
     switch (event.kind)
     {
     case Close:
+        return m_graphics.RequestQuit();
+    case WindowLost:
+        CLog::Instance().WriteLine(
+            "The window was destroyed by another program: the program ends as if it had been closed");
         return m_graphics.RequestQuit();
     case Activate:
     case Deactivate:

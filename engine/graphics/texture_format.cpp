@@ -48,11 +48,15 @@ Choice FindSameKind(Formats formats, const PixelFormat& wanted)
     });
 }
 
-Choice FindForDisplay(Formats formats, int totalBits, int alphaBits)
+Choice FindForDisplay(Formats formats, const PixelFormat& wanted, int totalBits, int alphaBits)
 {
     const bool trueColor = totalBits > kHighColorBits;
+    // On a display of 16 bits an alpha-only format has the sum and the alpha of a picture with 8 bits of alpha,
+    // which would then show as nothing but its alpha: white wherever it is drawn.
+    const bool keepsColor = ColorBitsOf(wanted) != 0;
     const auto suitsDisplay = [&](const PixelFormat& format) {
-        return !format.IsCompressed() && (BitSumOf(format) > kHighColorBits) == trueColor;
+        return !format.IsCompressed() && (BitSumOf(format) > kHighColorBits) == trueColor &&
+               (!keepsColor || ColorBitsOf(format) != 0);
     };
     const Choice exact = FindFirst(
         formats, [&](const PixelFormat& format) { return suitsDisplay(format) && format.alphaBits == alphaBits; });
@@ -123,7 +127,7 @@ int CTextureFormatList::Choose(const PixelFormat& wanted, int totalBits, int alp
 
     if (const Choice same = FindSameKind(m_formats, wanted))
         return *same;
-    if (const Choice suited = FindForDisplay(m_formats, totalBits, alphaBits))
+    if (const Choice suited = FindForDisplay(m_formats, wanted, totalBits, alphaBits))
         return *suited;
 
     const AlphaExtremes wide = FindAlphaExtremes(m_formats, false);

@@ -107,6 +107,7 @@ protected:
     void Load() override;
     bool ServeAltEnter() override;
     void Exit() override;
+    void OnDisplayLost() override;
 
 private:
     static constexpr double kMusicFromTheStart = -1.0;

@@ -39,6 +39,12 @@ CString CGameApplication::TakeNotice()
     return m_saveNotices.Take(*this, GetConfigPath().AsView());
 }
 
+void CGameApplication::OnDisplayLost()
+{
+    if (m_loaded)
+        SaveGameState();
+}
+
 void CGameApplication::StoreChapter(CPartGame& chapter, CGamePlayerProfile& profile)
 {
     const bool miniGameWon = m_miniGame && m_miniGame->IsCompleted();

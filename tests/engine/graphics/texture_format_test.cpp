@@ -19,6 +19,10 @@ TEST(TextureFormats, ChoosesTheBestFit)
         {{kFull, PixelFormatRGB888}, kFull, 32, 0, "R8G8B8A0"},
         {{PixelFormatRGBA5551, PixelFormatRGB888, kFull}, kFull, 32, 1, "R8G8B8A8"},
         {{kFull, PixelFormatRGBA4444, PixelFormatRGBA5551}, kFull, 16, 1, "R5G5B5A1"},
+        // A picture with colour keeps it on a display of 16 bits, however much alpha it asks for.
+        {{PixelFormatRGB565, PixelFormatRGBA4444, kFull, PixelFormatA8}, kFull, 16, 8, "R8G8B8A8"},
+        {{PixelFormatRGB565, PixelFormatA8, PixelFormatRGBA4444}, kFull, 16, -1, "R4G4B4A4"},
+        {{PixelFormatRGB565, PixelFormatA8}, PixelFormatA8, 16, 8, "R0G0B0A8"},
         {{PixelFormatRGB565, PixelFormatRGBA5551, PixelFormatRGBA4444}, kFull, 32, 8, "R4G4B4A4"},
         {{PixelFormatRGBA4444, PixelFormatRGBA5551}, kFull, 32, 0, "R5G5B5A1"},
         {{kNarrow, PixelFormatRGB565, PixelFormatRGB888}, kFull, 32, 8, "R8G8B8A0"},

@@ -115,6 +115,22 @@ constexpr int kDoorRight = 1000;
 constexpr int kBrushStride = 20;
 constexpr int kBrushRows[] = {235, 385, 535};
 
+/// For the program to end once it has been told to, or has lost its window or its display. It takes a fraction of a
+/// second on a quiet machine.
+constexpr auto kEndingPatience = 20s;
+/// The exit code of a run that failed.
+constexpr int kFailureExitCode = 255;
+
+/// Whether anything but black is on the screen.
+bool ShowsAnything(const Picture& screen)
+{
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x)
+            if ((screen.At(x, y) & 0xF0F0F0) != 0)
+                return true;
+    return false;
+}
+
 constexpr Rgb kDialogBlue{31, 27, 74};
 constexpr Rgb kButtonFace{79, 22, 59};
 constexpr Rgb kEmptyCell{99, 38, 87};
@@ -129,11 +145,13 @@ const Sight kChapter{"chapter", {{{245, 720}, kEmptyCell}}};
 const Sight kTakeTheKey{"take-the-key", {{{690, 447}, kDialogBlue, 12}, {{980, 447}, kDialogBlue, 12}}};
 const Sight kKeyTaken{"key-taken", {{{245, 720}, {127, 88, 60}, 25}}};
 
-/// The program, started with its output going to a file. It is killed if it still runs at the end.
+/// The program, started with its output going to a file, on a display or, when that is empty, without one. It is
+/// killed if it still runs at the end.
 class RunningProgram
 {
 public:
-    RunningProgram(const std::string& program, const std::string& dataHome, const std::string& output)
+    RunningProgram(const std::string& program, const std::string& dataHome, const std::string& output,
+                   const std::string& display)
     {
         m_id = fork();
         if (m_id < 0)
@@ -145,6 +163,11 @@ public:
         dup2(file, STDOUT_FILENO);
         dup2(file, STDERR_FILENO);
         setenv("XDG_DATA_HOME", dataHome.c_str(), true);
+        unsetenv("WAYLAND_DISPLAY");
+        if (display.empty())
+            unsetenv("DISPLAY");
+        else
+            setenv("DISPLAY", display.c_str(), true);
         // A launcher seldom starts a program in its own folder.
         if (chdir(dataHome.c_str()) == 0)
             execl(program.c_str(), program.c_str(), nullptr);
@@ -160,6 +183,7 @@ public:
         }
     }
 
+    void Signal(int number) const { kill(m_id, number); }
     /// Once it has ended, how: its exit code, or 128 and the signal.
     std::optional<int> Ended()
     {
@@ -179,7 +203,23 @@ class ShippedGame : public testing::Test
 protected:
     ShippedGame() { fs::copy(GameRunner::GetGameFolder(), installed.Path(), fs::copy_options::recursive); }
 
-    void Start() { program.emplace(installed.Path("DuskWeave"), home.Path(), home.Path("output.txt")); }
+    void Start()
+    {
+        program.emplace(installed.Path("DuskWeave"), home.Path(), home.Path("output.txt"), desktop->GetName());
+    }
+    void StartWithoutADisplay()
+    {
+        program.emplace(installed.Path("DuskWeave"), home.Path(), home.Path("output.txt"), "");
+    }
+    /// Straight into the first chapter, as a player named "test".
+    void SetMoveToGame() const
+    {
+        installed.Write("Settings.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<settings scenecodegen="Off" move_to_game="1">
+    <graphics driver="OpenGL" max_fps="60"/>
+</settings>
+)");
+    }
 
     /// Relative to the home.
     static std::string DataFile(std::string_view name)
@@ -201,7 +241,7 @@ protected:
                               << Output();
                 return false;
             }
-            screen = desktop.Screenshot();
+            screen = desktop->Screenshot();
             if (shows(screen))
             {
                 Keep(screen, name);
@@ -234,9 +274,9 @@ protected:
             SavePng(screen, fmt::sprintf("%s/program-%s.png", folder, name));
     }
 
-    void PointAt(CPoint point) { desktop.Do(fmt::sprintf("mousemove %d %d", point.x, point.y)); }
+    void PointAt(CPoint point) { desktop->Do(fmt::sprintf("mousemove %d %d", point.x, point.y)); }
     /// A quick tap, as a touchpad gives it.
-    void Tap() { desktop.Do("click 1"); }
+    void Tap() { desktop->Do("click 1"); }
     void ClickAt(CPoint point)
     {
         PointAt(point);
@@ -268,18 +308,36 @@ protected:
         std::string moves = fmt::sprintf("mousemove %d %d mousedown 1", kDoorLeft, y);
         for (int x = kDoorLeft; x <= kDoorRight; x += kBrushStride)
             moves += fmt::sprintf(" mousemove %d %d sleep 0.04", x, y);
-        desktop.Do(moves + " mouseup 1");
+        desktop->Do(moves + " mouseup 1");
     }
 
-    bool WaitForTheEnd()
+    bool WaitForTheEnd(Clock::duration patience = kPatience)
     {
-        for (const auto limit = Clock::now() + kPatience; Clock::now() < limit; std::this_thread::sleep_for(100ms))
+        for (const auto limit = Clock::now() + patience; Clock::now() < limit; std::this_thread::sleep_for(10ms))
             if (program->Ended())
                 return true;
         return false;
     }
 
-    const PrivateDesktop& desktop = PrivateDesktop::Get();
+    std::string SavePath() const { return home.Path(DataFile(CGameConfigFile::kCollectorsFileName)); }
+    /// As the program ends at once after it, the first chapter's save can only have come from its last moment.
+    void ExpectTheChapterSaved() const
+    {
+        SavedPlayers saved;
+        ASSERT_TRUE(saved.file.Load(SavePath())) << "nothing was saved:\n" << Output();
+        CGamePlayerProfile* const player = saved.Active();
+        ASSERT_NE(player, nullptr);
+        EXPECT_STREQ(player->GetName().c_str(), "test");
+        EXPECT_EQ(player->storyChapterIndex, 0);
+        EXPECT_GT(player->storySave.Size(), 0) << "the chapter was left unsaved";
+    }
+    void ExpectNoSanitizerReport() const
+    {
+        EXPECT_THAT(Output(), Not(HasSubstr("Sanitizer")));
+        EXPECT_THAT(Output(), Not(HasSubstr("runtime error")));
+    }
+
+    const PrivateDesktop* desktop = &PrivateDesktop::Get();
     const TempFolder installed;
     const TempFolder home;
     std::optional<RunningProgram> program;
@@ -301,8 +359,8 @@ TEST_F(ShippedGame, IsPlayedIntoTheFirstChapterAndLeftThroughThePauseMenu)
     Start();
     ASSERT_TRUE(Press(kFilmSkip, "film"));
     ASSERT_TRUE(Await(kNameAsked));
-    desktop.Do("type --delay 60 Ada");
-    desktop.Do("key Return");
+    desktop->Do("type --delay 60 Ada");
+    desktop->Do("key Return");
 
     ASSERT_TRUE(Press(kPlay, "main-menu"));
     ASSERT_TRUE(Await(kModeAsked));
@@ -335,7 +393,7 @@ TEST_F(ShippedGame, IsPlayedIntoTheFirstChapterAndLeftThroughThePauseMenu)
     EXPECT_EQ(program->Ended(), 0);
 
     SavedPlayers saved;
-    ASSERT_TRUE(saved.file.Load(home.Path(DataFile(CGameConfigFile::kCollectorsFileName))));
+    ASSERT_TRUE(saved.file.Load(SavePath()));
     CGamePlayerProfile* const player = saved.Active();
     ASSERT_NE(player, nullptr);
     EXPECT_STREQ(player->GetName().c_str(), "Ada");
@@ -348,5 +406,81 @@ TEST_F(ShippedGame, IsPlayedIntoTheFirstChapterAndLeftThroughThePauseMenu)
     EXPECT_THAT(log, Not(HasSubstr("EXCEPTION")));
     EXPECT_THAT(Output(), Not(HasSubstr("Sanitizer")));
     EXPECT_THAT(Output(), Not(HasSubstr("runtime error")));
+}
+TEST_F(ShippedGame, SavesTheChapterAndEndsWhenAnotherProgramDestroysItsWindow)
+{
+    SetMoveToGame();
+    Start();
+    ASSERT_TRUE(Await(kChapter));
+    desktop->Do("search --name '^Dusk Weave' windowclose");
+    ASSERT_TRUE(WaitForTheEnd(kEndingPatience)) << "it went on without its window";
+    EXPECT_EQ(program->Ended(), 0) << Output();
+    ExpectTheChapterSaved();
+    ExpectNoSanitizerReport();
+}
+
+TEST_F(ShippedGame, SavesTheChapterAndEndsWhenItsWindowIsDestroyedWhileItWaitsInTheBackground)
+{
+    SetMoveToGame();
+    Start();
+    ASSERT_TRUE(Await(kChapter));
+    // In the background it sleeps until the desktop has something for it. Nothing on the screen tells that it has
+    // gone there, so it is given a moment.
+    desktop->Do("search --maxdepth 0 --name '' windowfocus");
+    std::this_thread::sleep_for(2s);
+    desktop->Do("search --name '^Dusk Weave' windowclose");
+    ASSERT_TRUE(WaitForTheEnd(kEndingPatience)) << "it went on without its window";
+    EXPECT_EQ(program->Ended(), 0) << Output();
+    ExpectTheChapterSaved();
+}
+
+TEST_F(ShippedGame, SavesTheChapterAndEndsWhenItsDisplayGoesAway)
+{
+    const std::unique_ptr<PrivateDesktop> own = PrivateDesktop::StartAnother(24);
+    desktop = own.get();
+    SetMoveToGame();
+    Start();
+    ASSERT_TRUE(Await(kChapter));
+    own->Kill();
+    ASSERT_TRUE(WaitForTheEnd(kEndingPatience)) << "it went on without its display";
+    EXPECT_EQ(program->Ended(), kFailureExitCode) << Output();
+    EXPECT_THAT(Output(), HasSubstr("display " + own->GetName()));
+    ExpectTheChapterSaved();
+    ExpectNoSanitizerReport();
+}
+
+TEST_F(ShippedGame, DrawsItsPicturesOnADisplayOfSixteenBits)
+{
+    const std::unique_ptr<PrivateDesktop> own = PrivateDesktop::StartAnother(16);
+    desktop = own.get();
+    Start();
+    // Its glow and the dialog's blue are colours that a picture drawn as alpha alone would show white.
+    ASSERT_TRUE(Press(kFilmSkip, "film-on-16-bits"));
+    ASSERT_TRUE(Await(kNameAsked));
+}
+
+TEST_F(ShippedGame, EndsAtOnceWhenToldToWhileItsErrorBoxWaits)
+{
+    fs::remove(installed.Path("DuskWeaveEN.pak"));
+    Start();
+    ASSERT_TRUE(Await("error-box", ShowsAnything));
+    program->Signal(SIGTERM);
+    ASSERT_TRUE(WaitForTheEnd(kEndingPatience)) << "the box held it";
+    EXPECT_EQ(program->Ended(), 128 + SIGTERM);
+
+    // Nor is the box left behind, waiting for a click.
+    bool cleared = false;
+    for (const auto limit = Clock::now() + kEndingPatience; !cleared && Clock::now() < limit;
+         std::this_thread::sleep_for(100ms))
+        cleared = !ShowsAnything(desktop->Screenshot());
+    EXPECT_TRUE(cleared) << "something is still on the screen";
+}
+
+TEST_F(ShippedGame, EndsAtOnceWithoutADisplayNamingIt)
+{
+    StartWithoutADisplay();
+    ASSERT_TRUE(WaitForTheEnd(kEndingPatience));
+    EXPECT_EQ(program->Ended(), kFailureExitCode);
+    EXPECT_THAT(Output(), HasSubstr("DISPLAY"));
 }
 } // namespace
