@@ -15,6 +15,7 @@ coin first_coin
 object door "Locked. Odile always hung the key where the lamp would show it."
 object birdbath "The water is a single stroke of ultramarine. It never ripples."
 object owl "Three dabs of umber, and still it seems to be watching me."
+object lamp "Its flame is painted on the glass. It lights the path, but it will not come away."
 
 enter garden once:
     wait 0.6
@@ -31,6 +32,8 @@ object clock "Seven o’clock. The pendulum swings, but the hands will not move.
 object cat "Turpentine, as a kitten. He has not changed his opinion of me."
 object envelope "Addressed to Odile, in her own hand. She often wrote to remind herself."
 object table_drawer "Candle ends and string. Odile kept her treasures in the study."
+object candle "A cold candle end. I need a flame of my own first."
+object left_sconce right_sconce "Painted flames: they light the hall, but they will not come off the wall."
 first greeting
 
 # The cog by the fence comes out once the lessons in the garden are over: until then it could not be taken.
@@ -62,10 +65,16 @@ location 3 studio "Studio" back=hall ambient=breeze
 coin coin
 object canvas "Odile has sketched a cog here, but never coloured it in."
 
+object painted_canvas hidden "Odile’s cog is brass now, and the canvas is bare again."
 click loom: go works
+# The stencils look as if they were for this easel; they go on the one in the attic.
+use sign_1 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
+use sign_2 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
+use sign_3 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
+use sign_4 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
 click ladder: go attic
 use palette on canvas:
-    sound scrub, show painted_cog fade=1.2, hide sketch
+    sound scrub, show painted_cog fade=1.2, hide sketch, show painted_canvas
     say "The paint dries at once and turns to brass. Overhead, a ladder unrolls."
     show ladder, begin optics, begin dusting, begin number, begin colouring
     note chapter3_paint
@@ -91,6 +100,10 @@ all mended
 use cogs on pegs: sound clink, show wheel1 wheel2 wheel3 studio.loom_cogs, fire mended
 use crank on socket: sound clink, show handle studio.loom_crank, fire mended
 use pattern on card_slot: sound slide, show cards studio.loom_cards, fire mended
+use sign_1 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+use sign_2 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+use sign_3 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+use sign_4 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
 on mended:
     wait 0.8, sound ratchet, animate weave, hide tangle studio.loom_tangle fade=2.5
     wait 2.5, sound shimmer, show thread
@@ -105,6 +118,7 @@ object bookcase "Pigments, varnishes, and eleven volumes on the colour of evenin
 object chest "It is tied shut, and the knots are painted on too well to undo."
 object drawer "Locked. It smells of oil paint."
 object desk "Odile’s writing desk, kept as tidy as she never was."
+object left_sconce right_sconce "Painted flames. Whatever I light the cellar with, it will not be these."
 minigame scraps CMiniGamePaper chapter3/puzzle-paper HintTextLocaleID=text:HINT_PUZZLE_PAPER menu=chapter3/menu-paper
 minigame junk CMiniGameHole chapter3/puzzle-hole HintTextLocaleID=text:HINT_PUZZLE_HOLE MiniGameStringParam=key GlimFile=glim/chapter3/minigame-hole.glim menu=chapter3/menu-hole
 minigame glazing CMiniGameMirror chapter3/puzzle-mirror HintTextLocaleID=text:HINT_PUZZLE_MIRROR menu=chapter3/menu-mirror
@@ -186,13 +200,18 @@ won optics: sound shimmer, hide gloom fade=1, show duster, enable dusty_picture
 click dusty_picture: go picture
 click code_box: go box
 click pattern_board: go board
+# A stencil held over the easel in the room belongs on it close up.
+use sign_1 on pattern_board again keep CountThisQuest=false DisableHint=true: go board
+use sign_2 on pattern_board again keep CountThisQuest=false DisableHint=true: go board
+use sign_3 on pattern_board again keep CountThisQuest=false DisableHint=true: go board
+use sign_4 on pattern_board again keep CountThisQuest=false DisableHint=true: go board
 
 
 close-up 10 picture of=attic
 lock dusting CQuestLogicObjectErasingBoard CustomParamMain1=@dust
-object dust Class=CQuestErasingObject PlaceLayer=layer:place/chapter3/location10.place|@dust CompletePercent=80.0 PlaceObject2=@duster MessageTextID="Forty years of dust. I must rub it off with something."
+object dust Class=CQuestErasingObject PlaceLayer=layer:place/chapter3/location10.place|@dust CompletePercent=80.0 PlaceObject2=@duster MessageTextID="My fingers only smear it. The feather duster would lift it off."
 
-enter picture once: say "Forty years of dust. I must rub it off, and see what is under it."
+enter picture once: say "Forty years of dust. Something soft would rub it off."
 won dusting: sound shimmer, hide duster, show attic.clean_picture, allow number, show box.skip, note fw_help1
 
 

@@ -93,6 +93,7 @@ coin coin
 object telescope "Without its lens it is only a very expensive drainpipe."
 object ladder "Idris has chalked his height on it, year by year. He is getting shorter."
 object iron_door "Frozen fast. Whatever lies out there can wait until I know where to look."
+object chest "Idris’s chest, with his lantern on it. Socks and spare charts: nothing that is missing."
 minigame slats CMiniGamePuzzle chapter4/puzzle-puzzle HintTextLocaleID=text:HINT_PUZZLE_PUZZLE menu=chapter4/menu-puzzle
 minigame sky CMiniGameConstellation chapter4/puzzle-constellation HintTextLocaleID=text:HINT_PUZZLE_CONSTELLATION menu=chapter4/menu-constellation
 all ready
@@ -113,6 +114,7 @@ location 4 gallery "Gallery" back=dome ambient=breeze
 coin coin
 item thread "Silver thread" InventoryEmitter=enchanted
 object vane "It points to Tuesday."
+object owl "The owl of the verse, wide awake now. It has nothing to add."
 minigame moonstones CMiniGameRad chapter4/puzzle-rad HintTextLocaleID=text:HINT_PUZZLE_RAD menu=chapter4/menu-rad
 
 click lattice: play moonstones
