@@ -28,7 +28,7 @@ object dial Class=CQuestCircleObject CircleNumHours=8 StartHour=0 CircleAnswer1=
 object light1 light2 light3 inactive
 object sockets "Three dark sockets, one for each sign of the verse."
 object skip Class=CQuestSkipButtonObject
-lock dial_lock CQuestLogicObjectChapter4CircleLock CustomParamMain1=@dial CustomParamMain2=@dial CustomParamObj*=@light1,@light2,@light3 ActivePageName=chapter4_verse
+lock dial_lock CQuestLogicObjectChapter4CircleLock CustomParamMain1=@dial CustomParamMain2=@dial CustomParamObj*=@light1,@light2,@light3 ActivePageName=chapter4_verse MissMessageTextID="Not that sign, or not yet: the verse on the stone gives the order."
 
 # The dial lies elsewhere, so the lock cannot begin here: the door says what it wants the first time all the same.
 enter lock once: say "Three signs in turn open this door, once its dial is back on the spindle."

@@ -14,6 +14,7 @@
 #include "tests/support/minigames/solvers/clock.h"
 #include "tests/support/minigames/solvers/dice.h"
 #include "tests/support/minigames/solvers/fifteen.h"
+#include "tests/support/walkthrough/circle_lock.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/walkthrough.h"
@@ -166,6 +167,12 @@ TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpe
     Start(2);
     bool seen = false;
     PlayChapter4(player, [&](std::string_view moment) {
+        if (moment == "dial")
+        {
+            // The first sign of the verse is the owl's; with no light lit, a wrong one is said.
+            SetDial(player, 2);
+            EXPECT_THAT(MessageLine(), HasSubstr("verse on the stone"));
+        }
         if (moment == "dome")
         {
             EXPECT_THAT(Remark("dome", "chest"), HasSubstr("nothing that is missing"));
