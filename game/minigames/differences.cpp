@@ -131,6 +131,7 @@ void CMiniGameDifferences::Step(double time, double dt)
 void CMiniGameDifferences::UpdateParts()
 {
     const CPoint point = m_mirrorRect.Contains(GetCursorPos()) ? CPoint() : GetCursorPixel();
+    bool found = false;
     for (auto part = m_parts.end(); part != m_parts.begin();)
     {
         (--part)->Update(m_timeline);
@@ -141,7 +142,12 @@ void CMiniGameDifferences::UpdateParts()
         std::rotate(part, part + 1, m_parts.end());
         PlayFX("chapter1_location4_mirror_parts");
         ++m_foundCount;
+        found = true;
     }
+    // A click on either picture that finds nothing puffs red where it fell, so that it does not pass unseen.
+    const CVector2 cursor = GetCursorPos();
+    if (WasClicked() && !found && !IsCompleted() && (m_pictureRect.Contains(cursor) || m_mirrorRect.Contains(cursor)))
+        SpawnEffect(*m_effects, "wrong", cursor);
 }
 
 void CMiniGameDifferences::ThrowParticles(const CDifferencesPart& part) const
