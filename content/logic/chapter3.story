@@ -169,9 +169,9 @@ item gem2_sign "Emerald, weight 30"
 item gem3_sign "Sapphire, weight 45"
 object skip Class=CQuestSkipButtonObject
 
-enter scales once: say "I can lay a gem on one plate, and move weights onto the other until they balance."
+enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance."
 click skip: skip weighing
-won weighing: disable jewel_scales, say "All three are weighed and labelled. Now for the vault."
+won weighing: disable jewel_scales, say "Beautifully done! All three are weighed and labelled. Now for the vault."
 
 
 close-up 8 vault of=cellar
@@ -179,9 +179,9 @@ lock combination CQuestLogicObjectChapter3Vault
 object gem1_quest gem2_quest gem3_quest "Engraved round the socket: “Only a stone of known weight.”"
 object skip Class=CQuestSkipButtonObject
 
-enter vault once: say "Each row wants a gem that has been weighed, and that weight on its wheels."
+enter vault once: say "Each row wants a weighed gem; a click rolls a wheel on to the gem’s weight."
 click skip: skip combination
-won combination: sound unlock, hide skip, show vault_code cellar_cog cellar.vault_open cellar.vault_cog
+won combination: sound unlock, hide skip, show vault_code cellar_cog cellar.vault_open cellar.vault_cog, say "Beautifully done! The vault opens on a cog."
 click cellar_cog: hide cellar.vault_cog
 
 
@@ -195,8 +195,8 @@ object mirror2 Class=CQuestMirrorObject MirrorAnswer=1 CustomParamObj*=@ray4,@ra
 object mirror3 Class=CQuestMirrorObject MirrorAnswer=2 CustomParamObj*=@ray7,@ray8,@ray9
 lock optics CQuestLogicObjectChapter3Mirrors CustomParamObj*=@mirror1,@mirror2,@mirror3
 
-enter attic once: say "If I turn the mirrors, the sunlight might reach that dark corner."
-won optics: sound shimmer, hide gloom fade=1, show duster, enable dusty_picture
+enter attic once: say "A click turns a mirror. Turn all three to bring the sun into that dark corner."
+won optics: sound shimmer, hide gloom fade=1, show duster, enable dusty_picture, say "Beautifully done! The sun reaches the corner."
 click dusty_picture: go picture
 click code_box: go box
 click pattern_board: go board
@@ -212,7 +212,7 @@ lock dusting CQuestLogicObjectErasingBoard CustomParamMain1=@dust
 object dust Class=CQuestErasingObject PlaceLayer=layer:place/chapter3/location10.place|@dust CompletePercent=80.0 PlaceObject2=@duster MessageTextID="My fingers only smear it. The feather duster would lift it off."
 
 enter picture once: say "Forty years of dust. Something soft would rub it off."
-won dusting: sound shimmer, hide duster, show attic.clean_picture, allow number, show box.skip, note fw_help1
+won dusting: sound shimmer, hide duster, show attic.clean_picture, allow number, show box.skip, note fw_help1, say "Beautifully done! There is a number under the dust."
 
 
 close-up 11 box of=attic
@@ -223,11 +223,11 @@ item sign_3 "Leaf stencil"
 item sign_4 "Heart stencil"
 object skip Class=CQuestSkipButtonObject
 
-enter box once: say "Three wheels of figures: the box opens to the right number."
+enter box once: say "Three wheels of figures: click the arrows to the right number, then Open."
 click skip: skip number
 won number:
     sound unlock, hide skip, disable code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
-    say "Four stencils for the loom’s pattern. They go on the easel."
+    say "Beautifully done! Four stencils for the loom’s pattern. They go on the easel."
     wait 2, go attic
 
 
@@ -240,6 +240,8 @@ item bg/Symbol3 "Leaf card"
 item bg/Symbol4 "Heart card"
 object skip Class=CQuestSkipButtonObject
 
-enter board once: say "Each half of a stencil wants the colour of its own outline."
+enter board once: say "Paint each half its outline’s colour: click a pot, or mix two on the dish, then the half."
 click skip: skip colouring
-won colouring: disable pattern_board, hide bg/Symbol1 bg/Symbol2 bg/Symbol3 bg/Symbol4, take pattern, go attic
+won colouring:
+    disable pattern_board, hide bg/Symbol1 bg/Symbol2 bg/Symbol3 bg/Symbol4, take pattern
+    say "Beautifully done! The pattern cards are ready for the loom.", wait 1.5, go attic

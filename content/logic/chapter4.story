@@ -35,7 +35,7 @@ enter lock once: say "Three signs in turn open this door, once its dial is back 
 use disc on spindle: sound clink, begin dial_lock, show skip, say "Drag the dial round, and let go when the right sign is under the pointer."
 click skip: skip dial_lock
 won dial_lock:
-    sound unlock, disable dial summit.door, hide skip, show doorway
+    sound unlock, disable dial summit.door, hide skip, show doorway, say "Beautifully done! The door swings open."
     wait 1.2, go summit
 
 
@@ -81,10 +81,10 @@ object skip Class=CQuestSkipButtonObject
 lock signs CQuestLogicObjectChapter4DrawingLock CustomParamMain1=@board CustomParamObj*=@emblem1,@emblem2,@emblem3,@emblem4,@emblem5,@emblem6 CustomParam2Obj*=@sample1,@sample2,@sample3,@sample4,@sample5,@sample6
 
 enter slate once: say "Six signs to copy on the slate, one at a time. I need chalk first."
-use chalk on bg: sound scrub, disable card rings, show board skip, begin signs, say "Copy the sign on the card, in one stroke."
+use chalk on bg: sound scrub, disable card rings, show board skip, begin signs, say "Copy the sign on the card in one stroke: hold the button and draw."
 click skip: skip signs
 won signs:
-    sound unlock, hide board skip, show recess charts.slate_open fade=0.8
+    sound unlock, hide board skip, show recess charts.slate_open fade=0.8, say "Beautifully done! The slate gives up the lens."
     wait 1, take lens
 
 
