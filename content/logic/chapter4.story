@@ -12,6 +12,8 @@ item disc "Brass dial"
 coin coin
 object stone "“First the owl wakes, then the moon climbs, and last the star keeps watch.”"
 object banner "Seven stars on a blue field. Somebody has lately unpicked one."
+object moon "The moon of the verse, climbing as it should."
+object figure "A figure of six stars with only five in it. One has gone out of the sky."
 
 enter summit once:
     wait 0.6
@@ -115,6 +117,8 @@ coin coin
 item thread "Silver thread" InventoryEmitter=enchanted
 object vane "It points to Tuesday."
 object owl "The owl of the verse, wide awake now. It has nothing to add."
+object moon "The moon has climbed. Now the star must keep watch."
+object evening_star "The evening star, on its way back to the sky."
 minigame moonstones CMiniGameRad chapter4/puzzle-rad HintTextLocaleID=text:HINT_PUZZLE_RAD menu=chapter4/menu-rad
 
 click lattice: play moonstones
