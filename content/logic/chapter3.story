@@ -64,6 +64,7 @@ use thread on portrait:
 location 3 studio "Studio" back=hall ambient=breeze
 coin coin
 object canvas "Odile has sketched a cog here, but never coloured it in."
+object workbench_done hidden "Odile’s workbench. I have taken what I needed from it."
 
 object painted_canvas hidden "Odile’s cog is brass now, and the canvas is bare again."
 click loom: go works
@@ -83,7 +84,7 @@ scene 1 bench back=studio
 search clutter from=workbench:
     moth1 moth2 moth3, crescent "Crescent moon", owl, hourglass, violin, ring, pear, feather
     spectacles, sailboat, knight "Chess knight", rose
-won clutter: take scissors
+won clutter: take scissors, show studio.workbench_done
 
 
 close-up 6 works of=studio
@@ -148,6 +149,7 @@ item gem1 "Ruby"
 item gem2 "Emerald"
 item gem3 "Sapphire"
 object mouse "It has been about to reach that crumb for forty years."
+object shelves_done hidden "Jars and odds and ends. The crank was the one thing I needed."
 coin coin
 
 use matches on lantern:
@@ -159,7 +161,7 @@ click vault_door: go vault
 scene 2 stores back=cellar
 search provisions pictures from=shelves:
     horseshoe, snail, mushroom, acorn, fish, bell, die, anchor, shell, crown, spyglass, rat "Mouse"
-won provisions: take crank
+won provisions: take crank, show cellar.shelves_done
 
 
 close-up 7 scales of=cellar

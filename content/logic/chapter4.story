@@ -45,6 +45,7 @@ location 2 charts "Chart Room" back=summit ambient=clockwork
 coin coin
 object orrery "Six planets, and a seventh that is a pickled onion."
 object star_list "Nine thousand and ninety-five stars, in Idris’s smallest hand."
+object desk_done hidden "Idris’s instruments. The chalk was the only thing of use."
 
 enter charts once:
     wait 0.6
@@ -69,7 +70,7 @@ use thread on idris:
 scene 1 clutter back=charts
 search instruments from=desk:
     star1 star2 star3, compass, spyglass, hourglass, watch, feather, teacup, owl, key, snail, crescent "Crescent moon"
-won instruments: take chalk
+won instruments: take chalk, show charts.desk_done
 
 
 close-up 6 slate of=charts

@@ -111,14 +111,19 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     EXPECT_THAT(Answer("pell"), HasSubstr("Listen to her strike"));
 }
 
-// While the cellar's lantern wants a flame, every flame in the house answers; the dust says what rubs it off.
+// While the cellar’s lantern wants a flame, every flame in the house answers; the dust says what rubs it off, and a
+// searched table that it was searched.
 TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
 {
     Start(1);
     constexpr ExpectedRemark kRemarks[] = {
-        {"hall", "hall", "candle", "flame of my own"},       {"hall", "hall", "left_sconce", "Painted flames"},
-        {"hall", "hall", "right_sconce", "Painted flames"},  {"hall", "garden", "lamp", "painted on the glass"},
-        {"study", "study", "left_sconce", "Painted flames"}, {"dust", "picture", "dust", "feather duster"},
+        {"hall", "hall", "candle", "flame of my own"},
+        {"hall", "hall", "left_sconce", "Painted flames"},
+        {"hall", "hall", "right_sconce", "Painted flames"},
+        {"hall", "garden", "lamp", "painted on the glass"},
+        {"study", "study", "left_sconce", "Painted flames"},
+        {"dust", "picture", "dust", "feather duster"},
+        {"study", "studio", "workbench_done", "taken what I needed"},
     };
     int heard = 0;
     PlayChapter3(player, [&](std::string_view moment) {
@@ -176,6 +181,7 @@ TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpe
         if (moment == "dome")
         {
             EXPECT_THAT(Remark("dome", "chest"), HasSubstr("nothing that is missing"));
+            EXPECT_THAT(Remark("charts", "desk_done"), HasSubstr("chalk was the only"));
         }
         if (moment != "gallery")
             return;
