@@ -81,7 +81,7 @@ object board Class=CQuestDrawingObject
 object emblem1 emblem2 emblem3 emblem4 emblem5 emblem6 inactive
 object sample1 sample2 sample3 sample4 sample5 sample6 inactive
 object skip Class=CQuestSkipButtonObject
-lock signs CQuestLogicObjectChapter4DrawingLock CustomParamMain1=@board CustomParamObj*=@emblem1,@emblem2,@emblem3,@emblem4,@emblem5,@emblem6 CustomParam2Obj*=@sample1,@sample2,@sample3,@sample4,@sample5,@sample6
+lock signs CQuestLogicObjectChapter4DrawingLock CustomParamMain1=@board CustomParamObj*=@emblem1,@emblem2,@emblem3,@emblem4,@emblem5,@emblem6 CustomParam2Obj*=@sample1,@sample2,@sample3,@sample4,@sample5,@sample6 MissMessageTextID="Not quite the sign on the card. Again, in one stroke."
 
 enter slate once: say "Six signs to copy on the slate, one at a time. I need chalk first."
 use chalk on bg: sound scrub, disable card rings, show board skip, begin signs, say "Copy the sign on the card in one stroke: hold the button and draw."

@@ -15,6 +15,7 @@
 #include "tests/support/minigames/solvers/dice.h"
 #include "tests/support/minigames/solvers/fifteen.h"
 #include "tests/support/walkthrough/circle_lock.h"
+#include "tests/support/walkthrough/drawing_lock.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/walkthrough.h"
@@ -177,6 +178,12 @@ TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpe
             // The first sign of the verse is the owl's; with no light lit, a wrong one is said.
             SetDial(player, 2);
             EXPECT_THAT(MessageLine(), HasSubstr("verse on the stone"));
+        }
+        if (moment == "slate")
+        {
+            // The second sign is wanted; a later one is chalk that vanishes.
+            DrawSign(player, 3);
+            EXPECT_THAT(MessageLine(), HasSubstr("Not quite the sign"));
         }
         if (moment == "dome")
         {
