@@ -130,7 +130,8 @@ won scraps:
     disable letter, show floorboard
     wren "“Follow the threads, all six.” And on the back: “Drawer key under the loose board. Keep the matches away from the cat.”"
 click floorboard: play junk
-won junk: disable floorboard, take drawer_key
+# The game closes the moment the key is grabbed, with no word of its own.
+won junk: disable floorboard, take drawer_key, say "Beautifully done! The drawer key was under it all."
 
 click shards: play glazing
 won glazing: sound shimmer, hide shards fade=0.8, show mirror, say "The glass is whole again, but it does not quite agree with the room."
