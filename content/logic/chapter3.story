@@ -15,6 +15,7 @@ coin first_coin
 object door "Locked. Odile always hung the key where the lamp would show it."
 object birdbath "The water is a single stroke of ultramarine. It never ripples."
 object owl "Three dabs of umber, and still it seems to be watching me."
+object lamp "Its flame is painted on the glass. It lights the path, but it will not come away."
 
 enter garden once:
     wait 0.6
@@ -31,6 +32,8 @@ object clock "Seven o’clock. The pendulum swings, but the hands will not move.
 object cat "Turpentine, as a kitten. He has not changed his opinion of me."
 object envelope "Addressed to Odile, in her own hand. She often wrote to remind herself."
 object table_drawer "Candle ends and string. Odile kept her treasures in the study."
+object candle "A cold candle end. I need a flame of my own first."
+object left_sconce right_sconce "Painted flames: they light the hall, but they will not come off the wall."
 first greeting
 
 # The cog by the fence comes out once the lessons in the garden are over: until then it could not be taken.
@@ -61,11 +64,18 @@ use thread on portrait:
 location 3 studio "Studio" back=hall ambient=breeze
 coin coin
 object canvas "Odile has sketched a cog here, but never coloured it in."
+object workbench_done hidden "Odile’s workbench. I have taken what I needed from it."
 
+object painted_canvas hidden "Odile’s cog is brass now, and the canvas is bare again."
 click loom: go works
+# The stencils look as if they were for this easel; they go on the one in the attic.
+use sign_1 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
+use sign_2 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
+use sign_3 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
+use sign_4 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
 click ladder: go attic
 use palette on canvas:
-    sound scrub, show painted_cog fade=1.2, hide sketch
+    sound scrub, show painted_cog fade=1.2, hide sketch, show painted_canvas
     say "The paint dries at once and turns to brass. Overhead, a ladder unrolls."
     show ladder, begin optics, begin dusting, begin number, begin colouring
     note chapter3_paint
@@ -74,7 +84,7 @@ scene 1 bench back=studio
 search clutter from=workbench:
     moth1 moth2 moth3, crescent "Crescent moon", owl, hourglass, violin, ring, pear, feather
     spectacles, sailboat, knight "Chess knight", rose
-won clutter: take scissors
+won clutter: take scissors, show studio.workbench_done
 
 
 close-up 6 works of=studio
@@ -91,6 +101,10 @@ all mended
 use cogs on pegs: sound clink, show wheel1 wheel2 wheel3 studio.loom_cogs, fire mended
 use crank on socket: sound clink, show handle studio.loom_crank, fire mended
 use pattern on card_slot: sound slide, show cards studio.loom_cards, fire mended
+use sign_1 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+use sign_2 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+use sign_3 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+use sign_4 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
 on mended:
     wait 0.8, sound ratchet, animate weave, hide tangle studio.loom_tangle fade=2.5
     wait 2.5, sound shimmer, show thread
@@ -105,6 +119,7 @@ object bookcase "Pigments, varnishes, and eleven volumes on the colour of evenin
 object chest "It is tied shut, and the knots are painted on too well to undo."
 object drawer "Locked. It smells of oil paint."
 object desk "Odile’s writing desk, kept as tidy as she never was."
+object left_sconce right_sconce "Painted flames. Whatever I light the cellar with, it will not be these."
 minigame scraps CMiniGamePaper chapter3/puzzle-paper HintTextLocaleID=text:HINT_PUZZLE_PAPER menu=chapter3/menu-paper
 minigame junk CMiniGameHole chapter3/puzzle-hole HintTextLocaleID=text:HINT_PUZZLE_HOLE MiniGameStringParam=key GlimFile=glim/chapter3/minigame-hole.glim menu=chapter3/menu-hole
 minigame glazing CMiniGameMirror chapter3/puzzle-mirror HintTextLocaleID=text:HINT_PUZZLE_MIRROR menu=chapter3/menu-mirror
@@ -115,7 +130,8 @@ won scraps:
     disable letter, show floorboard
     wren "“Follow the threads, all six.” And on the back: “Drawer key under the loose board. Keep the matches away from the cat.”"
 click floorboard: play junk
-won junk: disable floorboard, take drawer_key
+# The game closes the moment the key is grabbed, with no word of its own.
+won junk: disable floorboard, take drawer_key, say "Beautifully done! The drawer key was under it all."
 
 click shards: play glazing
 won glazing: sound shimmer, hide shards fade=0.8, show mirror, say "The glass is whole again, but it does not quite agree with the room."
@@ -134,6 +150,7 @@ item gem1 "Ruby"
 item gem2 "Emerald"
 item gem3 "Sapphire"
 object mouse "It has been about to reach that crumb for forty years."
+object shelves_done hidden "Jars and odds and ends. The crank was the one thing I needed."
 coin coin
 
 use matches on lantern:
@@ -145,7 +162,7 @@ click vault_door: go vault
 scene 2 stores back=cellar
 search provisions pictures from=shelves:
     horseshoe, snail, mushroom, acorn, fish, bell, die, anchor, shell, crown, spyglass, rat "Mouse"
-won provisions: take crank
+won provisions: take crank, show cellar.shelves_done
 
 
 close-up 7 scales of=cellar
@@ -155,9 +172,9 @@ item gem2_sign "Emerald, weight 30"
 item gem3_sign "Sapphire, weight 45"
 object skip Class=CQuestSkipButtonObject
 
-enter scales once: say "I can lay a gem on one plate, and move weights onto the other until they balance."
+enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance."
 click skip: skip weighing
-won weighing: disable jewel_scales, say "All three are weighed and labelled. Now for the vault."
+won weighing: disable jewel_scales, say "Beautifully done! All three are weighed and labelled. Now for the vault."
 
 
 close-up 8 vault of=cellar
@@ -165,9 +182,9 @@ lock combination CQuestLogicObjectChapter3Vault
 object gem1_quest gem2_quest gem3_quest "Engraved round the socket: “Only a stone of known weight.”"
 object skip Class=CQuestSkipButtonObject
 
-enter vault once: say "Each row wants a gem that has been weighed, and that weight on its wheels."
+enter vault once: say "Each row wants a weighed gem; a click rolls a wheel on to the gem’s weight."
 click skip: skip combination
-won combination: sound unlock, hide skip, show vault_code cellar_cog cellar.vault_open cellar.vault_cog
+won combination: sound unlock, hide skip, show vault_code cellar_cog cellar.vault_open cellar.vault_cog, say "Beautifully done! The vault opens on a cog."
 click cellar_cog: hide cellar.vault_cog
 
 
@@ -181,19 +198,24 @@ object mirror2 Class=CQuestMirrorObject MirrorAnswer=1 CustomParamObj*=@ray4,@ra
 object mirror3 Class=CQuestMirrorObject MirrorAnswer=2 CustomParamObj*=@ray7,@ray8,@ray9
 lock optics CQuestLogicObjectChapter3Mirrors CustomParamObj*=@mirror1,@mirror2,@mirror3
 
-enter attic once: say "If I turn the mirrors, the sunlight might reach that dark corner."
-won optics: sound shimmer, hide gloom fade=1, show duster, enable dusty_picture
+enter attic once: say "A click turns a mirror. Turn all three to bring the sun into that dark corner."
+won optics: sound shimmer, hide gloom fade=1, show duster, enable dusty_picture, say "Beautifully done! The sun reaches the corner."
 click dusty_picture: go picture
 click code_box: go box
 click pattern_board: go board
+# A stencil held over the easel in the room belongs on it close up.
+use sign_1 on pattern_board again keep CountThisQuest=false DisableHint=true: go board
+use sign_2 on pattern_board again keep CountThisQuest=false DisableHint=true: go board
+use sign_3 on pattern_board again keep CountThisQuest=false DisableHint=true: go board
+use sign_4 on pattern_board again keep CountThisQuest=false DisableHint=true: go board
 
 
 close-up 10 picture of=attic
 lock dusting CQuestLogicObjectErasingBoard CustomParamMain1=@dust
-object dust Class=CQuestErasingObject PlaceLayer=layer:place/chapter3/location10.place|@dust CompletePercent=80.0 PlaceObject2=@duster MessageTextID="Forty years of dust. I must rub it off with something."
+object dust Class=CQuestErasingObject PlaceLayer=layer:place/chapter3/location10.place|@dust CompletePercent=80.0 PlaceObject2=@duster MessageTextID="My fingers only smear it. The feather duster would lift it off."
 
-enter picture once: say "Forty years of dust. I must rub it off, and see what is under it."
-won dusting: sound shimmer, hide duster, show attic.clean_picture, allow number, show box.skip, note fw_help1
+enter picture once: say "Forty years of dust. Something soft would rub it off."
+won dusting: sound shimmer, hide duster, show attic.clean_picture, allow number, show box.skip, note fw_help1, say "Beautifully done! There is a number under the dust."
 
 
 close-up 11 box of=attic
@@ -204,11 +226,11 @@ item sign_3 "Leaf stencil"
 item sign_4 "Heart stencil"
 object skip Class=CQuestSkipButtonObject
 
-enter box once: say "Three wheels of figures: the box opens to the right number."
+enter box once: say "Three wheels of figures: click the arrows to the right number, then Open."
 click skip: skip number
 won number:
     sound unlock, hide skip, disable code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
-    say "Four stencils for the loom’s pattern. They go on the easel."
+    say "Beautifully done! Four stencils for the loom’s pattern. They go on the easel."
     wait 2, go attic
 
 
@@ -221,6 +243,8 @@ item bg/Symbol3 "Leaf card"
 item bg/Symbol4 "Heart card"
 object skip Class=CQuestSkipButtonObject
 
-enter board once: say "Each half of a stencil wants the colour of its own outline."
+enter board once: say "Paint each half its outline’s colour: click a pot, or mix two on the dish, then the half."
 click skip: skip colouring
-won colouring: disable pattern_board, hide bg/Symbol1 bg/Symbol2 bg/Symbol3 bg/Symbol4, take pattern, go attic
+won colouring:
+    disable pattern_board, hide bg/Symbol1 bg/Symbol2 bg/Symbol3 bg/Symbol4, take pattern
+    say "Beautifully done! The pattern cards are ready for the loom.", wait 1.5, go attic

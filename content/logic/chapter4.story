@@ -12,6 +12,8 @@ item disc "Brass dial"
 coin coin
 object stone "“First the owl wakes, then the moon climbs, and last the star keeps watch.”"
 object banner "Seven stars on a blue field. Somebody has lately unpicked one."
+object moon "The moon of the verse, climbing as it should."
+object figure "A figure of six stars with only five in it. One has gone out of the sky."
 
 enter summit once:
     wait 0.6
@@ -28,14 +30,14 @@ object dial Class=CQuestCircleObject CircleNumHours=8 StartHour=0 CircleAnswer1=
 object light1 light2 light3 inactive
 object sockets "Three dark sockets, one for each sign of the verse."
 object skip Class=CQuestSkipButtonObject
-lock dial_lock CQuestLogicObjectChapter4CircleLock CustomParamMain1=@dial CustomParamMain2=@dial CustomParamObj*=@light1,@light2,@light3 ActivePageName=chapter4_verse
+lock dial_lock CQuestLogicObjectChapter4CircleLock CustomParamMain1=@dial CustomParamMain2=@dial CustomParamObj*=@light1,@light2,@light3 ActivePageName=chapter4_verse MissMessageTextID="Not that sign, or not yet: the verse on the stone gives the order."
 
 # The dial lies elsewhere, so the lock cannot begin here: the door says what it wants the first time all the same.
 enter lock once: say "Three signs in turn open this door, once its dial is back on the spindle."
 use disc on spindle: sound clink, begin dial_lock, show skip, say "Drag the dial round, and let go when the right sign is under the pointer."
 click skip: skip dial_lock
 won dial_lock:
-    sound unlock, disable dial summit.door, hide skip, show doorway
+    sound unlock, disable dial summit.door, hide skip, show doorway, say "Beautifully done! The door swings open."
     wait 1.2, go summit
 
 
@@ -43,6 +45,7 @@ location 2 charts "Chart Room" back=summit ambient=clockwork
 coin coin
 object orrery "Six planets, and a seventh that is a pickled onion."
 object star_list "Nine thousand and ninety-five stars, in Idris’s smallest hand."
+object desk_done hidden "Idris’s instruments. The chalk was the only thing of use."
 
 enter charts once:
     wait 0.6
@@ -67,7 +70,7 @@ use thread on idris:
 scene 1 clutter back=charts
 search instruments from=desk:
     star1 star2 star3, compass, spyglass, hourglass, watch, feather, teacup, owl, key, snail, crescent "Crescent moon"
-won instruments: take chalk
+won instruments: take chalk, show charts.desk_done
 
 
 close-up 6 slate of=charts
@@ -78,13 +81,13 @@ object board Class=CQuestDrawingObject
 object emblem1 emblem2 emblem3 emblem4 emblem5 emblem6 inactive
 object sample1 sample2 sample3 sample4 sample5 sample6 inactive
 object skip Class=CQuestSkipButtonObject
-lock signs CQuestLogicObjectChapter4DrawingLock CustomParamMain1=@board CustomParamObj*=@emblem1,@emblem2,@emblem3,@emblem4,@emblem5,@emblem6 CustomParam2Obj*=@sample1,@sample2,@sample3,@sample4,@sample5,@sample6
+lock signs CQuestLogicObjectChapter4DrawingLock CustomParamMain1=@board CustomParamObj*=@emblem1,@emblem2,@emblem3,@emblem4,@emblem5,@emblem6 CustomParam2Obj*=@sample1,@sample2,@sample3,@sample4,@sample5,@sample6 MissMessageTextID="Not quite the sign on the card. Again, in one stroke."
 
 enter slate once: say "Six signs to copy on the slate, one at a time. I need chalk first."
-use chalk on bg: sound scrub, disable card rings, show board skip, begin signs, say "Copy the sign on the card, in one stroke."
+use chalk on bg: sound scrub, disable card rings, show board skip, begin signs, say "Copy the sign on the card in one stroke: hold the button and draw."
 click skip: skip signs
 won signs:
-    sound unlock, hide board skip, show recess charts.slate_open fade=0.8
+    sound unlock, hide board skip, show recess charts.slate_open fade=0.8, say "Beautifully done! The slate gives up the lens."
     wait 1, take lens
 
 
@@ -93,6 +96,7 @@ coin coin
 object telescope "Without its lens it is only a very expensive drainpipe."
 object ladder "Idris has chalked his height on it, year by year. He is getting shorter."
 object iron_door "Frozen fast. Whatever lies out there can wait until I know where to look."
+object chest "Idris’s chest, with his lantern on it. Socks and spare charts: nothing that is missing."
 minigame slats CMiniGamePuzzle chapter4/puzzle-puzzle HintTextLocaleID=text:HINT_PUZZLE_PUZZLE menu=chapter4/menu-puzzle
 minigame sky CMiniGameConstellation chapter4/puzzle-constellation HintTextLocaleID=text:HINT_PUZZLE_CONSTELLATION menu=chapter4/menu-constellation
 all ready
@@ -113,6 +117,9 @@ location 4 gallery "Gallery" back=dome ambient=breeze
 coin coin
 item thread "Silver thread" InventoryEmitter=enchanted
 object vane "It points to Tuesday."
+object owl "The owl of the verse, wide awake now. It has nothing to add."
+object moon "The moon has climbed. Now the star must keep watch."
+object evening_star "The evening star, on its way back to the sky."
 minigame moonstones CMiniGameRad chapter4/puzzle-rad HintTextLocaleID=text:HINT_PUZZLE_RAD menu=chapter4/menu-rad
 
 click lattice: play moonstones

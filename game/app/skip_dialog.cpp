@@ -45,6 +45,11 @@ void CSkipDlg::PinButton(int32_t id, CPoint topRight)
     button.SetRect(topRight.x - size.x, topRight.y, topRight.x, topRight.y + size.y);
 }
 
+CMatrix23 CSkipDlg::GetFadeTransform(bool) const
+{
+    return {};
+}
+
 bool CIntroMenuDlg::IsButtonHovered() const
 {
     // Asked now, not kept from the frame's update, which runs before the controls take this tick's moves.

@@ -19,6 +19,9 @@ public:
     void Advance(double time, double step);
     /// Gives the button the size of its place object and this top right corner.
     void PinButton(int32_t id, Engine::CPoint topRight);
+    /// Only the alpha changes. The dialog covers the screen and its buttons lie at the edges, so that a fade that grew
+    /// or slid it about its middle would cut them off at the top while they appear.
+    Engine::CMatrix23 GetFadeTransform(bool showing) const override;
 
 private:
     double m_wait = 0.0;

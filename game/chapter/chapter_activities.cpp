@@ -13,6 +13,7 @@
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/logic_runner.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/pending_flights.h"
 #include "game/common/game_cursor.h"
@@ -91,6 +92,7 @@ void CChapterActivities::StartMiniGame(CActionObjectBlockHandler& handler, bool 
 {
     m_game.GetGraphics().SetCursorMode(GameCursor::Arrow);
     SetHudInputDisabled(m_game, true);
+    m_game.GetMessageLine().Clear();
     m_miniGameStart = &handler;
     FinishPendingFlights(m_game, m_game.GetClock().GetLogicTime(), 0);
     m_game.GetApplication().StartMiniGame(DescribeMiniGame(m_game, handler, disableZoomIn));

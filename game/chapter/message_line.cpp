@@ -63,6 +63,12 @@ void CMessageLine::Dismiss()
     m_remaining = std::min(m_remaining, 0.0f);
 }
 
+void CMessageLine::Clear()
+{
+    m_remaining = kGone;
+    UpdateMessageLine(0);
+}
+
 float CMessageLine::GetAlpha() const
 {
     const float showTime = m_game.GetSettings().GetFloat("message_max_show_time");

@@ -16,6 +16,8 @@ public:
     Engine::CString GetIncorrectUseMessage();
     /// Starts the fade-out of a message that is still up.
     void Dismiss();
+    /// Takes the message down at once: the chapter's clock, which fades it, stands still under a mini-game.
+    void Clear();
 
     /// Returns the opacity that the line leaves to the back button.
     float UpdateMessageLine(double step);

@@ -1,5 +1,6 @@
 #include "game/minigames/differences.h"
 
+#include "engine/core/color.h"
 #include "engine/core/format.h"
 #include "engine/geometry/angle.h"
 #include "game/common/ease_out_back.h"
@@ -19,6 +20,9 @@ constexpr float kFoundScale = 1.2f;
 /// Seconds.
 constexpr double kVanishTime = 2;
 constexpr double kFadeDelay = 0.5;
+/// A found thing keeps its full alpha for most of its vanishing, so it turns gold at once: a small one that is still
+/// on its way out must not look as though it had been missed.
+constexpr uint32_t kFoundTint = Engine::PackRGBA(255, 214, 110, 255);
 
 /// The counter is made wide enough for this, and its plate a little wider than its text.
 constexpr int kLargestCount = 99;
@@ -69,7 +73,9 @@ void CDifferencesPart::Draw(const CRect& clip) const
         return;
     const CDrawParams& sprite = *m_object->AsSpriteObject().GetDrawParams();
     CDrawList list = MakeClippedList(sprite.GetGraphics(), clip);
-    list.DrawCenteredScaledAtFColoredSmooth(sprite, m_center, {m_scale, m_scale}, PackedWhiteWithAlpha(m_alpha));
+    const uint32_t color = PackedWhiteWithAlpha(m_alpha);
+    list.DrawCenteredScaledAtFColoredSmooth(sprite, m_center, {m_scale, m_scale},
+                                            m_found ? ModulateColor(color, kFoundTint) : color);
     list.Flush();
 }
 
@@ -125,6 +131,7 @@ void CMiniGameDifferences::Step(double time, double dt)
 void CMiniGameDifferences::UpdateParts()
 {
     const CPoint point = m_mirrorRect.Contains(GetCursorPos()) ? CPoint() : GetCursorPixel();
+    bool found = false;
     for (auto part = m_parts.end(); part != m_parts.begin();)
     {
         (--part)->Update(m_timeline);
@@ -135,7 +142,12 @@ void CMiniGameDifferences::UpdateParts()
         std::rotate(part, part + 1, m_parts.end());
         PlayFX("chapter1_location4_mirror_parts");
         ++m_foundCount;
+        found = true;
     }
+    // A click on either picture that finds nothing puffs red where it fell, so that it does not pass unseen.
+    const CVector2 cursor = GetCursorPos();
+    if (WasClicked() && !found && !IsCompleted() && (m_pictureRect.Contains(cursor) || m_mirrorRect.Contains(cursor)))
+        SpawnEffect(*m_effects, "wrong", cursor);
 }
 
 void CMiniGameDifferences::ThrowParticles(const CDifferencesPart& part) const

@@ -144,7 +144,10 @@ void CMiniGameMirror::PutDown()
     CMirrorPiece& piece = m_pieces[m_drag.GetIndex()];
     m_drag.Drop();
     if (!piece.Drop())
+    {
+        PlayFX("minigame_mirror_miss");
         return;
+    }
     if (m_insertEffect)
         SpawnEffect(*m_effects, "peace_insert", piece.GetObject().GetPixelRect().ToRectF().Center());
     PlayFX("chapter1_location4_mirror_parts");

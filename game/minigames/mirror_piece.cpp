@@ -1,5 +1,7 @@
 #include "game/minigames/mirror_piece.h"
 
+#include "engine/core/color.h"
+#include "engine/core/float_to_int.h"
 #include "engine/graphics/draw_list.h"
 #include "game/minigames/piece_drag.h"
 #include "game/minigames/piece_drawing.h"
@@ -15,6 +17,21 @@ namespace
 constexpr float kSnapDistance = 10;
 /// Seconds.
 constexpr float kGlowTime = 1;
+constexpr float kMissTime = 0.8f;
+
+// A loose shard is a little duller than the glass in the frame, so that one put down near its mark but not on it
+// does not pass for placed; a miss flushes it red first.
+constexpr uint32_t kLoose = PackRGBA(205, 205, 228, 255);
+constexpr uint32_t kMissed = PackRGBA(255, 90, 100, 255);
+
+/// From `from` at 0 to `to` at 1, channel by channel.
+uint32_t Mix(uint32_t from, uint32_t to, float share)
+{
+    const auto channel = [&](uint8_t (*of)(uint32_t)) {
+        return FloatToInt<uint8_t>(static_cast<float>(of(from)) + (static_cast<float>(of(to)) - of(from)) * share);
+    };
+    return PackRGBA(channel(RedOf), channel(GreenOf), channel(BlueOf), channel(AlphaOf));
+}
 
 } // namespace
 
@@ -28,7 +45,10 @@ CMirrorPiece::CMirrorPiece(CPlaceObjectNode& object, CPlaceObjectNode* stroke)
 bool CMirrorPiece::Drop()
 {
     if (!IsWithinSnapDistance(position, m_home, kSnapDistance))
+    {
+        m_missTimer = kMissTime;
         return false;
+    }
     m_placed = true;
     position = m_home;
     m_glowing = true;
@@ -41,6 +61,7 @@ void CMirrorPiece::Step(const CRefPointer<CTimeNode>& timeline, double step)
 {
     m_flash.Step(timeline);
     m_hover.Step(highlighted, step);
+    m_missTimer = std::max(0.0f, m_missTimer - static_cast<float>(step));
     if (!m_glowing)
         return;
     m_glowTimer += static_cast<float>(step);
@@ -53,7 +74,8 @@ void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude) const
     if (!drawable || m_shape.GetRect().IsEmpty())
         return;
     const CDrawParams& sprite = *drawable->GetDrawParams();
-    list.DrawAtColoredEx(sprite, position, m_hover.GetColor(), DrawFlag::Smooth);
+    const uint32_t tint = m_placed ? kPackedWhite : Mix(kLoose, kMissed, m_missTimer / kMissTime);
+    list.DrawAtColoredEx(sprite, position, ModulateColor(m_hover.GetColor(), tint), DrawFlag::Smooth);
     list.Flush();
     if (!m_glowing)
         return;

@@ -25,8 +25,10 @@ public:
     bool IsPlaced() const { return m_placed; }
     bool HitTest(Engine::CPoint point) const { return m_shape.Contains(point, position - m_shape.GetRect().TopLeft()); }
 
-    /// True when it lay near enough to its home to snap in.
+    /// True when it lay near enough to its home to snap in. One that did not flushes red for a moment, and stays put.
     bool Drop();
+    /// A shard that missed its mark is still red.
+    bool IsBlushing() const { return m_missTimer > 0; }
     void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
     /// `glowAmplitude` is the alpha, from 0 to 1, at the height of the glow of a shard just placed.
     void Draw(Engine::Graphics::CDrawList& list, float glowAmplitude) const;
@@ -42,4 +44,5 @@ private:
     JoinFlash m_flash;
     bool m_glowing = false;
     float m_glowTimer = 0;
+    float m_missTimer = 0;
 };

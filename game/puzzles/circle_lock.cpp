@@ -1,7 +1,9 @@
 #include "game/puzzles/circle_lock.h"
 
 #include "engine/core/archive.h"
+#include "engine/reflection/settings.h"
 #include "game/chapter/chapter_hints.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/puzzles/quest_circle_object.h"
 
@@ -56,7 +58,12 @@ void CQuestLogicObjectChapter4CircleLock::OnMiss()
 {
     PutLightsOut();
     if (++m_misses < kMissesBeforeClue)
+    {
+        // With no light lit a miss changes nothing to be seen, so the lock may say it.
+        if (const auto text = GetProperties().GetOr("MissMessageTextID", Engine::CString()); !text.IsEmpty())
+            m_game.GetMessageLine().ShowMessage(m_game.GetText(text));
         return;
+    }
     m_misses = 0;
     m_game.GetHints().OpenNotebookAt(HintAtSheet(0, m_sheetName));
 }

@@ -1,7 +1,9 @@
 #include "game/puzzles/drawing_lock.h"
 
 #include "engine/core/archive.h"
+#include "engine/reflection/settings.h"
 #include "game/chapter/logic_tasks.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/puzzles/quest_drawing_object.h"
 
@@ -44,8 +46,15 @@ void CQuestLogicObjectChapter4DrawingLock::OnQuestObjectEvent(const QuestObjectE
 {
     // Without its board the lock sees no stroke, and only a skip opens it.
     const auto* stroke = dynamic_cast<const DrawingObjectEvent*>(&event);
-    if (IsSolved() || !stroke || &stroke->sender != m_board || stroke->symbol != m_nextSymbol)
+    if (IsSolved() || !stroke || &stroke->sender != m_board)
         return;
+    if (stroke->symbol != m_nextSymbol)
+    {
+        // A wrong sign costs nothing, but its chalk vanishes, so the lock may say so.
+        if (const auto text = GetProperties().GetOr("MissMessageTextID", Engine::CString()); !text.IsEmpty())
+            m_game.GetMessageLine().ShowMessage(m_game.GetText(text));
+        return;
+    }
 
     CQuestObject* emblem = m_emblems[m_nextSymbol++];
     ShowNextSample();

@@ -192,6 +192,34 @@ TEST_F(ScreensTest, APressInTheFrameThatMovesTheMouseOntoNextOrOffItCountsOnce)
     EXPECT_EQ(Intro().GetStep(), 2) << "A click on the scene moves on";
 }
 
+TEST_F(ScreensTest, TheIntroButtonsFadeInWhereTheyStandAndNeverLeaveTheScreen)
+{
+    // A frame that a loaded machine holds for long shows them however the fade has left them.
+    StartIntro({"subscenename='main'", "subscenename='main'"});
+    const CPoint screen = game.App().GetGraphics().GetSize();
+    int fadingFrames = 0;
+    for (int frame = 0; frame < 150; ++frame)
+    {
+        game.Tick();
+        const Engine::Controls::CBaseControl* skip = game.FindControl(CIntroMenuDlg::kSkip);
+        const auto* dialog = skip ? dynamic_cast<const CPuzzleDlg*>(skip->GetParent()) : nullptr;
+        if (!dialog || !dialog->IsShowing() || dialog->GetAlpha() == 0)
+            continue;
+        ++fadingFrames;
+        const CMatrix23 fade = dialog->GetFadeTransform(true);
+        for (const int32_t id : {CIntroMenuDlg::kBack, CIntroMenuDlg::kNext, CIntroMenuDlg::kSkip})
+        {
+            const CRectF button = game.FindControl(id)->GetScreenRect().ToRectF();
+            const CVector2 topLeft = fade.TransformPoint({button.left, button.top});
+            const CVector2 bottomRight = fade.TransformPoint({button.right, button.bottom});
+            EXPECT_GE(topLeft.y, 0) << "button " << id << " at alpha " << dialog->GetAlpha();
+            EXPECT_GE(topLeft.x, 0) << "button " << id;
+            EXPECT_LE(bottomRight.x, screen.x) << "button " << id;
+        }
+    }
+    EXPECT_GT(fadingFrames, 10);
+}
+
 TEST_F(ScreensTest, TimedCaptionsFollowEachOtherAndTheLastStays)
 {
     StartIntro({"subscenename='main' text1_id='INTRO3_1' text1_end_time='2' text2_id='INTRO3_2' text2_end_time='3'"});

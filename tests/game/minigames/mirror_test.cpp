@@ -54,6 +54,26 @@ TEST_F(MirrorTest, AShardSnapsBelowTenPixelsAndThenStays)
     EXPECT_EQ(mirror.GetPieces().back().position, CPoint(28, 28)) << "The board's corner";
 }
 
+TEST_F(MirrorTest, AShardThatMissesItsMarkFlushesRedAndLiesThereLoose)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const CPoint home = shard.GetHome();
+
+    ASSERT_TRUE(CarryShard(player, top, home + CPoint(0, 12)));
+    EXPECT_TRUE(shard.IsBlushing());
+    EXPECT_FALSE(shard.IsPlaced());
+    player.Wait(1);
+    EXPECT_FALSE(shard.IsBlushing());
+    EXPECT_EQ(shard.position, home + CPoint(0, 12)) << "It stays where it was put down";
+
+    ASSERT_TRUE(CarryShard(player, top, home + CPoint(3, 3)));
+    EXPECT_TRUE(shard.IsPlaced());
+    EXPECT_FALSE(shard.IsBlushing()) << "A shard that fits does not flush";
+}
+
 TEST_F(MirrorTest, ShardsLargerThanTheBoardStartAtItsCorner)
 {
     EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {

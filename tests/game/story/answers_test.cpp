@@ -1,16 +1,21 @@
 #include "engine/controls/base_control.h"
+#include "game/app/game_application.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/character_dialog.h"
 #include "game/chapter/part_game.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "game/objects/quest_object.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
+#include "tests/support/minigames/mini_game_player.h"
 #include "tests/support/minigames/solvers/clock.h"
 #include "tests/support/minigames/solvers/dice.h"
 #include "tests/support/minigames/solvers/fifteen.h"
+#include "tests/support/walkthrough/circle_lock.h"
+#include "tests/support/walkthrough/drawing_lock.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/walkthrough.h"
@@ -54,9 +59,36 @@ protected:
                    : "";
     }
 
+    std::string MessageLine() const
+    {
+        return player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str();
+    }
+
+    /// Clicks the thing where it lies and reads the message line; then goes back to where the walk stood.
+    std::string Remark(std::string_view location, std::string_view thing)
+    {
+        const std::string from = player.Location();
+        if (location != from)
+            player.TravelTo(location);
+        player.Click(thing);
+        const std::string line = MessageLine();
+        if (location != from)
+            player.TravelTo(from);
+        return line;
+    }
+
     GameRunner game;
     Player player{game};
     Moves moves{player, [](std::string_view) {}};
+};
+
+/// Something in a room, and what a click on it must say at a moment of the walk through the chapter.
+struct ExpectedRemark
+{
+    std::string_view moment;
+    std::string_view location;
+    std::string_view thing;
+    std::string_view words;
 };
 
 TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
@@ -84,6 +116,102 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     WinMiniGame(player, "face", SolveClock);
     player.TravelTo("shop");
     EXPECT_THAT(Answer("pell"), HasSubstr("Listen to her strike"));
+}
+
+// While the cellar’s lantern wants a flame, every flame in the house answers; the dust says what rubs it off, and a
+// searched table that it was searched.
+TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
+{
+    Start(1);
+    constexpr ExpectedRemark kRemarks[] = {
+        {"hall", "hall", "candle", "flame of my own"},
+        {"hall", "hall", "left_sconce", "Painted flames"},
+        {"hall", "hall", "right_sconce", "Painted flames"},
+        {"hall", "garden", "lamp", "painted on the glass"},
+        {"study", "study", "left_sconce", "Painted flames"},
+        {"dust", "picture", "dust", "feather duster"},
+        {"study", "studio", "workbench_done", "taken what I needed"},
+    };
+    int heard = 0;
+    PlayChapter3(player, [&](std::string_view moment) {
+        for (const ExpectedRemark& remark : kRemarks)
+        {
+            if (remark.moment != moment)
+                continue;
+            EXPECT_THAT(Remark(remark.location, remark.thing), HasSubstr(std::string(remark.words))) << remark.thing;
+            ++heard;
+        }
+    });
+    EXPECT_EQ(heard, std::ssize(kRemarks));
+}
+
+// The stencils go on the attic's easel close up; the studio's easel and the loom send them there.
+TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEasel)
+{
+    Start(1);
+    bool tried = false;
+    PlayChapter3(player, [&](std::string_view moment) {
+        if (moment != "painting")
+            return;
+        moves.Click("exit");
+        player.Use("sign_3", "pattern_board");
+        EXPECT_EQ(player.Location(), "board");
+        EXPECT_TRUE(player.Carries("sign_3"));
+        moves.Click("exit");
+
+        player.TravelTo("studio");
+        player.Use("sign_3", "painted_canvas");
+        EXPECT_THAT(MessageLine(), HasSubstr("the one in the attic"));
+        moves.Click("loom");
+        player.Use("sign_4", "card_slot");
+        EXPECT_THAT(MessageLine(), HasSubstr("cards on the attic easel"));
+        EXPECT_TRUE(player.Carries("sign_3") && player.Carries("sign_4"));
+        moves.Click("exit");
+        player.TravelTo("attic");
+        moves.Click("pattern_board");
+        tried = true;
+    });
+    EXPECT_TRUE(tried);
+}
+
+TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpens)
+{
+    Start(2);
+    bool seen = false;
+    PlayChapter4(player, [&](std::string_view moment) {
+        if (moment == "dial")
+        {
+            // The first sign of the verse is the owl's; with no light lit, a wrong one is said.
+            SetDial(player, 2);
+            EXPECT_THAT(MessageLine(), HasSubstr("verse on the stone"));
+        }
+        if (moment == "slate")
+        {
+            // The second sign is wanted; a later one is chalk that vanishes.
+            DrawSign(player, 3);
+            EXPECT_THAT(MessageLine(), HasSubstr("Not quite the sign"));
+        }
+        if (moment == "dome")
+        {
+            EXPECT_THAT(Remark("dome", "chest"), HasSubstr("nothing that is missing"));
+            EXPECT_THAT(Remark("charts", "desk_done"), HasSubstr("chalk was the only"));
+        }
+        if (moment != "gallery")
+            return;
+        EXPECT_THAT(Remark("gallery", "owl"), HasSubstr("nothing to add"));
+        EXPECT_THAT(Remark("gallery", "vane"), HasSubstr("Tuesday"));
+        const auto& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+        EXPECT_TRUE(line.IsVisible());
+        player.ClickAt(player.Aim("lattice"));
+        MiniGamePlayer hand(game);
+        hand.WaitUntilOpen();
+        EXPECT_FALSE(line.IsVisible()) << "The remark stays over the game";
+        hand.ClickMenu(CMiniGameMenuDlg::kCloseID);
+        EXPECT_TRUE(player.WaitUntil([&] { return !hand.IsRunning(); }, 10));
+        player.Settle();
+        seen = true;
+    });
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(AnswersTest, TheLampLetsItsThreadGoOnlyOnceItIsLit)
