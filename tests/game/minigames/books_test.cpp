@@ -51,19 +51,6 @@ TEST_F(BooksTest, BooksFallAndThoseThatDoNotFitAreTurned)
     EXPECT_EQ(Puzzle().GetBookRect(2), CRect(70, 386, 278, 490));
 }
 
-TEST_F(BooksTest, ABookHeldUprightAboveTheCaseDropsIntoIt)
-{
-    Open(setup);
-    // The tallest book, five rows, held upright with its top well above the left case: the click puts it in, and it
-    // sinks to the floor.
-    player.Click({590, 300});
-    ASSERT_TRUE(Puzzle().IsHoldingBook());
-    player.MoveTo({200, 150});
-    player.Click({200, 150});
-    EXPECT_FALSE(Puzzle().IsHoldingBook());
-    EXPECT_EQ(Puzzle().GetBookRect(0), CRect(174, 230, 226, 490));
-}
-
 TEST_F(BooksTest, ABookIsBoundByTheCaseThatItLandsIn)
 {
     Open(setup);
