@@ -18,10 +18,16 @@ enter lawn once:
     gardener "In a garden! Well, you are in luck. It dived into my biggest moonflower, and the whole bed has been shut tight ever since."
     gardener "A good drink would open them. But I dropped the sluice crank in that border, and every creeping thing has moved in on top of it."
     jot chapter2_arrival, note chapter2_linnea
-click linnea:
-    gardener "Crank in the sluice, tap in the barrel, water in the pipes. And be civil to the spiders."
+# What Linnea says follows what is left to do.
+test linnea_crank: border active
+test linnea_bloom: bed.blooms visible
+click linnea: fire linnea_bloom
+on linnea_bloom: gardener "Out, every one of them! Is your thread among them? Bring it here and let me see it."
+otherwise linnea_bloom: fire linnea_crank
+on linnea_crank: gardener "The crank is under that border. Pick the creeping things off it, one kind at a time."
+otherwise linnea_crank: gardener "Crank in the sluice, tap in the barrel, water in the pipes. And be civil to the spiders."
 click border: play gathering
-won gathering: disable border, take crank
+won gathering: disable border, hide border_creatures fade=1, take crank
 click path: go glasshouse
 
 use thread on linnea:
@@ -56,10 +62,14 @@ item thread "Green thread" InventoryEmitter=enchanted
 object buds "Shut as tight as umbrellas. Something green glows inside the tallest."
 object barrel "The barrel feeds the pipes, but it has lost its tap."
 object pipework "Bone dry. Whatever runs through them must come from the barrel."
+object owl "An owl on the sluice house. It watches the gates as if it knew the rota too."
 minigame plumbing CMiniGamePipes chapter2/puzzle-pipes HintTextLocaleID=text:HINT_PUZZLE_PIPES menu=chapter2/menu-pipes
 all ready
 
 click sluice: go gates
+# The crank belongs to the sluice's close-up: used on the sluice in the bed, it leads there and is kept.
+use crank on sluice again keep CountThisQuest=false DisableHint=true:
+    go gates, say "The crank fits the square socket by the gates. Use it there."
 use tap on barrel: sound clink, show fitted_tap, fire ready
 on ready: show pipes, disable pipework
 click pipes: play plumbing
