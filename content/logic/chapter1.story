@@ -12,6 +12,7 @@ location 1 street "The Row" ambient=breeze
 coin coin
 object tower_door "Locked. Mr Pell says that a tower is no place for apprentices."
 object dial "Seven o’clock, as it has been since the canvas was stretched."
+object lamp1 lamp2 "The lamplighter lit them at seven, and they have not needed him since."
 object shop_window cat
 
 # The window and the cat go by the tower, which leaves seven once its hands are set.

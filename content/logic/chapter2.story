@@ -95,4 +95,5 @@ use crank on socket:
 click skip: skip watering
 won watering:
     sound unlock, hide skip, disable sluice, hide gates_shut, show gates_set, show stream, fire ready
+    say "Beautifully done! The water will go by the rota now."
     wait 1.2, go bed
