@@ -85,7 +85,8 @@ TEST_F(GardenTest, AButterflyWithAnOutlineIsCaughtWhereItHasFlown)
                 const Authoring::PlainBuilder object = place.Object(FormatString("%s %d", kind, index));
                 const CRectF bounds = object.Get().GetTransform().GetBounds();
                 const CVector2 center = bounds.Center();
-                const float half = bounds.Width() / 2 + 10;
+                // The picture keeps clear margins either side; the butterfly itself is as tall as it is wide.
+                const float half = bounds.Height() / 2 + 10;
                 object.Mask({center + CVector2(-half, -half), center + CVector2(half, -half),
                              center + CVector2(half, half), center + CVector2(-half, half)});
             }
