@@ -38,7 +38,7 @@ click tower_way: go belfry
 scene 1 stall back=street
 search wares from=barrow:
     watch1 watch2 watch3, key, spectacles, bell, compass, mouse, ring, die, scissors, hourglass, acorn
-won wares: take crank
+won wares: hide barrow_finds fade=1, take crank
 
 
 location 2 shop "Mr Pell’s Shop" back=street ambient=clockwork
