@@ -53,6 +53,9 @@ object shelf_book "“Escapements, Their Care and Keeping.” Mr Pell has underl
 object shelf_bell "A shop bell. It rings only when customers leave."
 object shelf_magnifier "For reading tiny numbers, or Mr Pell’s handwriting."
 object fern "Someone waters it at seven o’clock sharp."
+object window "Dusk over the rooftops, stopped at seven like everything else in the Row."
+object sconce "Mr Pell trims its wick every evening at seven, which is every evening."
+object desk "Mr Pell’s counter. The drawer holds nothing but receipts, every one written at seven."
 
 # What Mr Pell says follows what is left to do.
 test pell_chimes: street.dial inactive
