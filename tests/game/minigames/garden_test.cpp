@@ -55,7 +55,8 @@ TEST_F(GardenTest, OnlyTheWantedKindIsGatheredAndItFliesToThePanel)
     EXPECT_TRUE(item.IsCollected() && !item.IsDone());
     player.Wait(0.6);
     EXPECT_TRUE(item.IsDone());
-    EXPECT_LT((item.GetPosition() - CVector2(750, 480)).Length(), 0.5f);
+    // The middle of the left edge of the panel: 754, 250 + 60 / 2.
+    EXPECT_LT((item.GetPosition() - CVector2(754, 280)).Length(), 0.5f);
 
     SolveGarden(player);
     EXPECT_EQ(Finish(), Outcome::Won);
