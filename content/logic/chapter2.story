@@ -71,6 +71,7 @@ click sluice: go gates
 use crank on sluice again keep CountThisQuest=false DisableHint=true:
     go gates, say "The crank fits the square socket by the gates. Use it there."
 use tap on barrel: sound clink, show fitted_tap, fire ready
+use tap on pipework again keep CountThisQuest=false DisableHint=true: say "The pipes are fed from the barrel. The tap goes in that."
 on ready: show pipes, disable pipework
 click pipes: play plumbing
 won plumbing:
@@ -95,5 +96,4 @@ use crank on socket:
 click skip: skip watering
 won watering:
     sound unlock, hide skip, disable sluice, hide gates_shut, show gates_set, show stream, fire ready
-    say "Beautifully done! The water will go by the rota now."
-    wait 1.2, go bed
+    wait 1.2, go bed, say "Beautifully done! The water runs by the rota now."
