@@ -10,6 +10,7 @@ start: jot threads
 location 1 lawn "Lawn" ambient=crickets
 coin coin pond_coin
 object frog "He has been kissed twice, Linnea says, and is no better for it."
+object summerhouse_lamp "A lantern in the summerhouse, lit for a garden party that never quite began."
 minigame gathering CMiniGameGarden chapter2/puzzle-garden HintTextLocaleID=text:HINT_PUZZLE_GARDEN menu=chapter2/menu-garden
 
 enter lawn once:
@@ -41,6 +42,8 @@ use thread on linnea:
 location 2 glasshouse "Glasshouse" back=lawn ambient=breeze
 coin coin
 object rota "The watering rota: the rose three drops, the pear one, the mushroom four, the acorn two."
+object lantern "It burns on nothing at all. In here, whatever is painted lit stays lit."
+object ferns "Linnea’s ferns. They are the only things in the garden that never ask for water."
 minigame webs CMiniGameSpiders chapter2/puzzle-spiders HintTextLocaleID=text:HINT_PUZZLE_SPIDERS menu=chapter2/menu-spiders
 
 enter glasshouse once:
