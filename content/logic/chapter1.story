@@ -101,6 +101,8 @@ object face inactive
 object rope "A coil of rope. Mr Pell is not the climbing kind."
 object hammer "A small hammer. A clock this old wants coaxing, not knocking."
 object owl "An owl has made the loft its own. It does not care what time it is."
+object bell "The tower bell. It strikes only when the clock tells it to."
+object pinion "A small gear, with its teeth ready for a bigger one."
 all ready
 
 use wheel on axle: sound clink, show great_wheel, fire ready
