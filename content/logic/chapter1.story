@@ -12,6 +12,7 @@ location 1 street "The Row" ambient=breeze
 coin coin
 object tower_door "Locked. Mr Pell says that a tower is no place for apprentices."
 object dial "Seven o’clock, as it has been since the canvas was stretched."
+object lamp1 lamp2 "The lamplighter lit them at seven, and they have not needed him since."
 object shop_window cat
 
 # The window and the cat go by the tower, which leaves seven once its hands are set.
@@ -37,7 +38,7 @@ click tower_way: go belfry
 scene 1 stall back=street
 search wares from=barrow:
     watch1 watch2 watch3, key, spectacles, bell, compass, mouse, ring, die, scissors, hourglass, acorn
-won wares: take crank
+won wares: hide barrow_finds fade=1, take crank
 
 
 location 2 shop "Mr Pell’s Shop" back=street ambient=clockwork
@@ -52,6 +53,9 @@ object shelf_book "“Escapements, Their Care and Keeping.” Mr Pell has underl
 object shelf_bell "A shop bell. It rings only when customers leave."
 object shelf_magnifier "For reading tiny numbers, or Mr Pell’s handwriting."
 object fern "Someone waters it at seven o’clock sharp."
+object window "Dusk over the rooftops, stopped at seven like everything else in the Row."
+object sconce "Mr Pell trims its wick every evening at seven, which is every evening."
+object desk "Mr Pell’s counter. The drawer holds nothing but receipts, every one written at seven."
 
 # What Mr Pell says follows what is left to do.
 test pell_chimes: street.dial inactive
@@ -97,6 +101,8 @@ object face inactive
 object rope "A coil of rope. Mr Pell is not the climbing kind."
 object hammer "A small hammer. A clock this old wants coaxing, not knocking."
 object owl "An owl has made the loft its own. It does not care what time it is."
+object bell "The tower bell. It strikes only when the clock tells it to."
+object pinion "A small gear, with its teeth ready for a bigger one."
 all ready
 
 use wheel on axle: sound clink, show great_wheel, fire ready

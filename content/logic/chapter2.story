@@ -10,6 +10,7 @@ start: jot threads
 location 1 lawn "Lawn" ambient=crickets
 coin coin pond_coin
 object frog "He has been kissed twice, Linnea says, and is no better for it."
+object summerhouse_lamp "A lantern in the summerhouse, lit for a garden party that never quite began."
 minigame gathering CMiniGameGarden chapter2/puzzle-garden HintTextLocaleID=text:HINT_PUZZLE_GARDEN menu=chapter2/menu-garden
 
 enter lawn once:
@@ -18,10 +19,16 @@ enter lawn once:
     gardener "In a garden! Well, you are in luck. It dived into my biggest moonflower, and the whole bed has been shut tight ever since."
     gardener "A good drink would open them. But I dropped the sluice crank in that border, and every creeping thing has moved in on top of it."
     jot chapter2_arrival, note chapter2_linnea
-click linnea:
-    gardener "Crank in the sluice, tap in the barrel, water in the pipes. And be civil to the spiders."
+# What Linnea says follows what is left to do.
+test linnea_crank: border active
+test linnea_bloom: bed.blooms visible
+click linnea: fire linnea_bloom
+on linnea_bloom: gardener "Out, every one of them! Is your thread among them? Bring it here and let me see it."
+otherwise linnea_bloom: fire linnea_crank
+on linnea_crank: gardener "The crank is under that border. Pick the creeping things off it, one kind at a time."
+otherwise linnea_crank: gardener "Crank in the sluice, tap in the barrel, water in the pipes. And be civil to the spiders."
 click border: play gathering
-won gathering: disable border, take crank
+won gathering: disable border, hide border_creatures fade=1, take crank
 click path: go glasshouse
 
 use thread on linnea:
@@ -35,6 +42,8 @@ use thread on linnea:
 location 2 glasshouse "Glasshouse" back=lawn ambient=breeze
 coin coin
 object rota "The watering rota: the rose three drops, the pear one, the mushroom four, the acorn two."
+object lantern "It burns on nothing at all. In here, whatever is painted lit stays lit."
+object ferns "Linnea’s ferns. They are the only things in the garden that never ask for water."
 minigame webs CMiniGameSpiders chapter2/puzzle-spiders HintTextLocaleID=text:HINT_PUZZLE_SPIDERS menu=chapter2/menu-spiders
 
 enter glasshouse once:
@@ -56,11 +65,16 @@ item thread "Green thread" InventoryEmitter=enchanted
 object buds "Shut as tight as umbrellas. Something green glows inside the tallest."
 object barrel "The barrel feeds the pipes, but it has lost its tap."
 object pipework "Bone dry. Whatever runs through them must come from the barrel."
+object owl "An owl on the sluice house. It watches the gates as if it knew the rota too."
 minigame plumbing CMiniGamePipes chapter2/puzzle-pipes HintTextLocaleID=text:HINT_PUZZLE_PIPES menu=chapter2/menu-pipes
 all ready
 
 click sluice: go gates
+# The crank belongs to the sluice's close-up: used on the sluice in the bed, it leads there and is kept.
+use crank on sluice again keep CountThisQuest=false DisableHint=true:
+    go gates, say "The crank fits the square socket by the gates. Use it there."
 use tap on barrel: sound clink, show fitted_tap, fire ready
+use tap on pipework again keep CountThisQuest=false DisableHint=true: say "The pipes are fed from the barrel. The tap goes in that."
 on ready: show pipes, disable pipework
 click pipes: play plumbing
 won plumbing:
@@ -85,4 +99,4 @@ use crank on socket:
 click skip: skip watering
 won watering:
     sound unlock, hide skip, disable sluice, hide gates_shut, show gates_set, show stream, fire ready
-    wait 1.2, go bed
+    wait 1.2, go bed, say "Beautifully done! The water runs by the rota now."

@@ -55,7 +55,8 @@ TEST_F(GardenTest, OnlyTheWantedKindIsGatheredAndItFliesToThePanel)
     EXPECT_TRUE(item.IsCollected() && !item.IsDone());
     player.Wait(0.6);
     EXPECT_TRUE(item.IsDone());
-    EXPECT_LT((item.GetPosition() - CVector2(750, 480)).Length(), 0.5f);
+    // The middle of the left edge of the panel: 754, 250 + 60 / 2.
+    EXPECT_LT((item.GetPosition() - CVector2(754, 280)).Length(), 0.5f);
 
     SolveGarden(player);
     EXPECT_EQ(Finish(), Outcome::Won);
@@ -85,7 +86,8 @@ TEST_F(GardenTest, AButterflyWithAnOutlineIsCaughtWhereItHasFlown)
                 const Authoring::PlainBuilder object = place.Object(FormatString("%s %d", kind, index));
                 const CRectF bounds = object.Get().GetTransform().GetBounds();
                 const CVector2 center = bounds.Center();
-                const float half = bounds.Width() / 2 + 10;
+                // The picture keeps clear margins either side; the butterfly itself is as tall as it is wide.
+                const float half = bounds.Height() / 2 + 10;
                 object.Mask({center + CVector2(-half, -half), center + CVector2(half, -half),
                              center + CVector2(half, half), center + CVector2(-half, half)});
             }

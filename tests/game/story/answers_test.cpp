@@ -303,4 +303,48 @@ TEST_F(AnswersTest, BramSpeaksOfWhatHisLampStillLacks)
     EXPECT_EQ(heard.size(), expected.size());
 }
 
+TEST_F(AnswersTest, LinneaSpeaksOfWhatIsStillToDo)
+{
+    Start(3);
+    // Each moment of the walk through the garden, with where it stands and what Linnea should be speaking of there.
+    const std::map<std::string_view, std::pair<std::string_view, std::string_view>> expected = {
+        {"lawn", {"lawn", "The crank is under that border"}},
+        {"glasshouse", {"glasshouse", "Crank in the sluice, tap in the barrel"}},
+        {"blooms", {"bed", "Is your thread among them?"}},
+    };
+    std::vector<std::string> heard;
+    PlayChapter2(player, [&](std::string_view moment) {
+        const auto found = expected.find(moment);
+        if (found == expected.end())
+            return;
+        const auto& [location, answer] = found->second;
+        if (location != "lawn")
+            player.TravelTo("lawn");
+        EXPECT_THAT(Answer("linnea"), HasSubstr(std::string(answer))) << moment;
+        heard.emplace_back(moment);
+        if (location != "lawn")
+            player.TravelTo(location);
+    });
+    EXPECT_EQ(heard.size(), expected.size());
+}
+
+TEST_F(AnswersTest, TheCrankUsedOnTheSluiceLeadsToItsGatesAndIsKept)
+{
+    Start(3);
+    bool tried = false;
+    PlayChapter2(player, [&](std::string_view moment) {
+        if (moment != "bed")
+            return;
+        player.Use("crank", "sluice");
+        player.Settle();
+        EXPECT_EQ(player.Location(), "gates");
+        EXPECT_THAT(std::string(player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str()),
+                    HasSubstr("square socket"));
+        EXPECT_TRUE(player.Carries("crank"));
+        tried = true;
+        player.TravelTo("bed");
+    });
+    EXPECT_TRUE(tried);
+}
+
 } // namespace

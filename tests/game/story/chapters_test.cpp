@@ -57,15 +57,15 @@ struct SolvedLook
 };
 
 constexpr SolvedLook kSolvedLooks[] = {
-    {"House", "loom_cogs", true},          {"House", "loom_crank", true},     {"House", "loom_cards", true},
-    {"House", "loom_tangle", false},       {"House", "vault_open", true},     {"House", "vault_code", true},
-    {"House", "clean_picture", true},      {"House", "code_found", true},     {"Observatory", "doorway", true},
-    {"Observatory", "slate_open", true},   {"Observatory", "lattice", false}, {"Garden", "gates_set", true},
-    {"Garden", "gates_shut", false},       {"Row", "box_solved", true},       {"Row", "face_run", true},
-    {"Lighthouse", "chart_compass", true}, {"Lighthouse", "pump_set", true},  {"Lighthouse", "flywheel", false},
-    {"Lighthouse", "picture_whole", true}, {"Library", "atlas_sorted", true}, {"Library", "shelved", true},
-    {"Library", "tome_moths", false},      {"Library", "open_niche", true},   {"Library", "chest_open", true},
-    {"Lighthouse", "pump_gauges", false},
+    {"House", "loom_cogs", true},          {"House", "loom_crank", true},         {"House", "loom_cards", true},
+    {"House", "loom_tangle", false},       {"House", "vault_open", true},         {"House", "vault_code", true},
+    {"House", "clean_picture", true},      {"House", "code_found", true},         {"Observatory", "doorway", true},
+    {"Observatory", "slate_open", true},   {"Observatory", "lattice", false},     {"Garden", "gates_set", true},
+    {"Garden", "gates_shut", false},       {"Row", "box_solved", true},           {"Row", "face_run", true},
+    {"Lighthouse", "chart_compass", true}, {"Lighthouse", "pump_set", true},      {"Lighthouse", "flywheel", false},
+    {"Lighthouse", "picture_whole", true}, {"Library", "atlas_sorted", true},     {"Library", "shelved", true},
+    {"Library", "tome_moths", false},      {"Library", "open_niche", true},       {"Library", "chest_open", true},
+    {"Lighthouse", "pump_gauges", false},  {"Garden", "border_creatures", false}, {"Row", "barrow_finds", false},
 };
 
 /// Plays the bundled chapters. With DUSK_SCREENSHOTS set, their pauses leave pictures in that folder.
