@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -61,6 +62,31 @@ bool WriteThrough(FileHandle file, std::span<const uint8_t> contents)
            std::fclose(file.release()) == 0;
 }
 
+WriteFailure FailureOf(int error, const fs::path& target)
+{
+    switch (error)
+    {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return WriteFailure::NoRoom;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteFailure::NotAllowed;
+    case EISDIR:
+        return WriteFailure::FolderInTheWay;
+    case ENOENT:
+    case ENOTDIR:
+        return WriteFailure::NoFolder;
+    default:
+        break;
+    }
+    // A rename over a folder that is not empty fails with ENOTEMPTY or EEXIST.
+    std::error_code ignored;
+    return fs::is_directory(target, ignored) ? WriteFailure::FolderInTheWay : WriteFailure::Other;
+}
+
 // Some file systems cannot do this; the rename has happened all the same.
 void SyncFolder(const fs::path& folder)
 {
@@ -97,19 +123,28 @@ std::string FindFileIgnoringCase(std::string_view path)
     return FindBelow({}, parts.begin(), parts.end());
 }
 
-ReplaceResult ReplaceFile(std::string_view path, std::span<const uint8_t> contents)
+ReplaceResult ReplaceFile(std::string_view path, std::span<const uint8_t> contents, WriteFailure* why)
 {
     const fs::path target(path);
     const std::string temporary = target.native() + ".tmp";
+    const auto fail = [&](ReplaceResult result) {
+        if (why)
+            *why = FailureOf(errno, target);
+        return result;
+    };
+    errno = 0;
     FileHandle file = OpenForWriting(temporary);
     if (!file)
-        return ReplaceResult::CannotOpen;
+        return fail(ReplaceResult::CannotOpen);
 
     if (!WriteThrough(std::move(file), contents) || std::rename(temporary.c_str(), target.c_str()) != 0)
     {
+        const ReplaceResult result = fail(ReplaceResult::CannotWrite);
         std::remove(temporary.c_str());
-        return ReplaceResult::CannotWrite;
+        return result;
     }
+    if (why)
+        *why = WriteFailure::None;
     SyncFolder(target.parent_path());
     return ReplaceResult::Done;
 }

@@ -37,7 +37,23 @@ enum class ReplaceResult
     CannotWrite,
 };
 
+/// Why a file could not be written, in the few kinds that a user can do something about.
+enum class WriteFailure
+{
+    None,
+    /// The disk, or the user's share of it, is full.
+    NoRoom,
+    /// The folder, or the disk, may not be written to.
+    NotAllowed,
+    /// A folder stands where the file should be.
+    FolderInTheWay,
+    /// The folder is missing, or a file stands where it should be.
+    NoFolder,
+    Other,
+};
+
 /// Gives the file new contents in one step: whatever fails, a power cut included, it holds the old bytes or the new.
-ReplaceResult ReplaceFile(std::string_view path, std::span<const uint8_t> contents);
+/// When it fails and `why` is given, that tells the cause.
+ReplaceResult ReplaceFile(std::string_view path, std::span<const uint8_t> contents, WriteFailure* why = nullptr);
 
 } // namespace Platform

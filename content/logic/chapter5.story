@@ -12,6 +12,7 @@ coin coin
 object boat "The Kittiwake. She has been a quarter of a mile from home since the paint dried."
 object pool "The tide has been just about to come in for forty years."
 object lantern "Bram’s spare lantern. Its glass is clean, but he trusts only the big lamp."
+object rope "A good rope, coiled the sailor’s way. The lamp needs nothing tied."
 
 enter jetty once:
     wait 0.6
@@ -73,6 +74,8 @@ object hatch "The pump room is padlocked. Bram hides the key from the tide, he s
 object stove "The kettle has been on the point of boiling for years."
 object boots "Size fourteen, and still damp."
 object porthole "A round picture of the sea, inside a square one."
+object shelf_bottle "Cod-liver oil. The lamp wants better, and it is under this room, in the tank."
+object shelf_teacup "Cold tea, forgotten. Bram makes a cup and then goes to look at the sea."
 
 click stairs: go gallery
 click chart_table: go chart
@@ -106,6 +109,7 @@ coin coin
 object tank "Enough oil for a thousand nights, if only one of them would begin."
 object hammer "Bram’s hammer. It has mended everything here twice; I’ll leave it be."
 object flywheel "This cog carries the pump’s work up the tower, once the pump is going."
+object sconce "It burns, but it is fixed to the wall. The wick up the tower wants a match of its own."
 
 click pump: go levers
 
@@ -140,6 +144,7 @@ object ring "This turns the lamp. Tilly’s bearing, from her chart downstairs, 
 object wick "The wick is soaked in oil, and the thread is loosening round it. It only wants a match." inactive
 object tangle "The blue thread clings to the wick. It will not let go of a lamp that cannot shine."
 object spyglass "Tilly is out there, mending a net and not looking worried in the least."
+object boat "Tilly’s sail, far out and waiting. Once the lamp burns her way, she will find the harbour."
 all ready
 
 use prisms on lens: sound clink, show set_prism1 set_prism2, fire ready

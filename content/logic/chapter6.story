@@ -17,6 +17,8 @@ coin high_coin
 object door "Locked. Somebody behind it is humming through her teeth."
 object owl "He has read everything here, and did not think much of it."
 object lantern inactive "No oil and no wick. The light Odile wants is nearer her own desk."
+object bookcase1 bookcase2 bookcase3 "Every book in this case stands in its order. The muddled ones are next to the door."
+object left_sconce right_sconce "Lit, and fixed to the wall. For a light of my own I need something to strike."
 
 enter stacks once:
     wren "Odile? Are you in there?"
@@ -70,6 +72,10 @@ object candle "The wick is cold. I need a flame."
 object tome niche inactive
 object tangle "It is straining for the window, and the night beyond. It needs something to be wound on."
 object window_glass "Three panes of coloured glass: a green square, a blue pentagon and a red triangle."
+object bookcase "Odile’s own books on the hour after sunset, in perfect order, as she would have them."
+object desk_drawer "Odile’s pens and a ruler, all in their places. Nothing here for the thread."
+object fern "It leans away from the window too. Even the fern wants no part of the violet thread."
+object curtain "Heavy velvet, drawn back. Odile wants the window to stay where the thread can see it."
 
 # What Odile says follows what is left to do.
 test odile_wound: tangle hidden
@@ -80,7 +86,7 @@ test odile_atlas: atlas.atlas_done visible
 test odile_book: tome_moths hidden
 test odile_light: flame visible
 click restorer: fire odile_wound
-on odile_wound: odile "There it is, wound up and quiet at last. Now put the spool in my hands, quickly."
+on odile_wound: odile "There it is, wound on my spool and quiet at last. Now give it to me, thread and all, quickly."
 otherwise odile_wound: fire odile_spool
 on odile_spool: odile "My spool! Wind the thread onto it, there’s a dear, and gently. It frays if you look at it."
 otherwise odile_spool: fire odile_chest
@@ -95,6 +101,14 @@ otherwise odile_book: fire odile_light
 on odile_light: odile "That is better. Now look in the big book. Then the old fellows in the niche will show you my chest."
 otherwise odile_light: odile "Light the candle, and look in the big book. Then the old fellows in the niche will show you my chest. Quickly, my arms are going."
 use matches on candle: sound whoosh, show flame skull2, hide gloom fade=1.2, enable tome niche, begin skulls
+# The niche shows each skull that stands in it, in the place where the close-up has it.
+test niche_left: ossuary.flame2 visible
+test niche_third: ossuary.flame3 visible
+test niche_fourth: ossuary.flame4 visible
+enter reading: fire niche_left, fire niche_third, fire niche_fourth
+on niche_left: show niche_skull1
+on niche_third: show niche_skull3
+on niche_fourth: show niche_skull4
 click niche: go ossuary
 click chest: go chest
 
@@ -102,9 +116,12 @@ minigame moths CMiniGamePairs chapter6/puzzle-pairs HintTextLocaleID=text:HINT_P
 click tome: play moths
 won moths: disable tome, hide tome_moths, take book_4, say "The moths scatter. They had been sleeping on the fourth volume of the Night Atlas."
 
+# The spool is not hers to hold until the thread is on it; she says so, and keeps asking for it.
+use bobbin on restorer again keep CountThisQuest=false DisableHint=true:
+    odile "Not the bare spool, dear: wind the thread onto it first. There, where it strains for the window."
 use bobbin on tangle:
     sound ratchet, hide tangle fade=1.5, wait 1.5, sound shimmer, show thread
-    say "The violet thread winds onto the spool, calm at last. It goes into Odile’s hands."
+    say "The violet thread winds onto the spool, calm at last. Now it can go into Odile’s hands."
 use thread on restorer:
     sound fanfare, jot thread6
     odile "Six! And not one of them frayed. I could not have done it more neatly myself."
@@ -117,7 +134,7 @@ close-up 4 ossuary of=reading
 lock skulls CQuestLogicObjectChapter6SkullLock CustomParamMain1=@skip CustomParamObj*=@flame1,@flame2,@flame3,@flame4 DontDestroyWhenDoneUntilExitFromLocation=true
 object skip Class=CQuestSkipButtonObject
 object flame1 flame2 flame3 flame4 inactive
-object plaque "“Each turns his neighbour nearer the third, and the third turns himself alone.”"
+object plaque "“Touched, each turns an eighth, with his neighbour nearer the third; the third turns alone.”"
 
 enter ossuary once: note chapter6_skulls, say "Turn the skulls until all four lie as the plaque shows."
 click skip: skip skulls

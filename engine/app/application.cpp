@@ -156,7 +156,7 @@ void CApplication::ShowFatalError()
     if (m_crashReporter.IsActive())
         m_crashReporter.Report();
     else
-        Platform::GetDesktop().ShowError("Application Error", m_errorText);
+        Platform::GetDesktop().ShowError("Application Error", DescribeFatalError(m_errorText));
 }
 
 void CApplication::MainLoop()

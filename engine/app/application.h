@@ -142,6 +142,8 @@ protected:
     virtual void RunBody() = 0;
     virtual void Destroy() = 0;
     virtual CString GetConfigPath() { return {}; }
+    /// The text of the box that shows a fatal error: the error's message, after what a user can make of it.
+    virtual CString DescribeFatalError(const CString& message) const { return message; }
     /// Asked when the services are up; false fails the start.
     virtual bool OnServicesReady() { return true; }
     /// Once, before the services go down, however far the start had come.

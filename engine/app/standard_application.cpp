@@ -5,6 +5,7 @@
 #include "engine/app/engine_options.h"
 #include "engine/core/cpu_info.h"
 #include "engine/core/engine_config_file.h"
+#include "engine/core/exception.h"
 #include "engine/core/file_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/player_profiles.h"
@@ -12,6 +13,7 @@
 #include "engine/core/xml_file.h"
 #include "engine/graphics/graphics.h"
 #include "engine/sound/sound_manager.h"
+#include "platform/folders.h"
 #include "sdk/place/scene_code.h"
 
 namespace Engine
@@ -28,6 +30,36 @@ constexpr CPoint kSwitchedModeSize{1024, 768};
 constexpr uint32_t kStandardServices =
     Service::Keyboard | Service::EventKeyboard | Service::Mouse | Service::EventMouse | Service::TouchScreen |
     Service::Accelerometer | Service::Sound | Service::Internet | Service::Controls | Service::ControlsBuilder;
+/// A message box is as wide as its longest line, and a long one runs off a small screen.
+constexpr size_t kBoxLineLength = 72;
+
+/// Breaks the lines at spaces so that each is at most that long, unless one word is longer.
+CString WrapLines(std::string_view text, size_t width)
+{
+    std::string wrapped;
+    size_t lineStart = 0;
+    size_t lastSpace = std::string::npos;
+    for (const char character : text)
+    {
+        if (character == '\n')
+        {
+            wrapped += character;
+            lineStart = wrapped.size();
+            lastSpace = std::string::npos;
+            continue;
+        }
+        if (character == ' ')
+            lastSpace = wrapped.size();
+        wrapped += character;
+        if (wrapped.size() - lineStart > width && lastSpace != std::string::npos)
+        {
+            wrapped[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return CString(wrapped);
+}
 } // namespace
 
 CStandardApplication::CStandardApplication() = default;
@@ -65,8 +97,19 @@ void CStandardApplication::ReadSettingsFile(CEngineOptions& options)
     CXMLFile document;
     if (!document.Parse(stream) || !document.GetRoot())
         return;
-    options.Read(*document.GetRoot(), GetDrivers());
-    ReadOptions(options, *document.GetRoot());
+    try
+    {
+        options.Read(*document.GetRoot(), GetDrivers());
+        ReadOptions(options, *document.GetRoot());
+    }
+    catch (const CXMLValueException& error)
+    {
+        static constexpr std::string_view kWanted[] = {"a whole number", "a number", "On or Off"};
+        throw CException("The setting %s in Settings.xml, beside the program in %s, should be %s: correct it, or take "
+                         "it out.\n(%s)",
+                         error.GetAttribute(), Platform::GetCurrentFolder(),
+                         kWanted[static_cast<size_t>(error.GetKind())], error.GetMessage());
+    }
 }
 
 void CStandardApplication::ReadOptions(CEngineOptions&, const CXMLNode& root)
@@ -174,10 +217,9 @@ void CStandardApplication::ResetConfig()
     m_config->SetProfiles(m_profiles.get());
 }
 
-void CStandardApplication::SaveConfig()
+bool CStandardApplication::SaveConfig()
 {
-    if (m_config && !m_configPath.IsEmpty())
-        m_config->Save(m_configPath);
+    return !m_config || m_configPath.IsEmpty() || m_config->Save(m_configPath);
 }
 
 void CStandardApplication::ApplyConfigVolumes()
@@ -217,9 +259,23 @@ GraphicsModeParams CStandardApplication::ComposeMode(const CEngineOptions& optio
 
 void CStandardApplication::StartServices(const CEngineOptions& options)
 {
-    if (InitGraphics(ComposeMode(options), GraphicsPart::All, m_minimumFreeVideoMemory, options.driver) !=
-        GraphicsPart::All)
-        throw CException("Unable to Init Graphics Window");
+    try
+    {
+        if (InitGraphics(ComposeMode(options), GraphicsPart::All, m_minimumFreeVideoMemory, options.driver) !=
+            GraphicsPart::All)
+            throw CException("Unable to Init Graphics Window");
+    }
+    catch (const CVideoModeException& error)
+    {
+        const bool sizeSet = options.windowWidth || options.windowHeight;
+        if (!sizeSet || error.GetDesktopWidth() <= 0 || error.GetDesktopHeight() <= 0)
+            throw;
+        throw CException("Settings.xml, beside the program in %s, asks for a picture of %d x %d (window_width and "
+                         "window_height), which this screen of %d x %d can show neither in full nor in a window: "
+                         "give smaller sizes, or take them out.\n(%s)",
+                         Platform::GetCurrentFolder(), m_screenLimits.windowSize.x, m_screenLimits.windowSize.y,
+                         error.GetDesktopWidth(), error.GetDesktopHeight(), error.GetMessage());
+    }
 
     const uint32_t mask = kStandardServices | (m_wantsCursorPolling ? Service::CursorPolling : 0) |
                           (options.noSound.value_or(false) ? Service::NoSound : 0) |
@@ -231,6 +287,42 @@ void CStandardApplication::StartServices(const CEngineOptions& options)
     SetSystemCursorVisible(!m_hideSystemCursor);
     if (GetGraphics().IsSoftwareRenderer())
         GetGraphics().EnableDirtyRegions();
+}
+
+CString CStandardApplication::DescribeFatalError(const CString& message) const
+{
+    const std::vector<TroubledPackage>& troubled = CFileManager::Instance().GetTroubledPackages();
+    if (troubled.empty())
+        return WrapLines(message, kBoxLineLength);
+
+    CString text;
+    for (const TroubledPackage& package : troubled)
+    {
+        switch (package.trouble)
+        {
+        case PakTrouble::Missing:
+            text += FormatString("The game's package %s is missing.\n", package.path);
+            break;
+        case PakTrouble::NotAPackage:
+            text += FormatString("The file %s is not the game's package: it has been replaced, or its beginning is "
+                                 "damaged.\n",
+                                 package.path);
+            break;
+        case PakTrouble::DamagedIndex:
+            text +=
+                FormatString("The game's package %s is damaged: its list of contents cannot be read.\n", package.path);
+            break;
+        case PakTrouble::CutShort:
+        case PakTrouble::None:
+            text += FormatString("The game's package %s is cut short: it ends before all that it should hold.\n",
+                                 package.path);
+            break;
+        }
+    }
+    text += FormatString("The program and its packages belong side by side in one folder, here %s. Copy the whole "
+                         "folder again, or build the game anew.\n\n(%s)",
+                         Platform::GetCurrentFolder(), message);
+    return WrapLines(text, kBoxLineLength);
 }
 
 void CStandardApplication::SetupVideoMode(GraphicsModeParams& mode)

@@ -84,7 +84,10 @@ public:
     CEngineConfigFile* FindConfig() const { return m_config.get(); }
     CStdGamePlayerProfiles* FindProfiles() const { return m_profiles.get(); }
     CString GetConfigPath() override { return m_configPath; }
-    void SaveConfig();
+    /// Names the packages that could not be read, which the error that ended the start seldom does.
+    CString DescribeFatalError(const CString& message) const override;
+    /// False when the file could not be written; the configuration tells why.
+    bool SaveConfig();
     virtual void ApplyConfigVolumes();
     CLocaleManager& GetLocaleManager() { return m_locale; }
     const CLocaleFont* FindLocaleFont(std::string_view id) const override { return m_locale.FindFontOrNull(id); }

@@ -79,11 +79,12 @@ bool CConfigFile::Load(std::string_view path)
 
 bool CConfigFile::Save(std::string_view path)
 {
+    m_saveFailure = Platform::WriteFailure::None;
     CMemoryStream contents;
     if (!SaveToMemory(contents))
         return Refuse("CConfigFile::Save() : Cannot save file '%s'", path);
 
-    const Platform::ReplaceResult result = Platform::ReplaceFile(path, contents.Bytes());
+    const Platform::ReplaceResult result = Platform::ReplaceFile(path, contents.Bytes(), &m_saveFailure);
     if (result == Platform::ReplaceResult::CannotOpen)
         return Refuse("CConfigFile::Save(...) : Cannot open file '%s' for writing", path);
     if (result == Platform::ReplaceResult::CannotWrite)

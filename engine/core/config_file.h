@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +23,8 @@ public:
     virtual bool Load(std::string_view path);
     /// A save that fails or is interrupted leaves the old file as it was.
     virtual bool Save(std::string_view path);
+    /// Why the last `Save` could not write the file; None after one that did, or one that failed before writing.
+    Platform::WriteFailure GetSaveFailure() const { return m_saveFailure; }
 
     bool LoadFromMemory(CStream& stream);
     bool SaveToMemory(CStream& stream);
@@ -45,6 +49,7 @@ private:
     uint32_t m_id;
     int32_t m_version;
     bool m_changed = false;
+    Platform::WriteFailure m_saveFailure = Platform::WriteFailure::None;
 };
 
 } // namespace Engine

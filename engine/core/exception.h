@@ -27,6 +27,48 @@ private:
     CString m_message;
 };
 
+/// An XML attribute whose value is not of the kind that was asked for. The message is the reader's; the attribute's
+/// name is kept for a caller that knows which file it came from.
+class CXMLValueException : public CException
+{
+public:
+    enum class Kind
+    {
+        Int,
+        Float,
+        Bool,
+    };
+
+    CXMLValueException(CString message, std::string_view attribute, Kind kind)
+        : CException(std::move(message)), m_attribute(attribute), m_kind(kind)
+    {
+    }
+
+    const CString& GetAttribute() const { return m_attribute; }
+    Kind GetKind() const { return m_kind; }
+
+private:
+    CString m_attribute;
+    Kind m_kind;
+};
+
+/// A picture size that the screen can show neither in full screen nor in a window.
+class CVideoModeException : public CException
+{
+public:
+    CVideoModeException(CString message, int desktopWidth, int desktopHeight)
+        : CException(std::move(message)), m_desktopWidth(desktopWidth), m_desktopHeight(desktopHeight)
+    {
+    }
+
+    int GetDesktopWidth() const { return m_desktopWidth; }
+    int GetDesktopHeight() const { return m_desktopHeight; }
+
+private:
+    int m_desktopWidth;
+    int m_desktopHeight;
+};
+
 namespace Reflection
 {
 

@@ -101,7 +101,10 @@ bool CFileManager::AddPakFile(std::string_view path, int index)
 {
     const ScopedLogSection section(FormatString("Adding PAK File '%s'", path));
     auto package = std::make_shared<CPakFile>();
-    if (!package->Open(path))
+    const bool opened = package->Open(path);
+    if (package->GetTrouble() != PakTrouble::None)
+        m_troubled.push_back({CString(path), package->GetTrouble()});
+    if (!opened)
         return false;
 
     const bool last = index < 0 || index > std::ssize(m_packages);

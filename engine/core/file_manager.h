@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/in_file.h"
+#include "engine/core/pak_format.h"
 #include "engine/core/string.h"
 #include "platform/files.h"
 
@@ -63,6 +64,13 @@ private:
     CString m_name;
 };
 
+/// A package that could not be mounted, or was mounted without all of its bytes.
+struct TroubledPackage
+{
+    CString path;
+    PakTrouble trouble = PakTrouble::None;
+};
+
 /// Finds content by name: in the mounted packages first, then, if loose files are allowed, in the search folders.
 /// Names ignore case and take either slash. Mount at start-up; opening is safe from any thread afterwards.
 class CFileManager
@@ -73,8 +81,10 @@ public:
     static CFileManager& Instance();
 
     /// Mounts a package at that place in the search order, or last when the index is negative.
-    /// The log tells why a package is refused.
+    /// The log tells why a package is refused, and so does `GetTroubledPackages`.
     bool AddPakFile(std::string_view path, int index = -1);
+    /// In the order in which they were added.
+    const std::vector<TroubledPackage>& GetTroubledPackages() const { return m_troubled; }
 
     /// Off at first. With no search folders a loose file's name is taken as its path.
     void SetAllowLooseFiles(bool allow) { m_allowLooseFiles = allow; }
@@ -99,6 +109,7 @@ private:
     bool OpenLooseFile(std::string_view name, CFile& file) const;
 
     std::vector<std::shared_ptr<const CPakFile>> m_packages;
+    std::vector<TroubledPackage> m_troubled;
     std::vector<CString> m_folders;
     bool m_allowLooseFiles = false;
 };

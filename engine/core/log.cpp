@@ -82,7 +82,12 @@ void CLog::Emit(const CString& message, Prefix prefix, std::string_view ending)
     if (!m_file && !m_path.IsEmpty() && m_closeAfterEachWrite)
         m_file = std::fopen(m_path.c_str(), "a");
     if (!m_file)
+    {
+        // Nor must a folder that may not be written to, where the log cannot even be made.
+        if (!m_path.IsEmpty())
+            std::fputs((message + ending).c_str(), stderr);
         return;
+    }
 
     const CString text = message + ending;
     std::string_view rest = text;

@@ -43,14 +43,22 @@ bool CPakFile::Open(std::string_view path)
     const Platform::FileHandle file = Platform::OpenForReading(m_path);
     log.AppendLine(file ? "OK" : "Can't open file");
     if (!file)
+    {
+        m_trouble = PakTrouble::Missing;
         return false;
+    }
 
     CFileStream stream(file.get());
     if (!ReadHeader(stream))
+    {
+        m_trouble = PakTrouble::NotAPackage;
         return false;
+    }
     if (!ReadIndex(stream))
     {
         log.WriteLine("Corrupted file index!");
+        if (m_trouble != PakTrouble::CutShort)
+            m_trouble = PakTrouble::DamagedIndex;
         return false;
     }
 
@@ -90,11 +98,14 @@ bool CPakFile::ReadHeader(CStream& stream)
 bool CPakFile::ReadIndex(CStream& stream)
 {
     const int64_t indexSize = int64_t{m_header.count} * int64_t{PakEntry::kStoredSize};
+    // An index longer than the file, too, is most likely one whose tail was lost.
+    m_trouble = PakTrouble::CutShort;
     if (indexSize > stream.BytesLeft())
         return false;
     std::vector<uint8_t> bytes(static_cast<size_t>(indexSize));
     if (stream.Read(bytes.data(), static_cast<int32_t>(indexSize)) != indexSize)
         return false;
+    m_trouble = PakTrouble::None;
     if (m_header.flags & PakHeader::kScrambledIndex)
         ScramblePakIndex(bytes);
 
@@ -106,7 +117,13 @@ bool CPakFile::ReadIndex(CStream& stream)
     {
         const auto entry = archive.Read<PakEntry>();
         if (!IsSound(entry, dataStart, dataEnd))
+        {
+            // An entry that starts past the end of a whole index: the file lost its tail.
+            m_trouble = int64_t{entry.offset} > dataEnd ? PakTrouble::CutShort : PakTrouble::DamagedIndex;
             return false;
+        }
+        if (int64_t{entry.offset} + entry.size > dataEnd)
+            m_trouble = PakTrouble::CutShort;
         m_entries.try_emplace(NormalizeResourcePath(entry.name), entry);
     }
     return true;

@@ -28,6 +28,8 @@ class CPakFile
 public:
     /// Reports its progress, and the reason for a failure, in the log.
     bool Open(std::string_view path);
+    /// Why `Open` failed, or CutShort for a package that opened all the same.
+    PakTrouble GetTrouble() const { return m_trouble; }
 
     /// The first entry of that name, whatever its case and slashes; null when there is none.
     const PakEntry* FindEntry(std::string_view name) const;
@@ -51,6 +53,7 @@ private:
     std::unordered_map<std::string, PakEntry> m_entries;
     CString m_path;
     CMemoryFileMapper m_mapper;
+    PakTrouble m_trouble = PakTrouble::None;
 };
 
 } // namespace Engine

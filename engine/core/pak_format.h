@@ -23,6 +23,18 @@ struct PakHeader
     void Serialize(CArchive& archive) { archive.Serialize(magic, version, flags, count); }
 };
 
+/// What is wrong with a package, in the kinds that a user can tell apart.
+enum class PakTrouble
+{
+    None,
+    Missing,
+    /// Some other file, or one whose beginning is damaged.
+    NotAPackage,
+    DamagedIndex,
+    /// It opens, but some of its entries run past its end.
+    CutShort,
+};
+
 struct PakEntry
 {
     static constexpr size_t kMaxNameLength = 64;

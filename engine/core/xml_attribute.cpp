@@ -43,7 +43,9 @@ int32_t CXMLAttr::GetIntValue() const
 {
     int32_t value = 0;
     if (!TryGetIntValue(value))
-        throw CException("CXMLAttr : GetIntValue() : FAILED : Can't parse '%s' as int value", m_value);
+        throw CXMLValueException(
+            FormatString("CXMLAttr : GetIntValue() : FAILED : Can't parse '%s' as int value", m_value), m_name,
+            CXMLValueException::Kind::Int);
     return value;
 }
 
@@ -61,7 +63,9 @@ float CXMLAttr::GetFloatValue() const
 {
     float value = 0.0f;
     if (!TryGetFloatValue(value))
-        throw CException("CXMLAttr : GetFloatValue() : FAILED : Can't parse '%s' as float value", m_value);
+        throw CXMLValueException(
+            FormatString("CXMLAttr : GetFloatValue() : FAILED : Can't parse '%s' as float value", m_value), m_name,
+            CXMLValueException::Kind::Float);
     return value;
 }
 
@@ -79,7 +83,9 @@ bool CXMLAttr::GetBoolValue() const
 {
     bool value = false;
     if (!TryGetBoolValue(value))
-        throw CException("CXMLAttr : GetBoolValue() : FAILED : Can't parse '%s' as bool value", m_value);
+        throw CXMLValueException(
+            FormatString("CXMLAttr : GetBoolValue() : FAILED : Can't parse '%s' as bool value", m_value), m_name,
+            CXMLValueException::Kind::Bool);
     return value;
 }
 

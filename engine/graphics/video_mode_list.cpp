@@ -100,8 +100,10 @@ void CVideoModeList::FallBackToWindow(GraphicsModeParams& mode) const
 {
     if (mode.backBufferWidth >= m_desktop.width || mode.backBufferHeight >= m_desktop.height)
     {
-        throw CException("Engine::Graphics::CGraphics::AdjustVideoMode(...) : Unsupported video mode %dx%dx%d",
-                         mode.backBufferWidth, mode.backBufferHeight, -1);
+        throw CVideoModeException(
+            FormatString("Engine::Graphics::CGraphics::AdjustVideoMode(...) : Unsupported video mode %dx%dx%d",
+                         mode.backBufferWidth, mode.backBufferHeight, -1),
+            m_desktop.width, m_desktop.height);
     }
     mode.forceFullscreen = false;
     mode.forceWindowed = true;

@@ -9,6 +9,12 @@ namespace Engine
 {
 using namespace Graphics;
 
+namespace
+{
+/// The side of the picture that a 1920 x 1080 film takes: 16 MiB, which any header may ask for.
+constexpr int kPictureSideWithoutFrames = 2048;
+} // namespace
+
 void CVideo::Open(CStream& stream, CGraphics& graphics, CRefPointer<Sound::CSample> sample, bool inMemory)
 {
     Close();
@@ -25,10 +31,11 @@ void CVideo::CreateTexture()
 {
     const CPoint size = GetSize();
     const int side = RoundUpToPowerOfTwo(std::max(size.x, size.y));
-    // Only the header sizes the frame picture, before anything is decoded: a film that asks for more than its own
-    // frames could fill, or for more than the device can show, is refused before that memory is taken.
+    // Only the header sizes the frame picture, before anything is decoded. A damaged header may overstate its frames
+    // and still play, as long as the picture costs no more than a full-HD film's would; past that, only frames that
+    // state such a size can justify the memory, so a few forged bytes cannot take a gigabyte.
     const CPoint largest = m_decoder->GetLargestPicture();
-    if (side > RoundUpToPowerOfTwo(std::max(largest.x, largest.y)))
+    if (side > std::max(kPictureSideWithoutFrames, RoundUpToPowerOfTwo(std::max(largest.x, largest.y))))
         throw CException("CVideo::Open() : FAILED : A film of %dx%d whose frames hold pictures of %dx%d at most",
                          size.x, size.y, largest.x, largest.y);
     const int deviceSide = m_graphics->GetMaxTextureSide();

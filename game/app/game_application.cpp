@@ -121,6 +121,7 @@ void CGameApplication::OnConfigRefused(std::string_view path)
     if (error)
         throw CException("The configuration file '%s' can be neither read nor set aside: %s", path, error.message());
     CLog::Instance().WriteLine("The configuration file could not be read and has been kept as '%s'", aside);
+    m_saveNotices.OnRefused(aside);
 }
 
 void CGameApplication::SetupGraphicsParams(Graphics::GraphicsModeParams& mode)

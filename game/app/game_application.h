@@ -6,6 +6,7 @@
 #include "game/app/frame_statistics.h"
 #include "game/app/game_options.h"
 #include "game/app/loading_display.h"
+#include "game/app/save_notices.h"
 #include "game/common/part.h"
 
 class CPartGame;
@@ -69,8 +70,9 @@ public:
     CGameConfigFile& GetConfigFile() const override { return static_cast<CGameConfigFile&>(*FindConfig()); }
     Engine::CStdGamePlayerProfiles& GetProfiles() const override { return *FindProfiles(); }
     void OnDisplayModeChanged(bool fullScreen, bool customCursor) override;
-    void SaveGameState() override;
-    void SaveConfigFile() override { SaveConfig(); }
+    bool SaveGameState() override;
+    bool SaveConfigFile() override;
+    Engine::CString TakeNotice() override;
     const std::vector<int32_t>& GetChapterOrder() const override { return m_chapterOrder; }
 
     void StartMiniGame(const MiniGameStart& start) override;
@@ -156,6 +158,7 @@ private:
     Engine::CRefPointer<Engine::Graphics::CSprFile> m_commonSprites;
     Engine::CRefPointer<Engine::Graphics::CSprFile> m_fontSprites;
     LoadingDisplay m_loadingDisplay{*this};
+    SaveNotices m_saveNotices;
 
     Engine::CRefPointer<CPart> m_screen;
     Engine::CRefPointer<MiniGameBase> m_miniGame;

@@ -15,13 +15,28 @@ namespace
 constexpr int32_t kSaveVersion = 0x10004;
 }
 
-void CGameApplication::SaveGameState()
+bool CGameApplication::SaveGameState()
 {
     CPartGame* const chapter = FindScreen<CPartGame>();
     CGamePlayerProfile* const profile = GetCurrentProfile();
     if (chapter && profile && chapter->HasStepped() && !chapter->HasEnded() && !chapter->IsSaveSkipped())
         StoreChapter(*chapter, *profile);
-    SaveConfig();
+    return SaveConfigFile();
+}
+
+bool CGameApplication::SaveConfigFile()
+{
+    const bool saved = SaveConfig();
+    m_saveNotices.OnSaved(saved, GetConfigFile().GetSaveFailure());
+    if (!saved)
+        CLog::Instance().WriteLine("%s",
+                                   SaveNotices::DescribeForLog(GetConfigFile().GetSaveFailure(), GetConfigPath()));
+    return saved;
+}
+
+CString CGameApplication::TakeNotice()
+{
+    return m_saveNotices.Take(*this, GetConfigPath().AsView());
 }
 
 void CGameApplication::StoreChapter(CPartGame& chapter, CGamePlayerProfile& profile)

@@ -70,7 +70,7 @@ void RegisterSkipDialogs()
 
 template <class Dialog>
 CRefPointer<Dialog> BuildSkipDialog(IGameServices& app, PlaceResourceHolder& places, std::string_view layer,
-                                    std::string_view font)
+                                    Graphics::CFont& font)
 {
     const auto root = app.GetControlsBuilder().CreateControl(app.GetControlsManager().GetDesktop(),
                                                              places.Load("place/game.place")->GetLayer(layer));
@@ -80,11 +80,11 @@ CRefPointer<Dialog> BuildSkipDialog(IGameServices& app, PlaceResourceHolder& pla
         root->Destroy();
         throw CException("The layer '%s' of 'place/game.place' holds a dialog of the wrong class", layer);
     }
-    dialog->SetFont(app.CreateFont(font).Get());
+    dialog->SetFont(&font);
     return dialog;
 }
 
 template CRefPointer<CIntroMenuDlg> BuildSkipDialog(IGameServices&, PlaceResourceHolder&, std::string_view,
-                                                    std::string_view);
+                                                    Graphics::CFont&);
 template CRefPointer<CPartVideoMenuDlg> BuildSkipDialog(IGameServices&, PlaceResourceHolder&, std::string_view,
-                                                        std::string_view);
+                                                        Graphics::CFont&);

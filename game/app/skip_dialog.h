@@ -5,6 +5,11 @@
 class IGameServices;
 class PlaceResourceHolder;
 
+namespace Engine::Graphics
+{
+class CFont;
+}
+
 /// The buttons over the film and over a chapter's intro. They stay hidden for a while and then fade in.
 class CSkipDlg : public CCommandDlg
 {
@@ -44,4 +49,4 @@ void RegisterSkipDialogs();
 /// Throws CException when the layer's root is of another class.
 template <class Dialog>
 Engine::CRefPointer<Dialog> BuildSkipDialog(IGameServices& app, PlaceResourceHolder& places, std::string_view layer,
-                                            std::string_view font);
+                                            Engine::Graphics::CFont& font);

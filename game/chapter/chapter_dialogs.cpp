@@ -34,10 +34,18 @@ CPlaceLayerNode& GetDialogLayer(const CPartGame& game, std::string_view name)
     return game.GetResources().places.game->GetLayer(name);
 }
 
-float GetDialogFadeTime(const CPartGame& game, float seconds)
+namespace
 {
-    constexpr float kHurriedFadeTime = 0.01f;
-    // Automatic play keeps the same haste, so that it gets through a chapter in a test's time.
+constexpr float kHurriedFadeTime = 0.01f;
+}
+
+float GetOpeningFadeTime(const CPartGame& game, float seconds)
+{
+    return game.IsFullAuto() ? kHurriedFadeTime : seconds;
+}
+
+float GetClosingFadeTime(const CPartGame& game, float seconds)
+{
     return game.IsFastMode() || game.IsFullAuto() ? kHurriedFadeTime : seconds;
 }
 

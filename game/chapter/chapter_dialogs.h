@@ -35,7 +35,10 @@ void DestroyDialog(Engine::CRefPointer<Dialog>& dialog)
 
 /// Of "place/game.place".
 CPlaceLayerNode& GetDialogLayer(const CPartGame& game, std::string_view name);
-/// The given time, or next to none in the debug fast mode and while the game plays itself.
-float GetDialogFadeTime(const CPartGame& game, float seconds);
+/// The given time, or next to none while the game plays itself.
+float GetOpeningFadeTime(const CPartGame& game, float seconds);
+/// The given time, or next to none while the game plays itself and in the debug fast mode, which hurries only the
+/// closing of a panel.
+float GetClosingFadeTime(const CPartGame& game, float seconds);
 /// The middle of what the inventory panel leaves of the screen.
 Engine::CPoint GetCenterAbovePanel(const CPartGame& game);

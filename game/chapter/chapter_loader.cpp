@@ -209,9 +209,11 @@ void CChapterLoader::BindLogic()
 
 void CChapterLoader::FinishLoading()
 {
+    // The word before the name, so that content lacking both is told of the word first.
+    const Engine::CString word = m_game.GetText("CHAPTER");
     const Engine::CString title = m_game.GetText(FormatString("CHAPTER%i_MAP_TITLE", m_number));
     const int position = std::max(m_game.GetChapterPosition(), 0);
-    m_app.SetLoadingTitle(FormatString("%s %i. %s", m_game.GetText("CHAPTER"), position, title));
+    m_app.SetLoadingTitle(FormatString("%s %i. %s", word, position, title));
     if (m_resources.places.loading)
         m_app.SetLoadingPlace(m_resources.places.loading.Get());
 

@@ -115,7 +115,7 @@ void CChapterNotices::OpenHiddenObjectResultDialog(CQuestObject* found)
                                          m_game.GetSettings().GetFloat("hidden_result_picture_scale_delta"));
 
     CenterAbovePanel(*dialog);
-    dialog->Show(GetDialogFadeTime(m_game, kNoticeFadeTime));
+    dialog->Show(GetOpeningFadeTime(m_game, kNoticeFadeTime));
     m_game.GetHud().SetBarInputDisabled(true);
 }
 
@@ -199,7 +199,7 @@ bool CChapterNotices::UpdateNotice(CCommandDlg& dialog, StepState& state) const
         return true;
     if (!dialog.IsFading() && (dialog.TakeCommand() == kNoticeButton || state.hintRequested))
     {
-        dialog.SetFadeTime(GetDialogFadeTime(m_game, kNoticeFadeTime));
+        dialog.SetFadeTime(GetClosingFadeTime(m_game, kNoticeFadeTime));
         dialog.Hide();
     }
     return false;

@@ -31,13 +31,23 @@ bool IsMapHeldBack(const CPartGame& game)
            game.GetCharacterDialog().GetDialog() || books.GetNoteBookPages().news;
 }
 
-void SaveStateKeepingClock(const CPartGame& game)
+} // namespace
+
+void CChapterProgress::SaveKeepingClock()
 {
     const Engine::ClockPause saving;
-    game.GetApplication().SaveGameState();
+    IGameServices& app = m_game.GetApplication();
+    if (!app.SaveGameState() && !std::exchange(m_saveFailureTold, true))
+        m_untoldSaveFailure = app.TakeNotice();
 }
 
-} // namespace
+void CChapterProgress::TellUntoldSaveFailure()
+{
+    if (m_untoldSaveFailure.IsEmpty() || m_game.IsDialogOpen() || m_game.IsBusy())
+        return;
+    m_game.GetNotices().ShowMessageBalloon(m_untoldSaveFailure);
+    m_untoldSaveFailure = {};
+}
 
 void CChapterProgress::OpenChapterMap(double time, double step)
 {
@@ -47,7 +57,7 @@ void CChapterProgress::OpenChapterMap(double time, double step)
     {
         m_game.GetHud().SetBarInputDisabled(true);
         m_game.GetMapScreen().SetOpen(true);
-        SaveStateKeepingClock(m_game);
+        SaveKeepingClock();
     }
 
     const Engine::CString coins = Engine::FormatString(" %i", m_game.GetProfile().crystals);

@@ -98,7 +98,10 @@ void CChapterStep::Run(double time, double step)
         m_game.GetNotices().CloseNothingToDo(state);
     }
     else
+    {
+        m_game.GetProgress().TellUntoldSaveFailure();
         PlayLocation(m_game, state);
+    }
 
     RunCommonTail();
     ShowCursor();

@@ -54,7 +54,7 @@ void CCharacterDialog::OpenCharacterDialog(std::string_view lineId, std::string_
 
     m_game.GetHud().SetBarInputDisabled(true);
     m_game.PlayGameSound("character_dialog_open");
-    m_dialog->Show(GetFadeTime());
+    m_dialog->Show(GetOpeningFadeTime(m_game, GetTunedFadeTime()));
 
     m_handler = &handler;
     m_voice = resources.chapterSounds->FindFX(lineId) ? lineId : std::string_view();
@@ -88,9 +88,9 @@ void CCharacterDialog::Relayout()
                                         m_game.GetResources().sprites.game->GetAnimSprite("dlg_left").GetFrameHeight());
 }
 
-float CCharacterDialog::GetFadeTime() const
+float CCharacterDialog::GetTunedFadeTime() const
 {
-    return GetDialogFadeTime(m_game, m_game.GetSettings().GetFloat("person_baloon_fade_time"));
+    return m_game.GetSettings().GetFloat("person_baloon_fade_time");
 }
 
 void CCharacterDialog::UpdateCharacterDialog(bool click, StepState& state)
@@ -125,7 +125,7 @@ int32_t CCharacterDialog::TakeAnswer(bool click)
 
 void CCharacterDialog::StartClosing(bool skipped, double time, double step)
 {
-    m_dialog->SetFadeTime(GetFadeTime());
+    m_dialog->SetFadeTime(GetClosingFadeTime(m_game, GetTunedFadeTime()));
     m_game.PlayGameSound("character_dialog_close");
     m_dialog->Hide();
     RunMessageCloseConnections(m_handler->GetBlock(), time, step);

@@ -36,7 +36,7 @@ private:
     using BlockSet = std::unordered_set<const LogicSDK::CLogicBlock*>;
 
     void SetUpBalloon(bool atLeft, bool quoteAtCenter);
-    float GetFadeTime() const;
+    float GetTunedFadeTime() const;
     int32_t TakeAnswer(bool click);
     void StartClosing(bool skipped, double time, double step);
     void FinishClosing(double time, double step);

@@ -69,9 +69,15 @@ int CQuestObjectList::GetSaveIndex(const CQuestObject* object) const
 
 CQuestObject& CQuestObjectList::GetBySaveIndex(int index) const
 {
-    if (index < 0 || index >= std::ssize(m_created))
+    CQuestObject* const object = FindBySaveIndex(index);
+    if (!object)
         throw Engine::CException("The saved game names quest object %d of %d", index, m_created.size());
-    return *m_created[static_cast<size_t>(index)];
+    return *object;
+}
+
+CQuestObject* CQuestObjectList::FindBySaveIndex(int index) const
+{
+    return index >= 0 && index < std::ssize(m_created) ? m_created[static_cast<size_t>(index)] : nullptr;
 }
 
 CQuestObject* CQuestObjectList::FindQuestObjectByPlaceObject(const CPlaceObjectNode* node) const

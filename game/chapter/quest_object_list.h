@@ -31,8 +31,10 @@ public:
 
     /// -1 for null.
     int GetSaveIndex(const CQuestObject* object) const;
-    /// Throws Engine::CException for an index that names no object.
+    /// Throws Engine::CException for an index that names no object: for the records that must be refused then.
     CQuestObject& GetBySaveIndex(int index) const;
+    /// Null for an index that names no object, -1 among them: for the records that ignore such an index.
+    CQuestObject* FindBySaveIndex(int index) const;
 
     CQuestObject* FindQuestObjectByPlaceObject(const CPlaceObjectNode* node) const;
     /// By the name of the place object.

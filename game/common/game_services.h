@@ -118,9 +118,13 @@ public:
     bool IsExpertMode() const;
     /// Switches the display, resizes the desktop and lets the current screen lay itself out again.
     virtual void OnDisplayModeChanged(bool fullScreen, bool customCursor) = 0;
-    /// Stores the running chapter in the current profile and saves the configuration file.
-    virtual void SaveGameState() = 0;
-    virtual void SaveConfigFile() = 0;
+    /// Stores the running chapter in the current profile and saves the configuration file. False when the file could
+    /// not be written; `TakeNotice` then tells the player why.
+    virtual bool SaveGameState() = 0;
+    virtual bool SaveConfigFile() = 0;
+    /// What the player has to be told about the saves, in their words: that the saved players could not be read, or
+    /// that the last save failed. Empty when there is nothing; taking it clears it.
+    virtual Engine::CString TakeNotice() { return {}; }
 
     // The chapters.
 

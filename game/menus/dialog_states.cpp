@@ -42,6 +42,7 @@ constexpr Transition kOpeningCommands[] = {
 
 constexpr Transition kClosingCommands[] = {
     {ExitControl::No, State::ExitCancelled},
+    {NoticeControl::Close, State::NoticeClosed},
     {ProfilesControl::Select, State::ProfileSelected},
     {DeleteControl::Yes, State::DeleteEnded},
     {DeleteControl::No, State::DeleteEnded},
@@ -86,7 +87,24 @@ void DialogStates::Update()
     else if (const Transition* closing = FindTransition(kClosingCommands, command))
         CloseAndRequest(closing->state);
     Execute(command);
+    OpenNoticeWhenDue();
     ApplyPendingState();
+}
+
+void DialogStates::OpenNoticeWhenDue()
+{
+    const bool resting = m_state == State::Main && !m_pending;
+    if (!resting && m_pending != State::FirstProfile)
+        return;
+    if (const Engine::CString text = m_menu.GetApp().TakeNotice(); !text.IsEmpty())
+        OpenNotice(text, m_pending.value_or(State::Main));
+}
+
+void DialogStates::OpenNotice(std::string_view text, MainMenuState after)
+{
+    m_dialogs.notice->GetChildByID(NoticeControl::Text).SetControlText(text);
+    m_afterNotice = after;
+    Request(State::Notice);
 }
 
 // What a command does beyond the transition that the tables give it.
@@ -176,6 +194,10 @@ void DialogStates::EnterMainState()
         return EnterExitConfirmed();
     case State::ExitCancelled:
         return ReturnToMain(*m_dialogs.exit);
+    case State::Notice:
+        return m_dialogs.Open(*m_dialogs.notice);
+    case State::NoticeClosed:
+        return Return(*m_dialogs.notice, *m_dialogs.main, m_afterNotice);
     default:
         return;
     }
@@ -300,6 +322,13 @@ void DialogStates::EnterModeConfirmed()
 
 void DialogStates::EnterExitConfirmed()
 {
+    // The player learns of a save that fails before the game is gone; a second failure is not told again.
+    if (!std::exchange(m_leavingTold, true) && !m_menu.GetApp().SaveGameState())
+    {
+        MenuDialogs::Hide(*m_dialogs.exit);
+        m_dialogs.Show(*m_dialogs.main);
+        return OpenNotice(m_menu.GetApp().TakeNotice(), State::ExitConfirmed);
+    }
     m_menu.GetApp().GetControlsManager().SetCursor(GameCursor::Arrow);
     m_dialogs.exit->FadeOut();
     m_menu.GetFade().StartExit();

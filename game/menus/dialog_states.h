@@ -38,10 +38,16 @@ private:
     void EnterPlay();
     void EnterModeConfirmed();
     void EnterExitConfirmed();
+    /// Opens the notice when the menu is at rest, or about to ask for the first player's name.
+    void OpenNoticeWhenDue();
+    void OpenNotice(std::string_view text, MainMenuState after);
 
     CPartMainMenu& m_menu;
     MenuDialogs& m_dialogs;
     ProfileDialogs m_profiles;
     MainMenuState m_state = MainMenuState::Main;
     std::optional<MainMenuState> m_pending;
+    MainMenuState m_afterNotice = MainMenuState::Main;
+    /// Leaving saves once before the game ends, to tell the player when that fails.
+    bool m_leavingTold = false;
 };

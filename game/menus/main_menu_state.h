@@ -24,6 +24,9 @@ enum class MainMenuState
     Exit,
     ExitConfirmed,
     ExitCancelled,
+    /// The notice about the saves; once it is closed, the state that it came before is entered.
+    Notice,
+    NoticeClosed,
     ModeCancelled,
     ModeConfirmed,
     Extras,

@@ -26,6 +26,12 @@ inline constexpr int32_t Yes = 1010;
 inline constexpr int32_t No = 1011;
 } // namespace ExitControl
 
+namespace NoticeControl
+{
+inline constexpr int32_t Close = 2100;
+inline constexpr int32_t Text = 2101;
+} // namespace NoticeControl
+
 namespace ProfilesControl
 {
 inline constexpr int32_t Create = 1101;

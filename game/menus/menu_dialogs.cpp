@@ -51,9 +51,7 @@ MenuDialogs::Owned::~Owned()
 }
 
 MenuDialogs::MenuDialogs(IGameServices& app, const CMainMenuResources& files, const MenuView& view)
-    : m_app(app), m_files(files), m_view(view), m_manager(MakeRef<CMenuDialogManager>(app, files.dialogs)),
-      m_logo(files.selector->GetLayer("zoom").GetObject("logo").GetBounds()),
-      m_welcomeArea(files.selector->GetLayer("zoom").GetObject("logo-center").GetBounds())
+    : m_app(app), m_files(files), m_view(view), m_manager(MakeRef<CMenuDialogManager>(app, files.dialogs))
 {
     CreateMain();
     back = Create("backDlg", nullptr);
@@ -71,6 +69,8 @@ MenuDialogs::MenuDialogs(IGameServices& app, const CMainMenuResources& files, co
     trophyBuy = Create("TrophyBuyDlg", nullptr);
     trophyError = Create("TrophyErrorDlg", nullptr);
     exit = Create("ExitDlg", main);
+    notice = Create("NoticeDlg", main);
+    SetChildFonts(*notice, {NoticeControl::Text}, files.smallWhite);
 
     for (CMenuDialog* dialog : std::initializer_list<CMenuDialog*>{profiles, options, gameMode, firstProfile, exit})
         dialog->SetDarkenBelow(true);
@@ -179,6 +179,13 @@ void MenuDialogs::UpdateFreePlayButton() const
 CRect MenuDialogs::GetScreen() const
 {
     return {0, 0, m_app.GetGraphics().GetWidth(), m_app.GetGraphics().GetHeight()};
+}
+
+void MenuDialogs::FindLogo()
+{
+    const CPlaceLayerNode& zoom = m_files.selector->GetLayer("zoom");
+    m_logo = zoom.GetObject("logo").GetBounds();
+    m_welcomeArea = zoom.GetObject("logo-center").GetBounds();
 }
 
 void MenuDialogs::Layout() const

@@ -27,8 +27,12 @@ public:
     void Show(CMenuDialog& dialog) const { m_manager->ShowDialog(dialog, false); }
     static void Hide(CMenuDialog& dialog);
 
+    /// Reads where the logo and the greeting stand in the selector scene; `Layout` places the buttons by them.
+    /// Throws Engine::CException when the scene lacks either.
+    void FindLogo();
     /// Fits the dialogs that cover the screen to it, centres the others, and greets the current player.
     void Layout() const;
+    void LayoutTrophyRoomDialog() const;
     /// Free play is open to a player who has completed the game.
     void UpdateFreePlayButton() const;
     CMenuButton& GetFreePlayButton() const;
@@ -50,6 +54,8 @@ public:
     CMenuDialog* trophyBuy = nullptr;
     CMenuDialog* trophyError = nullptr;
     CMenuDialog* exit = nullptr;
+    /// Tells the player what became of their saves.
+    CMenuDialog* notice = nullptr;
 
 private:
     /// Takes the dialogs off the desktop even when building them fails half way.
@@ -69,7 +75,6 @@ private:
     void LayoutMainDialog(int32_t top) const;
     void LayoutWelcome() const;
     void LayoutBackDialog() const;
-    void LayoutTrophyRoomDialog() const;
 
     IGameServices& m_app;
     const CMainMenuResources& m_files;

@@ -46,32 +46,37 @@ CMainMenuResources& CPartMainMenu::GetFiles() const
 
 void CPartMainMenu::Start()
 {
+    const ClockPause building;
     CGamePlayerProfile* profile = m_app.GetCurrentProfile();
     if (profile && profile->restartPending)
         profile->ResetProgress();
+    const double boyDelay = Selector::DrawBoyDelay(m_app);
 
     m_resources = MakeRef<CMainMenuResources>(m_app);
+    m_view = std::make_unique<MenuView>();
+    m_dialogs = std::make_unique<MenuDialogs>(m_app, GetFiles(), *m_view);
     m_soundPart = m_app.GetSoundPart("mainmenu");
     m_soundPart->Update(true);
+    m_place = std::make_unique<SelectorPlace>(m_app, GetFiles());
     m_app.RunLoadingJob(true);
 
-    const ClockPause building;
-    m_view = std::make_unique<MenuView>();
     m_view->Fit(*GetFiles().selector, m_app.GetGraphics().GetSize());
-    m_place = std::make_unique<SelectorPlace>(m_app, GetFiles());
+    m_dialogs->LayoutTrophyRoomDialog();
+    m_tips = std::make_unique<MenuTips>(m_app, GetFiles());
+    m_dialogs->FindLogo();
     m_fade = std::make_unique<MenuFade>();
     m_scenes = std::make_unique<MenuScenes>();
-    m_dialogs = std::make_unique<MenuDialogs>(m_app, GetFiles(), *m_view);
     m_states = std::make_unique<DialogStates>(*this);
-    m_tips = std::make_unique<MenuTips>(m_app, GetFiles());
     m_pictures = std::make_unique<ChapterPictures>(m_app, *m_place);
     m_completion = std::make_unique<CompletionSequence>(*this);
-    m_selector = std::make_unique<Selector>(*this);
+    m_selector = std::make_unique<Selector>(*this, boyDelay);
     m_extras = std::make_unique<ExtrasRoom>(*this);
-    m_trophyRoom = std::make_unique<TrophyRoom>(*this);
 
     RefreshChapterState();
     m_soundPart->PlayMusic("music", Sound::kMusicChannel, m_musicPosition);
+    // Only the trophy room and free play need these, so the music does not wait for them.
+    m_trophyRoom = std::make_unique<TrophyRoom>(*this);
+    m_selector->GetDoors().BuildFreePlayDoors();
     if (!profile)
         m_states->Request(MainMenuState::FirstProfile);
 }

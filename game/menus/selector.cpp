@@ -27,7 +27,9 @@ constexpr std::string_view kZoomScene = "zoom";
 
 } // namespace
 
-Selector::Selector(CPartMainMenu& menu) : m_menu(menu), m_doors(menu), m_boyTimer(GetBoyDelay()) {}
+Selector::Selector(CPartMainMenu& menu, double firstBoyDelay) : m_menu(menu), m_doors(menu), m_boyTimer(firstBoyDelay)
+{
+}
 
 void Selector::EnterFreePlay()
 {
@@ -103,9 +105,9 @@ void Selector::Update(double dt)
     m_doors.Update(m_freePlay, m_zoomedIn && !m_zoom ? hovered : nullptr, dt);
 }
 
-double Selector::GetBoyDelay() const
+double Selector::DrawBoyDelay(const IGameServices& app)
 {
-    const CSettings& tuning = m_menu.GetApp().GetTuning();
+    const CSettings& tuning = app.GetTuning();
     return CRandom::Instance().NextRange(tuning.GetFloat("selector_time_to_boy_scene_min"),
                                          tuning.GetFloat("selector_time_to_boy_scene_max"));
 }
@@ -115,7 +117,7 @@ void Selector::UpdateBoy(double dt)
     m_boyTimer -= dt;
     if (m_boyTimer >= 0.0)
         return;
-    m_boyTimer = GetBoyDelay();
+    m_boyTimer = DrawBoyDelay(m_menu.GetApp());
     PlayBoy();
 }
 

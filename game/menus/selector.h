@@ -4,13 +4,17 @@
 #include "game/menus/selector_doors.h"
 
 class CGamePlayerProfile;
+class IGameServices;
 
 /// The scene behind the main menu. It zooms from the menu into the picture, where the player first breaks the picture
 /// and then opens a chapter's door; the back button retraces those steps.
 class Selector
 {
 public:
-    explicit Selector(CPartMainMenu& menu);
+    /// The boy first plays after `firstBoyDelay` seconds.
+    Selector(CPartMainMenu& menu, double firstBoyDelay);
+    /// Seconds to the next play of the boy, drawn from the tuning's range.
+    static double DrawBoyDelay(const IGameServices& app);
 
     SelectorDoors& GetDoors() { return m_doors; }
     bool IsZoomedIn() const { return m_zoomedIn; }
@@ -43,7 +47,6 @@ private:
 
     void UpdateBoy(double dt);
     void PlayBoy() const;
-    double GetBoyDelay() const;
 
     /// True while the pointer asks about the secret world.
     bool HoverStory(Engine::CVector2 pointer, const CGamePlayerProfile* profile) const;

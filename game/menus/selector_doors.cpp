@@ -32,12 +32,13 @@ CMatrix23 GrowBox(const CRectF& box, CVector2 size, CVector2 center, float progr
 
 } // namespace
 
-SelectorDoors::SelectorDoors(CPartMainMenu& menu) : m_menu(menu)
+void SelectorDoors::BuildFreePlayDoors()
 {
-    for (int32_t position = 0; position < menu.GetSelectorPlace().GetChapterCount(); ++position)
+    for (int32_t position = 0; position < m_menu.GetSelectorPlace().GetChapterCount(); ++position)
     {
         m_freePlayDoors.push_back(CreateDoor(position, true));
-        m_freePlayDoors.back()->SetHighlightObject(menu.GetSelectorPlace().FindFreePlayStroke(position));
+        m_freePlayDoors.back()->SetHighlightObject(m_menu.GetSelectorPlace().FindFreePlayStroke(position));
+        UpdateDoorTransform(*m_freePlayDoors.back());
     }
 }
 

@@ -10,8 +10,10 @@ class CPartMainMenu;
 class SelectorDoors
 {
 public:
-    /// Builds the doors of free play.
-    explicit SelectorDoors(CPartMainMenu& menu);
+    explicit SelectorDoors(CPartMainMenu& menu) : m_menu(menu) {}
+
+    /// One complete door for every chapter, for free play.
+    void BuildFreePlayDoors();
 
     /// Already complete when the player has a save of the chapter.
     void BuildCurrentDoor(int32_t position);

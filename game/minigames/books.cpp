@@ -6,6 +6,8 @@
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Engine::Graphics;
 
@@ -173,9 +175,12 @@ void CMiniGameBooks::PutHeldBookDown()
     const int index = m_hand.GetIndex();
     m_hand.Grab(index, {}, {});
     Book& book = m_books[index];
-    const Spot spot = NearestSpot(GetHeldCenter() - GetHalfSize(book));
-    const CRect cells = book.CellsAt(spot.cell);
+    Spot spot = NearestSpot(GetHeldCenter() - GetHalfSize(book));
     const CPoint grid = GetShelf(spot.onRight).size;
+    // A book held over a case but reaching out above its top drops into it and sinks: a tall book carried upright
+    // near the top would otherwise miss the case that it is plainly over, and turn in the hand.
+    spot.cell.y = std::max(spot.cell.y, 0);
+    const CRect cells = book.CellsAt(spot.cell);
 
     if (cells.ClippedTo({0, 0, grid.x, grid.y}) == cells && IsFree(index, spot))
     {

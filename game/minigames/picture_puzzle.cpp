@@ -34,8 +34,12 @@ void CMiniGamePicturePuzzle::Start()
     m_effects = LoadChapterGlimFile("picturepuzzle");
     const PlaceChecks place = Checked();
     m_background = m_placeFile->FindLayer("bg");
-    m_finishedPictures = &place.Layer("pictures");
     m_playArea = place.Object("rect", "rect").GetPixelRect();
+    place.Layer("borders");
+    m_finishedPictures = &place.Layer("pictures");
+    // Every picture needs the point that its item snaps to, also one beyond the items that no item would use.
+    for (const CPlaceObjectNode& target : m_finishedPictures->GetObjects())
+        place.Points(target, 1);
     place.Require(Place::FindScene(m_placeFile->GetScene(), kLastScene), "there is no scene 'pictures'");
 
     const CPlaceLayerNode& inventory = place.Layer("inventory");
@@ -85,7 +89,7 @@ void CMiniGamePicturePuzzle::LoadItems(const CPlaceLayerNode& layer)
         if (index < targets.GetCount())
         {
             picture.dropArea = targets[index].GetPixelRect();
-            picture.itemPlace = CPoint::FromVector2(place.Points(targets[index], 1).front());
+            picture.itemPlace = CPoint::FromVector2(targets[index].GetPointProperty(0));
         }
         picture.pieces.push_back(CPicturePuzzlePiece(layer.GetObjects()[index], Kind::Item));
     }

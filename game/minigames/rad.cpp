@@ -39,6 +39,9 @@ void CMiniGameRad::BuildBoard()
 {
     const PlaceChecks place = Checked();
     const int pairs = place.Layer("parts").GetObjects().GetCount();
+    // Also a stone beyond those that the images take needs the point where its image would show.
+    for (const CPlaceObjectNode& stone : place.Layer("Stones").GetObjects())
+        place.Points(stone, 1);
     const std::vector<int> images = ShuffledNumbers(pairs);
     const std::vector<int> stones = ShuffledNumbers(2 * pairs);
 

@@ -4,7 +4,6 @@
 #include "engine/core/format.h"
 #include "engine/graphics/draw_list.h"
 #include "game/chapter/chapter_clock.h"
-#include "game/chapter/chapter_view.h"
 #include "game/chapter/part_game.h"
 #include "game/common/screen_drawing.h"
 #include "game/interface/inventory_panel.h"
@@ -162,8 +161,11 @@ void CQuestLogicObjectChapter6Bookshelf::UpdateCarrying()
     }
     else if (m_carried)
     {
+        // The carried book stays whole on the shelf. Its margin is half its own size, in the shelf's units: taken
+        // through the view, as a point, it would gain the view's offset and let the book stray or stick by as much
+        // as the window is wider or narrower than the room.
         const CVector2 wanted = GetCursor() - m_grabOffset;
-        const CVector2 margin = m_game.GetView().GetLocation().ToScreen(m_books[*m_carried].GetBounds().Size());
+        const CVector2 margin = m_books[*m_carried].GetBounds().Size() * 0.5f;
         m_carriedCenter = {std::max(m_shelf.left + margin.x, std::min(wanted.x, m_shelf.right - margin.x)),
                            std::max(m_shelf.top + margin.y, std::min(wanted.y, m_shelf.bottom - margin.y))};
     }

@@ -25,8 +25,6 @@ constexpr float kWeights[] = {3, -2, 4, -3};
 constexpr float kLowestValue = 0.5f;
 constexpr float kHighestValue = 8;
 constexpr float kNeedleReach = 0.9f;
-/// The saved index of a quest object that the chapter did not make.
-constexpr int32_t kNotListed = -1;
 } // namespace
 
 void CQuestLogicObjectChapter5LeverLock::Start(CActionObjectBlockHandler&)
@@ -150,9 +148,8 @@ void CQuestLogicObjectChapter5LeverLock::Serialize(CArchive& archive)
     {
         int32_t index = objects.GetSaveIndex(lever);
         archive.Serialize(index);
-        // A lever that was not there when the game was saved is not there now.
-        lever = index == kNotListed
-                    ? nullptr
-                    : &GetQuestObject<CQuestLeverObject>(objects.GetBySaveIndex(index).GetPlaceObject());
+        // A lever that was not there when the game was saved, or that the chapter no longer has, is not there now.
+        const CQuestObject* const saved = objects.FindBySaveIndex(index);
+        lever = saved ? &GetQuestObject<CQuestLeverObject>(saved->GetPlaceObject()) : nullptr;
     }
 }

@@ -36,8 +36,7 @@ void CQuestLogicObjectChapter2SliderLock::Serialize(Engine::CArchive& archive)
         archive.Serialize(index);
         // A slider that the chapter no longer has leaves its place empty: the lock can then only be skipped, but the
         // rest of the game still loads.
-        const bool known = index >= 0 && index < std::ssize(objects.GetInCreationOrder());
-        slider = known ? &objects.GetBySaveIndex(index) : nullptr;
+        slider = objects.FindBySaveIndex(index);
     }
 }
 

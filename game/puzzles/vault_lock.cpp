@@ -207,6 +207,8 @@ void CQuestLogicObjectChapter3Vault::UpdateAnimations(double time)
 void CQuestLogicObjectChapter3Vault::Draw(float alpha, Graphics::CDrawList& list)
 {
     GetPlaceFile().DrawLayerObjects(list, *m_underlay, 0, 0, alpha);
+    // Only the wheels' own copies of the list clip. Switched on, the room's list would clip the gems and whatever the
+    // room draws after the vault to its own rectangle, and a room without one to nothing at all.
     for (const Slot& slot : m_slots)
         for (const CDigitWheel& wheel : slot.wheels)
             wheel.Draw(alpha, list, wheel.GetWindow());

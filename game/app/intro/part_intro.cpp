@@ -50,8 +50,9 @@ void CPartIntro::Start()
     const CRefPointer<CPlaceFile> loadingPlace = LoadLoadingPlace();
     ReadSubscenes();
     m_captionFont = m_app.CreateFont("medium");
-    m_dialog = BuildSkipDialog<CIntroMenuDlg>(m_app, *m_placeHolder, "Intro-dlg", "small-green");
+    m_dialog = BuildSkipDialog<CIntroMenuDlg>(m_app, *m_placeHolder, "Intro-dlg", *m_app.CreateFont("small-green"));
     Relayout();
+    SetLoadingTitle();
     LoadSounds();
     ShowLoadingScreen(loadingPlace.Get());
 
@@ -90,11 +91,15 @@ void CPartIntro::LoadSounds()
     m_voices->Update(true);
 }
 
-void CPartIntro::ShowLoadingScreen(CPlaceFile* loadingPlace)
+void CPartIntro::SetLoadingTitle()
 {
     if (!IsBonus())
         m_app.SetLoadingTitle(FormatString("%s %i. %s", m_app.GetString("CHAPTER"), m_position,
                                            m_app.GetString(FormatString("CHAPTER%i_MAP_TITLE", m_chapter + 1))));
+}
+
+void CPartIntro::ShowLoadingScreen(CPlaceFile* loadingPlace)
+{
     m_app.RunLoadingJob(true);
     m_app.SetLoadingPlace(nullptr);
     m_app.SetLoadingTitle({});

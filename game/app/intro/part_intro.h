@@ -38,6 +38,7 @@ private:
     Engine::CRefPointer<CPlaceFile> LoadLoadingPlace();
     void ReadSubscenes();
     void LoadSounds();
+    void SetLoadingTitle();
     void ShowLoadingScreen(CPlaceFile* loadingPlace);
 
     void UpdateSubscenes(double time, double dt);

@@ -34,23 +34,22 @@ CPartVideo::~CPartVideo()
 void CPartVideo::Start()
 {
     const ClockPause loading;
-    m_spriteHolder = MakeRef<Graphics::SprResourceHolder>(m_app.GetGraphics());
-    m_placeHolder = MakeRef<PlaceResourceHolder>(m_app.GetGraphics());
-    BuildDialog();
-
-    CXMLFile document;
-    m_subtitles.emplace(m_app, document.Load("xml/video.xml").FindNextChild("intro"),
-                        *m_spriteHolder->Load("spr/main_intro_fonts.spr"));
-    // Last, because the music does not wait.
+    LoadResources();
+    // The music starts with the film; what loads after it costs the film's first moments, which the fade from black
+    // hides.
     OpenFilm();
+    m_dialog = BuildSkipDialog<CPartVideoMenuDlg>(m_app, *m_placeHolder, "Video-dlg", *m_dialogFont);
+    ReadSubtitles();
+    // Only a start that got this far counts the film as seen.
+    HideSkipButton();
 }
 
-void CPartVideo::BuildDialog()
+void CPartVideo::LoadResources()
 {
-    m_dialog = BuildSkipDialog<CPartVideoMenuDlg>(m_app, *m_placeHolder, "Video-dlg", "medium");
-    CGameConfigFile& config = m_app.GetConfigFile();
-    m_dialog->HideFor(config.IsIntroVideoSeen() ? 0.0f : m_app.GetTuning().GetFloat("main_intro_skip_wait_time"));
-    config.SetIntroVideoSeen(true);
+    m_spriteHolder = MakeRef<Graphics::SprResourceHolder>(m_app.GetGraphics());
+    m_titleGlyphs = m_spriteHolder->Load("spr/main_intro_fonts.spr");
+    m_dialogFont = m_app.CreateFont("medium");
+    m_placeHolder = MakeRef<PlaceResourceHolder>(m_app.GetGraphics());
 }
 
 void CPartVideo::OpenFilm()
@@ -61,6 +60,19 @@ void CPartVideo::OpenFilm()
     m_soundPart->Update(true);
     m_soundPart->PlayMusic("music");
     m_video.Open(file, m_app.GetGraphics(), m_soundPart->GetCurrentMusic(), true);
+}
+
+void CPartVideo::ReadSubtitles()
+{
+    CXMLFile document;
+    m_subtitles.emplace(m_app, document.Load("xml/video.xml").FindNextChild("intro"), *m_titleGlyphs);
+}
+
+void CPartVideo::HideSkipButton()
+{
+    CGameConfigFile& config = m_app.GetConfigFile();
+    m_dialog->HideFor(config.IsIntroVideoSeen() ? 0.0f : m_app.GetTuning().GetFloat("main_intro_skip_wait_time"));
+    config.SetIntroVideoSeen(true);
 }
 
 void CPartVideo::Step(double time, double dt)

@@ -9,8 +9,10 @@ class PlaceResourceHolder;
 
 namespace Engine::Graphics
 {
+class CFont;
+class CSprFile;
 class SprResourceHolder;
-}
+} // namespace Engine::Graphics
 
 /// The opening film, fitted to the screen and paced by its music, with subtitles and a skip button.
 class CPartVideo final : public CPart
@@ -30,12 +32,16 @@ public:
     Engine::CRectF GetPictureRect() const;
 
 private:
+    void LoadResources();
     void OpenFilm();
-    void BuildDialog();
+    void ReadSubtitles();
+    void HideSkipButton();
     void StepFade(double time, double dt);
     void LayOutDialog(const Engine::CRectF& picture);
 
     Engine::CRefPointer<Engine::Graphics::SprResourceHolder> m_spriteHolder;
+    Engine::CRefPointer<Engine::Graphics::CSprFile> m_titleGlyphs;
+    Engine::CRefPointer<Engine::Graphics::CFont> m_dialogFont;
     Engine::CRefPointer<PlaceResourceHolder> m_placeHolder;
     Engine::CVideo m_video;
     std::optional<CSubtitleList> m_subtitles;

@@ -45,10 +45,14 @@ TEST(Log, WhatTheFileCannotTakeGoesToStandardError)
     log.WriteLine("kept at once");
     EXPECT_NE(folder.ReadText("game.log").find("kept at once"), std::string::npos);
 
-    log.Open("/dev/full", false);
-    testing::internal::CaptureStderr();
-    log.WriteLine("Cannot write file '%s'", "game.cfg");
-    const std::string shown = testing::internal::GetCapturedStderr();
-    log.Close();
-    EXPECT_NE(shown.find("Cannot write file 'game.cfg'\n"), std::string::npos);
+    // A disk that is full, and a folder in which the log cannot be made.
+    for (const std::string& path : {std::string("/dev/full"), folder.Path("game.log/inside")})
+    {
+        log.Open(path, false);
+        testing::internal::CaptureStderr();
+        log.WriteLine("Cannot write file '%s'", "game.cfg");
+        const std::string shown = testing::internal::GetCapturedStderr();
+        log.Close();
+        EXPECT_NE(shown.find("Cannot write file 'game.cfg'\n"), std::string::npos) << path;
+    }
 }

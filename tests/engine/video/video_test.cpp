@@ -300,22 +300,31 @@ Bytes GreysStatedAs(uint16_t width, uint16_t height, size_t padding = 0)
     return file;
 }
 
-TEST(Video, RefusesAFilmThatAsksForMoreThanItsFramesOrTheDeviceBeforeTakingTheMemory)
+/// The greys' frames of 48 x 32 under a header that states another size.
+Bytes GreysUnderAHeaderOf(uint16_t width, uint16_t height)
+{
+    Bytes file = EncodeGreys();
+    file[12] = width & 0xFF;
+    file[13] = width >> 8;
+    file[14] = height & 0xFF;
+    file[15] = height >> 8;
+    return file;
+}
+
+TEST(Video, OpensAHeaderThatOverstatesItsFramesUpToAFullHdPictureAndRefusesMoreBeforeTakingTheMemory)
 {
     // A key frame codes each of its macroblocks in more than a bit; 12000 x 12000 has 562,500 of them.
     constexpr size_t kEnoughFor12000 = 70'400;
-    Bytes tallHeader = EncodeGreys();
-    tallHeader[14] = 0x40;
-    tallHeader[15] = 0x25;
-    const std::pair<Bytes, const char*> cases[] = {
+    const std::pair<Bytes, const char*> refused[] = {
         {EmptyFilmOf(1024, 9536), "A film of 1024x9536 whose frames hold pictures of 0x0 at most"},
-        {tallHeader, "A film of 48x9536 whose frames hold pictures of 48x32 at most"},
+        {GreysUnderAHeaderOf(48, 9536), "A film of 48x9536 whose frames hold pictures of 48x32 at most"},
+        {GreysUnderAHeaderOf(2049, 9), "A film of 2049x9 whose frames hold pictures of 48x32 at most"},
         {GreysStatedAs(16383, 16383), "A film of 16383x16383 whose frames hold pictures of 0x0 at most"},
         {GreysStatedAs(12000, 12000, kEnoughFor12000),
          "A film of 12000x12000 needs a texture of 16384x16384, larger than the 8192x8192"},
     };
     TestGraphics graphics({.gameWidth = 64, .gameHeight = 64}, nullptr, CreateGraphics_SFTW);
-    for (const auto& [bytes, message] : cases)
+    for (const auto& [bytes, message] : refused)
     {
         SCOPED_TRACE(message);
         EXPECT_THAT(
@@ -327,13 +336,24 @@ TEST(Video, RefusesAFilmThatAsksForMoreThanItsFramesOrTheDeviceBeforeTakingTheMe
             testing::ThrowsMessage<CException>(testing::HasSubstr(message)));
     }
 
-    // A header no larger than its frames still plays, and a frame larger than the header is cut to it.
-    CMemoryStream file(GreysStatedAs(40, 30));
-    CVideo video;
-    video.Open(file, *graphics, nullptr, true);
-    video.Update(0.1);
-    EXPECT_EQ(BoundsOfDrawing(graphics.Render([&] { video.Draw({0, 0}, {64, 64}); })), (CRect{0, 0, 64, 64}));
-    video.Close();
+    // Up to a picture of 2048 x 2048 a header may state more than its frames hold: the frames' 48 columns show in
+    // the header's width, and of 9 rows the 8 that pair up (an odd last row is not converted). A frame larger than the
+    // header is cut to it.
+    const std::pair<Bytes, CRect> opened[] = {
+        {GreysUnderAHeaderOf(255, 9), {0, 0, 12, 57}},
+        {GreysUnderAHeaderOf(2048, 9), {0, 0, 1, 57}},
+        {GreysStatedAs(40, 30), {0, 0, 64, 64}},
+    };
+    for (const auto& [bytes, lit] : opened)
+    {
+        CMemoryStream file(bytes);
+        CVideo video;
+        ASSERT_NO_THROW(video.Open(file, *graphics, nullptr, true));
+        SCOPED_TRACE(testing::Message() << video.GetSize().x << "x" << video.GetSize().y);
+        video.Update(0.1);
+        EXPECT_EQ(BoundsOfDrawing(graphics.Render([&] { video.Draw({0, 0}, {64, 64}); })), lit);
+        video.Close();
+    }
 }
 } // namespace
 } // namespace Testing

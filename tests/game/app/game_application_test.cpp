@@ -11,6 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace Testing
 {
 namespace
@@ -68,6 +72,108 @@ TEST(GameApplication, NeitherAMissingPackageNorADamagedFileCostsTheProfiles)
         game.Stop();
         EXPECT_EQ(game.Folder().ReadBytes(kConfigFile + suffix), saved);
     }
+}
+
+/// A start that cannot succeed, and what its box has to say of the cause.
+struct FailedStart
+{
+    std::string_view name;
+    /// Changes the game's folder, the current one.
+    void (*spoil)();
+    std::string_view graphics;
+    std::vector<std::string_view> said;
+};
+
+/// The packages in the game's folder stand for the built ones; a spoilt one must not write through to them.
+void ReplacePackage(const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    std::filesystem::remove(name);
+    std::ofstream(name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// A copy of the built package that ends there.
+void CutPackage(const std::string& name, std::function<uintmax_t(uintmax_t)> keep)
+{
+    std::filesystem::remove(name);
+    std::filesystem::copy_file(GameRunner::GetGameFolder() + "/" + name, name);
+    std::filesystem::resize_file(name, keep(std::filesystem::file_size(name)));
+}
+
+const FailedStart kFailedStarts[] = {
+    {"MissingPackage",
+     [] { std::filesystem::remove("DuskWeave.pak"); },
+     "",
+     {"The game's package DuskWeave.pak is missing.", "belong side by side in one folder, here ",
+      "Can't open 'xml/Locale.xml' for reading"}},
+    {"MissingLanguagePackage",
+     [] { std::filesystem::remove("DuskWeaveEN.pak"); },
+     "",
+     {"The game's package DuskWeaveEN.pak is missing.", "Unable to open .spr file 'spr/fonts.spr'"}},
+    {"PackageCutInHalf",
+     [] { CutPackage("DuskWeave.pak", [](uintmax_t size) { return size / 2; }); },
+     "",
+     {"The game's package DuskWeave.pak is cut short: it ends before all that it should hold."}},
+    {"PackageCutInItsIndex",
+     [] { CutPackage("DuskWeave.pak", [](uintmax_t) { return uintmax_t{100}; }); },
+     "",
+     {"The game's package DuskWeave.pak is cut short"}},
+    {"PackageReplaced",
+     [] { ReplacePackage("DuskWeave.pak", std::vector<uint8_t>(5000, 'x')); },
+     "",
+     {"The file DuskWeave.pak is not the game's package: it has been replaced, or its beginning is damaged."}},
+    {"WindowWidthNoNumber",
+     [] {},
+     "window_width='abc'",
+     {"The setting window_width in Settings.xml, beside the program in ", "should be a whole number",
+      "Can't parse 'abc' as int value"}},
+    {"WindowLargerThanTheScreen",
+     [] {},
+     "fullscreen='Off' window_width='100000' window_height='100000'",
+     {"Settings.xml, beside the program in ",
+      "asks for a picture of 100000 x 100000 (window_width and window_height), which this screen of ",
+      "Unsupported video mode 100000x100000x-1"}},
+};
+
+void PrintTo(const FailedStart& start, std::ostream* out)
+{
+    *out << start.name;
+}
+
+class FailedStartTest : public testing::TestWithParam<FailedStart>
+{
+};
+
+TEST_P(FailedStartTest, NamesTheFileOrTheSettingThatCausedIt)
+{
+    GameRunner game;
+    GetParam().spoil();
+    EXPECT_THROW(game.Start("", GetParam().graphics), CException);
+    ASSERT_EQ(game.Desktop().errors.size(), 1u);
+    // The box is as wide as its longest line.
+    std::string text = game.Desktop().errors.front();
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.size() <= 72 || line.find(' ') == line.npos) << line;
+    std::ranges::replace(text, '\n', ' ');
+    for (const std::string_view said : GetParam().said)
+        EXPECT_THAT(text, HasSubstr(said));
+    EXPECT_THAT(text, HasSubstr(game.Folder().Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, FailedStartTest, testing::ValuesIn(kFailedStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameApplication, AStartAfterAFailedOneBlamesNoPackage)
+{
+    GameRunner game;
+    std::filesystem::rename("DuskWeave.pak", "elsewhere");
+    EXPECT_THROW(game.Start(), CException);
+    std::filesystem::rename("elsewhere", "DuskWeave.pak");
+    game.Desktop().errors.clear();
+    EXPECT_THROW(game.Start("", "window_width='abc'"), CException);
+    ASSERT_EQ(game.Desktop().errors.size(), 1u);
+    EXPECT_THAT(game.Desktop().errors.front(), testing::Not(HasSubstr("package")));
 }
 
 TEST(GameApplication, AfterAltEnterClicksStillLand)

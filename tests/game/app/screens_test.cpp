@@ -1,3 +1,4 @@
+#include "engine/core/file_manager.h"
 #include "engine/core/log.h"
 #include "engine/graphics/graphics.h"
 #include "game/app/intro/part_intro.h"
@@ -5,6 +6,7 @@
 #include "game/app/part_splash.h"
 #include "game/app/skip_dialog.h"
 #include "game/app/video/part_video.h"
+#include "game/common/game_config_file.h"
 #include "game/common/game_player_profile.h"
 #include "game/menus/part_main_menu.h"
 #include "tests/support/game/game_runner.h"
@@ -21,6 +23,24 @@ using testing::HasSubstr;
 
 constexpr double kLongTick = 0.1;
 constexpr CPoint kMiddle{512, 384};
+
+/// A file of the bundled packages, as text.
+std::string Shipped(const char* name)
+{
+    CFile file;
+    file.OpenOrThrow(name);
+    const std::vector<uint8_t> bytes = file.ReadToEnd();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+/// The text without its first span from `from` through `to`.
+std::string Without(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t start = text.find(from);
+    const size_t end = text.find(to, start);
+    EXPECT_NE(end, std::string::npos) << from;
+    return end == std::string::npos ? text : text.erase(start, end + to.size() - start);
+}
 
 class ScreensTest : public testing::Test
 {
@@ -101,6 +121,23 @@ TEST_F(ScreensTest, TheFilmCanBeSkippedAfterAWaitAndAtOnceWhenItHasBeenSeen)
     EXPECT_NE(game.FindControl(CPartVideoMenuDlg::kSkip), nullptr);
 }
 
+TEST_F(ScreensTest, TheFilmOpensBeforeItsSubtitlesAreReadAndCountsAsSeenOnlyOnceItHasStarted)
+{
+    // Damaged both: the film is opened first, so it is the film that the message names.
+    game.Overlay().Write("video/intro.ivf", std::string(32, 'x'));
+    game.Overlay().Write("xml/video.xml", R"(<video><intro>
+        <text text_id="FILM_1" start_time="1" end_time="3" align="bottom"
+              zoom_in="0" zoom_out="0" fade_in="0" fade_out="0"/>
+        </intro></video>)");
+    for (const char* message : {"Wrong file ID", "Can't find attribute 'font'"})
+    {
+        EXPECT_THAT([this] { game.Start("move_to_video='1'"); },
+                    testing::ThrowsMessage<CException>(HasSubstr(message)));
+        EXPECT_FALSE(game.App().GetConfigFile().IsIntroVideoSeen()) << message;
+        std::filesystem::remove(game.Overlay().Path("video/intro.ivf"));
+    }
+}
+
 TEST_F(ScreensTest, TheIntroMovesOnByClicksAndButtonsAndByItself)
 {
     StartIntro({"subscenename='main' text1_id='INTRO3_1'", "subscenename='main'", "subscenename='main'"});
@@ -169,6 +206,32 @@ TEST_F(ScreensTest, AnIntroNamesTheSubSceneThatItLacks)
 {
     EXPECT_THAT([this] { StartIntro({"subscenename='absent'"}); },
                 testing::ThrowsMessage<CException>(HasSubstr("absent")));
+}
+
+TEST_F(ScreensTest, AnIntroLooksItsTitleUpBeforeItFetchesItsVoices)
+{
+    game.Start("move_to_scroller='1'");
+    game.Overlay().Write("xml/sound.xml", Without(Shipped("xml/sound.xml"), "<part name=\"intro3\">", "</part>"));
+    game.Overlay().Write("xml/Locale.xml",
+                         Without(Shipped("xml/Locale.xml"), "<string id=\"CHAPTER3_MAP_TITLE\">", "</string>"));
+    EXPECT_THAT([this] { StartIntro({"subscenename='main'"}); },
+                testing::ThrowsMessage<CException>(HasSubstr("Can't find string for 'CHAPTER3_MAP_TITLE'")));
+}
+
+TEST(ChapterStart, LooksUpTheWordChapterOfItsLoadingTitleBeforeItsName)
+{
+    // The collector's guide reads every chapter's name while the chapter loads, so only the standard edition reaches
+    // the loading title with the name still unread.
+    GameRunner game(Edition::Standard);
+    game.Start("move_to_scroller='1'");
+    std::string locale = Without(Shipped("xml/Locale.xml"), "<string id=\"CHAPTER\">", "</string>");
+    for (int number = 1; number <= 6; ++number)
+        locale =
+            Without(std::move(locale),
+                    std::string(FormatString("<string id=\"CHAPTER%d_MAP_TITLE\">", number).AsView()), "</string>");
+    game.Overlay().Write("xml/Locale.xml", locale);
+    EXPECT_THAT([&game] { game.Start("move_to_game='1' move_to_game_chapter='3'"); },
+                testing::ThrowsMessage<CException>(HasSubstr("Can't find string for 'CHAPTER'")));
 }
 
 TEST_F(ScreensTest, AnIntroRefusesAFaultyScale)

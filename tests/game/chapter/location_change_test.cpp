@@ -11,6 +11,7 @@
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/common/puzzle_dlg.h"
+#include "game/common/quest_hint_dlg.h"
 #include "game/interface/inventory_panel.h"
 #include "sdk/place/place_file.h"
 #include "tools/authoring/place/animation_builder.h"
@@ -180,6 +181,30 @@ TEST_F(LocationChangeTest, AMoveMayZoomIntoAnObjectBeforeItFades)
     const ViewTransform view = player.Chapter().GetLocationChange().GetPreviousView().transform;
     EXPECT_LT(Engine::CVector2::Distance(view.ToScreen({500, 330}), hatch.Center()), 2);
     EXPECT_GT(view.ToScreen({550, 330}).x, hatch.right + 2);
+}
+
+TEST_F(LocationChangeTest, AMapWhoseSaveFailsSaysWhyBackInTheRoom)
+{
+    logic.Click(hall.Object("switch", {500, 450, 550, 500})).Deactivate(hall.Block());
+    Start();
+    const std::filesystem::path file = game.App().GetConfigPath().c_str();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "inside");
+
+    player.Click("switch");
+    const CChapterNotices& notices = player.Chapter().GetNotices();
+    ASSERT_TRUE(player.WaitUntil([&] { return notices.GetLocationCompleteDialog(); }));
+    player.Settle();
+    player.Press(notices.GetLocationCompleteDialog()->GetChildByID(1001));
+    ASSERT_TRUE(player.Chapter().GetMapScreen().IsOpen());
+    EXPECT_EQ(notices.GetMessageBalloon(), nullptr) << "a balloon that the map would hide";
+
+    player.TravelTo("cellar");
+    ASSERT_TRUE(player.WaitUntil([&] { return notices.GetMessageBalloon(); }, 2));
+    EXPECT_THAT(notices.GetMessageBalloon()->GetChildByID(CQuestHintDlg::kTextID).GetText().c_str(),
+                testing::HasSubstr("Your progress could not be saved: a folder stands in the place of the file"));
+    player.ReadOn();
+    EXPECT_EQ(notices.GetMessageBalloon(), nullptr);
 }
 
 TEST_F(LocationChangeTest, TheBarTakesNoPressUnderTheMapThatFollowsACompletedLocation)

@@ -211,6 +211,15 @@ TEST_F(LogicTest, AMissingSoundStopsTheChapterAfterAllAreLogged)
     EXPECT_THAT(game.ReadLog(), testing::AllOf(HasSubstr("Сэмпл не найден: ding"), HasSubstr("Сэмпл не найден: dong")));
 }
 
+// The chapter's sounds are fetched before its first connections fire, which may carry a sound of their own.
+TEST_F(LogicTest, TheFirstConnectionsMayCarrySounds)
+{
+    logic.Start().Trigger(logic.Once("bell").Set("PlaySoundFX", Engine::SampleRef{"chapter3", "cabinet_safe"}));
+    logic.Start().Show(Lamp("lamp")).With("PlaySoundFX", Engine::SampleRef{"chapter3", "weight_put"});
+    Start();
+    EXPECT_TRUE(player.Sees("lamp"));
+}
+
 TEST_F(LogicTest, TheMapCountsOpenTasksAsFarAsPlainClicksLead)
 {
     TestRoom& near = chapter.AddRoom("near", Paint::Blue);

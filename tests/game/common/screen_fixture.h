@@ -44,8 +44,8 @@ public:
     CGameConfigFile& GetConfigFile() const override { Refuse(); }
     Engine::CStdGamePlayerProfiles& GetProfiles() const override { Refuse(); }
     void OnDisplayModeChanged(bool, bool) override { Refuse(); }
-    void SaveGameState() override { Refuse(); }
-    void SaveConfigFile() override { Refuse(); }
+    bool SaveGameState() override { Refuse(); }
+    bool SaveConfigFile() override { Refuse(); }
     const std::vector<int32_t>& GetChapterOrder() const override { Refuse(); }
     void StartMiniGame(const MiniGameStart&) override { Refuse(); }
     bool IsMiniGameRunning() const override { Refuse(); }

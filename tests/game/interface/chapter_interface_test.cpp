@@ -333,7 +333,7 @@ TEST_P(InterfaceTest, NoticesLeadToTheMapWhoseNamePlatesTakeClicks)
     EXPECT_TRUE(Chapter().GetMapScreen().IsOpen()) << "The map's menu strip must not stay over the bar";
 }
 
-TEST_P(InterfaceTest, TheDebugFastModeHurriesTheClosingPanelsAndTheMapPicksTheNextPlaceItself)
+TEST_P(InterfaceTest, TheDebugFastModeHurriesTheClosingOfPanelsNotTheirOpeningAndTheMapPicksTheNextPlaceItself)
 {
     StartPlaying();
     EnterHall();
@@ -342,15 +342,26 @@ TEST_P(InterfaceTest, TheDebugFastModeHurriesTheClosingPanelsAndTheMapPicksTheNe
     ASSERT_TRUE(game.App().IsFastMode());
     ASSERT_FALSE(game.App().IsFullAuto());
 
-    player.Click("portrait");
-    ASSERT_TRUE(player.WaitUntil([&] { return Speech() && Speech()->IsShown(); }));
-    // Tuned, the box takes 0.35 s to go and each panel a second.
+    // Tuned, the box takes 0.35 s to come and go and each panel a second.
     constexpr double kHurried = 0.15;
+    player.Click("portrait");
+    ASSERT_TRUE(player.WaitUntil([&] { return Speech() != nullptr; }));
+    EXPECT_FLOAT_EQ(Speech()->GetFadeTime(), 0.35f) << "The box opens at its own pace";
+    ASSERT_TRUE(player.WaitUntil([&] { return Speech()->IsShown(); }));
     ClickOn(Speech(), CQuestMsgBoxDlg::kSkip);
     EXPECT_TRUE(player.WaitUntil([&] { return Speech() == nullptr; }, kHurried));
     player.Settle();
 
     CChapterNotices& notices = Chapter().GetNotices();
+    notices.OpenHiddenObjectResultDialog(&player.Object("key"));
+    EXPECT_FALSE(player.WaitUntil([&] { return notices.GetHiddenResultDialog()->IsShown(); }, 0.5))
+        << "The panel opens at its own pace";
+    ASSERT_TRUE(player.WaitUntil([&] { return notices.GetHiddenResultDialog()->IsShown(); }, 1.5));
+    player.Settle();
+    ClickOn(notices.GetHiddenResultDialog(), kNoticeButton);
+    EXPECT_TRUE(player.WaitUntil([&] { return notices.GetHiddenResultDialog() == nullptr; }, kHurried));
+    player.Settle();
+
     notices.StartLocationCompleteCountdown(1);
     ASSERT_TRUE(player.WaitUntil([&] { return notices.GetLocationCompleteDialog() != nullptr; }, 2));
     player.Settle();

@@ -10,6 +10,7 @@
 #include "game/menus/main_menu_resources.h"
 #include "game/menus/menu_scenes.h"
 #include "sdk/place/object_iterator.h"
+#include "sdk/place/place_layer.h"
 #include "sdk/place/place_mesh_object.h"
 #include "sdk/place/place_sprite_node.h"
 #include "sdk/place/place_sprite_object.h"
@@ -19,6 +20,8 @@
 #include "tests/support/walkthrough/walkthrough.h"
 #include "tools/authoring/place/place_writer.h"
 
+#include <filesystem>
+#include <functional>
 #include <set>
 
 using namespace Engine;
@@ -200,6 +203,59 @@ TEST_F(SelectorTest, ASceneOfNoWidthIsRefused)
 {
     OverlaySelectorWidth(game, 0);
     EXPECT_THAT([&] { Start(); }, ThrowsWith("has no size"));
+}
+
+// With several faults, the start names the first that it meets: the boy's timing is drawn before anything loads, the
+// dialogs are built before the sounds are fetched, and the trophies and free play's doors are read once the music
+// plays.
+TEST_F(SelectorTest, TheMenuNamesTheFirstFaultOfItsStart)
+{
+    Start();
+    const SelectorPlace& place = Menu().GetSelectorPlace();
+    const std::string lastDoor = place.GetDoorLayer(place.GetChapterCount() - 1).GetName().c_str();
+    ASSERT_NE(lastDoor, place.GetDoorLayer(0).GetName().c_str());
+
+    AlteredPackage package(GameRunner::GetGameFolder() + "/DuskWeave.pak");
+    // The first `from` after `after`, as `to`.
+    const auto replaced = [&](const char* name, std::string_view after, std::string_view from, std::string_view to) {
+        std::string text(package.files.at(name).begin(), package.files.at(name).end());
+        const size_t at = text.find(from, text.find(after));
+        EXPECT_NE(at, std::string::npos) << name;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const auto withoutLayer = [&](const char* name, const std::string& layerName) {
+        Authoring::CPlaceWriter writer(package.files.at(name));
+        for (const auto& layer : writer.GetDocument().GetLayers())
+        {
+            if (layer->GetName() == layerName)
+                layer->SetName("gone");
+        }
+        return writer.ToBytes();
+    };
+    const std::string noTune = replaced("xml/sound.xml", R"("mainmenu")", R"(id="music")", R"(id="tune")");
+    game.Overlay().Write("xml/game.xml", replaced("xml/game.xml", "", "selector_time_to_boy_scene_max", "boy_max"));
+    game.Overlay().Write("place/mainmenu.place", withoutLayer("place/mainmenu.place", "ExitDlg"));
+    game.Overlay().Write("xml/sound.xml", replaced("xml/sound.xml", "", R"("mainmenu")", R"("menu")"));
+    game.Overlay().Write("xml/trophy.xml", "<trophies><trophy cost='1'/></trophies>");
+    game.Overlay().Write("place/selector.place", withoutLayer("place/selector.place", lastDoor));
+
+    // After each message its fault is mended, so that the next one is met.
+    const std::vector<std::pair<std::string, std::function<void()>>> kFaults = {
+        {"selector_time_to_boy_scene_max", [&] { std::filesystem::remove(game.Overlay().Path("xml/game.xml")); }},
+        {"Can't find layer 'ExitDlg'", [&] { std::filesystem::remove(game.Overlay().Path("place/mainmenu.place")); }},
+        {"Can't find sound part 'mainmenu'", [&] { game.Overlay().Write("xml/sound.xml", noTune); }},
+        {"Can't find Music by id = 'music'", [&] { std::filesystem::remove(game.Overlay().Path("xml/sound.xml")); }},
+        {"place_object", [&] { std::filesystem::remove(game.Overlay().Path("xml/trophy.xml")); }},
+        {"Can't find layer '" + lastDoor + "'",
+         [&] { std::filesystem::remove(game.Overlay().Path("place/selector.place")); }},
+    };
+    for (const auto& [message, mend] : kFaults)
+    {
+        EXPECT_THAT([&] { game.Start("move_to_menu='1'"); }, ThrowsWith(message));
+        mend();
+    }
+    game.Start("move_to_menu='1'");
+    EXPECT_TRUE(game.Shows<CPartMainMenu>());
 }
 
 TEST_F(SelectorTest, TheFirstChapterIsPlayedFromTheMenuAndCelebratedThere)

@@ -37,7 +37,7 @@ TEST_F(BooksTest, CanBeClosedAndSkipped)
 TEST_F(BooksTest, BooksFallAndThoseThatDoNotFitAreTurned)
 {
     Open(setup);
-    // The square book stands on the thick one, and drops to the floor of the right case, two rows below the left's.
+    // The square book stands on the thick one, and drops to the floor of the right case.
     player.Click({500, 400});
     EXPECT_EQ(Puzzle().GetBookRect(7), CRect(460, 386, 564, 490));
 
@@ -49,6 +49,19 @@ TEST_F(BooksTest, BooksFallAndThoseThatDoNotFitAreTurned)
     player.Click({174, 230});
     EXPECT_FALSE(Puzzle().IsHoldingBook());
     EXPECT_EQ(Puzzle().GetBookRect(2), CRect(70, 386, 278, 490));
+}
+
+TEST_F(BooksTest, ABookHeldUprightAboveTheCaseDropsIntoIt)
+{
+    Open(setup);
+    // The tallest book, five rows, held upright with its top well above the left case: the click puts it in, and it
+    // sinks to the floor.
+    player.Click({590, 300});
+    ASSERT_TRUE(Puzzle().IsHoldingBook());
+    player.MoveTo({200, 150});
+    player.Click({200, 150});
+    EXPECT_FALSE(Puzzle().IsHoldingBook());
+    EXPECT_EQ(Puzzle().GetBookRect(0), CRect(174, 230, 226, 490));
 }
 
 TEST_F(BooksTest, ABookIsBoundByTheCaseThatItLandsIn)

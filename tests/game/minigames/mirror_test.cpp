@@ -79,3 +79,12 @@ TEST_F(MirrorTest, NamesTheLayerThatIsShort)
                     testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
     }
 }
+
+TEST_F(MirrorTest, RefusesFewerStartPlacesThanShards)
+{
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+        place.Object("mirror").Get().SetName("old mirror");
+        place.Layer("masks").Region("mirror").Box(100, 100, 400, 400).ControlPoint("start", {200, 200});
+    });
+    EXPECT_THAT([&] { Open(kSetup); }, testing::ThrowsMessage<CException>(testing::HasSubstr("'mirror' has 1 points")));
+}

@@ -102,6 +102,31 @@ TEST_F(PicturePuzzleTest, NamesTheLayerThatIsShort)
     }
 }
 
+TEST_F(PicturePuzzleTest, RefusesASpareTargetWithoutAPointAndAPlaceWithoutBorders)
+{
+    using Edit = std::function<void(Authoring::CPlaceWriter&)>;
+    const std::pair<Edit, const char*> cases[] = {
+        {[](Authoring::CPlaceWriter& place) { place.Layer("pictures").Region("spare").Box(0, 0, 50, 50); }, "'spare'"},
+        {[](Authoring::CPlaceWriter& place) {
+             for (const auto& layer : place.GetDocument().GetLayers())
+                 if (std::string_view(layer->GetName()).starts_with("pieces"))
+                     layer->SetName(FormatString("%s_unused", layer->GetName()));
+             place.Layer("borders").Get().SetName("unused");
+             place.Layer("inventory").Get().SetName("items");
+             place.Layer("inventory");
+         },
+         "'borders'"},
+    };
+    const auto intact = package.files;
+    for (const auto& [edit, message] : cases)
+    {
+        SCOPED_TRACE(message);
+        package.files = intact;
+        EditPlace(kSetup.placeFile, edit);
+        EXPECT_THAT([&] { Open(kSetup); }, testing::ThrowsMessage<CException>(testing::HasSubstr(message)));
+    }
+}
+
 TEST_F(PicturePuzzleTest, AnItemWithoutAPictureAlwaysGoesBack)
 {
     Open(kSetup);

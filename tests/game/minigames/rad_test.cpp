@@ -57,10 +57,16 @@ TEST_F(RadTest, AWrongPairHidesAgainAndKeepsAThirdStoneShutMeanwhile)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
-TEST_F(RadTest, TooFewOutlinesAreRefused)
+TEST_F(RadTest, TooFewOutlinesAndASpareStoneWithoutItsPointAreRefused)
 {
+    const auto intact = package.files;
     ShortenLayer(setup.placeFile, "Stroke", 11);
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'Stroke'"));
+
+    package.files = intact;
+    EditPlace(setup.placeFile,
+              [](Authoring::CPlaceWriter& place) { place.Layer("Stones").Region("spare").Box(0, 0, 40, 40); });
+    EXPECT_THAT([&] { Open(setup); }, ThrowsWith("'spare'"));
 }
 
 TEST_F(RadTest, WithoutImagesTheStonesStayShutUntilCloseOrSkip)

@@ -1,5 +1,7 @@
 #include "game/puzzles/lever_lock.h"
 
+#include "engine/core/archive.h"
+#include "engine/core/stream.h"
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
@@ -192,6 +194,29 @@ TEST_F(LeverLockTest, AFurtherDialIsReadAndAFaultyOneNamed)
     lock.Set("CustomParamObj8", hall.Reference("nowhere"));
     Start();
     EXPECT_THAT([&] { player.Click("start"); }, ThrowsWith("nowhere"));
+}
+
+TEST_F(LeverLockTest, ASavedLeverThatTheChapterLacksLeavesAnEmptyPlaceThatOnlyASkipFills)
+{
+    logic.Click(hall.Object("skip", {800, 300, 860, 340}).Set("Class", "CQuestSkipButtonObject")).Deactivate(lock);
+    Start();
+    player.Click("start");
+
+    CQuestLogicObject& levers = *player.Chapter().GetCurrentLocation()->GetLogicObject();
+    Engine::CMemoryStream saved;
+    Engine::CArchive(saved, Engine::CArchive::Mode::Write).Serialize(levers);
+    std::vector<uint8_t> record = saved.CopyBytes();
+    // The time spent, four levers, and where the chapter keeps the first: now past the end of its objects.
+    ASSERT_EQ(record.size(), 8u + 4 + 4 * 4);
+    const uint8_t pastTheEnd[] = {0xE8, 0x03, 0, 0};
+    std::ranges::copy(pastTheEnd, record.begin() + 12);
+    Engine::CMemoryStream damaged(std::move(record));
+    Engine::CArchive(damaged, Engine::CArchive::Mode::Read).Serialize(levers);
+
+    for (const auto& [lever, stop] : {std::pair{"lever1", 1}, {"lever2", 2}, {"lever3", 0}, {"lever4", 1}})
+        MoveLever(player, lever, stop);
+    EXPECT_FALSE(player.Sees("prize")) << "The first pair has lost a lever";
+    ExpectSkipToWaitForItsCharge();
 }
 
 TEST_F(LeverLockTest, AnObjectThatIsNoLeverIsRefused)

@@ -340,6 +340,20 @@ TEST_F(BookshelfTest, ACarriedBookIsDrawnPaleOverTheShelf)
     EXPECT_EQ(ColorAt({320, 320}), kRed);
 }
 
+TEST_F(BookshelfTest, ACarriedBookStaysWholeOnTheShelfAndNoFurther)
+{
+    Open({"book_3"});
+    player.Hold("book_3");
+    ClickAt(320);
+    ClickAt(360);
+    // Carried far beyond the shelf's top right corner, the book stops with its own corner on the shelf's.
+    player.PointAt(player.OnScreen({900, 0}));
+    player.Wait(0.5);
+    EXPECT_GT(ColorAt({596, 204}) & 0xff, 0x80u) << "The book reaches the corner";
+    EXPECT_EQ(ColorAt({560, 260}), ColorAt({560, 460})) << "and no more of it lies below";
+    EXPECT_EQ(ColorAt({604, 196}), ColorAt({640, 180})) << "nor beyond";
+}
+
 using FaultyBookshelfTest = Faulty<BookshelfTest>;
 
 TEST_P(FaultyBookshelfTest, IsRefusedByName)

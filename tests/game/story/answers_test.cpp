@@ -39,13 +39,19 @@ protected:
     std::string Answer(std::string_view person)
     {
         player.Click(person);
-        EXPECT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().GetHandler() != nullptr; }, 5));
-        const CMessageBlockHandler* speaking = player.Chapter().GetCharacterDialog().GetHandler();
-        const std::string line =
-            speaking ? player.Chapter().GetText(speaking->GetBlock().GetProperties().GetString("MessageTextID")).c_str()
-                     : "";
+        const std::string line = SpokenLine();
         player.ReadOn();
         return line;
+    }
+
+    /// The line of the conversation that is opening, or nothing when none opens.
+    std::string SpokenLine()
+    {
+        EXPECT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().GetHandler() != nullptr; }, 5));
+        const CMessageBlockHandler* speaking = player.Chapter().GetCharacterDialog().GetHandler();
+        return speaking
+                   ? player.Chapter().GetText(speaking->GetBlock().GetProperties().GetString("MessageTextID")).c_str()
+                   : "";
     }
 
     GameRunner game;
@@ -106,10 +112,19 @@ TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)
     PlayChapter6(player, [&](std::string_view moment) {
         if (moment == "reading" || moment == "niche" || moment == "wound")
             answers[std::string(moment)] = Answer("restorer");
+        if (moment == "spool")
+        {
+            // She asked for her spool: handed to her bare, it is sent on to the thread, and kept.
+            player.Use("bobbin", "restorer");
+            answers["bare spool"] = SpokenLine();
+            player.ReadOn();
+            EXPECT_TRUE(player.Carries("bobbin"));
+        }
     });
     EXPECT_THAT(answers["reading"], HasSubstr("Now look in the big book"));
     EXPECT_THAT(answers["niche"], HasSubstr("There is my chest"));
-    EXPECT_THAT(answers["wound"], HasSubstr("put the spool in my hands"));
+    EXPECT_THAT(answers["bare spool"], HasSubstr("wind the thread onto it first"));
+    EXPECT_THAT(answers["wound"], HasSubstr("give it to me, thread and all"));
 }
 
 TEST_F(AnswersTest, TheLanternLeadsIntoTheSearchThenSendsTheMatchesOn)

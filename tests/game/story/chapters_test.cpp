@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <typeinfo>
 
 using namespace Testing;
@@ -270,6 +271,24 @@ TEST_P(StoryTest, EverythingThatTakesAClickAnswersIt)
         const bool clicked = !block.Pin(LogicSDK::ObjectPin::Actions).GetIncoming().empty();
         EXPECT_TRUE(!takesClicks || clicked || !settings.clickMessage.IsEmpty()) << object->GetBlockName().c_str();
     }
+}
+
+TEST(LibraryTest, TheNicheShowsEachSkullThatStandsInIt)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    // From the left: the first skull to be placed, the one that stood there from the start, and the last two.
+    std::map<std::string, std::vector<bool>, std::less<>> seen;
+    PlayChapter6(player, [&](std::string_view moment) {
+        if (moment == "reading" || moment == "a skull placed" || moment == "niche")
+            seen[std::string(moment)] = {player.Sees("niche_skull1"), player.Sees("niche_skull3"),
+                                         player.Sees("niche_skull4")};
+    });
+    EXPECT_EQ(seen["reading"], (std::vector{false, false, false}));
+    EXPECT_EQ(seen["a skull placed"], (std::vector{true, false, false}));
+    EXPECT_EQ(seen["niche"], (std::vector{true, true, true}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, StoryTest, testing::ValuesIn(kChapters),

@@ -60,6 +60,10 @@ void TurnTheSkulls(Player& player, const Moves& moves)
 {
     moves.Click("niche");
     PlaceSkull(player, "skull1", 1);
+    // The room shows the skull in its place.
+    moves.Click("exit");
+    moves.PauseAt("a skull placed");
+    moves.Click("niche");
     PlaceSkull(player, "skull2", 2);
     PlaceSkull(player, "skull3", 3);
     // By the plaque alone (see SolveSkulls), counting from the left: the first twice, the second four times, the
@@ -92,6 +96,7 @@ void OpenTheChest(Player& player, const Moves& moves)
     moves.PauseAt("open");
     moves.Take("bobbin");
     moves.Click("exit");
+    moves.PauseAt("spool");
 }
 
 } // namespace
