@@ -62,13 +62,16 @@ bool WriteWallpaperFile(const CBitmap& image, const std::string& path)
     return false;
 }
 
-bool InstallWallpaper(CApplication& application, const CBitmap& image, std::string_view name)
+Wallpaper InstallWallpaper(CApplication& application, const CBitmap& image, std::string_view name)
 {
     std::error_code error;
     const CString fileName = application.GetDataFolder() + GetFileName(name) + ".bmp";
-    const std::string path = std::filesystem::absolute(fileName.AsView(), error);
-    return WriteWallpaperFile(image, path) && OpenKeyStore(application).Set(kDesktopKey, "Wallpaper", path) &&
-           Platform::GetDesktop().SetWallpaper(path);
+    Wallpaper wallpaper{CString(std::filesystem::absolute(fileName.AsView(), error).string())};
+    const std::string path(wallpaper.path.AsView());
+    wallpaper.written = WriteWallpaperFile(image, path);
+    wallpaper.shown = wallpaper.written && OpenKeyStore(application).Set(kDesktopKey, "Wallpaper", path) &&
+                      Platform::GetDesktop().SetWallpaper(path);
+    return wallpaper;
 }
 } // namespace
 
@@ -102,10 +105,10 @@ void SetActiveScreensaver(CApplication& application, std::string_view name)
     OpenKeyStore(application).Set(kDesktopKey, "SCRNSAVE.EXE", GetScreensaverShortPath(name));
 }
 
-bool SetWallpaperFromImage(CApplication& application, const CBitmap& image, std::string_view name, bool fit)
+Wallpaper SetWallpaperFromImage(CApplication& application, const CBitmap& image, std::string_view name, bool fit)
 {
     if (!application.HasGraphics())
-        return false;
+        return {};
     const Graphics::VideoMode& desktop = application.GetGraphics().GetDesktopMode();
     if (!fit || (image.GetWidth() == desktop.width && image.GetHeight() == desktop.height))
         return InstallWallpaper(application, image, name);
@@ -115,19 +118,20 @@ bool SetWallpaperFromImage(CApplication& application, const CBitmap& image, std:
     return InstallWallpaper(application, fitted, name);
 }
 
-bool SetWallpaperFromFile(CApplication& application, std::string_view imagePath, std::string_view name, bool fit)
+Wallpaper SetWallpaperFromFile(CApplication& application, std::string_view imagePath, std::string_view name, bool fit)
 {
     CFile file;
     CBitmap image;
-    return file.Open(imagePath) && BitmapIO::LoadIntoBitmap(image, file) &&
-           SetWallpaperFromImage(application, image, name, fit);
+    if (!file.Open(imagePath) || !BitmapIO::LoadIntoBitmap(image, file))
+        return {};
+    return SetWallpaperFromImage(application, image, name, fit);
 }
 
-bool SetWallpaperFromSprite(CApplication& application, const Graphics::CDrawParams& sprite, std::string_view name,
-                            bool fit)
+Wallpaper SetWallpaperFromSprite(CApplication& application, const Graphics::CDrawParams& sprite, std::string_view name,
+                                 bool fit)
 {
     if (!sprite.GetAnimSprite())
-        return false;
+        return {};
     CBitmap image;
     sprite.GetAnimSprite()->GenerateBitmap(sprite.GetFrame(), image);
     return SetWallpaperFromImage(application, image, name, fit);

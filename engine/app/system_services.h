@@ -30,11 +30,22 @@ void CheckDirectX();
 CString GetScreensaverShortPath(std::string_view name);
 void SetActiveScreensaver(CApplication& application, std::string_view name);
 
+/// Where a wallpaper went, for the player to be told.
+struct Wallpaper
+{
+    /// The file meant to hold it; empty when no picture could be made.
+    CString path;
+    bool written = false;
+    /// The desktop has taken it.
+    bool shown = false;
+};
+
 /// Each writes the picture as `name`.bmp into the data folder, with `fit` at the desktop's size, records it and hands
-/// it to the desktop. True when the desktop has taken it.
-bool SetWallpaperFromImage(CApplication& application, const Graphics::CBitmap& image, std::string_view name, bool fit);
-bool SetWallpaperFromFile(CApplication& application, std::string_view imagePath, std::string_view name, bool fit);
+/// it to the desktop.
+Wallpaper SetWallpaperFromImage(CApplication& application, const Graphics::CBitmap& image, std::string_view name,
+                                bool fit);
+Wallpaper SetWallpaperFromFile(CApplication& application, std::string_view imagePath, std::string_view name, bool fit);
 /// The sprite's current frame. Throws unless the sprite keeps its pixels.
-bool SetWallpaperFromSprite(CApplication& application, const Graphics::CDrawParams& sprite, std::string_view name,
-                            bool fit);
+Wallpaper SetWallpaperFromSprite(CApplication& application, const Graphics::CDrawParams& sprite, std::string_view name,
+                                 bool fit);
 } // namespace Engine

@@ -231,7 +231,7 @@ void CGameApplication::InstallScreensaver(std::string_view name)
     SetActiveScreensaver(*this, name);
 }
 
-void CGameApplication::InstallWallpaper(const Graphics::CDrawParams& sprite, std::string_view name)
+Wallpaper CGameApplication::InstallWallpaper(const Graphics::CDrawParams& sprite, std::string_view name)
 {
-    SetWallpaperFromSprite(*this, sprite, name, true);
+    return SetWallpaperFromSprite(*this, sprite, name, true);
 }

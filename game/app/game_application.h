@@ -80,7 +80,7 @@ public:
     bool IsMiniGameSilencingMusic() const override;
 
     void InstallScreensaver(std::string_view name) override;
-    void InstallWallpaper(const Engine::Graphics::CDrawParams& sprite, std::string_view name) override;
+    Engine::Wallpaper InstallWallpaper(const Engine::Graphics::CDrawParams& sprite, std::string_view name) override;
     void ReportLiveResources() const override { ReportResources(); }
     int GetFramesPerSecond() const override { return m_statistics.GetFramesPerSecond(); }
     bool HasGameCursors() const override { return m_customCursors; }

@@ -11,6 +11,7 @@
 #include "game/chapter/pause_menu.h"
 #include "game/chapter/pending_flights.h"
 #include "game/chapter/step_state.h"
+#include "game/common/game_player_profile.h"
 #include "game/interface/notebook_pages.h"
 #include "game/interface/quest_guide_dlg.h"
 #include "game/interface/quest_note_book_dlg.h"
@@ -80,7 +81,11 @@ void CChapterBooks::FillHistory(bool afterLoad)
 {
     // The notebook counts the chapters from 0, and -1 for one that is not in the order.
     const int position = m_game.GetChapterPosition();
-    m_notebookPages->FillChapter(position > 0 ? position - 1 : -1, afterLoad);
+    // In the story the chapters before this one are finished, unless the settings started it out of turn: a thread
+    // is in the notebook once it has been brought home. Free play comes after the whole story.
+    const CGamePlayerProfile& profile = m_game.GetProfile();
+    const auto finished = [&profile](int done) { return profile.gameCompleted || profile.IsChapterComplete(done); };
+    m_notebookPages->FillChapter(position > 0 ? position - 1 : -1, afterLoad, finished);
 }
 
 CPuzzleDlg* CChapterBooks::GetNotebookDialog() const

@@ -54,6 +54,7 @@ void CChapterEnding::AdvanceStory() const
     const std::vector<int32_t>& order = m_game.GetApplication().GetChapterOrder();
     profile.pictureRevealed = false;
     profile.SetChapterComplete(m_game.GetChapterNumber(), order);
+    profile.lastFinishedPosition = m_game.GetChapterPosition() - 1;
     if (profile.storyChapterIndex < std::ssize(order) - 1)
         ++profile.storyChapterIndex;
     if (profile.IsGameComplete())

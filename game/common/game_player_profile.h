@@ -66,9 +66,12 @@ public:
     bool gameModeChosen = false;
     bool expert = false;
 
-    // These two are not saved.
+    // These are not saved.
     bool freePlay = false;
     int32_t freePlayChapterIndex = 0;
+    /// The position of the story chapter finished last since the program started, -1 for none: the one that the menu
+    /// celebrates next. The settings can start any chapter, so it need not be the one before `storyChapterIndex`.
+    int32_t lastFinishedPosition = -1;
 
 private:
     void SerializeCompletionFlags(Engine::CArchive& archive);

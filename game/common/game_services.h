@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/system_services.h"
 #include "engine/core/referenced.h"
 #include "engine/core/string.h"
 
@@ -156,7 +157,11 @@ public:
     /// Makes the program's screensaver of that name the active one.
     virtual void InstallScreensaver(std::string_view /*name*/) {}
     /// The sprite's current frame, which must keep its pixels, at the desktop's size.
-    virtual void InstallWallpaper(const Engine::Graphics::CDrawParams& /*sprite*/, std::string_view /*name*/) {}
+    virtual Engine::Wallpaper InstallWallpaper(const Engine::Graphics::CDrawParams& /*sprite*/,
+                                               std::string_view /*name*/)
+    {
+        return {};
+    }
 
     // Switches.
 

@@ -148,12 +148,12 @@ void NoteBookPages::FillNoteBookEntry(NoteBookEntry* sheet, const CPlaceObjectNo
     }
 }
 
-void NoteBookPages::FillChapter(int position, bool skipHistory)
+void NoteBookPages::FillChapter(int position, bool skipHistory, const std::function<bool(int position)>& finished)
 {
     const CPlaceLayerNode& history = m_place->GetLayer(kHistory);
     if (!skipHistory)
         FillHistory(history, position);
-    FillSpells(position);
+    FillSpells(position, finished);
 }
 
 void NoteBookPages::FillHistory(const CPlaceLayerNode& layer, int position)
@@ -169,15 +169,15 @@ void NoteBookPages::FillHistory(const CPlaceLayerNode& layer, int position)
     }
 }
 
-void NoteBookPages::FillSpells(int position)
+void NoteBookPages::FillSpells(int position, const std::function<bool(int position)>& finished)
 {
     const CPlaceLayerNode& layer = m_place->GetLayer(kSpells);
     NoteBookPage& page = RequirePage(m_collectorsEdition ? kSpells : kStandardSpells);
     int index = 0;
     for (const CPlaceObjectNode& spell : layer.GetObjects())
     {
-        // The layer begins with the sheet itself.
-        if (index > 0 && index <= position)
+        // The layer begins with the sheet itself, and the spell of the chapter at position p follows at p + 1.
+        if (index > 0 && index <= position && finished(index - 1))
             FillNoteBookEntry(page.GetEntry(0), spell);
         ++index;
     }

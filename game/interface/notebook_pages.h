@@ -4,6 +4,7 @@
 #include "game/interface/book_page.h"
 
 #include <deque>
+#include <functional>
 
 namespace Engine
 {
@@ -90,8 +91,9 @@ public:
 
     /// Adds the children of a group to a sheet, which may be null.
     void FillNoteBookEntry(NoteBookEntry* sheet, const CPlaceObjectNode& group) const;
-    /// Writes in what the chapters before this 0-based position have left: their history and their spells.
-    void FillChapter(int position, bool skipHistory);
+    /// Writes in what the chapters before this 0-based position have left: their history and their spells. A chapter's
+    /// spell is written in only when `finished` says so of its position.
+    void FillChapter(int position, bool skipHistory, const std::function<bool(int position)>& finished);
     void Serialize(Engine::CArchive& archive);
 
     /// The logic has written something that the player is to see: the notebook opens by itself. Not saved.
@@ -101,7 +103,7 @@ private:
     NoteBookPage& RequirePage(std::string_view name);
     bool TurnBy(int sheets);
     void FillHistory(const CPlaceLayerNode& layer, int position);
-    void FillSpells(int position);
+    void FillSpells(int position, const std::function<bool(int position)>& finished);
     void RebuildEntries();
 
     Engine::CRefPointer<CPlaceFile> m_place;

@@ -22,20 +22,30 @@ void ChapterPictures::Refresh(bool chapterJustCompleted)
         MenuScenes::JumpSubSceneToEnd(file, "picture_break");
 
     // A chapter completed in free play restores nothing.
-    const bool celebrate = m_gameComplete || (chapterJustCompleted && m_position > 0 && !profile->freePlay);
-    const int32_t settled = celebrate ? GetCompletedPosition() : m_position;
-    for (int32_t position = 0; position < settled; ++position)
-        MenuScenes::JumpSubSceneToEnd(file, m_place.GetCompleteSceneName(position));
-    RefreshSecretWorld(profile, celebrate);
+    const bool celebrate = m_gameComplete || (chapterJustCompleted && profile && !profile->freePlay);
+    m_completedPosition = celebrate ? FindCompletedPosition(*profile) : -1;
+    RefreshSecretWorld(profile, m_completedPosition >= 0);
 
     if (chapterJustCompleted)
     {
         MenuScenes::JumpSubSceneToEnd(file, "picture_break");
         MenuScenes::JumpSubSceneToEnd(file, "zoom");
     }
-    if (celebrate)
-        m_place.ShowChapterComplete(settled, true, 0.0f);
-    ShowRestoredPieces(celebrate ? settled : settled - 1, settled);
+    if (m_completedPosition >= 0)
+        m_place.ShowChapterComplete(m_completedPosition, true, 0.0f);
+    ShowWovenPieces(profile);
+}
+
+int32_t ChapterPictures::FindCompletedPosition(const CGamePlayerProfile& profile) const
+{
+    // The story moves on by one position for each chapter finished, and stays at the last one; a chapter started from
+    // the settings leaves the story elsewhere, but its end has recorded where it stood. Only a finished chapter's
+    // thread is brought in.
+    const int32_t recorded = profile.lastFinishedPosition;
+    if (recorded >= 0 && recorded < m_place.GetChapterCount() && profile.IsChapterComplete(recorded))
+        return recorded;
+    const int32_t position = m_gameComplete ? m_position : m_position - 1;
+    return profile.IsChapterComplete(position) ? position : -1;
 }
 
 void ChapterPictures::ResetChapters(const CGamePlayerProfile* profile) const
@@ -70,16 +80,26 @@ void ChapterPictures::RefreshSecretWorld(const CGamePlayerProfile* profile, bool
 {
     // Once the game has been completed the chains stay off, and nothing would play to take them off again.
     const bool hasChains = m_app.IsCollectorsEdition() && !m_gameComplete && !(profile && profile->gameCompleted);
-    const bool locked = IsSecretWorldLocked(profile);
-    m_place.ShowSecretWorldScenes(hasChains && locked, hasChains && !locked && chapterJustCompleted);
+    // The chains come off when the chapter before the secret world is celebrated, not when the secret world itself,
+    // played out of turn, is.
+    const bool chainsComeOff = chapterJustCompleted && profile && profile->IsOnlyLastChapterLeft();
+    m_place.ShowSecretWorldScenes(hasChains && IsSecretWorldLocked(profile), hasChains && chainsComeOff);
 }
 
-void ChapterPictures::ShowRestoredPieces(int32_t insertedPositions, int32_t shownPositions) const
+void ChapterPictures::ShowWovenPieces(const CGamePlayerProfile* profile) const
 {
-    for (int32_t piece = 1; piece <= m_place.SumPieces(insertedPositions); ++piece)
-        MenuScenes::JumpSubSceneToEnd(m_place.GetFile(), SelectorPlace::GetInsertSceneName(piece));
-    for (int32_t position = 0; position < shownPositions; ++position)
+    // The picture follows what was finished rather than how far the story has gone: the two differ only where the
+    // settings started a chapter out of turn, and then a thread once brought home stays in.
+    CPlaceFile& file = m_place.GetFile();
+    for (int32_t position = 0; position < m_place.GetChapterCount(); ++position)
+    {
+        if (!profile || !profile->IsChapterComplete(position) || position == m_completedPosition)
+            continue;
+        MenuScenes::JumpSubSceneToEnd(file, m_place.GetCompleteSceneName(position));
+        for (int32_t piece = m_place.SumPieces(position) + 1; piece <= m_place.SumPieces(position + 1); ++piece)
+            MenuScenes::JumpSubSceneToEnd(file, SelectorPlace::GetInsertSceneName(piece));
         m_place.ShowChapterPieces(position, true, m_app.IsCollectorsEdition());
+    }
 }
 
 void ChapterPictures::Reveal(CGamePlayerProfile& profile)

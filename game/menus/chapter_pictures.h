@@ -12,11 +12,12 @@ public:
 
     /// The position in the chapter order that the player has reached; at most the order's length.
     int32_t GetPosition() const { return m_position; }
-    /// The position whose completion is being celebrated.
-    int32_t GetCompletedPosition() const { return m_gameComplete ? m_position : m_position - 1; }
+    /// The position whose completion is being celebrated, -1 when there is none.
+    int32_t GetCompletedPosition() const { return m_completedPosition; }
 
-    /// Sets every object from the current profile; none counts as a new player. After a chapter that has just been
-    /// completed, that chapter's share is left for the completion sequence to bring in.
+    /// Sets every object from the current profile; none counts as a new player. The picture holds the pieces of the
+    /// completed chapters; after a chapter that has just been completed, that chapter's share is left for the
+    /// completion sequence to bring in.
     void Refresh(bool chapterJustCompleted);
 
     /// Colours the current chapter's picture, once for each chapter.
@@ -40,12 +41,14 @@ public:
 private:
     void ResetChapters(const CGamePlayerProfile* profile) const;
     void RefreshSecretWorld(const CGamePlayerProfile* profile, bool chapterJustCompleted) const;
-    void ShowRestoredPieces(int32_t insertedPositions, int32_t shownPositions) const;
+    int32_t FindCompletedPosition(const CGamePlayerProfile& profile) const;
+    void ShowWovenPieces(const CGamePlayerProfile* profile) const;
     bool HasFreePlaySave(int32_t chapter) const;
 
     IGameServices& m_app;
     SelectorPlace& m_place;
     int32_t m_position = 0;
+    int32_t m_completedPosition = -1;
     bool m_gameComplete = false;
     bool m_revealedThisVisit = false;
     bool m_glowing = false;

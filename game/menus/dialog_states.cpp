@@ -245,7 +245,8 @@ void DialogStates::EnterExtrasState()
     switch (m_state)
     {
     case State::Extras:
-        return m_dialogs.Open(*m_dialogs.extras);
+        m_dialogs.Open(*m_dialogs.extras);
+        return m_menu.GetExtras().ShowInstallNotice();
     case State::ExtrasClosed:
         return ReturnToMain(*m_dialogs.extras);
     case State::Gallery:

@@ -13,6 +13,7 @@
 #include "game/menus/part_main_menu.h"
 
 #include <optional>
+#include <utility>
 
 using namespace Engine;
 
@@ -113,34 +114,42 @@ void ExtrasRoom::AskForFreePlay() const
     const CGamePlayerProfile* profile = m_menu.GetApp().GetCurrentProfile();
     if (profile && profile->gameCompleted)
         return m_menu.GetStates().Request(MainMenuState::FreePlay);
-
-    const MenuDialogs& dialogs = m_menu.GetDialogs();
-    dialogs.Open(*dialogs.extrasLock);
-    dialogs.extrasLock->GetChildByID(ExtrasControl::LockMessage)
-        .SetControlText(m_menu.GetApp().GetString("EXTRAS_LOCK"));
+    ShowMessage(m_menu.GetApp().GetString("EXTRAS_LOCK"));
 }
 
-void ExtrasRoom::Install() const
+void ExtrasRoom::ShowMessage(const CString& text) const
+{
+    const MenuDialogs& dialogs = m_menu.GetDialogs();
+    dialogs.Open(*dialogs.extrasLock);
+    dialogs.extrasLock->GetChildByID(ExtrasControl::LockMessage).SetControlText(text);
+}
+
+void ExtrasRoom::ShowInstallNotice()
+{
+    if (!m_installNotice.IsEmpty())
+        ShowMessage(std::exchange(m_installNotice, CString()));
+}
+
+void ExtrasRoom::Install()
 {
     if (!CanInstall())
         return;
 
     const ClockPause installing;
-    if (m_gallery == Gallery::Screensavers)
-        InstallScreensaver(GetPicture().GetFrame());
-    else
-        InstallWallpaper(GetPicture().GetFrame());
+    const int32_t index = GetPicture().GetFrame();
+    m_installNotice = m_gallery == Gallery::Screensavers ? InstallScreensaver(index) : InstallWallpaper(index);
     m_menu.GetStates().CloseAndRequest(MainMenuState::GalleryClosed);
 }
 
-void ExtrasRoom::InstallScreensaver(int32_t index) const
+CString ExtrasRoom::InstallScreensaver(int32_t index) const
 {
     m_menu.GetApp().GetConfigFile().SetScreensaverIndex(index);
     m_menu.GetApp().InstallScreensaver(kProgramName);
     m_menu.GetApp().SaveConfigFile();
+    return m_menu.GetApp().GetString("EXTRAS_SCREENSAVER_CHOSEN");
 }
 
-void ExtrasRoom::InstallWallpaper(int32_t index) const
+CString ExtrasRoom::InstallWallpaper(int32_t index) const
 {
     Graphics::CGraphics& graphics = m_menu.GetApp().GetGraphics();
     Graphics::SprResourceHolder holder(graphics);
@@ -159,5 +168,12 @@ void ExtrasRoom::InstallWallpaper(int32_t index) const
     sprite.UseImages(frame);
     m_menu.GetApp().RunLoadingJob(false);
     sprite.GetDrawParams().SetFrame(frame);
-    m_menu.GetApp().InstallWallpaper(sprite.GetDrawParams(), FormatString("%s%d", kProgramName, index));
+    const Wallpaper wallpaper =
+        m_menu.GetApp().InstallWallpaper(sprite.GetDrawParams(), FormatString("%s%d", kProgramName, index));
+
+    // Many desktops have no way for a program to set their picture; the file is the player's all the same.
+    const std::string_view text = wallpaper.shown     ? "EXTRAS_WALLPAPER_SHOWN"
+                                  : wallpaper.written ? "EXTRAS_WALLPAPER_KEPT"
+                                                      : "EXTRAS_WALLPAPER_FAILED";
+    return FillText(m_menu.GetApp().GetString(text), {wallpaper.path.AsView()});
 }

@@ -106,7 +106,7 @@ void CPartMainMenu::OpenOnPicture(CGamePlayerProfile& profile) const
         profile.pictureBroken = true;
     m_dialogs->main->SetVisible(false);
     m_selector->StartZoomedIn(freePlay);
-    if (profile.IsGameComplete() || (!freePlay && m_pictures->GetPosition() > 0))
+    if (m_pictures->GetCompletedPosition() >= 0)
         m_completion->Start();
 }
 

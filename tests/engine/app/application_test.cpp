@@ -204,7 +204,7 @@ TEST_F(ApplicationTest, TheWallpaperHasTheDesktopsSizeAndFollowsNoLink)
     Graphics::CBitmap picture;
     picture.Create(16, 9);
 
-    EXPECT_TRUE(SetWallpaperFromImage(*app, picture, "paper", true));
+    EXPECT_TRUE(SetWallpaperFromImage(*app, picture, "paper", true).shown);
 
     const Graphics::VideoMode& desktop = app->GetGraphics().GetDesktopMode();
     const std::vector<uint8_t> file = runner.Folder().ReadBytes(path.substr(runner.Folder().Path().size()));
@@ -220,14 +220,17 @@ TEST_F(ApplicationTest, AWallpaperThatCannotBeWrittenLeavesTheOneTheDesktopShows
     runner.Launch();
     Graphics::CBitmap picture;
     picture.Create(16, 9);
-    ASSERT_TRUE(SetWallpaperFromImage(*app, picture, "paper", false));
+    ASSERT_TRUE(SetWallpaperFromImage(*app, picture, "paper", false).shown);
     const std::string shown = runner.Desktop().wallpaper;
     const std::string file = shown.substr(runner.Folder().Path().size());
     const std::vector<uint8_t> before = runner.Folder().ReadBytes(file);
     ASSERT_FALSE(before.empty());
 
     // A bitmap without pixels cannot be written.
-    EXPECT_FALSE(SetWallpaperFromImage(*app, Graphics::CBitmap(), "paper", false));
+    const Wallpaper refused = SetWallpaperFromImage(*app, Graphics::CBitmap(), "paper", false);
+    EXPECT_FALSE(refused.written);
+    EXPECT_FALSE(refused.shown);
+    EXPECT_EQ(refused.path, shown);
 
     EXPECT_EQ(runner.Desktop().wallpaper, shown);
     EXPECT_EQ(runner.Folder().ReadBytes(file), before);

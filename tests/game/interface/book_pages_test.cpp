@@ -7,6 +7,8 @@
 #include "tests/support/damage.h"
 #include "tests/support/matchers.h"
 
+#include <set>
+
 using namespace Engine;
 using namespace Testing;
 using testing::ElementsAre;
@@ -41,7 +43,7 @@ protected:
             place.Layer("hystory").Point(std::string("chapter") + chapter, 0, 0);
         }
         for (const char* name : {"sheet", "first", "second"})
-            AddSheet("spells", name);
+            AddSheet("spells", name).Region(name);
         AddSheet("spells_non_ce", "sheet");
         return LoadPlace();
     }
@@ -52,6 +54,8 @@ protected:
         pages->AddPagesOfPlace();
         return pages;
     }
+
+    static bool AllFinished(int) { return true; }
 
     static std::vector<std::string> SheetsOf(NoteBookPage& page)
     {
@@ -68,7 +72,7 @@ TEST_F(BookPagesTest, AChapterInheritsTheHistoryAndTheSpellsBeforeIt)
 {
     CPlaceFile& file = LoadNotebook();
     const auto first = MakeNotebook(file);
-    first->FillChapter(0, false);
+    first->FillChapter(0, false, AllFinished);
     EXPECT_THAT(SheetsOf(*first->GetPage(0)), ElementsAre("left1", "right1"));
     const NoteBookEntry& sheet = *first->GetPage(0)->GetEntry(0);
     ASSERT_EQ(sheet.texts.size(), 1u);
@@ -76,18 +80,33 @@ TEST_F(BookPagesTest, AChapterInheritsTheHistoryAndTheSpellsBeforeIt)
     EXPECT_EQ(sheet.texts[0].box, CRect(10, 20, 110, 60));
     EXPECT_EQ(sheet.objects.size(), 1u);
 
-    for (const auto& [position, spells] : {std::pair{0, 0u}, {1, 1u}, {5, 2u}})
+    // The spell of the chapter at position p is the layer's object p + 1, and it is there once that chapter is done.
+    struct Row
+    {
+        int position;
+        std::set<int> finished;
+        std::vector<std::string> spells;
+    };
+    const Row rows[] = {
+        {0, {0, 1, 2}, {}}, {1, {0, 1, 2}, {"first"}}, {5, {0, 1, 2}, {"first", "second"}},
+        {5, {}, {}},        {5, {1}, {"second"}},      {1, {1}, {}},
+    };
+    for (const Row& row : rows)
     {
         const auto standard = MakeNotebook(file, false);
         EXPECT_EQ(standard->FindPage("spells"), nullptr);
         const NoteBookEntry* spellSheet = standard->GetPage(1)->AddEntry("sheet");
-        standard->FillChapter(position, true);
-        EXPECT_EQ(spellSheet->texts.size(), spells);
+        standard->FillChapter(row.position, true, [&](int done) { return row.finished.contains(done); });
+        std::vector<std::string> spells;
+        for (const CPlaceObjectNode* object : spellSheet->objects)
+            spells.emplace_back(object->GetName().c_str());
+        EXPECT_EQ(spells, row.spells) << "at position " << row.position;
+        EXPECT_EQ(spellSheet->texts.size(), row.spells.size());
         EXPECT_EQ(standard->GetPage(0)->GetEntryCount(), 0);
     }
 
     NoteBookPages bare(&file, locale, true);
-    EXPECT_THAT([&] { bare.FillChapter(0, false); }, ThrowsWith("hystory"));
+    EXPECT_THAT([&] { bare.FillChapter(0, false, AllFinished); }, ThrowsWith("hystory"));
 }
 
 TEST_F(BookPagesTest, SpreadsStayWithinTheSheets)
@@ -119,7 +138,7 @@ TEST_F(BookPagesTest, ASavedNotebookGetsItsContentsBackFromThePlace)
     CPlaceFile& file = LoadNotebook();
     const auto read = [&](std::span<const uint8_t> bytes) {
         auto pages = MakeNotebook(file);
-        pages->FillChapter(0, false);
+        pages->FillChapter(0, false, AllFinished);
         CMemoryStream stream(bytes);
         CArchive archive(stream, CArchive::Mode::Read);
         pages->Serialize(archive);

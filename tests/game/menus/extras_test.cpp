@@ -9,6 +9,7 @@
 #include "sdk/place/place_file_manager.h"
 #include "tests/game/menus/menu_fixture.h"
 
+#include <filesystem>
 #include <fstream>
 
 using namespace Engine;
@@ -80,6 +81,50 @@ TEST_F(ExtrasTest, WallpaperIsWrittenAtTheSizeOfTheDesktop)
     std::ifstream(game.Desktop().wallpaper).seekg(kBmpSizeOffset).read(reinterpret_cast<char*>(size), sizeof size);
     const Graphics::VideoMode& desktop = game.App().GetGraphics().GetDesktopMode();
     EXPECT_THAT(size, testing::ElementsAre(desktop.width, desktop.height));
+}
+
+TEST_F(ExtrasTest, ThePlayerIsToldWhereTheInstalledPictureWent)
+{
+    // The file that the message names in the place of the text's "%s", or "(no match)".
+    const auto namedFile = [this](std::string_view id) {
+        const std::string text = LocaleText(id);
+        const std::string shown = TextOf(ExtrasControl::LockMessage);
+        const size_t slot = text.find("%s");
+        const size_t tail = text.size() - slot - 2;
+        if (slot == std::string::npos || shown.size() < text.size() - 2 || shown.compare(0, slot, text, 0, slot) != 0 ||
+            shown.compare(shown.size() - tail, tail, text, slot + 2) != 0)
+            return std::string("(no match)");
+        return shown.substr(slot, shown.size() - tail - slot);
+    };
+    StartAs(u"Ada");
+    Press(MainControl::Extras);
+    for (const bool desktopTakesIt : {true, false})
+    {
+        SCOPED_TRACE(desktopTakesIt);
+        game.Desktop().takesWallpaper = desktopTakesIt;
+        Press(ExtrasControl::Wallpapers);
+        Press(GalleryControl::Install);
+        Wait(0.7);
+        Look(desktopTakesIt ? "wallpaper-shown" : "wallpaper-kept");
+        const std::string file = namedFile(desktopTakesIt ? "EXTRAS_WALLPAPER_SHOWN" : "EXTRAS_WALLPAPER_KEPT");
+        EXPECT_THAT(file, testing::EndsWith("/DuskWeave0.bmp"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+        Press(ExtrasControl::CloseLock);
+        EXPECT_FALSE(Shows(ExtrasControl::LockMessage));
+        EXPECT_TRUE(IsEnabled(ExtrasControl::Wallpapers));
+    }
+
+    Press(ExtrasControl::Screensavers);
+    Press(GalleryControl::Install);
+    Wait(0.7);
+    EXPECT_EQ(TextOf(ExtrasControl::LockMessage), LocaleText("EXTRAS_SCREENSAVER_CHOSEN"));
+    // Leaving a gallery by its Back button says nothing.
+    Press(ExtrasControl::CloseLock);
+    Press(ExtrasControl::Art);
+    Press(GalleryControl::Back);
+    Wait(0.7);
+    EXPECT_FALSE(Shows(ExtrasControl::LockMessage));
+    EXPECT_TRUE(IsEnabled(ExtrasControl::Wallpapers));
 }
 
 TEST_F(ExtrasTest, ChosenScreensaverIsRemembered)

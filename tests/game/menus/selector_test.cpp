@@ -1,8 +1,11 @@
 #include "engine/controls/controls_manager.h"
+#include "engine/core/format.h"
 #include "engine/graphics/graphics.h"
 #include "game/app/intro/part_intro.h"
+#include "game/chapter/chapter_books.h"
 #include "game/chapter/part_game.h"
 #include "game/common/game_cursor.h"
+#include "game/interface/notebook_pages.h"
 #include "game/menus/completion_sequence.h"
 #include "game/menus/main_menu_resources.h"
 #include "game/menus/menu_scenes.h"
@@ -19,6 +22,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 using namespace Engine;
 using namespace Testing;
@@ -80,6 +84,17 @@ protected:
     {
         const PlaceSDK::CPlaceObject& object = FindPlaceGroupChild(Object(group), child).GetObject();
         return !object.GetInheritedFlag() && object.GetColor().a > 0.99f;
+    }
+    /// The positions whose pieces the tapestry shows.
+    std::set<int32_t> Woven() const
+    {
+        std::set<int32_t> woven;
+        for (int32_t position = 0; position < 6; ++position)
+        {
+            if (Sees(FormatString("chapter%d_pieces", position + 1).AsView(), "piece"))
+                woven.insert(position);
+        }
+        return woven;
     }
 };
 
@@ -349,10 +364,92 @@ TEST_F(SelectorTest, TheLastChapterFinishedFirstLooksFinishedAndIsNotOfferedAgai
 
     EXPECT_TRUE(Profile().IsChapterComplete(5));
     EXPECT_EQ(Profile().storyChapterIndex, 0);
+    EXPECT_EQ(Woven(), std::set<int32_t>{5});
     EXPECT_TRUE(Sees("chapter_6", "chapter_6_complete"));
     EXPECT_FALSE(Sees("chapter_6", "pic_6_main_scene"));
     EXPECT_FALSE(Sees("chapter_6", "pic_6_lock_off_scene"));
     EXPECT_EQ(Doors().GetCurrentDoor()->GetLayer().GetName(), "chapter3");
+}
+
+TEST_F(SelectorTest, ChaptersStartedFromTheSettingsBringHomeOnlyTheirOwnThreads)
+{
+    // Chapters four to six, each started through the settings and finished at once.
+    for (const int32_t chapter : {4, 5, 6})
+    {
+        SCOPED_TRACE(chapter);
+        game.Start(FormatString("move_to_game='1' move_to_game_chapter='%d'", chapter).AsView());
+        ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+        Wait(2.0);
+        const NoteBookEntry* threads = game.Screen<CPartGame>().GetBooks().GetNoteBookPages().GetPage(1)->GetEntry(0);
+        ASSERT_NE(threads, nullptr);
+        // The sheet is filled again after the save has been looked at, so that a spool can be listed twice.
+        std::set<const CPlaceObjectNode*> spools;
+        for (const CPlaceObjectNode* object : threads->objects)
+        {
+            if (object->GetName() == "spool")
+                spools.insert(object);
+        }
+        EXPECT_EQ(std::ssize(spools), chapter - 4);
+
+        game.UnlockDebugKeys();
+        game.PressKey(VirtualKey::F8);
+        ASSERT_TRUE(game.RunUntilScreen<CPartMainMenu>(60, kTick));
+        Wait(8.0);
+        std::set<int32_t> woven;
+        for (int32_t position = 3; position < chapter; ++position)
+            woven.insert(position);
+        EXPECT_EQ(Woven(), woven);
+    }
+    Look("fourth-to-sixth-from-the-settings");
+    EXPECT_EQ(Profile().storyChapterIndex, 0);
+}
+
+TEST_F(SelectorTest, TheTapestryHoldsTheThreadsOfTheFinishedChaptersWhereverTheStoryStands)
+{
+    // The settings can start any chapter, and the story then goes on from where they put it; after the last chapter
+    // it goes back to the first that is not finished.
+    struct Row
+    {
+        const char* profile;
+        std::set<int32_t> finished;
+        int32_t story;
+        int32_t justFinished;
+        std::set<int32_t> before;
+        std::set<int32_t> after;
+    };
+    const Row rows[] = {
+        {"three chapters played", {0, 1, 2}, 3, -1, {0, 1, 2}, {0, 1, 2}},
+        {"the third just played", {0, 1, 2}, 3, 2, {0, 1}, {0, 1, 2}},
+        {"the fourth chapter started from the settings", {}, 3, -1, {}, {}},
+        {"the sixth chapter started from the settings", {}, 5, -1, {}, {}},
+        {"the fourth just played, started there", {3}, 4, 3, {}, {3}},
+        {"the sixth just played, the fourth and fifth before it", {3, 4, 5}, 0, 5, {3, 4}, {3, 4, 5}},
+        {"the sixth just played, started there", {5}, 0, 5, {}, {5}},
+        {"the first played after those three", {0, 3, 4, 5}, 1, 0, {3, 4, 5}, {0, 3, 4, 5}},
+    };
+    StartAs(u"Ada");
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.profile);
+        std::ranges::fill(Profile().completionFlags, 0);
+        for (const int32_t position : row.finished)
+            Profile().MarkChapterComplete(position);
+        Profile().storyChapterIndex = row.story;
+        Profile().lastFinishedPosition = row.justFinished;
+        Profile().gameModeChosen = true;
+        Profile().pictureBroken = true;
+        Return(row.justFinished >= 0);
+        EXPECT_EQ(Woven(), row.before);
+        EXPECT_EQ(Menu().GetCompletion().IsRunning(), row.justFinished >= 0);
+        EXPECT_TRUE(game.RunUntil([&] { return !Menu().GetCompletion().IsRunning(); }, 15.0, kTick));
+        EXPECT_EQ(Woven(), row.after);
+        if (row.justFinished >= 0)
+        {
+            const int32_t chapter = game.App().GetChapterAt(row.justFinished) + 1;
+            EXPECT_TRUE(Sees(FormatString("chapter_%d", chapter).AsView(),
+                             FormatString("chapter_%d_complete", chapter).AsView()));
+        }
+    }
 }
 
 TEST_F(SelectorTest, CheatingThroughEveryChapterEndsTheStoryAndStartsItAfresh)
@@ -416,6 +513,7 @@ TEST_F(SelectorTest, FreePlayOpensAnyChapterAndLeavesTheStoryAlone)
     EXPECT_EQ(Profile().freePlayChapterIndex, 3);
     EXPECT_EQ(Profile().storyChapterIndex, 0);
 
+    Profile().MarkChapterComplete(0);
     Profile().storyChapterIndex = 1;
     Return(true);
     EXPECT_TRUE(Menu().GetSelector().IsFreePlay());

@@ -27,9 +27,14 @@ public:
 
     bool SetWallpaper(std::string_view path) override
     {
+        if (!takesWallpaper)
+            return false;
         wallpaper = path;
         return true;
     }
+
+    /// Clear, it is a desktop that no tool can give a picture.
+    bool takesWallpaper = true;
 
     std::vector<std::string> errors;
     /// By their titles.
