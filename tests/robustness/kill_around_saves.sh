@@ -308,16 +308,19 @@ for home in "$work"/home*; do
     (cd "$work/game" && XDG_DATA_HOME=$home exec ./DuskWeave >"$work/output" 2>&1) &
     game=$!
     disown
-    for _ in $(seq 100); do
+    # A loaded machine may take long to start; the round's own limit bounds the wait.
+    for ((tenths = 0; tenths < round_seconds * 10; tenths += 2)); do
         grep -qs "Check samples end" "$folder/DuskWeave.log" && break
         sleep 0.2
     done
     kill -KILL "$game" 2>/dev/null || true
-    if ! grep -qs "Check samples end" "$folder/DuskWeave.log" ||
-        grep -E "could not be read|starts afresh|Exception" "$folder/DuskWeave.log"; then
+    if ! grep -qs "Check samples end" "$folder/DuskWeave.log"; then
+        fail "the last start in ${home##*/} had not loaded its chapter within $round_seconds s"
+    elif grep -E "could not be read|starts afresh|Exception" "$folder/DuskWeave.log"; then
         fail "the last start in ${home##*/} did not resume the last save"
+    else
+        echo "last start in ${home##*/}: resumed"
     fi
-    echo "last start in ${home##*/}: resumed"
 done
 
 echo "$failures failures"
