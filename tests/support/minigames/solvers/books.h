@@ -1,11 +1,11 @@
 #pragma once
 
+#include "tests/support/minigames/mini_game_player.h"
+
 namespace Testing
 {
 
-class MiniGamePlayer;
-
-/// Packs the bundled game's books, from the way they stand at the start.
-void SolveBooks(MiniGamePlayer& player);
+/// Packs the bundled game's books, from the way they stand at the start. A book to be laid down is turned while held.
+void SolveBooks(MiniGamePlayer& player, MiniGamePlayer::Carrying way = MiniGamePlayer::Carrying::ByClicks);
 
 } // namespace Testing
