@@ -157,6 +157,7 @@ public:
     CEmptyClicks& GetEmptyClicks() const;
     CChapterTips& GetTips() const;
 
+    /// One of the chapter's boxes is up and not on its way out.
     bool IsDialogOpen(bool ignoreNothingToDo = false) const;
     /// A scene, a dialog or a fade holds play up.
     bool IsBusy() const;

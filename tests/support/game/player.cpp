@@ -201,6 +201,22 @@ void Player::ClickAt(CPoint point)
     m_game.Tick(frame);
 }
 
+void Player::TapAndMoveOn(CPoint point, CPoint next)
+{
+    const Engine::Graphics::CGraphics& graphics = m_game.App().GetGraphics();
+    for (const CPoint at : {point, next})
+    {
+        const CPoint client = graphics.GameToScreen(at);
+        m_game.Events().MoveMouse(client.x, client.y);
+        if (at == point)
+        {
+            m_game.Events().PressButton();
+            m_game.Events().ReleaseButton();
+        }
+    }
+    m_game.Tick(frame);
+}
+
 CPoint Player::OnScreen(CPoint locationPoint) const
 {
     return CPoint::FromVector2(Chapter().GetView().GetLocation().ToScreen(locationPoint.ToVector2()));

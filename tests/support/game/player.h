@@ -48,6 +48,9 @@ public:
     // The bare pointer, in screen coordinates. These do not wait.
     void PointAt(Engine::CPoint point);
     void ClickAt(Engine::CPoint point);
+    /// As xdotool clicks in a busy game: the pointer comes, the button goes down and up, and the pointer leaves for
+    /// `next`, all before the game's next frame.
+    void TapAndMoveOn(Engine::CPoint point, Engine::CPoint next);
     Engine::CPoint OnScreen(Engine::CPoint locationPoint) const;
     /// Where a click reaches the object, on top of all others if that can be had.
     Engine::CPoint Aim(std::string_view name) const;
