@@ -12,7 +12,6 @@
 #include "tests/support/minigames/solvers/spiders.h"
 
 using namespace Testing;
-using Carrying = MiniGamePlayer::Carrying;
 
 namespace
 {
@@ -43,13 +42,11 @@ const DraggedGame kDraggedGames[] = {
      SolvePicturePuzzle},
     {"mirror shards",
      {.className = "CMiniGameMirror", .placeFile = "place/chapter3/puzzle-mirror.place"},
-     [](MiniGamePlayer& player) { SolveMirror(player, Carrying::ByDrag); }},
-    {"book case",
-     {.className = "CMiniGameBooks", .placeFile = "place/chapter6/puzzle-books.place"},
-     [](MiniGamePlayer& player) { SolveBooks(player, Carrying::ByDrag); }},
+     SolveMirrorByDrags},
+    {"book case", {.className = "CMiniGameBooks", .placeFile = "place/chapter6/puzzle-books.place"}, SolveBooksByDrags},
     {"spider webs",
      {.className = "CMiniGameSpiders", .placeFile = "place/chapter2/puzzle-spiders.place"},
-     [](MiniGamePlayer& player) { SolveSpiders(player, Carrying::ByDrag); }},
+     SolveSpidersByDrags},
 };
 
 class DragsAtOnceTest : public MiniGameTest

@@ -8,7 +8,10 @@ using namespace Engine;
 namespace Testing
 {
 
-void SolveBooks(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
+namespace
+{
+
+void Solve(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
 {
     // The cells of each book in the full case, which is filled from the bottom.
     const CRect packing[] = {{0, 5, 5, 6}, {5, 2, 6, 6}, {0, 3, 4, 5}, {4, 2, 5, 5},
@@ -41,6 +44,18 @@ void SolveBooks(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
             player.Click(from, MiniGamePlayer::Button::Right);
         player.Click(to);
     }
+}
+
+} // namespace
+
+void SolveBooks(MiniGamePlayer& player)
+{
+    Solve(player, MiniGamePlayer::Carrying::ByClicks);
+}
+
+void SolveBooksByDrags(MiniGamePlayer& player)
+{
+    Solve(player, MiniGamePlayer::Carrying::ByDrag);
 }
 
 } // namespace Testing

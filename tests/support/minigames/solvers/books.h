@@ -6,6 +6,7 @@ namespace Testing
 {
 
 /// Packs the bundled game's books, from the way they stand at the start. A book to be laid down is turned while held.
-void SolveBooks(MiniGamePlayer& player, MiniGamePlayer::Carrying way = MiniGamePlayer::Carrying::ByClicks);
+void SolveBooks(MiniGamePlayer& player);
+void SolveBooksByDrags(MiniGamePlayer& player);
 
 } // namespace Testing

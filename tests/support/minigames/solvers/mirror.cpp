@@ -21,7 +21,10 @@ bool CarryShard(MiniGamePlayer& player, int index, CPoint to, MiniGamePlayer::Ca
     return true;
 }
 
-void SolveMirror(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
+namespace
+{
+
+void Solve(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
 {
     const auto& game = player.Game<CMiniGameMirror>();
     // From the top down; picking a shard up reorders only those above it.
@@ -29,6 +32,18 @@ void SolveMirror(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
         if (!game.GetPieces()[index].IsPlaced())
             CarryShard(player, index, game.GetPieces()[index].GetHome(), way);
     player.WaitUntil([&] { return game.IsCompleted(); }, 1);
+}
+
+} // namespace
+
+void SolveMirror(MiniGamePlayer& player)
+{
+    Solve(player, MiniGamePlayer::Carrying::ByClicks);
+}
+
+void SolveMirrorByDrags(MiniGamePlayer& player)
+{
+    Solve(player, MiniGamePlayer::Carrying::ByDrag);
 }
 
 } // namespace Testing

@@ -6,7 +6,10 @@
 namespace Testing
 {
 
-void SolveSpiders(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
+namespace
+{
+
+void Solve(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
 {
     constexpr int kStages = 3;
     const CMiniGameSpiders& game = player.Game<CMiniGameSpiders>();
@@ -19,6 +22,18 @@ void SolveSpiders(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
             player.Carry(spiders[index].center, {350 + index % 3 * 90, 198 + index / 3 * 80}, way);
         }
     }
+}
+
+} // namespace
+
+void SolveSpiders(MiniGamePlayer& player)
+{
+    Solve(player, MiniGamePlayer::Carrying::ByClicks);
+}
+
+void SolveSpidersByDrags(MiniGamePlayer& player)
+{
+    Solve(player, MiniGamePlayer::Carrying::ByDrag);
 }
 
 } // namespace Testing

@@ -5,7 +5,8 @@
 namespace Testing
 {
 
-/// Stands the spiders of each bundled web in rows of three.
-void SolveSpiders(MiniGamePlayer& player, MiniGamePlayer::Carrying way = MiniGamePlayer::Carrying::ByClicks);
+/// Stands the spiders of each bundled web in rows of three, carrying each with two clicks or with a drag.
+void SolveSpiders(MiniGamePlayer& player);
+void SolveSpidersByDrags(MiniGamePlayer& player);
 
 } // namespace Testing
