@@ -237,12 +237,19 @@ Tutorial* CPartGame::GetTutorial() const
 
 bool CPartGame::IsDialogOpen(bool ignoreNothingToDo) const
 {
-    // A box that the player has closed holds nothing up while it fades away, so the click after it reaches the room.
+    const CChapterNotices& notices = GetNotices();
+    return notices.GetHiddenResultDialog() || GetBooks().GetNotebookDialog() || GetBooks().GetGuideDialog() ||
+           GetCharacterDialog().GetDialog() || GetPauseMenu().IsVisible() ||
+           (!ignoreNothingToDo && notices.GetNothingToDoDialog()) || notices.GetMessageBalloon();
+}
+
+bool CPartGame::IsDialogInTheWay() const
+{
     const auto staying = [](const CPuzzleDlg* dialog) { return dialog && !dialog->IsHiding(); };
     const CChapterNotices& notices = GetNotices();
     return staying(notices.GetHiddenResultDialog()) || staying(GetBooks().GetNotebookDialog()) ||
            staying(GetBooks().GetGuideDialog()) || staying(GetCharacterDialog().GetDialog()) ||
-           GetPauseMenu().IsVisible() || (!ignoreNothingToDo && staying(notices.GetNothingToDoDialog())) ||
+           GetPauseMenu().IsVisible() || staying(notices.GetNothingToDoDialog()) ||
            staying(notices.GetMessageBalloon());
 }
 
