@@ -1,18 +1,36 @@
 #include "engine/input/mouse_device.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine
 {
+namespace
+{
+/// A flood of changes that nothing reads, as while the game stands still, is cut short from its oldest end.
+constexpr size_t kMostQueued = 64;
+} // namespace
+
 CWinMouse::CWinMouse(CursorReader readCursor) : m_readCursor(std::move(readCursor)) {}
+
+CPoint CWinMouse::GetPointer() const
+{
+    return m_readCursor ? m_readCursor() : m_position;
+}
 
 bool CWinMouse::GetState(CPoint position, MouseReading& reading)
 {
-    const CPoint movement = (m_readCursor ? m_readCursor() : m_position) - position;
-    reading = {.dx = movement.x, .dy = movement.y, .wheel = std::exchange(m_wheel, 0), .buttons = m_buttons};
-    for (size_t index = 0; index < m_buttons.size(); ++index)
-        reading.buttons[index] = reading.buttons[index] || m_pressedSinceReading[index];
-    m_pressedSinceReading = {};
+    if (m_queued.empty())
+    {
+        m_read = {GetPointer(), m_buttons};
+    }
+    else
+    {
+        m_read = m_queued.front();
+        m_queued.pop_front();
+    }
+    const CPoint movement = m_read.position - position;
+    reading = {.dx = movement.x, .dy = movement.y, .wheel = std::exchange(m_wheel, 0), .buttons = m_read.buttons};
     return true;
 }
 
@@ -39,10 +57,23 @@ void CWinMouse::Move(int x, int y)
 void CWinMouse::SetButton(MouseButton button, bool down)
 {
     const auto index = static_cast<size_t>(button);
-    if (index >= m_buttons.size())
+    if (index >= m_buttons.size() || m_buttons[index] == down)
         return;
+
+    // What a held button drags is read at the pointer's new place before the change, so that a release lets go of it
+    // where it went. A press simply happens where the pointer is.
+    const CPoint pointer = GetPointer();
+    const Snapshot& last = m_queued.empty() ? m_read : m_queued.back();
+    if (last.position != pointer && std::ranges::find(m_buttons, true) != m_buttons.end())
+        Queue({pointer, m_buttons});
     m_buttons[index] = down;
-    if (down)
-        m_pressedSinceReading[index] = true;
+    Queue({pointer, m_buttons});
+}
+
+void CWinMouse::Queue(const Snapshot& snapshot)
+{
+    if (m_queued.size() == kMostQueued)
+        m_queued.pop_front();
+    m_queued.push_back(snapshot);
 }
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/input/key.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 
 namespace Engine
@@ -32,8 +33,10 @@ public:
     virtual void Move(int /*x*/, int /*y*/) {}
 };
 
-/// The mouse as the window's events tell it. A button that went down and up again between two readings reads as down
-/// at the first of them, so that a quick tap is not lost.
+/// The mouse as the window's events tell it. A reading hands over the button changes one at a time, in their order,
+/// each with the position at which it happened, so that a quick tap is neither lost nor moved by the pointer's next
+/// movement, and a drag within one long frame still reads as a press, a movement with the button held, and a release.
+/// Once all are handed over, a reading gives the latest state.
 class CWinMouse final : public CMouseDevice
 {
 public:
@@ -50,12 +53,22 @@ public:
     void Move(int x, int y) override;
 
 private:
+    struct Snapshot
+    {
+        CPoint position;
+        MouseButtons buttons{};
+    };
+
+    CPoint GetPointer() const;
     void SetButton(MouseButton button, bool down);
+    void Queue(const Snapshot& snapshot);
 
     CursorReader m_readCursor;
     CPoint m_position;
     int m_wheel = 0;
     MouseButtons m_buttons{};
-    MouseButtons m_pressedSinceReading{};
+    /// What the last reading handed over.
+    Snapshot m_read;
+    std::deque<Snapshot> m_queued;
 };
 } // namespace Engine

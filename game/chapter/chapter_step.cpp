@@ -87,7 +87,7 @@ void CChapterStep::Run(double time, double step)
         ReadDebugKeys();
     PlayAutomatically();
     FindInterfaceUnderCursor();
-    if (m_game.IsDialogOpen())
+    if (m_game.IsDialogInTheWay())
         state.leftPress = state.rightPress = state.debugClickOne = state.debugClickAll = false;
     UpdateButtons();
 

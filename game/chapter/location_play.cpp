@@ -68,7 +68,7 @@ private:
             m_state.leftPress = false;
             m_state.overHud = true;
         }
-        return !m_game.GetLocationChange().IsLocationTransitionRunning() && !m_game.IsDialogOpen() &&
+        return !m_game.GetLocationChange().IsLocationTransitionRunning() && !m_game.IsDialogInTheWay() &&
                !m_state.overHud && !m_state.overPanel && !m_state.locationSceneRuns;
     }
 

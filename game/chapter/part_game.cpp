@@ -15,6 +15,7 @@
 #include "game/chapter/location.h"
 #include "game/chapter/part_game_components.h"
 #include "game/common/game_services.h"
+#include "game/common/puzzle_dlg.h"
 #include "game/objects/quest_object.h"
 #include "particles/glim_file_local_manager.h"
 #include "sdk/place/place_resource_holder.h"
@@ -240,6 +241,16 @@ bool CPartGame::IsDialogOpen(bool ignoreNothingToDo) const
     return notices.GetHiddenResultDialog() || GetBooks().GetNotebookDialog() || GetBooks().GetGuideDialog() ||
            GetCharacterDialog().GetDialog() || GetPauseMenu().IsVisible() ||
            (!ignoreNothingToDo && notices.GetNothingToDoDialog()) || notices.GetMessageBalloon();
+}
+
+bool CPartGame::IsDialogInTheWay() const
+{
+    const auto staying = [](const CPuzzleDlg* dialog) { return dialog && !dialog->IsHiding(); };
+    const CChapterNotices& notices = GetNotices();
+    return staying(notices.GetHiddenResultDialog()) || staying(GetBooks().GetNotebookDialog()) ||
+           staying(GetBooks().GetGuideDialog()) || staying(GetCharacterDialog().GetDialog()) ||
+           GetPauseMenu().IsVisible() || staying(notices.GetNothingToDoDialog()) ||
+           staying(notices.GetMessageBalloon());
 }
 
 bool CPartGame::IsBusy() const

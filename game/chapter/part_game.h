@@ -158,6 +158,9 @@ public:
     CChapterTips& GetTips() const;
 
     bool IsDialogOpen(bool ignoreNothingToDo = false) const;
+    /// A box is up and not on its way out. One that the player has closed keeps no click from the room while it fades
+    /// away, though the chapter waits for it to be gone before it goes on.
+    bool IsDialogInTheWay() const;
     /// A scene, a dialog or a fade holds play up.
     bool IsBusy() const;
     bool IsCurrentLocationBusy(bool onlyCountedScenes) const;

@@ -9,6 +9,8 @@
 #include "sdk/place/place_file.h"
 #include "sdk/place/place_sprite_node.h"
 
+#include <utility>
+
 using namespace Engine;
 using namespace Engine::Graphics;
 
@@ -19,6 +21,10 @@ constexpr std::string_view kDirtName = "Texture";
 constexpr uint8_t kOpaque = 255;
 /// Per second.
 constexpr float kFadeSpeed = 1.5f;
+/// The stamps on the way between two points of a stroke lie this share of the brush's side apart.
+constexpr float kStampSpacing = 0.25f;
+/// A stroke across a long way, as after a stall, is bounded in its work.
+constexpr int kMostStampsOnTheWay = 256;
 constexpr float kHighlightSpeed = 2;
 /// Between the percentage and the edge of the dirt, as shares of its size.
 constexpr CVector2 kTextInset{0.03f, 0.02f};
@@ -110,8 +116,18 @@ void CErasableLayer::EraseAt(float x, float y, double time)
     const CVector2 texel(inside.x * (size.x / m_backgroundRect.Width()),
                          inside.y * (size.y / m_backgroundRect.Height()));
     // Sixteen bits reach past any mask, and keep a stray point from overflowing.
-    const bool touched =
-        Stamp({FloatToInt<int16_t>(std::floor(texel.x + 0.5f)), FloatToInt<int16_t>(std::floor(texel.y + 0.5f))});
+    const CPoint at(FloatToInt<int16_t>(std::floor(texel.x + 0.5f)), FloatToInt<int16_t>(std::floor(texel.y + 0.5f)));
+    bool touched = false;
+    if (const std::optional<CPoint> from = std::exchange(m_strokeTexel, at))
+    {
+        const CVector2 way = (at - *from).ToVector2();
+        const float spacing =
+            std::max(1.0f, static_cast<float>(std::min(m_brushImage.width, m_brushImage.height)) * kStampSpacing);
+        const int stamps = std::min(FloatToInt(std::ceil(way.Length() / spacing)), kMostStampsOnTheWay);
+        for (int stamp = 1; stamp < stamps; ++stamp)
+            touched = Stamp(*from + CPoint::FromVector2(way * (static_cast<float>(stamp) / stamps))) || touched;
+    }
+    touched = Stamp(at) || touched;
 
     UpdateDust({x, y}, touched, time);
     UpdateProgress();

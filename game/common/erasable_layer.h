@@ -50,8 +50,11 @@ public:
     void BuildMask();
     bool HasMask() const { return static_cast<bool>(m_maskTexture); }
 
-    /// One stamp of the brush at a point of the screen. The time is that of the particle file's clock.
+    /// The brush at a point of the screen, and along the way to it from the last point of the same stroke, so that a
+    /// stroke cleans the same path however few frames it spans. The time is that of the particle file's clock.
     void EraseAt(float x, float y, double time);
+    /// The button came up: the next point begins a stroke of its own.
+    void EndStroke() { m_strokeTexel.reset(); }
     void Update(double step);
     /// Draws under the layer's own transforms, whatever the current one is.
     void Draw(float alpha = 1);
@@ -133,6 +136,8 @@ private:
     Engine::CWeakPointer<Particles::CGlimEmitterInstance> m_dust;
     std::vector<EmitterRef> m_fadingDust;
     Engine::CVector2 m_lastPoint{0, 0};
+    /// Where the current stroke last stamped, in texels of the mask.
+    std::optional<Engine::CPoint> m_strokeTexel;
 
     CPlaceObjectNode* m_highlightObject = nullptr;
     float m_highlightAlpha = 0;

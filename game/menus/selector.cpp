@@ -191,11 +191,15 @@ bool Selector::ServeStory(const Input& input, CGamePlayerProfile& profile)
     const bool overDoor = IsOverCurrentDoor(input.pointer);
     const bool click = input.click || (m_doors.IsOpen() && (hasSave || pictures.WasRevealedEarlier(profile)));
     const CErasableLayer* door = m_doors.GetCurrentDoor();
+    const bool entering = door && ((click && overDoor) || autoPlay);
     if (input.back)
         GoBack();
-    else if (door && ((click && overDoor) || autoPlay) && m_doors.IsClosed())
+    else if (entering && m_doors.IsClosed())
         m_doors.Open();
-    else if (door && ((click && overDoor) || autoPlay) && door->IsFinished())
+    else if (entering && door->IsComplete())
+        m_entryAsked = true;
+    // The cursor offers the way in as soon as the door is clean, so a click then is not lost to the fade.
+    if (m_entryAsked && door && door->IsFinished())
         StartChapter();
     return overDoor && m_doors.IsClosed();
 }
@@ -235,6 +239,7 @@ void Selector::OfferBackButton() const
 
 void Selector::GoBack()
 {
+    m_entryAsked = false;
     const MenuDialogs& dialogs = m_menu.GetDialogs();
     dialogs.back->TakePendingCommand();
     if (m_doors.IsOpen())
@@ -248,8 +253,9 @@ void Selector::GoBack()
         m_menu.GetPictures().StopGlow();
 }
 
-void Selector::StartChapter() const
+void Selector::StartChapter()
 {
+    m_entryAsked = false;
     m_menu.GetFade().Depart(MenuFade::Departure::Chapter);
     m_menu.GetDialogs().back->FadeOut();
 }

@@ -57,7 +57,7 @@ private:
     void BreakPicture(CGamePlayerProfile& profile) const;
     void OfferBackButton() const;
     void GoBack();
-    void StartChapter() const;
+    void StartChapter();
 
     void LeaveMenu();
     void StartZoom(bool zoomingIn);
@@ -71,6 +71,8 @@ private:
     TweenRef m_zoom;
     bool m_zoomingIn = false;
     bool m_zoomedIn = false;
+    /// The door was clicked once it was clean, while its last dust still faded: the chapter starts when it has.
+    bool m_entryAsked = false;
     double m_boyTimer;
     float m_secretWorldTipAlpha = 0.0f;
 };

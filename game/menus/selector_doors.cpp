@@ -99,6 +99,7 @@ void SelectorDoors::Paint(CVector2 point, bool buttonDown)
     const bool wasPainting = std::exchange(m_painting, IsOpen() && buttonDown && !m_current->IsComplete());
     if (!m_painting)
     {
+        m_current->EndStroke();
         if (wasPainting)
             m_current->StopDust();
         return;

@@ -137,6 +137,8 @@ void CMiniGameBooks::Step(double time, double dt)
             PutHeldBookDown();
         else if (WasClicked())
             TakeBookAt(GetCursorPixel());
+        else if (WasReleased() && m_hand.IsDragEndedAt(GetCursorPixel()))
+            PutHeldBookDown();
     }
     if (m_hand.IsHolding())
         m_heldCenter = GetHeldCenter();
@@ -154,6 +156,7 @@ void CMiniGameBooks::TakeBookAt(CPoint cursor)
     const auto index = static_cast<int>(hit - m_books.begin());
     PlayFX("hall_get_book");
     m_hand.Grab(index, GetBookRect(index).TopLeft() + GetHalfSize(*hit), cursor);
+    m_hand.NotePress(cursor);
     Settle();
 }
 

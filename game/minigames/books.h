@@ -6,8 +6,9 @@
 
 class CPlaceSpriteNode;
 
-/// Every book has to go from the right shelf onto the left one. A click takes a book and another puts it down; where
-/// it does not fit, or with the other buttons, it is turned. Books fall as far as they can.
+/// Every book has to go from the right shelf onto the left one. A click takes a book and another puts it down, as does
+/// the end of a drag with the button held; where it does not fit, or with the other buttons, it is turned. Books fall
+/// as far as they can.
 class CMiniGameBooks final : public MiniGameBase
 {
 public:

@@ -187,8 +187,11 @@ void CMiniGameFifteen::UpdateCircles()
     for (CFifteenCirclePart& part : m_parts)
     {
         part.Update(m_timeline);
-        if (WasClicked() && !m_selected && part.HitTest(cursor) && !part.IsFixed())
-            m_selected = &part;
+        if (!WasClicked() || m_selected || !part.HitTest(cursor) || part.IsFixed())
+            continue;
+        // The drag turns the ring from where the press took it, even when the pointer has moved on by the next step.
+        m_selected = &part;
+        part.DragTo(cursor);
     }
 }
 

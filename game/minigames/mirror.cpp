@@ -97,11 +97,19 @@ bool CMiniGameMirror::DragStep(double step)
     if (std::ranges::all_of(m_pieces, &CMirrorPiece::IsPlaced))
         return false;
     if (!m_drag.IsHolding())
+    {
         Hover(GetCursorPixel());
+    }
     else if (WasClicked())
+    {
         PutDown();
+    }
     else
+    {
         Carry(GetCursorPixel());
+        if (WasReleased() && m_drag.IsDragEndedAt(GetCursorPixel()))
+            PutDown();
+    }
     StepPieces(step);
     return true;
 }
@@ -125,6 +133,7 @@ void CMiniGameMirror::Hover(CPoint cursor)
         return;
     BringToFront(*hovered);
     m_drag.Grab(static_cast<int>(m_pieces.size()) - 1, m_pieces.back().position, cursor);
+    m_drag.NotePress(cursor);
 }
 
 void CMiniGameMirror::BringToFront(int piece)

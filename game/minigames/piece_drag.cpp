@@ -2,7 +2,22 @@
 
 #include "engine/geometry/curves.h"
 
+#include <utility>
+
 using namespace Engine;
+
+namespace
+{
+/// How far, in pixels of the place, the pointer carries a piece before the release counts as the end of a drag: a
+/// hand that shakes as it clicks does not drop what it took.
+constexpr float kLeastDragDistance = 8;
+} // namespace
+
+bool PieceDrag::IsDragEndedAt(CPoint cursor)
+{
+    const std::optional<CPoint> pressedAt = std::exchange(m_pressedAt, std::nullopt);
+    return IsHolding() && pressedAt && !IsWithinSnapDistance(cursor, *pressedAt, kLeastDragDistance);
+}
 
 CPoint LimitPosition(CPoint position, CPoint lowest, CPoint highest)
 {

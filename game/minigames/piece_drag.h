@@ -14,7 +14,20 @@ public:
         m_index = index;
         m_offset = position - cursor;
     }
-    void Drop() { m_index.reset(); }
+    void Drop()
+    {
+        m_index.reset();
+        m_pressedAt.reset();
+    }
+
+    // For the games whose pieces are taken with one click and put down with another. A piece that the press took and
+    // that the pointer then carried away with the button held is let go where the button comes up, as a drag ends;
+    // otherwise it stays in the hand until the next click.
+
+    /// The piece now held was taken by a press there.
+    void NotePress(Engine::CPoint cursor) { m_pressedAt = cursor; }
+    /// The button came up there. True once for a drag; after the first release the piece waits for a click.
+    bool IsDragEndedAt(Engine::CPoint cursor);
 
     bool IsHolding() const { return m_index.has_value(); }
     bool IsHolding(int index) const { return m_index == index; }
@@ -25,6 +38,7 @@ public:
 private:
     std::optional<int> m_index;
     Engine::CPoint m_offset;
+    std::optional<Engine::CPoint> m_pressedAt;
 };
 
 /// Keeps a position within limits, both included. Where they cross, the lower one is tested first.

@@ -51,13 +51,15 @@ void CMiniGameSpiders::Step(double time, double dt)
     if (!m_opening && !m_closing && !std::exchange(m_appeared, true))
         SpawnAppearEffects();
     StepChange();
-    if (IsChangingStage() || !WasClicked() || !m_app.IsLastStep())
+    if (IsChangingStage() || !m_app.IsLastStep())
         return;
 
-    if (m_drag.IsHolding())
+    if (WasClicked() && m_drag.IsHolding())
         DropSpider();
-    else
+    else if (WasClicked())
         PickSpider();
+    else if (WasReleased() && m_drag.IsDragEndedAt(GetCursorPixel()))
+        DropSpider();
 }
 
 void CMiniGameSpiders::SpawnAppearEffects()
@@ -98,8 +100,10 @@ void CMiniGameSpiders::PickSpider()
     const CPoint cursor = GetCursorPixel();
     const std::vector<SpiderWeb::Spider>& spiders = GetWeb().GetSpiders();
     const auto spider = std::ranges::find_if(spiders, [&](const PieceBox& each) { return each.Contains(cursor); });
-    if (spider != spiders.end())
-        m_drag.Grab(static_cast<int>(spider - spiders.begin()), spider->center, cursor);
+    if (spider == spiders.end())
+        return;
+    m_drag.Grab(static_cast<int>(spider - spiders.begin()), spider->center, cursor);
+    m_drag.NotePress(cursor);
 }
 
 void CMiniGameSpiders::DropSpider()

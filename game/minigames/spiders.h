@@ -6,8 +6,8 @@
 
 class CPlaceSpriteNode;
 
-/// Webs to untangle, one after another. One click takes a spider and a second one puts it down; a web is done when no
-/// two of its threads cross.
+/// Webs to untangle, one after another. One click takes a spider and a second one puts it down, and a spider dragged
+/// with the button held is put down where the button comes up; a web is done when no two of its threads cross.
 class CMiniGameSpiders final : public MiniGameBase
 {
 public:

@@ -82,13 +82,13 @@ void CQuestErasingObject::Update(double time, double step, bool inCurrentLocatio
         return;
 
     const bool pressed = m_game.GetApplication().GetMouse().IsButtonDown(MouseButton::Left);
-    if (hovered && pressed)
-    {
-        if (m_tool && m_game.GetInventoryPanel().GetSelected() == m_tool)
-            Rub();
-        else if (!m_wasPressed)
-            Complain();
-    }
+    const bool rubbing = hovered && pressed && m_tool && m_game.GetInventoryPanel().GetSelected() == m_tool;
+    if (rubbing)
+        Rub();
+    else if (hovered && pressed && !m_wasPressed)
+        Complain();
+    if (!rubbing)
+        m_layer->EndStroke();
     m_wasPressed = pressed;
 
     m_layer->Update(step);

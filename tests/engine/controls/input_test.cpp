@@ -38,10 +38,14 @@ TEST_F(InputTest, ATickDeliversTheMoveThePressesTheReleasesAndThenTheKeysInOrder
     Keyboard().OnKeyDown(Key::A);
     Keyboard().OnChar(u'a');
     Keyboard().OnKeyUp(Key::A);
-    Mouse().OnButtonUp(MouseButton::Left);
-    Mouse().OnButtonDown(MouseButton::Right);
-    Mouse().OnButtonDown(MouseButton::Middle);
-    MoveTo(30, 30);
+    // The window's mouse hands its changes over one at a time; a polled one can bring them all at once.
+    CMouse::State state = Mouse().GetState();
+    state.previousButtons = state.buttons;
+    state.buttons = {false, true, true};
+    state.dx = state.dy = 10;
+    state.x = state.y = 30;
+    Mouse().SetState(state);
+    manager->ProcessInput();
     EXPECT_THAT(probe->types, ElementsAre(MouseMove, MButtonDown, RButtonDown, LButtonUp, KeyDown, Char, KeyUp));
 }
 
@@ -94,8 +98,9 @@ TEST_F(InputTest, MessagesForAControlThatWasDestroyedMeanwhileAreDropped)
         sender.Destroy();
         return true;
     });
+    Mouse().OnMove(10, 10);
     Mouse().OnButtonDown(MouseButton::Left);
-    MoveTo(10, 10);
+    Tick();
     EXPECT_THAT(probe->types, ElementsAre(Created, MouseEnter, SetFocus, MouseMove, Destroyed, MouseLeave, KillFocus));
 }
 

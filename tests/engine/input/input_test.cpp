@@ -110,9 +110,62 @@ TEST(Mouse, KeepsATapThatEndsBeforeThePoll)
 
     mouse.SyncPosition();
     EXPECT_TRUE(mouse.WasButtonReleased(MouseButton::Left));
-    EXPECT_TRUE(mouse.IsButtonDown(MouseButton::Middle));
     mouse.SyncPosition();
+    EXPECT_TRUE(mouse.WasButtonPressed(MouseButton::Middle));
     EXPECT_FALSE(mouse.IsButtonDown(MouseButton::Left));
+}
+
+// As a tool or a long frame delivers them: every event of a gesture before a single poll.
+TEST(Mouse, HandsOverEachChangeWhereItHappenedHoweverManyComeBetweenTwoPolls)
+{
+    CMouse mouse;
+    mouse.SetDevice(std::make_unique<CWinMouse>());
+    mouse.SetSize(1024, 768);
+    struct Reading
+    {
+        CPoint position;
+        bool down = false;
+        bool operator==(const Reading&) const = default;
+    };
+    const auto readAll = [&](int polls) {
+        std::vector<Reading> readings;
+        for (int poll = 0; poll < polls; ++poll)
+        {
+            mouse.SyncPosition();
+            readings.push_back({mouse.GetPosition(), mouse.IsButtonDown(MouseButton::Left)});
+        }
+        return readings;
+    };
+
+    // A tap on a button, and the pointer on its way to the next one.
+    mouse.OnMove(200, 575);
+    mouse.OnButtonDown(MouseButton::Left);
+    mouse.OnButtonUp(MouseButton::Left);
+    mouse.OnMove(565, 444);
+    EXPECT_THAT(readAll(3),
+                ElementsAre(Reading{{200, 575}, true}, Reading{{200, 575}, false}, Reading{{565, 444}, false}));
+
+    // A drag: down at one place, up at another, and a click elsewhere at once.
+    mouse.OnButtonDown(MouseButton::Left);
+    mouse.OnMove(600, 450);
+    mouse.OnMove(700, 500);
+    mouse.OnButtonUp(MouseButton::Left);
+    mouse.OnMove(10, 20);
+    mouse.OnButtonDown(MouseButton::Left);
+    mouse.OnButtonUp(MouseButton::Left);
+    EXPECT_THAT(readAll(6),
+                ElementsAre(Reading{{565, 444}, true}, Reading{{700, 500}, true}, Reading{{700, 500}, false},
+                            Reading{{10, 20}, true}, Reading{{10, 20}, false}, Reading{{10, 20}, false}));
+    EXPECT_EQ(mouse.GetMovement(), CPoint(0, 0));
+
+    // A button that is already down does not go down again.
+    mouse.OnButtonDown(MouseButton::Right);
+    mouse.OnButtonDown(MouseButton::Right);
+    mouse.SyncPosition();
+    EXPECT_TRUE(mouse.WasButtonPressed(MouseButton::Right));
+    mouse.SyncPosition();
+    EXPECT_TRUE(mouse.IsButtonDown(MouseButton::Right));
+    EXPECT_FALSE(mouse.WasButtonPressed(MouseButton::Right));
 }
 
 TEST(Mouse, FollowsTheSystemCursorBeyondTheScreen)

@@ -67,9 +67,13 @@ TEST_F(ErasableLayerTest, EnoughRubbingCompletesItAndTheRestFades)
 {
     // A stamp clears 4 per cent, and half of that at the edge.
     CErasableLayer& door = Make({.percent = 9});
-    door.EraseAt(110, 110, 0);
-    door.EraseAt(100, 150, 0);
+    for (const CPoint at : {CPoint(110, 110), CPoint(100, 150)})
+    {
+        door.EraseAt(static_cast<float>(at.x), static_cast<float>(at.y), 0);
+        door.EndStroke();
+    }
     door.EraseAt(1e9f, -1e9f, 0);
+    door.EndStroke();
     EXPECT_NEAR(door.GetProgress(), 6.0 / 9, 1e-4);
 
     door.EraseAt(150, 150, 0);
@@ -79,6 +83,24 @@ TEST_F(ErasableLayerTest, EnoughRubbingCompletesItAndTheRestFades)
     door.Update(0.1);
     EXPECT_TRUE(door.IsFinished());
     EXPECT_TRUE(SameColor(Render().At(190, 190), kGreen));
+}
+
+// However long the frames, and so however far apart the points that a stroke reaches the layer at.
+TEST_F(ErasableLayerTest, AStrokeCleansTheWholeWayBetweenItsPointsAndTheNextStartsAfresh)
+{
+    CErasableLayer& door = Make({});
+    door.EraseAt(110, 150, 0);
+    door.EraseAt(190, 150, 0);
+    door.EndStroke();
+    door.EraseAt(110, 120, 0);
+    door.EndStroke();
+    door.EraseAt(190, 120, 0);
+
+    const Picture picture = Render();
+    const std::pair<CPoint, uint32_t> probes[] = {{{130, 150}, kGreen}, {{150, 150}, kGreen}, {{170, 150}, kGreen},
+                                                  {{110, 120}, kGreen}, {{150, 120}, kRed},   {{190, 120}, kGreen}};
+    for (const auto& [at, color] : probes)
+        EXPECT_TRUE(SameColor(picture.At(at.x, at.y), color)) << at.x << ' ' << at.y;
 }
 
 TEST_F(ErasableLayerTest, ASoftBrushDoesNotWearDownWhatItHasThinned)
@@ -116,7 +138,10 @@ TEST_F(ErasableLayerTest, DirtWiderThanTheScreenTargetStillErases)
     CErasableLayer& door = Make({.pictureWidth = 1100, .dirtWidth = 1100});
     EXPECT_TRUE(SameColor(Render().At(150, 150), kRed));
     for (const float x : {101.0f, 150.0f, 1050.0f})
+    {
         door.EraseAt(x, 150, 0);
+        door.EndStroke();
+    }
     EXPECT_GT(door.GetProgress(), 0);
     EXPECT_FALSE(door.IsComplete());
     Render();

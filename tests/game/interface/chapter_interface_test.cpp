@@ -8,6 +8,7 @@
 #include "game/common/game_config_file.h"
 #include "game/common/game_player_profile.h"
 #include "game/common/menu/options_dialog.h"
+#include "game/common/quest_hint_dlg.h"
 #include "game/interface/chapter_map.h"
 #include "game/interface/notebook_pages.h"
 #include "game/interface/quest_game_pause_dlg.h"
@@ -373,6 +374,25 @@ TEST_P(InterfaceTest, TheDebugFastModeHurriesTheClosingOfPanelsNotTheirOpeningAn
     EXPECT_TRUE(player.WaitUntil([&] { return !Chapter().GetMapScreen().IsOpen(); }, 0.6));
     player.Settle();
     EXPECT_NE(player.Location(), "hall");
+}
+
+// A player who taps and moves on at once, on a machine whose frames are long.
+TEST_P(InterfaceTest, ATapTakesWhatLayUnderItThoughThePointerHasMovedOnByTheNextFrame)
+{
+    StartPlaying();
+    CChapterNotices& notices = Chapter().GetNotices();
+    notices.ShowMessageBalloon(Chapter().GetText("HINT_COINS"));
+    player.Settle();
+    const CPoint ok = CPoint::FromVector2(
+        notices.GetMessageBalloon()->GetChildByID(CQuestHintDlg::kPictureID).GetScreenRect().ToRectF().Center());
+    const CPoint key = player.Aim("key");
+    player.TapAndMoveOn(ok, key);
+    player.Wait(0.2);
+    ASSERT_TRUE(notices.GetMessageBalloon() && notices.GetMessageBalloon()->IsHiding());
+    player.TapAndMoveOn(key, {10, 10});
+    player.Settle();
+    EXPECT_EQ(notices.GetMessageBalloon(), nullptr);
+    EXPECT_TRUE(player.Carries("key"));
 }
 
 TEST_P(InterfaceTest, TheResultDialogDelaysTheEndWhichAdvancesTheProfileOnce)

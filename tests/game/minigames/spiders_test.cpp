@@ -54,6 +54,19 @@ TEST_F(SpidersTest, ASpiderStaysOnTheBoardAndClearOfTheOthers)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+TEST_F(SpidersTest, ASpiderDraggedIsPutDownWhereTheButtonComesUpAndAClickStillOnlyTakesIt)
+{
+    Open(setup);
+    player.Drag(SpiderAt(0), {100, 450});
+    player.Click({300, 300});
+    EXPECT_EQ(SpiderAt(0), CPoint(100, 450));
+
+    // A press and a release at one place take the spider; the next click puts it down.
+    player.Click(SpiderAt(0));
+    player.Click({160, 450});
+    EXPECT_EQ(SpiderAt(0), CPoint(160, 450));
+}
+
 TEST_F(SpidersTest, AFaultInALaterStageIsRefusedAtTheStart)
 {
     const auto shortenGroup = [&](size_t group, size_t childrenLeft) {

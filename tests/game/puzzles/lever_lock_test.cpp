@@ -87,6 +87,17 @@ TEST_F(LeverLockTest, APairLocksAtItsNumberAndBothOpenTheLockEvenOverARestart)
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+// As xdotool drags in a busy game: each drag's changes come between two frames, and the frames are long.
+TEST_F(LeverLockTest, OpensWithEachDragWithinOneLongFrame)
+{
+    Start();
+    player.Click("start");
+    player.atOnce = true;
+    player.frame = 1.0 / 3;
+    SolveLevers(player);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
 TEST_F(LeverLockTest, TheNeedleFollowsAHeldLeverWhichGlidesToTheNearestStop)
 {
     Start();

@@ -124,6 +124,15 @@ TEST_F(ObservatoryLockTest, TheHintButtonOpensTheNotebookAtTheVerse)
     EXPECT_FALSE(player.Sees("doorway"));
 }
 
+// As xdotool drags in a busy game: each drag's changes come between two frames, and the frames are long.
+TEST_F(ObservatoryLockTest, TheDialOpensWithEachDragWithinOneLongFrame)
+{
+    player.atOnce = true;
+    player.frame = 1.0 / 3;
+    SolveCircleLock(player);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("doorway"); }));
+}
+
 TEST_F(ObservatoryLockTest, TheSlateWaitsForTheSkipToChargeThenOpens)
 {
     SolveCircleLock(player);

@@ -57,6 +57,18 @@ TEST_F(SliderLockTest, OpensWhenEachSliderHasReachedItsStopEvenOverARestart)
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+// As xdotool drags in a busy game: each drag's changes come between two frames, and the frames are long.
+TEST_F(SliderLockTest, OpensWithEachDragWithinOneLongFrame)
+{
+    Start();
+    player.Click("cover");
+    player.atOnce = true;
+    player.frame = 1.0 / 3;
+    MoveSlider(player, "left", 2);
+    MoveSlider(player, "right", 3);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
 TEST_F(SliderLockTest, ADragMovesTheHandleByAsMuchAsTheCursorMoves)
 {
     Start();

@@ -19,6 +19,8 @@
 #include "game/objects/quest_object.h"
 #include "sdk/place/place_object_node.h"
 
+#include <utility>
+
 using Engine::CException;
 using Engine::CPoint;
 using Engine::CVector2;
@@ -189,7 +191,28 @@ void Player::PointAt(CPoint point)
 {
     const CPoint client = m_game.App().GetGraphics().GameToScreen(point);
     m_game.Events().MoveMouse(client.x, client.y);
-    m_game.Tick(frame);
+    if (atOnce)
+        ++m_changesAtOnce;
+    else
+        m_game.Tick(frame);
+}
+
+void Player::PressButton()
+{
+    if (!atOnce)
+        return m_game.PressButton();
+    m_game.Events().PressButton();
+    ++m_changesAtOnce;
+}
+
+void Player::ReleaseButton()
+{
+    if (!atOnce)
+        return m_game.ReleaseButton();
+    m_game.Events().ReleaseButton();
+    // The game reads the changes one a frame.
+    for (int change = std::exchange(m_changesAtOnce, 0); change >= 0; --change)
+        m_game.Tick(frame);
 }
 
 void Player::ClickAt(CPoint point)
@@ -198,6 +221,22 @@ void Player::ClickAt(CPoint point)
     m_game.Events().PressButton();
     m_game.Tick(frame);
     m_game.Events().ReleaseButton();
+    m_game.Tick(frame);
+}
+
+void Player::TapAndMoveOn(CPoint point, CPoint next)
+{
+    const Engine::Graphics::CGraphics& graphics = m_game.App().GetGraphics();
+    for (const CPoint at : {point, next})
+    {
+        const CPoint client = graphics.GameToScreen(at);
+        m_game.Events().MoveMouse(client.x, client.y);
+        if (at == point)
+        {
+            m_game.Events().PressButton();
+            m_game.Events().ReleaseButton();
+        }
+    }
     m_game.Tick(frame);
 }
 

@@ -19,6 +19,9 @@ public:
 
     /// The seconds that each frame takes.
     double frame = 1.0 / 30;
+    /// Every change of a drag, from the pointing at its start to the release, reaches the window before the game's
+    /// next frame, as xdotool gives them to a busy game; after the release the game runs a frame for each.
+    bool atOnce = false;
 
     GameRunner& Runner() const { return m_game; }
     CPartGame& Chapter() const;
@@ -48,6 +51,12 @@ public:
     // The bare pointer, in screen coordinates. These do not wait.
     void PointAt(Engine::CPoint point);
     void ClickAt(Engine::CPoint point);
+    /// The left button alone, where the pointer is.
+    void PressButton();
+    void ReleaseButton();
+    /// As xdotool clicks in a busy game: the pointer comes, the button goes down and up, and the pointer leaves for
+    /// `next`, all before the game's next frame.
+    void TapAndMoveOn(Engine::CPoint point, Engine::CPoint next);
     Engine::CPoint OnScreen(Engine::CPoint locationPoint) const;
     /// Where a click reaches the object, on top of all others if that can be had.
     Engine::CPoint Aim(std::string_view name) const;
@@ -63,6 +72,7 @@ private:
     Engine::CPoint AimAtCell(const CQuestObject& item);
 
     GameRunner& m_game;
+    int m_changesAtOnce = 0;
 };
 
 } // namespace Testing

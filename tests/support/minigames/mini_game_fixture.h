@@ -68,9 +68,11 @@ protected:
     MiniGamePlayer player{game};
     AlteredPackage package;
 
+    /// The room's prize, which the block shows once its game is won or skipped.
+    bool IsPrizeShown() const;
+
 private:
     void WriteChapter(const MiniGameSetup& setup);
-    bool IsPrizeShown() const;
 
     std::string m_roomFile;
 };

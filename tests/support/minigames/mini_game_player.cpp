@@ -5,6 +5,8 @@
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/game/game_runner.h"
 
+#include <utility>
+
 using namespace Engine;
 
 namespace Testing
@@ -31,19 +33,19 @@ void MiniGamePlayer::MoveTo(CPoint point)
 {
     const CPoint client = m_runner.App().GetGraphics().GameToScreen(Game().GetOrigin() + point);
     m_runner.Events().MoveMouse(client.x, client.y);
-    m_runner.Tick(tick);
+    Advance();
 }
 
 void MiniGamePlayer::Press(Button button)
 {
     m_runner.Events().PressButton(button);
-    m_runner.Tick(tick);
+    Advance();
 }
 
 void MiniGamePlayer::Release(Button button)
 {
     m_runner.Events().ReleaseButton(button);
-    m_runner.Tick(tick);
+    Advance();
 }
 
 void MiniGamePlayer::Click(CPoint point, Button button)
@@ -51,6 +53,7 @@ void MiniGamePlayer::Click(CPoint point, Button button)
     MoveTo(point);
     Press(button);
     Release(button);
+    EndGesture();
 }
 
 void MiniGamePlayer::Drag(CPoint from, CPoint to)
@@ -60,6 +63,30 @@ void MiniGamePlayer::Drag(CPoint from, CPoint to)
     MoveTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
     MoveTo(to);
     Release();
+    EndGesture();
+}
+
+void MiniGamePlayer::Carry(CPoint from, CPoint to, Carrying way)
+{
+    if (way == Carrying::ByDrag)
+        return Drag(from, to);
+    Click(from);
+    Click(to);
+}
+
+void MiniGamePlayer::Advance()
+{
+    if (!atOnce)
+        return m_runner.Tick(tick);
+    ++m_changesAtOnce;
+}
+
+void MiniGamePlayer::EndGesture()
+{
+    // The game reads the changes one a frame; the next gesture of a hand comes later than that, however quick this one.
+    const int frames = std::exchange(m_changesAtOnce, 0) + 1;
+    for (int frame = 0; frame < frames; ++frame)
+        m_runner.Tick(tick);
 }
 
 void MiniGamePlayer::ClickMenu(int32_t id)

@@ -25,6 +25,9 @@ public:
 
     /// Seconds; every action takes one tick for each change of the mouse.
     double tick = kShortTick;
+    /// All the changes of a click or a drag reach the window before the game's next frame, as a tool such as xdotool
+    /// gives them to a game whose frames are long; the game then runs a frame for each before the next gesture.
+    bool atOnce = false;
 
     GameRunner& Runner() const { return m_runner; }
     bool IsRunning() const;
@@ -44,6 +47,13 @@ public:
     void Click(Engine::CPoint point, Button button = Button::Left);
     /// By way of the point half way.
     void Drag(Engine::CPoint from, Engine::CPoint to);
+    /// How a piece that one click takes and another puts down is carried.
+    enum class Carrying
+    {
+        ByClicks,
+        ByDrag,
+    };
+    void Carry(Engine::CPoint from, Engine::CPoint to, Carrying way);
     /// A button of the frame; see CMiniGameMenuDlg.
     void ClickMenu(int32_t id);
 
@@ -51,8 +61,15 @@ public:
     void WaitUntil(const std::function<bool()>& condition, double limit = 30);
     void WaitUntilOpen();
 
+    /// Ends a gesture made of single changes; with `atOnce` this is the tick that hands them all over.
+    void EndGesture();
+
 private:
+    /// After each change of the mouse.
+    void Advance();
+
     GameRunner& m_runner;
+    int m_changesAtOnce = 0;
 };
 
 } // namespace Testing

@@ -18,9 +18,9 @@ void TurnDial(Player& player, int hour)
     };
 
     pointAt(dial.GetTransform().angle);
-    player.Runner().PressButton();
+    player.PressButton();
     pointAt(static_cast<float>(hour) * kHourAngle - kShortOfTheHour);
-    player.Runner().ReleaseButton();
+    player.ReleaseButton();
 }
 
 void SetDial(Player& player, int hour)

@@ -14,9 +14,9 @@ void MoveLever(Player& player, std::string_view name, int stop)
     };
 
     pointAt(lever.GetStopIndex());
-    player.Runner().PressButton();
+    player.PressButton();
     pointAt(stop);
-    player.Runner().ReleaseButton();
+    player.ReleaseButton();
     player.WaitUntil([&] { return !lever.IsGliding(); });
     player.Settle();
 }

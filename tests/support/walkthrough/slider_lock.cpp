@@ -14,9 +14,9 @@ void MoveSlider(Player& player, std::string_view name, int stop)
     };
 
     pointAt(slider.GetStopIndex());
-    player.Runner().PressButton();
+    player.PressButton();
     pointAt(stop);
-    player.Runner().ReleaseButton();
+    player.ReleaseButton();
     player.Settle();
     player.WaitUntil([&] { return !slider.IsGliding(); });
     player.Settle();

@@ -291,15 +291,10 @@ protected:
         Tap();
         return true;
     }
-    /// Clicks until the screen answers; a click can fall into a fade that ignores it.
-    bool ClickUntil(CPoint point, const Sight& answer)
+    /// Clicks once, and waits for the screen to answer.
+    bool ClickFor(CPoint point, const Sight& answer)
     {
-        for (int attempt = 0; attempt < 3; ++attempt)
-        {
-            ClickAt(point);
-            if (Glimpse(answer))
-                return true;
-        }
+        ClickAt(point);
         return Await(answer);
     }
     /// Drags the brush across the door, held all the way.
@@ -366,8 +361,8 @@ TEST_F(ShippedGame, IsPlayedIntoTheFirstChapterAndLeftThroughThePauseMenu)
     ASSERT_TRUE(Await(kModeAsked));
     ASSERT_TRUE(Press(kBegin, "mode-begin"));
     ASSERT_TRUE(Await(kGalleryWall));
-    ASSERT_TRUE(ClickUntil(kWallMiddle, kDoorGlitters));
-    ASSERT_TRUE(ClickUntil(kFirstPainting, kDoorOpen));
+    ASSERT_TRUE(ClickFor(kWallMiddle, kDoorGlitters));
+    ASSERT_TRUE(ClickFor(kFirstPainting, kDoorOpen));
     for (int pass = 0; pass < 4; ++pass)
     {
         for (const int y : kBrushRows)
@@ -382,7 +377,7 @@ TEST_F(ShippedGame, IsPlayedIntoTheFirstChapterAndLeftThroughThePauseMenu)
     ASSERT_TRUE(Await(kChapter));
     ASSERT_TRUE(Press(kConversationSkip, "conversation"));
     ASSERT_TRUE(Await(kTakeTheKey));
-    ASSERT_TRUE(ClickUntil(kKey, kKeyTaken));
+    ASSERT_TRUE(ClickFor(kKey, kKeyTaken));
 
     ClickAt(kPauseButton);
     ASSERT_TRUE(Press(kBackToTheGallery, "pause-menu"));

@@ -8,7 +8,10 @@ using namespace Engine;
 namespace Testing
 {
 
-void SolveBooks(MiniGamePlayer& player)
+namespace
+{
+
+void Solve(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
 {
     // The cells of each book in the full case, which is filled from the bottom.
     const CRect packing[] = {{0, 5, 5, 6}, {5, 2, 6, 6}, {0, 3, 4, 5}, {4, 2, 5, 5},
@@ -20,11 +23,39 @@ void SolveBooks(MiniGamePlayer& player)
     for (const CRect& cells : packing)
     {
         const CPoint from = CPoint::FromVector2(player.Game<CMiniGameBooks>().GetBookRect(book++).ToRectF().Center());
+        const CPoint to = CPoint::FromVector2(origin + cells.ToRectF().Center() * cellSize);
+        const bool turned = cells.Width() > cells.Height();
+        if (way == MiniGamePlayer::Carrying::ByDrag)
+        {
+            player.MoveTo(from);
+            player.Press();
+            if (turned)
+            {
+                player.Press(MiniGamePlayer::Button::Right);
+                player.Release(MiniGamePlayer::Button::Right);
+            }
+            player.MoveTo(to);
+            player.Release();
+            player.EndGesture();
+            continue;
+        }
         player.Click(from);
-        if (cells.Width() > cells.Height())
+        if (turned)
             player.Click(from, MiniGamePlayer::Button::Right);
-        player.Click(CPoint::FromVector2(origin + cells.ToRectF().Center() * cellSize));
+        player.Click(to);
     }
+}
+
+} // namespace
+
+void SolveBooks(MiniGamePlayer& player)
+{
+    Solve(player, MiniGamePlayer::Carrying::ByClicks);
+}
+
+void SolveBooksByDrags(MiniGamePlayer& player)
+{
+    Solve(player, MiniGamePlayer::Carrying::ByDrag);
 }
 
 } // namespace Testing

@@ -69,9 +69,9 @@ void TurnHome(MiniGamePlayer& player, const CFifteenCirclePart& ring)
     const CPoint home = pointAt(kGrip - ring.GetAngle());
     player.MoveTo(pointAt(kGrip));
     player.Press();
-    player.Wait(player.tick);
     player.MoveTo(home);
     player.Release();
+    player.EndGesture();
 }
 
 } // namespace

@@ -8,7 +8,7 @@ using namespace Engine;
 namespace Testing
 {
 
-bool CarryShard(MiniGamePlayer& player, int index, CPoint to)
+bool CarryShard(MiniGamePlayer& player, int index, CPoint to, MiniGamePlayer::Carrying way)
 {
     const auto& game = player.Game<CMiniGameMirror>();
     const CPoint from = game.GetPieces()[index].position;
@@ -17,19 +17,33 @@ bool CarryShard(MiniGamePlayer& player, int index, CPoint to)
         FindGrabPoint({from.x, from.y, end.x, end.y}, [&](CPoint point) { return game.FindPieceAt(point) == index; });
     if (!grip)
         return false;
-    player.Click(*grip);
-    player.Click(*grip + to - from);
+    player.Carry(*grip, *grip + to - from, way);
     return true;
 }
 
-void SolveMirror(MiniGamePlayer& player)
+namespace
+{
+
+void Solve(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
 {
     const auto& game = player.Game<CMiniGameMirror>();
     // From the top down; picking a shard up reorders only those above it.
     for (int index = static_cast<int>(game.GetPieces().size()) - 1; index >= 0; --index)
         if (!game.GetPieces()[index].IsPlaced())
-            CarryShard(player, index, game.GetPieces()[index].GetHome());
+            CarryShard(player, index, game.GetPieces()[index].GetHome(), way);
     player.WaitUntil([&] { return game.IsCompleted(); }, 1);
+}
+
+} // namespace
+
+void SolveMirror(MiniGamePlayer& player)
+{
+    Solve(player, MiniGamePlayer::Carrying::ByClicks);
+}
+
+void SolveMirrorByDrags(MiniGamePlayer& player)
+{
+    Solve(player, MiniGamePlayer::Carrying::ByDrag);
 }
 
 } // namespace Testing

@@ -6,7 +6,10 @@
 namespace Testing
 {
 
-void SolveSpiders(MiniGamePlayer& player)
+namespace
+{
+
+void Solve(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
 {
     constexpr int kStages = 3;
     const CMiniGameSpiders& game = player.Game<CMiniGameSpiders>();
@@ -16,10 +19,21 @@ void SolveSpiders(MiniGamePlayer& player)
         const std::vector<SpiderWeb::Spider>& spiders = game.GetWeb().GetSpiders();
         for (int index = 0; index < std::ssize(spiders) && !game.IsChangingStage() && !game.IsCompleted(); ++index)
         {
-            player.Click(spiders[index].center);
-            player.Click({350 + index % 3 * 90, 198 + index / 3 * 80});
+            player.Carry(spiders[index].center, {350 + index % 3 * 90, 198 + index / 3 * 80}, way);
         }
     }
+}
+
+} // namespace
+
+void SolveSpiders(MiniGamePlayer& player)
+{
+    Solve(player, MiniGamePlayer::Carrying::ByClicks);
+}
+
+void SolveSpidersByDrags(MiniGamePlayer& player)
+{
+    Solve(player, MiniGamePlayer::Carrying::ByDrag);
 }
 
 } // namespace Testing

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "tests/support/minigames/mini_game_player.h"
+
 namespace Testing
 {
 
-class MiniGamePlayer;
-
-/// Stands the spiders of each bundled web in rows of three.
+/// Stands the spiders of each bundled web in rows of three, carrying each with two clicks or with a drag.
 void SolveSpiders(MiniGamePlayer& player);
+void SolveSpidersByDrags(MiniGamePlayer& player);
 
 } // namespace Testing

@@ -1,0 +1,81 @@
+// Every mini-game that is played with a held button, driven as xdotool drives it on a busy machine: the press, the
+// movement and the release of each gesture come between two frames, and the frames are long.
+
+#include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/books.h"
+#include "tests/support/minigames/solvers/clock.h"
+#include "tests/support/minigames/solvers/fifteen.h"
+#include "tests/support/minigames/solvers/hole.h"
+#include "tests/support/minigames/solvers/mirror.h"
+#include "tests/support/minigames/solvers/paper.h"
+#include "tests/support/minigames/solvers/picture_puzzle.h"
+#include "tests/support/minigames/solvers/spiders.h"
+
+using namespace Testing;
+
+namespace
+{
+
+struct DraggedGame
+{
+    std::string_view name;
+    MiniGameSetup setup;
+    std::function<void(MiniGamePlayer&)> solve;
+};
+
+const DraggedGame kDraggedGames[] = {
+    {"strongbox", {.className = "CMiniGameFifteen", .placeFile = "place/chapter1/puzzle-fifteen.place"}, SolveFifteen},
+    {"clock hands",
+     {.className = "CMiniGameClock",
+      .placeFile = "place/chapter1/puzzle-clock.place",
+      .glimFile = "glim/chapter1/minigame-clock.glim"},
+     SolveClock},
+    {"clutter",
+     {.className = "CMiniGameHole",
+      .placeFile = "place/chapter3/puzzle-hole.place",
+      .glimFile = "glim/chapter3/minigame-hole.glim",
+      .stringParam = "key"},
+     SolveHole},
+    {"scraps", {.className = "CMiniGamePaper", .placeFile = "place/chapter3/puzzle-paper.place"}, SolvePaper},
+    {"pictures' tray",
+     {.className = "CMiniGamePicturePuzzle", .placeFile = "place/chapter5/puzzle-picturepuzzle.place"},
+     SolvePicturePuzzle},
+    {"mirror shards",
+     {.className = "CMiniGameMirror", .placeFile = "place/chapter3/puzzle-mirror.place"},
+     SolveMirrorByDrags},
+    {"book case", {.className = "CMiniGameBooks", .placeFile = "place/chapter6/puzzle-books.place"}, SolveBooksByDrags},
+    {"spider webs",
+     {.className = "CMiniGameSpiders", .placeFile = "place/chapter2/puzzle-spiders.place"},
+     SolveSpidersByDrags},
+};
+
+class DragsAtOnceTest : public MiniGameTest
+{
+};
+
+} // namespace
+
+TEST_F(DragsAtOnceTest, EveryDraggedGameIsWonWhenEachGestureComesWithinOneLongFrame)
+{
+    for (const DraggedGame& game : kDraggedGames)
+    {
+        SCOPED_TRACE(game.name);
+        Open(game.setup);
+        player.atOnce = true;
+        player.tick = MiniGamePlayer::kLongTick;
+        try
+        {
+            game.solve(player);
+        }
+        catch (const std::exception& error)
+        {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
+        // A quick last gesture leaves time for the game to close before the player looks.
+        if (player.IsRunning())
+            EXPECT_EQ(Finish(), Outcome::Won);
+        else
+            EXPECT_TRUE(IsPrizeShown());
+    }
+}
