@@ -221,7 +221,9 @@ TEST_P(SymbolLockShortcutTest, SetsTheTurningKeyUprightAndPutsItsOutlineOut)
     player.ClickAt(player.OnScreen({220, 320}));
     player.Wait(0.1);
     TakeShortcut();
-    player.Wait(0.1);
+    // A skip comes soon enough after the turning click that the ring the chapter left where it fell is still fading;
+    // the chapter that plays itself is slower to get there, and goes on playing if left.
+    player.Wait(GetParam().automatic ? 0.1 : 1.0);
     SaveScreenshot(std::string("symbols_") + GetParam().name);
     const uint32_t wall = ColorAt({150, 340});
     EXPECT_EQ(ColorAt({202, 302}), kWhite) << "The key stands upright again";

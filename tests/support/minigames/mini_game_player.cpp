@@ -83,6 +83,9 @@ void MiniGamePlayer::Advance()
 
 void MiniGamePlayer::EndGesture()
 {
+    // Without `atOnce` every change has had its frame already.
+    if (!atOnce)
+        return;
     // The game reads the changes one a frame; the next gesture of a hand comes later than that, however quick this one.
     const int frames = std::exchange(m_changesAtOnce, 0) + 1;
     for (int frame = 0; frame < frames; ++frame)
