@@ -59,7 +59,7 @@ void CQuestLogicObjectChapter4CircleLock::OnMiss()
     PutLightsOut();
     if (++m_misses < kMissesBeforeClue)
     {
-        // With no light lit a miss changes nothing to be seen, so the lock may say it.
+        // Lights going out pass unseen when none was lit, so every miss before the clue is also said.
         if (const auto text = GetProperties().GetOr("MissMessageTextID", Engine::CString()); !text.IsEmpty())
             m_game.GetMessageLine().ShowMessage(m_game.GetText(text));
         return;
