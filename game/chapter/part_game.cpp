@@ -247,10 +247,11 @@ bool CPartGame::IsDialogInTheWay() const
 {
     const auto staying = [](const CPuzzleDlg* dialog) { return dialog && !dialog->IsHiding(); };
     const CChapterNotices& notices = GetNotices();
+    // A conversation is read on by clicks anywhere, so it holds them until it is gone: a click that came quickly after
+    // its last line would land in the room, often on the person, and begin the talk again.
     return staying(notices.GetHiddenResultDialog()) || staying(GetBooks().GetNotebookDialog()) ||
-           staying(GetBooks().GetGuideDialog()) || staying(GetCharacterDialog().GetDialog()) ||
-           GetPauseMenu().IsVisible() || staying(notices.GetNothingToDoDialog()) ||
-           staying(notices.GetMessageBalloon());
+           staying(GetBooks().GetGuideDialog()) || GetCharacterDialog().GetDialog() || GetPauseMenu().IsVisible() ||
+           staying(notices.GetNothingToDoDialog()) || staying(notices.GetMessageBalloon());
 }
 
 bool CPartGame::IsBusy() const
