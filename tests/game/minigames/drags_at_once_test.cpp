@@ -55,27 +55,30 @@ class DragsAtOnceTest : public MiniGameTest
 
 } // namespace
 
-TEST_F(DragsAtOnceTest, EveryDraggedGameIsWonWhenEachGestureComesWithinOneLongFrame)
+TEST_F(DragsAtOnceTest, EveryDraggedGameIsWonWhenEachGestureComesWithinOneFrameLongOrShort)
 {
-    for (const DraggedGame& game : kDraggedGames)
-    {
-        SCOPED_TRACE(game.name);
-        Open(game.setup);
-        player.atOnce = true;
-        player.tick = MiniGamePlayer::kLongTick;
-        try
+    // A long frame is cut into several steps that see the same input; a short one is a single step.
+    for (const double tick : {MiniGamePlayer::kLongTick, MiniGamePlayer::kShortTick})
+        for (const DraggedGame& game : kDraggedGames)
         {
-            game.solve(player);
+            SCOPED_TRACE(game.name);
+            SCOPED_TRACE(tick == MiniGamePlayer::kLongTick ? "long frames" : "short frames");
+            Open(game.setup);
+            player.atOnce = true;
+            player.tick = tick;
+            try
+            {
+                game.solve(player);
+            }
+            catch (const std::exception& error)
+            {
+                ADD_FAILURE() << error.what();
+                continue;
+            }
+            // A quick last gesture leaves time for the game to close before the player looks.
+            if (player.IsRunning())
+                EXPECT_EQ(Finish(), Outcome::Won);
+            else
+                EXPECT_TRUE(IsPrizeShown());
         }
-        catch (const std::exception& error)
-        {
-            ADD_FAILURE() << error.what();
-            continue;
-        }
-        // A quick last gesture leaves time for the game to close before the player looks.
-        if (player.IsRunning())
-            EXPECT_EQ(Finish(), Outcome::Won);
-        else
-            EXPECT_TRUE(IsPrizeShown());
-    }
 }
