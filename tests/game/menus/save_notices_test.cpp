@@ -49,7 +49,6 @@ struct Obstacle
     void (*remove)(const fs::path& folder);
     /// What the player is told of the cause.
     std::string_view cause;
-    bool needsAnOrdinaryUser = false;
 };
 
 const fs::path kFile = "DuskWeaveCE.cfg";
@@ -65,6 +64,16 @@ void LimitFileSize(rlim_t bytes)
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = std::min(bytes, limit.rlim_max);
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+/// Rights bind the superuser only while it acts as another user; the real user stays root, so this can be undone.
+void ActAsAnOrdinaryUser(bool ordinary)
+{
+    constexpr uid_t kNobody = 65534;
+    if (getuid() == 0)
+    {
+        EXPECT_EQ(seteuid(ordinary ? kNobody : 0), 0);
+    }
 }
 
 const Obstacle kObstacles[] = {
@@ -91,11 +100,17 @@ const Obstacle kObstacles[] = {
          fs::rename(folder.string() + " aside", folder);
      },
      "its folder is missing, or a file stands in its place."},
-    // The superuser writes into any folder whatever its rights.
+    // The superuser writes into any folder whatever its rights, so under it the game acts as nobody meanwhile.
     {"ReadOnlyFolder",
-     [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); },
-     [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_all); },
-     "the game may not write in its folder.", true},
+     [](const fs::path& folder) {
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         ActAsAnOrdinaryUser(true);
+     },
+     [](const fs::path& folder) {
+         ActAsAnOrdinaryUser(false);
+         fs::permissions(folder, fs::perms::owner_all);
+     },
+     "the game may not write in its folder."},
 };
 
 void PrintTo(const Obstacle& obstacle, std::ostream* out)
@@ -106,8 +121,12 @@ void PrintTo(const Obstacle& obstacle, std::ostream* out)
 class SaveFailureTest : public MenuTest, public testing::WithParamInterface<Obstacle>
 {
 protected:
-    // A failed check must not leave the limit to the tests that follow.
-    ~SaveFailureTest() override { LimitFileSize(RLIM_INFINITY); }
+    // A failed check must not leave the limit, or another user, to the tests that follow.
+    ~SaveFailureTest() override
+    {
+        LimitFileSize(RLIM_INFINITY);
+        ActAsAnOrdinaryUser(false);
+    }
 
     void AddPlayer(std::u16string_view name)
     {
@@ -120,9 +139,6 @@ protected:
 TEST_P(SaveFailureTest, IsToldWithItsCauseAndTheFolderAndTheNextSaveThatCanWriteKeepsEverything)
 {
     const Obstacle& obstacle = GetParam();
-    if (obstacle.needsAnOrdinaryUser && geteuid() == 0)
-        GTEST_SKIP() << "the superuser's writes pass a folder's rights";
-
     StartAs(u"Ada");
     const fs::path folder = fs::path(game.DataFolder()).parent_path();
     const std::vector<char> before = BytesOf(folder / kFile);

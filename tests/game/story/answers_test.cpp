@@ -59,6 +59,18 @@ protected:
                    : "";
     }
 
+    /// Asks the person in their room and reads the first line of the answer; then goes back to where the walk stood.
+    std::string AnswerIn(std::string_view location, std::string_view person)
+    {
+        const std::string from = player.Location();
+        if (location != from)
+            player.TravelTo(location);
+        const std::string line = Answer(person);
+        if (location != from)
+            player.TravelTo(from);
+        return line;
+    }
+
     std::string MessageLine() const
     {
         return player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str();
@@ -281,24 +293,19 @@ TEST_F(AnswersTest, TheLanternLeadsIntoTheSearchThenSendsTheMatchesOn)
 TEST_F(AnswersTest, BramSpeaksOfWhatHisLampStillLacks)
 {
     Start(5);
-    // Each moment of the walk through the chapter, with where it stands and what Bram should be speaking of there.
-    const std::map<std::string_view, std::pair<std::string_view, std::string_view>> expected = {
-        {"jetty", {"jetty", "My compass is in the shed"}},     {"quarters", {"quarters", "Get the pump going"}},
-        {"pumps", {"pumps", "the lens wants its two prisms"}}, {"gallery", {"gallery", "turn her to Tilly’s bearing"}},
-        {"aimed", {"gallery", "She only wants a match"}},      {"lamp", {"gallery", "She’s burning again"}},
+    // Each moment of the walk through the chapter, and what Bram should be speaking of then.
+    const std::map<std::string_view, std::string_view> expected = {
+        {"jetty", "My compass is in the shed"},     {"quarters", "Get the pump going"},
+        {"pumps", "the lens wants its two prisms"}, {"gallery", "turn her to Tilly’s bearing"},
+        {"aimed", "She only wants a match"},        {"lamp", "She’s burning again"},
     };
     std::vector<std::string> heard;
     PlayChapter5(player, [&](std::string_view moment) {
         const auto found = expected.find(moment);
         if (found == expected.end())
             return;
-        const auto& [location, answer] = found->second;
-        if (location != "jetty")
-            player.TravelTo("jetty");
-        EXPECT_THAT(Answer("bram"), HasSubstr(std::string(answer))) << moment;
+        EXPECT_THAT(AnswerIn("jetty", "bram"), HasSubstr(std::string(found->second))) << moment;
         heard.emplace_back(moment);
-        if (location != "jetty")
-            player.TravelTo(location);
     });
     EXPECT_EQ(heard.size(), expected.size());
 }
@@ -306,24 +313,19 @@ TEST_F(AnswersTest, BramSpeaksOfWhatHisLampStillLacks)
 TEST_F(AnswersTest, LinneaSpeaksOfWhatIsStillToDo)
 {
     Start(3);
-    // Each moment of the walk through the garden, with where it stands and what Linnea should be speaking of there.
-    const std::map<std::string_view, std::pair<std::string_view, std::string_view>> expected = {
-        {"lawn", {"lawn", "The crank is under that border"}},
-        {"glasshouse", {"glasshouse", "Crank in the sluice, tap in the barrel"}},
-        {"blooms", {"bed", "Is your thread among them?"}},
+    // Each moment of the walk through the garden, and what Linnea should be speaking of then.
+    const std::map<std::string_view, std::string_view> expected = {
+        {"lawn", "The crank is under that border"},
+        {"glasshouse", "Crank in the sluice, tap in the barrel"},
+        {"blooms", "Is your thread among them?"},
     };
     std::vector<std::string> heard;
     PlayChapter2(player, [&](std::string_view moment) {
         const auto found = expected.find(moment);
         if (found == expected.end())
             return;
-        const auto& [location, answer] = found->second;
-        if (location != "lawn")
-            player.TravelTo("lawn");
-        EXPECT_THAT(Answer("linnea"), HasSubstr(std::string(answer))) << moment;
+        EXPECT_THAT(AnswerIn("lawn", "linnea"), HasSubstr(std::string(found->second))) << moment;
         heard.emplace_back(moment);
-        if (location != "lawn")
-            player.TravelTo(location);
     });
     EXPECT_EQ(heard.size(), expected.size());
 }
