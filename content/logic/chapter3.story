@@ -16,6 +16,7 @@ object door "Locked. Odile always hung the key where the lamp would show it."
 object birdbath "The water is a single stroke of ultramarine. It never ripples."
 object owl "Three dabs of umber, and still it seems to be watching me."
 object lamp "Its flame is painted on the glass. It lights the path, but it will not come away."
+use matches on lamp again keep CountThisQuest=false DisableHint=true: say "That flame is painted on the glass. Whatever wants lighting, it is not this."
 
 enter garden once:
     wait 0.6
@@ -32,8 +33,13 @@ object clock "Seven o’clock. The pendulum swings, but the hands will not move.
 object cat "Turpentine, as a kitten. He has not changed his opinion of me."
 object envelope "Addressed to Odile, in her own hand. She often wrote to remind herself."
 object table_drawer "Candle ends and string. Odile kept her treasures in the study."
-object candle "A cold candle end. I need a flame of my own first."
+object candle "Its flame is only painted on: it gives no fire. I need a flame of my own."
 object left_sconce right_sconce "Painted flames: they light the hall, but they will not come off the wall."
+# Every drawer and flame of the house answers the drawer key and the matches with where they belong.
+use drawer_key on table_drawer again keep CountThisQuest=false DisableHint=true: say "This drawer is not even locked. The key is for one in the study."
+use matches on candle again keep CountThisQuest=false DisableHint=true: say "This one is lit already. The cellar is where a flame is wanted."
+use matches on left_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
+use matches on right_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
 first greeting
 
 # The cog by the fence comes out once the lessons in the garden are over: until then it could not be taken.
@@ -68,6 +74,12 @@ object workbench_done hidden "Odile’s workbench. I have taken what I needed fr
 
 object painted_canvas hidden "Odile’s cog is brass now, and the canvas is bare again."
 click loom: go works
+# What the loom lacks is fitted close up.
+use crank on loom again keep CountThisQuest=false DisableHint=true: go works, say "The crank fits the square socket on the loom’s side."
+use cogs on loom again keep CountThisQuest=false DisableHint=true: go works, say "The cogs go on the three bare pegs."
+use pattern on loom again keep CountThisQuest=false DisableHint=true: go works, say "The cards go in the slot for the pattern."
+use drawer_key on workbench again keep CountThisQuest=false DisableHint=true: say "The workbench drawer is not locked. The key is for one in the study."
+use drawer_key on workbench_done again keep CountThisQuest=false DisableHint=true: say "The workbench drawer is not locked. The key is for one in the study."
 # The stencils look as if they were for this easel; they go on the one in the attic.
 use sign_1 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
 use sign_2 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
@@ -120,6 +132,13 @@ object chest "It is tied shut, and the knots are painted on too well to undo."
 object drawer "Locked. It smells of oil paint."
 object desk "Odile’s writing desk, kept as tidy as she never was."
 object left_sconce right_sconce "Painted flames. Whatever I light the cellar with, it will not be these."
+# The drawer that the key opens is only in the mirror at first: every other lock of the study points there.
+use drawer_key on desk again keep CountThisQuest=false DisableHint=true: say "Its little drawer has no keyhole. The one the key fits, only the mirror remembers."
+use drawer_key on chest again keep CountThisQuest=false DisableHint=true: say "The chest is tied, not locked. The key wants a drawer."
+use drawer_key on shards again keep CountThisQuest=false DisableHint=true: say "The drawer Odile meant is the one the mirror remembers. The glass must be whole first."
+use drawer_key on mirror again keep CountThisQuest=false DisableHint=true: say "The desk in the glass has a drawer that this one lacks. Look closer into the mirror."
+use matches on left_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
+use matches on right_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
 minigame scraps CMiniGamePaper chapter3/puzzle-paper HintTextLocaleID=text:HINT_PUZZLE_PAPER menu=chapter3/menu-paper
 minigame junk CMiniGameHole chapter3/puzzle-hole HintTextLocaleID=text:HINT_PUZZLE_HOLE MiniGameStringParam=key GlimFile=glim/chapter3/minigame-hole.glim menu=chapter3/menu-hole
 minigame glazing CMiniGameMirror chapter3/puzzle-mirror HintTextLocaleID=text:HINT_PUZZLE_MIRROR menu=chapter3/menu-mirror
@@ -128,13 +147,13 @@ minigame reflection CMiniGameDifferences chapter3/puzzle-differences HintTextLoc
 click letter: play scraps
 won scraps:
     disable letter, show floorboard
-    wren "“Follow the threads, all six.” And on the back: “Drawer key under the loose board. Keep the matches away from the cat.”"
+    wren "“Follow the threads, all six.” And on the back: “Drawer key under the loose board. The drawer only the mirror remembers. Keep the matches away from the cat.”"
 click floorboard: play junk
 # The game closes the moment the key is grabbed, with no word of its own.
 won junk: disable floorboard, take drawer_key, say "Beautifully done! The drawer key was under it all."
 
 click shards: play glazing
-won glazing: sound shimmer, hide shards fade=0.8, show mirror, say "The glass is whole again, but it does not quite agree with the room."
+won glazing: sound shimmer, hide shards fade=0.8, show mirror, say "The glass is whole again, but its room is not quite this one: the desk in it has a drawer. Look closer."
 click mirror: play reflection
 won reflection: sound shimmer, disable mirror, show drawer fade=1, say "The room gives way: the desk has a drawer again, as the mirror remembers it."
 use drawer_key on drawer: sound unlock, show open_drawer palette
@@ -158,6 +177,17 @@ use matches on lantern:
     enable shelves mouse jewel_scales vault_door, begin weighing, begin combination
 click jewel_scales: go scales
 click vault_door: go vault
+# The gems are weighed on the scales close up, and go into the vault once weighed.
+use matches on darkness again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern by the steps wants the flame."
+use gem1 on jewel_scales again keep CountThisQuest=false DisableHint=true: go scales
+use gem1 on vault_door again keep CountThisQuest=false DisableHint=true: say "Engraved round the sockets: “Only a stone of known weight.” The scales will weigh the ruby."
+use gem1_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
+use gem2 on jewel_scales again keep CountThisQuest=false DisableHint=true: go scales
+use gem2 on vault_door again keep CountThisQuest=false DisableHint=true: say "Engraved round the sockets: “Only a stone of known weight.” The scales will weigh the emerald."
+use gem2_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
+use gem3 on jewel_scales again keep CountThisQuest=false DisableHint=true: go scales
+use gem3 on vault_door again keep CountThisQuest=false DisableHint=true: say "Engraved round the sockets: “Only a stone of known weight.” The scales will weigh the sapphire."
+use gem3_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
 
 scene 2 stores back=cellar
 search provisions pictures from=shelves:
@@ -172,7 +202,7 @@ item gem2_sign "Emerald, weight 30"
 item gem3_sign "Sapphire, weight 45"
 object skip Class=CQuestSkipButtonObject
 
-enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance."
+enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance. A weight clicked again lifts off, and goes home if dropped off the plates."
 click skip: skip weighing
 won weighing: disable jewel_scales, say "Beautifully done! All three are weighed and labelled. Now for the vault."
 
@@ -181,6 +211,16 @@ close-up 8 vault of=cellar
 lock combination CQuestLogicObjectChapter3Vault
 object gem1_quest gem2_quest gem3_quest "Engraved round the socket: “Only a stone of known weight.”"
 object skip Class=CQuestSkipButtonObject
+
+use cellar.gem1 on gem1_quest again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight, says the socket. The scales will weigh the ruby."
+use gem1_sign on gem2_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
+use gem1_sign on gem3_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
+use cellar.gem2 on gem2_quest again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight, says the socket. The scales will weigh the emerald."
+use gem2_sign on gem1_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
+use gem2_sign on gem3_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
+use cellar.gem3 on gem3_quest again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight, says the socket. The scales will weigh the sapphire."
+use gem3_sign on gem1_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
+use gem3_sign on gem2_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
 
 enter vault once: say "Each row wants a weighed gem; a click rolls a wheel on to the gem’s weight."
 click skip: skip combination
@@ -201,6 +241,7 @@ lock optics CQuestLogicObjectChapter3Mirrors CustomParamObj*=@mirror1,@mirror2,@
 enter attic once: say "A click turns a mirror. Turn all three to bring the sun into that dark corner."
 won optics: sound shimmer, hide gloom fade=1, show duster, enable dusty_picture, say "Beautifully done! The sun reaches the corner."
 click dusty_picture: go picture
+use duster on dusty_picture again keep CountThisQuest=false DisableHint=true: go picture, say "Now the feather duster: rub it over the picture."
 click code_box: go box
 click pattern_board: go board
 # A stencil held over the easel in the room belongs on it close up.

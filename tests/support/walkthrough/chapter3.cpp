@@ -70,6 +70,7 @@ void OpenTheDrawer(Player& player, const Moves& moves)
     moves.PauseAt("shards");
     WinMiniGame(player, "shards", SolveMirror);
     player.Wait(1);
+    moves.PauseAt("glass");
     WinMiniGame(player, "mirror", SolveDifferences);
     player.Wait(1);
     moves.Use("drawer_key", "drawer");
@@ -84,6 +85,7 @@ void PlayStudy(Player& player, const Moves& moves)
     moves.PauseAt("study");
     moves.Take("palette");
     moves.Take("matches");
+    moves.PauseAt("matches");
     moves.Back();
 }
 
@@ -100,6 +102,7 @@ void OpenTheVault(Player& player, const Moves& moves)
 {
     for (const char* gem : {"gem1", "gem2", "gem3"})
         moves.Take(gem);
+    moves.PauseAt("gems");
     moves.Click("jewel_scales");
     WeighGem(player, "gem1", 25);
     LayGemOnScales(player, "gem2");
@@ -111,6 +114,7 @@ void OpenTheVault(Player& player, const Moves& moves)
     WeighGem(player, "gem2", 30);
     WeighGem(player, "gem3", 45);
     moves.Click("exit");
+    moves.PauseAt("weighed");
 
     moves.Click("vault_door");
     InsertVaultGem(player, 1);
@@ -133,6 +137,7 @@ void MendTheLoom(Player& player, const Moves& moves)
     moves.Use("palette", "canvas");
     moves.Take("painted_cog");
     PlayAttic(player, moves);
+    moves.PauseAt("loom");
     moves.Click("loom");
     moves.Use("pattern", "card_slot");
     moves.Use("cogs", "pegs");

@@ -30,6 +30,7 @@ void TurnMirrors(Player& player, const Moves& moves)
         throw CException("The light has passed a mirror that stands wrong");
     moves.Click("mirror2");
     moves.Take("duster");
+    moves.PauseAt("duster");
 }
 
 void DustThePicture(Player& player, const Moves& moves)
