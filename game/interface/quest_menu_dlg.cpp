@@ -4,6 +4,7 @@
 #include "engine/input/mouse.h"
 #include "engine/reflection/settings.h"
 #include "game/chapter/chapter_resources.h"
+#include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
 #include "game/chapter/map_screen.h"
 #include "game/chapter/part_game.h"
@@ -118,7 +119,12 @@ void CQuestMenuDlg::OnUpdate(double, double)
 
 void CQuestMenuDlg::UpdateHints(double time, double step)
 {
-    const bool allowed = !IsDisabled() && !m_game->IsDialogOpen(true) && !m_game->GetMapScreen().IsOpen();
+    // While a hint glows, the button's tip would only stand over the room, perhaps over the very thing hinted at.
+    const CLocation* location = m_game->GetCurrentLocation();
+    const bool hinting = location && !location->GetHintIndicators().GetAll().empty();
+    const bool allowed = !IsDisabled() && !m_game->IsDialogOpen(true) && !m_game->GetMapScreen().IsOpen() && !hinting;
+    if (hinting && !m_hint->IsHidden() && !m_hint->IsHiding())
+        m_hint->Hide();
     const bool overCoins = HudControl(m_hoveredID) == HudControl::Coins;
     m_hint->SetTail(overCoins ? TipTail::Top : TipTail::None);
     m_hint->SetFixedPosition(overCoins);

@@ -1,6 +1,8 @@
 #include "engine/graphics/graphics.h"
 #include "game/chapter/chapter_progress.h"
 #include "game/chapter/chapter_view.h"
+#include "game/chapter/hint_indicators.h"
+#include "game/chapter/location.h"
 #include "game/chapter/map_screen.h"
 #include "game/chapter/message_line.h"
 #include "game/chapter/person_view.h"
@@ -228,6 +230,29 @@ TEST_P(InterfaceTest, ATipNamesTheButtonThatTheMouseRestsOn)
         EXPECT_EQ(tip.GetText(), Chapter().GetText(text));
         Look(text);
     }
+}
+
+// The hint's glow may stand anywhere, under the pointer's tip too: while one glows, the button's tip keeps away.
+TEST_P(InterfaceTest, TheHintButtonsTipMakesWayForTheGlowOfTheHint)
+{
+    StartPlaying();
+    const CQuestInventoryHint& tip = dynamic_cast<CQuestMenuDlg&>(Chapter().GetHud().GetBar()).GetHint();
+    player.PointAt(Chapter().GetHud().GetControlCenter(HudControl::Hint));
+    ASSERT_TRUE(player.WaitUntil([&] { return tip.IsShown(); }, 4));
+    EXPECT_EQ(tip.GetText(), Chapter().GetText("QUEST_HINT_HINT"));
+
+    player.Press(HudControl::Hint);
+    const std::vector<CHintIndicator>& glows = Chapter().GetCurrentLocation()->GetHintIndicators().GetAll();
+    ASSERT_TRUE(player.WaitUntil([&] { return !glows.empty(); }, 4));
+    player.Wait(1);
+    int frames = 0;
+    for (; !glows.empty() && frames < 300; ++frames)
+    {
+        EXPECT_EQ(tip.GetAlpha(), 0) << "after " << frames << " frames of the glow";
+        player.Wait(player.frame);
+    }
+    EXPECT_GT(frames, 10);
+    EXPECT_TRUE(player.WaitUntil([&] { return tip.IsShown(); }, 4)) << "the tip comes back once the glow has gone";
 }
 
 TEST_P(InterfaceTest, TheNotebookTurnsSpreadsAndTabsAndWaitsForOtherDialogs)
