@@ -153,7 +153,7 @@ click floorboard: play junk
 won junk: disable floorboard, take drawer_key, say "Beautifully done! The drawer key was under it all."
 
 click shards: play glazing
-won glazing: sound shimmer, hide shards fade=0.8, show mirror, say "The glass is whole again, but its room is not quite this one: the desk in it has a drawer. Look closer."
+won glazing: sound shimmer, hide shards fade=0.8, show mirror, say "Whole again, but the room in the glass is not this one: its desk has a drawer."
 click mirror: play reflection
 won reflection: sound shimmer, disable mirror, show drawer fade=1, say "The room gives way: the desk has a drawer again, as the mirror remembers it."
 use drawer_key on drawer: sound unlock, show open_drawer palette
@@ -180,13 +180,13 @@ click vault_door: go vault
 # The gems are weighed on the scales close up, and go into the vault once weighed.
 use matches on darkness again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern by the steps wants the flame."
 use gem1 on jewel_scales again keep CountThisQuest=false DisableHint=true: go scales
-use gem1 on vault_door again keep CountThisQuest=false DisableHint=true: say "Engraved round the sockets: “Only a stone of known weight.” The scales will weigh the ruby."
+use gem1 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the ruby."
 use gem1_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
 use gem2 on jewel_scales again keep CountThisQuest=false DisableHint=true: go scales
-use gem2 on vault_door again keep CountThisQuest=false DisableHint=true: say "Engraved round the sockets: “Only a stone of known weight.” The scales will weigh the emerald."
+use gem2 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the emerald."
 use gem2_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
 use gem3 on jewel_scales again keep CountThisQuest=false DisableHint=true: go scales
-use gem3 on vault_door again keep CountThisQuest=false DisableHint=true: say "Engraved round the sockets: “Only a stone of known weight.” The scales will weigh the sapphire."
+use gem3 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the sapphire."
 use gem3_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
 
 scene 2 stores back=cellar
@@ -202,7 +202,7 @@ item gem2_sign "Emerald, weight 30"
 item gem3_sign "Sapphire, weight 45"
 object skip Class=CQuestSkipButtonObject
 
-enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance. A weight clicked again lifts off, and goes home if dropped off the plates."
+enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance."
 click skip: skip weighing
 won weighing: disable jewel_scales, say "Beautifully done! All three are weighed and labelled. Now for the vault."
 

@@ -225,7 +225,7 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
     PlayChapter3(player, [&](std::string_view moment) {
         if (moment == "glass")
         {
-            EXPECT_THAT(MessageLine(), HasSubstr("the desk in it has a drawer"));
+            EXPECT_THAT(MessageLine(), HasSubstr("its desk has a drawer"));
         }
         for (const ExpectedSteer& steer : kSteers)
         {
