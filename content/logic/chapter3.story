@@ -75,7 +75,7 @@ object workbench_done hidden "Odile’s workbench. I have taken what I needed fr
 object painted_canvas hidden "Odile’s cog is brass now, and the canvas is bare again."
 click loom: go works
 # What the loom lacks is fitted close up.
-use crank on loom again keep CountThisQuest=false DisableHint=true: go works, say "The crank fits the square socket on the loom’s side."
+use crank on loom again keep CountThisQuest=false DisableHint=true: go works, say "The crank fits the square socket beside the pegs."
 use cogs on loom again keep CountThisQuest=false DisableHint=true: go works, say "The cogs go on the three bare pegs."
 use pattern on loom again keep CountThisQuest=false DisableHint=true: go works, say "The cards go in the slot for the pattern."
 use drawer_key on workbench again keep CountThisQuest=false DisableHint=true: say "The workbench drawer is not locked. The key is for one in the study."
