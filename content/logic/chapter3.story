@@ -177,6 +177,14 @@ use matches on lantern:
     enable shelves mouse jewel_scales vault_door, begin weighing, begin combination
 click jewel_scales: go scales
 click vault_door: go vault
+# The vault in the room shows the gems that it has taken close up.
+test vault_ruby: vault.gem1_quest inactive
+test vault_emerald: vault.gem2_quest inactive
+test vault_sapphire: vault.gem3_quest inactive
+enter cellar: fire vault_ruby, fire vault_emerald, fire vault_sapphire
+on vault_ruby: show vault_gem1
+on vault_emerald: show vault_gem2
+on vault_sapphire: show vault_gem3
 # The gems are weighed on the scales close up, and go into the vault once weighed.
 use matches on darkness again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern by the steps wants the flame."
 use gem1 on jewel_scales again keep CountThisQuest=false DisableHint=true: go scales

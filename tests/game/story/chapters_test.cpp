@@ -291,6 +291,30 @@ TEST(LibraryTest, TheNicheShowsEachSkullThatStandsInIt)
     EXPECT_EQ(seen["niche"], (std::vector{true, true, true}));
 }
 
+TEST(HouseTest, TheCellarsVaultShowsEachGemThatItHasTaken)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='1'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const auto gems = [&] {
+        return std::vector{player.Sees("vault_gem1"), player.Sees("vault_gem2"), player.Sees("vault_gem3")};
+    };
+    std::map<std::string, std::vector<bool>, std::less<>> seen;
+    PlayChapter3(player, [&](std::string_view moment) {
+        if (moment == "weighed")
+            seen["weighed"] = gems();
+        if (moment != "vault")
+            return;
+        // Two gems are in; the room behind shows them.
+        player.Click("exit");
+        seen["vault"] = gems();
+        player.Click("vault_door");
+    });
+    EXPECT_EQ(seen["weighed"], (std::vector{false, false, false}));
+    EXPECT_EQ(seen["vault"], (std::vector{true, true, false}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Chapters, StoryTest, testing::ValuesIn(kChapters),
                          [](const auto& chapter) { return chapter.param.name; });
 
