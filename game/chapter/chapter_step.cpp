@@ -115,6 +115,7 @@ void CChapterStep::RunDuringMiniGame(double time, double step)
         return;
     m_game.GetClock().Advance(true, time, step);
     m_fullAutoTimer -= static_cast<float>(step);
+    state.pressAnswered = false;
 
     const double logicTime = m_game.GetClock().GetLogicTime();
     m_game.GetLogicTasks().ProcessDelayedConnections({.locationsOnly = true}, logicTime, step);
@@ -128,6 +129,8 @@ void CChapterStep::AdvanceClocks(double time, double step)
     CChapterClock& clock = m_game.GetClock();
     state.time = time;
     state.step = step;
+    if (state.isLastStep)
+        state.pressAnswered = false;
     state.isLastStep = m_game.GetApplication().IsLastStep();
     state.cursorKind = CursorKind::None;
     m_logicRuns = !map.IsOpen() || map.IsClosing();

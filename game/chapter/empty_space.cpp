@@ -86,9 +86,10 @@ bool IsInBackArea(const CPartGame& game, const StepState& state)
 
 void PointAtEmptySpace(CPartGame& game, StepState& state)
 {
-    // A press shows in every step of its frame but is one click.
+    // A press shows in every step of its frame but is one click. One that a lock answered is no miss, though no quest
+    // object took it.
     const auto clicksInScene = [&] {
-        return state.isLastStep && state.leftPress && !state.overPanel && !state.overHud;
+        return state.isLastStep && state.leftPress && !state.pressAnswered && !state.overPanel && !state.overHud;
     };
 
     if (clicksInScene())

@@ -168,7 +168,10 @@ void CLocation::Update(StepState& state)
     m_coinDisplay = Engine::ClampUnit(m_coinDisplay + static_cast<float>(m_pendingCoins > 0 ? step : -step));
 
     if (UpdateLogicObject(state.inputInjected, state.leftPress, state.locationCursor, time, step))
+    {
         state.leftPress = false;
+        state.pressAnswered = true;
+    }
 
     if (HasHiddenObjects())
     {

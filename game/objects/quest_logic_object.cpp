@@ -11,6 +11,7 @@
 #include "game/chapter/logic_tasks.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
+#include "game/chapter/step_state.h"
 #include "game/common/game_services.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "sdk/logic/logic_block.h"
@@ -64,6 +65,11 @@ bool CQuestLogicObject::IsClicked() const
     if (m_game.IsBusy())
         return false;
     return m_input ? m_input->clicked : m_game.GetApplication().GetMouse().WasButtonPressed(MouseButton::Left);
+}
+
+void CQuestLogicObject::AnswerClick() const
+{
+    m_game.GetStepState().pressAnswered = true;
 }
 
 CVector2 CQuestLogicObject::GetCursor() const

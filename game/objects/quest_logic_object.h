@@ -88,6 +88,9 @@ public:
 
 protected:
     bool IsClicked() const;
+    /// The click has set something of the lock going, or will at the release: the chapter takes it for no miss,
+    /// though it reached no quest object. A click that Update returns as used needs no word.
+    void AnswerClick() const;
     /// In location coordinates.
     Engine::CVector2 GetCursor() const;
     /// The logic has allowed the lock to be completed.

@@ -157,6 +157,7 @@ void CQuestLogicObjectChapter6Bookshelf::UpdateCarrying()
     const bool clicked = IsClicked() && m_game.GetApplication().IsLastStep();
     if (m_carried && clicked)
     {
+        AnswerClick();
         Drop(*std::exchange(m_carried, std::nullopt));
     }
     else if (m_carried)
@@ -175,6 +176,7 @@ void CQuestLogicObjectChapter6Bookshelf::UpdateCarrying()
         {
             if (!m_books[index].GetBounds().Contains(GetCursor()))
                 continue;
+            AnswerClick();
             m_carried = index;
             m_carriedCenter = m_books[index].home;
             m_grabOffset = GetCursor() - m_carriedCenter;

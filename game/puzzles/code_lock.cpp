@@ -89,6 +89,9 @@ bool CQuestLogicObjectChapter3CodeLock::IsUnderCursor(const CCodeLockButton& but
 void CQuestLogicObjectChapter3CodeLock::UpdateWheel(CCodeLockWheel& wheel) const
 {
     const bool up = wheel.digits.GetWindow().Contains(GetCursor()) || IsUnderCursor(wheel.up);
+    // The wheel turns at the release; the press in its window is the start of that.
+    if (IsClicked() && wheel.digits.GetWindow().Contains(GetCursor()))
+        AnswerClick();
     if (IsReleased() && (up || IsUnderCursor(wheel.down)))
         wheel.digits.Roll(m_game.GetClock().GetLogicTimeline(), up ? 1 : -1, kScrollSeconds);
     UpdateButton(wheel.up);
@@ -107,7 +110,10 @@ bool CQuestLogicObjectChapter3CodeLock::UpdateButton(CCodeLockButton& button) co
     Sound::CSoundPart& sounds = *m_game.GetApplication().GetCommonSoundPart();
     const bool newlyPressed = IsClicked() && !std::exchange(button.pressed, true);
     if (newlyPressed)
+    {
         sounds.PlayFX("button1");
+        AnswerClick();
+    }
     if (IsReleased())
         button.pressed = false;
     if (!std::exchange(button.hovered, true))

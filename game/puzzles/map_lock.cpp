@@ -82,6 +82,7 @@ std::optional<int> CQuestLogicObjectChapter5MapLock::UpdateCells(double step)
 
 void CQuestLogicObjectChapter5MapLock::Choose(int index, double time)
 {
+    AnswerClick();
     if (index == kAnswer[m_rightCells])
     {
         m_cells[index].light.on = true;

@@ -111,11 +111,15 @@ void CQuestLogicObjectChapter3Painting::HandleClick(double time)
             ClickPalette(part, time);
         else if (part.kind == Kind::Pot)
             ClickPot(part);
+        else
+            continue;
+        AnswerClick();
     }
 
     const auto field = std::ranges::find_if(m_symbol, [&](const CPaintingPart& part) { return part.Contains(cursor); });
     if (field == m_symbol.end())
         return;
+    AnswerClick();
     m_game.GetResources().chapterSounds->PlayFX("hall_paint");
     if (!field->IsFading())
         field->FadeTo(m_brushColor, m_brushColorIndex, time);
@@ -131,6 +135,7 @@ void CQuestLogicObjectChapter3Painting::DropStencil(CQuestObject& stencil)
     if (!group || !group->IsGroup())
         return;
 
+    AnswerClick();
     m_game.GetInventoryPanel().DropSelection();
     ReturnStencil();
     m_stencil = &stencil;

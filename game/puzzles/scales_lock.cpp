@@ -223,6 +223,7 @@ void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object)
     gem.MoveTo({plate->GetPosition().x - float(gem.GetSize().x / 2), plate->GetTopFor(gem)});
     m_balance->Attach(gem, *plate);
 
+    AnswerClick();
     m_game.GetInventoryPanel().DropSelection();
     object.inUse = true;
     m_lentGem = &object;
@@ -236,6 +237,7 @@ void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor)
         std::ranges::find_if(topDown, [&](const CScalesWeight* weight) { return weight->HitTest(cursor); });
     if (hit == topDown.end())
         return;
+    AnswerClick();
     m_carried = *hit;
     m_balance->Detach(*m_carried);
     m_grabOffset = cursor - m_carried->GetPosition();
@@ -245,6 +247,7 @@ void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor)
 
 void CQuestLogicObjectChapter3Scales::Drop()
 {
+    AnswerClick();
     CScalesWeight& weight = *std::exchange(m_carried, nullptr);
     for (CScalesPlate& plate : m_balance->plates)
     {

@@ -91,6 +91,7 @@ bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
         {
             key.angle.GlideTo(Geometry::kTwoPi, kTurnSeconds, timeline);
             m_game.GetResources().chapterSounds->PlayFX("twist_key");
+            AnswerClick();
         }
         allRight &= key.state == key.answer;
         key.Advance();

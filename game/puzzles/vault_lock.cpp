@@ -123,6 +123,7 @@ bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
     if (IsSolved())
         return false;
     CQuestLogicObject::Update(time, step);
+    AnswerPressOnAWheel();
     if (Slot* slot = FindClickedPlace())
         return InsertSelectedGem(*slot);
 
@@ -167,6 +168,17 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
         slot.socket->enabled = false;
     m_game.GetResources().chapterSounds->PlayFX("cabinet_put_almaz");
     return true;
+}
+
+void CQuestLogicObjectChapter3Vault::AnswerPressOnAWheel() const
+{
+    // A wheel rolls at the release; the press in its window is the start of that.
+    if (!IsClicked())
+        return;
+    for (const Slot& slot : m_slots)
+        for (const CDigitWheel& wheel : slot.wheels)
+            if (slot.inserted != 0 && wheel.GetWindow().Contains(GetCursor()))
+                AnswerClick();
 }
 
 void CQuestLogicObjectChapter3Vault::UpdateWheels()

@@ -53,6 +53,7 @@ private:
     void ShowOpenedVault(bool show) const;
     Slot* FindClickedPlace();
     bool InsertSelectedGem(Slot& slot);
+    void AnswerPressOnAWheel() const;
     void UpdateWheels();
     void CheckCodes();
     void UpdateAnimations(double time);

@@ -40,8 +40,9 @@ void CPartVideo::Start()
     OpenFilm();
     m_dialog = BuildSkipDialog<CPartVideoMenuDlg>(m_app, *m_placeHolder, "Video-dlg", *m_dialogFont);
     ReadSubtitles();
+    HoldSkipBackOnFirstViewing();
     // Only a start that got this far counts the film as seen.
-    HideSkipButton();
+    m_app.GetConfigFile().SetIntroVideoSeen(true);
 }
 
 void CPartVideo::LoadResources()
@@ -68,11 +69,10 @@ void CPartVideo::ReadSubtitles()
     m_subtitles.emplace(m_app, document.Load("xml/video.xml").FindNextChild("intro"), *m_titleGlyphs);
 }
 
-void CPartVideo::HideSkipButton()
+void CPartVideo::HoldSkipBackOnFirstViewing()
 {
-    CGameConfigFile& config = m_app.GetConfigFile();
-    m_dialog->HideFor(config.IsIntroVideoSeen() ? 0.0f : m_app.GetTuning().GetFloat("main_intro_skip_wait_time"));
-    config.SetIntroVideoSeen(true);
+    const bool seen = m_app.GetConfigFile().IsIntroVideoSeen();
+    m_dialog->HideFor(seen ? 0.0f : m_app.GetTuning().GetFloat("main_intro_skip_wait_time"));
 }
 
 void CPartVideo::Step(double time, double dt)

@@ -35,7 +35,8 @@ private:
     void LoadResources();
     void OpenFilm();
     void ReadSubtitles();
-    void HideSkipButton();
+    /// The skip button shows at once to a player who has seen the film, after a while to one who has not.
+    void HoldSkipBackOnFirstViewing();
     void StepFade(double time, double dt);
     void LayOutDialog(const Engine::CRectF& picture);
 

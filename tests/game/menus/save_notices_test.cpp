@@ -47,8 +47,10 @@ struct Obstacle
     /// Given the data folder, ending in a slash.
     void (*put)(const fs::path& folder);
     void (*remove)(const fs::path& folder);
-    /// What the player is told of the cause.
+    /// What the player is told of the cause, and of what was saved before.
     std::string_view cause;
+    /// The last good save still stands where the game keeps it.
+    bool keepsTheLastSave;
 };
 
 const fs::path kFile = "DuskWeaveCE.cfg";
@@ -86,10 +88,10 @@ const Obstacle kObstacles[] = {
          fs::remove_all(folder / kFile);
          fs::rename(folder / "aside", folder / kFile);
      },
-     "a folder stands in the place of the file DuskWeaveCE.cfg."},
+     "a folder stands in the place of the file DuskWeaveCE.cfg, so what was saved before is not there.", false},
     // A limit on the size of the files that the process writes fails them as a full disk does, the log's included.
     {"FullDisk", [](const fs::path&) { LimitFileSize(kFewBytes); },
-     [](const fs::path&) { LimitFileSize(RLIM_INFINITY); }, "the disk is full."},
+     [](const fs::path&) { LimitFileSize(RLIM_INFINITY); }, "the disk is full. Nothing saved before is lost.", true},
     {"FileInThePlaceOfTheFolder",
      [](const fs::path& folder) {
          fs::rename(folder, folder.string() + " aside");
@@ -99,7 +101,7 @@ const Obstacle kObstacles[] = {
          fs::remove(folder);
          fs::rename(folder.string() + " aside", folder);
      },
-     "its folder is missing, or a file stands in its place."},
+     "its folder is missing, or a file stands in its place, so what was saved before is not there.", false},
     // The superuser writes into any folder whatever its rights, so under it the game acts as nobody meanwhile.
     {"ReadOnlyFolder",
      [](const fs::path& folder) {
@@ -110,7 +112,7 @@ const Obstacle kObstacles[] = {
          ActAsAnOrdinaryUser(false);
          fs::permissions(folder, fs::perms::owner_all);
      },
-     "the game may not write in its folder."},
+     "the game may not write in its folder. Nothing saved before is lost.", true},
 };
 
 void PrintTo(const Obstacle& obstacle, std::ostream* out)
@@ -148,7 +150,10 @@ TEST_P(SaveFailureTest, IsToldWithItsCauseAndTheFolderAndTheNextSaveThatCanWrite
     Wait(1.0);
     ASSERT_TRUE(Shows(NoticeControl::Text)) << "a player added while the save fails";
     EXPECT_THAT(TextOf(NoticeControl::Text),
-                HasSubstr("Your progress could not be saved: " + std::string(obstacle.cause)));
+                HasSubstr("Your progress could not be saved: " + std::string(obstacle.cause) +
+                          "\nThe next save that can be written keeps everything."));
+    EXPECT_EQ(TextOf(NoticeControl::Text).find("Nothing saved before is lost") != std::string::npos,
+              obstacle.keepsTheLastSave);
     EXPECT_THAT(TextOf(NoticeControl::Text), HasSubstr(game.DataFolder()));
     Look(std::string("save-failed-") + std::string(obstacle.name));
     Press(NoticeControl::Close);

@@ -5,6 +5,7 @@
 #include "game/objects/quest_object.h"
 #include "particles/glim_file_local_manager.h"
 #include "tests/support/chapter/chapter_fixture.h"
+#include "tests/support/game/miss_rings.h"
 #include "tests/support/matchers.h"
 
 using namespace Testing;
@@ -169,6 +170,24 @@ TEST_F(SymbolLockTest, OpensOnGreenBlueRedAndStartsOverWhenLoaded)
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+TEST_F(SymbolLockTest, AClickThatTurnsAKeyLeavesNoRingOfAMissWhereOneThatTurnsNothingDoes)
+{
+    Open();
+    MissRings rings(game);
+    const auto click = [&](int x) {
+        rings.Forget();
+        player.ClickAt(player.OnScreen({x, 320}));
+        player.Wait(0.3);
+        return rings.Seen().size();
+    };
+    EXPECT_EQ(click(220), 0u) << "The key turns";
+    EXPECT_EQ(click(220), 1u) << "A turning key takes no click";
+    EXPECT_EQ(click(100), 1u) << "Beside the keys";
+    player.frame = 0.5; // Steps of a fifth of a second, three of them a frame: the key turns in the first.
+    EXPECT_EQ(click(420), 0u);
+    EXPECT_EQ(click(100), 1u);
+}
+
 TEST_F(SymbolLockTest, TheHintShowsNothingAndLeavesItShut)
 {
     Open();
@@ -221,9 +240,7 @@ TEST_P(SymbolLockShortcutTest, SetsTheTurningKeyUprightAndPutsItsOutlineOut)
     player.ClickAt(player.OnScreen({220, 320}));
     player.Wait(0.1);
     TakeShortcut();
-    // A skip comes soon enough after the turning click that the ring the chapter left where it fell is still fading;
-    // the chapter that plays itself is slower to get there, and goes on playing if left.
-    player.Wait(GetParam().automatic ? 0.1 : 1.0);
+    player.Wait(0.1);
     SaveScreenshot(std::string("symbols_") + GetParam().name);
     const uint32_t wall = ColorAt({150, 340});
     EXPECT_EQ(ColorAt({202, 302}), kWhite) << "The key stands upright again";

@@ -19,9 +19,10 @@
 #include "sdk/place/place_object_node.h"
 #include "sdk/place/place_resource_holder.h"
 #include "tests/support/game/game_runner.h"
+#include "tests/support/game/miss_rings.h"
 #include "tests/support/walkthrough/walkthrough.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <map>
 #include <typeinfo>
@@ -271,6 +272,15 @@ TEST_P(StoryTest, EverythingThatTakesAClickAnswersIt)
         const bool clicked = !block.Pin(LogicSDK::ObjectPin::Actions).GetIncoming().empty();
         EXPECT_TRUE(!takesClicks || clicked || !settings.clickMessage.IsEmpty()) << object->GetBlockName().c_str();
     }
+}
+
+TEST_P(StoryTest, NoMoveOfItsPlayLeavesTheRingOfAMiss)
+{
+    Start();
+    const MissRings rings(game);
+    // Every move of the play sets something going; the parts of a lock are no quest objects, yet they answer.
+    GetParam().play(player, {});
+    EXPECT_THAT(rings.Seen(), testing::IsEmpty());
 }
 
 TEST(LibraryTest, TheNicheShowsEachSkullThatStandsInIt)

@@ -87,6 +87,8 @@ void ApplicationRunner::Tick(double seconds)
     m_clock.Advance(std::llround(seconds * 1e6));
     m_soundDevice.Advance(seconds);
     m_application->Tick();
+    if (m_afterTick)
+        m_afterTick();
 }
 
 void ApplicationRunner::Run(double seconds, double tick)

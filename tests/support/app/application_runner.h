@@ -44,6 +44,8 @@ public:
 
     /// Does nothing once the application has asked to quit.
     void Tick(double seconds = kFrame);
+    /// Called after every tick from now on, to watch what the game does in between the test's own looks.
+    void SetAfterTick(std::function<void()> watch) { m_afterTick = std::move(watch); }
     void Run(double seconds, double tick = kFrame);
     /// False when the condition has not come true within the limit.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limit = 30.0, double tick = kFrame);
@@ -123,5 +125,6 @@ private:
     std::string m_dataFolder;
     bool m_drawing = false;
     std::function<void(const Picture&)> m_onFrame;
+    std::function<void()> m_afterTick;
 };
 } // namespace Testing
