@@ -17,8 +17,18 @@ coin high_coin
 object door "Locked. Somebody behind it is humming through her teeth."
 object owl "He has read everything here, and did not think much of it."
 object lantern inactive "No oil and no wick. The light Odile wants is nearer her own desk."
-object bookcase1 bookcase2 bookcase3 "Every book in this case stands in its order. The muddled ones are next to the door."
+object bookcase1 bookcase2 bookcase3 shelved
+object trolley_done hidden "The trolley of lost property. The matches were all of it that I needed."
+object trolley_drawer hidden "Lost gloves, odd and folded in pairs all the same. Nobody has come back for them."
+object top_hat hidden "A top hat that somebody left behind. It would not light a candle."
+object atlas_sorted inactive "The Night Atlas, I to V, in its order at last."
 object left_sconce right_sconce "Lit, and fixed to the wall. For a light of my own I need something to strike."
+
+# The bookcases speak of the muddled case until it is sorted.
+click bookcase1 bookcase2 bookcase3 shelved: fire stacks_order
+test stacks_order: shelved hidden
+on stacks_order: say "Every book in this case stands in its order. The muddled ones are next to the door."
+otherwise stacks_order: say "Every book in the stacks stands in its order now, the case by the door too."
 
 enter stacks once:
     wren "Odile? Are you in there?"
@@ -37,7 +47,7 @@ click atlas: go atlas
 scene 1 lost_property back=stacks
 search belongings from=trolley:
     feather1 feather2 feather3, spectacles, teacup, magnifier, mouse, ring, apple, knight "Chess knight", snail, envelope
-won belongings: take matches, enable lantern
+won belongings: take matches, enable lantern, show stacks.trolley_done stacks.trolley_drawer stacks.top_hat
 # The lantern only sends the matches on: it is no task, and hints never point at it.
 use matches on lantern again keep CountThisQuest=false DisableHint=true:
     say "There is nothing in it to catch. These matches want a wick."
@@ -60,7 +70,7 @@ click skip: skip volumes
 won volumes:
     sound slide, hide skip drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
     say "Five volumes, in their order. Underneath, a drawer slides out by itself."
-click skull3: disable stacks.atlas
+click skull3: disable stacks.atlas, enable stacks.atlas_sorted
 
 
 location 2 reading "Reading Room" back=stacks ambient=clockwork
@@ -69,6 +79,7 @@ item skull2 "Skull"
 coin coin
 coin desk_coin
 object candle "The wick is cold. I need a flame."
+object flame hidden "Lit, and steady. Odile can see her thread by it, and so can I."
 object tome niche inactive
 object tangle "It is straining for the window, and the night beyond. It needs something to be wound on."
 object window_glass "Three panes of coloured glass: a green square, a blue pentagon and a red triangle."

@@ -89,6 +89,20 @@ protected:
         return line;
     }
 
+    /// Clicks a point of the room's picture and reads the message line; then goes back to where the walk stood.
+    std::string RemarkAt(std::string_view location, Engine::CVector2 point)
+    {
+        const std::string from = player.Location();
+        if (location != from)
+            player.TravelTo(location);
+        player.ClickAt(Engine::CPoint::FromVector2(player.Chapter().GetView().GetLocation().ToScreen(point)));
+        player.Settle();
+        const std::string line = MessageLine();
+        if (location != from)
+            player.TravelTo(from);
+        return line;
+    }
+
     GameRunner game;
     Player player{game};
     Moves moves{player, [](std::string_view) {}};
@@ -243,6 +257,42 @@ TEST_F(AnswersTest, TheLampLetsItsThreadGoOnlyOnceItIsLit)
         moments.emplace_back(moment);
     });
     EXPECT_THAT(moments, testing::IsSupersetOf({"aimed", "lamp"}));
+}
+
+// The stacks' bookcases speak of the muddled case only until it is sorted; the searched trolley, its drawer and
+// its hat each answer for themselves where they are drawn over the bookcases, and the lit candle answers.
+TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
+{
+    Start(6);
+    struct Case
+    {
+        std::string_view moment;
+        std::string_view location;
+        Engine::CVector2 point;
+        std::string_view words;
+    };
+    const Case kCases[] = {
+        {"stacks", "stacks", {845, 300}, "muddled ones are next to the door"},
+        {"reading", "stacks", {845, 300}, "the case by the door too"},
+        {"reading", "stacks", {355, 300}, "the case by the door too"},
+        {"reading", "stacks", {856, 495}, "top hat"},
+        {"reading", "stacks", {940, 548}, "Lost gloves"},
+        {"reading", "stacks", {1024, 500}, "trolley of lost property"},
+        {"reading", "reading", {385, 420}, "Lit, and steady"},
+        {"niche", "stacks", {135, 500}, "I to V"},
+    };
+    int heard = 0;
+    PlayChapter6(player, [&](std::string_view moment) {
+        for (const Case& one : kCases)
+        {
+            if (one.moment != moment)
+                continue;
+            EXPECT_THAT(RemarkAt(one.location, one.point), HasSubstr(std::string(one.words)))
+                << one.location << " at " << one.point.x << ", " << one.point.y;
+            ++heard;
+        }
+    });
+    EXPECT_EQ(heard, std::ssize(kCases));
 }
 
 TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)
