@@ -259,6 +259,40 @@ TEST_F(AnswersTest, TheLampLetsItsThreadGoOnlyOnceItIsLit)
     EXPECT_THAT(moments, testing::IsSupersetOf({"aimed", "lamp"}));
 }
 
+// What a chapter has done answers as done: the turning gear, the running pump, the plotted chart, the lit lamp.
+TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
+{
+    Start(5);
+    constexpr ExpectedRemark kRemarks[] = {
+        {"quarters", "quarters", "chart_done", "course is plotted"},
+        {"pumps", "pumps", "running_wheel", "turns with the pump"},
+        {"pumps", "pumps", "pump_done", "oil at three, air at five"},
+        {"pumps", "quarters", "picture_whole", "whole again"},
+        {"pumps", "jetty", "signals_done", "Tilly has answered"},
+        {"pumps", "jetty", "shed_done", "compass was the one thing"},
+        {"aimed", "gallery", "set_prism1", "Both prisms are back"},
+        {"aimed", "gallery", "ring_set", "north-east"},
+        {"lamp", "gallery", "flame", "burns bright"},
+    };
+    int heard = 0;
+    std::map<std::string, std::string> solved;
+    PlayChapter5(player, [&](std::string_view moment) {
+        // The chart and the pump say that they are solved before their frames close.
+        if (moment == "course" || moment == "pressure")
+            solved[std::string(moment)] = player.Location() + ": " + MessageLine();
+        for (const ExpectedRemark& remark : kRemarks)
+        {
+            if (remark.moment != moment)
+                continue;
+            EXPECT_THAT(Remark(remark.location, remark.thing), HasSubstr(std::string(remark.words))) << remark.thing;
+            ++heard;
+        }
+    });
+    EXPECT_EQ(heard, std::ssize(kRemarks));
+    EXPECT_THAT(solved["course"], testing::StartsWith("chart: Beautifully done!"));
+    EXPECT_THAT(solved["pressure"], testing::StartsWith("levers: Beautifully done!"));
+}
+
 // The stacks' bookcases speak of the muddled case only until it is sorted; the searched trolley, its drawer and
 // its hat each answer for themselves where they are drawn over the bookcases, and the lit candle answers.
 TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)

@@ -40,6 +40,9 @@ void PlayQuarters(Player& player, const Moves& moves)
     moves.PauseAt("chart");
     player.Wait(1);
     SolveMap(player);
+    moves.PauseAt("course");
+    moves.Await("Bram’s room", [&] { return player.Location() == "quarters"; });
+    player.Settle();
     moves.PauseAt("quarters");
     moves.Take("key");
     moves.Take("bearing");
@@ -55,6 +58,7 @@ void StartThePump(Player& player, const Moves& moves)
     MoveLever(player, "lever2", 2);
     moves.PauseAt("levers");
     SolveLevers(player);
+    moves.PauseAt("pressure");
     moves.Await("the pump room", [&] { return player.Location() == "pumps"; });
     player.Settle();
     moves.PauseAt("pumps");
