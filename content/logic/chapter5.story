@@ -47,6 +47,9 @@ otherwise bram_oil: fire bram_prisms
 on bram_prisms: keeper "She has her oil. Now the lens wants its two prisms back."
 otherwise bram_prisms: keeper "Oil and prisms, good. Now turn her to Tilly’s bearing. It’s a lighthouse, lass, not a riddle."
 click door: go quarters
+# A match wants the wick up the tower; elsewhere it says so.
+use matches on lantern again keep CountThisQuest=false DisableHint=true:
+    say "Bram trusts only the big lamp. This match is for the wick up the tower."
 
 minigame tune CMiniGameMemory chapter5/puzzle-memory HintTextLocaleID=text:HINT_PUZZLE_MEMORY menu=chapter5/menu-memory
 click signals: play tune
@@ -84,6 +87,9 @@ object chart_done hidden "Tilly’s course is plotted, square by square, with Br
 
 click stairs: go gallery
 click chart_table: go chart
+# The compass belongs in the chart's mount: used on the table, it leads there and is kept.
+use compass on chart_table again keep CountThisQuest=false DisableHint=true:
+    go chart, say "The compass goes in the mount beside the chart. I can set it there."
 minigame pictures CMiniGamePicturePuzzle chapter5/puzzle-picturepuzzle HintTextLocaleID=text:HINT_PUZZLE_PICTUREPUZZLE menu=chapter5/menu-picturepuzzle
 click picture: play pictures
 won pictures:
@@ -120,6 +126,8 @@ object pump_done hidden "The pump thuds away steadily: oil at three, air at five
 object sconce "It burns, but it is fixed to the wall. The wick up the tower wants a match of its own."
 
 click pump: go levers
+use matches on sconce again keep CountThisQuest=false DisableHint=true:
+    say "It burns already. This match is for the wick up the tower."
 
 
 close-up 6 levers of=pumps
@@ -166,6 +174,8 @@ use bearing on ring:
     say "I set the ring by Tilly’s note, and the lamp swings round to the north-east."
 # The thread lets go only once the lamp can shine; until it is lit, a click passes through it to the wick.
 on ready: disable tangle, enable wick
+use matches on tangle again keep CountThisQuest=false DisableHint=true:
+    say "Not yet: the thread will not let go of a lamp that cannot shine. Oil, both prisms and Tilly’s bearing first."
 use matches on wick:
     sound whoosh, show flame fade=1.0, hide tangle fade=1.0, unveil jetty.beam, show thread
     say "The beam leaps out to sea, and the thread drops to the floor."

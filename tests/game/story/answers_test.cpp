@@ -30,6 +30,17 @@ using testing::HasSubstr;
 namespace
 {
 
+/// An item used where it does not go, at a moment of the walk: where that leads, and what is said there.
+struct ExpectedSteer
+{
+    std::string_view moment;
+    std::string_view location;
+    std::string_view item;
+    std::string_view target;
+    std::string_view ledTo;
+    std::string_view words;
+};
+
 /// What the people of a chapter say as it goes on.
 class AnswersTest : public testing::Test
 {
@@ -101,6 +112,42 @@ protected:
         if (location != from)
             player.TravelTo(from);
         return line;
+    }
+
+    /// Uses the item on the target where it lies, checks where that leads, what is said and that the item is kept;
+    /// then goes back to where the walk stood.
+    void ExpectSteered(const ExpectedSteer& steer)
+    {
+        const std::string from = player.Location();
+        if (steer.location != from)
+            player.TravelTo(steer.location);
+        player.Use(steer.item, steer.target);
+        player.Settle();
+        EXPECT_EQ(player.Location(), steer.ledTo) << steer.item << " on " << steer.target;
+        if (!steer.words.empty())
+        {
+            EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words))) << steer.item << " on " << steer.target;
+        }
+        EXPECT_TRUE(player.Carries(steer.item)) << steer.item << " on " << steer.target;
+        if (player.Location() != from)
+            player.TravelTo(from);
+    }
+
+    /// Plays the chapter and steers each item of the table at its moment.
+    template <size_t N>
+    void ExpectSteeredWhilePlaying(void (*play)(Player&, const Pause&), const ExpectedSteer (&steers)[N])
+    {
+        size_t tried = 0;
+        play(player, [&](std::string_view moment) {
+            for (const ExpectedSteer& steer : steers)
+            {
+                if (steer.moment != moment)
+                    continue;
+                ExpectSteered(steer);
+                ++tried;
+            }
+        });
+        EXPECT_EQ(tried, N);
     }
 
     GameRunner game;
@@ -293,6 +340,30 @@ TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
     EXPECT_THAT(solved["pressure"], testing::StartsWith("levers: Beautifully done!"));
 }
 
+// A match, the compass, a volume or a skull used where it does not go says where it does, or leads into the
+// close-up where it belongs, and is kept.
+TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
+{
+    Start(5);
+    constexpr ExpectedSteer kSteers[] = {
+        {"matches", "quarters", "compass", "chart_table", "chart", "mount beside the chart"},
+        {"matches", "jetty", "matches", "lantern", "jetty", "wick up the tower"},
+        {"pumps", "pumps", "matches", "sconce", "pumps", "wick up the tower"},
+        {"gallery", "gallery", "matches", "tangle", "gallery", "Oil, both prisms and Tilly"},
+    };
+    ExpectSteeredWhilePlaying(PlayChapter5, kSteers);
+}
+
+TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
+{
+    Start(6);
+    constexpr ExpectedSteer kSteers[] = {
+        {"volume", "stacks", "book_2", "atlas", "atlas", ""},
+        {"reading", "reading", "skull1", "niche", "ossuary", ""},
+    };
+    ExpectSteeredWhilePlaying(PlayChapter6, kSteers);
+}
+
 // The stacks' bookcases speak of the muddled case only until it is sorted; the searched trolley, its drawer and
 // its hat each answer for themselves where they are drawn over the bookcases, and the lit candle answers.
 TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
@@ -314,6 +385,9 @@ TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
         {"reading", "stacks", {1024, 500}, "trolley of lost property"},
         {"reading", "reading", {385, 420}, "Lit, and steady"},
         {"niche", "stacks", {135, 500}, "I to V"},
+        {"niche", "reading", {490, 410}, "not a moth left"},
+        {"niche", "reading", {450, 180}, "eight red eyes"},
+        {"spool", "reading", {450, 285}, "open and empty"},
     };
     int heard = 0;
     PlayChapter6(player, [&](std::string_view moment) {

@@ -29,6 +29,7 @@ void PlayQuarters(Player& player, const Moves& moves)
     moves.Click("door");
     moves.Take("coin");
     moves.Take("matches");
+    moves.PauseAt("matches");
     WinMiniGame(player, "picture", SolvePicturePuzzle);
     moves.Take("wall_prism");
 
