@@ -175,7 +175,7 @@ use bearing on ring:
 # The thread lets go only once the lamp can shine; until it is lit, a click passes through it to the wick.
 on ready: disable tangle, enable wick
 use matches on tangle again keep CountThisQuest=false DisableHint=true:
-    say "Not yet: the thread will not let go of a lamp that cannot shine. Oil, both prisms and Tilly’s bearing first."
+    say "Not yet: the thread holds the wick until the lamp has its oil, both prisms and Tilly’s bearing."
 use matches on wick:
     sound whoosh, show flame fade=1.0, hide tangle fade=1.0, unveil jetty.beam, show thread
     say "The beam leaps out to sea, and the thread drops to the floor."

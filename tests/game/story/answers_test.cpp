@@ -4,9 +4,11 @@
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/character_dialog.h"
+#include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/objects/quest_object.h"
+#include "game/puzzles/lever_lock.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
@@ -16,6 +18,7 @@
 #include "tests/support/minigames/solvers/fifteen.h"
 #include "tests/support/walkthrough/circle_lock.h"
 #include "tests/support/walkthrough/drawing_lock.h"
+#include "tests/support/walkthrough/lever_lock.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/walkthrough.h"
@@ -324,6 +327,18 @@ TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
     int heard = 0;
     std::map<std::string, std::string> solved;
     PlayChapter5(player, [&](std::string_view moment) {
+        if (moment == "pump")
+        {
+            // At rest both needles stand on the dial, at 3 x 2 - 2 x 1 and 4 x 1 - 3 x 0; a notch down on the "+3"
+            // lever then takes the oil needle down by three.
+            const auto* pump = dynamic_cast<const CQuestLogicObjectChapter5LeverLock*>(
+                player.Chapter().GetCurrentLocation()->GetLogicObject());
+            ASSERT_NE(pump, nullptr);
+            EXPECT_FLOAT_EQ(pump->GetNeedleValue(0), 4);
+            EXPECT_FLOAT_EQ(pump->GetNeedleValue(1), 4);
+            MoveLever(player, "lever1", 1);
+            EXPECT_FLOAT_EQ(pump->GetNeedleValue(0), 1);
+        }
         // The chart and the pump say that they are solved before their frames close.
         if (moment == "course" || moment == "pressure")
             solved[std::string(moment)] = player.Location() + ": " + MessageLine();
@@ -349,7 +364,7 @@ TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
         {"matches", "quarters", "compass", "chart_table", "chart", "mount beside the chart"},
         {"matches", "jetty", "matches", "lantern", "jetty", "wick up the tower"},
         {"pumps", "pumps", "matches", "sconce", "pumps", "wick up the tower"},
-        {"gallery", "gallery", "matches", "tangle", "gallery", "Oil, both prisms and Tilly"},
+        {"gallery", "gallery", "matches", "tangle", "gallery", "its oil, both prisms and Tilly"},
     };
     ExpectSteeredWhilePlaying(PlayChapter5, kSteers);
 }

@@ -55,6 +55,7 @@ void StartThePump(Player& player, const Moves& moves)
     moves.Click("pump_way");
     moves.Take("coin");
     moves.Click("pump");
+    moves.PauseAt("pump");
     MoveLever(player, "lever1", 1);
     MoveLever(player, "lever2", 2);
     moves.PauseAt("levers");
