@@ -13,6 +13,9 @@ object boat "The Kittiwake. She has been a quarter of a mile from home since the
 object pool "The tide has been just about to come in for forty years."
 object lantern "Bram’s spare lantern. Its glass is clean, but he trusts only the big lamp."
 object rope "A good rope, coiled the sailor’s way. The lamp needs nothing tied."
+# What is done answers as done.
+object signals_done hidden "Tilly has answered, and the lamps hang quiet. The prism came down from them."
+object shed_done hidden "Bram’s shed. The compass was the one thing under everything that I needed."
 
 enter jetty once:
     wait 0.6
@@ -44,11 +47,14 @@ otherwise bram_oil: fire bram_prisms
 on bram_prisms: keeper "She has her oil. Now the lens wants its two prisms back."
 otherwise bram_prisms: keeper "Oil and prisms, good. Now turn her to Tilly’s bearing. It’s a lighthouse, lass, not a riddle."
 click door: go quarters
+# A match wants the wick up the tower; elsewhere it says so.
+use matches on lantern again keep CountThisQuest=false DisableHint=true:
+    say "Bram trusts only the big lamp. This match is for the wick up the tower."
 
 minigame tune CMiniGameMemory chapter5/puzzle-memory HintTextLocaleID=text:HINT_PUZZLE_MEMORY menu=chapter5/menu-memory
 click signals: play tune
 won tune:
-    disable signals, show signal_prism, sound clink
+    disable signals, show signal_prism signals_done, sound clink
     say "Tilly answers “What kept you?” And the ropes have shaken a prism down."
 
 use thread on bram:
@@ -62,7 +68,7 @@ use thread on bram:
 scene 1 boat_shed back=jetty
 search tackle from=shed:
     fish1 fish2 fish3, shell, bell, horseshoe, snail, teacup, mouse, spyglass, crown, star, watch, feather
-won tackle: take compass
+won tackle: take compass, show jetty.shed_done
 
 
 location 2 quarters "Bram’s Room" back=jetty ambient=breeze
@@ -76,9 +82,14 @@ object boots "Size fourteen, and still damp."
 object porthole "A round picture of the sea, inside a square one."
 object shelf_bottle "Cod-liver oil. The lamp wants better, and it is under this room, in the tank."
 object shelf_teacup "Cold tea, forgotten. Bram makes a cup and then goes to look at the sea."
+object picture_whole "Bram’s pictures, whole again: Tilly’s boat, and the harbour waiting for her."
+object chart_done hidden "Tilly’s course is plotted, square by square, with Bram’s compass set on it."
 
 click stairs: go gallery
 click chart_table: go chart
+# The compass belongs in the chart's mount: used on the table, it leads there and is kept.
+use compass on chart_table again keep CountThisQuest=false DisableHint=true:
+    go chart, say "The compass goes in the mount beside the chart. I can set it there."
 minigame pictures CMiniGamePicturePuzzle chapter5/puzzle-picturepuzzle HintTextLocaleID=text:HINT_PUZZLE_PICTUREPUZZLE menu=chapter5/menu-picturepuzzle
 click picture: play pictures
 won pictures:
@@ -100,8 +111,9 @@ use compass on mount:
     say "Tilly’s route is on the back of the chart. I have copied it into my notebook."
 click skip: skip course
 won course:
-    sound slide, hide skip, disable chart_table, show key bearing, go quarters
-    say "That is her course. A key and a scroll were lying under the chart all along."
+    sound slide, hide skip, disable chart_table, show key bearing quarters.chart_done
+    say "Beautifully done! That is her course home.", wait 1.5
+    go quarters, say "A key and a scroll were lying under the chart all along."
 
 
 location 3 pumps "Pump Room" back=quarters ambient=clockwork
@@ -109,16 +121,22 @@ coin coin
 object tank "Enough oil for a thousand nights, if only one of them would begin."
 object hammer "Bram’s hammer. It has mended everything here twice; I’ll leave it be."
 object flywheel "This cog carries the pump’s work up the tower, once the pump is going."
+object running_wheel hidden "The cog turns with the pump now, carrying oil up the tower to the lamp."
+object pump_done hidden "The pump thuds away steadily: oil at three, air at five, as Bram wants them."
 object sconce "It burns, but it is fixed to the wall. The wick up the tower wants a match of its own."
 
 click pump: go levers
+use matches on sconce again keep CountThisQuest=false DisableHint=true:
+    say "It burns already. This match is for the wick up the tower."
 
 
 close-up 6 levers of=pumps
 lock pressure CQuestLogicObjectChapter5LeverLock CustomParamObj*=@lever1,@lever2,@lever3,@lever4,@dial1,@dial2 ActivePageName=chapter5_pump DontDestroyWhenDoneUntilExitFromLocation=true
-object lever1 lever3 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=2 SliderWidth=76 SliderHeight=44 cursor=finger
-object lever2 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=1 SliderWidth=76 SliderHeight=44 cursor=finger
-object lever4 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=0 SliderWidth=76 SliderHeight=44 cursor=finger
+# A stop counts from the top. The levers start with both needles at 4, on the dial, where one notch of any lever
+# moves its needle by the number on its plate and leaves it on the dial.
+object lever1 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=0 SliderWidth=76 SliderHeight=44 cursor=finger
+object lever2 lever3 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=1 SliderWidth=76 SliderHeight=44 cursor=finger
+object lever4 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=2 SliderWidth=76 SliderHeight=44 cursor=finger
 object dial1 "Oil pressure. Bram wants it at three."
 object dial2 "Air pressure. Bram wants it at five."
 object plate1 "Each notch up on this lever raises the oil by three."
@@ -131,8 +149,8 @@ enter levers once: note chapter5_pump
 enter levers: say "Levers move the needles; Bram wants oil at 3, air at 5. It is in my notebook."
 click skip: skip pressure
 won pressure:
-    sound ratchet, hide skip flywheel, unveil running_wheel, hide pumps.pump_gauges, show pumps.pump_set, disable pump, fire ready
-    say "The pump thuds into life, and oil climbs the tower."
+    sound ratchet, hide skip flywheel, show running_wheel pump_done, hide pumps.pump_gauges, show pumps.pump_set, disable pump
+    fire ready, say "Beautifully done! The pump thuds into life, and oil climbs the tower."
     wait 2, go pumps
 
 
@@ -145,14 +163,19 @@ object wick "The wick is soaked in oil, and the thread is loosening round it. It
 object tangle "The blue thread clings to the wick. It will not let go of a lamp that cannot shine."
 object spyglass "Tilly is out there, mending a net and not looking worried in the least."
 object boat "Tilly’s sail, far out and waiting. Once the lamp burns her way, she will find the harbour."
+object set_prism1 set_prism2 hidden "Both prisms are back in the lens, and it is whole."
+object ring_set hidden "The ring stands at north-east, by Tilly’s note."
+object flame hidden "The lamp burns bright, turned to Tilly’s bearing. She will see it from far out."
 all ready
 
 use prisms on lens: sound clink, show set_prism1 set_prism2, fire ready
 use bearing on ring:
-    sound ratchet, animate aim, fire ready
+    sound ratchet, animate aim, show ring_set, fire ready
     say "I set the ring by Tilly’s note, and the lamp swings round to the north-east."
 # The thread lets go only once the lamp can shine; until it is lit, a click passes through it to the wick.
 on ready: disable tangle, enable wick
+use matches on tangle again keep CountThisQuest=false DisableHint=true:
+    say "Not yet: the thread holds the wick until the lamp has its oil, both prisms and Tilly’s bearing."
 use matches on wick:
     sound whoosh, show flame fade=1.0, hide tangle fade=1.0, unveil jetty.beam, show thread
     say "The beam leaps out to sea, and the thread drops to the floor."

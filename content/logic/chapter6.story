@@ -17,8 +17,18 @@ coin high_coin
 object door "Locked. Somebody behind it is humming through her teeth."
 object owl "He has read everything here, and did not think much of it."
 object lantern inactive "No oil and no wick. The light Odile wants is nearer her own desk."
-object bookcase1 bookcase2 bookcase3 "Every book in this case stands in its order. The muddled ones are next to the door."
+object bookcase1 bookcase2 bookcase3 shelved
+object trolley_done hidden "The trolley of lost property. The matches were all of it that I needed."
+object trolley_drawer hidden "Lost gloves, odd and folded in pairs all the same. Nobody has come back for them."
+object top_hat hidden "A top hat that somebody left behind. It would not light a candle."
+object atlas_sorted inactive "The Night Atlas, I to V, in its order at last."
 object left_sconce right_sconce "Lit, and fixed to the wall. For a light of my own I need something to strike."
+
+# The bookcases speak of the muddled case until it is sorted.
+click bookcase1 bookcase2 bookcase3 shelved: fire stacks_order
+test stacks_order: shelved hidden
+on stacks_order: say "Every book in this case stands in its order. The muddled ones are next to the door."
+otherwise stacks_order: say "Every book in the stacks stands in its order now, the case by the door too."
 
 enter stacks once:
     wren "Odile? Are you in there?"
@@ -33,11 +43,14 @@ won shelving: disable muddle, show shelved, take key, say "The last book slides 
 use key on door: sound unlock, show doorway
 click doorway: go reading
 click atlas: go atlas
+# The volumes belong on the atlas's shelf close up: used on it in the room, they lead there and are kept.
+use book_2 on atlas again keep CountThisQuest=false DisableHint=true: go atlas
+use book_4 on atlas again keep CountThisQuest=false DisableHint=true: go atlas
 
 scene 1 lost_property back=stacks
 search belongings from=trolley:
     feather1 feather2 feather3, spectacles, teacup, magnifier, mouse, ring, apple, knight "Chess knight", snail, envelope
-won belongings: take matches, enable lantern
+won belongings: take matches, enable lantern, show stacks.trolley_done stacks.trolley_drawer stacks.top_hat
 # The lantern only sends the matches on: it is no task, and hints never point at it.
 use matches on lantern again keep CountThisQuest=false DisableHint=true:
     say "There is nothing in it to catch. These matches want a wick."
@@ -60,7 +73,7 @@ click skip: skip volumes
 won volumes:
     sound slide, hide skip drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
     say "Five volumes, in their order. Underneath, a drawer slides out by itself."
-click skull3: disable stacks.atlas
+click skull3: disable stacks.atlas, enable stacks.atlas_sorted
 
 
 location 2 reading "Reading Room" back=stacks ambient=clockwork
@@ -69,6 +82,10 @@ item skull2 "Skull"
 coin coin
 coin desk_coin
 object candle "The wick is cold. I need a flame."
+object flame hidden "Lit, and steady. Odile can see her thread by it, and so can I."
+object tome_read hidden "The big book, and not a moth left in it. They were sleeping on the fourth volume."
+object open_niche hidden "The old fellows lie as the plaque shows, with eight red eyes in the dark."
+object chest_open inactive "Odile’s chest, open and empty now. Her spool was all that it kept."
 object tome niche inactive
 object tangle "It is straining for the window, and the night beyond. It needs something to be wound on."
 object window_glass "Three panes of coloured glass: a green square, a blue pentagon and a red triangle."
@@ -110,11 +127,15 @@ on niche_left: show niche_skull1
 on niche_third: show niche_skull3
 on niche_fourth: show niche_skull4
 click niche: go ossuary
+# The skulls belong in the niche's close-up: used on the niche in the room, they lead there and are kept.
+use skull1 on niche again keep CountThisQuest=false DisableHint=true: go ossuary
+use skull2 on niche again keep CountThisQuest=false DisableHint=true: go ossuary
+use skull3 on niche again keep CountThisQuest=false DisableHint=true: go ossuary
 click chest: go chest
 
 minigame moths CMiniGamePairs chapter6/puzzle-pairs HintTextLocaleID=text:HINT_PUZZLE_PAIRS menu=chapter6/menu-pairs
 click tome: play moths
-won moths: disable tome, hide tome_moths, take book_4, say "The moths scatter. They had been sleeping on the fourth volume of the Night Atlas."
+won moths: disable tome, hide tome_moths, show tome_read, take book_4, say "The moths scatter. They had been sleeping on the fourth volume of the Night Atlas."
 
 # The spool is not hers to hold until the thread is on it; she says so, and keeps asking for it.
 use bobbin on restorer again keep CountThisQuest=false DisableHint=true:
@@ -152,6 +173,6 @@ object skip Class=CQuestSkipButtonObject
 enter chest once: note chapter6_chest, say "Turn each key until its symbol takes its colour in the window. I noted them."
 click skip: skip keys
 won keys:
-    sound unlock, hide skip lid, show open_lid bobbin reading.chest_open
+    sound unlock, hide skip lid, show open_lid bobbin, unveil reading.chest_open
     say "The lock gives with a soft click, and the lid springs up."
-click bobbin: disable reading.chest
+click bobbin: disable reading.chest, enable reading.chest_open

@@ -4,9 +4,11 @@
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/character_dialog.h"
+#include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/objects/quest_object.h"
+#include "game/puzzles/lever_lock.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
@@ -16,6 +18,7 @@
 #include "tests/support/minigames/solvers/fifteen.h"
 #include "tests/support/walkthrough/circle_lock.h"
 #include "tests/support/walkthrough/drawing_lock.h"
+#include "tests/support/walkthrough/lever_lock.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/walkthrough.h"
@@ -29,6 +32,17 @@ using testing::HasSubstr;
 
 namespace
 {
+
+/// An item used where it does not go, at a moment of the walk: where that leads, and what is said there.
+struct ExpectedSteer
+{
+    std::string_view moment;
+    std::string_view location;
+    std::string_view item;
+    std::string_view target;
+    std::string_view ledTo;
+    std::string_view words;
+};
 
 /// What the people of a chapter say as it goes on.
 class AnswersTest : public testing::Test
@@ -87,6 +101,56 @@ protected:
         if (location != from)
             player.TravelTo(from);
         return line;
+    }
+
+    /// Clicks a point of the room's picture and reads the message line; then goes back to where the walk stood.
+    std::string RemarkAt(std::string_view location, Engine::CVector2 point)
+    {
+        const std::string from = player.Location();
+        if (location != from)
+            player.TravelTo(location);
+        player.ClickAt(Engine::CPoint::FromVector2(player.Chapter().GetView().GetLocation().ToScreen(point)));
+        player.Settle();
+        const std::string line = MessageLine();
+        if (location != from)
+            player.TravelTo(from);
+        return line;
+    }
+
+    /// Uses the item on the target where it lies, checks where that leads, what is said and that the item is kept;
+    /// then goes back to where the walk stood.
+    void ExpectSteered(const ExpectedSteer& steer)
+    {
+        const std::string from = player.Location();
+        if (steer.location != from)
+            player.TravelTo(steer.location);
+        player.Use(steer.item, steer.target);
+        player.Settle();
+        EXPECT_EQ(player.Location(), steer.ledTo) << steer.item << " on " << steer.target;
+        if (!steer.words.empty())
+        {
+            EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words))) << steer.item << " on " << steer.target;
+        }
+        EXPECT_TRUE(player.Carries(steer.item)) << steer.item << " on " << steer.target;
+        if (player.Location() != from)
+            player.TravelTo(from);
+    }
+
+    /// Plays the chapter and steers each item of the table at its moment.
+    template <size_t N>
+    void ExpectSteeredWhilePlaying(void (*play)(Player&, const Pause&), const ExpectedSteer (&steers)[N])
+    {
+        size_t tried = 0;
+        play(player, [&](std::string_view moment) {
+            for (const ExpectedSteer& steer : steers)
+            {
+                if (steer.moment != moment)
+                    continue;
+                ExpectSteered(steer);
+                ++tried;
+            }
+        });
+        EXPECT_EQ(tried, N);
     }
 
     GameRunner game;
@@ -323,6 +387,115 @@ TEST_F(AnswersTest, TheLampLetsItsThreadGoOnlyOnceItIsLit)
         moments.emplace_back(moment);
     });
     EXPECT_THAT(moments, testing::IsSupersetOf({"aimed", "lamp"}));
+}
+
+// What a chapter has done answers as done: the turning gear, the running pump, the plotted chart, the lit lamp.
+TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
+{
+    Start(5);
+    constexpr ExpectedRemark kRemarks[] = {
+        {"quarters", "quarters", "chart_done", "course is plotted"},
+        {"pumps", "pumps", "running_wheel", "turns with the pump"},
+        {"pumps", "pumps", "pump_done", "oil at three, air at five"},
+        {"pumps", "quarters", "picture_whole", "whole again"},
+        {"pumps", "jetty", "signals_done", "Tilly has answered"},
+        {"pumps", "jetty", "shed_done", "compass was the one thing"},
+        {"aimed", "gallery", "set_prism1", "Both prisms are back"},
+        {"aimed", "gallery", "ring_set", "north-east"},
+        {"lamp", "gallery", "flame", "burns bright"},
+    };
+    int heard = 0;
+    std::map<std::string, std::string> solved;
+    PlayChapter5(player, [&](std::string_view moment) {
+        if (moment == "pump")
+        {
+            // At rest both needles stand on the dial, at 3 x 2 - 2 x 1 and 4 x 1 - 3 x 0; a notch down on the "+3"
+            // lever then takes the oil needle down by three.
+            const auto* pump = dynamic_cast<const CQuestLogicObjectChapter5LeverLock*>(
+                player.Chapter().GetCurrentLocation()->GetLogicObject());
+            ASSERT_NE(pump, nullptr);
+            EXPECT_FLOAT_EQ(pump->GetNeedleValue(0), 4);
+            EXPECT_FLOAT_EQ(pump->GetNeedleValue(1), 4);
+            MoveLever(player, "lever1", 1);
+            EXPECT_FLOAT_EQ(pump->GetNeedleValue(0), 1);
+        }
+        // The chart and the pump say that they are solved before their frames close.
+        if (moment == "course" || moment == "pressure")
+            solved[std::string(moment)] = player.Location() + ": " + MessageLine();
+        for (const ExpectedRemark& remark : kRemarks)
+        {
+            if (remark.moment != moment)
+                continue;
+            EXPECT_THAT(Remark(remark.location, remark.thing), HasSubstr(std::string(remark.words))) << remark.thing;
+            ++heard;
+        }
+    });
+    EXPECT_EQ(heard, std::ssize(kRemarks));
+    EXPECT_THAT(solved["course"], testing::StartsWith("chart: Beautifully done!"));
+    EXPECT_THAT(solved["pressure"], testing::StartsWith("levers: Beautifully done!"));
+}
+
+// A match, the compass, a volume or a skull used where it does not go says where it does, or leads into the
+// close-up where it belongs, and is kept.
+TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
+{
+    Start(5);
+    constexpr ExpectedSteer kSteers[] = {
+        {"matches", "quarters", "compass", "chart_table", "chart", "mount beside the chart"},
+        {"matches", "jetty", "matches", "lantern", "jetty", "wick up the tower"},
+        {"pumps", "pumps", "matches", "sconce", "pumps", "wick up the tower"},
+        {"gallery", "gallery", "matches", "tangle", "gallery", "its oil, both prisms and Tilly"},
+    };
+    ExpectSteeredWhilePlaying(PlayChapter5, kSteers);
+}
+
+TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
+{
+    Start(6);
+    constexpr ExpectedSteer kSteers[] = {
+        {"volume", "stacks", "book_2", "atlas", "atlas", ""},
+        {"reading", "reading", "skull1", "niche", "ossuary", ""},
+    };
+    ExpectSteeredWhilePlaying(PlayChapter6, kSteers);
+}
+
+// The stacks' bookcases speak of the muddled case only until it is sorted; the searched trolley, its drawer and
+// its hat each answer for themselves where they are drawn over the bookcases, and the lit candle answers.
+TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
+{
+    Start(6);
+    struct Case
+    {
+        std::string_view moment;
+        std::string_view location;
+        Engine::CVector2 point;
+        std::string_view words;
+    };
+    const Case kCases[] = {
+        {"stacks", "stacks", {845, 300}, "muddled ones are next to the door"},
+        {"reading", "stacks", {845, 300}, "the case by the door too"},
+        {"reading", "stacks", {355, 300}, "the case by the door too"},
+        {"reading", "stacks", {856, 495}, "top hat"},
+        {"reading", "stacks", {940, 548}, "Lost gloves"},
+        {"reading", "stacks", {1024, 500}, "trolley of lost property"},
+        {"reading", "reading", {385, 420}, "Lit, and steady"},
+        {"niche", "stacks", {135, 500}, "I to V"},
+        {"niche", "reading", {490, 410}, "not a moth left"},
+        {"niche", "reading", {450, 180}, "eight red eyes"},
+        {"spool", "reading", {450, 285}, "open and empty"},
+    };
+    int heard = 0;
+    PlayChapter6(player, [&](std::string_view moment) {
+        for (const Case& one : kCases)
+        {
+            if (one.moment != moment)
+                continue;
+            EXPECT_THAT(RemarkAt(one.location, one.point), HasSubstr(std::string(one.words)))
+                << one.location << " at " << one.point.x << ", " << one.point.y;
+            ++heard;
+        }
+    });
+    EXPECT_EQ(heard, std::ssize(kCases));
 }
 
 TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)

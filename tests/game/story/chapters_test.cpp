@@ -67,6 +67,7 @@ constexpr SolvedLook kSolvedLooks[] = {
     {"Lighthouse", "picture_whole", true}, {"Library", "atlas_sorted", true},     {"Library", "shelved", true},
     {"Library", "tome_moths", false},      {"Library", "open_niche", true},       {"Library", "chest_open", true},
     {"Lighthouse", "pump_gauges", false},  {"Garden", "border_creatures", false}, {"Row", "barrow_finds", false},
+    {"Lighthouse", "chart_done", true},    {"Lighthouse", "running_wheel", true},
 };
 
 /// Plays the bundled chapters. With DUSK_SCREENSHOTS set, their pauses leave pictures in that folder.

@@ -29,6 +29,7 @@ void PlayQuarters(Player& player, const Moves& moves)
     moves.Click("door");
     moves.Take("coin");
     moves.Take("matches");
+    moves.PauseAt("matches");
     WinMiniGame(player, "picture", SolvePicturePuzzle);
     moves.Take("wall_prism");
 
@@ -40,6 +41,9 @@ void PlayQuarters(Player& player, const Moves& moves)
     moves.PauseAt("chart");
     player.Wait(1);
     SolveMap(player);
+    moves.PauseAt("course");
+    moves.Await("Bram’s room", [&] { return player.Location() == "quarters"; });
+    player.Settle();
     moves.PauseAt("quarters");
     moves.Take("key");
     moves.Take("bearing");
@@ -51,10 +55,12 @@ void StartThePump(Player& player, const Moves& moves)
     moves.Click("pump_way");
     moves.Take("coin");
     moves.Click("pump");
+    moves.PauseAt("pump");
     MoveLever(player, "lever1", 1);
     MoveLever(player, "lever2", 2);
     moves.PauseAt("levers");
     SolveLevers(player);
+    moves.PauseAt("pressure");
     moves.Await("the pump room", [&] { return player.Location() == "pumps"; });
     player.Settle();
     moves.PauseAt("pumps");

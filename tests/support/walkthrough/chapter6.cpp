@@ -21,6 +21,7 @@ void PlayStacks(Player& player, const Moves& moves)
     moves.Take("high_coin");
     moves.Take("book_2");
     moves.Take("skull1");
+    moves.PauseAt("volume");
     WinMiniGame(player, "muddle", SolveBooks);
     moves.Search("trolley", "matches");
 
