@@ -250,40 +250,28 @@ TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEasel)
     EXPECT_TRUE(tried);
 }
 
-/// An item used on something in a room at a moment of the walk: what the message line must then say, or the close-up
-/// that it must lead into. The item is kept either way.
-struct ExpectedSteer
-{
-    std::string_view moment;
-    std::string_view location;
-    std::string_view item;
-    std::string_view target;
-    std::string_view words;
-    std::string_view closeUp = {};
-};
-
 // Every drawer and flame of the house tells the drawer key and the matches where they belong; what a close-up wants
 // leads into it from the room, and a gem that is not yet weighed is sent to the scales.
 TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
 {
     Start(1);
     constexpr ExpectedSteer kSteers[] = {
-        {"shards", "hall", "drawer_key", "table_drawer", "one in the study"},
-        {"shards", "studio", "drawer_key", "workbench_done", "one in the study"},
-        {"shards", "study", "drawer_key", "desk", "only the mirror remembers"},
-        {"shards", "study", "drawer_key", "shards", "the mirror remembers"},
-        {"glass", "study", "drawer_key", "mirror", "Look closer into the mirror"},
-        {"matches", "hall", "matches", "candle", "The cellar is where a flame is wanted"},
-        {"matches", "hall", "matches", "right_sconce", "The cellar is where a flame is wanted"},
-        {"matches", "study", "matches", "left_sconce", "The cellar is where a flame is wanted"},
-        {"matches", "garden", "matches", "lamp", "painted on the glass"},
-        {"gems", "cellar", "gem2", "vault_door", "The scales will weigh the emerald"},
-        {"gems", "cellar", "gem1", "jewel_scales", "", "scales"},
-        {"weighed", "cellar", "gem2_sign", "vault_door", "", "vault"},
-        {"duster", "attic", "duster", "dusty_picture", "rub it over the picture", "picture"},
-        {"loom", "studio", "crank", "loom", "square socket", "works"},
-        {"loom", "studio", "cogs", "loom", "three bare pegs", "works"},
-        {"loom", "studio", "pattern", "loom", "slot for the pattern", "works"},
+        {"shards", "hall", "drawer_key", "table_drawer", "hall", "one in the study"},
+        {"shards", "studio", "drawer_key", "workbench_done", "studio", "one in the study"},
+        {"shards", "study", "drawer_key", "desk", "study", "only the mirror remembers"},
+        {"shards", "study", "drawer_key", "shards", "study", "the mirror remembers"},
+        {"glass", "study", "drawer_key", "mirror", "study", "Look closer into the mirror"},
+        {"matches", "hall", "matches", "candle", "hall", "The cellar is where a flame is wanted"},
+        {"matches", "hall", "matches", "right_sconce", "hall", "The cellar is where a flame is wanted"},
+        {"matches", "study", "matches", "left_sconce", "study", "The cellar is where a flame is wanted"},
+        {"matches", "garden", "matches", "lamp", "garden", "painted on the glass"},
+        {"gems", "cellar", "gem2", "vault_door", "cellar", "The scales will weigh the emerald"},
+        {"gems", "cellar", "gem1", "jewel_scales", "scales", ""},
+        {"weighed", "cellar", "gem2_sign", "vault_door", "vault", ""},
+        {"duster", "attic", "duster", "dusty_picture", "picture", "rub it over the picture"},
+        {"loom", "studio", "crank", "loom", "works", "square socket"},
+        {"loom", "studio", "cogs", "loom", "works", "three bare pegs"},
+        {"loom", "studio", "pattern", "loom", "works", "slot for the pattern"},
     };
     int steered = 0;
     PlayChapter3(player, [&](std::string_view moment) {
@@ -295,19 +283,7 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {
             if (steer.moment != moment)
                 continue;
-            const std::string from = player.Location();
-            if (steer.location != from)
-                player.TravelTo(steer.location);
-            player.Use(steer.item, steer.target);
-            EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words))) << steer.item << " on " << steer.target;
-            EXPECT_TRUE(player.Carries(steer.item)) << steer.item << " on " << steer.target;
-            if (!steer.closeUp.empty())
-            {
-                EXPECT_EQ(player.Location(), steer.closeUp) << steer.item << " on " << steer.target;
-                moves.Click("exit");
-            }
-            if (steer.location != from)
-                player.TravelTo(from);
+            ExpectSteered(steer);
             ++steered;
         }
         if (moment == "gems")
