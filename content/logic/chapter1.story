@@ -113,6 +113,6 @@ on ready: enable face, say "The works are ready. Now to set the hands."
 minigame hands CMiniGameClock chapter1/puzzle-clock HintTextLocaleID=text:HINT_PUZZLE_CLOCK GlimFile=glim/chapter1/minigame-clock.glim menu=chapter1/menu-clock
 click face: play hands
 won hands:
-    disable face, disable dial, show face_run dial_run clocks_run, sound toll, animate run, hide tangle fade=2.5
+    disable face, disable dial, show face_run dial_run clocks_run box_run, sound toll, animate run, hide tangle fade=2.5
     wait 2.5, sound shimmer, show thread
 click thread: say "Soft as the last cloud. Mr Pell will have heard the bell."
