@@ -14,6 +14,7 @@
 #include "tests/support/minigames/solvers/clock.h"
 #include "tests/support/minigames/solvers/dice.h"
 #include "tests/support/minigames/solvers/fifteen.h"
+#include "tests/support/walkthrough/chapter4.h"
 #include "tests/support/walkthrough/circle_lock.h"
 #include "tests/support/walkthrough/drawing_lock.h"
 #include "tests/support/walkthrough/mini_game_move.h"
@@ -125,9 +126,12 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     moves.Click("tower_way");
     for (const auto& [item, target] : {std::pair{"wheel", "axle"}, {"oil", "pivot"}, {"crank", "socket"}})
         moves.Use(item, target);
+    EXPECT_FALSE(player.Sees("box_run"));
     WinMiniGame(player, "face", SolveClock);
     player.TravelTo("shop");
     EXPECT_THAT(Answer("pell"), HasSubstr("Listen to her strike"));
+    // The strongbox's mended dial keeps the Row's time, as its clocks do.
+    EXPECT_TRUE(player.Sees("clocks_run") && player.Sees("box_run"));
 }
 
 // While the cellar’s lantern wants a flame, every flame in the house answers; the dust says what rubs it off, and a
@@ -224,6 +228,30 @@ TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpe
         seen = true;
     });
     EXPECT_TRUE(seen);
+}
+
+// The door's praise is said on the summit, where the open door is seen; the chart room's lights answer a click.
+TEST_F(AnswersTest, TheObservatoryDoorIsPraisedOutsideAndTheChartRoomsLightsAnswer)
+{
+    Start(2);
+    ReachCircleLock(moves);
+    SolveCircleLock(player);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Location() == "summit"; }, 10));
+    // Most of the time that a remark stays up is spent where it is seen.
+    player.Wait(3.5);
+    EXPECT_TRUE(player.Chapter().GetHud().GetControl(HudControl::MessageLine).IsVisible());
+    EXPECT_THAT(MessageLine(), HasSubstr("Beautifully done! The door swings open."));
+
+    moves.Click("doorway");
+    moves.Listen();
+    constexpr std::pair<std::string_view, std::string_view> kRemarks[] = {
+        {"window", "where a star ought to be"},
+        {"left_sconce", "fixed to the wall"},
+        {"right_sconce", "fixed to the wall"},
+        {"candle", "star list by it"},
+    };
+    for (const auto& [thing, words] : kRemarks)
+        EXPECT_THAT(Remark("charts", thing), HasSubstr(std::string(words))) << thing;
 }
 
 TEST_F(AnswersTest, TheLampLetsItsThreadGoOnlyOnceItIsLit)
