@@ -14,6 +14,7 @@ object tower_door "Locked. Mr Pell says that a tower is no place for apprentices
 object dial "Seven o’clock, as it has been since the canvas was stretched."
 object lamp1 lamp2 "The lamplighter lit them at seven, and they have not needed him since."
 object shop_window cat
+object barrow_done hidden "Odds and ends for sale. The crank was the one thing on the barrow that I needed."
 
 # The window and the cat go by the tower, which leaves seven once its hands are set.
 test window_time: dial inactive
@@ -38,7 +39,7 @@ click tower_way: go belfry
 scene 1 stall back=street
 search wares from=barrow:
     watch1 watch2 watch3, key, spectacles, bell, compass, mouse, ring, die, scissors, hourglass, acorn
-won wares: hide barrow_finds fade=1, take crank
+won wares: hide barrow_finds fade=1, take crank, show street.barrow_done
 
 
 location 2 shop "Mr Pell’s Shop" back=street ambient=clockwork

@@ -44,6 +44,7 @@ coin coin
 object rota "The watering rota: the rose three drops, the pear one, the mushroom four, the acorn two."
 object lantern "It burns on nothing at all. In here, whatever is painted lit stays lit."
 object ferns "Linnea’s ferns. They are the only things in the garden that never ask for water."
+object bench_done hidden "Linnea’s potting bench. The tap was the one thing on it that I needed."
 minigame webs CMiniGameSpiders chapter2/puzzle-spiders HintTextLocaleID=text:HINT_PUZZLE_SPIDERS menu=chapter2/menu-spiders
 
 enter glasshouse once:
@@ -56,7 +57,7 @@ click doorway: go bed
 scene 1 pots back=glasshouse
 search potting from=bench:
     snail1 snail2 snail3, scissors, acorn, moth, bell, horseshoe, teacup, mouse, spectacles, feather, ring
-won potting: take tap
+won potting: take tap, show glasshouse.bench_done
 
 
 location 3 bed "Moonflower Bed" back=glasshouse ambient=crickets

@@ -122,6 +122,7 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
 
     moves.Back();
     moves.Search("barrow", "crank");
+    EXPECT_THAT(Remark("street", "barrow_done"), HasSubstr("the one thing on the barrow"));
     moves.Use("tower_key", "tower_door");
     moves.Click("tower_way");
     for (const auto& [item, target] : {std::pair{"wheel", "axle"}, {"oil", "pivot"}, {"crank", "socket"}})
@@ -365,6 +366,8 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceLeadsToItsGatesAndIsKept)
     PlayChapter2(player, [&](std::string_view moment) {
         if (moment != "bed")
             return;
+        // The bench, searched, still answers a click.
+        EXPECT_THAT(Remark("glasshouse", "bench_done"), HasSubstr("the one thing on it"));
         player.Use("crank", "sluice");
         player.Settle();
         EXPECT_EQ(player.Location(), "gates");
