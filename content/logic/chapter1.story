@@ -13,6 +13,7 @@ coin coin
 object tower_door "Locked. Mr Pell says that a tower is no place for apprentices."
 object dial "Seven o’clock, as it has been since the canvas was stretched."
 object lamp1 lamp2 "The lamplighter lit them at seven, and they have not needed him since."
+object dial_run hidden "A quarter past nine, and ticking. The whole Row can have its supper."
 object shop_window cat
 object barrow_done hidden "Odds and ends for sale. The crank was the one thing on the barrow that I needed."
 
@@ -57,6 +58,8 @@ object fern "Someone waters it at seven o’clock sharp."
 object window "Dusk over the rooftops, stopped at seven like everything else in the Row."
 object sconce "Mr Pell trims its wick every evening at seven, which is every evening."
 object desk "Mr Pell’s counter. The drawer holds nothing but receipts, every one written at seven."
+object board_done hidden "Mr Pell’s board. He lost the tower key on it fair and square, and would like a rematch."
+object box_solved hidden "The strongbox, open and empty. The great wheel was all that it held."
 
 # What Mr Pell says follows what is left to do.
 test pell_chimes: street.dial inactive
@@ -76,7 +79,7 @@ otherwise pell_wheel: clockmaker "The wheel is in my strongbox, and I have forgo
 minigame wager CMiniGameDice chapter1/puzzle-dice HintTextLocaleID=text:HINT_PUZZLE_DICE menu=chapter1/menu-dice
 click board: play wager
 won wager:
-    disable board, take tower_key
+    disable board, show board_done, take tower_key
     say "“Beginner’s luck,” says Mr Pell, and hands over the key."
 
 minigame strongbox CMiniGameFifteen chapter1/puzzle-fifteen HintTextLocaleID=text:HINT_PUZZLE_FIFTEEN menu=chapter1/menu-fifteen
@@ -104,6 +107,7 @@ object hammer "A small hammer. A clock this old wants coaxing, not knocking."
 object owl "An owl has made the loft its own. It does not care what time it is."
 object bell "The tower bell. It strikes only when the clock tells it to."
 object pinion "A small gear, with its teeth ready for a bigger one."
+object face_run hidden "The hands go round at last. From in here, the clock reads backwards."
 all ready
 
 use wheel on axle: sound clink, show great_wheel, fire ready

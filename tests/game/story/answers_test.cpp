@@ -114,11 +114,13 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     WinMiniGame(player, "board", SolveDice);
     moves.Await("the key", [&] { return player.Carries("tower_key"); });
     EXPECT_THAT(Answer("pell"), HasSubstr("The key is yours"));
+    EXPECT_THAT(Remark("shop", "board_done"), HasSubstr("fair and square"));
 
     WinMiniGame(player, "box", SolveFifteen);
     moves.Await("the wheel", [&] { return player.Carries("wheel"); });
     moves.Take("oil");
     EXPECT_THAT(Answer("pell"), HasSubstr("Up you go"));
+    EXPECT_THAT(Remark("shop", "box_solved"), HasSubstr("great wheel was all"));
 
     moves.Back();
     moves.Search("barrow", "crank");
@@ -131,8 +133,10 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     WinMiniGame(player, "face", SolveClock);
     player.TravelTo("shop");
     EXPECT_THAT(Answer("pell"), HasSubstr("Listen to her strike"));
-    // The strongbox's mended dial keeps the Row's time, as its clocks do.
+    // The strongbox's mended dial keeps the Row's time, as its clocks do; the clock that was set still answers.
     EXPECT_TRUE(player.Sees("clocks_run") && player.Sees("box_run"));
+    EXPECT_THAT(Remark("street", "dial_run"), HasSubstr("A quarter past nine"));
+    EXPECT_THAT(Remark("belfry", "face_run"), HasSubstr("go round at last"));
 }
 
 // While the cellar’s lantern wants a flame, every flame in the house answers; the dust says what rubs it off, and a
