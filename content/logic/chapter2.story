@@ -67,6 +67,8 @@ object buds "Shut as tight as umbrellas. Something green glows inside the talles
 object barrel "The barrel feeds the pipes, but it has lost its tap."
 object pipework "Bone dry. Whatever runs through them must come from the barrel."
 object owl "An owl on the sluice house. It watches the gates as if it knew the rota too."
+object sluice_done hidden "The gates stand at three, one, four and two drops, just as the rota says."
+object blooms hidden "Out, every one of them, like a row of yawns."
 minigame plumbing CMiniGamePipes chapter2/puzzle-pipes HintTextLocaleID=text:HINT_PUZZLE_PIPES menu=chapter2/menu-pipes
 all ready
 
@@ -99,5 +101,5 @@ use crank on socket:
     say "Slide each gate to as many drops as its plant is allowed."
 click skip: skip watering
 won watering:
-    sound unlock, hide skip, disable sluice, hide gates_shut, show gates_set, show stream, fire ready
+    sound unlock, hide skip, disable sluice, show bed.sluice_done, hide gates_shut, show gates_set, show stream, fire ready
     wait 1.2, go bed, say "Beautifully done! The water runs by the rota now."

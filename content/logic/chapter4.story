@@ -96,7 +96,11 @@ won signs:
 
 location 3 dome "Dome" back=charts ambient=breeze
 coin coin
-object telescope "Without its lens it is only a very expensive drainpipe."
+object telescope
+test lensed: glass visible
+click telescope: fire lensed
+on lensed: say "Its lens is back where it belongs. Idris will sleep tonight."
+otherwise lensed: say "Without its lens it is only a very expensive drainpipe."
 object ladder "Idris has chalked his height on it, year by year. He is getting shorter."
 object iron_door "Frozen fast. Whatever lies out there can wait until I know where to look."
 object chest "Idris’s chest, with his lantern on it. Socks and spare charts: nothing that is missing."
@@ -106,7 +110,7 @@ all ready
 
 click shutter: play slats
 won slats: sound slide, hide shutter fade=1, say "The shutter folds away, and the night comes in.", fire ready
-use lens on telescope: sound clink, show glass, fire ready
+use lens on telescope again: sound clink, show glass, fire ready
 on ready: show eyepiece
 click eyepiece: play sky
 won sky:

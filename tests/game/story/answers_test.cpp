@@ -212,8 +212,13 @@ TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpe
             DrawSign(player, 3);
             EXPECT_THAT(MessageLine(), HasSubstr("Not quite the sign"));
         }
+        if (moment == "telescope")
+        {
+            EXPECT_THAT(Remark("dome", "telescope"), HasSubstr("lens is back"));
+        }
         if (moment == "dome")
         {
+            EXPECT_THAT(Remark("dome", "telescope"), HasSubstr("drainpipe"));
             EXPECT_THAT(Remark("dome", "chest"), HasSubstr("nothing that is missing"));
             EXPECT_THAT(Remark("charts", "desk_done"), HasSubstr("chalk was the only"));
         }
@@ -368,6 +373,11 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceLeadsToItsGatesAndIsKept)
     Start(3);
     bool tried = false;
     PlayChapter2(player, [&](std::string_view moment) {
+        if (moment == "blooms")
+        {
+            EXPECT_THAT(Remark("bed", "sluice_done"), HasSubstr("just as the rota says"));
+            EXPECT_THAT(Remark("bed", "blooms"), HasSubstr("Out, every one"));
+        }
         if (moment != "bed")
             return;
         // The bench, searched, still answers a click.
