@@ -13,7 +13,9 @@ coin coin
 object tower_door "Locked. Mr Pell says that a tower is no place for apprentices."
 object dial "Seven o’clock, as it has been since the canvas was stretched."
 object lamp1 lamp2 "The lamplighter lit them at seven, and they have not needed him since."
+object dial_run hidden "A quarter past nine, and ticking. The whole Row can have its supper."
 object shop_window cat
+object barrow_done hidden "Odds and ends for sale. The crank was the one thing on the barrow that I needed."
 
 # The window and the cat go by the tower, which leaves seven once its hands are set.
 test window_time: dial inactive
@@ -38,7 +40,7 @@ click tower_way: go belfry
 scene 1 stall back=street
 search wares from=barrow:
     watch1 watch2 watch3, key, spectacles, bell, compass, mouse, ring, die, scissors, hourglass, acorn
-won wares: hide barrow_finds fade=1, take crank
+won wares: hide barrow_finds fade=1, take crank, show street.barrow_done
 
 
 location 2 shop "Mr Pell’s Shop" back=street ambient=clockwork
@@ -56,6 +58,8 @@ object fern "Someone waters it at seven o’clock sharp."
 object window "Dusk over the rooftops, stopped at seven like everything else in the Row."
 object sconce "Mr Pell trims its wick every evening at seven, which is every evening."
 object desk "Mr Pell’s counter. The drawer holds nothing but receipts, every one written at seven."
+object board_done hidden "Mr Pell’s board. He lost the tower key on it fair and square, and would like a rematch."
+object box_solved hidden "The strongbox, open and empty. The great wheel was all that it held."
 
 # What Mr Pell says follows what is left to do.
 test pell_chimes: street.dial inactive
@@ -75,7 +79,7 @@ otherwise pell_wheel: clockmaker "The wheel is in my strongbox, and I have forgo
 minigame wager CMiniGameDice chapter1/puzzle-dice HintTextLocaleID=text:HINT_PUZZLE_DICE menu=chapter1/menu-dice
 click board: play wager
 won wager:
-    disable board, take tower_key
+    disable board, show board_done, take tower_key
     say "“Beginner’s luck,” says Mr Pell, and hands over the key."
 
 minigame strongbox CMiniGameFifteen chapter1/puzzle-fifteen HintTextLocaleID=text:HINT_PUZZLE_FIFTEEN menu=chapter1/menu-fifteen
@@ -103,6 +107,7 @@ object hammer "A small hammer. A clock this old wants coaxing, not knocking."
 object owl "An owl has made the loft its own. It does not care what time it is."
 object bell "The tower bell. It strikes only when the clock tells it to."
 object pinion "A small gear, with its teeth ready for a bigger one."
+object face_run hidden "The hands go round at last. From in here, the clock reads backwards."
 all ready
 
 use wheel on axle: sound clink, show great_wheel, fire ready
@@ -113,6 +118,6 @@ on ready: enable face, say "The works are ready. Now to set the hands."
 minigame hands CMiniGameClock chapter1/puzzle-clock HintTextLocaleID=text:HINT_PUZZLE_CLOCK GlimFile=glim/chapter1/minigame-clock.glim menu=chapter1/menu-clock
 click face: play hands
 won hands:
-    disable face, disable dial, show face_run dial_run clocks_run, sound toll, animate run, hide tangle fade=2.5
+    disable face, disable dial, show face_run dial_run clocks_run box_run, sound toll, animate run, hide tangle fade=2.5
     wait 2.5, sound shimmer, show thread
 click thread: say "Soft as the last cloud. Mr Pell will have heard the bell."

@@ -44,6 +44,7 @@ coin coin
 object rota "The watering rota: the rose three drops, the pear one, the mushroom four, the acorn two."
 object lantern "It burns on nothing at all. In here, whatever is painted lit stays lit."
 object ferns "Linnea’s ferns. They are the only things in the garden that never ask for water."
+object bench_done hidden "Linnea’s potting bench. The tap was the one thing on it that I needed."
 minigame webs CMiniGameSpiders chapter2/puzzle-spiders HintTextLocaleID=text:HINT_PUZZLE_SPIDERS menu=chapter2/menu-spiders
 
 enter glasshouse once:
@@ -56,7 +57,7 @@ click doorway: go bed
 scene 1 pots back=glasshouse
 search potting from=bench:
     snail1 snail2 snail3, scissors, acorn, moth, bell, horseshoe, teacup, mouse, spectacles, feather, ring
-won potting: take tap
+won potting: take tap, show glasshouse.bench_done
 
 
 location 3 bed "Moonflower Bed" back=glasshouse ambient=crickets
@@ -66,6 +67,8 @@ object buds "Shut as tight as umbrellas. Something green glows inside the talles
 object barrel "The barrel feeds the pipes, but it has lost its tap."
 object pipework "Bone dry. Whatever runs through them must come from the barrel."
 object owl "An owl on the sluice house. It watches the gates as if it knew the rota too."
+object sluice_done hidden "The gates stand at three, one, four and two drops, just as the rota says."
+object blooms hidden "Out, every one of them, like a row of yawns."
 minigame plumbing CMiniGamePipes chapter2/puzzle-pipes HintTextLocaleID=text:HINT_PUZZLE_PIPES menu=chapter2/menu-pipes
 all ready
 
@@ -98,5 +101,5 @@ use crank on socket:
     say "Slide each gate to as many drops as its plant is allowed."
 click skip: skip watering
 won watering:
-    sound unlock, hide skip, disable sluice, hide gates_shut, show gates_set, show stream, fire ready
+    sound unlock, hide skip, disable sluice, show bed.sluice_done, hide gates_shut, show gates_set, show stream, fire ready
     wait 1.2, go bed, say "Beautifully done! The water runs by the rota now."

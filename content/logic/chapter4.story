@@ -37,8 +37,8 @@ enter lock once: say "Three signs in turn open this door, once its dial is back 
 use disc on spindle: sound clink, begin dial_lock, show skip, say "Drag the dial round, and let go when the right sign is under the pointer."
 click skip: skip dial_lock
 won dial_lock:
-    sound unlock, disable dial summit.door, hide skip, show doorway, say "Beautifully done! The door swings open."
-    wait 1.2, go summit
+    sound unlock, disable dial summit.door, hide skip, show doorway
+    wait 1.2, go summit, say "Beautifully done! The door swings open."
 
 
 location 2 charts "Chart Room" back=summit ambient=clockwork
@@ -46,6 +46,9 @@ coin coin
 object orrery "Six planets, and a seventh that is a pickled onion."
 object star_list "Nine thousand and ninety-five stars, in Idris’s smallest hand."
 object desk_done hidden "Idris’s instruments. The chalk was the only thing of use."
+object window "Snow, and a sky with a gap in it where a star ought to be. The telescope will show me where."
+object left_sconce right_sconce "They light the charts, and they are fixed to the wall. Nothing here wants a flame."
+object candle "Idris reads his star list by it. Nothing in this room wants a flame."
 
 enter charts once:
     wait 0.6
@@ -93,7 +96,11 @@ won signs:
 
 location 3 dome "Dome" back=charts ambient=breeze
 coin coin
-object telescope "Without its lens it is only a very expensive drainpipe."
+object telescope
+test lensed: glass visible
+click telescope: fire lensed
+on lensed: say "Its lens is back where it belongs. Idris will sleep tonight."
+otherwise lensed: say "Without its lens it is only a very expensive drainpipe."
 object ladder "Idris has chalked his height on it, year by year. He is getting shorter."
 object iron_door "Frozen fast. Whatever lies out there can wait until I know where to look."
 object chest "Idris’s chest, with his lantern on it. Socks and spare charts: nothing that is missing."
@@ -103,7 +110,7 @@ all ready
 
 click shutter: play slats
 won slats: sound slide, hide shutter fade=1, say "The shutter folds away, and the night comes in.", fire ready
-use lens on telescope: sound clink, show glass, fire ready
+use lens on telescope again: sound clink, show glass, fire ready
 on ready: show eyepiece
 click eyepiece: play sky
 won sky:

@@ -68,6 +68,7 @@ void CMiniGameDice::FindObjects()
     opponent.portrait = &place.Object("sprites", "opponent");
     opponent.scoreBox = &place.ObjectAt("dlg", 1);
     opponent.popup = &place.Object("dlg", "AIText");
+    m_lossNote = m_placeFile->FindLayer("dlg")->FindObject("LossText");
 }
 
 void CMiniGameDice::Unload()
@@ -119,6 +120,7 @@ void CMiniGameDice::Restart()
     for (Contender& contender : m_contenders)
         contender.score = 0;
     m_chosenCount.reset();
+    m_restingCursor = m_cursor;
     StartTurnFade();
     SetupBoard();
 }
@@ -132,6 +134,8 @@ void CMiniGameDice::Step(double time, double dt)
     if (IsInputBlocked())
         return;
     m_cursor = GetCursorPixel();
+    if (m_restingCursor != m_cursor)
+        m_restingCursor.reset();
     ShowControlsCursor();
 
     const bool inPlay = !IsCompleted() && !m_boardCleared;
@@ -148,6 +152,13 @@ void CMiniGameDice::Step(double time, double dt)
     StepCells();
     if (inPlay && shown)
         CheckEnd();
+    // The winner's portrait is the one lit, though the winning move had already passed the turn.
+    if (IsCompleted())
+    {
+        m_turnFade.Follow(nullptr);
+        Get(Side::Player).portraitAlpha = 1;
+        Get(Side::Opponent).portraitAlpha = 0;
+    }
 }
 
 void CMiniGameDice::StepTurn()
@@ -206,6 +217,8 @@ void CMiniGameDice::PlayerMove()
 
     const DiceBoard::Captures captures = m_board.CollectCaptures(*position, Side::Player);
     const int count = static_cast<int>(captures.size());
+    m_restingCursor = m_cursor;
+    m_lostLastBoard = false;
     StartVanish(captures, 0);
     SpawnScorePopup(count, GetCellCenter(cell).ToVector2());
     Score(Side::Player, count);
@@ -284,6 +297,7 @@ void CMiniGameDice::CheckEnd()
     else if (m_board.CountPieces(Side::Player) == 0 && m_turn == Turn::PlayerChooses)
     {
         SetCaptionText(m_app.GetString("MINIGAME_DICE_LOSE"));
+        m_lostLastBoard = true;
         ClearBoard(true);
         m_state = State::CaptionIn;
         m_captionDelay = kLossCaptionDelay;
@@ -313,8 +327,10 @@ void CMiniGameDice::Draw()
     DrawClippedLayer("bg");
     DrawScores();
     DrawPieces();
-    for (const int cell : m_preview)
-        DrawLine(m_cursor, GetCellCenter(cell));
+    if (!m_restingCursor)
+        for (const int cell : m_preview)
+            DrawLine(m_cursor, GetCellCenter(cell));
+    DrawLossNote();
     m_effects->DrawEmitters();
     DrawPortraitsAndCursor();
 }
@@ -326,6 +342,19 @@ void CMiniGameDice::DrawScores()
     for (const Contender& contender : m_contenders)
         text.Layout(FormatString("%i", contender.score).AsView(), contender.scoreBox->GetPixelRect().ToRectF().Center(),
                     {0, 0}, {1, 1}, TextFlag::Center | TextFlag::VCenter, DrawFlag::Smooth);
+}
+
+// The caption of a loss goes before the next board is dealt; this stays on that board.
+void CMiniGameDice::DrawLossNote()
+{
+    if (!m_lossNote || !m_lostLastBoard || m_boardCleared)
+        return;
+    const CRectF area = m_lossNote->GetPixelRect().ToRectF();
+    CTextObject text(GetGraphics());
+    text.SetFont(m_fontSmall);
+    text.color = PackedWhiteWithAlpha(ClampUnit(m_boardAlpha.Get()));
+    text.LayoutInRect(m_app.GetString("MINIGAME_DICE_LOST_BOARD").AsView(), area.left, area.top, area.right,
+                      area.bottom, TextFlag::Center | TextFlag::WordWrap, DrawFlag::Smooth);
 }
 
 const CPlaceSpriteNode* CMiniGameDice::DrawablePiece(CPlaceObjectNode& piece)

@@ -82,6 +82,7 @@ private:
     void Spawn(std::string_view effect, Engine::CVector2 at);
 
     void DrawScores();
+    void DrawLossNote();
     /// Null when the template has nothing to draw: it is not a sprite, has no pictures or an empty rectangle.
     static const CPlaceSpriteNode* DrawablePiece(CPlaceObjectNode& piece);
     void DrawPieces();
@@ -106,4 +107,11 @@ private:
     TweenedValue m_turnFade;
     TweenedValue m_boardAlpha{1};
     bool m_boardCleared = false;
+    /// Where the cursor stood at the last move or deal. Until it moves on, the capture lines are not drawn, so that
+    /// a resting mouse does not leave them standing over the next turn or the next board.
+    std::optional<Engine::CPoint> m_restingCursor;
+    /// Where the board that follows a loss says so, until the player's first move on it; null when the place has no
+    /// such area.
+    CPlaceObjectNode* m_lossNote = nullptr;
+    bool m_lostLastBoard = false;
 };

@@ -26,6 +26,7 @@ void CMiniGameGarden::Start()
     m_grounds.panelPoint = {panel.left, panel.Center().y};
     Checked().Layer("panel_icons");
     m_workspace = Checked().Rect("workspace", "rect");
+    m_grounds.roam = m_workspace.ToRectF();
     ShuffleOrder();
     LoadFlightPath();
     m_app.RunLoadingJob(false);

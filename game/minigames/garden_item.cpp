@@ -4,6 +4,8 @@
 #include "engine/geometry/random.h"
 #include "sdk/place/place_sprite_node.h"
 
+#include <numbers>
+
 using namespace Engine;
 
 namespace
@@ -75,9 +77,21 @@ void CGardenObject::Update(const GardenGrounds& grounds)
 }
 
 CGardenButterfly::CGardenButterfly(CPlaceObjectNode& object, int group, const GardenGrounds& grounds)
-    : CGardenObject(object, group)
+    : CGardenObject(object, group),
+      m_reach(std::min(object.GetBounds().Width(), object.GetBounds().Height()) * std::numbers::sqrt2_v<float> / 2)
 {
     PickNextTarget(grounds);
+}
+
+CVector2 CGardenButterfly::KeepInside(const GardenGrounds& grounds, CVector2 point) const
+{
+    const CRectF& roam = grounds.roam;
+    if (roam.IsEmpty())
+        return point;
+    const auto keep = [&](float value, float low, float high) {
+        return low + m_reach <= high - m_reach ? std::clamp(value, low + m_reach, high - m_reach) : (low + high) / 2;
+    };
+    return {keep(point.x, roam.left, roam.right), keep(point.y, roam.top, roam.bottom)};
 }
 
 void CGardenButterfly::PickNextTarget(const GardenGrounds& grounds)
@@ -114,7 +128,8 @@ void CGardenButterfly::Update(const GardenGrounds& grounds)
     const CVector2 way = m_target - m_start;
     const float oldShare = (1 - progress) * (1 - progress) * (1 - progress);
     m_rotation = (std::atan2(way.y, way.x) + Geometry::kHalfPi) * (1 - oldShare) + m_startAngle * oldShare;
-    SetPosition(m_start + CVector2(std::sin(m_rotation), -std::cos(m_rotation)) * (progress * way.Length()));
+    SetPosition(KeepInside(grounds, m_start + CVector2(std::sin(m_rotation), -std::cos(m_rotation)) *
+                                                  (progress * way.Length())));
     if (m_flight->IsFinished())
         PickNextTarget(grounds);
 }

@@ -17,6 +17,9 @@ struct GardenGrounds
     Engine::CVector2 panelPoint;
     /// Where butterflies settle; never empty.
     std::vector<Engine::CVector2> perches;
+    /// Where butterflies fly. A butterfly is drawn turned, which no clip can cut, so it keeps its whole picture inside
+    /// by itself; empty, it goes anywhere.
+    Engine::CRectF roam;
 };
 
 /// A thing to collect, which then spins off to the panel.
@@ -75,10 +78,15 @@ private:
     void PickNextTarget(const GardenGrounds& grounds);
     /// Towards the target, from where it is now.
     void StartFlight(const GardenGrounds& grounds, float delay, float duration, float easeIn);
+    /// The nearest point at which its picture, however turned, lies within the roam.
+    Engine::CVector2 KeepInside(const GardenGrounds& grounds, Engine::CVector2 point) const;
 
     Engine::CVector2 m_start;
     Engine::CVector2 m_target;
     float m_startAngle = 0;
+    /// How far its wings reach from its centre at any angle: half the diagonal of a square as large as the picture is
+    /// tall, since a butterfly's picture keeps clear margins either side of its wings.
+    float m_reach = 0;
     TweenRef m_flight;
 };
 

@@ -69,6 +69,7 @@ void MiniGameBase::Start()
     m_fontSmall = m_app.CreateFont("small-white");
     m_fontMedium = m_app.CreateFont("medium");
     m_fontLarge = m_app.CreateFont("large");
+    m_captionPlate = &m_spriteHolder->LoadSprites("spr/minigame.spr")->GetAnimSprite("caption");
     BuildMenu();
     ReadTuning();
     Layout();

@@ -138,6 +138,9 @@ protected:
                                                  Engine::CVector2 at) const;
     /// An effect of the sound part "minigame".
     void PlayFX(std::string_view id) const;
+    /// A caption in the one look of every frame, centred on the point: the large face on a dark plate, which keeps it
+    /// readable over a light board as over a dark one. Lines wider than `width` wrap.
+    void DrawCaptionText(std::string_view text, Engine::CVector2 center, float width, float alpha) const;
     /// These two start the opening and the closing.
     void PlayOpenSound();
     void PlayCloseSound();
@@ -213,6 +216,8 @@ private:
 
     Engine::CRefPointer<CMiniGameMenuDlg> m_menuDialog;
     Engine::CRefPointer<CQuestHintDlg> m_hintBalloon;
+    /// The three slices that a caption stands on.
+    Engine::Graphics::CDrawParams* m_captionPlate = nullptr;
 
     Engine::CPoint m_origin;
     Engine::CMatrix23 m_menuTransform;

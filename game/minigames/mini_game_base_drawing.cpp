@@ -24,6 +24,10 @@ CVector2 CenterOf(const CRect& rect)
 }
 
 /// Empty for a layer that is not clipped.
+/// Of the plate round a caption, beyond its letters.
+constexpr float kCaptionMarginX = 40;
+constexpr float kCaptionMarginY = 14;
+
 CRect GetClipRect(const CPlaceLayerNode* layer)
 {
     const CPlaceObjectNode* clip = layer ? layer->FindObject("clip") : nullptr;
@@ -68,10 +72,25 @@ void MiniGameBase::DrawCaption() const
     if (!IsCompleted() && !m_failed && m_state != State::CaptionIn && m_state != State::CaptionOut)
         return;
     const CRectF frame = m_menuDialog->GetScreenRect().ToRectF();
-    CTextObject text(GetGraphics());
+    DrawCaptionText(m_captionText.AsView(), frame.Center(), frame.Width(), m_captionAlpha);
+}
+
+void MiniGameBase::DrawCaptionText(std::string_view caption, CVector2 center, float width, float alpha) const
+{
+    CGraphics& graphics = GetGraphics();
+    CTextObject text(graphics);
     text.SetFont(m_fontLarge);
-    text.color = PackedWhiteWithAlpha(m_captionAlpha);
-    text.LayoutInRect(m_captionText.AsView(), frame.left, frame.top, frame.right, frame.bottom,
+    const CVector2 size = text.MeasureText(caption, width, TextFlag::WordWrap);
+    if (m_captionPlate && size.x > 0)
+    {
+        const CVector2 margin(kCaptionMarginX, kCaptionMarginY);
+        const CRectF plate = CRectF::FromPoints(center - size * 0.5f - margin, center + size * 0.5f + margin);
+        CDrawList list(graphics);
+        DrawThreeSliceBar(list, CRect::FromRectF(plate), {1, 1, 1, ClampUnit(alpha)}, *m_captionPlate);
+        list.Flush();
+    }
+    text.color = PackedWhiteWithAlpha(alpha);
+    text.LayoutInRect(caption, center.x - width / 2, center.y - size.y / 2, center.x + width / 2, center.y + size.y / 2,
                       TextFlag::Center | TextFlag::VCenter | TextFlag::WordWrap, DrawFlag::Smooth);
 }
 

@@ -192,9 +192,6 @@ void CMiniGameSpiders::DrawThread(CPoint from, CPoint to, bool crossing) const
 
 void CMiniGameSpiders::DrawPraise(float alpha) const
 {
-    CTextObject text(GetGraphics());
-    text.SetFont(m_fontLarge);
-    text.color = PackedWhiteWithAlpha(alpha);
-    text.Layout(m_app.GetString("MINIGAME_SPIDERS_EXCELLENT").AsView(), m_clip.ToRectF().Center(), {0, 0}, {1, 1},
-                TextFlag::Center | TextFlag::VCenter, DrawFlag::Smooth);
+    const CRectF clip = m_clip.ToRectF();
+    DrawCaptionText(m_app.GetString("MINIGAME_SPIDERS_EXCELLENT").AsView(), clip.Center(), clip.Width(), alpha);
 }

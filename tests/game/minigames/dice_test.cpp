@@ -27,6 +27,36 @@ void ReplaceWithSpline(Authoring::CPlaceWriter& place, std::string_view layer, i
     place.Layer(layer).Get().AddObject(point, index);
 }
 
+/// Red in the lowest byte.
+int Channel(uint32_t pixel, int index)
+{
+    return static_cast<int>((pixel >> (8 * index)) & 0xff);
+}
+
+bool IsDark(uint32_t pixel)
+{
+    return Channel(pixel, 0) < 90 && Channel(pixel, 1) < 90 && Channel(pixel, 2) < 90;
+}
+
+/// The capture line's pale gold, which the board has nowhere.
+bool IsLineColoured(uint32_t pixel)
+{
+    return Channel(pixel, 0) > 235 && Channel(pixel, 1) > 215 && Channel(pixel, 2) < 200;
+}
+
+/// The letters in a rectangle of the place: pixels nearly white.
+int CountLetterPixels(const GameRunner::Picture& picture, CPoint origin, const CRect& area)
+{
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+        {
+            const uint32_t pixel = picture.At(origin.x + x, origin.y + y);
+            count += Channel(pixel, 0) > 225 && Channel(pixel, 1) > 225 && Channel(pixel, 2) > 210;
+        }
+    return count;
+}
+
 int IndexOf(Authoring::CPlaceWriter& place, std::string_view layer, std::string_view name)
 {
     const auto& objects = place.Layer(layer).Get().GetObjects();
@@ -81,6 +111,79 @@ TEST_F(DiceTest, ALossDealsAgain)
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
     EXPECT_FALSE(dice.IsCompleted());
     EXPECT_EQ(board.CountPieces(DiceBoard::Side::Player), 12);
+
+    // The new board says, under Mr Pell's score, that he took the last one, until the player's first move on it.
+    const CPoint origin = player.Game().GetOrigin();
+    const CRect note(690, 466, 838, 530);
+    player.Wait(0.6);
+    EXPECT_GT(CountLetterPixels(Look("dice-after-loss"), origin, note), 40);
+    player.Click(dice.GetCellCenter(weakestMove()));
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    player.Wait(1.5);
+    EXPECT_LT(CountLetterPixels(Look("dice-moved-after-loss"), origin, note), 5);
+}
+
+// A mouse that rests where it clicked leaves no capture lines over the next turn; once it moves, they show again.
+TEST_F(DiceTest, TheCaptureLinesWaitForTheMouseToMoveAfterAMove)
+{
+    Open(kSetup);
+    const auto& dice = player.Game<CMiniGameDice>();
+    const DiceBoard& board = dice.GetBoard();
+    const CPoint origin = player.Game().GetOrigin();
+    // The middle of a line to a piece two cells away or more, clear of the cursor's glow.
+    const auto farLineMiddle = [&](CPoint cursor) -> std::optional<CPoint> {
+        for (int cell = 0; cell < board.GetCellCount(); ++cell)
+            if (dice.GetCellCenter(cell) == cursor)
+                for (const int piece : board.CollectCaptures(board.GetPosition(cell), DiceBoard::Side::Player))
+                {
+                    const CPoint to = dice.GetCellCenter(piece);
+                    const CPoint gap = to - cursor;
+                    if (std::max(std::abs(gap.x), std::abs(gap.y)) >= 150)
+                        return origin + CPoint((cursor.x + to.x) / 2, (cursor.y + to.y) / 2);
+                }
+        return std::nullopt;
+    };
+    const auto findSpot = [&]() -> std::optional<CPoint> {
+        for (int cell = 0; cell < board.GetCellCount(); ++cell)
+            if (farLineMiddle(dice.GetCellCenter(cell)))
+                return dice.GetCellCenter(cell);
+        return std::nullopt;
+    };
+
+    bool checked = false;
+    for (int move = 0; move < 12 && !checked && dice.IsPlaying(); ++move)
+    {
+        const std::optional<CPoint> spot = findSpot();
+        ASSERT_TRUE(spot);
+        player.Click(*spot);
+        player.WaitUntil([&] { return dice.IsWaitingForPlayer() || !dice.IsPlaying(); });
+        const std::optional<CPoint> middle = farLineMiddle(*spot);
+        if (!dice.IsWaitingForPlayer() || !middle)
+            continue;
+        player.Wait(0.2);
+        EXPECT_FALSE(IsLineColoured(Look("dice-resting").At(middle->x, middle->y)));
+        player.MoveTo(*spot + CPoint(1, 0));
+        player.MoveTo(*spot);
+        EXPECT_TRUE(IsLineColoured(Look("dice-moved").At(middle->x, middle->y)));
+        checked = true;
+    }
+    EXPECT_TRUE(checked) << "No move left a piece to take from the same cell";
+}
+
+// Won, the player's portrait is the lit one, and the caption stands on its dark plate over the light board.
+TEST_F(DiceTest, AWinLightsTheWinnersPortraitAndItsCaptionStandsOnAPlate)
+{
+    Open(kSetup);
+    const CPoint origin = player.Game().GetOrigin();
+    const CPoint portraits[] = {origin + CPoint(60, 140), origin + CPoint(708, 140)};
+    const auto opening = Look("dice");
+    SolveDice(player);
+    player.Wait(0.6);
+    const auto won = Look("dice-won");
+    for (const CPoint at : portraits)
+        EXPECT_EQ(won.At(at.x, at.y), opening.At(at.x, at.y)) << at.x;
+    // Above the letters, within the plate: over a light cell of the board, or a blue counter, without it.
+    EXPECT_TRUE(IsDark(won.At(origin.x + 440, origin.y + 267)));
 }
 
 TEST_F(DiceTest, ABoardTooSmallForAPieceIsWonOnceItIsShown)

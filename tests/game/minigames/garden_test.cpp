@@ -76,6 +76,29 @@ TEST_F(GardenTest, AButterflyOfAnotherKindFleesToAPerchWithinASecond)
     }));
 }
 
+// A butterfly is drawn turned, which the workspace's clip cannot cut: flying or perched, its wings stay inside it.
+TEST_F(GardenTest, AButterflyKeepsItsWingsInsideTheWorkspace)
+{
+    Open(setup);
+    const CRectF workspace = player.Place().FindLayer("workspace")->FindObject("rect")->GetBounds();
+    int outside = 0;
+    for (int look = 0; look < 600; ++look)
+    {
+        player.Wait(0.05);
+        for (const auto& item : Puzzle().GetItems())
+        {
+            if (!dynamic_cast<const CGardenButterfly*>(item.get()) || item->IsCollected())
+                continue;
+            const CRectF bounds = item->GetObject().GetBounds();
+            const float reach = std::min(bounds.Width(), bounds.Height()) * 0.707f;
+            const CVector2 at = item->GetPosition();
+            outside += at.x - reach < workspace.left || at.x + reach > workspace.right ||
+                       at.y - reach < workspace.top || at.y + reach > workspace.bottom;
+        }
+    }
+    EXPECT_EQ(outside, 0);
+}
+
 TEST_F(GardenTest, AButterflyWithAnOutlineIsCaughtWhereItHasFlown)
 {
     EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) {

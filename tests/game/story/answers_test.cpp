@@ -16,6 +16,7 @@
 #include "tests/support/minigames/solvers/clock.h"
 #include "tests/support/minigames/solvers/dice.h"
 #include "tests/support/minigames/solvers/fifteen.h"
+#include "tests/support/walkthrough/chapter4.h"
 #include "tests/support/walkthrough/circle_lock.h"
 #include "tests/support/walkthrough/drawing_lock.h"
 #include "tests/support/walkthrough/lever_lock.h"
@@ -177,21 +178,29 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     WinMiniGame(player, "board", SolveDice);
     moves.Await("the key", [&] { return player.Carries("tower_key"); });
     EXPECT_THAT(Answer("pell"), HasSubstr("The key is yours"));
+    EXPECT_THAT(Remark("shop", "board_done"), HasSubstr("fair and square"));
 
     WinMiniGame(player, "box", SolveFifteen);
     moves.Await("the wheel", [&] { return player.Carries("wheel"); });
     moves.Take("oil");
     EXPECT_THAT(Answer("pell"), HasSubstr("Up you go"));
+    EXPECT_THAT(Remark("shop", "box_solved"), HasSubstr("great wheel was all"));
 
     moves.Back();
     moves.Search("barrow", "crank");
+    EXPECT_THAT(Remark("street", "barrow_done"), HasSubstr("the one thing on the barrow"));
     moves.Use("tower_key", "tower_door");
     moves.Click("tower_way");
     for (const auto& [item, target] : {std::pair{"wheel", "axle"}, {"oil", "pivot"}, {"crank", "socket"}})
         moves.Use(item, target);
+    EXPECT_FALSE(player.Sees("box_run"));
     WinMiniGame(player, "face", SolveClock);
     player.TravelTo("shop");
     EXPECT_THAT(Answer("pell"), HasSubstr("Listen to her strike"));
+    // The strongbox's mended dial keeps the Row's time, as its clocks do; the clock that was set still answers.
+    EXPECT_TRUE(player.Sees("clocks_run") && player.Sees("box_run"));
+    EXPECT_THAT(Remark("street", "dial_run"), HasSubstr("A quarter past nine"));
+    EXPECT_THAT(Remark("belfry", "face_run"), HasSubstr("go round at last"));
 }
 
 // While the cellar’s lantern wants a flame, every flame in the house answers; the dust says what rubs it off, and a
@@ -323,8 +332,13 @@ TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpe
             DrawSign(player, 3);
             EXPECT_THAT(MessageLine(), HasSubstr("Not quite the sign"));
         }
+        if (moment == "telescope")
+        {
+            EXPECT_THAT(Remark("dome", "telescope"), HasSubstr("lens is back"));
+        }
         if (moment == "dome")
         {
+            EXPECT_THAT(Remark("dome", "telescope"), HasSubstr("drainpipe"));
             EXPECT_THAT(Remark("dome", "chest"), HasSubstr("nothing that is missing"));
             EXPECT_THAT(Remark("charts", "desk_done"), HasSubstr("chalk was the only"));
         }
@@ -344,6 +358,30 @@ TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpe
         seen = true;
     });
     EXPECT_TRUE(seen);
+}
+
+// The door's praise is said on the summit, where the open door is seen; the chart room's lights answer a click.
+TEST_F(AnswersTest, TheObservatoryDoorIsPraisedOutsideAndTheChartRoomsLightsAnswer)
+{
+    Start(2);
+    ReachCircleLock(moves);
+    SolveCircleLock(player);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Location() == "summit"; }, 10));
+    // Most of the time that a remark stays up is spent where it is seen.
+    player.Wait(3.5);
+    EXPECT_TRUE(player.Chapter().GetHud().GetControl(HudControl::MessageLine).IsVisible());
+    EXPECT_THAT(MessageLine(), HasSubstr("Beautifully done! The door swings open."));
+
+    moves.Click("doorway");
+    moves.Listen();
+    constexpr std::pair<std::string_view, std::string_view> kRemarks[] = {
+        {"window", "where a star ought to be"},
+        {"left_sconce", "fixed to the wall"},
+        {"right_sconce", "fixed to the wall"},
+        {"candle", "star list by it"},
+    };
+    for (const auto& [thing, words] : kRemarks)
+        EXPECT_THAT(Remark("charts", thing), HasSubstr(std::string(words))) << thing;
 }
 
 TEST_F(AnswersTest, TheLampLetsItsThreadGoOnlyOnceItIsLit)
@@ -564,8 +602,15 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceLeadsToItsGatesAndIsKept)
     Start(3);
     bool tried = false;
     PlayChapter2(player, [&](std::string_view moment) {
+        if (moment == "blooms")
+        {
+            EXPECT_THAT(Remark("bed", "sluice_done"), HasSubstr("just as the rota says"));
+            EXPECT_THAT(Remark("bed", "blooms"), HasSubstr("Out, every one"));
+        }
         if (moment != "bed")
             return;
+        // The bench, searched, still answers a click.
+        EXPECT_THAT(Remark("glasshouse", "bench_done"), HasSubstr("the one thing on it"));
         player.Use("crank", "sluice");
         player.Settle();
         EXPECT_EQ(player.Location(), "gates");
