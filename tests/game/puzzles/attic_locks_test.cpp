@@ -5,6 +5,7 @@
 #include "game/interface/notebook_pages.h"
 #include "game/objects/quest_logic_object.h"
 #include "tests/support/chapter/chapter_fixture.h"
+#include "tests/support/game/miss_rings.h"
 #include "tests/support/graphics/pictures.h"
 #include "tests/support/matchers.h"
 #include "tools/authoring/sprite/sprite_file_writer.h"
@@ -247,6 +248,17 @@ TEST_F(CodeLockTest, OpensOnItsCodeOnceEnabledThoughAWrongCodeWasTriedBeforeARes
     ClickAt(kDown);
     ClickAt(kStart);
     EXPECT_TRUE(player.Sees("prize"));
+}
+
+TEST_F(CodeLockTest, AClickOnTheWheelOrAButtonLeavesNoRingOfAMissWhereOneBesideThemDoes)
+{
+    Open();
+    MissRings rings(game);
+    for (const Engine::CPoint point : {Engine::CPoint{320, 320}, kUp, kDown, kStart})
+        ClickAt(point);
+    EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+    ClickAt({420, 320});
+    EXPECT_EQ(rings.Seen().size(), 1u) << "Beside the wheel";
 }
 
 TEST_F(CodeLockTest, TheSkipButtonOpensItOnceChargedWhenTheCodeIsKnown)

@@ -5,6 +5,7 @@
 #include "game/objects/quest_skip_button_object.h"
 #include "game/puzzles/scales_lock.h"
 #include "tests/support/chapter/chapter_fixture.h"
+#include "tests/support/game/miss_rings.h"
 #include "tests/support/matchers.h"
 #include "tests/support/walkthrough/scales_lock.h"
 #include "tests/support/walkthrough/vault_lock.h"
@@ -335,6 +336,20 @@ TEST_F(VaultLockTest, ARowOpensOnlyWithItsGemAndItsCode)
     RollVaultWheels(player, 2, 1);
     player.Wait(1);
     EXPECT_TRUE(player.Sees("prize")) << "The fourth roll of a wheel of four digits brings 0 back";
+}
+
+TEST_F(VaultLockTest, AGemPutInAndAWheelRolledLeaveNoRingOfAMissWhereTheBareFrontDoes)
+{
+    OpenWithGems();
+    MissRings rings(game);
+    // Three steps a frame: the gem takes its place in the first, and its socket is gone by the last.
+    player.frame = 0.5;
+    InsertVaultGem(player, 1);
+    RollVaultWheels(player, 1, 1);
+    EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+    player.ClickAt(player.OnScreen({420, 270}));
+    player.Wait(0.5);
+    EXPECT_EQ(rings.Seen().size(), 1u) << "Between the socket and the wheels";
 }
 
 TEST_F(VaultLockTest, TheSkipComesWithTheLastGemThoughARowIsOpen)
