@@ -89,7 +89,7 @@ public:
 protected:
     bool IsClicked() const;
     /// The click has set something of the lock going, or will at the release: the chapter takes it for no miss,
-    /// though it reached no quest object. A click that Update returns as used needs no word.
+    /// though it reached no quest object. A click for which Update returns true counts as answered without it.
     void AnswerClick() const;
     /// In location coordinates.
     Engine::CVector2 GetCursor() const;
