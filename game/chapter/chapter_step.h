@@ -30,6 +30,7 @@ private:
     void CountDownToNextMove();
     void FindInterfaceUnderCursor();
     void UpdateButtons();
+    void MakeWayForTheBackButton();
     void UpdateLocation();
     void RunCommonTail();
     void ShowCursor();

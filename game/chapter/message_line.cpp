@@ -69,6 +69,11 @@ void CMessageLine::Clear()
     UpdateMessageLine(0);
 }
 
+bool CMessageLine::IsShown() const
+{
+    return m_remaining > kGone;
+}
+
 float CMessageLine::GetAlpha() const
 {
     const float showTime = m_game.GetSettings().GetFloat("message_max_show_time");

@@ -18,6 +18,8 @@ public:
     void Dismiss();
     /// Takes the message down at once: the chapter's clock, which fades it, stands still under a mini-game.
     void Clear();
+    /// While it is, the back button under it is faded out and takes no input.
+    bool IsShown() const;
 
     /// Returns the opacity that the line leaves to the back button.
     float UpdateMessageLine(double step);

@@ -215,6 +215,56 @@ TEST_P(InterfaceTest, AMessageFadesInStaysAndMakesWayForTheBackButtonAgain)
         EXPECT_NE(std::exchange(last, messages.GetIncorrectUseMessage()), last);
 }
 
+// The message line lies over the back button, which is faded out and shut while a message shows.
+TEST_P(InterfaceTest, AMessageOverTheBackButtonMakesWayForAPlayerWhoGoesForIt)
+{
+    StartPlaying();
+    EnterHall();
+    const std::string hall = player.Location();
+    const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
+    const auto& back = Chapter().GetHud().GetControl(HudControl::Back);
+    const CPoint onBack = Chapter().GetHud().GetControlCenter(HudControl::Back);
+
+    // A pointer left on the button, as after a click on it, lets a new message be read until it moves.
+    player.PointAt(onBack);
+    Chapter().GetMessageLine().ShowMessage("The ink is still wet");
+    player.Wait(1);
+    EXPECT_TRUE(line.IsVisible());
+    EXPECT_FALSE(back.AcceptsInput());
+    player.PointAt(onBack + CPoint(2, 0));
+    EXPECT_FALSE(line.IsVisible());
+    EXPECT_TRUE(back.AcceptsInput());
+    EXPECT_EQ(back.GetColor().a, 1);
+
+    for (const bool atOnce : {false, true})
+    {
+        SCOPED_TRACE(atOnce ? "the pointer comes and clicks within one frame" : "the pointer comes, then clicks");
+        player.Click("cat");
+        player.Wait(1);
+        ASSERT_TRUE(line.IsVisible());
+        EXPECT_FALSE(back.AcceptsInput());
+        Look("message-over-back");
+        if (atOnce)
+        {
+            player.TapAndMoveOn(onBack, player.Aim("cat"));
+        }
+        else
+        {
+            player.PointAt(onBack);
+            EXPECT_FALSE(line.IsVisible());
+            EXPECT_TRUE(back.AcceptsInput());
+            Look("message-made-way");
+            player.ClickAt(onBack);
+        }
+        player.Settle();
+        ASSERT_NE(player.Location(), hall);
+
+        player.Click("doorway");
+        player.ReadOn();
+        ASSERT_EQ(player.Location(), hall);
+    }
+}
+
 TEST_P(InterfaceTest, ATipNamesTheButtonThatTheMouseRestsOn)
 {
     StartPlaying();

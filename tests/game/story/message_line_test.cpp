@@ -1,7 +1,8 @@
 #include "engine/controls/base_control.h"
-#include "engine/controls/control_text.h"
+#include "engine/controls/static.h"
 #include "engine/core/string.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/text_object.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_dialogs.h"
 #include "game/chapter/chapter_hud.h"
@@ -44,20 +45,29 @@ protected:
             if (textOrId.IsEmpty())
                 return;
             const bool isId = game.App().GetLocaleManager().HasString(textOrId);
-            messages.emplace_back(source, isId ? Chapter().GetText(textOrId) : textOrId);
+            if (isId)
+                messages.emplace_back(source + " " + textOrId.c_str(), Chapter().GetText(textOrId));
+            else
+                messages.emplace_back(source, textOrId);
         };
         for (const CQuestObject* object : Chapter().GetQuestObjects().GetAll())
             add(std::string(object->GetBlockName()), object->settings.clickMessage);
 
+        // A message block says its text on the line unless it opens a conversation; a dusted picture says its own
+        // when it is rubbed by hand, and a lock its miss.
         const CChapterLogic& logic = Chapter().GetLogic();
         for (LogicSDK::CLogicDocument* document : logic.GetAllDocuments())
         {
             for (const LogicSDK::CLogicBlock* block : document->GetBlocks())
             {
                 const CSettings& properties = block->GetProperties();
-                if (logic.FindHandler<CMessageBlockHandler>(*block) && !properties.GetOr("MessageBox", false) &&
-                    properties.Has("MessageTextID"))
-                    add(std::string(block->GetName()), properties.GetString("MessageTextID"));
+                const bool opensConversation =
+                    logic.FindHandler<CMessageBlockHandler>(*block) && properties.GetOr("MessageBox", false);
+                for (const char* name : {"MessageTextID", "MissMessageTextID"})
+                {
+                    if (properties.Has(name) && !(opensConversation && name == std::string_view("MessageTextID")))
+                        add(std::string(block->GetName()), properties.GetString(name));
+                }
             }
         }
         for (const char* family : {"INCORRECT_CLICK_MESSAGE_", "INCORRECT_USE_MESSAGE_"})
@@ -103,16 +113,29 @@ protected:
 
 TEST_P(MessageLineTest, EveryMessageFitsOnOneLineOfTheNarrowestScreen)
 {
+    constexpr float kUnbounded = 1e6f;
     Start();
     const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
     ASSERT_NE(line.GetFont(), nullptr);
     const int32_t width = line.GetClientRect().Width();
     ASSERT_EQ(width, 1024 - 2 * 85);
 
+    // Laid out as the line lays it out: a text that wraps grows a second line, which the bar cuts off.
+    Graphics::CTextObject layout(game.App().GetGraphics());
+    layout.SetFont(CRefPointer<Graphics::CFont>(line.GetFont()));
+    const Graphics::TextFlags flags = Controls::TextLayoutFromStyle(line.GetStyle());
+    ASSERT_NE(flags & Graphics::TextFlag::WordWrap, 0u);
+    const float oneLine = layout.MeasureText("Ag", static_cast<float>(width), flags).y;
+
     const auto messages = CollectMessages();
     EXPECT_GT(messages.size(), 10u);
     for (const auto& [source, text] : messages)
-        EXPECT_LE(Controls::MeasureLine(line.GetFont(), ToWide(text)).x, width) << source << ": " << text.c_str();
+    {
+        const float unbroken = layout.MeasureText(text.AsView(), kUnbounded, Graphics::TextFlag::WordWrap).x;
+        EXPECT_EQ(layout.MeasureText(text.AsView(), static_cast<float>(width), flags).y, oneLine)
+            << "Chapter " << Chapter().GetChapterNumber() + 1 << ", " << source << ": \"" << text.c_str() << "\" is "
+            << unbroken << " pixels wide, the line " << width;
+    }
 }
 
 /// A conversation is as wide as the screen, so a line that wraps on one screen may not on another; on none of the usual
