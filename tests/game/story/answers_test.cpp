@@ -295,6 +295,16 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
             ExpectSteered(steer);
             ++steered;
         }
+        if (moment == "matches")
+        {
+            // The cellar is on the map only once it has been seen: the way down is the hall's door.
+            player.TravelTo("hall");
+            moves.Click("cellar_door");
+            player.Use("matches", "darkness");
+            EXPECT_THAT(MessageLine(), HasSubstr("the lantern by the steps wants the flame"));
+            EXPECT_TRUE(player.Carries("matches"));
+            player.TravelTo("study");
+        }
         if (moment == "gems")
         {
             // In the vault too, a socket sends an unweighed gem to the scales.
