@@ -16,6 +16,8 @@ object door "Locked. Odile always hung the key where the lamp would show it."
 object birdbath "The water is a single stroke of ultramarine. It never ripples."
 object owl "Three dabs of umber, and still it seems to be watching me."
 object lamp "Its flame is painted on the glass. It lights the path, but it will not come away."
+object mushroom "A toadstool, two dabs of red and a dot of white. Nobody would eat a painted one."
+object snail "It has been crossing this path since the paint was wet, and it is not halfway yet."
 use matches on lamp again keep CountThisQuest=false DisableHint=true: say "That flame is painted on the glass. Whatever wants lighting, it is not this."
 
 enter garden once:
@@ -31,6 +33,10 @@ location 2 hall "Hall" back=garden ambient=clockwork
 coin coin
 object clock "Seven o’clock. The pendulum swings, but the hands will not move."
 object cat "Turpentine, as a kitten. He has not changed his opinion of me."
+object umbrella "Odile’s umbrella, still beaded with painted rain. It has never once been dry."
+object fern "A fern in a pot. Odile watered it with a brush."
+object garden_painting "The garden by moonlight. I have just walked through it."
+object lighthouse_painting "A lighthouse on its rock, its lamp just lit against the dusk."
 object envelope "Addressed to Odile, in her own hand. She often wrote to remind herself."
 object table_drawer "Candle ends and string. Odile kept her treasures in the study."
 object candle "Its flame is only painted on: it gives no fire. I need a flame of my own."
@@ -70,6 +76,10 @@ use thread on portrait:
 location 3 studio "Studio" back=hall ambient=breeze
 coin coin
 object canvas "Odile has sketched a cog here, but never coloured it in."
+object shelf "A bottle, a goblet, an inkwell and a skull: Odile’s models for still lifes."
+object observatory_painting "An observatory under the stars, in Odile’s quick little strokes."
+object rope "A coil of rope, for hanging pictures. It is too short for anything else."
+object bottle "Turpentine, nearly empty. The cat was named after it."
 object workbench_done hidden "Odile’s workbench. I have taken what I needed from it."
 
 object painted_canvas hidden "Odile’s cog is brass now, and the canvas is bare again."
@@ -131,6 +141,7 @@ object bookcase "Pigments, varnishes, and eleven volumes on the colour of evenin
 object chest "It is tied shut, and the knots are painted on too well to undo."
 object drawer "Locked. It smells of oil paint."
 object desk "Odile’s writing desk, kept as tidy as she never was."
+object fern "Another fern. Odile liked something green to rest her eyes on."
 object left_sconce right_sconce "Painted flames. Whatever I light the cellar with, it will not be these."
 # The drawer that the key opens is only in the mirror at first: every other lock of the study points there.
 use drawer_key on desk again keep CountThisQuest=false DisableHint=true: say "Its little drawer has no keyhole. The one the key fits, only the mirror remembers."

@@ -193,9 +193,9 @@ void CMiniGameMirror::Draw()
 
     Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_pieceClip);
     for (const bool placed : {true, false})
-        for (const CMirrorPiece& piece : m_pieces)
-            if (piece.IsPlaced() == placed)
-                piece.Draw(list, m_glowAmplitude);
+        for (int index = 0; index < std::ssize(m_pieces); ++index)
+            if (m_pieces[index].IsPlaced() == placed)
+                m_pieces[index].Draw(list, m_glowAmplitude, m_drag.IsHolding(index));
     for (const CMirrorPiece& piece : m_pieces)
         piece.DrawFlash();
 }

@@ -23,6 +23,11 @@ constexpr float kMissTime = 0.8f;
 // does not pass for placed; a miss flushes it red first.
 constexpr uint32_t kLoose = PackRGBA(205, 205, 228, 255);
 constexpr uint32_t kMissed = PackRGBA(255, 90, 100, 255);
+// A shard in the hand is lifted off the board at once, before the pointer moves: it casts a shadow down and to the
+// right, and its glass lights up.
+constexpr CPoint kHeldShadowOffset{6, 8};
+constexpr uint32_t kHeldShadow = PackRGBA(0, 0, 0, 120);
+constexpr float kHeldGlow = 0.3f;
 
 /// From `from` at 0 to `to` at 1, channel by channel.
 uint32_t Mix(uint32_t from, uint32_t to, float share)
@@ -68,15 +73,22 @@ void CMirrorPiece::Step(const CRefPointer<CTimeNode>& timeline, double step)
     m_glowing = m_glowTimer <= kGlowTime;
 }
 
-void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude) const
+void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude, bool held) const
 {
     const CPlaceSpriteNode* drawable = AsDrawableSprite(*m_object);
     if (!drawable || m_shape.GetRect().IsEmpty())
         return;
     const CDrawParams& sprite = *drawable->GetDrawParams();
-    const uint32_t tint = m_placed ? kPackedWhite : Mix(kLoose, kMissed, m_missTimer / kMissTime);
+    if (held)
+        list.DrawAtColoredEx(sprite, position + kHeldShadowOffset, kHeldShadow, DrawFlag::Smooth);
+    const uint32_t tint = m_placed || held ? kPackedWhite : Mix(kLoose, kMissed, m_missTimer / kMissTime);
     list.DrawAtColoredEx(sprite, position, ModulateColor(m_hover.GetColor(), tint), DrawFlag::Smooth);
     list.Flush();
+    if (held)
+    {
+        list.DrawAtColoredEx(sprite, position, PackedWhiteWithAlpha(kHeldGlow), DrawFlag::Smooth | DrawFlag::AddAlpha);
+        list.Flush();
+    }
     if (!m_glowing)
         return;
     const float glow = 2 * std::min(m_glowTimer, kGlowTime - m_glowTimer) / kGlowTime;

@@ -30,8 +30,9 @@ public:
     /// A shard that missed its mark is still red.
     bool IsBlushing() const { return m_missTimer > 0; }
     void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
-    /// `glowAmplitude` is the alpha, from 0 to 1, at the height of the glow of a shard just placed.
-    void Draw(Engine::Graphics::CDrawList& list, float glowAmplitude) const;
+    /// `glowAmplitude` is the alpha, from 0 to 1, at the height of the glow of a shard just placed. A held shard is
+    /// drawn lifted.
+    void Draw(Engine::Graphics::CDrawList& list, float glowAmplitude, bool held) const;
     void DrawFlash() const;
 
 private:

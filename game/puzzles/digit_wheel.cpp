@@ -22,14 +22,27 @@ float CDigitWheel::GetDigitStep() const
     return m_strip ? static_cast<float>(m_strip->GetFrameHeight() / m_digits) : 0.0f;
 }
 
-bool CDigitWheel::Roll(CTimeNode& timeline, int direction, float seconds)
+void CDigitWheel::Roll(CTimeNode& timeline, int direction, float seconds)
 {
+    // A click while the wheel still turns is not lost: the roll goes on from where the strip stands to one digit
+    // beyond where it was heading, so quick clicks add up as slow ones do.
+    float from = m_stripTop;
+    float to = m_stripTop;
     if (m_roll)
-        return false;
+    {
+        from = m_roll->GetValue();
+        to = m_roll->GetTo();
+        // A wheel that has gone round comes back a whole strip, which looks the same, so that it never runs past the
+        // copies drawn above and below.
+        const float turns = m_index >= m_digits ? 1.0f : m_index < 0 ? -1.0f : 0.0f;
+        m_index -= FloatToInt(turns) * m_digits;
+        from += turns * m_stripHeight;
+        to += turns * m_stripHeight;
+    }
     m_index += direction;
-    const float target = m_stripTop - float(direction) * GetDigitStep();
-    m_roll = MakeTween(CRefPointer<CTimeNode>(&timeline), m_stripTop, target, 0, seconds, 0, 0);
-    return true;
+    to -= float(direction) * GetDigitStep();
+    m_stripTop = from;
+    m_roll = MakeTween(CRefPointer<CTimeNode>(&timeline), from, to, 0, seconds, 0, 0);
 }
 
 bool CDigitWheel::Update()

@@ -24,8 +24,8 @@ public:
     const Engine::CRectF& GetWindow() const { return m_window; }
     bool ShowsCode() const { return m_index == m_code; }
 
-    /// To the next digit for 1, to the one before for -1. False while the last roll still runs.
-    bool Roll(CTimeNode& timeline, int direction, float seconds);
+    /// To the next digit for 1, to the one before for -1. A roll that still runs goes on one digit further.
+    void Roll(CTimeNode& timeline, int direction, float seconds);
     /// True in the step in which a roll ends.
     bool Update();
     void Draw(float alpha, Engine::Graphics::CDrawList list, const Engine::CRectF& clip) const;

@@ -187,9 +187,11 @@ void CQuestLogicObjectChapter3Vault::UpdateWheels()
     for (Slot& slot : m_slots)
         for (CDigitWheel& wheel : slot.wheels)
         {
-            if (released && slot.inserted != 0 && wheel.GetWindow().Contains(GetCursor()) &&
-                wheel.Roll(m_game.GetClock().GetLogicTimeline(), 1, kRollSeconds))
+            if (released && slot.inserted != 0 && wheel.GetWindow().Contains(GetCursor()))
+            {
+                wheel.Roll(m_game.GetClock().GetLogicTimeline(), 1, kRollSeconds);
                 m_game.GetResources().chapterSounds->PlayFX("cabinet_kod_safe");
+            }
             if (wheel.Update())
                 CheckCodes();
         }

@@ -1,5 +1,6 @@
 #include "game/minigames/mirror.h"
 #include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/grab_point.h"
 #include "tests/support/minigames/solvers/mirror.h"
 
 using namespace Engine;
@@ -72,6 +73,30 @@ TEST_F(MirrorTest, AShardThatMissesItsMarkFlushesRedAndLiesThereLoose)
     ASSERT_TRUE(CarryShard(player, top, home + CPoint(3, 3)));
     EXPECT_TRUE(shard.IsPlaced());
     EXPECT_FALSE(shard.IsBlushing()) << "A shard that fits does not flush";
+}
+
+// The player must see that the click took the shard before the pointer moves on.
+TEST_F(MirrorTest, AClickedShardIsLiftedAtOnceWithoutAMove)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const CPoint end = shard.position + shard.GetSize();
+    const std::optional<CPoint> grip = FindGrabPoint({shard.position.x, shard.position.y, end.x, end.y},
+                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == top; });
+    ASSERT_TRUE(grip);
+    const auto brightness = [&](std::string_view name) {
+        const GameRunner::Picture picture = Look(name);
+        const uint32_t color = picture.At(mirror.GetOrigin().x + grip->x, mirror.GetOrigin().y + grip->y);
+        return int(color & 0xff) + int((color >> 8) & 0xff) + int((color >> 16) & 0xff);
+    };
+    player.MoveTo(*grip);
+    player.Wait(1);
+    const int hovered = brightness("mirror-hovered");
+    player.Click(*grip);
+    player.Wait(0.1);
+    EXPECT_GT(brightness("mirror-held"), hovered + 20) << "The held shard's glass lights up";
 }
 
 TEST_F(MirrorTest, ShardsLargerThanTheBoardStartAtItsCorner)

@@ -299,6 +299,39 @@ TEST_F(CodeLockTest, AWheelRollsOnWhileTheOpenedLockStaysInView)
     EXPECT_EQ(ColorAt({320, 338}), kWhite) << "Its bottom";
 }
 
+// A player clicks an arrow again long before the wheel has rolled one digit on; each click still counts.
+TEST_F(CodeLockTest, EveryClickOnAnArrowTurnsTheWheelOnceHoweverQuick)
+{
+    struct QuickClicks
+    {
+        Engine::CPoint arrow;
+        int clicks;
+        double apart;
+        uint32_t shown;
+    };
+    constexpr QuickClicks kRuns[] = {
+        {kUp, 3, 0.3, kWhite},  // 0 to 3
+        {kDown, 5, 0.1, kBlue}, // round backwards to 2
+        {kUp, 6, 0.05, kRed},   // round forwards to 0
+        {kDown, 1, 0.0, kWhite},
+    };
+    Open();
+    player.Click("clue");
+    for (const QuickClicks& run : kRuns)
+    {
+        for (int click = 0; click < run.clicks; ++click)
+        {
+            player.ClickAt(player.OnScreen(run.arrow));
+            player.Wait(run.apart);
+        }
+        player.Wait(1);
+        EXPECT_EQ(ColorAt({320, 302}), run.shown) << run.clicks << " clicks, the top of the window";
+        EXPECT_EQ(ColorAt({320, 338}), run.shown) << run.clicks << " clicks, its bottom";
+    }
+    ClickAt(kStart);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
 TEST_F(CodeLockTest, TheFifthFailureOpensTheNotebookOnlyOnceItHoldsTheHelp)
 {
     const auto help = logic.Object({"place/notebook.place", "hystory", {"fw_help1"}})

@@ -216,6 +216,18 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
         {"study", "study", "left_sconce", "Painted flames"},
         {"dust", "picture", "dust", "feather duster"},
         {"study", "studio", "workbench_done", "taken what I needed"},
+        // What is drawn to look at answers too.
+        {"hall", "garden", "mushroom", "toadstool"},
+        {"hall", "garden", "snail", "crossing this path"},
+        {"hall", "hall", "umbrella", "painted rain"},
+        {"hall", "hall", "fern", "watered it with a brush"},
+        {"hall", "hall", "garden_painting", "by moonlight"},
+        {"hall", "hall", "lighthouse_painting", "on its rock"},
+        {"study", "studio", "shelf", "still lifes"},
+        {"study", "studio", "observatory_painting", "under the stars"},
+        {"study", "studio", "rope", "coil of rope"},
+        {"study", "studio", "bottle", "Turpentine"},
+        {"study", "study", "fern", "something green"},
     };
     int heard = 0;
     PlayChapter3(player, [&](std::string_view moment) {
