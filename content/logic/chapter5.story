@@ -133,7 +133,8 @@ use matches on sconce again keep CountThisQuest=false DisableHint=true:
 close-up 6 levers of=pumps
 lock pressure CQuestLogicObjectChapter5LeverLock CustomParamObj*=@lever1,@lever2,@lever3,@lever4,@dial1,@dial2 ActivePageName=chapter5_pump DontDestroyWhenDoneUntilExitFromLocation=true
 # A stop counts from the top. The levers start with both needles at 4, on the dial, where one notch of any lever
-# moves its needle by the number on its plate and leaves it on the dial.
+# moves its needle by the number on its plate, but for the "+4" lever a notch down: 0 lies past the dial's end,
+# where that needle stops.
 object lever1 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=0 SliderWidth=76 SliderHeight=44 cursor=finger
 object lever2 lever3 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=1 SliderWidth=76 SliderHeight=44 cursor=finger
 object lever4 Class=CQuestLeverObject SliderNumHours=3 SliderCurrentHour=2 SliderWidth=76 SliderHeight=44 cursor=finger

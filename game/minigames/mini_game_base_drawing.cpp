@@ -23,11 +23,11 @@ CVector2 CenterOf(const CRect& rect)
     return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2).ToVector2();
 }
 
-/// Empty for a layer that is not clipped.
 /// Of the plate round a caption, beyond its letters.
 constexpr float kCaptionMarginX = 40;
 constexpr float kCaptionMarginY = 14;
 
+/// Empty for a layer that is not clipped.
 CRect GetClipRect(const CPlaceLayerNode* layer)
 {
     const CPlaceObjectNode* clip = layer ? layer->FindObject("clip") : nullptr;

@@ -104,12 +104,14 @@ protected:
         return line;
     }
 
-    /// Clicks a point of the room's picture and reads the message line; then goes back to where the walk stood.
+    /// Clicks a point of the room's picture and reads what that click says; then goes back to where the walk stood.
     std::string RemarkAt(std::string_view location, Engine::CVector2 point)
     {
         const std::string from = player.Location();
         if (location != from)
             player.TravelTo(location);
+        // A click that nothing takes leaves the last remark up; blanked, the line shows only what this click says.
+        player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
         player.ClickAt(Engine::CPoint::FromVector2(player.Chapter().GetView().GetLocation().ToScreen(point)));
         player.Settle();
         const std::string line = MessageLine();
