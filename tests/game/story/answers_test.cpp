@@ -325,6 +325,57 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
     EXPECT_EQ(steered, std::ssize(kSteers));
 }
 
+// Each of the House's close-ups with a Skip stands it in the band under the frame, right of the band's words.
+TEST_F(AnswersTest, TheHousesCloseUpsStandTheirSkipInTheirBand)
+{
+    Start(1);
+    struct CloseUp
+    {
+        std::string_view moment;
+        std::string_view room;
+        std::string_view opener;
+        std::string_view name;
+    };
+    constexpr CloseUp kCloseUps[] = {
+        {"gems", "cellar", "jewel_scales", "scales"},
+        {"weighed", "cellar", "vault_door", "vault"},
+        {"code", "attic", "code_box", "box"},
+        {"painting", "attic", "pattern_board", "board"},
+    };
+    // The band of the line, and where its words end, in the close-up's own coordinates.
+    const Engine::CRectF band(232, 640, 968, 696);
+    constexpr float kWordsEnd = 810;
+    int seen = 0;
+    PlayChapter3(player, [&](std::string_view moment) {
+        for (const CloseUp& closeUp : kCloseUps)
+        {
+            if (closeUp.moment != moment)
+                continue;
+            // The walk may stand in the close-up already.
+            const std::string from = player.Location();
+            const bool within = from == closeUp.name;
+            if (!within && from != closeUp.room)
+                player.TravelTo(closeUp.room);
+            if (!within)
+                player.Click(closeUp.opener);
+            ASSERT_EQ(player.Location(), closeUp.name);
+            const Engine::CRectF skip = player.Object("skip").GetBounds();
+            EXPECT_TRUE(skip.left >= band.left && skip.right <= band.right && skip.top >= band.top &&
+                        skip.bottom <= band.bottom)
+                << closeUp.name << ": " << skip.left << " " << skip.top << " " << skip.right << " " << skip.bottom;
+            EXPECT_GE(skip.left, kWordsEnd) << closeUp.name;
+            if (!within)
+            {
+                moves.Click("exit");
+                if (player.Location() != from)
+                    player.TravelTo(from);
+            }
+            ++seen;
+        }
+    });
+    EXPECT_EQ(seen, std::ssize(kCloseUps));
+}
+
 TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpens)
 {
     Start(2);
