@@ -269,7 +269,10 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"shards", "studio", "drawer_key", "workbench_done", "studio", "one in the study"},
         {"shards", "study", "drawer_key", "desk", "study", "only the mirror remembers"},
         {"shards", "study", "drawer_key", "shards", "study", "the mirror remembers"},
+        {"shards", "study", "drawer_key", "open_chest", "study", "never locked"},
         {"glass", "study", "drawer_key", "mirror", "study", "Look closer into the mirror"},
+        {"reflected", "study", "drawer_key", "desk", "study", "on the right of the desk"},
+        {"reflected", "study", "drawer_key", "mirror_done", "study", "back on the desk"},
         {"matches", "hall", "matches", "candle", "hall", "The cellar is where a flame is wanted"},
         {"matches", "hall", "matches", "right_sconce", "hall", "The cellar is where a flame is wanted"},
         {"matches", "study", "matches", "left_sconce", "study", "The cellar is where a flame is wanted"},
@@ -301,7 +304,7 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
             player.TravelTo("hall");
             moves.Click("cellar_door");
             player.Use("matches", "darkness");
-            EXPECT_THAT(MessageLine(), HasSubstr("the lantern by the steps wants the flame"));
+            EXPECT_THAT(MessageLine(), HasSubstr("the lantern hanging from the ceiling wants the flame"));
             EXPECT_TRUE(player.Carries("matches"));
             player.TravelTo("study");
         }
