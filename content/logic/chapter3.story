@@ -144,8 +144,16 @@ object desk "Odile’s writing desk, kept as tidy as she never was."
 object fern "Another fern. Odile liked something green to rest her eyes on."
 object left_sconce right_sconce "Painted flames. Whatever I light the cellar with, it will not be these."
 # The drawer that the key opens is only in the mirror at first: every other lock of the study points there.
-use drawer_key on desk again keep CountThisQuest=false DisableHint=true: say "Its little drawer has no keyhole. The one the key fits, only the mirror remembers."
+use drawer_key on desk again keep CountThisQuest=false DisableHint=true: fire desk_key
+test desk_key: drawer hidden
+on desk_key: say "Its little drawer has no keyhole. The one the key fits, only the mirror remembers."
+otherwise desk_key: say "The drawer the mirror remembered is back, on the right of the desk: the key is for that."
 use drawer_key on chest again keep CountThisQuest=false DisableHint=true: say "The chest is tied, not locked. The key wants a drawer."
+object open_chest hidden "Odile’s chest, open at last."
+use drawer_key on open_chest again keep CountThisQuest=false DisableHint=true: say "The chest was never locked. The key wants a drawer."
+use drawer_key on matches again keep CountThisQuest=false DisableHint=true: say "The chest was never locked. The key wants a drawer."
+object mirror_done hidden "The glass shows the room as it is now, drawer and all."
+use drawer_key on mirror_done again keep CountThisQuest=false DisableHint=true: say "The drawer it remembered is back on the desk. The key is for that."
 use drawer_key on shards again keep CountThisQuest=false DisableHint=true: say "The drawer Odile meant is the one the mirror remembers. The glass must be whole first."
 use drawer_key on mirror again keep CountThisQuest=false DisableHint=true: say "The desk in the glass has a drawer that this one lacks. Look closer into the mirror."
 use matches on left_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
@@ -166,7 +174,7 @@ won junk: disable floorboard, take drawer_key, say "Beautifully done! The drawer
 click shards: play glazing
 won glazing: sound shimmer, hide shards fade=0.8, show mirror, say "Whole again, but the room in the glass is not this one: its desk has a drawer."
 click mirror: play reflection
-won reflection: sound shimmer, disable mirror, show drawer fade=1, say "The room gives way: the desk has a drawer again, as the mirror remembers it."
+won reflection: sound shimmer, disable mirror, show mirror_done drawer fade=1, say "The room gives way: the desk has a drawer again, as the mirror remembers it."
 use drawer_key on drawer: sound unlock, show open_drawer palette
 
 use scissors on chest: sound slide, hide cord, wait 0.5, show open_chest matches
@@ -197,7 +205,7 @@ on vault_ruby: show vault_gem1
 on vault_emerald: show vault_gem2
 on vault_sapphire: show vault_gem3
 # The gems are weighed on the scales close up, and go into the vault once weighed.
-use matches on darkness again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern by the steps wants the flame."
+use matches on darkness again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
 use gem1 on jewel_scales again keep CountThisQuest=false DisableHint=true: go scales
 use gem1 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the ruby."
 use gem1_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault

@@ -53,7 +53,8 @@ CRectF TransformRect(const CMatrix23& transform, const CRectF& rect)
 
 CErasableLayer::CErasableLayer(IGameServices& app, const CDrawParams& brush, CPlaceLayerNode& layer, Options options)
     : m_app(app), m_brush(brush), m_layer(layer), m_background(GetSprite(layer, "Background")),
-      m_dirt(GetSprite(layer, kDirtName)), m_font(std::move(options.font)), m_backgroundRect(m_background.GetBounds()),
+      m_dirt(GetSprite(layer, kDirtName)), m_font(std::move(options.font)),
+      m_percentageText(std::move(options.percentageText)), m_backgroundRect(m_background.GetBounds()),
       m_textures(app.GetGraphics()), m_threshold(1 - options.completePercent / 100), m_viewOnly(options.viewOnly)
 {
     const CPlaceObjectNode* frame = layer.FindObject("rect");
@@ -294,6 +295,6 @@ void CErasableLayer::DrawPercentage() const
     box.Deflate(box.Width() * kTextInset.x, box.Height() * kTextInset.y);
     CTextObject text(m_app.GetGraphics());
     text.SetFont(m_font);
-    text.LayoutInRect(FormatString("%i%%", FloatToInt(m_progress * 100)).AsView(), box.left, box.top, box.right,
+    text.LayoutInRect(FillText(m_percentageText, {FloatToInt(m_progress * 100)}).AsView(), box.left, box.top, box.right,
                       box.bottom, TextFlag::Bottom);
 }

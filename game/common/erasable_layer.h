@@ -6,6 +6,7 @@
 #include "engine/image/bitmap_data.h"
 
 #include <optional>
+#include <string>
 
 namespace Engine::Graphics
 {
@@ -36,6 +37,8 @@ public:
         float completePercent = 100;
         /// For the percentage.
         Engine::CRefPointer<Engine::Graphics::CFont> font{};
+        /// The percentage's words, with "%i" for the whole number.
+        std::string percentageText = "%i%%";
         /// Complete from the start: it cannot be rubbed, and shows its "texture" sprites too.
         bool viewOnly = false;
         /// Else the owner calls `BuildMask` once the sprites have their textures.
@@ -112,6 +115,7 @@ private:
     CPlaceSpriteNode& m_dirt;
     std::vector<CPlaceObjectNode*> m_drawn;
     Engine::CRefPointer<Engine::Graphics::CFont> m_font;
+    std::string m_percentageText;
     Engine::CRectF m_frameRect;
     Engine::CRectF m_backgroundRect;
     Engine::CMatrix23 m_transform;

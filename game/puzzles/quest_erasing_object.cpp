@@ -45,6 +45,7 @@ void CQuestErasingObject::MakeLayer()
     m_layer = MakeRef<CErasableLayer>(app, brush, layer,
                                       CErasableLayer::Options{.completePercent = properties.GetFloat("CompletePercent"),
                                                               .font = app.CreateFont("small-white"),
+                                                              .percentageText = m_game.GetText("DUST_CLEANED").c_str(),
                                                               .buildNow = false});
     m_layer->SetShowPercentage(true);
     m_layer->SetAlphaFactor(1);

@@ -283,7 +283,10 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"shards", "studio", "drawer_key", "workbench_done", "studio", "one in the study"},
         {"shards", "study", "drawer_key", "desk", "study", "only the mirror remembers"},
         {"shards", "study", "drawer_key", "shards", "study", "the mirror remembers"},
+        {"shards", "study", "drawer_key", "open_chest", "study", "never locked"},
         {"glass", "study", "drawer_key", "mirror", "study", "Look closer into the mirror"},
+        {"reflected", "study", "drawer_key", "desk", "study", "on the right of the desk"},
+        {"reflected", "study", "drawer_key", "mirror_done", "study", "back on the desk"},
         {"matches", "hall", "matches", "candle", "hall", "The cellar is where a flame is wanted"},
         {"matches", "hall", "matches", "right_sconce", "hall", "The cellar is where a flame is wanted"},
         {"matches", "study", "matches", "left_sconce", "study", "The cellar is where a flame is wanted"},
@@ -315,7 +318,7 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
             player.TravelTo("hall");
             moves.Click("cellar_door");
             player.Use("matches", "darkness");
-            EXPECT_THAT(MessageLine(), HasSubstr("the lantern by the steps wants the flame"));
+            EXPECT_THAT(MessageLine(), HasSubstr("the lantern hanging from the ceiling wants the flame"));
             EXPECT_TRUE(player.Carries("matches"));
             player.TravelTo("study");
         }
@@ -337,6 +340,57 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         }
     });
     EXPECT_EQ(steered, std::ssize(kSteers));
+}
+
+// Each of the House's close-ups with a Skip stands it in the band under the frame, right of the band's words.
+TEST_F(AnswersTest, TheHousesCloseUpsStandTheirSkipInTheirBand)
+{
+    Start(1);
+    struct CloseUp
+    {
+        std::string_view moment;
+        std::string_view room;
+        std::string_view opener;
+        std::string_view name;
+    };
+    constexpr CloseUp kCloseUps[] = {
+        {"gems", "cellar", "jewel_scales", "scales"},
+        {"weighed", "cellar", "vault_door", "vault"},
+        {"code", "attic", "code_box", "box"},
+        {"painting", "attic", "pattern_board", "board"},
+    };
+    // The band of the line, and where its words end, in the close-up's own coordinates.
+    const Engine::CRectF band(232, 640, 968, 696);
+    constexpr float kWordsEnd = 810;
+    int seen = 0;
+    PlayChapter3(player, [&](std::string_view moment) {
+        for (const CloseUp& closeUp : kCloseUps)
+        {
+            if (closeUp.moment != moment)
+                continue;
+            // The walk may stand in the close-up already.
+            const std::string from = player.Location();
+            const bool within = from == closeUp.name;
+            if (!within && from != closeUp.room)
+                player.TravelTo(closeUp.room);
+            if (!within)
+                player.Click(closeUp.opener);
+            ASSERT_EQ(player.Location(), closeUp.name);
+            const Engine::CRectF skip = player.Object("skip").GetBounds();
+            EXPECT_TRUE(skip.left >= band.left && skip.right <= band.right && skip.top >= band.top &&
+                        skip.bottom <= band.bottom)
+                << closeUp.name << ": " << skip.left << " " << skip.top << " " << skip.right << " " << skip.bottom;
+            EXPECT_GE(skip.left, kWordsEnd) << closeUp.name;
+            if (!within)
+            {
+                moves.Click("exit");
+                if (player.Location() != from)
+                    player.TravelTo(from);
+            }
+            ++seen;
+        }
+    });
+    EXPECT_EQ(seen, std::ssize(kCloseUps));
 }
 
 TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpens)

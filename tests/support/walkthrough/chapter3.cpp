@@ -73,6 +73,7 @@ void OpenTheDrawer(Player& player, const Moves& moves)
     moves.PauseAt("glass");
     WinMiniGame(player, "mirror", SolveDifferences);
     player.Wait(1);
+    moves.PauseAt("reflected");
     moves.Use("drawer_key", "drawer");
 }
 
