@@ -82,7 +82,8 @@ void SettleForSave(CPartGame& game, bool finishMiniGame)
         game.GetActivities().OnMiniGameFinished();
     FinishDoneLogicObjects(game, time);
     game.GetCharacterDialog().ClosePersonDialogNow(time, 0);
-    game.ResetInteraction();
+    // The save that follows a win comes as its praise is said: the remark is no part of the record, so it stays.
+    game.DropSelectionAndHints();
     FinishPendingFlights(game, time, 0);
 
     CLogicTasks& tasks = game.GetLogicTasks();

@@ -281,8 +281,13 @@ bool CPartGame::IsListModeWanted(const CLocation& location) const
 
 void CPartGame::ResetInteraction()
 {
-    GetInventoryPanel().Deselect(false);
     GetMessageLine().Dismiss();
+    DropSelectionAndHints();
+}
+
+void CPartGame::DropSelectionAndHints()
+{
+    GetInventoryPanel().Deselect(false);
     if (CLocation* location = GetCurrentLocation())
     {
         location->GetHintIndicators().ClearHintIndicators();

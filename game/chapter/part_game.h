@@ -169,6 +169,8 @@ public:
 
     /// Puts the carried object down and clears the message, the hints, the sparkles and the nothing-to-do timer.
     void ResetInteraction();
+    /// The same, but a remark on the message line stays to be read.
+    void DropSelectionAndHints();
 
 private:
     struct Components;

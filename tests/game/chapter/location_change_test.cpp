@@ -239,6 +239,18 @@ TEST_F(LocationChangeTest, AMessageCutShortByTheMapFadesOnlyOnceThePlayerGoesOn)
     EXPECT_FALSE(line.IsVisible());
 }
 
+TEST_F(LocationChangeTest, ARemarkSaidAsTheGameSavesStaysToBeRead)
+{
+    Start();
+    const auto& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    player.Chapter().GetMessageLine().ShowMessage("Beautifully done! The ink is dry.");
+    player.Wait(0.5);
+    // A won puzzle is saved as its praise is said.
+    player.Chapter().SettleForSave(false);
+    player.Wait(2);
+    EXPECT_EQ(line.GetColor().a, 1);
+}
+
 TEST_F(LocationChangeTest, LeavingASearchFadesInItsOwnTimeWhateverTheRoomItLeadsTo)
 {
     TestRoom& scene = chapter.AddScene("attic", Paint::Blue);
