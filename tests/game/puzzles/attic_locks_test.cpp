@@ -308,12 +308,16 @@ TEST_F(CodeLockTest, EveryClickOnAnArrowTurnsTheWheelOnceHoweverQuick)
         int clicks;
         double apart;
         uint32_t shown;
+        bool withinOneFrame = false;
     };
     constexpr QuickClicks kRuns[] = {
         {kUp, 3, 0.3, kWhite},  // 0 to 3
         {kDown, 5, 0.1, kBlue}, // round backwards to 2
         {kUp, 6, 0.05, kRed},   // round forwards to 0
         {kDown, 1, 0.0, kWhite},
+        // Each press and release within one frame of several steps.
+        {kUp, 2, 0.0, kGreen, true},
+        {kUp, 2, 0.0, kWhite, true},
     };
     Open();
     player.Click("clue");
@@ -321,7 +325,11 @@ TEST_F(CodeLockTest, EveryClickOnAnArrowTurnsTheWheelOnceHoweverQuick)
     {
         for (int click = 0; click < run.clicks; ++click)
         {
-            player.ClickAt(player.OnScreen(run.arrow));
+            const Engine::CPoint arrow = player.OnScreen(run.arrow);
+            if (run.withinOneFrame)
+                player.TapAndMoveOn(arrow, arrow + Engine::CPoint(0, 60));
+            else
+                player.ClickAt(arrow);
             player.Wait(run.apart);
         }
         player.Wait(1);
