@@ -104,6 +104,13 @@ otherwise lensed: say "Without its lens it is only a very expensive drainpipe."
 object ladder "Idris has chalked his height on it, year by year. He is getting shorter."
 object iron_door "Frozen fast. Whatever lies out there can wait until I know where to look."
 object chest "Idris’s chest, with his lantern on it. Socks and spare charts: nothing that is missing."
+# The chest is not wanted: whatever is used on it says so, and says where it belongs.
+use chalk on chest again keep CountThisQuest=false DisableHint=true:
+    say "Idris’s chest wants nothing. The chalk is for his slate, down in the chart room."
+use lens on chest again keep CountThisQuest=false DisableHint=true:
+    say "Idris’s chest wants nothing. The lens belongs in the telescope."
+use thread on chest again keep CountThisQuest=false DisableHint=true:
+    say "Idris’s chest wants nothing. The thread is for Idris himself, down in the chart room."
 minigame slats CMiniGamePuzzle chapter4/puzzle-puzzle HintTextLocaleID=text:HINT_PUZZLE_PUZZLE menu=chapter4/menu-puzzle
 minigame sky CMiniGameConstellation chapter4/puzzle-constellation HintTextLocaleID=text:HINT_PUZZLE_CONSTELLATION menu=chapter4/menu-constellation
 all ready

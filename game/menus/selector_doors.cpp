@@ -155,11 +155,14 @@ void SelectorDoors::UpdateMotion(bool freePlay)
     if (m_tween->IsFinished())
         m_tween.Reset();
 
+    const SelectorPlace& place = m_menu.GetSelectorPlace();
+    // Nothing stands over or beside the enlarged painting: the marks of the finished chapters fade as it opens.
+    if (!freePlay)
+        place.SetCompleteMarksAlpha(1.0f - m_progress);
     CErasableLayer* door = freePlay ? m_choice : m_current.Get();
     if (!door)
         return;
     door->SetAlphaFactor(m_progress);
-    const SelectorPlace& place = m_menu.GetSelectorPlace();
     const CPlaceLayerNode& layer = freePlay ? place.GetFreePlayLayer() : place.GetPictureLayer();
     if (const CPlaceObjectNode* group = place.FindChapterGroup(layer, door->GetOwnerTag()))
         FadeChapterPicture(*group);

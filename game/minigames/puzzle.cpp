@@ -14,6 +14,8 @@ namespace
 constexpr float kSmallestTurn = 0.0001f;
 /// Pixels: a line must start closer than this to a slot.
 constexpr int kSnapDistance = 15;
+/// Seconds that the praise and the finished motto stand beyond the frame's usual caption, for both to be read.
+constexpr float kSolvedHold = 1.5f;
 
 } // namespace
 
@@ -78,8 +80,11 @@ void CMiniGamePuzzle::Step(double time, double dt)
 
     PlayFX("octopus");
     DropLine(GetCursorPixel());
-    if (IsSolved())
-        Complete();
+    if (!IsSolved())
+        return;
+    Complete();
+    m_captionDelay += kSolvedHold;
+    m_countdown += kSolvedHold;
 }
 
 void CMiniGamePuzzle::PickLine(CPoint cursor)

@@ -303,6 +303,21 @@ TEST_F(SelectorTest, BackClosesTheDoorAndThenReturnsToTheMenu)
     EXPECT_TRUE(Shows(ExitControl::Yes));
 }
 
+// The mark of a finished chapter is not drawn beside or over the enlarged painting, and is back once it is closed.
+TEST_F(SelectorTest, TheFinishedMarksMakeWayForTheEnlargedPainting)
+{
+    StartAfter(1);
+    PressAndZoom(MainControl::Play);
+    EXPECT_TRUE(Sees("chapter_3", "chapter_3_complete"));
+    OpenDoor(1);
+    ASSERT_TRUE(Doors().IsOpen());
+    EXPECT_FALSE(Sees("chapter_3", "chapter_3_complete"));
+    Look("open-beside-finished");
+    PressAndZoom(kBackButton);
+    EXPECT_TRUE(Doors().IsClosed());
+    EXPECT_TRUE(Sees("chapter_3", "chapter_3_complete"));
+}
+
 TEST_F(SelectorTest, SavedChapterNeedsNoPainting)
 {
     StartAfter(0);

@@ -28,6 +28,19 @@ TEST_F(PuzzleTest, IsWonWithLongTicks)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+// The praise and the finished motto stand for a while before the frame closes.
+TEST_F(PuzzleTest, TheSolvedMottoStandsBeforeTheFrameCloses)
+{
+    Open(setup);
+    SolvePuzzle(player);
+    EXPECT_EQ(player.Game().GetCaptionText(), game.App().GetString("MINIGAME_PUZZLE_COMPLETE"));
+    player.Wait(3.2);
+    ASSERT_TRUE(player.IsRunning()) << "The frame closes before the motto could be read";
+    EXPECT_EQ(player.Game().GetBackdrop(), 1);
+    Look("puzzle-praised");
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
 TEST_F(PuzzleTest, CanBeClosedAndSkipped)
 {
     Open(setup);

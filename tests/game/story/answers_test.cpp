@@ -438,6 +438,38 @@ TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpe
     EXPECT_TRUE(seen);
 }
 
+// The dome's chest is wanted by nothing: each item of the chapter that may be carried there is sent where it belongs.
+TEST_F(AnswersTest, TheObservatorysChestSendsEachItemWhereItBelongs)
+{
+    Start(2);
+    constexpr ExpectedSteer kSteers[] = {
+        {"chalk found", "dome", "chalk", "chest", "dome", "chalk is for his slate"},
+        {"dome", "dome", "lens", "chest", "dome", "belongs in the telescope"},
+        {"star", "dome", "thread", "chest", "dome", "for Idris himself"},
+    };
+    size_t tried = 0;
+    PlayChapter4(player, [&](std::string_view moment) {
+        for (const ExpectedSteer& steer : kSteers)
+        {
+            if (steer.moment != moment)
+                continue;
+            ++tried;
+            if (moment != "chalk found")
+            {
+                ExpectSteered(steer);
+                continue;
+            }
+            // The dome is not on the map before its first visit: the chalk is carried up the stairs.
+            moves.Click("stairs");
+            ASSERT_TRUE(player.WaitUntil([&] { return player.Location() == "dome"; }, 10));
+            ExpectSteered(steer);
+            player.Press(HudControl::Back);
+            ASSERT_TRUE(player.WaitUntil([&] { return player.Location() == "charts"; }, 10));
+        }
+    });
+    EXPECT_EQ(tried, std::size(kSteers));
+}
+
 // The door's praise is said on the summit, where the open door is seen; the chart room's lights answer a click.
 TEST_F(AnswersTest, TheObservatoryDoorIsPraisedOutsideAndTheChartRoomsLightsAnswer)
 {

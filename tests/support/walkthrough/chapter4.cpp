@@ -54,6 +54,7 @@ void ReachDrawingLock(const Moves& moves)
     moves.PauseAt("charts");
     moves.Take("coin");
     moves.Search("desk", "chalk");
+    moves.PauseAt("chalk found");
     moves.Click("blackboard");
     moves.Use("chalk", "bg");
 }
