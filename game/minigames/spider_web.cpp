@@ -4,6 +4,9 @@
 #include "engine/geometry/polygon.h"
 #include "game/minigames/place_checks.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Engine;
 
 namespace
@@ -65,11 +68,28 @@ int SpiderWeb::FindSpiderAt(CVector2 point) const
 void SpiderWeb::MoveSpider(int index, CPoint center)
 {
     Spider& moved = m_spiders[index];
-    const auto isInTheWay = [&](const Spider& other) {
-        return &other != &moved && moved.RectAt(center).Intersects(other.Rect());
+    const auto isFreeAt = [&](CPoint at) {
+        return std::ranges::none_of(m_spiders, [&](const Spider& other) {
+            return &other != &moved && moved.RectAt(at).Intersects(other.Rect());
+        });
     };
-    if (std::ranges::none_of(m_spiders, isInTheWay))
+    if (isFreeAt(center))
+    {
         moved.center = center;
+        return;
+    }
+    // Where another spider is in the way it comes as near as it can along the way, as a hand that carried it there
+    // would have left it, however far the pointer went since the last frame.
+    const CPoint from = moved.center;
+    const CVector2 way = (center - from).ToVector2();
+    const int steps = static_cast<int>(std::ceil(std::max(std::abs(way.x), std::abs(way.y))));
+    for (int step = 1; step < steps; ++step)
+    {
+        const CPoint at = from + CPoint::FromVector2(way * (static_cast<float>(step) / static_cast<float>(steps)));
+        if (!isFreeAt(at))
+            break;
+        moved.center = at;
+    }
 }
 
 bool SpiderWeb::UpdateCrossings()

@@ -47,7 +47,7 @@ TEST_F(SpidersTest, ASpiderStaysOnTheBoardAndClearOfTheOthers)
     player.Wait(1.5);
     Look("spiders");
     player.Click(SpiderAt(1) + CPoint(63, 0));
-    EXPECT_EQ(SpiderAt(0), CPoint(100, 450));
+    EXPECT_FALSE(Puzzle().GetWeb().GetSpiders()[0].Rect().Intersects(Puzzle().GetWeb().GetSpiders()[1].Rect()));
 
     SolveSpiders(player);
     EXPECT_EQ(Puzzle().GetWeb().GetSpiders().size(), 9u);
@@ -65,6 +65,22 @@ TEST_F(SpidersTest, ASpiderDraggedIsPutDownWhereTheButtonComesUpAndAClickStillOn
     player.Click(SpiderAt(0));
     player.Click({160, 450});
     EXPECT_EQ(SpiderAt(0), CPoint(160, 450));
+}
+
+TEST_F(SpidersTest, ASpiderPutDownOnAnotherComesAsNearAsItCanHoweverFarThePointerJumped)
+{
+    Open(setup);
+    const SpiderWeb::Spider& held = Puzzle().GetWeb().GetSpiders()[0];
+    const CPoint start = SpiderAt(0);
+    // Half a spider to the side of the second one: the pointer goes there between two frames.
+    const CPoint wanted = SpiderAt(1) + CPoint(held.size.x / 2, 0);
+    player.Click(start);
+    player.Click(wanted);
+
+    const CPoint gap = SpiderAt(0) - SpiderAt(1);
+    EXPECT_NE(SpiderAt(0), start);
+    EXPECT_FALSE(held.Rect().Intersects(Puzzle().GetWeb().GetSpiders()[1].Rect()));
+    EXPECT_LE(std::max(std::abs(gap.x), std::abs(gap.y)), held.size.x + 1);
 }
 
 TEST_F(SpidersTest, AFaultInALaterStageIsRefusedAtTheStart)
