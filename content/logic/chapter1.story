@@ -107,7 +107,7 @@ object hammer "A small hammer. A clock this old wants coaxing, not knocking."
 object owl "An owl has made the loft its own. It does not care what time it is."
 object bell "The tower bell. It strikes only when the clock tells it to."
 object pinion "A small gear, with its teeth ready for a bigger one."
-object face_run hidden "The hands go round at last. From in here, the clock reads backwards."
+object face_run hidden "The hands go round at last: a quarter past nine."
 all ready
 
 use wheel on axle: sound clink, show great_wheel, fire ready

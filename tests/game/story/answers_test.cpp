@@ -202,7 +202,7 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     // The strongbox's mended dial keeps the Row's time, as its clocks do; the clock that was set still answers.
     EXPECT_TRUE(player.Sees("clocks_run") && player.Sees("box_run"));
     EXPECT_THAT(Remark("street", "dial_run"), HasSubstr("A quarter past nine"));
-    EXPECT_THAT(Remark("belfry", "face_run"), HasSubstr("go round at last"));
+    EXPECT_THAT(Remark("belfry", "face_run"), HasSubstr("go round at last: a quarter past nine"));
 }
 
 // While the cellar’s lantern wants a flame, every flame in the house answers; the dust says what rubs it off, and a
