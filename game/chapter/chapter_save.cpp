@@ -82,7 +82,7 @@ void SettleForSave(CPartGame& game, bool finishMiniGame)
         game.GetActivities().OnMiniGameFinished();
     FinishDoneLogicObjects(game, time);
     game.GetCharacterDialog().ClosePersonDialogNow(time, 0);
-    // The save that follows a win comes as its praise is said: the remark is no part of the record, so it stays.
+    // A save may come while a win's praise is being said: the remark is no part of the record, so it stays.
     game.DropSelectionAndHints();
     FinishPendingFlights(game, time, 0);
 

@@ -14,8 +14,6 @@ namespace
 constexpr float kSmallestTurn = 0.0001f;
 /// Pixels: a line must start closer than this to a slot.
 constexpr int kSnapDistance = 15;
-/// Seconds that the praise and the finished motto stand beyond the frame's usual caption, for both to be read.
-constexpr float kSolvedHold = 1.5f;
 
 } // namespace
 
@@ -80,11 +78,8 @@ void CMiniGamePuzzle::Step(double time, double dt)
 
     PlayFX("octopus");
     DropLine(GetCursorPixel());
-    if (!IsSolved())
-        return;
-    Complete();
-    m_captionDelay += kSolvedHold;
-    m_countdown += kSolvedHold;
+    if (IsSolved())
+        Complete();
 }
 
 void CMiniGamePuzzle::PickLine(CPoint cursor)

@@ -26,6 +26,7 @@ TEST_F(MiniGameBaseTest, CanBeClosedStartedAgainAndSkipped)
 TEST_F(MiniGameBaseTest, TheSkipButtonHasToChargeAndTheCaptionToPass)
 {
     Tune("skip_charge_in_minigame_time", "4.0");
+    Tune("minigame_complete_text_fadeout_delay", "1.0");
     Open(door);
     player.Wait(1.5);
     Look("frame");
