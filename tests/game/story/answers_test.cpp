@@ -27,6 +27,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <span>
 
 using namespace Testing;
 using testing::HasSubstr;
@@ -42,6 +43,15 @@ struct ExpectedSteer
     std::string_view item;
     std::string_view target;
     std::string_view ledTo;
+    std::string_view words;
+};
+
+/// What a thing in a room says when clicked at a moment of the walk.
+struct ExpectedRemark
+{
+    std::string_view moment;
+    std::string_view location;
+    std::string_view thing;
     std::string_view words;
 };
 
@@ -139,6 +149,20 @@ protected:
             player.TravelTo(from);
     }
 
+    /// Clicks each thing of the table whose moment it is and checks its words; answers how many were clicked.
+    int HearRemarksAt(std::string_view moment, std::span<const ExpectedRemark> remarks)
+    {
+        int heard = 0;
+        for (const ExpectedRemark& remark : remarks)
+        {
+            if (remark.moment != moment)
+                continue;
+            EXPECT_THAT(Remark(remark.location, remark.thing), HasSubstr(std::string(remark.words))) << remark.thing;
+            ++heard;
+        }
+        return heard;
+    }
+
     /// Plays the chapter and steers each item of the table at its moment.
     template <size_t N>
     void ExpectSteeredWhilePlaying(void (*play)(Player&, const Pause&), const ExpectedSteer (&steers)[N])
@@ -162,14 +186,6 @@ protected:
 };
 
 /// Something in a room, and what a click on it must say at a moment of the walk through the chapter.
-struct ExpectedRemark
-{
-    std::string_view moment;
-    std::string_view location;
-    std::string_view thing;
-    std::string_view words;
-};
-
 TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
 {
     Start(4);
@@ -232,15 +248,7 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
         {"study", "study", "fern", "something green"},
     };
     int heard = 0;
-    PlayChapter3(player, [&](std::string_view moment) {
-        for (const ExpectedRemark& remark : kRemarks)
-        {
-            if (remark.moment != moment)
-                continue;
-            EXPECT_THAT(Remark(remark.location, remark.thing), HasSubstr(std::string(remark.words))) << remark.thing;
-            ++heard;
-        }
-    });
+    PlayChapter3(player, [&](std::string_view moment) { heard += HearRemarksAt(moment, kRemarks); });
     EXPECT_EQ(heard, std::ssize(kRemarks));
 }
 
@@ -546,13 +554,7 @@ TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
         // The chart and the pump say that they are solved before their frames close.
         if (moment == "course" || moment == "pressure")
             solved[std::string(moment)] = player.Location() + ": " + MessageLine();
-        for (const ExpectedRemark& remark : kRemarks)
-        {
-            if (remark.moment != moment)
-                continue;
-            EXPECT_THAT(Remark(remark.location, remark.thing), HasSubstr(std::string(remark.words))) << remark.thing;
-            ++heard;
-        }
+        heard += HearRemarksAt(moment, kRemarks);
     });
     EXPECT_EQ(heard, std::ssize(kRemarks));
     EXPECT_THAT(solved["course"], testing::StartsWith("chart: Beautifully done!"));
