@@ -324,6 +324,33 @@ TEST(LibraryTest, TheNicheShowsEachSkullThatStandsInIt)
     EXPECT_EQ(seen["niche"], (std::vector{true, true, true}));
 }
 
+TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    struct Said
+    {
+        const char* line;
+        const char* words;
+    };
+    // A dropped book falls as far as it can, and turns where it has no room; the first red moth turns green, the
+    // second blue.
+    const Said said[] = {
+        {"GOAL_PUZZLE_BOOKS", "it falls"},       {"GOAL_PUZZLE_BOOKS", "no room"},
+        {"GOAL_PUZZLE_BOOKS", "right-click"},    {"GOAL_PUZZLE_BOOKS", "turns it"},
+        {"GOAL_PUZZLE_PAIRS", "it turns green"}, {"GOAL_PUZZLE_PAIRS", "it turns blue"},
+        {"GOAL_PUZZLE_PAIRS", "Five pairs"},
+    };
+    for (const Said& each : said)
+    {
+        std::string text = player.Chapter().GetText(each.line).c_str();
+        std::ranges::replace(text, '\n', ' ');
+        EXPECT_THAT(text, testing::HasSubstr(each.words)) << each.line;
+    }
+}
+
 TEST(HouseTest, TheCellarsVaultShowsEachGemThatItHasTaken)
 {
     GameRunner game;
