@@ -22,6 +22,7 @@ object trolley_done hidden "The trolley of lost property. The matches were all o
 object trolley_drawer hidden "Lost gloves, odd and folded in pairs all the same. Nobody has come back for them."
 object top_hat hidden "A top hat that somebody left behind. It would not light a candle."
 object atlas_sorted inactive "The Night Atlas, I to V, in its order at last."
+object atlas_full inactive
 object left_sconce right_sconce "Lit, and fixed to the wall. For a light of my own I need something to strike."
 
 # The bookcases speak of the muddled case until it is sorted.
@@ -43,6 +44,10 @@ won shelving: disable muddle, show shelved, take key, say "The last book slides 
 use key on door: sound unlock, show doorway
 click doorway: go reading
 click atlas: go atlas
+# The shelf shows its skip once the last volume is in: from then on the room shows all five.
+test atlas_filled: atlas.skip visible
+enter stacks: fire atlas_filled
+on atlas_filled: unveil atlas_full
 # The volumes belong on the atlas's shelf close up: used on it in the room, they lead there and are kept.
 use book_2 on atlas again keep CountThisQuest=false DisableHint=true: go atlas
 use book_4 on atlas again keep CountThisQuest=false DisableHint=true: go atlas

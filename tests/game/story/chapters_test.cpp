@@ -324,6 +324,32 @@ TEST(LibraryTest, TheNicheShowsEachSkullThatStandsInIt)
     EXPECT_EQ(seen["niche"], (std::vector{true, true, true}));
 }
 
+TEST(LibraryTest, TheStacksShowEveryVolumeOfTheAtlasOnceTheLastIsOnItsShelf)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const auto goTo = [&](std::string_view object, std::string_view location) {
+        player.Click(object);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Location() == location; })) << location;
+        player.Settle();
+    };
+    // A look into the stacks from the shelf, and back: the shelf keeps what it holds.
+    std::map<std::string, std::vector<bool>, std::less<>> seen;
+    PlayChapter6(player, [&](std::string_view moment) {
+        if (moment != "atlas" && moment != "volumes" && moment != "sorted")
+            return;
+        goTo("exit", "stacks");
+        seen[std::string(moment)] = {player.Sees("atlas_full"), player.Sees("atlas_sorted")};
+        goTo("atlas", "atlas");
+    });
+    // One of the two volumes in, both, and sorted.
+    EXPECT_EQ(seen["atlas"], (std::vector{false, false}));
+    EXPECT_EQ(seen["volumes"], (std::vector{true, false}));
+    EXPECT_EQ(seen["sorted"], (std::vector{true, true}));
+}
+
 TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
 {
     GameRunner game;
