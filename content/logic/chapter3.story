@@ -271,11 +271,11 @@ click dusty_picture: go picture
 use duster on dusty_picture again keep CountThisQuest=false DisableHint=true: go picture, say "Now the feather duster: rub it over the picture."
 click code_box: go box
 click pattern_board: go board
-# A stencil held over the easel in the room belongs on it close up.
-use sign_1 on pattern_board again keep CountThisQuest=false DisableHint=true: go board
-use sign_2 on pattern_board again keep CountThisQuest=false DisableHint=true: go board
-use sign_3 on pattern_board again keep CountThisQuest=false DisableHint=true: go board
-use sign_4 on pattern_board again keep CountThisQuest=false DisableHint=true: go board
+# A stencil used on the easel in the room is carried into the close-up in hand, and goes on there at once.
+use sign_1 on pattern_board again keep ClearSelection=false CountThisQuest=false DisableHint=true: go board DontClearInventorySelection=true
+use sign_2 on pattern_board again keep ClearSelection=false CountThisQuest=false DisableHint=true: go board DontClearInventorySelection=true
+use sign_3 on pattern_board again keep ClearSelection=false CountThisQuest=false DisableHint=true: go board DontClearInventorySelection=true
+use sign_4 on pattern_board again keep ClearSelection=false CountThisQuest=false DisableHint=true: go board DontClearInventorySelection=true
 
 
 close-up 10 picture of=attic

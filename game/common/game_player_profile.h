@@ -55,7 +55,8 @@ public:
     bool firstFlag = true;
     /// A chapter has a tutorial only while this is clear, and its save depends on that.
     bool tutorialOff = false;
-    /// The ending has played: the next start of the main menu resets the progress.
+    /// The ending has played. The gallery then shows every thread at home, and the progress is reset only once the
+    /// player chooses to play the story again.
     bool restartPending = false;
     /// Every chapter has been completed once, which unlocks free play for good.
     bool gameCompleted = false;

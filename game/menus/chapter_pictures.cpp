@@ -9,7 +9,9 @@ using namespace Engine;
 void ChapterPictures::Refresh(bool chapterJustCompleted)
 {
     const CGamePlayerProfile* profile = m_app.GetCurrentProfile();
-    m_gameComplete = profile && profile->IsGameComplete();
+    const bool allHome = profile && profile->IsGameComplete();
+    // Once its ending has played, a finished story is only shown, never celebrated again.
+    m_gameComplete = allHome && !profile->restartPending;
     const int32_t lastPosition = m_place.GetChapterCount() - (m_gameComplete ? 1 : 0);
     m_position = profile ? std::clamp(profile->storyChapterIndex, 0, lastPosition) : 0;
     m_revealedThisVisit = false;
@@ -34,6 +36,8 @@ void ChapterPictures::Refresh(bool chapterJustCompleted)
     if (m_completedPosition >= 0)
         m_place.ShowChapterComplete(m_completedPosition, true, 0.0f);
     ShowWovenPieces(profile);
+    // While the last thread flies in the story's lines would send the player on; afterwards Play begins it again.
+    m_place.ShowNotices(!allHome, allHome && !m_gameComplete);
 }
 
 int32_t ChapterPictures::FindCompletedPosition(const CGamePlayerProfile& profile) const

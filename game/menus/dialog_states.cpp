@@ -300,7 +300,8 @@ void DialogStates::EnterPlay()
 {
     Engine::CLog::Instance().SurveyStartSession();
     const CGamePlayerProfile* profile = m_menu.GetApp().GetCurrentProfile();
-    if (profile && profile->gameModeChosen)
+    // A story played to its end is begun again only once the player has chosen how, so Back keeps the whole picture.
+    if (profile && profile->gameModeChosen && !profile->restartPending)
         m_menu.GetSelector().Enter();
     else
         m_dialogs.Open(*m_dialogs.gameMode);
@@ -308,6 +309,7 @@ void DialogStates::EnterPlay()
 
 void DialogStates::EnterModeConfirmed()
 {
+    m_menu.BeginStoryAgain();
     if (CGamePlayerProfile* profile = m_menu.GetApp().GetCurrentProfile())
     {
         const auto& expertButton = m_dialogs.gameMode->GetChildByID(ModeControl::Expert);

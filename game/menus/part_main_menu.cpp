@@ -47,9 +47,7 @@ CMainMenuResources& CPartMainMenu::GetFiles() const
 void CPartMainMenu::Start()
 {
     const ClockPause building;
-    CGamePlayerProfile* profile = m_app.GetCurrentProfile();
-    if (profile && profile->restartPending)
-        profile->ResetProgress();
+    const CGamePlayerProfile* profile = m_app.GetCurrentProfile();
     const double boyDelay = Selector::DrawBoyDelay(m_app);
 
     m_resources = MakeRef<CMainMenuResources>(m_app);
@@ -86,7 +84,9 @@ void CPartMainMenu::RefreshChapterState()
     const ClockPause refreshing;
     CGamePlayerProfile* profile = m_app.GetCurrentProfile();
     const bool gameComplete = profile && profile->IsGameComplete();
-    const bool celebrate = (std::exchange(m_chapterJustCompleted, false) && profile) || gameComplete;
+    // Once the ending has played, the gallery keeps what was brought home and nothing is celebrated again.
+    const bool endingDue = gameComplete && !profile->restartPending;
+    const bool celebrate = (std::exchange(m_chapterJustCompleted, false) && profile) || endingDue;
 
     m_scenes->Reset();
     m_pictures->Refresh(celebrate);
@@ -108,6 +108,15 @@ void CPartMainMenu::OpenOnPicture(CGamePlayerProfile& profile) const
     m_selector->StartZoomedIn(freePlay);
     if (m_pictures->GetCompletedPosition() >= 0)
         m_completion->Start();
+}
+
+void CPartMainMenu::BeginStoryAgain()
+{
+    CGamePlayerProfile* profile = m_app.GetCurrentProfile();
+    if (!profile || !profile->restartPending)
+        return;
+    profile->ResetProgress();
+    RefreshChapterState();
 }
 
 void CPartMainMenu::Relayout()
@@ -223,7 +232,7 @@ void CPartMainMenu::AutoPlayDialogs()
         m_dialogs->main->SetPendingCommand(MainControl::Play);
     }
     else if (state == MainMenuState::Play && !m_dialogs->gameMode->IsFading() && !m_modeAutoConfirmed && profile &&
-             !profile->gameModeChosen)
+             (!profile->gameModeChosen || profile->restartPending))
     {
         m_modeAutoConfirmed = true;
         m_dialogs->gameMode->SetPendingCommand(ModeControl::Ok);

@@ -53,6 +53,8 @@ public:
 
     /// Brings everything that shows a player's progress in line with the current profile.
     void RefreshChapterState();
+    /// After the ending, the story begins afresh from the first chapter; at any other time this does nothing.
+    void BeginStoryAgain();
 
     CMainMenuResources& GetFiles() const;
     MenuView& GetView() const { return *m_view; }

@@ -142,6 +142,13 @@ void SelectorPlace::ShowSecretWorldScenes(bool locked, bool unlocking) const
     }
 }
 
+void SelectorPlace::ShowNotices(bool story, bool wholeWeave) const
+{
+    m_picture.GetObject("before").SetHidden(!story);
+    m_picture.GetObject("after").SetHidden(!story);
+    m_picture.GetObject("home").SetHidden(!wholeWeave);
+}
+
 void SelectorPlace::SetFreePlayAlpha(float alpha) const
 {
     for (auto objects = m_freePlay.GetObjectIterator(); objects.Next();)

@@ -51,6 +51,9 @@ public:
     void SetChapterGlow(int32_t position, bool on, bool hideWhenOff) const;
     /// The chained picture, and the one whose chains come off.
     void ShowSecretWorldScenes(bool locked, bool unlocking) const;
+    /// The lines under the tapestry: the story's, which the breaking of the picture changes, and the one that says
+    /// every thread is home.
+    void ShowNotices(bool story, bool wholeWeave) const;
 
     void SetFreePlayAlpha(float alpha) const;
     /// Of the marks on the completed chapters.

@@ -76,6 +76,9 @@ public:
     /// Where the top left corner of the place is on the screen.
     Engine::CPoint GetOrigin() const { return m_origin; }
     const Engine::CString& GetCaptionText() const { return m_captionText; }
+    /// How much of the caption, and of the whole frame, shows: from 0 to 1.
+    float GetCaptionAlpha() const { return m_captionAlpha; }
+    float GetFrameAlpha() const { return m_alpha; }
     /// All three are there from `Start` on, the dialogs until `Unload`.
     CPlaceFile& GetPlaceFile() const { return *m_placeFile; }
     CMiniGameMenuDlg& GetMenuDialog() const { return *m_menuDialog; }

@@ -232,6 +232,9 @@ void CQuestLogicObjectChapter3Painting::TakeSymbolAway()
 void CQuestLogicObjectChapter3Painting::OnEnterLocation()
 {
     ReturnStencil();
+    // A stencil used on the easel in the room is carried in, and goes on as though it had been dropped here.
+    if (CQuestObject* held = m_game.GetInventoryPanel().GetSelected())
+        DropStencil(*held);
 }
 
 void CQuestLogicObjectChapter3Painting::ReturnStencil()

@@ -467,20 +467,74 @@ TEST_F(SelectorTest, TheTapestryHoldsTheThreadsOfTheFinishedChaptersWhereverTheS
     }
 }
 
-TEST_F(SelectorTest, CheatingThroughEveryChapterEndsTheStoryAndStartsItAfresh)
+// After the ending the gallery keeps every thread at home; the story begins afresh only once the player has chosen
+// to play it again and how.
+TEST_F(SelectorTest, CheatingThroughEveryChapterEndsTheStoryAndKeepsItsPictureUntilItIsPlayedAgain)
 {
+    const std::set<int32_t> everyThread{0, 1, 2, 3, 4, 5};
+    const auto coloured = [&] {
+        std::set<int32_t> shown;
+        for (int32_t chapter = 1; chapter <= 6; ++chapter)
+        {
+            CPlaceObjectNode& picture = FindPlaceGroupChild(Object(FormatString("chapter_%d", chapter).AsView()),
+                                                            FormatString("pic_%d", chapter).AsView());
+            if (picture.AsSpriteObject().GetFrame() == 1 && Sees(FormatString("chapter_%d", chapter).AsView(),
+                                                                 FormatString("chapter_%d_complete", chapter).AsView()))
+                shown.insert(chapter);
+        }
+        return shown;
+    };
+    const auto notice = [&] {
+        std::string shown;
+        for (const char* name : {"before", "after", "home"})
+            shown += Object(name).IsHidden() ? "" : name;
+        return shown;
+    };
     StartAs(u"Ada");
     game.UnlockDebugKeys();
     for (int chapter = 0; chapter < 6; ++chapter)
         game.PressKey(VirtualKey::F5);
     Wait(6.5);
     Look("all-threads-home");
+    EXPECT_TRUE(Menu().GetCompletion().IsRunning());
+    EXPECT_EQ(notice(), "");
     EXPECT_EQ(Leave(), MainMenuResult::FinalIntro);
 
-    Return();
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        SCOPED_TRACE(visit);
+        Return();
+        Wait(3.0);
+        EXPECT_FALSE(Menu().GetCompletion().IsRunning());
+        EXPECT_EQ(Woven(), everyThread);
+        EXPECT_EQ(coloured(), (std::set<int32_t>{1, 2, 3, 4, 5, 6}));
+        EXPECT_FALSE(Sees("chapter_6", "pic_6_main_scene"));
+        EXPECT_EQ(notice(), "home");
+        EXPECT_TRUE(IsEnabled(MainControl::Play));
+        EXPECT_TRUE(Profile().IsGameComplete());
+    }
+    Look("after-the-credits");
+
+    Press(MainControl::Play);
+    ASSERT_TRUE(Shows(ModeControl::Ok));
+    Press(ModeControl::Back);
+    EXPECT_EQ(Woven(), everyThread);
+    EXPECT_TRUE(Profile().IsGameComplete());
+
+    Press(MainControl::Play);
+    Press(ModeControl::Ok);
+    Wait(1.5);
     EXPECT_EQ(Profile().storyChapterIndex, 0);
     EXPECT_FALSE(Profile().pictureBroken);
-    EXPECT_TRUE(IsEnabled(MainControl::Play));
+    EXPECT_FALSE(Profile().restartPending);
+    EXPECT_FALSE(Profile().IsChapterComplete(0));
+    EXPECT_EQ(Woven(), std::set<int32_t>{});
+    EXPECT_EQ(coloured(), std::set<int32_t>{});
+    EXPECT_EQ(notice(), "beforeafter");
+    Look("played-again");
+    game.Click(ScreenCenter());
+    EXPECT_TRUE(Profile().pictureBroken);
+    EXPECT_EQ(Doors().GetCurrentDoor()->GetLayer().GetName(), "chapter3");
 }
 
 TEST_F(SelectorTest, PositionsOutsideTheOrderAreHarmless)

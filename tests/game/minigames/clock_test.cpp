@@ -30,6 +30,30 @@ TEST_F(ClockTest, IsWonWithLongTicks)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+// The praise stands over the middle of the face, where the hands meet, so the frame waits a moment once it has gone.
+TEST_F(ClockTest, TheSetHandsStandUncoveredAfterThePraiseBeforeTheFrameCloses)
+{
+    Open(setup);
+    SolveClock(player);
+    constexpr double kStep = 0.05;
+    bool praised = false;
+    double uncovered = 0;
+    for (double waited = 0; player.IsRunning() && waited < 10; waited += kStep)
+    {
+        player.Wait(kStep);
+        if (!player.IsRunning())
+            break;
+        const MiniGameBase& frame = player.Game();
+        praised = praised || frame.GetCaptionAlpha() > 0.99f;
+        if (praised && frame.GetCaptionAlpha() == 0 && frame.GetFrameAlpha() == 1)
+            uncovered += kStep;
+    }
+    EXPECT_TRUE(praised);
+    EXPECT_GE(uncovered, 0.9);
+    EXPECT_LE(uncovered, 1.2);
+    EXPECT_FALSE(player.IsRunning());
+}
+
 TEST_F(ClockTest, CanBeClosedAndSkipped)
 {
     Open(setup);

@@ -27,6 +27,7 @@ TEST_F(MiniGameBaseTest, TheSkipButtonHasToChargeAndTheCaptionToPass)
 {
     Tune("skip_charge_in_minigame_time", "4.0");
     Tune("minigame_complete_text_fadeout_delay", "1.0");
+    Tune("minigame_fadeout_delay", "0.2");
     Open(door);
     player.Wait(1.5);
     Look("frame");

@@ -253,7 +253,7 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
 }
 
 // The stencils go on the attic's easel close up; the studio's easel and the loom send them there.
-TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEasel)
+TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEaselAndGoOnItFromTheRoom)
 {
     Start(1);
     bool tried = false;
@@ -263,11 +263,13 @@ TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEasel)
         moves.Click("exit");
         player.Use("sign_3", "pattern_board");
         EXPECT_EQ(player.Location(), "board");
-        EXPECT_TRUE(player.Carries("sign_3"));
+        EXPECT_TRUE(player.Object("sign_3").inUse) << "The stencil used in the room is not on the easel";
+        EXPECT_FALSE(player.Object("sign_2").inUse);
+        EXPECT_TRUE(player.Sees("skip"));
         moves.Click("exit");
 
         player.TravelTo("studio");
-        player.Use("sign_3", "painted_canvas");
+        player.Use("sign_4", "painted_canvas");
         EXPECT_THAT(MessageLine(), HasSubstr("the one in the attic"));
         moves.Click("loom");
         player.Use("sign_4", "card_slot");
@@ -275,7 +277,9 @@ TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEasel)
         EXPECT_TRUE(player.Carries("sign_3") && player.Carries("sign_4"));
         moves.Click("exit");
         player.TravelTo("attic");
+        // Come back with nothing in hand, the easel gives its stencil back.
         moves.Click("pattern_board");
+        EXPECT_FALSE(player.Object("sign_3").inUse);
         tried = true;
     });
     EXPECT_TRUE(tried);

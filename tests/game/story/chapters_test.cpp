@@ -3,12 +3,14 @@
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_logic.h"
 #include "game/chapter/chapter_resources.h"
+#include "game/chapter/chapter_view.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_list.h"
 #include "game/chapter/location_tasks.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/common/game_player_profile.h"
+#include "game/interface/inventory_panel.h"
 #include "game/objects/quest_object.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
@@ -295,6 +297,33 @@ TEST_P(StoryTest, EverythingThatTakesAClickAnswersIt)
         const bool clicked = !block.Pin(LogicSDK::ObjectPin::Actions).GetIncoming().empty();
         EXPECT_TRUE(!takesClicks || clicked || !settings.clickMessage.IsEmpty()) << object->GetBlockName().c_str();
     }
+}
+
+// A room is fitted to the height of a four-by-three screen and loses its sides, so whatever answers a click keeps at
+// least three quarters of its width in the part that shows. Areas that fill the room lose only their edges.
+TEST_P(StoryTest, EverythingThatTakesAClickShowsOnAFourByThreeScreen)
+{
+    Start();
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const CPartGame& chapter = player.Chapter();
+    const float screenWidth = static_cast<float>(chapter.GetView().GetScreenSize().x);
+    ASSERT_EQ(chapter.GetView().GetScreenSize().y * 4, screenWidth * 3);
+    int rooms = 0;
+    for (const CQuestObject* object : chapter.GetQuestObjects().GetAll())
+    {
+        // Close-ups of their own place file are drawn whole in their frame.
+        if (!object->location || object->settings.inLocation0 || !object->location->GetPlace().FindLayer("workspace"))
+            continue;
+        ++rooms;
+        const ViewTransform& view = chapter.GetView().PlaceLocation(*object->location, false, {}).transform;
+        const Engine::CRectF& bounds = object->GetBounds();
+        const float left = view.ToScreen({bounds.left, bounds.top}).x;
+        const float right = view.ToScreen({bounds.right, bounds.bottom}).x;
+        const float shown = std::min(right, screenWidth) - std::max(left, 0.0f);
+        EXPECT_GE(shown, 0.75f * (right - left)) << object->GetBlockName().c_str() << " in "
+                                                 << object->location->GetName() << ": " << left << " to " << right;
+    }
+    EXPECT_GT(rooms, 20);
 }
 
 TEST_P(StoryTest, NoMoveOfItsPlayLeavesTheRingOfAMiss)
