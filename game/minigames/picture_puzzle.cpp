@@ -225,6 +225,12 @@ void CMiniGamePicturePuzzle::DropItem(const CPicturePuzzlePicture& picture, CPic
 {
     if (!PointInRect(picture.dropArea, item.position))
     {
+        // Over another picture it was a wrong guess, not a slip of the hand.
+        if (LiesOverAPicture(item))
+        {
+            item.ShowMiss();
+            PlayFX(kMissSound);
+        }
         item.position = item.GetHome();
         return;
     }

@@ -6,7 +6,8 @@
 
 /// Several jigsaws at once, each with an item that belongs in the finished picture. The items come loose once every
 /// piece is fitted, and the last item wins. A piece let go over a picture anywhere but in its own place goes back to
-/// where it was taken from; on the table it stays where it was let go, over the others.
+/// where it was taken from; on the table it stays where it was let go, over the others. A piece sent back, and an item
+/// given to the wrong picture, flush red.
 class CMiniGamePicturePuzzle final : public MiniGameBase
 {
 public:

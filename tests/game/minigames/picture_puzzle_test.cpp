@@ -141,6 +141,7 @@ TEST_F(PicturePuzzleTest, AnItemGoesOnlyIntoItsOwnPictureAndOnlyOnce)
     const CPicturePuzzlePiece& item = pictures[0].pieces.back();
     player.Drag(item.position, pictures[1].itemPlace);
     EXPECT_EQ(item.position, item.GetHome());
+    EXPECT_TRUE(item.IsShowingMiss()) << "It was given to the wrong picture";
 
     for (size_t attempt = 0; attempt < 3; ++attempt)
         player.Drag(item.position, pictures[0].dropArea.TopLeft() + CPoint(40, 40));
