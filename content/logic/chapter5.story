@@ -101,7 +101,8 @@ click bearing: say "A note in Tilly’s hand: “Turn the lamp north-east.” It
 
 
 close-up 5 chart of=quarters
-lock course CQuestLogicObjectChapter5MapLock disabled
+# Solved, it stays drawn with the course lit until the close-up is left.
+lock course CQuestLogicObjectChapter5MapLock disabled DontDestroyWhenDoneUntilExitFromLocation=true
 object mount "An empty mount. Without a compass I cannot tell which way is north."
 object skip Class=CQuestSkipButtonObject
 
@@ -110,8 +111,9 @@ use compass on mount:
     sound clink, show set_compass quarters.chart_compass skip, allow course, note help_compass1
     say "Tilly’s route is on the back of the chart. I have copied it into my notebook."
 click skip: skip course
+# The Skip goes at once, not beside the praise.
 won course:
-    sound slide, hide skip, disable chart_table, show key bearing quarters.chart_done
+    sound slide, hide skip fade=0, show route, disable chart_table, show key bearing quarters.chart_done
     say "Beautifully done! That is her course home.", wait 1.5
     go quarters, say "A key and a scroll were lying under the chart all along."
 
@@ -150,7 +152,7 @@ enter levers once: note chapter5_pump
 enter levers: say "Levers move the needles; Bram wants oil at 3, air at 5. It is in my notebook."
 click skip: skip pressure
 won pressure:
-    sound ratchet, hide skip flywheel, show running_wheel pump_done, hide pumps.pump_gauges, show pumps.pump_set, disable pump
+    sound ratchet, hide skip fade=0, hide flywheel, show running_wheel pump_done, hide pumps.pump_gauges, show pumps.pump_set, disable pump
     fire ready, say "Beautifully done! The pump thuds into life, and oil climbs the tower."
     wait 2, go pumps
 

@@ -54,15 +54,18 @@ private:
     void Pause();
     void PlayNoteSound(int32_t index) const;
 
+    /// Before the first tune the frame has just opened, and the player is still reading its line.
+    static constexpr float kFirstPauseSeconds = 3;
+
     std::vector<CMemoryLamp> m_lamps;
     std::vector<CMemorySequence> m_sequences;
     Engine::CRefPointer<Particles::CGlimFile> m_effects;
     Engine::CRect m_clip;
 
-    Turn m_turn = Turn::StartPlaying;
+    Turn m_turn = Turn::Pause;
     size_t m_iteration = 0;
     /// In the round's tune: of the note being played, and of the one expected from the player.
     size_t m_playIndex = 0;
     size_t m_position = 0;
-    float m_pauseSeconds = 0;
+    float m_pauseSeconds = kFirstPauseSeconds;
 };

@@ -6,6 +6,8 @@
 #include "particles/glim_file.h"
 #include "sdk/place/setting_references.h"
 
+#include <algorithm>
+
 using namespace Engine;
 using Kind = CPicturePuzzlePiece::Kind;
 
@@ -14,6 +16,7 @@ namespace
 
 /// Pixels.
 constexpr float kSnapDistance = 100;
+constexpr std::string_view kMissSound = "picturepuzzle_miss";
 constexpr std::string_view kLastScene = "pictures";
 
 /// "pieces" and one more character.
@@ -112,6 +115,9 @@ void CMiniGamePicturePuzzle::Update(double time, double dt)
 void CMiniGamePicturePuzzle::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
+    for (CPicturePuzzlePicture& picture : m_pictures)
+        for (CPicturePuzzlePiece& piece : picture.pieces)
+            piece.Step(dt);
     if (IsInputBlocked())
         return;
     // Whether or not the scene still runs: one slow frame can outlast it.
@@ -134,36 +140,78 @@ void CMiniGamePicturePuzzle::HandleMouse(double time)
     CPicturePuzzlePiece& piece = GetDraggedPiece();
     if (IsButtonDown())
     {
-        piece.position =
-            LimitPosition(m_drag.GetPosition(cursor), m_playArea.TopLeft(), m_playArea.BottomRight() - piece.GetSize());
+        // The whole piece stays on the board, so that none of it is drawn under the frame or beyond it.
+        const CPoint half = piece.GetSize() / 2;
+        piece.position = LimitPosition(m_drag.GetPosition(cursor), m_playArea.TopLeft() + half,
+                                       m_playArea.BottomRight() - (piece.GetSize() - half));
         return;
     }
     m_drag.Drop();
     if (piece.GetKind() == Kind::Item)
         DropItem(m_pictures[m_draggedPicture], piece, time);
     else
-        DropPiece(piece);
+        DropPiece(m_pictures[m_draggedPicture], piece);
 }
 
-/// The last piece that is hit lies on top.
+std::vector<CMiniGamePicturePuzzle::PieceAddress> CMiniGamePicturePuzzle::GetDrawingOrder() const
+{
+    std::vector<PieceAddress> order;
+    for (int picture = 0; picture < std::ssize(m_pictures); ++picture)
+        for (int index = 0; index < std::ssize(m_pictures[picture].pieces); ++index)
+            order.emplace_back(picture, index);
+    std::ranges::stable_sort(order, {}, [&](const PieceAddress& address) {
+        return m_pictures[address.first].pieces[address.second].raised;
+    });
+    return order;
+}
+
+/// The piece that is drawn on top is taken.
 void CMiniGamePicturePuzzle::Grab(CPoint cursor)
 {
-    for (int picture = 0; picture < std::ssize(m_pictures); ++picture)
-        for (int index = 0; const CPicturePuzzlePiece& piece : m_pictures[picture].pieces)
+    for (const auto& [picture, index] : GetDrawingOrder())
+    {
+        const CPicturePuzzlePiece& piece = m_pictures[picture].pieces[index];
+        if (piece.HitTest(cursor))
         {
-            if (piece.HitTest(cursor))
-            {
-                m_draggedPicture = picture;
-                m_drag.Grab(index, piece.position, cursor);
-            }
-            ++index;
+            m_draggedPicture = picture;
+            m_drag.Grab(index, piece.position, cursor);
+            m_takenFrom = piece.position;
         }
+    }
 }
 
-void CMiniGamePicturePuzzle::DropPiece(CPicturePuzzlePiece& piece)
+bool CMiniGamePicturePuzzle::IsInItsOwnPlace(const CPicturePuzzlePicture& picture, const CPicturePuzzlePiece& piece)
 {
-    if (!IsWithinSnapDistance(piece.position, piece.GetHome(), kSnapDistance))
+    const auto distance = [&](const CPicturePuzzlePiece& other) {
+        return (other.GetHome() - piece.position).ToVector2().Length();
+    };
+    return std::ranges::none_of(picture.pieces, [&](const CPicturePuzzlePiece& other) {
+        return other.GetKind() == Kind::Piece && distance(other) < distance(piece);
+    });
+}
+
+bool CMiniGamePicturePuzzle::LiesOverAPicture(const CPicturePuzzlePiece& piece) const
+{
+    return std::ranges::any_of(m_pictures, [&](const CPicturePuzzlePicture& picture) {
+        return picture.pieces.front().GetRect().Intersects(piece.GetRect());
+    });
+}
+
+void CMiniGamePicturePuzzle::DropPiece(const CPicturePuzzlePicture& picture, CPicturePuzzlePiece& piece)
+{
+    if (!IsWithinSnapDistance(piece.position, piece.GetHome(), kSnapDistance) || !IsInItsOwnPlace(picture, piece))
+    {
+        // A piece left in another's place would look as if it belonged there.
+        if (LiesOverAPicture(piece))
+        {
+            piece.position = m_takenFrom;
+            piece.ShowMiss();
+            PlayFX(kMissSound);
+        }
+        piece.raised = ++m_lastRaised;
         return;
+    }
+    piece.raised = 0;
     piece.position = piece.GetHome();
     piece.movable = false;
     if (--m_looseCount > 0)
@@ -177,6 +225,12 @@ void CMiniGamePicturePuzzle::DropItem(const CPicturePuzzlePicture& picture, CPic
 {
     if (!PointInRect(picture.dropArea, item.position))
     {
+        // Over another picture it was a wrong guess, not a slip of the hand.
+        if (LiesOverAPicture(item))
+        {
+            item.ShowMiss();
+            PlayFX(kMissSound);
+        }
         item.position = item.GetHome();
         return;
     }
@@ -200,10 +254,9 @@ void CMiniGamePicturePuzzle::Draw()
 
     Graphics::CDrawList list(GetGraphics());
     const CPicturePuzzlePiece* dragged = m_drag.IsHolding() ? &GetDraggedPiece() : nullptr;
-    for (const CPicturePuzzlePicture& picture : m_pictures)
-        for (const CPicturePuzzlePiece& piece : picture.pieces)
-            if (&piece != dragged)
-                piece.Draw(list);
+    for (const auto& [picture, index] : GetDrawingOrder())
+        if (const CPicturePuzzlePiece& piece = m_pictures[picture].pieces[index]; &piece != dragged)
+            piece.Draw(list);
     if (dragged)
         dragged->Draw(list);
 

@@ -5,7 +5,9 @@
 #include "game/minigames/piece_drag.h"
 
 /// Several jigsaws at once, each with an item that belongs in the finished picture. The items come loose once every
-/// piece is fitted, and the last item wins.
+/// piece is fitted, and the last item wins. A piece let go over a picture anywhere but in its own place goes back to
+/// where it was taken from; on the table it stays where it was let go, over the others. A piece sent back, and an item
+/// given to the wrong picture, flush red.
 class CMiniGamePicturePuzzle final : public MiniGameBase
 {
 public:
@@ -35,10 +37,18 @@ private:
     void LoadPicture(const CPlaceLayerNode& layer, int& pieceCount);
     void LoadItems(const CPlaceLayerNode& layer);
 
+    /// A picture's number, and the piece's place in it.
+    using PieceAddress = std::pair<int, int>;
+
     void HandleMouse(double time);
     void Grab(Engine::CPoint cursor);
     CPicturePuzzlePiece& GetDraggedPiece() { return m_pictures[m_draggedPicture].pieces[m_drag.GetIndex()]; }
-    void DropPiece(CPicturePuzzlePiece& piece);
+    /// The last lies on top.
+    std::vector<PieceAddress> GetDrawingOrder() const;
+    void DropPiece(const CPicturePuzzlePicture& picture, CPicturePuzzlePiece& piece);
+    /// Let go nearer the middle of its own place than of any other place of its picture.
+    static bool IsInItsOwnPlace(const CPicturePuzzlePicture& picture, const CPicturePuzzlePiece& piece);
+    bool LiesOverAPicture(const CPicturePuzzlePiece& piece) const;
     void DropItem(const CPicturePuzzlePicture& picture, CPicturePuzzlePiece& item, double time);
     void Reveal(double time);
 
@@ -52,6 +62,9 @@ private:
     /// The drag's index counts the pieces of this picture.
     int m_draggedPicture = 0;
     PieceDrag m_drag;
+    /// Where the piece in the hand lay.
+    Engine::CPoint m_takenFrom;
+    int m_lastRaised = 0;
     /// Pieces that have yet to snap in.
     int m_looseCount = 0;
     /// Items that have yet to be placed.

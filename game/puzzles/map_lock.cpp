@@ -108,17 +108,11 @@ void CQuestLogicObjectChapter5MapLock::UpdateWrongChoice(double time, double ste
     }
 }
 
+// The course stays lit once it is whole: put out, it would look like the answer to a wrong square, and the chart
+// would be bare as the win is praised.
 void CQuestLogicObjectChapter5MapLock::UpdateFinale()
 {
     if (std::ranges::all_of(m_cells, [](const CMapLockCell& cell) { return !cell.light.on || cell.light.level == 1; }))
-    {
-        for (CMapLockCell& cell : m_cells)
-        {
-            if (std::exchange(cell.light.on, false))
-                cell.wrong.level = 0;
-        }
-    }
-    if (std::ranges::all_of(m_cells, [](const CMapLockCell& cell) { return cell.light.level == 0; }))
         SetSolved();
 }
 

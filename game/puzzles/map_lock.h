@@ -7,7 +7,8 @@
 #include <array>
 #include <optional>
 
-/// A grid over a map, three of whose cells must be clicked in order. A wrong cell puts the lit ones out.
+/// A grid over a map, three of whose cells must be clicked in order. A right cell lights up as it is clicked, a wrong
+/// one flashes and puts the lit ones out. The three stay lit once the course is whole.
 class CQuestLogicObjectChapter5MapLock final : public CQuestLogicObject
 {
 public:
@@ -26,6 +27,8 @@ public:
 
     /// Cells are counted row by row.
     Engine::CRect GetCellRect(int index) const;
+    /// From 0 to 1.
+    float GetLight(int index) const { return m_cells[index].light.level; }
 
 private:
     /// Fades in while it is on, and out while it is not.

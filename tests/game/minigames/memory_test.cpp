@@ -38,6 +38,21 @@ TEST_F(MemoryTest, CanBeClosedAndSkipped)
     ExpectCloseAndSkipToWork();
 }
 
+// The frame opens with its line beside the buttons; the first tune waits until it has been read.
+TEST_F(MemoryTest, TheFirstTuneWaitsForTheLineToBeRead)
+{
+    Open(setup);
+    const auto anyLit = [&] {
+        return std::ranges::any_of(Puzzle().GetLamps(), [](const CMemoryLamp& lamp) { return lamp.GetLight() > 0; });
+    };
+    for (double waited = 0; waited < 2.5; waited += 0.1)
+    {
+        ASSERT_FALSE(anyLit()) << "after " << waited << " s";
+        player.Wait(0.1);
+    }
+    EXPECT_EQ(WatchTune(player).size(), 3u);
+}
+
 TEST_F(MemoryTest, AWrongNoteRepeatsTheTuneAndARightTuneGrows)
 {
     Open(setup);

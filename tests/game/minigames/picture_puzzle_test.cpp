@@ -35,22 +35,102 @@ TEST_F(PicturePuzzleTest, CanBeClosedAndSkipped)
     ExpectCloseAndSkipToWork();
 }
 
-TEST_F(PicturePuzzleTest, APieceSnapsBelowAHundredPixels)
+// A piece snaps into its own place only, from less than a hundred pixels. Let go over a picture anywhere else, in
+// another piece's place too, it goes back to where it was taken from and flushes red; on the table it stays.
+TEST_F(PicturePuzzleTest, APieceSnapsIntoItsOwnPlaceAndGoesBackFromAnyOtherOverAPicture)
 {
     Open(kSetup);
+    // The fish picture: its border, pieces 0 to 5 in rows of three, the item. Pieces 1 and 3 are fixed.
     const auto& pieces = player.Game<CMiniGamePicturePuzzle>().GetPictures().back().pieces;
     const CPicturePuzzlePiece& fixed = pieces[2];
     player.Drag(fixed.GetHome(), {400, 300});
     EXPECT_EQ(fixed.position, fixed.GetHome());
 
-    const CPicturePuzzlePiece& piece = pieces[6];
-    player.Drag(piece.position, piece.GetHome() + CPoint(0, 100));
-    EXPECT_EQ(piece.position, piece.GetHome() + CPoint(0, 100));
-    player.Drag(piece.position, piece.GetHome() + CPoint(0, 99));
-    EXPECT_EQ(piece.position, piece.GetHome());
-    EXPECT_FALSE(piece.movable);
+    const CPicturePuzzlePiece& bigFish = pieces[1];
+    const CPicturePuzzlePiece& smallFish = pieces[3];
+    const CPicturePuzzlePiece& middle = pieces[5];
+    const CPicturePuzzlePiece& corner = pieces[6];
+    const struct
+    {
+        const char* what;
+        const CPicturePuzzlePiece& piece;
+        CPoint to;
+        bool sentBack;
+    } kCases[] = {
+        {"a hundred pixels below its place", corner, corner.GetHome() + CPoint(0, 100), true},
+        {"in the empty place beside its own, 80 pixels away", middle, corner.GetHome(), true},
+        {"in the other fish's place", bigFish, smallFish.GetHome(), true},
+        {"in the other fish's place, the other way", smallFish, bigFish.GetHome(), true},
+        {"on the table", bigFish, {440, 340}, false},
+    };
+    for (const auto& [what, piece, to, sentBack] : kCases)
+    {
+        SCOPED_TRACE(what);
+        const CPoint takenFrom = piece.position;
+        player.Drag(takenFrom, to);
+        EXPECT_EQ(piece.position, sentBack ? takenFrom : to);
+        EXPECT_EQ(piece.IsShowingMiss(), sentBack);
+        EXPECT_TRUE(piece.movable);
+        if (sentBack)
+            Look("picture_puzzle-sent_back");
+        player.Wait(1);
+        EXPECT_FALSE(piece.IsShowingMiss()) << "The flush passes";
+    }
+
+    player.Drag(corner.position, corner.GetHome() + CPoint(0, 99));
+    EXPECT_EQ(corner.position, corner.GetHome());
+    EXPECT_FALSE(corner.movable);
     EXPECT_FALSE(pieces.back().movable) << "The items wait for all pieces";
-    Look("picture_puzzle");
+}
+
+// A piece put down over another lies on top of it, whatever picture either belongs to, and is the one taken next.
+TEST_F(PicturePuzzleTest, APiecePutDownOnAnotherLiesOnTopAndIsTakenFirst)
+{
+    Open(kSetup);
+    const auto& pictures = player.Game<CMiniGamePicturePuzzle>().GetPictures();
+    const CPicturePuzzlePiece& first = pictures.front().pieces[2];
+    const CPicturePuzzlePiece& last = pictures.back().pieces[5];
+    const CPoint below = last.position;
+    player.Drag(first.position, below);
+    const CPoint putDown = first.position;
+    ASSERT_TRUE(first.GetRect().Intersects(CRect(below.x, below.y, below.x + 1, below.y + 1)));
+    Look("picture_puzzle-stacked");
+    player.Drag(below, below - CPoint(0, 60));
+    EXPECT_EQ(first.position, putDown - CPoint(0, 60));
+    EXPECT_EQ(last.position, below);
+}
+
+// Carried to any corner, a piece or an item stays wholly inside the gold band of the frame, whose inner edge lies at
+// 25.5 and 854.5 across and 25.5 and 526.5 down (the frame's art: a band 19 wide about 16, 16, 864, 536).
+TEST_F(PicturePuzzleTest, ACarriedPieceStaysWhollyOnTheBoard)
+{
+    const CRect board(25, 25, 855, 527);
+    Open(kSetup);
+    const auto& pictures = player.Game<CMiniGamePicturePuzzle>().GetPictures();
+    for (const CPicturePuzzlePiece* piece : {&pictures[0].pieces[2], &pictures[2].pieces[6]})
+    {
+        const CPoint start = piece->position;
+        for (const CPoint corner : {CPoint(0, 0), CPoint(879, 0), CPoint(0, 599), CPoint(879, 599)})
+        {
+            player.Drag(piece->position, corner);
+            const CRect rect = piece->GetRect();
+            EXPECT_EQ(rect.ClippedTo(board), rect) << corner.x << ", " << corner.y;
+        }
+        // Out of the way of the others, which the pictures then take.
+        player.Drag(piece->position, start);
+    }
+    AssemblePictures(player);
+    const CPicturePuzzlePiece& item = pictures[1].pieces.back();
+    ASSERT_TRUE(item.movable);
+    player.MoveTo(item.position);
+    player.Press();
+    for (const CPoint corner : {CPoint(0, 0), CPoint(879, 599)})
+    {
+        player.MoveTo(corner);
+        const CRect rect = item.GetRect();
+        EXPECT_EQ(rect.ClippedTo(board), rect) << "the item at " << corner.x << ", " << corner.y;
+    }
+    player.Release();
 }
 
 TEST_F(PicturePuzzleTest, AnItemGoesOnlyIntoItsOwnPictureAndOnlyOnce)
@@ -61,6 +141,7 @@ TEST_F(PicturePuzzleTest, AnItemGoesOnlyIntoItsOwnPictureAndOnlyOnce)
     const CPicturePuzzlePiece& item = pictures[0].pieces.back();
     player.Drag(item.position, pictures[1].itemPlace);
     EXPECT_EQ(item.position, item.GetHome());
+    EXPECT_TRUE(item.IsShowingMiss()) << "It was given to the wrong picture";
 
     for (size_t attempt = 0; attempt < 3; ++attempt)
         player.Drag(item.position, pictures[0].dropArea.TopLeft() + CPoint(40, 40));

@@ -9,6 +9,7 @@
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/objects/quest_object.h"
 #include "game/puzzles/lever_lock.h"
+#include "game/puzzles/map_lock.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
@@ -563,6 +564,57 @@ TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
     EXPECT_EQ(heard, std::ssize(kRemarks));
     EXPECT_THAT(solved["course"], testing::StartsWith("chart: Beautifully done!"));
     EXPECT_THAT(solved["pressure"], testing::StartsWith("levers: Beautifully done!"));
+}
+
+// The chart lights each right square of Tilly's course as it is clicked. Once the course is whole it stays lit, with
+// the route drawn over it, while the win is praised and until the close-up closes; the Skip goes at once.
+TEST_F(AnswersTest, TheChartShowsTheCourseAsItIsClickedAndWhileTheWinIsPraised)
+{
+    Start(5);
+    const auto lockHere = [&] {
+        const CLocation& location = *player.Chapter().GetCurrentLocation();
+        return dynamic_cast<const CQuestLogicObjectChapter5MapLock*>(
+            location.GetLogicObject() ? location.GetLogicObject() : location.GetKeptLogicObject());
+    };
+    std::vector<std::string> seen;
+    PlayChapter5(player, [&](std::string_view moment) {
+        if (moment != "first_square" && moment != "course_whole" && moment != "course")
+            return;
+        seen.emplace_back(moment);
+        if (moment == "first_square")
+            player.Wait(0.6);
+        const CQuestLogicObjectChapter5MapLock* lock = lockHere();
+        ASSERT_NE(lock, nullptr) << moment;
+        const std::vector<int> lit = moment == "first_square" ? std::vector{6} : std::vector{6, 18, 30};
+        for (const int cell : lit)
+            EXPECT_EQ(lock->GetLight(cell), 1) << moment << ": cell " << cell;
+        if (moment == "first_square")
+            return;
+        EXPECT_THAT(MessageLine(), testing::StartsWith("Beautifully done!")) << moment;
+        EXPECT_FALSE(player.Sees("skip")) << moment;
+        // It fades in as the praise is said.
+        if (moment == "course")
+        {
+            EXPECT_TRUE(player.Sees("route"));
+        }
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"first_square", "course_whole", "course"}));
+}
+
+// The pump's Skip, too, is gone by the time its win is praised.
+TEST_F(AnswersTest, ThePumpsSkipIsGoneAsItsWinIsPraised)
+{
+    Start(5);
+    bool praised = false;
+    PlayChapter5(player, [&](std::string_view moment) {
+        if (moment != "levers")
+            return;
+        MoveLever(player, "lever3", 0);
+        DragLever(player, "lever4", 1);
+        praised = player.WaitUntil([&] { return MessageLine().starts_with("Beautifully done!"); }, 5);
+        EXPECT_FALSE(player.Sees("skip"));
+    });
+    EXPECT_TRUE(praised);
 }
 
 // A match, the compass, a volume or a skull used where it does not go says where it does, or leads into the

@@ -5,6 +5,9 @@
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 
+#include "game/chapter/location.h"
+#include "game/chapter/part_game.h"
+
 // The Last Lighthouse.
 
 namespace Testing
@@ -40,7 +43,16 @@ void PlayQuarters(Player& player, const Moves& moves)
     player.Wait(0.4);
     moves.PauseAt("chart");
     player.Wait(1);
-    SolveMap(player);
+    ClickMapCell(player, 6);
+    moves.PauseAt("first_square");
+    // A game left and loaded again begins the course afresh.
+    if (!IsMapCellLit(player, 6))
+        ClickMapCell(player, 6);
+    ClickMapCell(player, 18);
+    ClickMapCell(player, 30);
+    moves.Await("the course", [&] { return !player.Chapter().GetCurrentLocation()->GetLogicObject(); });
+    moves.PauseAt("course_whole");
+    player.Settle();
     moves.PauseAt("course");
     moves.Await("Bram’s room", [&] { return player.Location() == "quarters"; });
     player.Settle();

@@ -6,7 +6,7 @@
 namespace Testing
 {
 
-void MoveLever(Player& player, std::string_view name, int stop)
+void DragLever(Player& player, std::string_view name, int stop)
 {
     const auto& lever = dynamic_cast<const CQuestLeverObject&>(player.Object(name));
     const auto pointAt = [&](int index) {
@@ -17,6 +17,12 @@ void MoveLever(Player& player, std::string_view name, int stop)
     player.PressButton();
     pointAt(stop);
     player.ReleaseButton();
+}
+
+void MoveLever(Player& player, std::string_view name, int stop)
+{
+    DragLever(player, name, stop);
+    const auto& lever = dynamic_cast<const CQuestLeverObject&>(player.Object(name));
     player.WaitUntil([&] { return !lever.IsGliding(); });
     player.Settle();
 }

@@ -5,7 +5,9 @@
 namespace Testing
 {
 
-/// Drags a lever to a stop, counted from the top, and waits until it rests.
+/// Drags a lever to a stop, counted from the top; it may still be gliding there.
+void DragLever(Player& player, std::string_view name, int stop);
+/// The same, and waits until it rests.
 void MoveLever(Player& player, std::string_view name, int stop);
 /// For the levers "lever1" to "lever4".
 void SolveLevers(Player& player);

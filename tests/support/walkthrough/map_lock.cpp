@@ -8,23 +8,27 @@
 namespace Testing
 {
 
-void ClickMapCell(Player& player, int cell)
+namespace
+{
+const CQuestLogicObjectChapter5MapLock& OpenMapLock(Player& player)
 {
     const auto* lock =
         dynamic_cast<const CQuestLogicObjectChapter5MapLock*>(player.Chapter().GetCurrentLocation()->GetLogicObject());
     if (!lock)
         throw Engine::CException("No map lock is open in '%s'", player.Location());
-    player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(lock->GetCellRect(cell).ToRectF().Center())));
+    return *lock;
+}
+} // namespace
+
+void ClickMapCell(Player& player, int cell)
+{
+    const CQuestLogicObjectChapter5MapLock& lock = OpenMapLock(player);
+    player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(lock.GetCellRect(cell).ToRectF().Center())));
 }
 
-void SolveMap(Player& player)
+bool IsMapCellLit(Player& player, int cell)
 {
-    const CLocation& location = *player.Chapter().GetCurrentLocation();
-    for (const int cell : {6, 18, 30})
-        ClickMapCell(player, cell);
-    if (!player.WaitUntil([&] { return !location.GetLogicObject(); }, 3))
-        throw Engine::CException("The map lock has not opened");
-    player.Settle();
+    return OpenMapLock(player).GetLight(cell) > 0;
 }
 
 } // namespace Testing

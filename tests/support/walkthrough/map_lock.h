@@ -7,7 +7,7 @@ namespace Testing
 
 /// Of the map lock that is open in the current location; cells are counted row by row.
 void ClickMapCell(Player& player, int cell);
-/// Waits for the lights to go out, too.
-void SolveMap(Player& player);
+/// Whether the cell has begun to light up.
+bool IsMapCellLit(Player& player, int cell);
 
 } // namespace Testing
