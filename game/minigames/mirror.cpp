@@ -100,14 +100,12 @@ bool CMiniGameMirror::DragStep(double step)
     {
         Hover(GetCursorPixel());
     }
-    else if (WasClicked())
-    {
-        PutDown();
-    }
     else
     {
+        // The pointer can reach the place of the click in the frame of the click itself, as when a long frame takes
+        // in both; the shard follows it there before it goes down.
         Carry(GetCursorPixel());
-        if (WasReleased() && m_drag.IsDragEndedAt(GetCursorPixel()))
+        if (WasClicked() || (WasReleased() && m_drag.IsDragEndedAt(GetCursorPixel())))
             PutDown();
     }
     StepPieces(step);

@@ -99,6 +99,23 @@ TEST_F(MirrorTest, AClickedShardIsLiftedAtOnceWithoutAMove)
     EXPECT_GT(brightness("mirror-held"), hovered + 20) << "The held shard's glass lights up";
 }
 
+// "mousemove X Y click 1", or a long frame, hands the game the pointer's jump and the press in the same reading.
+TEST_F(MirrorTest, AShardIsPutDownWhereTheClickIsThoughThePointerJumpedThereInTheSameFrame)
+{
+    Open(kSetup);
+    player.atOnce = true;
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const CPoint home = shard.GetHome();
+
+    ASSERT_TRUE(CarryShard(player, top, home + CPoint(0, 30)));
+    EXPECT_EQ(shard.position, home + CPoint(0, 30));
+    ASSERT_TRUE(CarryShard(player, top, home + CPoint(4, -3)));
+    EXPECT_TRUE(shard.IsPlaced());
+    EXPECT_EQ(shard.position, home);
+}
+
 TEST_F(MirrorTest, ShardsLargerThanTheBoardStartAtItsCorner)
 {
     EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {

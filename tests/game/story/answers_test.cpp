@@ -1,4 +1,5 @@
 #include "engine/controls/base_control.h"
+#include "engine/graphics/graphics.h"
 #include "game/app/game_application.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_hud.h"
@@ -355,8 +356,9 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
     EXPECT_EQ(steered, std::ssize(kSteers));
 }
 
-// Each of the House's close-ups with a Skip stands it in the band under the frame, right of the band's words.
-TEST_F(AnswersTest, TheHousesCloseUpsStandTheirSkipInTheirBand)
+// Each of the House's close-ups with a band under the frame stands its Skip in the band, right of the band's words;
+// without a Skip the words stand in the middle of the band.
+TEST_F(AnswersTest, TheHousesCloseUpsStandTheirSkipInTheirBandOrTheirWordsInItsMiddle)
 {
     Start(1);
     struct CloseUp
@@ -365,16 +367,19 @@ TEST_F(AnswersTest, TheHousesCloseUpsStandTheirSkipInTheirBand)
         std::string_view room;
         std::string_view opener;
         std::string_view name;
+        bool skip = true;
     };
     constexpr CloseUp kCloseUps[] = {
-        {"gems", "cellar", "jewel_scales", "scales"},
-        {"weighed", "cellar", "vault_door", "vault"},
-        {"code", "attic", "code_box", "box"},
+        {"gems", "cellar", "jewel_scales", "scales"},         {"weighed", "cellar", "vault_door", "vault"},
+        {"dust", "attic", "dusty_picture", "picture", false}, {"code", "attic", "code_box", "box"},
         {"painting", "attic", "pattern_board", "board"},
     };
-    // The band of the line, and where its words end, in the close-up's own coordinates.
+    // The band of the line, in the close-up's own coordinates; within its gilt edge only the words are near white.
     const Engine::CRectF band(232, 640, 968, 696);
-    constexpr float kWordsEnd = 810;
+    const Engine::CRect inside(244, 646, 956, 690);
+    const auto isWord = [](uint32_t color) {
+        return (color & 0xff) > 230 && ((color >> 8) & 0xff) > 230 && ((color >> 16) & 0xff) > 220;
+    };
     int seen = 0;
     PlayChapter3(player, [&](std::string_view moment) {
         for (const CloseUp& closeUp : kCloseUps)
@@ -389,11 +394,36 @@ TEST_F(AnswersTest, TheHousesCloseUpsStandTheirSkipInTheirBand)
             if (!within)
                 player.Click(closeUp.opener);
             ASSERT_EQ(player.Location(), closeUp.name);
-            const Engine::CRectF skip = player.Object("skip").GetBounds();
-            EXPECT_TRUE(skip.left >= band.left && skip.right <= band.right && skip.top >= band.top &&
-                        skip.bottom <= band.bottom)
-                << closeUp.name << ": " << skip.left << " " << skip.top << " " << skip.right << " " << skip.bottom;
-            EXPECT_GE(skip.left, kWordsEnd) << closeUp.name;
+
+            const std::optional<Engine::CRectF> skip =
+                closeUp.skip ? std::optional(player.Object("skip").GetBounds()) : std::nullopt;
+            const GameRunner::Picture screen = game.Screenshot();
+            int left = inside.right;
+            int right = inside.left;
+            for (int y = inside.top; y < inside.bottom; ++y)
+                for (int x = inside.left; x < inside.right; ++x)
+                {
+                    const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen({x, y}));
+                    const bool onSkip = skip && skip->left <= float(x) && float(x) < skip->right;
+                    if (!onSkip && isWord(screen.At(pixel.x, pixel.y)))
+                    {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            ASSERT_LT(left, right) << closeUp.name << ": no words";
+            if (skip)
+            {
+                EXPECT_TRUE(skip->left >= band.left && skip->right <= band.right && skip->top >= band.top &&
+                            skip->bottom <= band.bottom)
+                    << closeUp.name << ": " << skip->left << " " << skip->top << " " << skip->right << " "
+                    << skip->bottom;
+                EXPECT_LT(float(right), skip->left) << closeUp.name;
+            }
+            else
+            {
+                EXPECT_NEAR((left + right) / 2.0, band.Center().x, 6) << closeUp.name << ": " << left << " " << right;
+            }
             if (!within)
             {
                 moves.Click("exit");
