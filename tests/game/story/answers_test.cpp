@@ -513,6 +513,22 @@ TEST_F(AnswersTest, TheObservatorysChestSendsEachItemWhereItBelongs)
     EXPECT_EQ(tried, std::size(kSteers));
 }
 
+// The dial used on the door in the room is carried in hand to the spindle close up, where one click sets it on.
+TEST_F(AnswersTest, TheDialUsedOnTheObservatoryDoorIsCarriedToItsSpindle)
+{
+    Start(2);
+    moves.Listen();
+    moves.Take("disc");
+    player.Use("disc", "door");
+    player.Settle();
+    EXPECT_EQ(player.Location(), "lock");
+    EXPECT_TRUE(player.Holds("disc"));
+    EXPECT_THAT(MessageLine(), HasSubstr("spindle"));
+    player.Click("spindle");
+    EXPECT_FALSE(player.Carries("disc"));
+    EXPECT_THAT(MessageLine(), HasSubstr("Drag the dial round"));
+}
+
 // The door's praise is said on the summit, where the open door is seen; the chart room's lights answer a click.
 TEST_F(AnswersTest, TheObservatoryDoorIsPraisedOutsideAndTheChartRoomsLightsAnswer)
 {
