@@ -45,6 +45,9 @@ void CMiniGameDice::Start()
     FindObjects();
     m_effects = LoadChapterGlimFile("dice");
     SetupBoard();
+    // The pointer rests where it clicked to open the game, which is no choice of a cell on the board just dealt.
+    m_cursor = GetCursorPixel();
+    m_restingCursor = m_cursor;
     m_app.RunLoadingJob(false);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/geometry/random.h"
 #include "game/minigames/dice.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/dice.h"
 
@@ -65,6 +66,48 @@ int IndexOf(Authoring::CPlaceWriter& place, std::string_view layer, std::string_
         objects.begin());
 }
 
+/// On the screen, the middle of a capture line that the cell under the cursor draws to a piece two cells away or
+/// more, which is clear of the cursor's glow; none when the cell takes nothing so far off.
+std::optional<CPoint> FarLineMiddle(const CMiniGameDice& dice, CPoint cursor)
+{
+    const DiceBoard& board = dice.GetBoard();
+    const int side = dice.GetCellCenter(1).x - dice.GetCellCenter(0).x;
+    const CPoint corner = dice.GetCellCenter(0) - CPoint(side / 2, side / 2);
+    const CPoint cell((cursor.x - corner.x) / side, (cursor.y - corner.y) / side);
+    if (cursor.x < corner.x || cursor.y < corner.y || !board.Contains(cell))
+        return std::nullopt;
+    for (const int piece : board.CollectCaptures(cell, DiceBoard::Side::Player))
+    {
+        const CPoint to = dice.GetCellCenter(piece);
+        const CPoint gap = to - cursor;
+        if (std::max(std::abs(gap.x), std::abs(gap.y)) >= 150)
+            return dice.GetOrigin() + CPoint((cursor.x + to.x) / 2, (cursor.y + to.y) / 2);
+    }
+    return std::nullopt;
+}
+
+/// The cell that takes the fewest pieces, but some.
+int WeakestMove(const DiceBoard& board)
+{
+    return std::ranges::min(std::views::iota(0, board.GetCellCount()), {}, [&](int cell) {
+        const size_t count = board.CollectCaptures(board.GetPosition(cell), DiceBoard::Side::Player).size();
+        return count > 0 ? count : SIZE_MAX;
+    });
+}
+
+/// Plays the weakest moves until the board is lost and its caption comes.
+void LoseTheBoard(MiniGamePlayer& player)
+{
+    const auto& dice = player.Game<CMiniGameDice>();
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    for (int move = 0; move < 12 && dice.IsPlaying(); ++move)
+    {
+        player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
+        player.WaitUntil([&] { return dice.IsWaitingForPlayer() || !dice.IsPlaying(); });
+    }
+    EXPECT_EQ(dice.GetCaptionText(), "Not this time. Try again!");
+}
+
 } // namespace
 
 TEST_F(DiceTest, IsWonWithShortAndLongTicks)
@@ -91,22 +134,10 @@ TEST_F(DiceTest, ALossDealsAgain)
     Open(kSetup);
     const auto& dice = player.Game<CMiniGameDice>();
     const DiceBoard& board = dice.GetBoard();
-    const auto weakestMove = [&] {
-        return std::ranges::min(std::views::iota(0, board.GetCellCount()), {}, [&](int cell) {
-            const size_t count = board.CollectCaptures(board.GetPosition(cell), DiceBoard::Side::Player).size();
-            return count > 0 ? count : SIZE_MAX;
-        });
-    };
-
-    player.MoveTo(dice.GetCellCenter(weakestMove()));
+    player.MoveTo(dice.GetCellCenter(WeakestMove(board)));
     Look("dice-preview");
     player.tick = 0.1;
-    for (int move = 0; move < 12 && dice.IsPlaying(); ++move)
-    {
-        player.Click(dice.GetCellCenter(weakestMove()));
-        player.WaitUntil([&] { return dice.IsWaitingForPlayer() || !dice.IsPlaying(); });
-    }
-    EXPECT_EQ(dice.GetCaptionText(), "Not this time. Try again!");
+    LoseTheBoard(player);
 
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
     EXPECT_FALSE(dice.IsCompleted());
@@ -117,7 +148,7 @@ TEST_F(DiceTest, ALossDealsAgain)
     const CRect note(690, 466, 838, 530);
     player.Wait(0.6);
     EXPECT_GT(CountLetterPixels(Look("dice-after-loss"), origin, note), 40);
-    player.Click(dice.GetCellCenter(weakestMove()));
+    player.Click(dice.GetCellCenter(WeakestMove(board)));
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
     player.Wait(1.5);
     EXPECT_LT(CountLetterPixels(Look("dice-moved-after-loss"), origin, note), 5);
@@ -128,24 +159,9 @@ TEST_F(DiceTest, TheCaptureLinesWaitForTheMouseToMoveAfterAMove)
 {
     Open(kSetup);
     const auto& dice = player.Game<CMiniGameDice>();
-    const DiceBoard& board = dice.GetBoard();
-    const CPoint origin = player.Game().GetOrigin();
-    // The middle of a line to a piece two cells away or more, clear of the cursor's glow.
-    const auto farLineMiddle = [&](CPoint cursor) -> std::optional<CPoint> {
-        for (int cell = 0; cell < board.GetCellCount(); ++cell)
-            if (dice.GetCellCenter(cell) == cursor)
-                for (const int piece : board.CollectCaptures(board.GetPosition(cell), DiceBoard::Side::Player))
-                {
-                    const CPoint to = dice.GetCellCenter(piece);
-                    const CPoint gap = to - cursor;
-                    if (std::max(std::abs(gap.x), std::abs(gap.y)) >= 150)
-                        return origin + CPoint((cursor.x + to.x) / 2, (cursor.y + to.y) / 2);
-                }
-        return std::nullopt;
-    };
     const auto findSpot = [&]() -> std::optional<CPoint> {
-        for (int cell = 0; cell < board.GetCellCount(); ++cell)
-            if (farLineMiddle(dice.GetCellCenter(cell)))
+        for (int cell = 0; cell < dice.GetBoard().GetCellCount(); ++cell)
+            if (FarLineMiddle(dice, dice.GetCellCenter(cell)))
                 return dice.GetCellCenter(cell);
         return std::nullopt;
     };
@@ -157,7 +173,7 @@ TEST_F(DiceTest, TheCaptureLinesWaitForTheMouseToMoveAfterAMove)
         ASSERT_TRUE(spot);
         player.Click(*spot);
         player.WaitUntil([&] { return dice.IsWaitingForPlayer() || !dice.IsPlaying(); });
-        const std::optional<CPoint> middle = farLineMiddle(*spot);
+        const std::optional<CPoint> middle = FarLineMiddle(dice, *spot);
         if (!dice.IsWaitingForPlayer() || !middle)
             continue;
         player.Wait(0.2);
@@ -168,6 +184,46 @@ TEST_F(DiceTest, TheCaptureLinesWaitForTheMouseToMoveAfterAMove)
         checked = true;
     }
     EXPECT_TRUE(checked) << "No move left a piece to take from the same cell";
+}
+
+// A board is dealt under a resting pointer twice: the one that clicked to open the game, and the one that rested
+// through a loss's caption. Its capture lines wait for the mouse to move, as after a move.
+TEST_F(DiceTest, TheCaptureLinesOfADealtBoardWaitForTheMouseToMove)
+{
+    const auto pointer = [&] { return game.App().GetMouse().GetPosition() - player.Game().GetOrigin(); };
+    const auto expectLinesOnceMoved = [&](CPoint middle, const std::string& name) {
+        const CPoint resting = pointer();
+        player.Wait(0.6);
+        EXPECT_FALSE(IsLineColoured(Look(name).At(middle.x, middle.y))) << name;
+        player.MoveTo(resting + CPoint(1, 0));
+        player.MoveTo(resting);
+        EXPECT_TRUE(IsLineColoured(Look(name + "-moved").At(middle.x, middle.y))) << name;
+    };
+
+    // Dealt as it opens, until the pointer that opened it stands where a piece can be taken far off.
+    Open(kSetup);
+    std::optional<CPoint> middle;
+    for (uint32_t seed = 2; seed < 60 && !(middle = FarLineMiddle(player.Game<CMiniGameDice>(), pointer())); ++seed)
+    {
+        player.ClickMenu(CMiniGameMenuDlg::kCloseID);
+        ASSERT_EQ(Finish(), Outcome::Closed);
+        Reopen(seed);
+    }
+    ASSERT_TRUE(middle) << "No deal put a far capture under the pointer";
+    expectLinesOnceMoved(*middle, "dice-opened");
+
+    // Dealt after a loss, with the pointer where the last move left it.
+    const auto& dice = player.Game<CMiniGameDice>();
+    player.tick = 0.1;
+    middle.reset();
+    for (int loss = 0; loss < 12 && !middle; ++loss)
+    {
+        LoseTheBoard(player);
+        player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+        middle = FarLineMiddle(dice, pointer());
+    }
+    ASSERT_TRUE(middle) << "No new board put a far capture under the pointer";
+    expectLinesOnceMoved(*middle, "dice-dealt-again");
 }
 
 // Won, the player's portrait is the lit one, and the caption stands on its dark plate over the light board.
