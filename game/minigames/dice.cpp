@@ -157,11 +157,14 @@ void CMiniGameDice::Step(double time, double dt)
         CheckEnd();
     // The winner's portrait is the one lit, though the winning move had already passed the turn.
     if (IsCompleted())
-    {
-        m_turnFade.Follow(nullptr);
-        Get(Side::Player).portraitAlpha = 1;
-        Get(Side::Opponent).portraitAlpha = 0;
-    }
+        LightPortrait(Side::Player);
+}
+
+void CMiniGameDice::LightPortrait(Side side)
+{
+    m_turnFade.Follow(nullptr);
+    Get(side).portraitAlpha = 1;
+    Get(side == Side::Player ? Side::Opponent : Side::Player).portraitAlpha = 0;
 }
 
 void CMiniGameDice::StepTurn()
@@ -302,6 +305,8 @@ void CMiniGameDice::CheckEnd()
         SetCaptionText(m_app.GetString("MINIGAME_DICE_LOSE"));
         m_lostLastBoard = true;
         ClearBoard(true);
+        // The opponent won this board: its portrait stays lit under the caption, though its last move passed the turn.
+        LightPortrait(Side::Opponent);
         m_state = State::CaptionIn;
         m_captionDelay = kLossCaptionDelay;
         m_closeAfterCaption = false;

@@ -74,6 +74,8 @@ private:
     bool IsAnyPieceFading() const;
     void StartTurnFade();
     void StepPortraits();
+    /// At once, and without the fade of a turn: the portrait of the side that has won.
+    void LightPortrait(Side side);
     void StepCells();
     void CheckEnd();
 

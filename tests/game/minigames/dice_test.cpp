@@ -154,6 +154,35 @@ TEST_F(DiceTest, ALossDealsAgain)
     EXPECT_LT(CountLetterPixels(Look("dice-moved-after-loss"), origin, note), 5);
 }
 
+// Mr Pell's portrait, lit for his turn, stays lit under the caption that says he won, until the next board is dealt.
+TEST_F(DiceTest, ALossLightsTheWinnersPortraitWhileItsCaptionStands)
+{
+    Open(kSetup);
+    const auto& dice = player.Game<CMiniGameDice>();
+    const CPoint origin = player.Game().GetOrigin();
+    // The upper corners of Wren's and Mr Pell's portraits, away from the board's bursts and the gains.
+    const CPoint portraits[] = {origin + CPoint(60, 140), origin + CPoint(808, 140)};
+    player.tick = 0.1;
+    player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
+    player.Wait(0.6);
+    ASSERT_FALSE(dice.IsWaitingForPlayer());
+    const auto pellsTurn = Look("dice-pells-turn");
+
+    LoseTheBoard(player);
+    for (int look = 0; !dice.IsWaitingForPlayer(); ++look)
+    {
+        const auto caption = Look("dice-lost");
+        for (const CPoint at : portraits)
+            EXPECT_EQ(caption.At(at.x, at.y), pellsTurn.At(at.x, at.y)) << at.x << " at look " << look;
+        player.Wait(0.4);
+    }
+    // The new board is the player's turn again.
+    player.Wait(0.6);
+    const auto dealt = Look("dice-dealt-after-loss");
+    EXPECT_NE(dealt.At(portraits[0].x, portraits[0].y), pellsTurn.At(portraits[0].x, portraits[0].y));
+    EXPECT_NE(dealt.At(portraits[1].x, portraits[1].y), pellsTurn.At(portraits[1].x, portraits[1].y));
+}
+
 // A mouse that rests where it clicked leaves no capture lines over the next turn; once it moves, they show again.
 TEST_F(DiceTest, TheCaptureLinesWaitForTheMouseToMoveAfterAMove)
 {
