@@ -188,6 +188,21 @@ void SelectorDoors::UpdateTransforms()
         UpdateDoorTransform(*m_current);
     for (const auto& door : m_freePlayDoors)
         UpdateDoorTransform(*door);
+
+    // The lines under the tapestry step down below the enlarged painting, so that both can still be read. In free play
+    // they stay under the free-play layer.
+    if (m_current)
+    {
+        const CPlaceFile& file = m_menu.GetSelectorPlace().GetFile();
+        const float openBottom = (static_cast<float>(file.GetHeight()) + GetOpenSize(*m_current).y) / 2;
+        m_menu.GetSelectorPlace().LowerNotices(openBottom, m_choice ? 0.0f : m_progress);
+    }
+}
+
+CVector2 SelectorDoors::GetOpenSize(const CErasableLayer& door) const
+{
+    const CPlaceSpriteNode& border = door.GetLayer().GetObject("door_border").AsSpriteObject();
+    return m_menu.GetView().SizeToScene(border.GetDrawParams()->GetFrameSize().ToVector2());
 }
 
 void SelectorDoors::UpdateDoorTransform(CErasableLayer& door) const
@@ -199,7 +214,7 @@ void SelectorDoors::UpdateDoorTransform(CErasableLayer& door) const
 
     const CVector2 sceneCenter = CPoint(file.GetWidth(), file.GetHeight()).ToVector2() / 2;
     const CVector2 center = door.GetFrameRect().Center() * (1.0f - m_progress) + sceneCenter * m_progress;
-    const CVector2 openSize = view.SizeToScene(border.GetDrawParams()->GetFrameSize().ToVector2());
+    const CVector2 openSize = GetOpenSize(door);
     const bool entering = fade.GetDeparture() == MenuFade::Departure::Chapter && fade.IsRunning();
     const float borderScale = entering ? 1.0f + kBorderGrowth * fade.GetOpacity() : 1.0f;
     door.SetTransforms(view.GetTransform() * GrowBox(door.GetFrameRect(), openSize, center, m_progress),

@@ -52,6 +52,8 @@ private:
     void UpdateMotion(bool freePlay);
     void FadeChapterPicture(const CPlaceObjectNode& group) const;
     void UpdateDoorTransform(CErasableLayer& door) const;
+    /// The size of the enlarged painting, in the scene's units.
+    Engine::CVector2 GetOpenSize(const CErasableLayer& door) const;
 
     CPartMainMenu& m_menu;
     Engine::CRefPointer<CErasableLayer> m_current;

@@ -6,6 +6,8 @@
 #include "sdk/place/place_glim_node.h"
 #include "sdk/place/place_sprite_node.h"
 
+#include <algorithm>
+#include <limits>
 #include <numeric>
 
 using namespace Engine;
@@ -37,6 +39,11 @@ SelectorPlace::SelectorPlace(IGameServices& app, const CMainMenuResources& files
     {
         const CPlaceObjectNode* pieces = FindPieces(m_picture, position, app.IsCollectorsEdition());
         m_pieceCounts.push_back(pieces ? pieces->GetChildren().GetCount() : 0);
+    }
+    for (const char* name : {"before", "after", "home"})
+    {
+        CPlaceObjectNode& notice = m_picture.GetObject(name);
+        m_notices.emplace_back(&notice, notice.GetTransform().position.y);
     }
 }
 
@@ -147,6 +154,23 @@ void SelectorPlace::ShowNotices(bool story, bool wholeWeave) const
     m_picture.GetObject("before").SetHidden(!story);
     m_picture.GetObject("after").SetHidden(!story);
     m_picture.GetObject("home").SetHidden(!wholeWeave);
+}
+
+void SelectorPlace::LowerNotices(float below, float share) const
+{
+    float top = std::numeric_limits<float>::max();
+    float bottom = std::numeric_limits<float>::lowest();
+    for (const auto& [notice, restY] : m_notices)
+    {
+        notice->GetTransform().position.y = restY;
+        const CRectF bounds = notice->GetWorldBounds();
+        top = std::min(top, bounds.top);
+        bottom = std::max(bottom, bounds.bottom);
+    }
+    const float room = std::max(0.0f, static_cast<float>(m_file.GetHeight()) - bottom);
+    const float down = share * std::clamp(below - top, 0.0f, room);
+    for (const auto& [notice, restY] : m_notices)
+        notice->GetTransform().position.y = restY + down;
 }
 
 void SelectorPlace::SetFreePlayAlpha(float alpha) const

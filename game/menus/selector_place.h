@@ -54,6 +54,8 @@ public:
     /// The lines under the tapestry: the story's, which the breaking of the picture changes, and the one that says
     /// every thread is home.
     void ShowNotices(bool story, bool wholeWeave) const;
+    /// Takes the lines under the tapestry that share of the way down to below that height, as far as the scene reaches.
+    void LowerNotices(float below, float share) const;
 
     void SetFreePlayAlpha(float alpha) const;
     /// Of the marks on the completed chapters.
@@ -69,4 +71,6 @@ private:
     CPlaceLayerNode& m_freePlay;
     const Engine::Graphics::CDrawParams& m_completeMark;
     std::vector<int32_t> m_pieceCounts;
+    /// The lines under the tapestry and the heights where the gallery has them.
+    std::vector<std::pair<CPlaceObjectNode*, float>> m_notices;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/controls/base_control.h"
+#include "engine/core/format.h"
 #include "game/common/game_player_profile.h"
 #include "game/menus/menu_control_ids.h"
 #include "game/menus/menu_view.h"
@@ -27,15 +28,17 @@ protected:
 
     explicit MenuTest(Edition edition = Edition::Collectors) : game(edition) {}
 
-    /// Again, it restarts the game. With DUSK_FULL_SCREEN set, in full screen.
-    void Start()
+    /// Again, it restarts the game. With DUSK_FULL_SCREEN set, in full screen; `graphics` may give the window's size.
+    void Start(std::string_view graphics = {})
     {
-        game.Start("move_to_menu='1'", std::getenv("DUSK_FULL_SCREEN") ? "fullscreen='On'" : "");
+        const char* const fullScreen = std::getenv("DUSK_FULL_SCREEN") ? "fullscreen='On'" : "";
+        game.Start("move_to_menu='1'",
+                   Engine::FormatString("%s %.*s", fullScreen, int(graphics.size()), graphics.data()).AsView());
         Wait(1.2);
     }
-    void StartAs(std::u16string_view name)
+    void StartAs(std::u16string_view name, std::string_view graphics = {})
     {
-        Start();
+        Start(graphics);
         EnterName(name);
     }
     /// Makes the menu anew, as coming back from a chapter does.

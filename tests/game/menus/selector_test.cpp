@@ -51,9 +51,9 @@ protected:
     using MenuTest::MenuTest;
 
     /// As a player who has completed that many chapters.
-    void StartAfter(int32_t chapters, bool justCompleted = false)
+    void StartAfter(int32_t chapters, bool justCompleted = false, std::string_view graphics = {})
     {
-        StartAs(u"Ada");
+        StartAs(u"Ada", graphics);
         for (int32_t position = 0; position < chapters; ++position)
             Profile().MarkChapterComplete(position);
         Profile().storyChapterIndex = chapters;
@@ -316,6 +316,36 @@ TEST_F(SelectorTest, TheFinishedMarksMakeWayForTheEnlargedPainting)
     PressAndZoom(kBackButton);
     EXPECT_TRUE(Doors().IsClosed());
     EXPECT_TRUE(Sees("chapter_3", "chapter_3_complete"));
+}
+
+// Both lines under the tapestry are read below the enlarged painting on a four-by-three screen and a wide one, and
+// they are back in their place once it is closed.
+TEST_F(SelectorTest, TheLinesUnderTheTapestryStepDownBelowTheEnlargedPainting)
+{
+    const auto lines = [&] { return Menu().GetView().ToScreen(Object("after").GetWorldBounds()); };
+    for (const CPoint size : {CPoint(1024, 768), CPoint(1680, 1050)})
+    {
+        SCOPED_TRACE(FormatString("%d x %d", size.x, size.y).c_str());
+        StartAfter(1, false,
+                   FormatString("fullscreen='Off' window_width='%d' window_height='%d'", size.x, size.y).AsView());
+        PressAndZoom(MainControl::Play);
+        ASSERT_EQ(game.App().GetGraphics().GetSize(), size);
+        const CRectF atRest = lines();
+        EXPECT_FALSE(Object("after").IsHidden());
+
+        OpenDoor(1);
+        ASSERT_TRUE(Doors().IsOpen());
+        const CRectF painting = Doors().GetCurrentDoor()->GetScreenFrameRect();
+        Look(FormatString("lines-below-%d", size.x));
+        EXPECT_GE(lines().top, painting.bottom - 0.01f);
+        EXPECT_LE(lines().bottom, static_cast<float>(size.y));
+        EXPECT_FLOAT_EQ(lines().Height(), atRest.Height());
+        EXPECT_GT(Object("after").GetObject().GetColor().a, 0.99f);
+
+        PressAndZoom(kBackButton);
+        ASSERT_TRUE(Doors().IsClosed());
+        EXPECT_FLOAT_EQ(lines().top, atRest.top);
+    }
 }
 
 TEST_F(SelectorTest, SavedChapterNeedsNoPainting)
