@@ -78,7 +78,8 @@ void CompletionSequence::FinishPhase(CGamePlayerProfile& profile)
     {
         Advance(static_cast<Phase>(static_cast<int>(m_phase) + 1));
     }
-    else if (profile.IsGameComplete())
+    // The ending plays once: a chapter finished again before the story is begun anew only comes home.
+    else if (profile.IsGameComplete() && !profile.restartPending)
     {
         m_menu.GetFade().Depart(MenuFade::Departure::Ending);
         profile.restartPending = true;

@@ -545,6 +545,16 @@ TEST_F(SelectorTest, CheatingThroughEveryChapterEndsTheStoryAndKeepsItsPictureUn
     }
     Look("after-the-credits");
 
+    // A chapter played again through the settings' shortcut, before the story is begun again, comes home to the
+    // whole picture: the ending is not played twice.
+    Profile().storyChapterIndex = 0;
+    Return(true);
+    Wait(12.0);
+    EXPECT_TRUE(game.Shows<CPartMainMenu>());
+    EXPECT_EQ(Menu().GetResult(), MainMenuResult::None);
+    EXPECT_EQ(Woven(), everyThread);
+    Return();
+
     Press(MainControl::Play);
     ASSERT_TRUE(Shows(ModeControl::Ok));
     Press(ModeControl::Back);
