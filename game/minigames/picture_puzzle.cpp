@@ -192,8 +192,13 @@ bool CMiniGamePicturePuzzle::IsInItsOwnPlace(const CPicturePuzzlePicture& pictur
 
 bool CMiniGamePicturePuzzle::LiesOverAPicture(const CPicturePuzzlePiece& piece) const
 {
+    // Its middle, so that the knobs round a piece laid just beside a picture do not count.
+    const CRect whole = piece.GetRect();
+    const CPoint quarter = piece.GetSize() / 4;
+    const CRect middle(whole.left + quarter.x, whole.top + quarter.y, whole.right - quarter.x,
+                       whole.bottom - quarter.y);
     return std::ranges::any_of(m_pictures, [&](const CPicturePuzzlePicture& picture) {
-        return picture.pieces.front().GetRect().Intersects(piece.GetRect());
+        return picture.pieces.front().GetRect().Intersects(middle);
     });
 }
 

@@ -50,6 +50,9 @@ TEST_F(PicturePuzzleTest, APieceSnapsIntoItsOwnPlaceAndGoesBackFromAnyOtherOverA
     const CPicturePuzzlePiece& smallFish = pieces[3];
     const CPicturePuzzlePiece& middle = pieces[5];
     const CPicturePuzzlePiece& corner = pieces[6];
+    // Below the picture, so near that the knobs above its middle reach over the frame.
+    const CPoint nearTheFrame(pieces.front().GetHome().x,
+                              pieces.front().GetRect().bottom + bigFish.GetSize().y / 2 - 10);
     const struct
     {
         const char* what;
@@ -57,11 +60,12 @@ TEST_F(PicturePuzzleTest, APieceSnapsIntoItsOwnPlaceAndGoesBackFromAnyOtherOverA
         CPoint to;
         bool sentBack;
     } kCases[] = {
-        {"a hundred pixels below its place", corner, corner.GetHome() + CPoint(0, 100), true},
+        {"a hundred pixels below its place, out of the picture", corner, corner.GetHome() + CPoint(0, 100), false},
         {"in the empty place beside its own, 80 pixels away", middle, corner.GetHome(), true},
         {"in the other fish's place", bigFish, smallFish.GetHome(), true},
         {"in the other fish's place, the other way", smallFish, bigFish.GetHome(), true},
         {"on the table", bigFish, {440, 340}, false},
+        {"on the table, its knobs over the picture's frame", bigFish, nearTheFrame, false},
     };
     for (const auto& [what, piece, to, sentBack] : kCases)
     {
