@@ -48,8 +48,9 @@ use matches on left_sconce again keep CountThisQuest=false DisableHint=true: say
 use matches on right_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
 first greeting
 
-# The cog by the fence comes out once the lessons in the garden are over: until then it could not be taken.
-enter hall once: show garden_cog
+# The cog by the fence comes out once the lessons in the garden are over: until then it could not be taken. The
+# player hears it, and is told where.
+enter hall once: show garden_cog, sound clink, say "Something clinked behind me, out by the garden fence. It sounded like brass."
 click portrait: fire greeting
 on greeting:
     odile "Wren! No, I am not she, only what she saw in the mirror one evening. But I know all she knew."

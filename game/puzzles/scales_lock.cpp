@@ -9,6 +9,7 @@
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/interface/inventory_panel.h"
+#include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "sdk/place/place_file.h"
 
@@ -31,6 +32,10 @@ constexpr int kPlateType = 7;
 /// Radians.
 constexpr float kLevelTolerance = 0.01f;
 constexpr double kLightSeconds = 1;
+/// How long the weighed gem stands on the level beam, the lamp lighting up, before its stamped twin comes for it.
+constexpr double kWeighedSeconds = kLightSeconds;
+/// Pixels on the screen that the stamped gem moves before it counts as gone from the plate.
+constexpr float kTakeOffDistance = 1;
 
 float EaseOutBounce(float t)
 {
@@ -160,9 +165,10 @@ bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
     CQuestLogicObject::Update(time, step);
     UpdateLight();
     HandleInput();
-    if (CheckBalance())
+    if (CheckBalance(time))
         RewardGem();
-    if (m_completed >= kGems)
+    LetWeighedGemGo();
+    if (m_completed >= kGems && !m_stamped)
     {
         ShowTwins();
         SetSolved();
@@ -211,7 +217,7 @@ void CQuestLogicObjectChapter3Scales::HandleInput()
 void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object)
 {
     const auto plate = std::ranges::find_if(m_balance->plates, [&](const CScalesPlate& candidate) {
-        return candidate.GetRect().ToRectF().Contains(GetCursor()) && candidate.weights.empty();
+        return m_balance->GetReach(candidate).ToRectF().Contains(GetCursor()) && candidate.weights.empty();
     });
     if (plate == m_balance->plates.end())
         return;
@@ -249,11 +255,14 @@ void CQuestLogicObjectChapter3Scales::Drop()
 {
     AnswerClick();
     CScalesWeight& weight = *std::exchange(m_carried, nullptr);
+    const CPoint cursor = CPoint::FromVector2(GetCursor());
     for (CScalesPlate& plate : m_balance->plates)
     {
-        const CRect rim = plate.GetRect();
-        if (!weight.GetRect().Intersects(rim) || HoldsGem(plate))
+        // A click on the plate takes the weight too, wherever the weight was held by.
+        const CRect reach = m_balance->GetReach(plate);
+        if (!(weight.GetRect().Intersects(reach) || PointInRect(reach, cursor)) || HoldsGem(plate))
             continue;
+        const CRect rim = plate.GetRect();
         // A weight lies beside those already there, where it fits, so that none hides another's figure.
         const float lowest = float(rim.left);
         const float highest = float(rim.right - weight.GetSize().x);
@@ -270,13 +279,20 @@ void CQuestLogicObjectChapter3Scales::Drop()
     ResetDrawingOrder();
 }
 
-/// True once the balanced beam has come to rest.
-bool CQuestLogicObjectChapter3Scales::CheckBalance()
+/// True once the balanced beam has hung level for a moment.
+bool CQuestLogicObjectChapter3Scales::CheckBalance(double time)
 {
     // A beam that swings from one side to the other passes level on its way; only one that hangs level lights up.
     FadeLight(!m_balance->IsSwinging() && std::abs(m_balance->GetAngle()) < kLevelTolerance);
+    if (m_stamped)
+        return false;
     if (m_locked)
-        return m_balance->GetAngle() == 0;
+    {
+        // So that the player sees the gem weighed: level, under the lamp.
+        if (m_balance->GetAngle() == 0 && !m_levelSince)
+            m_levelSince = time;
+        return m_levelSince && time - *m_levelSince >= kWeighedSeconds;
+    }
     const int mass = m_balance->plates[0].GetMass();
     m_locked = m_gem && mass != 0 && mass == m_balance->plates[1].GetMass();
     return false;
@@ -308,14 +324,28 @@ void CQuestLogicObjectChapter3Scales::SkipStep(double, double)
 
 void CQuestLogicObjectChapter3Scales::RewardGem()
 {
-    if (!m_gem)
+    if (!m_gem || m_stamped)
         return;
+    ShowSkipButton(false);
     ++m_completed;
     CPlaceObjectNode& stamped =
         GetLayer("@toinventory").GetObject(FormatString("%s_sign", m_lentGem->GetPlaceObject().GetName()));
     stamped.GetTransform().position = CVector3(m_gem->plate->GetPosition());
-    m_game.GetLogicRunner().FlyHiddenPartToInventory(GetQuestObject(stamped), true, true, false);
+    CQuestObject& twin = GetQuestObject(stamped);
+    m_game.GetLogicRunner().FlyHiddenPartToInventory(twin, true, true, false);
     m_game.GetInventoryPanel().RemoveObject(*m_lentGem);
+    // The gem stays on its plate, and the beam level, until its stamped twin flies off with it.
+    m_locked = true;
+    m_stamped = &twin;
+    m_stampedStart = twin.GetFlight().GetPosition();
+    LetWeighedGemGo();
+}
+
+void CQuestLogicObjectChapter3Scales::LetWeighedGemGo()
+{
+    if (!m_stamped || (m_stamped->IsFlying() &&
+                       CVector2::Distance(m_stamped->GetFlight().GetPosition(), m_stampedStart) < kTakeOffDistance))
+        return;
     RemoveGem();
 }
 
@@ -327,6 +357,8 @@ void CQuestLogicObjectChapter3Scales::OnEnterLocation()
 void CQuestLogicObjectChapter3Scales::RemoveGem()
 {
     ShowSkipButton(false);
+    m_stamped = nullptr;
+    m_levelSince.reset();
     if (!m_gem)
         return;
     std::exchange(m_lentGem, nullptr)->inUse = false;
@@ -339,6 +371,7 @@ void CQuestLogicObjectChapter3Scales::RemoveGem()
 void CQuestLogicObjectChapter3Scales::Settle()
 {
     // The last gem leaves the plate as the scales open: the beam swings to rest, and the lamp ends its fade.
+    LetWeighedGemGo();
     m_balance->Update();
     UpdateLight();
 }
@@ -353,10 +386,13 @@ void CQuestLogicObjectChapter3Scales::Draw(float alpha, Graphics::CDrawList& lis
             weight->DrawShadow(alpha, list);
 
     m_balance->Draw(alpha, list);
+    m_balance->MarkDrawn();
     for (const CScalesPlate& plate : m_balance->plates)
     {
+        // The stamped gem stands in for the weighed one.
         for (const CScalesWeight* weight : plate.weights)
-            weight->Draw(alpha, list);
+            if (!m_stamped || weight != &*m_gem)
+                weight->Draw(alpha, list);
         plate.Draw(alpha, list);
     }
     for (const CScalesWeight* weight : loose)

@@ -26,6 +26,8 @@ public:
     const std::deque<CScalesWeight>& GetWeights() const { return m_weights; }
     /// 0 when the lamp is out, 1 when it is fully lit.
     float GetLightLevel() const { return m_lightLevel; }
+    /// The weighed gem's stamped picture stands on its plate and has yet to fly off.
+    bool IsShowingWeighedGem() const { return m_stamped != nullptr; }
 
 private:
     void HandleInput();
@@ -33,10 +35,12 @@ private:
     void PickUp(Engine::CVector2 cursor);
     void Drop();
     void ResetDrawingOrder();
-    bool CheckBalance();
+    bool CheckBalance(double time);
     void FadeLight(bool on);
     void UpdateLight();
     void RewardGem();
+    /// Once the stamped gem has taken off, its plate is emptied.
+    void LetWeighedGemGo();
     void RemoveGem();
     void EmptyFirstPlate();
     void ShowSkipButton(bool show) const;
@@ -54,8 +58,13 @@ private:
     /// The gem on the scales, and the inventory's object that it stands for.
     std::optional<CScalesWeight> m_gem;
     CQuestObject* m_lentGem = nullptr;
-    /// The masses agree: nothing can be moved while the beam comes to rest.
+    /// The masses agree: nothing can be moved while the beam comes to rest, nor while it hangs level under the gem.
     bool m_locked = false;
+    /// On the logic clock: since when the locked beam has hung level.
+    std::optional<double> m_levelSince;
+    /// The weighed gem's stamped twin, about to fly to the inventory from where the gem lies, and where it started.
+    CQuestObject* m_stamped = nullptr;
+    Engine::CVector2 m_stampedStart;
     int32_t m_completed = 0;
 
     CPlaceObjectNode* m_light = nullptr;

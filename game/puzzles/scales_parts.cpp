@@ -6,6 +6,9 @@
 #include "sdk/place/place_file.h"
 #include "sdk/place/place_sprite_node.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace Engine;
 using namespace Engine::Graphics;
 
@@ -50,9 +53,9 @@ CVector2 CScalesPart::GetHalfSize() const
     return CPoint(GetSize().x / 2, GetSize().y / 2).ToVector2();
 }
 
-CRect CScalesPart::GetRect() const
+CRect CScalesPart::GetRectAt(CVector2 position) const
 {
-    return Truncated(m_position - GetHalfSize(), m_position + GetHalfSize());
+    return Truncated(position - GetHalfSize(), position + GetHalfSize());
 }
 
 void CScalesPart::MoveTo(CVector2 position)
@@ -181,7 +184,35 @@ void CScalesBalance::Update()
     for (size_t side = 0; side < m_ends.size(); ++side)
     {
         const CVector2 end = m_position + (m_ends[side] - m_position).Rotated(m_angle);
-        plates[side].Carry({end.x, end.y + drop - float(plates[side].GetSize().y) * 0.5f});
+        plates[side].Carry(GetPlatePosition(side, m_angle));
         backs[side].MoveTo({end.x, end.y + drop * 0.5f});
     }
+}
+
+CVector2 CScalesBalance::GetPlatePosition(size_t side, float angle) const
+{
+    const CVector2 end = m_position + (m_ends[side] - m_position).Rotated(angle);
+    return {end.x, end.y + float(backs[1].GetSize().y) - float(plates[side].GetSize().y) * 0.5f};
+}
+
+CRect CScalesBalance::GetReach(const CScalesPlate& plate) const
+{
+    const size_t side = &plate == &plates[0] ? 0 : 1;
+    std::vector<float> angles{m_angle, m_drawnAngle};
+    if (m_tilt)
+    {
+        angles.push_back(m_tilt->GetFrom());
+        angles.push_back(m_tilt->GetTo());
+        // An end swings furthest out as it passes level.
+        if ((m_tilt->GetFrom() < 0) != (m_tilt->GetTo() < 0))
+            angles.push_back(0);
+    }
+    CRect reach = plate.GetRectAt(GetPlatePosition(side, angles.front()));
+    for (const float angle : angles)
+    {
+        const CRect rect = plate.GetRectAt(GetPlatePosition(side, angle));
+        reach = {std::min(reach.left, rect.left), std::min(reach.top, rect.top), std::max(reach.right, rect.right),
+                 std::max(reach.bottom, rect.bottom)};
+    }
+    return reach;
 }

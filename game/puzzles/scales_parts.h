@@ -22,7 +22,9 @@ public:
     /// The centre; of a weight, the top left corner.
     Engine::CVector2 GetPosition() const { return m_position; }
     Engine::CPoint GetSize() const;
-    Engine::CRect GetRect() const;
+    Engine::CRect GetRect() const { return GetRectAt(m_position); }
+    /// Were the centre at `position`.
+    Engine::CRect GetRectAt(Engine::CVector2 position) const;
     void MoveTo(Engine::CVector2 position);
     void ShowTwin() const;
     void Draw(float alpha, Engine::Graphics::CDrawList& list) const;
@@ -100,11 +102,18 @@ public:
     /// Does nothing to a loose weight.
     void Detach(CScalesWeight& weight);
     void Update();
+    /// The angle at which the player now sees the beam.
+    void MarkDrawn() { m_drawnAngle = m_angle; }
+    /// Where the plate takes a click: where it was last drawn, where it hangs now, and all along the way that it
+    /// swings.
+    Engine::CRect GetReach(const CScalesPlate& plate) const;
 
 private:
     void Retilt();
+    Engine::CVector2 GetPlatePosition(size_t side, float angle) const;
 
     Engine::CRefPointer<CTimeNode> m_timeline;
     std::array<Engine::CVector2, 2> m_ends;
     TweenRef m_tilt;
+    float m_drawnAngle = 0;
 };

@@ -2,6 +2,7 @@
 #include "engine/core/stream.h"
 #include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
+#include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "game/puzzles/scales_lock.h"
 #include "tests/support/chapter/chapter_fixture.h"
@@ -53,8 +54,8 @@ protected:
 class ScalesLockTest : public JewelLockTest
 {
 protected:
-    /// Gems of the masses 1, 2 and 3, and weights of 1 and 2.
-    explicit ScalesLockTest(bool withSkipButton = true)
+    /// Gems of the masses 1, 2 and 3, and weights of 1 and 2, each that many units.
+    explicit ScalesLockTest(bool withSkipButton = true, int unit = 1)
         : JewelLockTest("CQuestLogicObjectChapter3Scales", withSkipButton)
     {
         const auto parts = hall.place.Layer("@parts");
@@ -66,7 +67,7 @@ protected:
             hall.place.Layer("@g")
                 .Region("weight" + side)
                 .Box(100 * std::stof(side), 500, 30, 40)
-                .Property("ObjectType", std::stoi(side));
+                .Property("ObjectType", std::stoi(side) * unit);
         }
         hall.place.Layer("bg").Region("rect").Box(0, 0, 1024, 640);
         hall.place.Layer("@other").Region("light");
@@ -75,7 +76,7 @@ protected:
         {
             const std::string gem = "gem" + std::to_string(number);
             hall.Item(gem, {150 + 60 * number, 100, 190 + 60 * number, 140});
-            hall.place.Layer("@frominventory").Region(gem).Size(40, 40).Property("mass", number);
+            hall.place.Layer("@frominventory").Region(gem).Size(40, 40).Property("mass", number * unit);
             hall.place.Layer("@toinventory").Sprite(gem + "_sign", "spr/chapter3/items.spr", "red").Size(40, 40);
             logic.Object({hall.Path(), "@toinventory", {gem + "_sign"}}).Inactive();
         }
@@ -86,7 +87,105 @@ protected:
         hall.place.Object("balance").ControlPoint("b", {300, 200});
         Open({"gem1", "gem2", "gem3"});
     }
+
+    const CQuestLogicObjectChapter3Scales& Scales() const
+    {
+        return dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
+            *player.Chapter().GetCurrentLocation()->GetLogicObject());
+    }
 };
+
+/// Gems of 20, 40 and 60 and weights of 20 and 40, so that the beam turns far: 0.2 radians for 20, which moves each
+/// end 40 pixels up or down. The scales are drawn.
+struct HeavyScalesTest : ScalesLockTest
+{
+    HeavyScalesTest() : ScalesLockTest(true, 20)
+    {
+        hall.place.Layer("bg").Region("render_minigame");
+        hall.place.Layer("bg").Region("noclip");
+    }
+};
+
+TEST_F(HeavyScalesTest, TheBeamHangsLevelUnderTheWeighedGemAndTiltsOnlyAsItsStampedTwinFliesOff)
+{
+    OpenWithGems();
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const CScalesBalance& beam = scales.GetBalance();
+    LayGemOnScales(player, "gem1");
+    LoadScales(player, 20);
+    ASSERT_TRUE(player.WaitUntil([&] { return beam.GetAngle() == 0; }, 3));
+
+    double level = 0;
+    for (; !player.Carries("gem1_sign") && level < 5; level += player.frame)
+    {
+        ASSERT_EQ(beam.GetAngle(), 0);
+        player.Wait(player.frame);
+    }
+    ASSERT_TRUE(player.Carries("gem1_sign"));
+    EXPECT_GE(level, 0.9) << "The gem stands weighed on the level beam for a moment";
+    EXPECT_GT(scales.GetLightLevel(), 0.9) << "under the lit lamp";
+
+    const CObjectFlight& twin = player.Object("gem1_sign").GetFlight();
+    const CVector2 start = twin.GetPosition();
+    int framesOnThePlate = 0;
+    for (; scales.IsShowingWeighedGem() && framesOnThePlate < 100; ++framesOnThePlate)
+    {
+        ASSERT_EQ(beam.GetAngle(), 0) << "The stamped gem stands where the gem lay";
+        player.Wait(player.frame);
+    }
+    EXPECT_GT(framesOnThePlate * player.frame, 0.2);
+    EXPECT_NE(twin.GetPosition(), start);
+    EXPECT_TRUE(beam.IsSwinging()) << "As it flies off, the beam tilts towards the weight left";
+    player.Wait(1.5);
+    EXPECT_FLOAT_EQ(beam.GetAngle(), 0.2f);
+}
+
+// On a busy machine a frame takes a long while, and the plates swing on between the picture that the player sees and
+// the step that takes the click. Each click here goes where the plate's dish is drawn: along its bottom.
+
+TEST_F(HeavyScalesTest, AGemClickedWhereTheRisingPlateWasLastDrawnLiesOnIt)
+{
+    OpenWithGems();
+    game.SetDrawing(true);
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const CScalesPlate& plate = scales.GetBalance().plates[1];
+    LayGemOnScales(player, "gem1");
+    LoadScales(player, 20);
+    player.Hold("gem2");
+    // As the weighed gem leaves, its plate rises by 40 pixels over a second.
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Carries("gem1_sign") && scales.GetBalance().IsSwinging(); }, 5));
+    player.frame = 0.3;
+    player.Wait(player.frame);
+
+    // The pointer comes in one frame and the button goes down in the next.
+    const CRect seen = plate.GetRect();
+    player.ClickAt(player.OnScreen({(seen.left + seen.right) / 2, seen.bottom - 3}));
+    EXPECT_EQ(plate.weights.size(), 1u);
+    EXPECT_FALSE(player.Holds("gem2"));
+}
+
+TEST_F(HeavyScalesTest, AWeightPutBackWhereItsRisingPlateWasLastDrawnLiesOnIt)
+{
+    OpenWithGems();
+    game.SetDrawing(true);
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const CScalesPlate& plate = scales.GetBalance().plates[0];
+    const CScalesWeight& weight = scales.GetWeights()[1];
+    LayGemOnScales(player, "gem3");
+    LoadScales(player, 40);
+    ASSERT_EQ(weight.plate, &plate);
+    player.Wait(1.1);
+
+    // Lifted off by its top, the weight leaves its plate to rise by 73 pixels over a second. The pointer comes and the
+    // button goes down and up within one frame, whose last step takes the click once the plate has come to rest.
+    player.frame = 0.6;
+    player.atOnce = true;
+    player.ClickAt(player.OnScreen(CPoint::FromVector2(weight.GetPosition() + CVector2(12, 4))));
+    ASSERT_EQ(weight.plate, nullptr);
+    const CRect seen = plate.GetRect();
+    player.ClickAt(player.OnScreen({(seen.left + seen.right) / 2, seen.bottom - 3}));
+    EXPECT_EQ(weight.plate, &plate);
+}
 
 TEST_F(ScalesLockTest, OnlyItsOwnMassStampsAGemAndTheCountOutlastsARestart)
 {
@@ -208,6 +307,18 @@ TEST_F(ScalesLockTest, AWeightDroppedOnAnotherLiesBesideIt)
     EXPECT_NEAR(second.GetPosition().y, first.GetPosition().y, 0.01);
 }
 
+TEST_F(ScalesLockTest, AClickOnThePlateTakesAWeightHeldByItsFarCorner)
+{
+    OpenWithGems();
+    const CScalesPlate& plate = Scales().GetBalance().plates[0];
+    const CScalesWeight& weight = Scales().GetWeights()[0];
+    player.ClickAt(player.OnScreen(CPoint::FromVector2(weight.GetPosition() + CVector2(28, 38))));
+    // The weight's upper left quarter hangs out beyond the plate's end.
+    const CRect rim = plate.GetRect();
+    player.ClickAt(player.OnScreen({rim.left + 2, rim.bottom - 3}));
+    EXPECT_EQ(weight.plate, &plate);
+}
+
 TEST_F(ScalesLockTest, AWeightThatFitsNoGapLinesUpWithTheOthers)
 {
     for (const std::string number : {"3", "4"})
@@ -216,7 +327,7 @@ TEST_F(ScalesLockTest, AWeightThatFitsNoGapLinesUpWithTheOthers)
             .Box(100 * std::stof(number), 500, 70, 40)
             .Property("ObjectType", std::stoi(number));
     OpenWithGems();
-    LayGemOnScales(player, "gem3");
+    LayGemOnScales(player, "gem2");
     const auto& scales =
         dynamic_cast<const CQuestLogicObjectChapter3Scales&>(*player.Chapter().GetCurrentLocation()->GetLogicObject());
     const CScalesPlate& plate = scales.GetBalance().plates[0];

@@ -254,6 +254,24 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
     EXPECT_EQ(heard, std::ssize(kRemarks));
 }
 
+// The garden's cog comes out as the hall is first entered, out of the player's sight: the hall says where.
+TEST_F(AnswersTest, TheHallSaysThatTheGardensCogHasComeOut)
+{
+    Start(1);
+    bool told = false;
+    game.SetAfterTick([&] {
+        told = told || (player.Location() == "hall" && MessageLine().find("garden fence") != std::string::npos);
+    });
+    bool paused = false;
+    PlayChapter3(player, [&](std::string_view moment) {
+        if (moment != "hall" || std::exchange(paused, true))
+            return;
+        game.SetAfterTick({});
+        EXPECT_TRUE(told);
+    });
+    EXPECT_TRUE(paused);
+}
+
 // The stencils go on the attic's easel close up; the studio's easel and the loom send them there.
 TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEaselAndGoOnItFromTheRoom)
 {
