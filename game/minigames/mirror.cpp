@@ -165,9 +165,12 @@ void CMiniGameMirror::SlideHome(double step)
     m_endTimer += static_cast<float>(step);
     ClearHighlights();
     StepPieces(step);
-    if (m_endTimer < kSlideTime)
-        for (CMirrorPiece& piece : m_pieces)
+    for (CMirrorPiece& piece : m_pieces)
+    {
+        piece.looseLook = std::max(0.0f, 1 - m_endTimer / kSlideTime);
+        if (m_endTimer < kSlideTime)
             piece.position = GlideTowards(piece.position, piece.GetHome(), m_endTimer / kSlideTime);
+    }
 }
 
 void CMiniGameMirror::ClearHighlights()

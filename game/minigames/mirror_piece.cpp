@@ -18,6 +18,16 @@ constexpr float kSnapDistance = 10;
 /// Seconds.
 constexpr float kGlowTime = 1;
 constexpr float kMissTime = 0.8f;
+/// Seconds from the fit to the height of the outline's flash.
+constexpr float kFlashRise = 0.5f;
+
+// A mark whose shard is not in it keeps its gold outline, drawn over every shard, so that a shard lying a few pixels
+// off shows the outline across its glass. At the fit the outline flares and then goes out for good.
+constexpr float kOpenMarkLevel = 0.55f;
+// A loose shard lies on the glass, not in it: it casts a short shadow down and to the right, which a fitted one never
+// does.
+constexpr CPoint kLooseShadowOffset{3, 4};
+constexpr uint32_t kLooseShadow = PackRGBA(0, 0, 0, 140);
 
 // A loose shard is a little duller than the glass in the frame, so that one put down near its mark but not on it
 // does not pass for placed; a miss flushes it red first.
@@ -81,6 +91,10 @@ void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude, bool held) const
     const CDrawParams& sprite = *drawable->GetDrawParams();
     if (held)
         list.DrawAtColoredEx(sprite, position + kHeldShadowOffset, kHeldShadow, DrawFlag::Smooth);
+    else if (!m_placed)
+        list.DrawAtColoredEx(sprite, position + kLooseShadowOffset,
+                             WithAlpha(kLooseShadow, FloatToInt<uint8_t>(AlphaOf(kLooseShadow) * looseLook)),
+                             DrawFlag::Smooth);
     const uint32_t tint = m_placed || held ? kPackedWhite : Mix(kLoose, kMissed, m_missTimer / kMissTime);
     list.DrawAtColoredEx(sprite, position, ModulateColor(m_hover.GetColor(), tint), DrawFlag::Smooth);
     list.Flush();
@@ -97,8 +111,16 @@ void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude, bool held) const
     list.Flush();
 }
 
+float CMirrorPiece::GetOutlineLevel() const
+{
+    if (!m_placed)
+        return kOpenMarkLevel * looseLook;
+    // The flash rises from nothing; the outline stays lit until the flash passes it.
+    return m_glowTimer < kFlashRise ? std::max(kOpenMarkLevel, m_flash.GetLevel()) : m_flash.GetLevel();
+}
+
 void CMirrorPiece::DrawFlash() const
 {
     if (m_stroke)
-        m_stroke->DrawDirect(0, 0, false, m_flash.GetLevel());
+        m_stroke->DrawDirect(0, 0, false, GetOutlineLevel());
 }

@@ -18,6 +18,9 @@ public:
     /// The top left corner.
     Engine::CPoint position;
     bool highlighted = false;
+    /// How plainly a shard not fitted by hand shows it, from 1 in play down to 0 once the game is won and it has
+    /// glided home.
+    float looseLook = 1;
 
     const CPlaceObjectNode& GetObject() const { return *m_object; }
     Engine::CPoint GetHome() const { return m_home; }
@@ -33,6 +36,8 @@ public:
     /// `glowAmplitude` is the alpha, from 0 to 1, at the height of the glow of a shard just placed. A held shard is
     /// drawn lifted.
     void Draw(Engine::Graphics::CDrawList& list, float glowAmplitude, bool held) const;
+    /// The gold outline of its mark, from 0 to 1: lit while the shard is loose, flaring at the fit, then out.
+    float GetOutlineLevel() const;
     void DrawFlash() const;
 
 private:

@@ -1,3 +1,5 @@
+#include "game/common/quest_hint_dlg.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/mirror.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/grab_point.h"
@@ -9,7 +11,9 @@ using namespace Testing;
 namespace
 {
 
-const MiniGameSetup kSetup = {.className = "CMiniGameMirror", .placeFile = "place/chapter3/puzzle-mirror.place"};
+const MiniGameSetup kSetup = {.className = "CMiniGameMirror",
+                              .placeFile = "place/chapter3/puzzle-mirror.place",
+                              .hintTextID = "HINT_PUZZLE_MIRROR"};
 
 class MirrorTest : public MiniGameTest
 {
@@ -73,6 +77,96 @@ TEST_F(MirrorTest, AShardThatMissesItsMarkFlushesRedAndLiesThereLoose)
     ASSERT_TRUE(CarryShard(player, top, home + CPoint(3, 3)));
     EXPECT_TRUE(shard.IsPlaced());
     EXPECT_FALSE(shard.IsBlushing()) << "A shard that fits does not flush";
+}
+
+namespace
+{
+
+int Brightness(uint32_t color)
+{
+    return int(RedOf(color)) + int(GreenOf(color)) + int(BlueOf(color));
+}
+
+} // namespace
+
+// A shard laid a few pixels off its mark must not pass for one that fits: the mark's gold outline runs across its
+// glass until it fits, and then goes out.
+TEST_F(MirrorTest, AMarkStaysOutlinedInGoldUntilItsShardFitsAndThenGoesOut)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const CPoint home = shard.GetHome();
+    EXPECT_GT(shard.GetOutlineLevel(), 0.5f) << "Before it is moved";
+    ASSERT_TRUE(CarryShard(player, top, home + CPoint(12, 0)));
+    player.Wait(1.5);
+    ASSERT_FALSE(shard.IsPlaced());
+    EXPECT_GT(shard.GetOutlineLevel(), 0.5f) << "While it lies near its mark";
+    Look("mirror-loose-near-its-mark");
+
+    ASSERT_TRUE(CarryShard(player, top, home + CPoint(4, 0)));
+    ASSERT_TRUE(shard.IsPlaced());
+    EXPECT_GT(shard.GetOutlineLevel(), 0.5f) << "It does not go out before it flares";
+    player.Wait(0.45);
+    EXPECT_GT(shard.GetOutlineLevel(), 0.8f) << "The outline flares at the fit";
+    player.Wait(1);
+    EXPECT_EQ(shard.GetOutlineLevel(), 0.0f);
+    Look("mirror-fitted");
+    for (const CMirrorPiece& other : mirror.GetPieces())
+    {
+        if (!other.IsPlaced())
+        {
+            EXPECT_GT(other.GetOutlineLevel(), 0.5f) << "The other marks stay outlined";
+        }
+    }
+}
+
+// A player who asks is stuck with shards that look laid: the hint tells a fitted shard from a loose one.
+TEST_F(MirrorTest, TheHintSaysHowAFittedShardAndALooseOneLook)
+{
+    Open(kSetup);
+    player.ClickMenu(CMiniGameMenuDlg::kHintID);
+    player.Wait(1.5);
+    Look("mirror-hint");
+    const std::string hint = player.Game().GetHintBalloon().GetChildByID(CQuestHintDlg::kTextID).GetText().c_str();
+    for (const char* words : {"glints gold", "outline of its mark goes out", "casts a shadow", "is loose", "snaps in"})
+        EXPECT_THAT(hint, testing::HasSubstr(words));
+}
+
+// A loose shard lies on the glass and shadows what is under it; the shadow goes with the shard.
+TEST_F(MirrorTest, ALooseShardCastsAShadow)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const CPoint corner = shard.position;
+    const CPoint end = corner + shard.GetSize();
+
+    // Clear of every shard by a pixel, with the shard three pixels to the left and four up.
+    const auto inShadow = [&](CPoint point) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (mirror.FindPieceAt(point + CPoint(dx, dy)))
+                    return false;
+        return mirror.FindPieceAt(point - CPoint(3, 4)) == top;
+    };
+    std::optional<CPoint> shade;
+    for (int y = corner.y; y < end.y + 4 && !shade; ++y)
+        for (int x = corner.x; x < end.x + 3 && !shade; ++x)
+            if (inShadow({x, y}))
+                shade = CPoint(x, y);
+    ASSERT_TRUE(shade);
+    player.Wait(1);
+    const CPoint at = mirror.GetOrigin() + *shade;
+    const int shadowed = Brightness(Look("mirror-shadowed").At(at.x, at.y));
+
+    const CPoint away = mirror.GetPieces()[0].position.y < 200 ? CPoint(300, 380) : CPoint(300, 40);
+    ASSERT_TRUE(CarryShard(player, top, away));
+    ASSERT_FALSE(mirror.FindPieceAt(*shade));
+    player.Wait(1);
+    EXPECT_GT(Brightness(Look("mirror-unshadowed").At(at.x, at.y)), shadowed + 30);
 }
 
 // The player must see that the click took the shard before the pointer moves on.
