@@ -1,7 +1,10 @@
 #include "game/minigames/pairs.h"
 
+#include "engine/core/format.h"
 #include "engine/geometry/angle.h"
 #include "engine/geometry/random.h"
+#include "game/common/stretching_statics.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 
@@ -18,14 +21,41 @@ constexpr uint32_t kPairTint = PackRGBA(255, 0, 0, 255);
 constexpr uint32_t kFirstPickTint = PackRGBA(0, 255, 0, 255);
 constexpr uint32_t kSecondPickTint = PackRGBA(0, 0, 255, 255);
 
+// A card that is not one of the pair shakes its head at a click and darkens for a moment, so that a wrong pick looks
+// wrong at once: it is dropped there and then, and is never green.
+constexpr float kRefusalTime = 0.6f;
+/// What is left of each channel of a refusing card as its refusal starts.
+constexpr float kRefusedShade[] = {0.37f, 0.33f, 0.43f};
+/// Radians, and swings to and fro within the refusal.
+constexpr float kShakeAngle = 0.35f;
+constexpr float kShakeSwings = 3;
+
+/// The plate is as wide for every count as for the first.
+constexpr float kPlateAllowance = 10;
+
 } // namespace
 
-void CMiniGamePairs::CPairsCard::Step(const CRefPointer<CTimeNode>& timeline)
+void CMiniGamePairs::CPairsCard::Step(const CRefPointer<CTimeNode>& timeline, double step)
 {
     if (!level.IsRunning() && (fadingIn || fadingOut))
         level.Follow(MakeTween(timeline, fadingIn ? 0 : 1, fadingIn ? 1 : 0, 0, kFadeTime, 0, 1));
     if (level.Step())
         fadingIn = fadingOut = false;
+    refusal = std::max(0.0f, refusal - static_cast<float>(step));
+}
+
+uint32_t CMiniGamePairs::CPairsCard::GetDrawnTint() const
+{
+    const float share = refusal / kRefusalTime;
+    const auto shade = [&](float left) { return ChannelToByte(1 - share * (1 - left)); };
+    return ModulateColor(tint,
+                         PackRGBA(shade(kRefusedShade[0]), shade(kRefusedShade[1]), shade(kRefusedShade[2]), 255));
+}
+
+float CMiniGamePairs::CPairsCard::GetShake() const
+{
+    const float left = refusal / kRefusalTime;
+    return kShakeAngle * left * std::sin((1 - left) * kShakeSwings * kTwoPi);
 }
 
 void CMiniGamePairs::Start()
@@ -47,13 +77,29 @@ void CMiniGamePairs::Start()
 
     m_cards.resize(m_columns * m_rows);
     Deal();
+
+    m_counterFormat = m_app.GetString("MINIGAME_PAIRS_COUNTER");
+    m_counter = dynamic_cast<CPuzzleResizableStatic*>(GetMenuDialog().FindChildByID(kCounterID));
+    if (m_counter)
+    {
+        m_counter->SetFont(m_fontSmall.Get());
+        m_counter->MeasureText(FillText(m_counterFormat, {0, m_iterations}).AsView(), -kPlateAllowance);
+    }
+    ShowFoundCount();
     m_app.RunLoadingJob(false);
+}
+
+void CMiniGamePairs::ShowFoundCount() const
+{
+    if (m_counter)
+        m_counter->SetControlText(FillText(m_counterFormat, {m_foundCount, m_iterations}));
 }
 
 void CMiniGamePairs::Unload()
 {
     MiniGameBase::Unload();
     m_cards.clear();
+    m_counter = nullptr;
 }
 
 void CMiniGamePairs::Deal()
@@ -92,10 +138,10 @@ void CMiniGamePairs::Step(double time, double dt)
         return;
     ShowControlsCursor();
     if (!IsCompleted())
-        PlayStep();
+        PlayStep(dt);
 }
 
-void CMiniGamePairs::PlayStep()
+void CMiniGamePairs::PlayStep(double step)
 {
     const bool clicked = m_app.IsLastStep() && WasClicked();
     bool animating = false;
@@ -107,7 +153,7 @@ void CMiniGamePairs::PlayStep()
         if (m_pairFound && !std::exchange(card.fadeOutRequested, true))
             card.fadingOut = true;
         animating |= card.fadingIn || card.fadingOut;
-        card.Step(m_timeline);
+        card.Step(m_timeline, step);
     }
 
     if (m_foundCount >= m_iterations)
@@ -130,16 +176,24 @@ bool CMiniGamePairs::HitTest(const CPairsCard& card, CPoint point) const
 
 void CMiniGamePairs::Select(int card)
 {
-    if (!m_firstPick)
+    // A card that is not one of the pair would only be dropped with the next pick: it refuses the click at once, and
+    // a pick held before it is dropped as ever. A second click on the held card lets go of it without a fuss.
+    if (!IsInPair(card))
+    {
+        m_cards[card].refusal = kRefusalTime;
+        ResetColours();
+    }
+    else if (!m_firstPick)
     {
         m_firstPick = card;
         m_cards[card].tint = kFirstPickTint;
     }
-    else if (card != *m_firstPick && IsInPair(card) && IsInPair(*m_firstPick))
+    else if (card != *m_firstPick)
     {
         m_cards[card].tint = kSecondPickTint;
         m_pairFound = true;
         ++m_foundCount;
+        ShowFoundCount();
     }
     else
     {
@@ -167,7 +221,7 @@ void CMiniGamePairs::Draw()
     Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
     for (const CPairsCard& card : m_cards)
         list.Draw(PieceAt(*sprite, card.position.ToVector2())
-                      .Rotated(card.rotation)
-                      .Colored(WithAlpha(card.tint, ChannelToByte(card.level.Get()))));
+                      .Rotated(card.rotation + card.GetShake())
+                      .Colored(WithAlpha(card.GetDrawnTint(), ChannelToByte(card.level.Get()))));
     list.Flush(false);
 }

@@ -7,11 +7,16 @@
 #include <optional>
 
 class CPlaceSpriteNode;
+class CPuzzleResizableStatic;
 
 /// Cards of one look are scattered over a field, and two of them, tinted red, must be picked; deal after deal.
+/// A plate on the frame counts the pairs found, and a card that is not one of the pair shakes off a click at once.
 class CMiniGamePairs final : public MiniGameBase
 {
 public:
+    /// The plate of the frame that counts the pairs; without one nothing is counted on screen.
+    static constexpr int32_t kCounterID = 1005;
+
     struct CPairsCard
     {
         Engine::CPoint position;
@@ -22,8 +27,14 @@ public:
         bool fadingIn = false;
         bool fadingOut = false;
         bool fadeOutRequested = false;
+        /// Seconds left of the shake with which a card that is not one of the pair refuses a click.
+        float refusal = 0;
 
-        void Step(const Engine::CRefPointer<CTimeNode>& timeline);
+        void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
+        /// The tint as drawn: a refusing card darkens and comes back.
+        uint32_t GetDrawnTint() const;
+        /// Radians added to the rotation while the card shakes.
+        float GetShake() const;
     };
 
     using MiniGameBase::MiniGameBase;
@@ -40,10 +51,11 @@ public:
 
 private:
     void Deal();
-    void PlayStep();
+    void PlayStep(double step);
     bool HitTest(const CPairsCard& card, Engine::CPoint point) const;
     void Select(int card);
     void ResetColours();
+    void ShowFoundCount() const;
 
     int m_columns = 0;
     int m_rows = 0;
@@ -63,4 +75,7 @@ private:
     std::optional<int> m_firstPick;
     bool m_pairFound = false;
     int m_foundCount = 0;
+
+    CPuzzleResizableStatic* m_counter = nullptr;
+    Engine::CString m_counterFormat;
 };

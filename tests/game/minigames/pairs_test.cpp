@@ -1,3 +1,6 @@
+#include "engine/controls/base_control.h"
+#include "engine/core/color.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/pairs.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/pairs.h"
@@ -9,6 +12,13 @@ namespace
 {
 
 const MiniGameSetup kSetup = {.className = "CMiniGamePairs", .placeFile = "place/chapter6/puzzle-pairs.place"};
+/// With the frame of the Library, which counts the pairs.
+const MiniGameSetup kLibrarySetup = {.className = "CMiniGamePairs",
+                                     .placeFile = "place/chapter6/puzzle-pairs.place",
+                                     .menuPlaceFile = "place/chapter6/menu-pairs.place"};
+
+constexpr uint32_t kGreen = PackRGBA(0, 255, 0, 255);
+constexpr uint32_t kRed = PackRGBA(255, 0, 0, 255);
 
 class PairsTest : public MiniGameTest
 {
@@ -22,6 +32,28 @@ protected:
                 player.Click(card.position);
         return pairs.GetFoundCount();
     }
+
+    /// Where the two cards of the pair lie, and one card that is not in it.
+    struct Deal
+    {
+        CPoint pair[2];
+        int other = -1;
+    };
+    Deal Dealt() const
+    {
+        const auto& pairs = player.Game<CMiniGamePairs>();
+        Deal deal;
+        for (int index = 0, found = 0; const auto& card : pairs.GetCards())
+        {
+            if (pairs.IsInPair(index))
+                deal.pair[found++] = card.position;
+            else if (deal.other < 0)
+                deal.other = index;
+            ++index;
+        }
+        return deal;
+    }
+    const CMiniGamePairs::CPairsCard& Card(int index) const { return player.Game<CMiniGamePairs>().GetCards()[index]; }
 };
 
 } // namespace
@@ -102,4 +134,70 @@ TEST_F(PairsTest, ACardIsPickedByItsOutlineAloneWhateverItsKind)
         EXPECT_EQ(PickThePair(), found) << "A card " << card;
     }
     ExpectCloseAndSkipToWork();
+}
+
+TEST_F(PairsTest, TheFrameCountsThePairsFoundAndASlipKeepsThem)
+{
+    Open(kLibrarySetup);
+    const auto& pairs = player.Game<CMiniGamePairs>();
+    const auto counter = [&] {
+        return std::string(pairs.GetMenuDialog().GetChildByID(CMiniGamePairs::kCounterID).GetText().c_str());
+    };
+    EXPECT_EQ(counter(), "0 of 5");
+    EXPECT_EQ(PickThePair(), 1);
+    EXPECT_EQ(counter(), "1 of 5");
+
+    // A slip on the next deal drops the green moth, not the pair that was found.
+    player.WaitUntil(
+        [&] { return std::ranges::none_of(pairs.GetCards(), &CMiniGamePairs::CPairsCard::fadeOutRequested); });
+    const Deal deal = Dealt();
+    player.Click(deal.pair[0]);
+    player.Click(Card(deal.other).position);
+    EXPECT_EQ(pairs.GetFoundCount(), 1);
+    EXPECT_EQ(counter(), "1 of 5");
+
+    SolvePairs(player);
+    EXPECT_EQ(counter(), "5 of 5");
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST_F(PairsTest, AMothOutsideThePairShakesOffAClickAndIsNeverPicked)
+{
+    Open(kSetup);
+    const auto& pairs = player.Game<CMiniGamePairs>();
+    const Deal deal = Dealt();
+    const CPoint other = Card(deal.other).position;
+
+    // Clicked first, it darkens and shakes at once, and stays white; the two red moths then make the pair.
+    player.Click(other);
+    EXPECT_EQ(Card(deal.other).tint, kPackedWhite);
+    EXPECT_GT(Card(deal.other).refusal, 0);
+    EXPECT_NE(Card(deal.other).GetDrawnTint(), kPackedWhite);
+    player.Wait(1);
+    EXPECT_EQ(Card(deal.other).GetDrawnTint(), kPackedWhite);
+    EXPECT_EQ(Card(deal.other).GetShake(), 0);
+
+    // Clicked second, it drops the green moth as well; a second click on the green one drops it without a shake.
+    const auto tints = [&] {
+        std::vector<uint32_t> tints;
+        for (int index = 0; const auto& card : pairs.GetCards())
+            if (pairs.IsInPair(index++))
+                tints.push_back(card.tint);
+        return tints;
+    };
+    player.Click(deal.pair[0]);
+    EXPECT_EQ(tints(), (std::vector{kGreen, kRed}));
+    player.Click(other);
+    EXPECT_EQ(tints(), (std::vector{kRed, kRed}));
+    EXPECT_GT(Card(deal.other).refusal, 0);
+    player.Wait(1);
+    player.Click(deal.pair[0]);
+    player.Click(deal.pair[0]);
+    EXPECT_EQ(tints(), (std::vector{kRed, kRed}));
+    EXPECT_TRUE(std::ranges::all_of(pairs.GetCards(), [](const auto& card) { return card.refusal == 0; }));
+
+    player.Click(other);
+    player.Click(deal.pair[1]);
+    player.Click(deal.pair[0]);
+    EXPECT_EQ(pairs.GetFoundCount(), 1);
 }

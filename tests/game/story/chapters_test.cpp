@@ -391,12 +391,12 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
         const char* words;
     };
     // A dropped book falls as far as it can, and turns where it has no room; the first red moth turns green, the
-    // second blue.
+    // second blue, and a slip costs no pair already found.
     const Said said[] = {
         {"GOAL_PUZZLE_BOOKS", "it falls"},       {"GOAL_PUZZLE_BOOKS", "no room"},
         {"GOAL_PUZZLE_BOOKS", "right-click"},    {"GOAL_PUZZLE_BOOKS", "turns it"},
-        {"GOAL_PUZZLE_PAIRS", "it turns green"}, {"GOAL_PUZZLE_PAIRS", "it turns blue"},
-        {"GOAL_PUZZLE_PAIRS", "Five pairs"},
+        {"GOAL_PUZZLE_PAIRS", "it turns green"}, {"GOAL_PUZZLE_PAIRS", "other: blue"},
+        {"GOAL_PUZZLE_PAIRS", "Five pairs"},     {"GOAL_PUZZLE_PAIRS", "a slip loses no pair"},
     };
     for (const Said& each : said)
     {
