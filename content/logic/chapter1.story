@@ -31,7 +31,7 @@ enter street once:
     wait 0.6
     clockmaker "Seven! Always seven! Nobody in the Row has had supper for forty years, and now there is pink string in my movement."
     wren "That string is the blush on the evening clouds, and I need it back."
-    clockmaker "Then the clock must run. It wants its great wheel, some oil and a good winding. Come into the shop."
+    clockmaker "Then the clock must run. It wants its great wheel, the oil off my shelf and a good winding. Come into the shop."
     jot chapter1_arrival, note chapter1_clock
 click shop_door: go shop
 use tower_key on tower_door: sound unlock, hide tower_door, show tower_way
@@ -98,7 +98,7 @@ location 3 belfry "Clock Loft" back=street ambient=breeze
 coin coin
 item thread "Rose thread" InventoryEmitter=enchanted
 object axle "A bare axle. The great wheel belongs here."
-object pivot "Dry as a biscuit. It needs oil."
+object pivot "Dry as a biscuit. It needs oil: Mr Pell keeps a bottle on his shop shelf."
 object socket "A square socket, for winding."
 object tangle "The rose thread is wound round the drum. Only the clock can pay it out."
 object face inactive
