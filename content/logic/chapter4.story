@@ -21,8 +21,9 @@ enter summit once:
     wren "A verse on that stone: “First the owl wakes, then the moon climbs, and last the star keeps watch.” Somebody has a poor memory for locks."
     jot chapter4_arrival, note chapter4_verse
 click door: go lock
-# The dial goes on the door's spindle, close up: used on the door in the room, it is carried there in hand.
-use disc on door again keep ClearSelection=false CountThisQuest=false DisableHint=true: go lock DontClearInventorySelection=true, say "The dial goes back on its spindle, here."
+# The dial goes on the door's spindle, close up: used on the door in the room, it is carried there in hand. Its remark
+# takes the place of the first visit's, so it says the door's rule too.
+use disc on door again keep ClearSelection=false CountThisQuest=false DisableHint=true: go lock DontClearInventorySelection=true, say "The dial goes back on its spindle, here; then three signs in turn open the door."
 click doorway: go charts
 
 

@@ -531,7 +531,8 @@ TEST_F(AnswersTest, TheObservatorysChestSendsEachItemWhereItBelongs)
     EXPECT_EQ(tried, std::size(kSteers));
 }
 
-// The dial used on the door in the room is carried in hand to the spindle close up, where one click sets it on.
+// The dial used on the door in the room is carried in hand to the spindle close up, where one click sets it on. Its
+// remark stands in place of the first visit's, so it says the door's rule as well.
 TEST_F(AnswersTest, TheDialUsedOnTheObservatoryDoorIsCarriedToItsSpindle)
 {
     Start(2);
@@ -541,7 +542,7 @@ TEST_F(AnswersTest, TheDialUsedOnTheObservatoryDoorIsCarriedToItsSpindle)
     player.Settle();
     EXPECT_EQ(player.Location(), "lock");
     EXPECT_TRUE(player.Holds("disc"));
-    EXPECT_THAT(MessageLine(), HasSubstr("spindle"));
+    EXPECT_THAT(MessageLine(), testing::AllOf(HasSubstr("goes back on its spindle"), HasSubstr("three signs in turn")));
     player.Click("spindle");
     EXPECT_FALSE(player.Carries("disc"));
     EXPECT_THAT(MessageLine(), HasSubstr("Drag the dial round"));
