@@ -104,12 +104,15 @@ void CMiniGameGarden::Step(double time, double dt)
     const bool clicked = WasClicked() && m_app.IsLastStep();
     const CVector2 cursor = GetCursorPos();
     const int group = GetWantedGroup();
-    const bool collecting = clicked && !ScareButterfliesAt(cursor, group);
+    // Butterflies settle on the things to gather, so a click on a wanted thing that one of another kind sits on
+    // gathers the thing and sends the butterfly off.
+    if (clicked)
+        ScareButterfliesAt(cursor, group);
     for (const auto& item : m_items)
     {
         if (item->IsDone())
             continue;
-        if (collecting && item->GetGroup() == group && item->HitTest(cursor))
+        if (clicked && item->GetGroup() == group && item->HitTest(cursor))
             item->Collect();
         item->Update(m_grounds);
         if (item->IsDone())
@@ -119,18 +122,15 @@ void CMiniGameGarden::Step(double time, double dt)
         Complete();
 }
 
-bool CMiniGameGarden::ScareButterfliesAt(CVector2 point, int sparedGroup)
+void CMiniGameGarden::ScareButterfliesAt(CVector2 point, int sparedGroup)
 {
-    bool scared = false;
     for (const auto& item : m_items)
     {
         CGardenButterfly* butterfly = AsGardenButterfly(*item);
         if (!butterfly || butterfly->GetGroup() == sparedGroup || butterfly->IsDone() || !butterfly->HitTest(point))
             continue;
         butterfly->Scare(m_grounds);
-        scared = true;
     }
-    return scared;
 }
 
 void CMiniGameGarden::OnObjectArrived(int group)
@@ -153,7 +153,9 @@ void CMiniGameGarden::Draw()
         // Butterflies stay inside the workspace, and an empty one hides them.
         CDrawList list = AsGardenButterfly(*item) ? MakeStrictlyClippedList(GetGraphics(), m_workspace)
                                                   : MakeClippedList(GetGraphics(), CRect());
-        list.Draw(PieceAt(*picture, item->GetPosition()).Rotated(item->GetRotation()));
+        DrawItem piece = PieceAt(*picture, item->GetPosition()).Rotated(item->GetRotation());
+        piece.scale.x *= item->GetWingSpread();
+        list.Draw(piece);
         list.Flush();
     }
 }

@@ -28,7 +28,7 @@ private:
     void ShuffleOrder();
     int CountLeft(int group) const;
 
-    bool ScareButterfliesAt(Engine::CVector2 point, int sparedGroup);
+    void ScareButterfliesAt(Engine::CVector2 point, int sparedGroup);
     void OnObjectArrived(int group);
     void DrawPanel() const;
 

@@ -17,6 +17,10 @@ constexpr float kEscapeTime = 1;
 constexpr float kLongestRest = 2;
 constexpr float kShortestFlight = 2;
 constexpr float kLongestFlight = 5;
+constexpr float kWingsClosing = 0.15f;
+
+/// Seen from above, a resting butterfly's raised wings are a narrow sliver of the open ones.
+constexpr float kClosedWings = 0.3f;
 
 } // namespace
 
@@ -111,6 +115,16 @@ void CGardenButterfly::Scare(const GardenGrounds& grounds)
 void CGardenButterfly::StartFlight(const GardenGrounds& grounds, float delay, float duration, float easeIn)
 {
     m_flight = MakeTween(grounds.timeline, 0, 1, delay, duration, easeIn, 1);
+    m_rest = delay;
+}
+
+float CGardenButterfly::GetWingSpread() const
+{
+    if (IsCollected() || !m_flight || m_flight->HasStarted())
+        return 1;
+    const auto untilTakeOff = static_cast<float>(m_flight->GetStartTime() - m_flight->GetCurrentTime());
+    const float closing = std::min({m_rest - untilTakeOff, untilTakeOff, m_rest / 2}) / kWingsClosing;
+    return std::lerp(1.0f, kClosedWings, std::clamp(closing, 0.0f, 1.0f));
 }
 
 void CGardenButterfly::Update(const GardenGrounds& grounds)

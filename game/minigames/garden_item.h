@@ -44,6 +44,8 @@ public:
     bool IsDone() const { return m_done; }
 
     virtual void Update(const GardenGrounds& grounds);
+    /// How wide its picture is drawn, as a share of the place's width.
+    virtual float GetWingSpread() const { return 1; }
 
 protected:
     void SetPosition(Engine::CVector2 position);
@@ -73,6 +75,8 @@ public:
     /// Sends it off to another perch at once.
     void Scare(const GardenGrounds& grounds);
     void Update(const GardenGrounds& grounds) override;
+    /// Its wings close while it rests on a perch, and open as it takes off.
+    float GetWingSpread() const override;
 
 private:
     void PickNextTarget(const GardenGrounds& grounds);
@@ -88,6 +92,8 @@ private:
     /// tall, since a butterfly's picture keeps clear margins either side of its wings.
     float m_reach = 0;
     TweenRef m_flight;
+    /// Seconds that it waits on its perch before the flight begins.
+    float m_rest = 0;
 };
 
 /// From 0 to `count` - 1, by the shared generator; nothing is drawn when there is no choice.

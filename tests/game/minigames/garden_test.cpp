@@ -4,6 +4,8 @@
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/garden.h"
 
+#include <map>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -74,6 +76,79 @@ TEST_F(GardenTest, AButterflyOfAnotherKindFleesToAPerchWithinASecond)
     EXPECT_TRUE(std::ranges::any_of(items, [&](const auto& perch) {
         return perch.get() != &butterfly && (perch->GetPosition() - butterfly.GetPosition()).Length() < 1;
     }));
+}
+
+// Butterflies settle on the very middles of the things to gather, where a player clicks them.
+TEST_F(GardenTest, AWantedThingThatAButterflyOfAnotherKindSitsOnIsGatheredAndTheButterflyFlies)
+{
+    Open(setup);
+    const CMiniGameGarden::Items& items = Puzzle().GetItems();
+    const auto isButterfly = [](const auto& item) { return dynamic_cast<const CGardenButterfly*>(item.get()); };
+    const CGardenObject* thing = nullptr;
+    const CGardenObject* sitter = nullptr;
+    player.WaitUntil(
+        [&] {
+            for (const auto& item : items)
+            {
+                if (isButterfly(item) || item->GetGroup() != Puzzle().GetWantedGroup() || item->IsCollected())
+                    continue;
+                for (const auto& butterfly : items)
+                {
+                    if (isButterfly(butterfly) && butterfly->GetGroup() != item->GetGroup() &&
+                        butterfly->GetWingSpread() < 1 && butterfly->HitTest(item->GetPosition()))
+                    {
+                        thing = item.get();
+                        sitter = butterfly.get();
+                        return true;
+                    }
+                }
+            }
+            // Gather a butterfly that is wanted, so that a kind of thing comes next.
+            const auto wanted = std::ranges::find_if(items, [&](const auto& item) {
+                return item->GetGroup() == Puzzle().GetWantedGroup() && !item->IsCollected();
+            });
+            if (wanted != items.end() && isButterfly(*wanted))
+                player.Click(CPoint::FromVector2((*wanted)->GetPosition()));
+            return false;
+        },
+        120);
+    ASSERT_NE(thing, nullptr);
+    player.Click(CPoint::FromVector2(thing->GetPosition()));
+    player.Wait(0.1);
+    EXPECT_TRUE(thing->IsCollected());
+    // It is on the wing, though it may come back to the same perch.
+    EXPECT_EQ(sitter->GetWingSpread(), 1);
+}
+
+// Seen in a still picture, a resting butterfly differs from one on the wing: its wings are closed from a little after
+// it settles until a little before it takes off.
+TEST_F(GardenTest, AButterflyClosesItsWingsOnlyWhileItRests)
+{
+    Open(setup);
+    struct Seen
+    {
+        CVector2 at;
+        bool closed = false;
+    };
+    std::map<const CGardenObject*, Seen> last;
+    int closedWhileMoving = 0;
+    int closed = 0;
+    for (int look = 0; look < 400; ++look)
+    {
+        player.Wait(0.05);
+        for (const auto& item : Puzzle().GetItems())
+        {
+            if (!dynamic_cast<const CGardenButterfly*>(item.get()))
+                continue;
+            const Seen now{item->GetPosition(), item->GetWingSpread() < 0.35f};
+            if (const auto before = last.find(item.get()); before != last.end())
+                closedWhileMoving += (before->second.closed || now.closed) && before->second.at != now.at;
+            closed += now.closed;
+            last[item.get()] = now;
+        }
+    }
+    EXPECT_EQ(closedWhileMoving, 0);
+    EXPECT_GT(closed, 100);
 }
 
 // A butterfly is drawn turned, which the workspace's clip cannot cut: flying or perched, its wings stay inside it.
