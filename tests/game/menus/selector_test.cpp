@@ -548,9 +548,11 @@ TEST_F(SelectorTest, CheatingThroughEveryChapterEndsTheStoryAndKeepsItsPictureUn
     // A chapter played again through the settings' shortcut, before the story is begun again, comes home to the
     // whole picture: the ending is not played twice.
     Profile().storyChapterIndex = 0;
+    Profile().lastFinishedPosition = 0;
     Return(true);
+    EXPECT_TRUE(Menu().GetCompletion().IsRunning()) << "The finished chapter's thread comes home";
     Wait(12.0);
-    EXPECT_TRUE(game.Shows<CPartMainMenu>());
+    ASSERT_TRUE(game.Shows<CPartMainMenu>());
     EXPECT_EQ(Menu().GetResult(), MainMenuResult::None);
     EXPECT_EQ(Woven(), everyThread);
     Return();
