@@ -53,6 +53,14 @@ void CMiniGamePairs::CPairsCard::FadeAway(const CRefPointer<CTimeNode>& timeline
     level.Follow(MakeTween(timeline, level.Get(), 0, 0, kFadeTime, 0, 1));
 }
 
+void CMiniGamePairs::CPairsCard::Stay(const CRefPointer<CTimeNode>& timeline)
+{
+    // The fade that the found pair began in this very step is taken back.
+    fadingOut = false;
+    fadingIn = level.Get() < 1;
+    level.Follow(fadingIn ? MakeTween(timeline, level.Get(), 1, 0, kFadeTime, 0, 1) : TweenRef());
+}
+
 uint32_t CMiniGamePairs::CPairsCard::GetDrawnTint() const
 {
     const float share = refusal / kRefusalTime;
@@ -172,8 +180,12 @@ void CMiniGamePairs::PlayStep(double step)
     {
         // The last pair stays, green and blue, and the rest fade away from round it while the win is praised.
         for (int index = 0; CPairsCard & card : m_cards)
-            if (!IsInPair(index++))
+        {
+            if (IsInPair(index++))
+                card.Stay(m_timeline);
+            else
                 card.FadeAway(m_timeline);
+        }
         Complete();
     }
     else if (m_pairFound && !animating)

@@ -33,6 +33,8 @@ public:
 
         void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
         void FadeAway(const Engine::CRefPointer<CTimeNode>& timeline);
+        /// Shows the card fully, from wherever a fade has got to.
+        void Stay(const Engine::CRefPointer<CTimeNode>& timeline);
         /// The tint as drawn: a refusing card darkens and comes back.
         uint32_t GetDrawnTint() const;
         /// Radians added to the rotation while the card shakes.

@@ -229,7 +229,21 @@ TEST_F(PairsTest, TheLastPairStandsAloneOnThePageAtTheWinInColoursThatReadOnTheV
 {
     Open(kLibrarySetup);
     const auto& pairs = player.Game<CMiniGamePairs>();
-    SolvePairs(player);
+    const auto isDealt = [&] {
+        return std::ranges::none_of(pairs.GetCards(), &CMiniGamePairs::CPairsCard::fadeOutRequested);
+    };
+    // In long frames, as on a busy machine: the step that finds the last pair has begun the fade of a found pair.
+    player.tick = MiniGamePlayer::kLongTick;
+    // The last pair is picked the other way round from the others: the upper moth first.
+    for (int found = 1; found <= 5; ++found)
+    {
+        const Deal deal = Dealt();
+        player.Click(deal.pair[found == 5 ? 1 : 0]);
+        player.Click(deal.pair[found == 5 ? 0 : 1]);
+        ASSERT_EQ(pairs.GetFoundCount(), found);
+        if (found < 5)
+            player.WaitUntil(isDealt);
+    }
     ASSERT_TRUE(pairs.IsCompleted());
     player.Wait(1.1);
     const GameRunner::Picture picture = Look("pairs-won-alone");
