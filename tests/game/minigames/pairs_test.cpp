@@ -232,9 +232,11 @@ TEST_F(PairsTest, TheLastPairStandsAloneOnThePageAtTheWinInColoursThatReadOnTheV
     const auto isDealt = [&] {
         return std::ranges::none_of(pairs.GetCards(), &CMiniGamePairs::CPairsCard::fadeOutRequested);
     };
-    // In long frames, as on a busy machine: the step that finds the last pair has begun the fade of a found pair.
+    // A second after the deal the moths have faded in, and the step that finds a pair begins to fade it with the rest,
+    // the last pair too. In long frames the clicks take that long, as a player's do at any frame rate.
     player.tick = MiniGamePlayer::kLongTick;
-    // The last pair is picked the other way round from the others: the upper moth first.
+    // The last pair is picked the other way round from the others: the upper moth first, so that the step reaches the
+    // lower one after it has found the pair.
     for (int found = 1; found <= 5; ++found)
     {
         const Deal deal = Dealt();
