@@ -30,6 +30,7 @@ void CMiniGameMemory::Start()
     m_effects = LoadChapterGlimFile("memory");
     BuildSequences();
     m_clip = place.Rect("bg", "clip");
+    m_restingCursor = GetCursorPixel();
     m_app.RunLoadingJob(false);
     m_silenceMusic = true;
 }
@@ -82,6 +83,8 @@ void CMiniGameMemory::Step(double time, double dt)
     MiniGameBase::Step(time, dt);
     if (IsInputBlocked() || m_opening || m_closing)
         return;
+    if (m_restingCursor != GetCursorPixel())
+        m_restingCursor.reset();
     if (!m_failed && !IsCompleted())
         StepTurn(dt);
     for (int32_t index = 0; index < std::ssize(m_lamps); ++index)
@@ -104,7 +107,7 @@ void CMiniGameMemory::StepTurn(double dt)
         break;
     case Turn::Pause:
         m_pauseSeconds -= static_cast<float>(dt);
-        if (m_pauseSeconds < 0)
+        if (m_pauseSeconds < 0 && !IsWaitingForThePointer())
             m_turn = Turn::StartPlaying;
         break;
     case Turn::Done:

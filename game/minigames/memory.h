@@ -3,6 +3,8 @@
 #include "game/minigames/memory_lamp.h"
 #include "game/minigames/mini_game_base.h"
 
+#include <optional>
+
 /// A row of lamps plays a tune, and the player repeats it; each round has a longer one. After a wrong note the round's
 /// tune is played again.
 class CMiniGameMemory final : public MiniGameBase
@@ -56,6 +58,9 @@ private:
 
     /// Before the first tune the frame has just opened, and the player is still reading its line.
     static constexpr float kFirstPauseSeconds = 3;
+    /// Nor does it begin before the pointer has moved from where it was as the frame opened: a player who is still
+    /// reading, or looking away, would miss it.
+    bool IsWaitingForThePointer() const { return m_restingCursor.has_value(); }
 
     std::vector<CMemoryLamp> m_lamps;
     std::vector<CMemorySequence> m_sequences;
@@ -68,4 +73,5 @@ private:
     size_t m_playIndex = 0;
     size_t m_position = 0;
     float m_pauseSeconds = kFirstPauseSeconds;
+    std::optional<Engine::CPoint> m_restingCursor;
 };

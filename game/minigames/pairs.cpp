@@ -19,7 +19,8 @@ constexpr double kFadeTime = 1.0;
 
 constexpr uint32_t kPairTint = PackRGBA(255, 0, 0, 255);
 constexpr uint32_t kFirstPickTint = PackRGBA(0, 255, 0, 255);
-constexpr uint32_t kSecondPickTint = PackRGBA(0, 0, 255, 255);
+// A pale sky blue: a deep one sinks into the dark velvet of the page.
+constexpr uint32_t kSecondPickTint = PackRGBA(110, 190, 255, 255);
 
 // A card that is not one of the pair shakes its head at a click and darkens for a moment, so that a wrong pick looks
 // wrong at once: it is dropped there and then, and is never green.
@@ -42,6 +43,22 @@ void CMiniGamePairs::CPairsCard::Step(const CRefPointer<CTimeNode>& timeline, do
     if (level.Step())
         fadingIn = fadingOut = false;
     refusal = std::max(0.0f, refusal - static_cast<float>(step));
+}
+
+void CMiniGamePairs::CPairsCard::FadeAway(const CRefPointer<CTimeNode>& timeline)
+{
+    // From wherever a fade-in has got to.
+    fadingIn = false;
+    fadingOut = true;
+    level.Follow(MakeTween(timeline, level.Get(), 0, 0, kFadeTime, 0, 1));
+}
+
+void CMiniGamePairs::CPairsCard::Stay(const CRefPointer<CTimeNode>& timeline)
+{
+    // The fade that the found pair began in this very step is taken back.
+    fadingOut = false;
+    fadingIn = level.Get() < 1;
+    level.Follow(fadingIn ? MakeTween(timeline, level.Get(), 1, 0, kFadeTime, 0, 1) : TweenRef());
 }
 
 uint32_t CMiniGamePairs::CPairsCard::GetDrawnTint() const
@@ -139,6 +156,9 @@ void CMiniGamePairs::Step(double time, double dt)
     ShowControlsCursor();
     if (!IsCompleted())
         PlayStep(dt);
+    else
+        for (CPairsCard& card : m_cards)
+            card.Step(m_timeline, dt);
 }
 
 void CMiniGamePairs::PlayStep(double step)
@@ -158,6 +178,14 @@ void CMiniGamePairs::PlayStep(double step)
 
     if (m_foundCount >= m_iterations)
     {
+        // The last pair stays, green and blue, and the rest fade away from round it while the win is praised.
+        for (int index = 0; CPairsCard & card : m_cards)
+        {
+            if (IsInPair(index++))
+                card.Stay(m_timeline);
+            else
+                card.FadeAway(m_timeline);
+        }
         Complete();
     }
     else if (m_pairFound && !animating)

@@ -11,6 +11,7 @@ class CPuzzleResizableStatic;
 
 /// Cards of one look are scattered over a field, and two of them, tinted red, must be picked; deal after deal.
 /// A plate on the frame counts the pairs found, and a card that is not one of the pair shakes off a click at once.
+/// At the win the last pair stands alone: the other cards fade away.
 class CMiniGamePairs final : public MiniGameBase
 {
 public:
@@ -31,6 +32,9 @@ public:
         float refusal = 0;
 
         void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
+        void FadeAway(const Engine::CRefPointer<CTimeNode>& timeline);
+        /// Shows the card fully, from wherever a fade has got to.
+        void Stay(const Engine::CRefPointer<CTimeNode>& timeline);
         /// The tint as drawn: a refusing card darkens and comes back.
         uint32_t GetDrawnTint() const;
         /// Radians added to the rotation while the card shakes.

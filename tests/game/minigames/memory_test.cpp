@@ -38,19 +38,41 @@ TEST_F(MemoryTest, CanBeClosedAndSkipped)
     ExpectCloseAndSkipToWork();
 }
 
-// The frame opens with its line beside the buttons; the first tune waits until it has been read.
-TEST_F(MemoryTest, TheFirstTuneWaitsForTheLineToBeRead)
+// The frame opens with its line beside the buttons; the first tune waits until it has been read, and until the pointer
+// has moved, so that a player who reads slowly or looks away first does not miss it.
+TEST_F(MemoryTest, TheFirstTuneWaitsForTheLineToBeReadAndForThePointerToMove)
 {
-    Open(setup);
-    const auto anyLit = [&] {
-        return std::ranges::any_of(Puzzle().GetLamps(), [](const CMemoryLamp& lamp) { return lamp.GetLight() > 0; });
-    };
-    for (double waited = 0; waited < 2.5; waited += 0.1)
+    const struct
     {
-        ASSERT_FALSE(anyLit()) << "after " << waited << " s";
-        player.Wait(0.1);
+        double movedAfter;
+        /// Seconds in which no lamp may light, from the frame's opening.
+        double dark;
+    } cases[] = {{0.5, 2.8}, {8, 8}};
+    for (const auto& [movedAfter, dark] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "the pointer moved after " << movedAfter << " s");
+        Open(setup);
+        const auto anyLit = [&] {
+            return std::ranges::any_of(Puzzle().GetLamps(),
+                                       [](const CMemoryLamp& lamp) { return lamp.GetLight() > 0; });
+        };
+        bool moved = false;
+        for (double waited = 0; waited < dark; waited += 0.1)
+        {
+            if (!moved && waited >= movedAfter)
+            {
+                StirThePointer(player);
+                moved = true;
+            }
+            ASSERT_FALSE(anyLit()) << "after " << waited << " s";
+            player.Wait(0.1);
+        }
+        if (!moved)
+            StirThePointer(player);
+        // Once it may, it begins at once.
+        ASSERT_NO_THROW(player.WaitUntil(anyLit, 1.5));
+        EXPECT_EQ(WatchTune(player).size(), 3u);
     }
-    EXPECT_EQ(WatchTune(player).size(), 3u);
 }
 
 TEST_F(MemoryTest, AWrongNoteRepeatsTheTuneAndARightTuneGrows)

@@ -201,3 +201,85 @@ TEST_F(PairsTest, AMothOutsideThePairShakesOffAClickAndIsNeverPicked)
     player.Click(deal.pair[0]);
     EXPECT_EQ(pairs.GetFoundCount(), 1);
 }
+
+namespace
+{
+
+/// Of a packed colour, red in the lowest byte, as a screen shows it: from 0 to 1.
+double Luminance(uint32_t packed)
+{
+    const auto linear = [&](int shift) {
+        const double channel = double((packed >> shift) & 0xFF) / 255;
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(0) + 0.7152 * linear(8) + 0.0722 * linear(16);
+}
+
+double Contrast(uint32_t one, uint32_t other)
+{
+    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+} // namespace
+
+// The found pair is the result: once the last is found the other moths leave the page to it, and each of the two
+// stands out from the velvet by three times its light at least, as a drawn sign has to.
+TEST_F(PairsTest, TheLastPairStandsAloneOnThePageAtTheWinInColoursThatReadOnTheVelvet)
+{
+    Open(kLibrarySetup);
+    const auto& pairs = player.Game<CMiniGamePairs>();
+    const auto isDealt = [&] {
+        return std::ranges::none_of(pairs.GetCards(), &CMiniGamePairs::CPairsCard::fadeOutRequested);
+    };
+    // A second after the deal the moths have faded in, and the step that finds a pair begins to fade it with the rest,
+    // the last pair too. In long frames the clicks take that long, as a player's do at any frame rate.
+    player.tick = MiniGamePlayer::kLongTick;
+    // The last pair is picked the other way round from the others: the upper moth first, so that the step reaches the
+    // lower one after it has found the pair.
+    for (int found = 1; found <= 5; ++found)
+    {
+        const Deal deal = Dealt();
+        player.Click(deal.pair[found == 5 ? 1 : 0]);
+        player.Click(deal.pair[found == 5 ? 0 : 1]);
+        ASSERT_EQ(pairs.GetFoundCount(), found);
+        if (found < 5)
+            player.WaitUntil(isDealt);
+    }
+    ASSERT_TRUE(pairs.IsCompleted());
+    player.Wait(1.1);
+    const GameRunner::Picture picture = Look("pairs-won-alone");
+    ASSERT_TRUE(player.IsRunning());
+
+    const CPoint origin = pairs.GetOrigin();
+    std::vector<uint32_t> velvet;
+    std::vector<int> pair;
+    for (int index = 0; const auto& card : pairs.GetCards())
+    {
+        if (pairs.IsInPair(index))
+        {
+            pair.push_back(index);
+            EXPECT_EQ(card.level.Get(), 1) << "card " << index;
+        }
+        else
+        {
+            EXPECT_EQ(card.level.Get(), 0) << "card " << index;
+            velvet.push_back(picture.At(origin.x + card.position.x, origin.y + card.position.y));
+        }
+        ++index;
+    }
+    ASSERT_EQ(pair.size(), 2u);
+    const uint32_t page = velvet[velvet.size() / 2];
+
+    for (const int index : pair)
+    {
+        // Its wings, at least a few hundred pixels of them.
+        const CPoint at = origin + Card(index).position;
+        int reading = 0;
+        for (int y = at.y - 30; y <= at.y + 30; ++y)
+            for (int x = at.x - 30; x <= at.x + 30; ++x)
+                reading += Contrast(picture.At(x, y), page) >= 3;
+        EXPECT_GT(reading, 300) << (Card(index).tint == kGreen ? "the green moth" : "the blue moth");
+    }
+    EXPECT_EQ(Finish(), Outcome::Won);
+}

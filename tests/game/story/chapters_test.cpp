@@ -27,6 +27,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <span>
 #include <typeinfo>
 
 using namespace Testing;
@@ -379,17 +380,34 @@ TEST(LibraryTest, TheStacksShowEveryVolumeOfTheAtlasOnceTheLastIsOnItsShelf)
     EXPECT_EQ(seen["sorted"], (std::vector{true, true}));
 }
 
-TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
+namespace
+{
+
+struct Said
+{
+    const char* line;
+    const char* words;
+};
+
+// The words that each frame's line must hold, read as one line.
+void ExpectLinesSay(std::string_view chapter, std::span<const Said> said)
 {
     GameRunner game;
     Player player{game};
-    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    game.Start("move_to_game='1' move_to_game_chapter='" + std::string(chapter) + "'");
     ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
-    struct Said
+    for (const Said& each : said)
     {
-        const char* line;
-        const char* words;
-    };
+        std::string text = player.Chapter().GetText(each.line).c_str();
+        std::ranges::replace(text, '\n', ' ');
+        EXPECT_THAT(text, testing::HasSubstr(each.words)) << each.line;
+    }
+}
+
+} // namespace
+
+TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
+{
     // A dropped book falls as far as it can, and turns where it has no room; the first red moth turns green, the
     // second blue, and a slip costs no pair already found.
     const Said said[] = {
@@ -398,12 +416,18 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
         {"GOAL_PUZZLE_PAIRS", "it turns green"}, {"GOAL_PUZZLE_PAIRS", "other: blue"},
         {"GOAL_PUZZLE_PAIRS", "Five pairs"},     {"GOAL_PUZZLE_PAIRS", "a slip loses no pair"},
     };
-    for (const Said& each : said)
-    {
-        std::string text = player.Chapter().GetText(each.line).c_str();
-        std::ranges::replace(text, '\n', ' ');
-        EXPECT_THAT(text, testing::HasSubstr(each.words)) << each.line;
-    }
+    ExpectLinesSay("6", said);
+}
+
+TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheSignalAndHowItGrows)
+{
+    // The first signal waits for the pointer to move; each right round adds a lamp, and a slip shows it again.
+    const Said said[] = {
+        {"GOAL_PUZZLE_MEMORY", "Move the mouse"},
+        {"GOAL_PUZZLE_MEMORY", "3, 4, 5, 6 lamps"},
+        {"GOAL_PUZZLE_MEMORY", "a slip repeats it"},
+    };
+    ExpectLinesSay("5", said);
 }
 
 TEST(HouseTest, TheCellarsVaultShowsEachGemThatItHasTaken)

@@ -6,9 +6,19 @@
 namespace Testing
 {
 
+void StirThePointer(MiniGamePlayer& player)
+{
+    // By two points, since the pointer may stand on either already.
+    const Engine::CPoint between(player.Place().GetWidth() / 2, player.Place().GetHeight() / 3);
+    player.MoveTo(between);
+    player.MoveTo(between + Engine::CPoint(9, 0));
+}
+
 std::vector<int> WatchTune(MiniGamePlayer& player)
 {
     const CMiniGameMemory& game = player.Game<CMiniGameMemory>();
+    // The first tune waits for the pointer to move; later ones do not care.
+    StirThePointer(player);
     std::vector<int> tune;
     std::vector<bool> lit(game.GetLamps().size());
     player.WaitUntil([&] {
