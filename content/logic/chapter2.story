@@ -76,6 +76,8 @@ click sluice: go gates
 # The crank belongs to the sluice's close-up: used on the sluice in the bed, it leads there and is kept.
 use crank on sluice again keep CountThisQuest=false DisableHint=true:
     go gates, say "The crank fits the square socket by the gates. Use it there."
+use crank on barrel again keep CountThisQuest=false DisableHint=true:
+    say "Not the barrel: the crank fits the square socket by the gates."
 use tap on barrel: sound clink, show fitted_tap, fire ready
 use tap on pipework again keep CountThisQuest=false DisableHint=true: say "The pipes are fed from the barrel. The tap goes in that."
 on ready: show pipes, disable pipework

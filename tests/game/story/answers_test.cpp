@@ -832,6 +832,9 @@ TEST_F(AnswersTest, LinneaSpeaksOfWhatIsStillToDo)
 
 TEST_F(AnswersTest, TheCrankUsedOnTheSluiceLeadsToItsGatesAndIsKept)
 {
+    const auto line = [&] {
+        return std::string(player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str());
+    };
     Start(3);
     bool tried = false;
     PlayChapter2(player, [&](std::string_view moment) {
@@ -844,11 +847,16 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceLeadsToItsGatesAndIsKept)
             return;
         // The bench, searched, still answers a click.
         EXPECT_THAT(Remark("glasshouse", "bench_done"), HasSubstr("the one thing on it"));
+        // The barrel, which wants a tap, sends it to the gates too.
+        player.Use("crank", "barrel");
+        player.Settle();
+        EXPECT_EQ(player.Location(), "bed");
+        EXPECT_THAT(line(), HasSubstr("square socket by the gates"));
+        EXPECT_TRUE(player.Carries("crank"));
         player.Use("crank", "sluice");
         player.Settle();
         EXPECT_EQ(player.Location(), "gates");
-        EXPECT_THAT(std::string(player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str()),
-                    HasSubstr("square socket"));
+        EXPECT_THAT(line(), HasSubstr("square socket"));
         EXPECT_TRUE(player.Carries("crank"));
         tried = true;
         player.TravelTo("bed");
