@@ -180,7 +180,9 @@ bool Selector::ServeStory(const Input& input, CGamePlayerProfile& profile)
 
     ChapterPictures& pictures = m_menu.GetPictures();
     OfferBackButton();
-    if (!pictures.IsGlowing())
+    // Only a painting with a door to open glitters: once every thread is home and the ending has played there is
+    // none until the story is begun again.
+    if (!pictures.IsGlowing() && m_doors.HasStroke())
     {
         pictures.StartGlow();
         m_doors.ResetStroke();

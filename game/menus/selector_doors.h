@@ -41,6 +41,7 @@ public:
     /// The outline of the current chapter's picture, which glows under the pointer.
     void FadeStroke(bool glowing, double dt);
     void ResetStroke();
+    bool HasStroke() const { return m_stroke != nullptr; }
 
     void Update(bool freePlay, const CErasableLayer* hovered, double dt);
     void UpdateTransforms();

@@ -68,6 +68,14 @@ CString TrophyRoom::GetHint(const Trophy& trophy) const
     return trophy.hint.IsEmpty() ? CString() : m_menu.GetApp().GetString(trophy.hint);
 }
 
+CString TrophyRoom::GetTip(const Trophy& trophy) const
+{
+    CString text = GetHint(trophy);
+    if (!trophy.owned)
+        text += "\n" + FillText(m_menu.GetApp().GetString("TROPHY_COST"), {trophy.cost});
+    return text;
+}
+
 CString TrophyRoom::GetQuestion() const
 {
     return m_menu.GetApp().GetString("TROPHY_BUY") + " " + GetHint(m_trophies.at(m_selected)) + "?";
@@ -222,13 +230,10 @@ void TrophyRoom::DrawCoins() const
 
 void TrophyRoom::DrawTrophyTip(const Trophy& trophy) const
 {
-    CString text = GetHint(trophy);
-    if (!trophy.owned)
-        text += "\n" + FillText(m_menu.GetApp().GetString("TROPHY_COST"), {trophy.cost});
-
     const CPlaceObjectNode& object = *trophy.object;
     const CVector2 anchor =
         object.GetPointPropertyCount() > 0 ? object.GetPointProperty(0) : GetPixelCenter(object).ToVector2();
     const MenuView& view = m_menu.GetView();
-    m_menu.GetTips().DrawTrophyTip(text, view.ToScreen(anchor), view.HeightToScreen(kTipMargin), trophy.hoverFade);
+    m_menu.GetTips().DrawTrophyTip(GetTip(trophy), view.ToScreen(anchor), view.HeightToScreen(kTipMargin),
+                                   trophy.hoverFade);
 }

@@ -18,6 +18,8 @@ public:
     const CTrophyList& GetTrophies() const { return m_trophies; }
     /// Takes over from the profile which trophies are owned.
     void SyncOwnership();
+    /// The words under the pointer: the trophy's name, and its price while it is not owned.
+    Engine::CString GetTip(const Trophy& trophy) const;
     /// The offer of the trophy that was clicked last, and its acceptance.
     Engine::CString GetQuestion() const;
     void BuySelected();

@@ -411,7 +411,8 @@ void CMiniGameDice::DrawPortraitsAndCursor()
         contender.portrait->Draw(portraits, 0, 0, true, contender.portraitAlpha);
     portraits.Flush(false);
 
-    if (!IsPlayersTurn())
+    // The glow marks where a click would play: not on a board cleared by a loss, nor on a finished game.
+    if (!IsPlayersTurn() || m_boardCleared || IsCompleted())
         return;
     CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
     list.Draw(m_highlight->GetDrawParams()->At(m_cursor.ToVector2()).Centered().Smooth());

@@ -155,7 +155,8 @@ TEST(WallpaperTest, NearestShapeIsPicked)
 class TrophyRoomTest : public MenuTest
 {
 protected:
-    const Trophy& TrophyAt(size_t index) const { return Menu().GetTrophyRoom().GetTrophies().at(index); }
+    const TrophyRoom& Room() const { return Menu().GetTrophyRoom(); }
+    const Trophy& TrophyAt(size_t index) const { return Room().GetTrophies().at(index); }
     void ClickTrophy(size_t index)
     {
         game.Click(OnScreen(TrophyAt(index).bounds.Center()));
@@ -172,6 +173,8 @@ TEST_F(TrophyRoomTest, ExactCostBuysATrophyForGood)
     game.MoveMouse(OnScreen(TrophyAt(1).bounds.Center()));
     Wait(0.6);
     Look("trophy-tip");
+    // The price stands under the name on the shelf, for the question that a click asks does not give it.
+    EXPECT_EQ(Room().GetTip(TrophyAt(1)), LocaleText("TROPHY_HOURGLASS") + "\nPrice: 3 coins");
     ClickTrophy(1);
     Look("trophy-too-dear");
     Press(TrophyControl::CloseError);
@@ -186,6 +189,7 @@ TEST_F(TrophyRoomTest, ExactCostBuysATrophyForGood)
     ClickTrophy(1);
     Press(TrophyControl::Buy);
     EXPECT_EQ(Profile().crystals, 0);
+    EXPECT_EQ(Room().GetTip(TrophyAt(1)), LocaleText("TROPHY_HOURGLASS")) << "An owned trophy has no price";
 
     Start();
     Press(MainControl::TrophyRoom);

@@ -520,6 +520,16 @@ TEST_F(SelectorTest, CheatingThroughEveryChapterEndsTheStoryAndKeepsItsPictureUn
             shown += Object(name).IsHidden() ? "" : name;
         return shown;
     };
+    const auto glittering = [&] {
+        std::set<int32_t> shown;
+        for (int32_t chapter = 1; chapter <= 6; ++chapter)
+        {
+            if (Sees(FormatString("chapter_%d", chapter).AsView(),
+                     FormatString("chapter_%d_picture_shine", chapter).AsView()))
+                shown.insert(chapter);
+        }
+        return shown;
+    };
     StartAs(u"Ada");
     game.UnlockDebugKeys();
     for (int chapter = 0; chapter < 6; ++chapter)
@@ -546,15 +556,21 @@ TEST_F(SelectorTest, CheatingThroughEveryChapterEndsTheStoryAndKeepsItsPictureUn
     Look("after-the-credits");
 
     // A chapter played again through the settings' shortcut, before the story is begun again, comes home to the
-    // whole picture: the ending is not played twice.
-    Profile().storyChapterIndex = 0;
-    Profile().lastFinishedPosition = 0;
+    // whole picture: the ending is not played twice, and no painting glitters, for none has a door to open. The
+    // garden finished so leaves the story at the Row.
+    Profile().storyChapterIndex = 3;
+    Profile().lastFinishedPosition = 2;
     Return(true);
     EXPECT_TRUE(Menu().GetCompletion().IsRunning()) << "The finished chapter's thread comes home";
     Wait(12.0);
+    Look("replayed-after-the-end");
     ASSERT_TRUE(game.Shows<CPartMainMenu>());
     EXPECT_EQ(Menu().GetResult(), MainMenuResult::None);
     EXPECT_EQ(Woven(), everyThread);
+    EXPECT_EQ(glittering(), std::set<int32_t>{});
+    EXPECT_EQ(notice(), "home");
+    PressAndZoom(kBackButton);
+    EXPECT_TRUE(IsEnabled(MainControl::Play));
     Return();
 
     Press(MainControl::Play);

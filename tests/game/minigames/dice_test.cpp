@@ -183,6 +183,33 @@ TEST_F(DiceTest, ALossLightsTheWinnersPortraitWhileItsCaptionStands)
     EXPECT_NE(dealt.At(portraits[1].x, portraits[1].y), pellsTurn.At(portraits[1].x, portraits[1].y));
 }
 
+// The glow under the pointer marks where a click would play: none on the board cleared by a loss, while its caption
+// stands, and again on the board dealt after it.
+TEST_F(DiceTest, TheCursorGlowLeavesTheClearedBoardUntilTheNextIsDealt)
+{
+    // Beside the field, clear of the pieces' bursts; the arrow is drawn below and right of its tip.
+    const CPoint spot(120, 470);
+    const CPoint elsewhere(800, 470);
+    Open(kSetup);
+    const auto& dice = player.Game<CMiniGameDice>();
+    const CPoint at = player.Game().GetOrigin() + spot - CPoint(12, 12);
+    player.tick = 0.1;
+    LoseTheBoard(player);
+    ASSERT_FALSE(dice.IsWaitingForPlayer());
+    player.MoveTo(elsewhere);
+    const uint32_t away = Look("dice-lost-pointer-away").At(at.x, at.y);
+    player.MoveTo(spot);
+    EXPECT_EQ(Look("dice-lost-pointer-here").At(at.x, at.y), away);
+    ASSERT_FALSE(dice.IsWaitingForPlayer()) << "The caption still stands";
+
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    player.Wait(0.6);
+    player.MoveTo(elsewhere);
+    const uint32_t dealtAway = Look("dice-dealt-pointer-away").At(at.x, at.y);
+    player.MoveTo(spot);
+    EXPECT_NE(Look("dice-dealt-pointer-here").At(at.x, at.y), dealtAway);
+}
+
 // A mouse that rests where it clicked leaves no capture lines over the next turn; once it moves, they show again.
 TEST_F(DiceTest, TheCaptureLinesWaitForTheMouseToMoveAfterAMove)
 {

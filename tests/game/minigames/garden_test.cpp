@@ -151,6 +151,70 @@ TEST_F(GardenTest, AButterflyClosesItsWingsOnlyWhileItRests)
     EXPECT_GT(closed, 100);
 }
 
+// Drawn, a resting butterfly's wings are folded to its body. Seen against the same spot once it has flown off, its
+// picture covers the middle but nothing where the open wings reach, a quarter to nearly half its size out either side.
+TEST_F(GardenTest, ARestingButterflyIsDrawnWithItsWingsFolded)
+{
+    Open(setup);
+    const auto butterflies = [&] {
+        std::vector<const CGardenObject*> found;
+        for (const auto& item : Puzzle().GetItems())
+            if (dynamic_cast<const CGardenButterfly*>(item.get()))
+                found.push_back(item.get());
+        return found;
+    };
+    const auto isClear = [&](CVector2 spot, float size, const CGardenObject* except) {
+        return std::ranges::none_of(butterflies(), [&](const CGardenObject* other) {
+            return other != except && (other->GetPosition() - spot).Length() < 1.5f * size;
+        });
+    };
+
+    const CGardenObject* resting = nullptr;
+    player.WaitUntil([&] {
+        for (const CGardenObject* butterfly : butterflies())
+            if (butterfly->GetWingSpread() < 0.35f &&
+                isClear(butterfly->GetPosition(), butterfly->GetObject().GetBounds().Height(), butterfly))
+                resting = butterfly;
+        return resting != nullptr;
+    });
+    ASSERT_NE(resting, nullptr);
+    const CVector2 spot = resting->GetPosition();
+    const float turn = resting->GetRotation();
+    const float size = resting->GetObject().GetBounds().Height();
+    const GameRunner::Picture perched = Look("garden-resting-butterfly");
+    player.WaitUntil([&] { return isClear(spot, size, nullptr); });
+    ASSERT_TRUE(isClear(spot, size, nullptr));
+    const GameRunner::Picture left = Look("garden-butterfly-flown");
+
+    // Counts the pixels that differ in a band of the butterfly's own axes: across from `near` to `far` either side,
+    // along from 0.4 of its size ahead to 0.3 behind.
+    const CPoint origin = player.Game().GetOrigin();
+    const auto differing = [&](float near, float far) {
+        int count = 0;
+        int total = 0;
+        for (float across = -far; across <= far; across += 1)
+            for (float along = -0.4f * size; along <= 0.3f * size; along += 1)
+            {
+                if (std::abs(across) < near)
+                    continue;
+                const CVector2 at = spot + CVector2(across * std::cos(turn) - along * std::sin(turn),
+                                                    across * std::sin(turn) + along * std::cos(turn));
+                const CPoint pixel = origin + CPoint::FromVector2(at);
+                const uint32_t a = perched.At(pixel.x, pixel.y);
+                const uint32_t b = left.At(pixel.x, pixel.y);
+                bool changed = false;
+                for (int channel = 0; channel < 3; ++channel)
+                    changed |= std::abs(static_cast<int>((a >> (8 * channel)) & 0xff) -
+                                        static_cast<int>((b >> (8 * channel)) & 0xff)) > 24;
+                count += changed;
+                ++total;
+            }
+        return static_cast<float>(count) / static_cast<float>(total);
+    };
+    EXPECT_GT(differing(0, 0.1f * size), 0.3f) << "The butterfly is not where it rested";
+    EXPECT_LT(differing(0.22f * size, 0.45f * size), 0.02f) << "Its wings are drawn open";
+}
+
 // A butterfly is drawn turned, which the workspace's clip cannot cut: flying or perched, its wings stay inside it.
 TEST_F(GardenTest, AButterflyKeepsItsWingsInsideTheWorkspace)
 {
