@@ -64,6 +64,8 @@ enter charts once:
 click idris:
     astronomer "Chalk on the desk, signs on the slate, lens in the telescope. Now I have lost count again."
 click blackboard: go slate
+# The chalk is for the slate close up: used on it in the room, it is carried there in hand.
+use chalk on blackboard again keep ClearSelection=false CountThisQuest=false DisableHint=true: go slate DontClearInventorySelection=true, say "The slate, here: use the chalk on it, and copy each sign on the card."
 click stairs: go dome
 
 use thread on idris:

@@ -548,6 +548,25 @@ TEST_F(AnswersTest, TheDialUsedOnTheObservatoryDoorIsCarriedToItsSpindle)
     EXPECT_THAT(MessageLine(), HasSubstr("Drag the dial round"));
 }
 
+// The chalk used on the slate in the room is carried in hand to the slate close up, where the next click draws.
+TEST_F(AnswersTest, TheChalkUsedOnTheSlateInTheRoomIsCarriedToIt)
+{
+    Start(2);
+    bool tried = false;
+    PlayChapter4(player, [&](std::string_view moment) {
+        if (moment != "chalk found")
+            return;
+        player.Use("chalk", "blackboard");
+        player.Settle();
+        EXPECT_EQ(player.Location(), "slate");
+        EXPECT_TRUE(player.Holds("chalk"));
+        EXPECT_THAT(MessageLine(), HasSubstr("use the chalk on it"));
+        tried = true;
+        player.TravelTo("charts");
+    });
+    EXPECT_TRUE(tried);
+}
+
 // The door's praise is said on the summit, where the open door is seen; the chart room's lights answer a click.
 TEST_F(AnswersTest, TheObservatoryDoorIsPraisedOutsideAndTheChartRoomsLightsAnswer)
 {
