@@ -76,7 +76,10 @@ protected:
         {
             const std::string gem = "gem" + std::to_string(number);
             hall.Item(gem, {150 + 60 * number, 100, 190 + 60 * number, 140});
-            hall.place.Layer("@frominventory").Region(gem).Size(40, 40).Property("mass", number * unit);
+            hall.place.Layer("@frominventory")
+                .Sprite(gem, "spr/chapter3/items.spr", "green")
+                .Size(40, 40)
+                .Property("mass", number * unit);
             hall.place.Layer("@toinventory").Sprite(gem + "_sign", "spr/chapter3/items.spr", "red").Size(40, 40);
             logic.Object({hall.Path(), "@toinventory", {gem + "_sign"}}).Inactive();
         }
@@ -138,6 +141,73 @@ TEST_F(HeavyScalesTest, TheBeamHangsLevelUnderTheWeighedGemAndTiltsOnlyAsItsStam
     EXPECT_TRUE(beam.IsSwinging()) << "As it flies off, the beam tilts towards the weight left";
     player.Wait(1.5);
     EXPECT_FLOAT_EQ(beam.GetAngle(), 0.2f);
+}
+
+TEST_F(HeavyScalesTest, AWeightMovedWhileTheGemIsWeighedGoesWhereItIsPutAndWeighsTheGemAtOnce)
+{
+    OpenWithGems();
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const CScalesBalance& beam = scales.GetBalance();
+    const CScalesWeight& weight = scales.GetWeights()[1];
+    struct Round
+    {
+        const char* gem;
+        int mass;
+        const char* moment;
+        std::function<bool()> reached;
+    };
+    // The 40 goes on the left plate and comes off it again, each time just after the plates have balanced.
+    const Round rounds[] = {
+        {"gem1", 20, "while the beam settles", [&] { return beam.IsSwinging(); }},
+        {"gem2", 40, "while the beam hangs level", [&] { return beam.GetAngle() == 0 && !beam.IsSwinging(); }},
+        {"gem3", 60, "while the stamped gem makes ready", [&] { return scales.IsShowingWeighedGem(); }},
+    };
+    for (const Round& round : rounds)
+    {
+        SCOPED_TRACE(round.moment);
+        LayGemOnScales(player, round.gem);
+        LoadScales(player, round.mass);
+        ASSERT_TRUE(player.WaitUntil(round.reached, 3));
+
+        const CScalesPlate* from = weight.plate;
+        player.ClickAt(player.OnScreen(CPoint::FromVector2(weight.GetPosition() + CVector2(12, 20))));
+        EXPECT_EQ(weight.plate, nullptr) << "The weight is lifted";
+        const CPoint to = from ? CPoint(600, 560) : CPoint::FromVector2(beam.plates[0].GetPosition());
+        player.ClickAt(player.OnScreen(to));
+        EXPECT_EQ(weight.plate, from ? nullptr : &beam.plates[0]) << "and put down";
+        EXPECT_TRUE(player.Carries(std::string(round.gem) + "_sign")) << "and the gem weighed";
+        player.Wait(1.5);
+        player.Settle();
+    }
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
+TEST_F(HeavyScalesTest, TheWeighedGemOrItsStampedTwinStandsOnThePlateInEveryFrame)
+{
+    OpenWithGems();
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const CScalesPlate& plate = scales.GetBalance().plates[1];
+    LayGemOnScales(player, "gem1");
+    LoadScales(player, 20);
+    ASSERT_TRUE(player.WaitUntil([&] { return scales.GetBalance().GetAngle() == 0; }, 3));
+
+    // The gem is green and its twin red, and where both stand the room is grey: (100, 100, 100) shows through a frame
+    // that has neither, and the twin's sparkles only brighten it.
+    const CPoint middle = player.OnScreen(CPoint::FromVector2(plate.GetPosition() + CVector2(0, 8)));
+    int handedOver = 0;
+    std::vector<std::string> bare;
+    game.SetDrawing(true, [&](const auto& frame) {
+        if (!scales.IsShowingWeighedGem())
+            return;
+        ++handedOver;
+        const uint32_t pixel = frame.At(middle.x, middle.y);
+        if (RedOf(pixel) + GreenOf(pixel) < 250)
+            bare.push_back("frame " + std::to_string(handedOver) + ": " + std::to_string(pixel));
+    });
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Carries("gem1_sign") && !scales.IsShowingWeighedGem(); }, 5));
+    game.SetDrawing(false);
+    EXPECT_GT(handedOver, 5);
+    EXPECT_THAT(bare, testing::IsEmpty());
 }
 
 // On a busy machine a frame takes a long while, and the plates swing on between the picture that the player sees and
