@@ -238,11 +238,11 @@ void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object)
     ShowSkipButton(true);
 }
 
-void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor)
+void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor, const CScalesWeight* putDown)
 {
     const auto topDown = m_drawingOrder | std::views::reverse;
-    const auto hit =
-        std::ranges::find_if(topDown, [&](const CScalesWeight* weight) { return weight->HitTest(cursor); });
+    const auto hit = std::ranges::find_if(
+        topDown, [&](const CScalesWeight* weight) { return weight != putDown && weight->HitTest(cursor); });
     if (hit == topDown.end())
         return;
     AnswerClick();
@@ -291,6 +291,8 @@ void CQuestLogicObjectChapter3Scales::Drop()
     }
     weight.GoHome();
     ResetDrawingOrder();
+    // A click on another weight away from the plates means that one: the weight in hand goes back to the table for it.
+    PickUp(GetCursor(), &weight);
 }
 
 /// True once the balanced beam has hung level for a moment.
@@ -410,7 +412,10 @@ void CQuestLogicObjectChapter3Scales::Draw(float alpha, Graphics::CDrawList& lis
         plate.Draw(alpha, list);
     }
     for (const CScalesWeight* weight : loose)
-        weight->Draw(alpha, list);
+        if (weight == m_carried)
+            weight->DrawHeld(alpha, list);
+        else
+            weight->Draw(alpha, list);
     m_light->DrawDirect(0, 0, true, m_lightLevel);
 }
 

@@ -32,7 +32,8 @@ public:
 private:
     void HandleInput();
     void PlaceInventoryGem(CQuestObject& object);
-    void PickUp(Engine::CVector2 cursor);
+    /// Takes the weight under the cursor, though not the one that was just `putDown`.
+    void PickUp(Engine::CVector2 cursor, const CScalesWeight* putDown = nullptr);
     void Drop();
     void ResetDrawingOrder();
     bool CheckBalance(double time);

@@ -54,8 +54,9 @@ protected:
 class ScalesLockTest : public JewelLockTest
 {
 protected:
-    /// Gems of the masses 1, 2 and 3, and weights of 1 and 2, each that many units.
-    explicit ScalesLockTest(bool withSkipButton = true, int unit = 1)
+    /// Gems of the masses 1, 2 and 3, and weights of 1 and 2, each that many units; painted, the weights are grey
+    /// squares of 40 pixels.
+    explicit ScalesLockTest(bool withSkipButton = true, int unit = 1, bool paintedWeights = false)
         : JewelLockTest("CQuestLogicObjectChapter3Scales", withSkipButton)
     {
         const auto parts = hall.place.Layer("@parts");
@@ -64,8 +65,9 @@ protected:
         {
             parts.Region("plate" + side).Box(0, 0, 240, 120);
             parts.Region("plate_back" + side).Box(0, 0, 240, 200);
-            hall.place.Layer("@g")
-                .Region("weight" + side)
+            const auto weights = hall.place.Layer("@g");
+            (paintedWeights ? weights.Sprite("weight" + side, "spr/chapter3/items.spr", "grey")
+                            : weights.Region("weight" + side))
                 .Box(100 * std::stof(side), 500, 30, 40)
                 .Property("ObjectType", std::stoi(side) * unit);
         }
@@ -99,10 +101,10 @@ protected:
 };
 
 /// Gems of 20, 40 and 60 and weights of 20 and 40, so that the beam turns far: 0.2 radians for 20, which moves each
-/// end 40 pixels up or down. The scales are drawn.
+/// end 40 pixels up or down. The scales are drawn, and so are the weights.
 struct HeavyScalesTest : ScalesLockTest
 {
-    HeavyScalesTest() : ScalesLockTest(true, 20)
+    HeavyScalesTest() : ScalesLockTest(true, 20, true)
     {
         hall.place.Layer("bg").Region("render_minigame");
         hall.place.Layer("bg").Region("noclip");
@@ -208,6 +210,39 @@ TEST_F(HeavyScalesTest, TheWeighedGemOrItsStampedTwinStandsOnThePlateInEveryFram
     game.SetDrawing(false);
     EXPECT_GT(handedOver, 5);
     EXPECT_THAT(bare, testing::IsEmpty());
+}
+
+TEST_F(HeavyScalesTest, AWeightLiftedOffAPlateLooksLiftedThoughThePointerHasNotMoved)
+{
+    OpenWithGems();
+    const CScalesWeight& weight = Scales().GetWeights()[0];
+    LayGemOnScales(player, "gem1");
+    LoadScales(player, 20);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Carries("gem1_sign"); }, 5));
+    player.Wait(1.5);
+    player.Settle();
+    ASSERT_NE(weight.plate, nullptr);
+
+    // The weight is as grey as the room. In the hand it glows, and its shadow falls a little below and to the right
+    // of it, where the room shows while it lies on the plate.
+    const auto look = [&] {
+        const CPoint corner = CPoint::FromVector2(weight.GetPosition());
+        std::pair<uint32_t, uint32_t> seen;
+        game.SetDrawing(true, [&](const auto& frame) {
+            seen = {frame.At(player.OnScreen(corner + CPoint(20, 20)).x, player.OnScreen(corner + CPoint(20, 20)).y),
+                    frame.At(player.OnScreen(corner + CPoint(43, 44)).x, player.OnScreen(corner + CPoint(43, 44)).y)};
+        });
+        player.Wait(0.1);
+        game.SetDrawing(false);
+        return seen;
+    };
+    const auto [lying, besideLying] = look();
+    player.ClickAt(player.OnScreen(CPoint::FromVector2(weight.GetPosition() + CVector2(12, 20))));
+    ASSERT_EQ(weight.plate, nullptr);
+    const auto [held, besideHeld] = look();
+    EXPECT_EQ(RedOf(besideLying), RedOf(lying));
+    EXPECT_GT(RedOf(held), RedOf(lying) + 20) << "The weight in the hand glows";
+    EXPECT_LT(RedOf(besideHeld) + 30, RedOf(besideLying)) << "and casts a shadow";
 }
 
 // On a busy machine a frame takes a long while, and the plates swing on between the picture that the player sees and
@@ -375,6 +410,40 @@ TEST_F(ScalesLockTest, AWeightDroppedOnAnotherLiesBesideIt)
     EXPECT_NEAR(first.GetPosition().x, plate.GetPosition().x - 12, 1);
     EXPECT_NEAR(std::abs(second.GetPosition().x - first.GetPosition().x), 30, 0.01);
     EXPECT_NEAR(second.GetPosition().y, first.GetPosition().y, 0.01);
+}
+
+TEST_F(ScalesLockTest, AClickOnAnotherWeightOnTheTablePutsTheOneInHandBackAndTakesIt)
+{
+    OpenWithGems();
+    const CScalesPlate& plate = Scales().GetBalance().plates[0];
+    const CScalesWeight& lifted = Scales().GetWeights()[0];
+    const CScalesWeight& wanted = Scales().GetWeights()[1];
+    const CVector2 home = lifted.GetPosition();
+    const CVector2 wantedHome = wanted.GetPosition();
+    const auto click = [&](CVector2 at) { player.ClickAt(player.OnScreen(CPoint::FromVector2(at))); };
+    click(lifted.GetPosition() + CVector2(12, 20));
+    click(plate.GetPosition());
+    ASSERT_EQ(lifted.plate, &plate);
+    player.Wait(1.1);
+
+    // Lifted off again, the weight stays over the plate with the pointer, and the player goes for the other one.
+    click(lifted.GetPosition() + CVector2(12, 20));
+    ASSERT_EQ(lifted.plate, nullptr);
+    click(wanted.GetPosition() + CVector2(12, 20));
+    EXPECT_EQ(lifted.GetPosition(), home) << "The weight in hand went back to the table";
+    click(plate.GetPosition());
+    EXPECT_EQ(wanted.plate, &plate) << "and the one clicked was taken";
+    EXPECT_EQ(lifted.plate, nullptr);
+    EXPECT_EQ(lifted.GetPosition(), home);
+
+    // Clicked back onto its own place on the table, a weight is only put down.
+    player.Wait(1.1);
+    click(wanted.GetPosition() + CVector2(12, 20));
+    click(wantedHome + CVector2(12, 20));
+    EXPECT_EQ(wanted.GetPosition(), wantedHome);
+    click(plate.GetPosition());
+    EXPECT_EQ(wanted.plate, nullptr);
+    EXPECT_EQ(lifted.plate, nullptr);
 }
 
 TEST_F(ScalesLockTest, AClickOnThePlateTakesAWeightHeldByItsFarCorner)
