@@ -170,6 +170,12 @@ bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
     LetWeighedGemGo();
     if (m_completed >= kGems && !m_stamped)
     {
+        // The last gem may have been weighed by lifting a weight off its plate: the scales put it back on the table.
+        if (m_carried)
+        {
+            std::exchange(m_carried, nullptr)->GoHome();
+            ResetDrawingOrder();
+        }
         ShowTwins();
         SetSolved();
     }

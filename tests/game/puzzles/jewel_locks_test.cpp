@@ -184,6 +184,30 @@ TEST_F(HeavyScalesTest, AWeightMovedWhileTheGemIsWeighedGoesWhereItIsPutAndWeigh
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+// The last gem weighed by lifting a weight off its plate: the scales open with that weight back on the table.
+TEST_F(HeavyScalesTest, AWeightInHandAsTheLastGemIsWeighedGoesBackToTheTable)
+{
+    OpenWithGems();
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const CScalesWeight& weight = scales.GetWeights()[1];
+    const CVector2 home = weight.GetPosition();
+    for (const auto& [gem, mass] : {std::pair{"gem1", 20}, {"gem2", 40}})
+    {
+        LayGemOnScales(player, gem);
+        LoadScales(player, mass);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Carries(std::string(gem) + "_sign"); }, 5));
+        player.Wait(1.5);
+        player.Settle();
+    }
+    LayGemOnScales(player, "gem3");
+    LoadScales(player, 60);
+    ASSERT_TRUE(player.WaitUntil([&] { return scales.GetBalance().IsSwinging(); }, 3));
+    player.ClickAt(player.OnScreen(CPoint::FromVector2(weight.GetPosition() + CVector2(12, 20))));
+    ASSERT_EQ(weight.plate, nullptr);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 5));
+    EXPECT_EQ(weight.GetPosition(), home);
+}
+
 TEST_F(HeavyScalesTest, TheWeighedGemOrItsStampedTwinStandsOnThePlateInEveryFrame)
 {
     OpenWithGems();
