@@ -18,6 +18,7 @@ object owl "Three dabs of umber, and still it seems to be watching me."
 object lamp "Its flame is painted on the glass. It lights the path, but it will not come away."
 object mushroom "A toadstool, two dabs of red and a dot of white. Nobody would eat a painted one."
 object snail "It has been crossing this path since the paint was wet, and it is not halfway yet."
+object left_roses right_roses "Roses, a dab of colour for every bloom. They smell of linseed."
 use matches on lamp again keep CountThisQuest=false DisableHint=true: say "That flame is painted on the glass. Whatever wants lighting, it is not this."
 
 enter garden once:
@@ -81,6 +82,8 @@ object shelf "A bottle, a goblet, an inkwell and a skull: Odile’s models for s
 object observatory_painting "An observatory under the stars, in Odile’s quick little strokes."
 object rope "A coil of rope, for hanging pictures. It is too short for anything else."
 object bottle "Turpentine, nearly empty. The cat was named after it."
+object window "The sun stands still on the rooftops. It will not set until the Weave is whole."
+object left_curtain right_curtain "Teal curtains, drawn back so that Odile had all the light there was."
 object workbench_done hidden "Odile’s workbench. I have taken what I needed from it."
 
 object painted_canvas hidden "Odile’s cog is brass now, and the canvas is bare again."
@@ -139,10 +142,15 @@ item palette "Palette"
 item matches "Matches"
 coin coin
 object bookcase "Pigments, varnishes, and eleven volumes on the colour of evening."
-object chest "It is tied shut, and the knots are painted on too well to undo."
+object chest "A cord ties it shut, knotted too tight to undo. Something sharp would cut it."
 object drawer "Locked. It smells of oil paint."
 object desk "Odile’s writing desk, kept as tidy as she never was."
 object fern "Another fern. Odile liked something green to rest her eyes on."
+object window "Nightfall over the hills, and a moon that has not moved in forty years."
+object curtain "Heavy velvet, tied back. Odile liked to paint with the night looking in."
+object hourglass "The sand stopped halfway, the moment the paint was dry."
+object inkwell "Ink and a quill. The ink is painted wet, and it never dries."
+object teacup "Odile’s tea, forgotten again. It went cold while she painted."
 object left_sconce right_sconce "Painted flames. Whatever I light the cellar with, it will not be these."
 # The drawer that the key opens is only in the mirror at first: every other lock of the study points there.
 use drawer_key on desk again keep CountThisQuest=false DisableHint=true: fire desk_key
@@ -189,6 +197,7 @@ item gem1 "Ruby"
 item gem2 "Emerald"
 item gem3 "Sapphire"
 object mouse "It has been about to reach that crumb for forty years."
+object far_barrel near_barrel "Painted barrels. Whatever is in them has kept for forty years."
 object shelves_done hidden "Jars and odds and ends. The crank was the one thing I needed."
 coin coin
 
@@ -260,6 +269,7 @@ location 9 attic "Attic" back=studio ambient=breeze
 item duster "Feather duster"
 object dusty_picture inactive
 object gloom "Too dark to see. Perhaps the mirrors can bring the sun over here."
+object window "A little window under the roof. The last of the sun comes in through it."
 object ray1 ray2 ray3 ray4 ray5 ray6 ray7 ray8 ray9 inactive
 object mirror1 Class=CQuestMirrorObject MirrorAnswer=2 CustomParamObj*=@ray1,@ray2,@ray3
 object mirror2 Class=CQuestMirrorObject MirrorAnswer=1 CustomParamObj*=@ray4,@ray5,@ray6

@@ -170,6 +170,12 @@ bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
     LetWeighedGemGo();
     if (m_completed >= kGems && !m_stamped)
     {
+        // The last gem may have been weighed by lifting a weight off its plate: the scales put it back on the table.
+        if (m_carried)
+        {
+            std::exchange(m_carried, nullptr)->GoHome();
+            ResetDrawingOrder();
+        }
         ShowTwins();
         SetSolved();
     }
@@ -190,14 +196,14 @@ void CQuestLogicObjectChapter3Scales::HandleInput()
     if (CQuestObject* selected = m_game.GetInventoryPanel().GetSelected(); selected && IsClicked())
     {
         const std::string_view name = selected->GetPlaceObject().GetName();
-        if (name.starts_with("gem") && name.find("sign") == name.npos && !m_gem)
+        if (name.starts_with("gem") && name.find("sign") == name.npos && (!m_gem || IsWeighed(*m_gem->plate)))
             PlaceInventoryGem(*selected);
         return;
     }
 
+    // While the balanced beam settles and then shows the gem weighed, the weights still answer: a move that changes
+    // what a plate holds weighs the gem at once.
     m_balance->Update();
-    if (m_locked)
-        return;
     const bool clicked = m_game.GetApplication().IsLastStep() && IsClicked();
     if (m_carried)
     {
@@ -217,13 +223,15 @@ void CQuestLogicObjectChapter3Scales::HandleInput()
 void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object)
 {
     const auto plate = std::ranges::find_if(m_balance->plates, [&](const CScalesPlate& candidate) {
-        return m_balance->GetReach(candidate).ToRectF().Contains(GetCursor()) && candidate.weights.empty();
+        return m_balance->GetReach(candidate).ToRectF().Contains(GetCursor()) &&
+               (candidate.weights.empty() || IsWeighed(candidate));
     });
     if (plate == m_balance->plates.end())
         return;
     CPlaceObjectNode& picture = GetLayer("@frominventory").GetObject(object.GetPlaceObject().GetName());
     if (!picture.HasProperty("mass"))
         return;
+    MakeRoomOn(*plate);
 
     CScalesWeight& gem = m_gem.emplace(picture, picture.GetIntProperty("mass"), false);
     gem.MoveTo({plate->GetPosition().x - float(gem.GetSize().x / 2), plate->GetTopFor(gem)});
@@ -236,19 +244,29 @@ void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object)
     ShowSkipButton(true);
 }
 
-void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor)
+void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor, const CScalesWeight* putDown)
 {
     const auto topDown = m_drawingOrder | std::views::reverse;
-    const auto hit =
-        std::ranges::find_if(topDown, [&](const CScalesWeight* weight) { return weight->HitTest(cursor); });
+    const auto hit = std::ranges::find_if(
+        topDown, [&](const CScalesWeight* weight) { return weight != putDown && weight->HitTest(cursor); });
     if (hit == topDown.end())
         return;
     AnswerClick();
     m_carried = *hit;
+    if (m_carried->plate && m_locked)
+        RewardGem();
     m_balance->Detach(*m_carried);
     m_grabOffset = cursor - m_carried->GetPosition();
     std::erase(m_drawingOrder, m_carried);
     m_drawingOrder.push_back(m_carried);
+}
+
+void CQuestLogicObjectChapter3Scales::MakeRoomOn(const CScalesPlate& plate)
+{
+    if (m_locked)
+        RewardGem();
+    if (IsLeaving(plate))
+        RemoveGem();
 }
 
 void CQuestLogicObjectChapter3Scales::Drop()
@@ -260,8 +278,10 @@ void CQuestLogicObjectChapter3Scales::Drop()
     {
         // A click on the plate takes the weight too, wherever the weight was held by.
         const CRect reach = m_balance->GetReach(plate);
-        if (!(weight.GetRect().Intersects(reach) || PointInRect(reach, cursor)) || HoldsGem(plate))
+        if (!(weight.GetRect().Intersects(reach) || PointInRect(reach, cursor)) ||
+            (HoldsGem(plate) && !IsWeighed(plate)))
             continue;
+        MakeRoomOn(plate);
         const CRect rim = plate.GetRect();
         // A weight lies beside those already there, where it fits, so that none hides another's figure.
         const float lowest = float(rim.left);
@@ -277,6 +297,8 @@ void CQuestLogicObjectChapter3Scales::Drop()
     }
     weight.GoHome();
     ResetDrawingOrder();
+    // A click on another weight away from the plates means that one: the weight in hand goes back to the table for it.
+    PickUp(GetCursor(), &weight);
 }
 
 /// True once the balanced beam has hung level for a moment.
@@ -334,8 +356,8 @@ void CQuestLogicObjectChapter3Scales::RewardGem()
     CQuestObject& twin = GetQuestObject(stamped);
     m_game.GetLogicRunner().FlyHiddenPartToInventory(twin, true, true, false);
     m_game.GetInventoryPanel().RemoveObject(*m_lentGem);
-    // The gem stays on its plate, and the beam level, until its stamped twin flies off with it.
-    m_locked = true;
+    // The gem stays on its plate until its stamped twin flies off with it; the weights are free again meanwhile.
+    m_locked = false;
     m_stamped = &twin;
     m_stampedStart = twin.GetFlight().GetPosition();
     LetWeighedGemGo();
@@ -389,14 +411,17 @@ void CQuestLogicObjectChapter3Scales::Draw(float alpha, Graphics::CDrawList& lis
     m_balance->MarkDrawn();
     for (const CScalesPlate& plate : m_balance->plates)
     {
-        // The stamped gem stands in for the weighed one.
+        // The stamped gem stands in for the weighed one once it is fully drawn over it: it fades in.
         for (const CScalesWeight* weight : plate.weights)
-            if (!m_stamped || weight != &*m_gem)
+            if (!m_stamped || weight != &*m_gem || m_stamped->GetFlight().GetAlpha() < 1)
                 weight->Draw(alpha, list);
         plate.Draw(alpha, list);
     }
     for (const CScalesWeight* weight : loose)
-        weight->Draw(alpha, list);
+        if (weight == m_carried)
+            weight->DrawHeld(alpha, list);
+        else
+            weight->Draw(alpha, list);
     m_light->DrawDirect(0, 0, true, m_lightLevel);
 }
 

@@ -32,7 +32,8 @@ public:
 private:
     void HandleInput();
     void PlaceInventoryGem(CQuestObject& object);
-    void PickUp(Engine::CVector2 cursor);
+    /// Takes the weight under the cursor, though not the one that was just `putDown`.
+    void PickUp(Engine::CVector2 cursor, const CScalesWeight* putDown = nullptr);
     void Drop();
     void ResetDrawingOrder();
     bool CheckBalance(double time);
@@ -46,6 +47,12 @@ private:
     void ShowSkipButton(bool show) const;
     void ShowTwins() const;
     bool HoldsGem(const CScalesPlate& plate) const { return m_gem && m_gem->plate == &plate; }
+    /// It holds the gem, which has been found balanced: a weight or a gem may take its place.
+    bool IsWeighed(const CScalesPlate& plate) const { return HoldsGem(plate) && (m_locked || m_stamped); }
+    /// It holds the weighed gem, which only waits for its stamped twin to take it away.
+    bool IsLeaving(const CScalesPlate& plate) const { return m_stamped && HoldsGem(plate); }
+    /// Before something is put on the plate: the gem is weighed now, and a weighed gem leaves it.
+    void MakeRoomOn(const CScalesPlate& plate);
 
     std::optional<CScalesBalance> m_balance;
     std::deque<CScalesWeight> m_weights;
@@ -58,7 +65,8 @@ private:
     /// The gem on the scales, and the inventory's object that it stands for.
     std::optional<CScalesWeight> m_gem;
     CQuestObject* m_lentGem = nullptr;
-    /// The masses agree: nothing can be moved while the beam comes to rest, nor while it hangs level under the gem.
+    /// The masses agree: the beam comes to rest and hangs level under the gem, which is weighed then, or at once when
+    /// a plate is loaded or unloaded first.
     bool m_locked = false;
     /// On the logic clock: since when the locked beam has hung level.
     std::optional<double> m_levelSince;

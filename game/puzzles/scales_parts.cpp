@@ -20,6 +20,11 @@ constexpr double kTiltSeconds = 1;
 /// From the bottom of a plate up to where things stand on it, in pixels.
 constexpr float kPlateDepth = 25;
 constexpr int kShadowFrame = 1;
+// A weight in the hand looks lifted, as a shard of the mirror does: its own outline, dark, a little down and to the
+// right, and a glow over the metal.
+constexpr CVector2 kHeldShadowOffset(6, 8);
+constexpr float kHeldShadowAlpha = 0.47f;
+constexpr float kHeldGlow = 0.3f;
 
 void DrawAtOnce(CDrawList& list, DrawItem item, float alpha)
 {
@@ -107,6 +112,21 @@ void CScalesWeight::Draw(float alpha, CDrawList& list) const
 {
     if (const CDrawParams* sprite = FindImage(*m_node))
         DrawAtOnce(list, sprite->At(m_position), alpha);
+}
+
+void CScalesWeight::DrawHeld(float alpha, CDrawList& list) const
+{
+    const CDrawParams* sprite = FindImage(*m_node);
+    if (!sprite)
+        return;
+    list.Draw(sprite->At(m_position + kHeldShadowOffset)
+                  .Colored(WithAlpha(kPackedBlack, ChannelToByte(alpha * kHeldShadowAlpha)))
+                  .Smooth());
+    list.Draw(sprite->At(m_position).Colored(PackedWhiteWithAlpha(alpha)).Smooth());
+    list.Draw(sprite->At(m_position)
+                  .Colored(PackedWhiteWithAlpha(alpha * kHeldGlow))
+                  .WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
+    list.FlushIfAny();
 }
 
 void CScalesWeight::DrawShadow(float alpha, CDrawList& list) const

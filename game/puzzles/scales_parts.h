@@ -60,6 +60,9 @@ public:
     void GoHome() { MoveTo(m_home); }
     void Draw(float alpha, Engine::Graphics::CDrawList& list) const;
     void DrawShadow(float alpha, Engine::Graphics::CDrawList& list) const;
+    /// In the hand: lifted off whatever it was over, it casts its shadow down and to the right, and its metal lights
+    /// up.
+    void DrawHeld(float alpha, Engine::Graphics::CDrawList& list) const;
 
 private:
     Engine::CRect GetRectOfSize(Engine::CVector2 size) const;

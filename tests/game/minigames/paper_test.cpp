@@ -62,6 +62,48 @@ TEST_F(PaperTest, NeighboursJoinWithinTheDistanceAndThenMoveAsOne)
     EXPECT_EQ(pieces[1].position - pieces[0].position, pieces[1].GetHome() - pieces[0].GetHome());
 }
 
+TEST_F(PaperTest, ARowLaidAgainstTheRowAboveJoinsEachOfItsScrapsWithinTheDistanceOfTheirCommonPoint)
+{
+    // The sheet's scraps are three rows of three; each pair of neighbours has one point in common.
+    struct Case
+    {
+        CPoint shift;
+        bool joins;
+    };
+    // The middle row, joined up away from the sheet, is laid against the top row, which lies at home. Up or down, to
+    // the side, or both: what counts is the straight distance between the common points.
+    const Case cases[] = {
+        {{0, -15}, true},  {{0, 15}, true},    {{0, -23}, true},   {{0, -24}, false},
+        {{18, -15}, true}, {{19, -15}, false}, {{-18, -15}, true}, {{-19, 15}, false},
+    };
+    for (const auto& [shift, joins] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "shifted by " << shift.x << ", " << shift.y);
+        Open(kSetup);
+        const auto& paper = player.Game<CMiniGamePaper>();
+        const auto& pieces = paper.GetPieces();
+        const auto move = [&](int id, CPoint by) {
+            const CPoint grip = FindScrap(player, id).value();
+            player.Drag(grip, grip + pieces[id].GetHome() + by - pieces[id].position);
+        };
+        for (const int id : {0, 1, 2})
+            move(id, {0, 0});
+        for (const int id : {3, 4, 5})
+            move(id, {0, 200});
+        ASSERT_TRUE(paper.IsConnected(0, 2));
+        ASSERT_TRUE(paper.IsConnected(3, 5));
+        ASSERT_FALSE(paper.IsConnected(0, 3));
+
+        move(4, shift);
+        for (const int below : {3, 4, 5})
+            EXPECT_EQ(pieces[below].IsJoinedTo(below - 3), joins) << "scrap " << below;
+        if (joins)
+        {
+            EXPECT_EQ(pieces[0].position - pieces[3].position, pieces[0].GetHome() - pieces[3].GetHome());
+        }
+    }
+}
+
 TEST_F(PaperTest, NamesTheLayerThatIsShort)
 {
     const auto intact = package.files;

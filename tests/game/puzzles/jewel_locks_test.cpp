@@ -54,8 +54,9 @@ protected:
 class ScalesLockTest : public JewelLockTest
 {
 protected:
-    /// Gems of the masses 1, 2 and 3, and weights of 1 and 2, each that many units.
-    explicit ScalesLockTest(bool withSkipButton = true, int unit = 1)
+    /// Gems of the masses 1, 2 and 3, and weights of 1 and 2, each that many units; painted, the weights are grey
+    /// squares of 40 pixels.
+    explicit ScalesLockTest(bool withSkipButton = true, int unit = 1, bool paintedWeights = false)
         : JewelLockTest("CQuestLogicObjectChapter3Scales", withSkipButton)
     {
         const auto parts = hall.place.Layer("@parts");
@@ -64,8 +65,9 @@ protected:
         {
             parts.Region("plate" + side).Box(0, 0, 240, 120);
             parts.Region("plate_back" + side).Box(0, 0, 240, 200);
-            hall.place.Layer("@g")
-                .Region("weight" + side)
+            const auto weights = hall.place.Layer("@g");
+            (paintedWeights ? weights.Sprite("weight" + side, "spr/chapter3/items.spr", "grey")
+                            : weights.Region("weight" + side))
                 .Box(100 * std::stof(side), 500, 30, 40)
                 .Property("ObjectType", std::stoi(side) * unit);
         }
@@ -76,7 +78,10 @@ protected:
         {
             const std::string gem = "gem" + std::to_string(number);
             hall.Item(gem, {150 + 60 * number, 100, 190 + 60 * number, 140});
-            hall.place.Layer("@frominventory").Region(gem).Size(40, 40).Property("mass", number * unit);
+            hall.place.Layer("@frominventory")
+                .Sprite(gem, "spr/chapter3/items.spr", "green")
+                .Size(40, 40)
+                .Property("mass", number * unit);
             hall.place.Layer("@toinventory").Sprite(gem + "_sign", "spr/chapter3/items.spr", "red").Size(40, 40);
             logic.Object({hall.Path(), "@toinventory", {gem + "_sign"}}).Inactive();
         }
@@ -96,10 +101,10 @@ protected:
 };
 
 /// Gems of 20, 40 and 60 and weights of 20 and 40, so that the beam turns far: 0.2 radians for 20, which moves each
-/// end 40 pixels up or down. The scales are drawn.
+/// end 40 pixels up or down. The scales are drawn, and so are the weights.
 struct HeavyScalesTest : ScalesLockTest
 {
-    HeavyScalesTest() : ScalesLockTest(true, 20)
+    HeavyScalesTest() : ScalesLockTest(true, 20, true)
     {
         hall.place.Layer("bg").Region("render_minigame");
         hall.place.Layer("bg").Region("noclip");
@@ -138,6 +143,130 @@ TEST_F(HeavyScalesTest, TheBeamHangsLevelUnderTheWeighedGemAndTiltsOnlyAsItsStam
     EXPECT_TRUE(beam.IsSwinging()) << "As it flies off, the beam tilts towards the weight left";
     player.Wait(1.5);
     EXPECT_FLOAT_EQ(beam.GetAngle(), 0.2f);
+}
+
+TEST_F(HeavyScalesTest, AWeightMovedWhileTheGemIsWeighedGoesWhereItIsPutAndWeighsTheGemAtOnce)
+{
+    OpenWithGems();
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const CScalesBalance& beam = scales.GetBalance();
+    const CScalesWeight& weight = scales.GetWeights()[1];
+    struct Round
+    {
+        const char* gem;
+        int mass;
+        const char* moment;
+        std::function<bool()> reached;
+    };
+    // The 40 goes on the left plate and comes off it again, each time just after the plates have balanced.
+    const Round rounds[] = {
+        {"gem1", 20, "while the beam settles", [&] { return beam.IsSwinging(); }},
+        {"gem2", 40, "while the beam hangs level", [&] { return beam.GetAngle() == 0 && !beam.IsSwinging(); }},
+        {"gem3", 60, "while the stamped gem makes ready", [&] { return scales.IsShowingWeighedGem(); }},
+    };
+    for (const Round& round : rounds)
+    {
+        SCOPED_TRACE(round.moment);
+        LayGemOnScales(player, round.gem);
+        LoadScales(player, round.mass);
+        ASSERT_TRUE(player.WaitUntil(round.reached, 3));
+
+        const CScalesPlate* from = weight.plate;
+        player.ClickAt(player.OnScreen(CPoint::FromVector2(weight.GetPosition() + CVector2(12, 20))));
+        EXPECT_EQ(weight.plate, nullptr) << "The weight is lifted";
+        const CPoint to = from ? CPoint(600, 560) : CPoint::FromVector2(beam.plates[0].GetPosition());
+        player.ClickAt(player.OnScreen(to));
+        EXPECT_EQ(weight.plate, from ? nullptr : &beam.plates[0]) << "and put down";
+        EXPECT_TRUE(player.Carries(std::string(round.gem) + "_sign")) << "and the gem weighed";
+        player.Wait(1.5);
+        player.Settle();
+    }
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
+// The last gem weighed by lifting a weight off its plate: the scales open with that weight back on the table.
+TEST_F(HeavyScalesTest, AWeightInHandAsTheLastGemIsWeighedGoesBackToTheTable)
+{
+    OpenWithGems();
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const CScalesWeight& weight = scales.GetWeights()[1];
+    const CVector2 home = weight.GetPosition();
+    for (const auto& [gem, mass] : {std::pair{"gem1", 20}, {"gem2", 40}})
+    {
+        LayGemOnScales(player, gem);
+        LoadScales(player, mass);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Carries(std::string(gem) + "_sign"); }, 5));
+        player.Wait(1.5);
+        player.Settle();
+    }
+    LayGemOnScales(player, "gem3");
+    LoadScales(player, 60);
+    ASSERT_TRUE(player.WaitUntil([&] { return scales.GetBalance().IsSwinging(); }, 3));
+    player.ClickAt(player.OnScreen(CPoint::FromVector2(weight.GetPosition() + CVector2(12, 20))));
+    ASSERT_EQ(weight.plate, nullptr);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 5));
+    EXPECT_EQ(weight.GetPosition(), home);
+}
+
+TEST_F(HeavyScalesTest, TheWeighedGemOrItsStampedTwinStandsOnThePlateInEveryFrame)
+{
+    OpenWithGems();
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const CScalesPlate& plate = scales.GetBalance().plates[1];
+    LayGemOnScales(player, "gem1");
+    LoadScales(player, 20);
+    ASSERT_TRUE(player.WaitUntil([&] { return scales.GetBalance().GetAngle() == 0; }, 3));
+
+    // The gem is green and its twin red, and where both stand the room is grey: (100, 100, 100) shows through a frame
+    // that has neither, and the twin's sparkles only brighten it.
+    const CPoint middle = player.OnScreen(CPoint::FromVector2(plate.GetPosition() + CVector2(0, 8)));
+    int handedOver = 0;
+    std::vector<std::string> bare;
+    game.SetDrawing(true, [&](const auto& frame) {
+        if (!scales.IsShowingWeighedGem())
+            return;
+        ++handedOver;
+        const uint32_t pixel = frame.At(middle.x, middle.y);
+        if (RedOf(pixel) + GreenOf(pixel) < 250)
+            bare.push_back("frame " + std::to_string(handedOver) + ": " + std::to_string(pixel));
+    });
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Carries("gem1_sign") && !scales.IsShowingWeighedGem(); }, 5));
+    game.SetDrawing(false);
+    EXPECT_GT(handedOver, 5);
+    EXPECT_THAT(bare, testing::IsEmpty());
+}
+
+TEST_F(HeavyScalesTest, AWeightLiftedOffAPlateLooksLiftedThoughThePointerHasNotMoved)
+{
+    OpenWithGems();
+    const CScalesWeight& weight = Scales().GetWeights()[0];
+    LayGemOnScales(player, "gem1");
+    LoadScales(player, 20);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Carries("gem1_sign"); }, 5));
+    player.Wait(1.5);
+    player.Settle();
+    ASSERT_NE(weight.plate, nullptr);
+
+    // The weight is as grey as the room. In the hand it glows, and its shadow falls a little below and to the right
+    // of it, where the room shows while it lies on the plate.
+    const auto look = [&] {
+        const CPoint corner = CPoint::FromVector2(weight.GetPosition());
+        std::pair<uint32_t, uint32_t> seen;
+        game.SetDrawing(true, [&](const auto& frame) {
+            seen = {frame.At(player.OnScreen(corner + CPoint(20, 20)).x, player.OnScreen(corner + CPoint(20, 20)).y),
+                    frame.At(player.OnScreen(corner + CPoint(43, 44)).x, player.OnScreen(corner + CPoint(43, 44)).y)};
+        });
+        player.Wait(0.1);
+        game.SetDrawing(false);
+        return seen;
+    };
+    const auto [lying, besideLying] = look();
+    player.ClickAt(player.OnScreen(CPoint::FromVector2(weight.GetPosition() + CVector2(12, 20))));
+    ASSERT_EQ(weight.plate, nullptr);
+    const auto [held, besideHeld] = look();
+    EXPECT_EQ(RedOf(besideLying), RedOf(lying));
+    EXPECT_GT(RedOf(held), RedOf(lying) + 20) << "The weight in the hand glows";
+    EXPECT_LT(RedOf(besideHeld) + 30, RedOf(besideLying)) << "and casts a shadow";
 }
 
 // On a busy machine a frame takes a long while, and the plates swing on between the picture that the player sees and
@@ -305,6 +434,40 @@ TEST_F(ScalesLockTest, AWeightDroppedOnAnotherLiesBesideIt)
     EXPECT_NEAR(first.GetPosition().x, plate.GetPosition().x - 12, 1);
     EXPECT_NEAR(std::abs(second.GetPosition().x - first.GetPosition().x), 30, 0.01);
     EXPECT_NEAR(second.GetPosition().y, first.GetPosition().y, 0.01);
+}
+
+TEST_F(ScalesLockTest, AClickOnAnotherWeightOnTheTablePutsTheOneInHandBackAndTakesIt)
+{
+    OpenWithGems();
+    const CScalesPlate& plate = Scales().GetBalance().plates[0];
+    const CScalesWeight& lifted = Scales().GetWeights()[0];
+    const CScalesWeight& wanted = Scales().GetWeights()[1];
+    const CVector2 home = lifted.GetPosition();
+    const CVector2 wantedHome = wanted.GetPosition();
+    const auto click = [&](CVector2 at) { player.ClickAt(player.OnScreen(CPoint::FromVector2(at))); };
+    click(lifted.GetPosition() + CVector2(12, 20));
+    click(plate.GetPosition());
+    ASSERT_EQ(lifted.plate, &plate);
+    player.Wait(1.1);
+
+    // Lifted off again, the weight stays over the plate with the pointer, and the player goes for the other one.
+    click(lifted.GetPosition() + CVector2(12, 20));
+    ASSERT_EQ(lifted.plate, nullptr);
+    click(wanted.GetPosition() + CVector2(12, 20));
+    EXPECT_EQ(lifted.GetPosition(), home) << "The weight in hand went back to the table";
+    click(plate.GetPosition());
+    EXPECT_EQ(wanted.plate, &plate) << "and the one clicked was taken";
+    EXPECT_EQ(lifted.plate, nullptr);
+    EXPECT_EQ(lifted.GetPosition(), home);
+
+    // Clicked back onto its own place on the table, a weight is only put down.
+    player.Wait(1.1);
+    click(wanted.GetPosition() + CVector2(12, 20));
+    click(wantedHome + CVector2(12, 20));
+    EXPECT_EQ(wanted.GetPosition(), wantedHome);
+    click(plate.GetPosition());
+    EXPECT_EQ(wanted.plate, nullptr);
+    EXPECT_EQ(lifted.plate, nullptr);
 }
 
 TEST_F(ScalesLockTest, AClickOnThePlateTakesAWeightHeldByItsFarCorner)

@@ -248,6 +248,19 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
         {"study", "studio", "rope", "coil of rope"},
         {"study", "studio", "bottle", "Turpentine"},
         {"study", "study", "fern", "something green"},
+        {"hall", "garden", "left_roses", "dab of colour"},
+        {"hall", "garden", "right_roses", "dab of colour"},
+        {"study", "studio", "window", "will not set"},
+        {"study", "studio", "left_curtain", "Teal curtains"},
+        {"study", "studio", "right_curtain", "Teal curtains"},
+        {"study", "study", "window", "Nightfall"},
+        {"study", "study", "curtain", "Heavy velvet"},
+        {"study", "study", "hourglass", "sand stopped"},
+        {"study", "study", "inkwell", "painted wet"},
+        {"study", "study", "teacup", "went cold"},
+        {"gems", "cellar", "far_barrel", "Painted barrels"},
+        {"gems", "cellar", "near_barrel", "Painted barrels"},
+        {"loom", "attic", "window", "last of the sun"},
     };
     int heard = 0;
     PlayChapter3(player, [&](std::string_view moment) { heard += HearRemarksAt(moment, kRemarks); });
