@@ -6,6 +6,7 @@
 #include "game/app/part_scroller.h"
 #include "game/app/part_splash.h"
 #include "game/app/video/part_video.h"
+#include "game/chapter/chapter_progress.h"
 #include "game/chapter/part_game.h"
 #include "game/common/game_player_profile.h"
 #include "game/menus/part_main_menu.h"
@@ -185,6 +186,7 @@ void CGameApplication::SwitchToGamePart()
     {
         CLog::Instance().WriteLine("The saved game is damaged, and the chapter starts afresh: %s", error.GetMessage());
         SwitchToPart(MakeRef<CPartGame>(*this, chapter));
+        FindScreen<CPartGame>()->GetProgress().TellInARoom(GetString("SAVE_UNREADABLE"));
     }
     FindScreen<CPartGame>()->AfterLoad(restored);
 }

@@ -38,15 +38,15 @@ void CChapterProgress::SaveKeepingClock()
     const Engine::ClockPause saving;
     IGameServices& app = m_game.GetApplication();
     if (!app.SaveGameState() && !std::exchange(m_saveFailureTold, true))
-        m_untoldSaveFailure = app.TakeNotice();
+        m_untoldNotice = app.TakeNotice();
 }
 
-void CChapterProgress::TellUntoldSaveFailure()
+void CChapterProgress::TellUntoldNotice()
 {
-    if (m_untoldSaveFailure.IsEmpty() || m_game.IsDialogOpen() || m_game.IsBusy())
+    if (m_untoldNotice.IsEmpty() || m_game.IsDialogOpen() || m_game.IsBusy())
         return;
-    m_game.GetNotices().ShowMessageBalloon(m_untoldSaveFailure);
-    m_untoldSaveFailure = {};
+    m_game.GetNotices().ShowMessageBalloon(m_untoldNotice);
+    m_untoldNotice = {};
 }
 
 void CChapterProgress::OpenChapterMap(double time, double step)

@@ -13,7 +13,9 @@ public:
     /// nothing is shown over the map.
     void OpenChapterMap(double time, double step);
     /// Once a step of location play.
-    void TellUntoldSaveFailure();
+    void TellUntoldNotice();
+    /// Something about the saves that the player did not cause, told once the player is in a room.
+    void TellInARoom(Engine::CString notice) { m_untoldNotice = std::move(notice); }
     void OnLocationComplete(CLocation& location);
     /// Marks the chapter as done.
     void ReportChapterDoneTime();
@@ -25,5 +27,5 @@ private:
     void SaveKeepingClock();
 
     bool m_saveFailureTold = false;
-    Engine::CString m_untoldSaveFailure;
+    Engine::CString m_untoldNotice;
 };

@@ -100,7 +100,7 @@ void CChapterStep::Run(double time, double step)
     }
     else
     {
-        m_game.GetProgress().TellUntoldSaveFailure();
+        m_game.GetProgress().TellUntoldNotice();
         PlayLocation(m_game, state);
     }
 

@@ -2,8 +2,10 @@
 #include "engine/core/exception.h"
 #include "engine/graphics/graphics.h"
 #include "game/app/skip_dialog.h"
+#include "game/chapter/chapter_notices.h"
 #include "game/chapter/part_game.h"
 #include "game/common/game_player_profile.h"
+#include "game/common/quest_hint_dlg.h"
 #include "game/menus/part_main_menu.h"
 #include "platform/cursor.h"
 #include "tests/support/game/game_runner.h"
@@ -259,6 +261,13 @@ TEST(GameApplication, ASaveOutlastsAnUnplayedVisitAndADamagedOneStartsTheChapter
     game.Run(1);
     EXPECT_EQ(game.Screen<CPartGame>().GetChapterNumber(), 2);
     EXPECT_THAT(game.ReadLog(), HasSubstr("starts afresh"));
+    // The player did nothing to lose the chapter's progress, so the game says what became of it.
+    const auto balloon = [&] {
+        const auto* shown = game.Screen<CPartGame>().GetNotices().GetMessageBalloon();
+        return shown ? std::string(shown->GetChildByID(CQuestHintDlg::kTextID).GetText().c_str()) : std::string();
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return !balloon().empty(); }, 20));
+    EXPECT_THAT(balloon(), HasSubstr("could not be read, so the chapter begins again"));
 }
 
 TEST(GameApplication, TheSaveOfAnotherChapterIsDroppedAsSuchAndTheOwnOneStillLoads)
