@@ -72,6 +72,15 @@ bool CMirrorPiece::Drop()
     return true;
 }
 
+void CMirrorPiece::GlideHome(float progress)
+{
+    const auto distance = [&] { return (m_home - position).ToVector2().Length(); };
+    if (!m_slideDistance)
+        m_slideDistance = distance();
+    position = progress < 1 ? GlideTowards(position, m_home, progress) : m_home;
+    m_looseLook = *m_slideDistance > 0 ? std::min(1.0f, distance() / *m_slideDistance) : 0;
+}
+
 void CMirrorPiece::Step(const CRefPointer<CTimeNode>& timeline, double step)
 {
     m_flash.Step(timeline);
@@ -89,13 +98,14 @@ void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude, bool held) const
     if (!drawable || m_shape.GetRect().IsEmpty())
         return;
     const CDrawParams& sprite = *drawable->GetDrawParams();
+    const float loose = GetLooseLook();
     if (held)
         list.DrawAtColoredEx(sprite, position + kHeldShadowOffset, kHeldShadow, DrawFlag::Smooth);
-    else if (!m_placed)
+    else if (loose > 0)
         list.DrawAtColoredEx(sprite, position + kLooseShadowOffset,
-                             WithAlpha(kLooseShadow, FloatToInt<uint8_t>(AlphaOf(kLooseShadow) * looseLook)),
+                             WithAlpha(kLooseShadow, FloatToInt<uint8_t>(AlphaOf(kLooseShadow) * loose)),
                              DrawFlag::Smooth);
-    const uint32_t tint = m_placed || held ? kPackedWhite : Mix(kLoose, kMissed, m_missTimer / kMissTime);
+    const uint32_t tint = held ? kPackedWhite : Mix(kPackedWhite, Mix(kLoose, kMissed, m_missTimer / kMissTime), loose);
     list.DrawAtColoredEx(sprite, position, ModulateColor(m_hover.GetColor(), tint), DrawFlag::Smooth);
     list.Flush();
     if (held)
@@ -114,7 +124,7 @@ void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude, bool held) const
 float CMirrorPiece::GetOutlineLevel() const
 {
     if (!m_placed)
-        return kOpenMarkLevel * looseLook;
+        return kOpenMarkLevel * m_looseLook;
     // The flash rises from nothing; the outline stays lit until the flash passes it.
     return m_glowTimer < kFlashRise ? std::max(kOpenMarkLevel, m_flash.GetLevel()) : m_flash.GetLevel();
 }

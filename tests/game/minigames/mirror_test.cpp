@@ -122,6 +122,53 @@ TEST_F(MirrorTest, AMarkStaysOutlinedInGoldUntilItsShardFitsAndThenGoesOut)
     }
 }
 
+// The skip's caption says that the thread finds its own way: the shards go home under it, and a loose one keeps its
+// shadow, its duller glass and its mark's gold outline only until it sits in its mark.
+TEST_F(MirrorTest, ASkipSendsEveryShardHomeAndEachLosesItsLooseLookAsItFits)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    ASSERT_TRUE(CarryShard(player, top, mirror.GetPieces()[top].GetHome() + CPoint(0, 24)));
+    const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+
+    // The shard in the hand goes down under the press on Skip, and flushes red for missing its mark.
+    const CMirrorPiece& taken = mirror.GetPieces()[0];
+    const CPoint end = taken.position + taken.GetSize();
+    const std::optional<CPoint> grip = FindGrabPoint({taken.position.x, taken.position.y, end.x, end.y},
+                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == 0; });
+    ASSERT_TRUE(grip);
+    player.Click(*grip);
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(mirror.IsSkipped());
+    ASSERT_TRUE(mirror.GetPieces().back().IsBlushing());
+
+    for (double waited = 0; waited < 1.5; waited += player.tick)
+    {
+        player.Wait(player.tick);
+        for (const CMirrorPiece& shard : mirror.GetPieces())
+        {
+            if (shard.position != shard.GetHome())
+            {
+                EXPECT_GT(shard.GetLooseLook(), 0.0f) << "Loose until it fits, at " << waited << " s";
+            }
+            else
+            {
+                EXPECT_EQ(shard.GetLooseLook(), 0.0f) << "At home at " << waited << " s";
+                EXPECT_EQ(shard.GetOutlineLevel(), 0.0f) << "At home at " << waited << " s";
+            }
+        }
+    }
+    Look("mirror-skipped");
+    for (const CMirrorPiece& shard : mirror.GetPieces())
+    {
+        EXPECT_EQ(shard.position, shard.GetHome());
+        EXPECT_FALSE(shard.IsBlushing());
+    }
+    EXPECT_EQ(Finish(), Outcome::Skipped);
+}
+
 // A player who asks is stuck with shards that look laid: the hint tells a fitted shard from a loose one.
 TEST_F(MirrorTest, TheHintSaysHowAFittedShardAndALooseOneLook)
 {
