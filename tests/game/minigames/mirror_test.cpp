@@ -181,39 +181,65 @@ TEST_F(MirrorTest, TheHintSaysHowAFittedShardAndALooseOneLook)
         EXPECT_THAT(hint, testing::HasSubstr(words));
 }
 
-// A loose shard lies on the glass and shadows what is under it; the shadow goes with the shard.
-TEST_F(MirrorTest, ALooseShardCastsAShadow)
+// A loose shard lies on the glass and shadows what is under it, as plainly over the mirror's backing as over the
+// velvet; the shadow goes with the shard.
+TEST_F(MirrorTest, ALooseShardCastsAShadowOverTheVelvetAndOverTheMirrorsBacking)
 {
-    Open(kSetup);
-    const auto& mirror = player.Game<CMiniGameMirror>();
-    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
-    const CMirrorPiece& shard = mirror.GetPieces().back();
-    const CPoint corner = shard.position;
-    const CPoint end = corner + shard.GetSize();
-
-    // Clear of every shard by a pixel, with the shard three pixels to the left and four up.
-    const auto inShadow = [&](CPoint point) {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (mirror.FindPieceAt(point + CPoint(dx, dy)))
-                    return false;
-        return mirror.FindPieceAt(point - CPoint(3, 4)) == top;
+    // The sum of the three channels; about 20 levels a channel.
+    constexpr int kPlainShadow = 60;
+    struct Ground
+    {
+        const char* name;
+        /// From its home, where the shard is laid inside the oval; none for where it was scattered.
+        std::optional<CPoint> laidAt;
     };
-    std::optional<CPoint> shade;
-    for (int y = corner.y; y < end.y + 4 && !shade; ++y)
-        for (int x = corner.x; x < end.x + 3 && !shade; ++x)
-            if (inShadow({x, y}))
-                shade = CPoint(x, y);
-    ASSERT_TRUE(shade);
-    player.Wait(1);
-    const CPoint at = mirror.GetOrigin() + *shade;
-    const int shadowed = Brightness(Look("mirror-shadowed").At(at.x, at.y));
+    for (const Ground& ground : {Ground{"velvet", std::nullopt}, Ground{"backing", CPoint(20, 60)}})
+    {
+        SCOPED_TRACE(ground.name);
+        Open(kSetup);
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+        const CMirrorPiece& shard = mirror.GetPieces().back();
+        if (ground.laidAt)
+        {
+            ASSERT_TRUE(CarryShard(player, top, shard.GetHome() + *ground.laidAt));
+        }
+        const CPoint corner = shard.position;
+        const CPoint end = corner + shard.GetSize();
 
-    const CPoint away = mirror.GetPieces()[0].position.y < 200 ? CPoint(300, 380) : CPoint(300, 40);
-    ASSERT_TRUE(CarryShard(player, top, away));
-    ASSERT_FALSE(mirror.FindPieceAt(*shade));
-    player.Wait(1);
-    EXPECT_GT(Brightness(Look("mirror-unshadowed").At(at.x, at.y)), shadowed + 30);
+        // Clear of every shard by a pixel, with the shard three pixels to the left and four up.
+        const auto inShadow = [&](CPoint point) {
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (mirror.FindPieceAt(point + CPoint(dx, dy)))
+                        return false;
+            return mirror.FindPieceAt(point - CPoint(3, 4)) == top;
+        };
+        std::vector<CPoint> shade;
+        for (int y = corner.y; y < end.y + 4; ++y)
+            for (int x = corner.x; x < end.x + 3; ++x)
+                if (inShadow({x, y}))
+                    shade.emplace_back(x, y);
+        ASSERT_GT(shade.size(), 50u);
+        player.Wait(1);
+        const GameRunner::Picture shadowed = Look(FormatString("mirror-shadowed-on-%s", ground.name).c_str());
+
+        const CPoint away = ground.laidAt || mirror.GetPieces()[0].position.y < 200 ? CPoint(40, 360) : CPoint(300, 40);
+        ASSERT_TRUE(CarryShard(player, top, away));
+        player.Wait(1);
+        const GameRunner::Picture unshadowed = Look(FormatString("mirror-unshadowed-on-%s", ground.name).c_str());
+
+        // Half the points at least, so that the marks' outlines, drawn over the shadow, do not count.
+        std::vector<int> darkening;
+        for (const CPoint point : shade)
+        {
+            ASSERT_FALSE(mirror.FindPieceAt(point));
+            const CPoint at = mirror.GetOrigin() + point;
+            darkening.push_back(Brightness(unshadowed.At(at.x, at.y)) - Brightness(shadowed.At(at.x, at.y)));
+        }
+        std::ranges::nth_element(darkening, darkening.begin() + std::ssize(darkening) / 2);
+        EXPECT_GE(darkening[darkening.size() / 2], kPlainShadow);
+    }
 }
 
 // The player must see that the click took the shard before the pointer moves on.
