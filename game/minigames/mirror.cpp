@@ -133,6 +133,7 @@ void CMiniGameMirror::Hover(CPoint cursor)
     if (!WasClicked())
         return;
     BringToFront(*hovered);
+    m_pieces.back().Lift();
     m_drag.Grab(static_cast<int>(m_pieces.size()) - 1, m_pieces.back().position, cursor);
     m_drag.NotePress(cursor);
 }

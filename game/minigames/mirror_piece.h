@@ -27,8 +27,15 @@ public:
     bool IsPlaced() const { return m_placed; }
     bool HitTest(Engine::CPoint point) const { return m_shape.Contains(point, position - m_shape.GetRect().TopLeft()); }
 
-    /// True when it lay near enough to its home to snap in. One that did not flushes red for a moment, and stays put.
+    /// Taken into the hand.
+    void Lift() { m_held = true; }
+    /// Loose, and lying near enough to its home to snap in if put down now.
+    bool IsInReach() const;
+    /// Put down: true when it lay near enough to its home to snap in. One that did not flushes red for a moment, and
+    /// stays put; one that came near its mark makes the mark's outline pulse.
     bool Drop();
+    /// Its mark's outline is pulsing after a drop that nearly fitted.
+    bool IsShowingNearMiss() const { return m_nearTimer > 0; }
     /// A shard that missed its mark is still red.
     bool IsBlushing() const { return m_missTimer > 0; }
     /// One step of its slide home once the game has ended, `progress` running from 0 to 1 over the slide: it sits in
@@ -42,7 +49,8 @@ public:
     /// `glowAmplitude` is the alpha, from 0 to 1, at the height of the glow of a shard just placed. A held shard is
     /// drawn lifted.
     void Draw(Engine::Graphics::CDrawList& list, float glowAmplitude, bool held) const;
-    /// The gold outline of its mark, from 0 to 1: lit while the shard is loose, flaring at the fit, then out.
+    /// The gold outline of its mark, from 0 to 1: lit while the shard is loose, full while the shard in the hand is in
+    /// reach of it, pulsing after a near miss, flaring at the fit, then out.
     float GetOutlineLevel() const;
     void DrawFlash() const;
 
@@ -57,6 +65,8 @@ private:
     bool m_glowing = false;
     float m_glowTimer = 0;
     float m_missTimer = 0;
+    float m_nearTimer = 0;
+    bool m_held = false;
     float m_looseLook = 1;
     /// Its distance from home when the slide began.
     std::optional<float> m_slideDistance;

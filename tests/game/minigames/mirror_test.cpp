@@ -177,7 +177,8 @@ TEST_F(MirrorTest, TheHintSaysHowAFittedShardAndALooseOneLook)
     player.Wait(1.5);
     Look("mirror-hint");
     const std::string hint = player.Game().GetHintBalloon().GetChildByID(CQuestHintDlg::kTextID).GetText().c_str();
-    for (const char* words : {"glints gold", "outline of its mark goes out", "casts a shadow", "is loose", "snaps in"})
+    for (const char* words : {"glints gold", "outline of its mark goes out", "casts a shadow", "is loose", "snaps in",
+                              "lights up", "pulses", "at the top"})
         EXPECT_THAT(hint, testing::HasSubstr(words));
 }
 
@@ -264,6 +265,133 @@ TEST_F(MirrorTest, AClickedShardIsLiftedAtOnceWithoutAMove)
     player.Click(*grip);
     player.Wait(0.1);
     EXPECT_GT(brightness("mirror-held"), hovered + 20) << "The held shard's glass lights up";
+}
+
+// Which shard is in the hand shows at a glance: it carries the light of its own edge, which a shard lying on the board
+// does not.
+TEST_F(MirrorTest, TheShardInTheHandCarriesALitEdge)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const CPoint corner = shard.position;
+    const CPoint end = corner + shard.GetSize();
+    const std::optional<CPoint> grip = FindGrabPoint({corner.x, corner.y, end.x, end.y},
+                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == top; });
+    ASSERT_TRUE(grip);
+    // Its own points two pixels from its edge, and those further in.
+    std::vector<CPoint> edge;
+    std::vector<CPoint> inside;
+    for (int y = corner.y; y < end.y; ++y)
+        for (int x = corner.x; x < end.x; ++x)
+            if (mirror.FindPieceAt({x, y}) == top)
+                (std::ranges::any_of(std::initializer_list<CPoint>{{2, 0}, {-2, 0}, {0, 2}, {0, -2}},
+                                     [&](CPoint step) { return mirror.FindPieceAt(CPoint(x, y) + step) != top; })
+                     ? edge
+                     : inside)
+                    .emplace_back(x, y);
+    ASSERT_GT(edge.size(), 100u);
+
+    player.MoveTo(*grip);
+    player.Wait(1);
+    const GameRunner::Picture lying = Look("mirror-shard-under-the-pointer");
+    player.Click(*grip);
+    player.Wait(0.1);
+    const GameRunner::Picture held = Look("mirror-shard-in-the-hand");
+    ASSERT_EQ(shard.position, corner) << "Taken without a move";
+    const auto brightening = [&](const std::vector<CPoint>& points) {
+        std::vector<int> more;
+        for (const CPoint point : points)
+        {
+            const CPoint at = mirror.GetOrigin() + point;
+            more.push_back(Brightness(held.At(at.x, at.y)) - Brightness(lying.At(at.x, at.y)));
+        }
+        std::ranges::nth_element(more, more.begin() + std::ssize(more) / 2);
+        return more[more.size() / 2];
+    };
+    // The sum of three channels. Without the lit edge, the points by the edge light up about as much as the glass
+    // within (about 10 more); with it, some 60 more.
+    EXPECT_GE(brightening(edge), brightening(inside) + 40);
+}
+
+// Before the click the player sees whether it will fit: the mark's outline is lit to the full while the shard in the
+// hand is near enough to snap in, and no sooner.
+TEST_F(MirrorTest, AMarkLightsUpWhileTheShardInTheHandIsNearEnoughToFit)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const CPoint home = shard.GetHome();
+    const CPoint end = shard.position + shard.GetSize();
+    const std::optional<CPoint> grip = FindGrabPoint({shard.position.x, shard.position.y, end.x, end.y},
+                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == top; });
+    ASSERT_TRUE(grip);
+    const CPoint from = shard.position;
+    player.Click(*grip);
+    player.Wait(0.1);
+    struct Spot
+    {
+        CPoint offset;
+        bool lit;
+    };
+    for (const Spot spot :
+         {Spot{{12, 0}, false}, Spot{{9, 0}, true}, Spot{{-6, -7}, true}, Spot{{0, 11}, false}, Spot{{3, 3}, true}})
+    {
+        player.MoveTo(*grip + home + spot.offset - from);
+        player.Wait(0.1);
+        ASSERT_EQ(shard.position, home + spot.offset);
+        if (spot.lit)
+        {
+            EXPECT_GT(shard.GetOutlineLevel(), 0.95f) << spot.offset.x << ", " << spot.offset.y;
+        }
+        else
+        {
+            EXPECT_LT(shard.GetOutlineLevel(), 0.6f) << spot.offset.x << ", " << spot.offset.y;
+        }
+    }
+    Look("mirror-shard-in-reach-of-its-mark");
+    player.Click(*grip + home + CPoint(3, 3) - from);
+    EXPECT_TRUE(shard.IsPlaced()) << "The lit outline promised a fit";
+}
+
+// A shard put down a little too far off its mark says that it was near: its mark's outline pulses up to the full and
+// settles back; one put down far off does not.
+TEST_F(MirrorTest, ADropThatNearlyFitsMakesItsMarkPulse)
+{
+    struct Drop
+    {
+        CPoint offset;
+        bool near;
+    };
+    for (const Drop drop : {Drop{{9, 5}, true}, Drop{{-17, -5}, true}, Drop{{0, 40}, false}})
+    {
+        SCOPED_TRACE(testing::Message() << drop.offset.x << ", " << drop.offset.y);
+        Open(kSetup);
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+        const CMirrorPiece& shard = mirror.GetPieces().back();
+        ASSERT_TRUE(CarryShard(player, top, shard.GetHome() + drop.offset));
+        ASSERT_FALSE(shard.IsPlaced());
+        EXPECT_EQ(shard.IsShowingNearMiss(), drop.near);
+        float highest = 0;
+        for (double waited = 0; waited < 1.5; waited += player.tick)
+        {
+            player.Wait(player.tick);
+            highest = std::max(highest, shard.GetOutlineLevel());
+        }
+        if (drop.near)
+        {
+            EXPECT_GT(highest, 0.9f);
+        }
+        else
+        {
+            EXPECT_LT(highest, 0.6f);
+        }
+        EXPECT_LT(shard.GetOutlineLevel(), 0.6f) << "It settles back to an open mark's outline";
+        EXPECT_GT(shard.GetOutlineLevel(), 0.5f);
+    }
 }
 
 // "mousemove X Y click 1", or a long frame, hands the game the pointer's jump and the press in the same reading.
