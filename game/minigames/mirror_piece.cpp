@@ -155,12 +155,12 @@ float CMirrorPiece::GetOutlineLevel() const
     {
         if (m_held && IsInReach())
             return kInReachLevel;
-        const float open = kOpenMarkLevel * m_looseLook;
         if (m_nearTimer <= 0)
-            return open;
+            return kOpenMarkLevel * m_looseLook;
+        // Like the rest of the loose look, the pulse fades as a slide after a skip brings the shard home.
         const float phase = (kNearTime - m_nearTimer) / kNearTime * kNearPulses;
         const float pulse = 0.5f - 0.5f * std::cos(phase * 2 * std::numbers::pi_v<float>);
-        return open + (1 - open) * pulse;
+        return (kOpenMarkLevel + (1 - kOpenMarkLevel) * pulse) * m_looseLook;
     }
     // The flash rises from nothing; the outline stays lit until the flash passes it.
     return m_glowTimer < kFlashRise ? std::max(kOpenMarkLevel, m_flash.GetLevel()) : m_flash.GetLevel();
