@@ -129,9 +129,11 @@ TEST_F(MirrorTest, ASkipSendsEveryShardHomeAndEachLosesItsLooseLookAsItFits)
     Open(kSetup);
     const auto& mirror = player.Game<CMiniGameMirror>();
     const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
-    ASSERT_TRUE(CarryShard(player, top, mirror.GetPieces()[top].GetHome() + CPoint(0, 24)));
     const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
     ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+    // Put down just too far to fit, so that its mark is still pulsing as the skip brings it home.
+    ASSERT_TRUE(CarryShard(player, top, mirror.GetPieces()[top].GetHome() + CPoint(0, 24)));
+    ASSERT_TRUE(mirror.GetPieces()[top].IsShowingNearMiss());
 
     // The shard in the hand goes down under the press on Skip, and flushes red for missing its mark.
     const CMirrorPiece& taken = mirror.GetPieces()[0];
