@@ -82,14 +82,17 @@ void CMiniGameMirror::Unload()
 void CMiniGameMirror::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
-    if (!m_app.IsLastStep() || IsInputBlocked())
+    if (!m_app.IsLastStep())
         return;
-    if (m_skipped || !DragStep(dt))
+    // A skip leaves the frame's buttons disabled until the frame closes. The player's moves wait while they are, but
+    // the shards still go home under the skip's caption.
+    if (IsCompleted() || (!IsInputBlocked() && !DragStep(dt)))
     {
         Complete();
         SlideHome(dt);
     }
-    ShowControlsCursor();
+    if (!IsInputBlocked())
+        ShowControlsCursor();
 }
 
 bool CMiniGameMirror::DragStep(double step)
@@ -130,6 +133,7 @@ void CMiniGameMirror::Hover(CPoint cursor)
     if (!WasClicked())
         return;
     BringToFront(*hovered);
+    m_pieces.back().Lift();
     m_drag.Grab(static_cast<int>(m_pieces.size()) - 1, m_pieces.back().position, cursor);
     m_drag.NotePress(cursor);
 }
@@ -166,11 +170,7 @@ void CMiniGameMirror::SlideHome(double step)
     ClearHighlights();
     StepPieces(step);
     for (CMirrorPiece& piece : m_pieces)
-    {
-        piece.looseLook = std::max(0.0f, 1 - m_endTimer / kSlideTime);
-        if (m_endTimer < kSlideTime)
-            piece.position = GlideTowards(piece.position, piece.GetHome(), m_endTimer / kSlideTime);
-    }
+        piece.GlideHome(m_endTimer / kSlideTime);
 }
 
 void CMiniGameMirror::ClearHighlights()

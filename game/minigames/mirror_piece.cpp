@@ -7,6 +7,9 @@
 #include "game/minigames/piece_drawing.h"
 #include "sdk/place/place_sprite_node.h"
 
+#include <cmath>
+#include <numbers>
+
 using namespace Engine;
 using namespace Engine::Graphics;
 
@@ -27,17 +30,28 @@ constexpr float kOpenMarkLevel = 0.55f;
 // A loose shard lies on the glass, not in it: it casts a short shadow down and to the right, which a fitted one never
 // does.
 constexpr CPoint kLooseShadowOffset{3, 4};
-constexpr uint32_t kLooseShadow = PackRGBA(0, 0, 0, 140);
+constexpr uint32_t kLooseShadow = PackRGBA(0, 0, 0, 180);
 
 // A loose shard is a little duller than the glass in the frame, so that one put down near its mark but not on it
 // does not pass for placed; a miss flushes it red first.
-constexpr uint32_t kLoose = PackRGBA(205, 205, 228, 255);
+constexpr uint32_t kLoose = PackRGBA(195, 195, 222, 255);
 constexpr uint32_t kMissed = PackRGBA(255, 90, 100, 255);
 // A shard in the hand is lifted off the board at once, before the pointer moves: it casts a shadow down and to the
 // right, and its glass lights up.
 constexpr CPoint kHeldShadowOffset{6, 8};
 constexpr uint32_t kHeldShadow = PackRGBA(0, 0, 0, 120);
 constexpr float kHeldGlow = 0.3f;
+// The shard in the hand also carries the light of its own edge, the outline that flares at a fit, so that it is
+// told from the shards lying on the board at a glance.
+constexpr float kHeldEdge = 1;
+// While the shard in the hand is near enough to snap in, its mark's outline is lit to the full, so that the player
+// sees that the click will fit before making it.
+constexpr float kInReachLevel = 1;
+// A shard put down this near its mark, but not near enough to snap in, was nearly right: its mark's outline pulses
+// twice, to show where it was meant to go.
+constexpr float kNearDistance = 25;
+constexpr float kNearTime = 1.2f;
+constexpr int kNearPulses = 2;
 
 /// From `from` at 0 to `to` at 1, channel by channel.
 uint32_t Mix(uint32_t from, uint32_t to, float share)
@@ -57,11 +71,19 @@ CMirrorPiece::CMirrorPiece(CPlaceObjectNode& object, CPlaceObjectNode* stroke)
     position = m_home;
 }
 
+bool CMirrorPiece::IsInReach() const
+{
+    return !m_placed && IsWithinSnapDistance(position, m_home, kSnapDistance);
+}
+
 bool CMirrorPiece::Drop()
 {
-    if (!IsWithinSnapDistance(position, m_home, kSnapDistance))
+    m_held = false;
+    if (!IsInReach())
     {
         m_missTimer = kMissTime;
+        if (IsWithinSnapDistance(position, m_home, kNearDistance))
+            m_nearTimer = kNearTime;
         return false;
     }
     m_placed = true;
@@ -72,11 +94,21 @@ bool CMirrorPiece::Drop()
     return true;
 }
 
+void CMirrorPiece::GlideHome(float progress)
+{
+    const auto distance = [&] { return (m_home - position).ToVector2().Length(); };
+    if (!m_slideDistance)
+        m_slideDistance = distance();
+    position = progress < 1 ? GlideTowards(position, m_home, progress) : m_home;
+    m_looseLook = *m_slideDistance > 0 ? std::min(1.0f, distance() / *m_slideDistance) : 0;
+}
+
 void CMirrorPiece::Step(const CRefPointer<CTimeNode>& timeline, double step)
 {
     m_flash.Step(timeline);
     m_hover.Step(highlighted, step);
     m_missTimer = std::max(0.0f, m_missTimer - static_cast<float>(step));
+    m_nearTimer = std::max(0.0f, m_nearTimer - static_cast<float>(step));
     if (!m_glowing)
         return;
     m_glowTimer += static_cast<float>(step);
@@ -89,18 +121,24 @@ void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude, bool held) const
     if (!drawable || m_shape.GetRect().IsEmpty())
         return;
     const CDrawParams& sprite = *drawable->GetDrawParams();
+    const float loose = GetLooseLook();
     if (held)
         list.DrawAtColoredEx(sprite, position + kHeldShadowOffset, kHeldShadow, DrawFlag::Smooth);
-    else if (!m_placed)
+    else if (loose > 0)
         list.DrawAtColoredEx(sprite, position + kLooseShadowOffset,
-                             WithAlpha(kLooseShadow, FloatToInt<uint8_t>(AlphaOf(kLooseShadow) * looseLook)),
+                             WithAlpha(kLooseShadow, FloatToInt<uint8_t>(AlphaOf(kLooseShadow) * loose)),
                              DrawFlag::Smooth);
-    const uint32_t tint = m_placed || held ? kPackedWhite : Mix(kLoose, kMissed, m_missTimer / kMissTime);
+    const uint32_t tint = held ? kPackedWhite : Mix(kPackedWhite, Mix(kLoose, kMissed, m_missTimer / kMissTime), loose);
     list.DrawAtColoredEx(sprite, position, ModulateColor(m_hover.GetColor(), tint), DrawFlag::Smooth);
     list.Flush();
     if (held)
     {
         list.DrawAtColoredEx(sprite, position, PackedWhiteWithAlpha(kHeldGlow), DrawFlag::Smooth | DrawFlag::AddAlpha);
+        if (m_stroke)
+        {
+            const CPoint lift = position - m_home;
+            m_stroke->Draw(list, static_cast<float>(lift.x), static_cast<float>(lift.y), false, kHeldEdge);
+        }
         list.Flush();
     }
     if (!m_glowing)
@@ -114,7 +152,16 @@ void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude, bool held) const
 float CMirrorPiece::GetOutlineLevel() const
 {
     if (!m_placed)
-        return kOpenMarkLevel * looseLook;
+    {
+        if (m_held && IsInReach())
+            return kInReachLevel;
+        if (m_nearTimer <= 0)
+            return kOpenMarkLevel * m_looseLook;
+        // Like the rest of the loose look, the pulse fades as a slide after a skip brings the shard home.
+        const float phase = (kNearTime - m_nearTimer) / kNearTime * kNearPulses;
+        const float pulse = 0.5f - 0.5f * std::cos(phase * 2 * std::numbers::pi_v<float>);
+        return (kOpenMarkLevel + (1 - kOpenMarkLevel) * pulse) * m_looseLook;
+    }
     // The flash rises from nothing; the outline stays lit until the flash passes it.
     return m_glowTimer < kFlashRise ? std::max(kOpenMarkLevel, m_flash.GetLevel()) : m_flash.GetLevel();
 }

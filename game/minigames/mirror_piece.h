@@ -3,6 +3,8 @@
 #include "game/minigames/hit_shape.h"
 #include "game/minigames/piece_effects.h"
 
+#include <optional>
+
 namespace Engine::Graphics
 {
 class CDrawList;
@@ -18,9 +20,6 @@ public:
     /// The top left corner.
     Engine::CPoint position;
     bool highlighted = false;
-    /// How plainly a shard not fitted by hand shows it, from 1 in play down to 0 once the game is won and it has
-    /// glided home.
-    float looseLook = 1;
 
     const CPlaceObjectNode& GetObject() const { return *m_object; }
     Engine::CPoint GetHome() const { return m_home; }
@@ -28,15 +27,30 @@ public:
     bool IsPlaced() const { return m_placed; }
     bool HitTest(Engine::CPoint point) const { return m_shape.Contains(point, position - m_shape.GetRect().TopLeft()); }
 
-    /// True when it lay near enough to its home to snap in. One that did not flushes red for a moment, and stays put.
+    /// Taken into the hand.
+    void Lift() { m_held = true; }
+    /// Loose, and lying near enough to its home to snap in if put down now.
+    bool IsInReach() const;
+    /// Put down: true when it lay near enough to its home to snap in. One that did not flushes red for a moment, and
+    /// stays put; one that came near its mark makes the mark's outline pulse.
     bool Drop();
+    /// Its mark's outline is pulsing after a drop that nearly fitted.
+    bool IsShowingNearMiss() const { return m_nearTimer > 0; }
     /// A shard that missed its mark is still red.
     bool IsBlushing() const { return m_missTimer > 0; }
+    /// One step of its slide home once the game has ended, `progress` running from 0 to 1 over the slide: it sits in
+    /// its mark once the slide is over.
+    void GlideHome(float progress);
+    /// How plainly it shows that it is not in its mark (a shadow, duller glass, the mark's gold outline), from 1 while
+    /// it lies loose down to 0. It fades as a slide brings the shard home and is gone once the shard sits there. A
+    /// fitted shard has none.
+    float GetLooseLook() const { return m_placed ? 0 : m_looseLook; }
     void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
     /// `glowAmplitude` is the alpha, from 0 to 1, at the height of the glow of a shard just placed. A held shard is
     /// drawn lifted.
     void Draw(Engine::Graphics::CDrawList& list, float glowAmplitude, bool held) const;
-    /// The gold outline of its mark, from 0 to 1: lit while the shard is loose, flaring at the fit, then out.
+    /// The gold outline of its mark, from 0 to 1: lit while the shard is loose, full while the shard in the hand is in
+    /// reach of it, pulsing after a near miss, flaring at the fit, then out.
     float GetOutlineLevel() const;
     void DrawFlash() const;
 
@@ -51,4 +65,9 @@ private:
     bool m_glowing = false;
     float m_glowTimer = 0;
     float m_missTimer = 0;
+    float m_nearTimer = 0;
+    bool m_held = false;
+    float m_looseLook = 1;
+    /// Its distance from home when the slide began.
+    std::optional<float> m_slideDistance;
 };

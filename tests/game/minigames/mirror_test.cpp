@@ -122,6 +122,55 @@ TEST_F(MirrorTest, AMarkStaysOutlinedInGoldUntilItsShardFitsAndThenGoesOut)
     }
 }
 
+// The skip's caption says that the thread finds its own way: the shards go home under it, and a loose one keeps its
+// shadow, its duller glass and its mark's gold outline only until it sits in its mark.
+TEST_F(MirrorTest, ASkipSendsEveryShardHomeAndEachLosesItsLooseLookAsItFits)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+    // Put down just too far to fit, so that its mark is still pulsing as the skip brings it home.
+    ASSERT_TRUE(CarryShard(player, top, mirror.GetPieces()[top].GetHome() + CPoint(0, 24)));
+    ASSERT_TRUE(mirror.GetPieces()[top].IsShowingNearMiss());
+
+    // The shard in the hand goes down under the press on Skip, and flushes red for missing its mark.
+    const CMirrorPiece& taken = mirror.GetPieces()[0];
+    const CPoint end = taken.position + taken.GetSize();
+    const std::optional<CPoint> grip = FindGrabPoint({taken.position.x, taken.position.y, end.x, end.y},
+                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == 0; });
+    ASSERT_TRUE(grip);
+    player.Click(*grip);
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(mirror.IsSkipped());
+    ASSERT_TRUE(mirror.GetPieces().back().IsBlushing());
+
+    for (double waited = 0; waited < 1.5; waited += player.tick)
+    {
+        player.Wait(player.tick);
+        for (const CMirrorPiece& shard : mirror.GetPieces())
+        {
+            if (shard.position != shard.GetHome())
+            {
+                EXPECT_GT(shard.GetLooseLook(), 0.0f) << "Loose until it fits, at " << waited << " s";
+            }
+            else
+            {
+                EXPECT_EQ(shard.GetLooseLook(), 0.0f) << "At home at " << waited << " s";
+                EXPECT_EQ(shard.GetOutlineLevel(), 0.0f) << "At home at " << waited << " s";
+            }
+        }
+    }
+    Look("mirror-skipped");
+    for (const CMirrorPiece& shard : mirror.GetPieces())
+    {
+        EXPECT_EQ(shard.position, shard.GetHome());
+        EXPECT_FALSE(shard.IsBlushing());
+    }
+    EXPECT_EQ(Finish(), Outcome::Skipped);
+}
+
 // A player who asks is stuck with shards that look laid: the hint tells a fitted shard from a loose one.
 TEST_F(MirrorTest, TheHintSaysHowAFittedShardAndALooseOneLook)
 {
@@ -130,43 +179,70 @@ TEST_F(MirrorTest, TheHintSaysHowAFittedShardAndALooseOneLook)
     player.Wait(1.5);
     Look("mirror-hint");
     const std::string hint = player.Game().GetHintBalloon().GetChildByID(CQuestHintDlg::kTextID).GetText().c_str();
-    for (const char* words : {"glints gold", "outline of its mark goes out", "casts a shadow", "is loose", "snaps in"})
+    for (const char* words : {"glints gold", "outline of its mark goes out", "casts a shadow", "is loose", "snaps in",
+                              "lights up", "pulses", "at the top"})
         EXPECT_THAT(hint, testing::HasSubstr(words));
 }
 
-// A loose shard lies on the glass and shadows what is under it; the shadow goes with the shard.
-TEST_F(MirrorTest, ALooseShardCastsAShadow)
+// A loose shard lies on the glass and shadows what is under it, as plainly over the mirror's backing as over the
+// velvet; the shadow goes with the shard.
+TEST_F(MirrorTest, ALooseShardCastsAShadowOverTheVelvetAndOverTheMirrorsBacking)
 {
-    Open(kSetup);
-    const auto& mirror = player.Game<CMiniGameMirror>();
-    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
-    const CMirrorPiece& shard = mirror.GetPieces().back();
-    const CPoint corner = shard.position;
-    const CPoint end = corner + shard.GetSize();
-
-    // Clear of every shard by a pixel, with the shard three pixels to the left and four up.
-    const auto inShadow = [&](CPoint point) {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (mirror.FindPieceAt(point + CPoint(dx, dy)))
-                    return false;
-        return mirror.FindPieceAt(point - CPoint(3, 4)) == top;
+    // The sum of the three channels; about 20 levels a channel.
+    constexpr int kPlainShadow = 60;
+    struct Ground
+    {
+        const char* name;
+        /// From its home, where the shard is laid inside the oval; none for where it was scattered.
+        std::optional<CPoint> laidAt;
     };
-    std::optional<CPoint> shade;
-    for (int y = corner.y; y < end.y + 4 && !shade; ++y)
-        for (int x = corner.x; x < end.x + 3 && !shade; ++x)
-            if (inShadow({x, y}))
-                shade = CPoint(x, y);
-    ASSERT_TRUE(shade);
-    player.Wait(1);
-    const CPoint at = mirror.GetOrigin() + *shade;
-    const int shadowed = Brightness(Look("mirror-shadowed").At(at.x, at.y));
+    for (const Ground& ground : {Ground{"velvet", std::nullopt}, Ground{"backing", CPoint(20, 60)}})
+    {
+        SCOPED_TRACE(ground.name);
+        Open(kSetup);
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+        const CMirrorPiece& shard = mirror.GetPieces().back();
+        if (ground.laidAt)
+        {
+            ASSERT_TRUE(CarryShard(player, top, shard.GetHome() + *ground.laidAt));
+        }
+        const CPoint corner = shard.position;
+        const CPoint end = corner + shard.GetSize();
 
-    const CPoint away = mirror.GetPieces()[0].position.y < 200 ? CPoint(300, 380) : CPoint(300, 40);
-    ASSERT_TRUE(CarryShard(player, top, away));
-    ASSERT_FALSE(mirror.FindPieceAt(*shade));
-    player.Wait(1);
-    EXPECT_GT(Brightness(Look("mirror-unshadowed").At(at.x, at.y)), shadowed + 30);
+        // Clear of every shard by a pixel, with the shard three pixels to the left and four up.
+        const auto inShadow = [&](CPoint point) {
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (mirror.FindPieceAt(point + CPoint(dx, dy)))
+                        return false;
+            return mirror.FindPieceAt(point - CPoint(3, 4)) == top;
+        };
+        std::vector<CPoint> shade;
+        for (int y = corner.y; y < end.y + 4; ++y)
+            for (int x = corner.x; x < end.x + 3; ++x)
+                if (inShadow({x, y}))
+                    shade.emplace_back(x, y);
+        ASSERT_GT(shade.size(), 50u);
+        player.Wait(1);
+        const GameRunner::Picture shadowed = Look(FormatString("mirror-shadowed-on-%s", ground.name).c_str());
+
+        const CPoint away = ground.laidAt || mirror.GetPieces()[0].position.y < 200 ? CPoint(40, 360) : CPoint(300, 40);
+        ASSERT_TRUE(CarryShard(player, top, away));
+        player.Wait(1);
+        const GameRunner::Picture unshadowed = Look(FormatString("mirror-unshadowed-on-%s", ground.name).c_str());
+
+        // Half the points at least, so that the marks' outlines, drawn over the shadow, do not count.
+        std::vector<int> darkening;
+        for (const CPoint point : shade)
+        {
+            ASSERT_FALSE(mirror.FindPieceAt(point));
+            const CPoint at = mirror.GetOrigin() + point;
+            darkening.push_back(Brightness(unshadowed.At(at.x, at.y)) - Brightness(shadowed.At(at.x, at.y)));
+        }
+        std::ranges::nth_element(darkening, darkening.begin() + std::ssize(darkening) / 2);
+        EXPECT_GE(darkening[darkening.size() / 2], kPlainShadow);
+    }
 }
 
 // The player must see that the click took the shard before the pointer moves on.
@@ -191,6 +267,133 @@ TEST_F(MirrorTest, AClickedShardIsLiftedAtOnceWithoutAMove)
     player.Click(*grip);
     player.Wait(0.1);
     EXPECT_GT(brightness("mirror-held"), hovered + 20) << "The held shard's glass lights up";
+}
+
+// Which shard is in the hand shows at a glance: it carries the light of its own edge, which a shard lying on the board
+// does not.
+TEST_F(MirrorTest, TheShardInTheHandCarriesALitEdge)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const CPoint corner = shard.position;
+    const CPoint end = corner + shard.GetSize();
+    const std::optional<CPoint> grip = FindGrabPoint({corner.x, corner.y, end.x, end.y},
+                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == top; });
+    ASSERT_TRUE(grip);
+    // Its own points two pixels from its edge, and those further in.
+    std::vector<CPoint> edge;
+    std::vector<CPoint> inside;
+    for (int y = corner.y; y < end.y; ++y)
+        for (int x = corner.x; x < end.x; ++x)
+            if (mirror.FindPieceAt({x, y}) == top)
+                (std::ranges::any_of(std::initializer_list<CPoint>{{2, 0}, {-2, 0}, {0, 2}, {0, -2}},
+                                     [&](CPoint step) { return mirror.FindPieceAt(CPoint(x, y) + step) != top; })
+                     ? edge
+                     : inside)
+                    .emplace_back(x, y);
+    ASSERT_GT(edge.size(), 100u);
+
+    player.MoveTo(*grip);
+    player.Wait(1);
+    const GameRunner::Picture lying = Look("mirror-shard-under-the-pointer");
+    player.Click(*grip);
+    player.Wait(0.1);
+    const GameRunner::Picture held = Look("mirror-shard-in-the-hand");
+    ASSERT_EQ(shard.position, corner) << "Taken without a move";
+    const auto brightening = [&](const std::vector<CPoint>& points) {
+        std::vector<int> more;
+        for (const CPoint point : points)
+        {
+            const CPoint at = mirror.GetOrigin() + point;
+            more.push_back(Brightness(held.At(at.x, at.y)) - Brightness(lying.At(at.x, at.y)));
+        }
+        std::ranges::nth_element(more, more.begin() + std::ssize(more) / 2);
+        return more[more.size() / 2];
+    };
+    // The sum of three channels. Without the lit edge, the points by the edge light up about as much as the glass
+    // within (about 10 more); with it, some 60 more.
+    EXPECT_GE(brightening(edge), brightening(inside) + 40);
+}
+
+// Before the click the player sees whether it will fit: the mark's outline is lit to the full while the shard in the
+// hand is near enough to snap in, and no sooner.
+TEST_F(MirrorTest, AMarkLightsUpWhileTheShardInTheHandIsNearEnoughToFit)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const CPoint home = shard.GetHome();
+    const CPoint end = shard.position + shard.GetSize();
+    const std::optional<CPoint> grip = FindGrabPoint({shard.position.x, shard.position.y, end.x, end.y},
+                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == top; });
+    ASSERT_TRUE(grip);
+    const CPoint from = shard.position;
+    player.Click(*grip);
+    player.Wait(0.1);
+    struct Spot
+    {
+        CPoint offset;
+        bool lit;
+    };
+    for (const Spot spot :
+         {Spot{{12, 0}, false}, Spot{{9, 0}, true}, Spot{{-6, -7}, true}, Spot{{0, 11}, false}, Spot{{3, 3}, true}})
+    {
+        player.MoveTo(*grip + home + spot.offset - from);
+        player.Wait(0.1);
+        ASSERT_EQ(shard.position, home + spot.offset);
+        if (spot.lit)
+        {
+            EXPECT_GT(shard.GetOutlineLevel(), 0.95f) << spot.offset.x << ", " << spot.offset.y;
+        }
+        else
+        {
+            EXPECT_LT(shard.GetOutlineLevel(), 0.6f) << spot.offset.x << ", " << spot.offset.y;
+        }
+    }
+    Look("mirror-shard-in-reach-of-its-mark");
+    player.Click(*grip + home + CPoint(3, 3) - from);
+    EXPECT_TRUE(shard.IsPlaced()) << "The lit outline promised a fit";
+}
+
+// A shard put down a little too far off its mark says that it was near: its mark's outline pulses up to the full and
+// settles back; one put down far off does not.
+TEST_F(MirrorTest, ADropThatNearlyFitsMakesItsMarkPulse)
+{
+    struct Drop
+    {
+        CPoint offset;
+        bool near;
+    };
+    for (const Drop drop : {Drop{{9, 5}, true}, Drop{{-17, -5}, true}, Drop{{0, 40}, false}})
+    {
+        SCOPED_TRACE(testing::Message() << drop.offset.x << ", " << drop.offset.y);
+        Open(kSetup);
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+        const CMirrorPiece& shard = mirror.GetPieces().back();
+        ASSERT_TRUE(CarryShard(player, top, shard.GetHome() + drop.offset));
+        ASSERT_FALSE(shard.IsPlaced());
+        EXPECT_EQ(shard.IsShowingNearMiss(), drop.near);
+        float highest = 0;
+        for (double waited = 0; waited < 1.5; waited += player.tick)
+        {
+            player.Wait(player.tick);
+            highest = std::max(highest, shard.GetOutlineLevel());
+        }
+        if (drop.near)
+        {
+            EXPECT_GT(highest, 0.9f);
+        }
+        else
+        {
+            EXPECT_LT(highest, 0.6f);
+        }
+        EXPECT_LT(shard.GetOutlineLevel(), 0.6f) << "It settles back to an open mark's outline";
+        EXPECT_GT(shard.GetOutlineLevel(), 0.5f);
+    }
 }
 
 // "mousemove X Y click 1", or a long frame, hands the game the pointer's jump and the press in the same reading.
