@@ -83,7 +83,7 @@ bool CPuzzleButton::OnLButtonDown(const MouseArgs& mouse)
 
 bool CPuzzleButton::OnSetCursor()
 {
-    GetManager().SetCursor(IsDisabled() ? GameCursor::Arrow : GameCursor::Finger);
+    GetManager().SetCursor(AcceptsInput() ? GameCursor::Finger : GameCursor::Arrow);
     return true;
 }
 
@@ -172,11 +172,13 @@ bool CPuzzleHintButton::OnSetCursor()
 
 void CPuzzleHintButton::Draw(CControlsDrawContext& context)
 {
-    if (GetSpriteNode() && m_charge < 1)
+    if (m_spent && GetSpriteNode())
+        DrawFace(context, Face::Disabled, GetColor().a);
+    else if (GetSpriteNode() && m_charge < 1)
         DrawCharge(context);
     else if (GetSpriteNode())
         DrawLiveFaces(context);
-    DrawCaption(context, false);
+    DrawCaption(context, m_spent);
 }
 
 void CPuzzleHintButton::DrawCharge(CControlsDrawContext& context) const

@@ -165,6 +165,16 @@ TEST_F(DialogTest, AHintButtonFillsFromTheLeft)
     EXPECT_TRUE(SameColor(charging.At(150, 140), kGrey));
     button.SetCharge(1);
     EXPECT_TRUE(SameColor(RenderControls().At(150, 140), kRed));
+
+    // Spent, it shows the disabled face whatever its charge.
+    button.SetSpent(true);
+    for (const float charge : {0.25f, 1.0f})
+    {
+        button.SetCharge(charge);
+        const Picture spent = RenderControls();
+        for (const int x : {130, 150, 210})
+            EXPECT_TRUE(SameColor(spent.At(x, 140), kGrey)) << charge << " " << x;
+    }
 }
 
 TEST_F(DialogTest, AnAnimatedButtonRunsItsHoverAndPushRanges)
