@@ -64,6 +64,7 @@ class CPuzzleHintButton : public CPuzzleButton
 {
 public:
     /// From 0 to 1.
+    float GetCharge() const { return m_charge; }
     void SetCharge(float charge) { m_charge = charge; }
     /// The width of the sprite's two ends together, which take no part in the filling.
     void SetChargeMargin(int32_t margin) { m_chargeMargin = margin; }

@@ -161,8 +161,11 @@ TEST_F(DialogTest, AHintButtonFillsFromTheLeft)
     button.SetChargeMargin(20);
     button.SetCharge(0.25f);
     const Picture charging = RenderControls();
-    EXPECT_TRUE(SameColor(charging.At(149, 140), kYellow));
-    EXPECT_TRUE(SameColor(charging.At(150, 140), kGrey));
+    EXPECT_TRUE(SameColor(charging.At(147, 140), kYellow));
+    // The front, at 150, is marked by four columns of the lit face's rim.
+    for (const int x : {148, 151})
+        EXPECT_TRUE(SameColor(charging.At(x, 140), kRed)) << x;
+    EXPECT_TRUE(SameColor(charging.At(152, 140), kGrey));
     button.SetCharge(1);
     EXPECT_TRUE(SameColor(RenderControls().At(150, 140), kRed));
 

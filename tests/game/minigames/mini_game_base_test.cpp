@@ -1,4 +1,5 @@
 #include "engine/core/color.h"
+#include "game/common/puzzle_button.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/chapter/test_chapter.h"
@@ -10,7 +11,7 @@ using namespace Testing;
 namespace
 {
 
-/// The gilded rim of a lit button; the rim of a spent or empty one is grey stone.
+/// The gilded rim of a lit button and the front of a charging one; the rim of a spent or empty one is grey stone.
 bool IsGold(uint32_t color)
 {
     return Engine::RedOf(color) > Engine::GreenOf(color) + 30 && Engine::GreenOf(color) > Engine::BlueOf(color) + 50;
@@ -167,5 +168,27 @@ TEST_F(MiniGameBaseTest, FromTheWinOrTheSkipOnTheButtonsLookSpentAndTakeNoClick)
         EXPECT_FALSE(player.Game().GetHintBalloon().IsVisible());
         player.ClickMenu(CMiniGameMenuDlg::kCloseID);
         EXPECT_EQ(Finish(), byTheSkip ? Outcome::Skipped : Outcome::Won);
+    }
+}
+
+// In the button's rounded right end the last columns of the empty face hardly show; the gold front is seen to the end.
+TEST_F(MiniGameBaseTest, TheSkipsChargeShowsItsFrontUntilItIsFull)
+{
+    Tune("skip_charge_in_minigame_time", "8.0");
+    Open(door);
+    const auto& skip =
+        dynamic_cast<const CPuzzleHintButton&>(player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID));
+    // The fill is 130 px wide, of which the two ends take 5 px each: its front stands at 5 + 120 x the charge.
+    for (const float charge : {0.2f, 0.9f, 0.97f, 0.99f})
+    {
+        SCOPED_TRACE(charge);
+        player.WaitUntil([&] { return skip.GetCharge() >= charge; });
+        const GameRunner::Picture picture = Look("skip-charging");
+        const Engine::CRect rect = skip.GetScreenRect();
+        const int front = rect.left + static_cast<int>(5 + 120 * charge);
+        int gold = 0;
+        for (int x = front - 3; x <= front + 2; ++x)
+            gold += IsGold(picture.At(x, rect.top + 16)) ? 1 : 0;
+        EXPECT_GE(gold, 2);
     }
 }
