@@ -7,6 +7,8 @@
 #include "game/common/screen_drawing.h"
 #include "sdk/place/place_sprite_node.h"
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Engine::Controls;
 using namespace Engine::Graphics;
@@ -22,6 +24,10 @@ constexpr float kDimmedCaptionAlpha = 0.5f;
 constexpr int kCheckBoxFrames = 2;
 constexpr int kFramesPerBar = 3;
 constexpr int kChargedFrame = 4;
+/// The columns of the rim's left side in every frame: a dark edge, the two of the rim's colour, a dark edge. Lifted
+/// out of the lit face, they mark the front of the charge.
+constexpr int kRimColumn = 1;
+constexpr int kRimColumns = 4;
 
 } // namespace
 
@@ -83,7 +89,7 @@ bool CPuzzleButton::OnLButtonDown(const MouseArgs& mouse)
 
 bool CPuzzleButton::OnSetCursor()
 {
-    GetManager().SetCursor(IsDisabled() ? GameCursor::Arrow : GameCursor::Finger);
+    GetManager().SetCursor(AcceptsInput() ? GameCursor::Finger : GameCursor::Arrow);
     return true;
 }
 
@@ -172,11 +178,13 @@ bool CPuzzleHintButton::OnSetCursor()
 
 void CPuzzleHintButton::Draw(CControlsDrawContext& context)
 {
-    if (GetSpriteNode() && m_charge < 1)
+    if (m_spent && GetSpriteNode())
+        DrawFace(context, Face::Disabled, GetColor().a);
+    else if (GetSpriteNode() && m_charge < 1)
         DrawCharge(context);
     else if (GetSpriteNode())
         DrawLiveFaces(context);
-    DrawCaption(context, false);
+    DrawCaption(context, m_spent);
 }
 
 void CPuzzleHintButton::DrawCharge(CControlsDrawContext& context) const
@@ -195,5 +203,12 @@ void CPuzzleHintButton::DrawCharge(CControlsDrawContext& context) const
     const int charged = FloatToInt((static_cast<float>(size.x) - margin) * m_charge + margin / 2);
     drawColumns(kChargedFrame, 0, charged);
     drawColumns(static_cast<int>(Face::Disabled), charged, size.x);
+
+    // In the rounded right end the last few columns of the empty face hardly show: the bar would look full seconds
+    // before it is. The front is lit with the rim's gold, which stands out on both faces to the very end.
+    const int front = std::clamp(charged - kRimColumns / 2, 0, std::max(size.x - kRimColumns, 0));
+    DrawItem edge = sprite.At(front, 0).WithFrame(static_cast<int>(Face::Normal));
+    edge.Cropped(kRimColumn, 0, kRimColumns, size.y).Colored(GetColor().ToRGBA()).WithFlags(DrawFlag::SmoothBlend);
+    context.GetDrawList().Draw(edge);
     context.Flush();
 }

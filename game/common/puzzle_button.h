@@ -41,7 +41,8 @@ protected:
     void UpdateFades(double step, float speed);
 
 private:
-    bool IsAudible() const { return IsVisible() && !IsDisabled(); }
+    /// A button that refuses the click makes no sound for it either.
+    bool IsAudible() const { return IsVisible() && AcceptsInput(); }
 
     float m_glow = 0;
     float m_press = 0;
@@ -63,9 +64,13 @@ class CPuzzleHintButton : public CPuzzleButton
 {
 public:
     /// From 0 to 1.
+    float GetCharge() const { return m_charge; }
     void SetCharge(float charge) { m_charge = charge; }
     /// The width of the sprite's two ends together, which take no part in the filling.
     void SetChargeMargin(int32_t margin) { m_chargeMargin = margin; }
+    /// Used up for good, as a skip once its game is won: drawn in the disabled look of any other button, whatever
+    /// the charge. Only the disabled style refuses the click.
+    void SetSpent(bool spent) { m_spent = spent; }
 
     void Draw(Engine::Controls::CControlsDrawContext& context) override;
 
@@ -78,4 +83,5 @@ private:
 
     int32_t m_chargeMargin = 0;
     float m_charge = 0;
+    bool m_spent = false;
 };

@@ -209,6 +209,7 @@ private:
     void StepTransition();
     void StepCaption();
     void ChargeSkipButton(double dt);
+    void SpendMenuOnceWon();
     void CountDown(double dt);
     void HandleBalloonCommand();
     void HandleMenuCommand(int32_t command);

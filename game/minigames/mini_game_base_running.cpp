@@ -43,6 +43,7 @@ void MiniGameBase::Step(double time, double dt)
 
     const int32_t command = m_menuDialog->TakeCommand();
     ChargeSkipButton(dt);
+    SpendMenuOnceWon();
     CountDown(dt);
     HandleBalloonCommand();
     HandleMenuCommand(command);
@@ -145,8 +146,22 @@ void MiniGameBase::ChargeSkipButton(double dt)
     if (auto* button = dynamic_cast<CPuzzleHintButton*>(m_menuDialog->FindChildByID(CMiniGameMenuDlg::kSkipID)))
     {
         button->SetCharge(m_skipCharge);
-        button->SetStyleBits(Style::Disabled, m_skipCharge != 1);
+        button->SetStyleBits(Style::Disabled, m_skipCharge != 1 || IsCompleted());
+        button->SetSpent(IsCompleted());
         button->SetChargeMargin(m_app.GetTuning().GetInt("skip_border_in_minigame_width"));
+    }
+}
+
+// From the win or the skip on, nothing in the band does anything more: the buttons say so in their disabled look, and
+// refuse the click, instead of standing lit under the caption as if the game still wanted something.
+void MiniGameBase::SpendMenuOnceWon()
+{
+    if (!IsCompleted())
+        return;
+    for (const int32_t id : {CMiniGameMenuDlg::kHintID, CMiniGameMenuDlg::kCloseID})
+    {
+        if (CBaseControl* button = m_menuDialog->FindChildByID(id))
+            button->SetStyleBits(Style::Disabled, true);
     }
 }
 

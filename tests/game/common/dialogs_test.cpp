@@ -161,10 +161,23 @@ TEST_F(DialogTest, AHintButtonFillsFromTheLeft)
     button.SetChargeMargin(20);
     button.SetCharge(0.25f);
     const Picture charging = RenderControls();
-    EXPECT_TRUE(SameColor(charging.At(149, 140), kYellow));
-    EXPECT_TRUE(SameColor(charging.At(150, 140), kGrey));
+    EXPECT_TRUE(SameColor(charging.At(147, 140), kYellow));
+    // The front, at 150, is marked by four columns of the lit face's rim.
+    for (const int x : {148, 151})
+        EXPECT_TRUE(SameColor(charging.At(x, 140), kRed)) << x;
+    EXPECT_TRUE(SameColor(charging.At(152, 140), kGrey));
     button.SetCharge(1);
     EXPECT_TRUE(SameColor(RenderControls().At(150, 140), kRed));
+
+    // Spent, it shows the disabled face whatever its charge.
+    button.SetSpent(true);
+    for (const float charge : {0.25f, 1.0f})
+    {
+        button.SetCharge(charge);
+        const Picture spent = RenderControls();
+        for (const int x : {130, 150, 210})
+            EXPECT_TRUE(SameColor(spent.At(x, 140), kGrey)) << charge << " " << x;
+    }
 }
 
 TEST_F(DialogTest, AnAnimatedButtonRunsItsHoverAndPushRanges)

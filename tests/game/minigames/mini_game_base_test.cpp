@@ -1,12 +1,23 @@
+#include "engine/core/color.h"
+#include "game/common/puzzle_button.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/chapter/test_chapter.h"
 #include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/pairs.h"
 
 using namespace Testing;
 
 namespace
 {
+
+/// The gilded rim of a lit button and the front of a charging one; the rim of a spent or empty one is grey stone.
+bool IsGold(uint32_t color)
+{
+    return Engine::RedOf(color) > Engine::GreenOf(color) + 30 && Engine::GreenOf(color) > Engine::BlueOf(color) + 50;
+}
+
+constexpr int32_t kMenuButtons[] = {CMiniGameMenuDlg::kHintID, CMiniGameMenuDlg::kSkipID, CMiniGameMenuDlg::kCloseID};
 
 class MiniGameBaseTest : public MiniGameTest
 {
@@ -115,4 +126,69 @@ TEST_F(MiniGameBaseTest, AWinMayStartTheNextGameAtOnce)
     player.WaitUntil([&] { return !player.IsRunning() || !player.Game().IsCompleted(); });
     ASSERT_TRUE(player.IsRunning());
     EXPECT_EQ(player.Game().GetStartValues().blockName, "inner");
+}
+
+TEST_F(MiniGameBaseTest, FromTheWinOrTheSkipOnTheButtonsLookSpentAndTakeNoClick)
+{
+    Tune("skip_charge_in_minigame_time", "1.0");
+    const MiniGameSetup pairs{.className = "CMiniGamePairs", .placeFile = "place/chapter6/puzzle-pairs.place"};
+    for (const bool byTheSkip : {false, true})
+    {
+        SCOPED_TRACE(byTheSkip ? "skipped" : "won");
+        Open(byTheSkip ? door : pairs);
+        player.Wait(1.5);
+        const CMiniGameMenuDlg& menu = player.Game().GetMenuDialog();
+        // The left side of each rim, half way down.
+        const auto rims = [&](std::string_view name) {
+            const GameRunner::Picture picture = Look(name);
+            std::vector<uint32_t> colors;
+            for (const int32_t id : kMenuButtons)
+            {
+                const Engine::CRect rect = menu.GetChildByID(id).GetScreenRect();
+                colors.push_back(picture.At(rect.left + 3, (rect.top + rect.bottom) / 2));
+            }
+            return colors;
+        };
+        for (const uint32_t rim : rims(byTheSkip ? "door-in-play" : "pairs-in-play"))
+            EXPECT_TRUE(IsGold(rim)) << std::hex << rim;
+
+        if (byTheSkip)
+            player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+        else
+            SolvePairs(player);
+        ASSERT_TRUE(player.Game().IsCompleted());
+        player.Wait(0.5);
+        for (const uint32_t rim : rims(byTheSkip ? "door-skipped" : "pairs-won"))
+            EXPECT_FALSE(IsGold(rim)) << std::hex << rim;
+        for (const int32_t id : kMenuButtons)
+            EXPECT_FALSE(menu.GetChildByID(id).AcceptsInput()) << id;
+
+        player.ClickMenu(CMiniGameMenuDlg::kHintID);
+        player.Wait(0.5);
+        EXPECT_FALSE(player.Game().GetHintBalloon().IsVisible());
+        player.ClickMenu(CMiniGameMenuDlg::kCloseID);
+        EXPECT_EQ(Finish(), byTheSkip ? Outcome::Skipped : Outcome::Won);
+    }
+}
+
+// In the button's rounded right end the last columns of the empty face hardly show; the gold front is seen to the end.
+TEST_F(MiniGameBaseTest, TheSkipsChargeShowsItsFrontUntilItIsFull)
+{
+    Tune("skip_charge_in_minigame_time", "8.0");
+    Open(door);
+    const auto& skip =
+        dynamic_cast<const CPuzzleHintButton&>(player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID));
+    // The fill is 130 px wide, of which the two ends take 5 px each: its front stands at 5 + 120 x the charge.
+    for (const float charge : {0.2f, 0.9f, 0.97f, 0.99f})
+    {
+        SCOPED_TRACE(charge);
+        player.WaitUntil([&] { return skip.GetCharge() >= charge; });
+        const GameRunner::Picture picture = Look("skip-charging");
+        const Engine::CRect rect = skip.GetScreenRect();
+        const int front = rect.left + static_cast<int>(5 + 120 * charge);
+        int gold = 0;
+        for (int x = front - 3; x <= front + 2; ++x)
+            gold += IsGold(picture.At(x, rect.top + 16)) ? 1 : 0;
+        EXPECT_GE(gold, 2);
+    }
 }
