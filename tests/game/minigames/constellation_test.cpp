@@ -74,6 +74,23 @@ TEST_F(ConstellationTest, ALoopIsTracedInOrderEitherWayRound)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+TEST_F(ConstellationTest, TheChartMarksInGiltTheStarWhereItsFigureBegins)
+{
+    Open(setup);
+    player.Wait(0.5);
+    const GameRunner::Picture picture = Look("constellation-chart");
+    const auto at = [&](CPoint point) {
+        point = Puzzle().GetOrigin() + point;
+        return picture.At(point.x, point.y);
+    };
+    // The crown's chart draws its stars at 0.68 about (748, 170) from the crown's middle (168, 140) in the sky: its
+    // first star (80, 210) lands at (688, 218), its second (62, 96) at (676, 140).
+    const uint32_t begun = at({688, 218});
+    EXPECT_GT(RedOf(begun), 160);
+    EXPECT_LT(BlueOf(begun), 120) << "the paper, not gilt";
+    EXPECT_LT(RedOf(at({676, 140})), 100) << "the second star is inked as the rest";
+}
+
 TEST_F(ConstellationTest, TheTracedLineShowsUnderTheSoftwareDriver)
 {
     Open(setup, {}, "driver='SFTW'");
