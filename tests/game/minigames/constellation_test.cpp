@@ -103,6 +103,20 @@ TEST_F(ConstellationTest, TheTracedLineShowsUnderTheSoftwareDriver)
     EXPECT_GT(RedOf(picture.At(onLine.x, onLine.y)), RedOf(picture.At(onLine.x, onLine.y + 14)) + 80);
 }
 
+// The line's loose end stays in the sky, under the frame's border, wherever the pointer goes.
+TEST_F(ConstellationTest, TheLinesLooseEndStaysInTheSky)
+{
+    Open(setup);
+    player.MoveTo({0, 0});
+    player.Wait(0.5);
+    const CSpline& path = Puzzle().GetFigure().GetPath();
+    ASSERT_GE(path.GetPointCount(), 2);
+    const CVector2 end = path.GetPoint(path.GetPointCount() - 1).position.XY();
+    const CRect sky = player.Place().GetLayer("bg").GetObject("clip").GetPixelRect();
+    EXPECT_GT(sky.left, 0);
+    EXPECT_EQ(end, sky.TopLeft().ToVector2());
+}
+
 TEST_F(ConstellationTest, FaultyContentIsRefused)
 {
     ShortenLayer(setup.placeFile, "ShapesSpr", 2);
