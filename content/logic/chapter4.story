@@ -13,6 +13,7 @@ coin coin
 object stone "“First the owl wakes, then the moon climbs, and last the star keeps watch.”"
 object banner "Seven stars on a blue field. Somebody has lately unpicked one."
 object moon "The moon of the verse, climbing as it should."
+object dome "Idris’s dome, shut fast against the snow. The door below is the way in."
 object figure "A figure of six stars with only five in it. One has gone out of the sky."
 
 enter summit once:
@@ -108,6 +109,7 @@ on lensed: say "Its lens is back where it belongs. Idris will sleep tonight."
 otherwise lensed: say "Without its lens it is only a very expensive drainpipe."
 object ladder "Idris has chalked his height on it, year by year. He is getting shorter."
 object iron_door "Frozen fast. Whatever lies out there can wait until I know where to look."
+object night hidden "Snow, stars and the moon: the night that the shutter kept out."
 object chest "Idris’s chest, with his lantern on it. Socks and spare charts: nothing that is missing."
 # The chest is not wanted: whatever is used on it says so, and says where it belongs.
 use chalk on chest again keep CountThisQuest=false DisableHint=true:
@@ -121,8 +123,12 @@ minigame sky CMiniGameConstellation chapter4/puzzle-constellation HintTextLocale
 all ready
 
 click shutter: play slats
-won slats: sound slide, hide shutter fade=1, say "The shutter folds away, and the night comes in.", fire ready
-use lens on telescope again: sound clink, show glass, fire ready
+won slats: sound slide, hide shutter fade=1, show night, say "The shutter folds away, and the night comes in.", fire ready
+# The lens goes in before or after the shutter is folded away: what it is said to want next follows that.
+test night_in: shutter hidden
+on night_in: say "The lens is back in the telescope, and the night is in. Now for the eyepiece."
+otherwise night_in: say "The lens is back in the telescope. Now the shutter must let the night in."
+use lens on telescope again: sound clink, show glass, fire ready, fire night_in
 on ready: show eyepiece
 click eyepiece: play sky
 won sky:

@@ -32,7 +32,10 @@ void CMiniGameConstellation::Start()
     m_effects->SetFinishDelay(kEffectFinishDelay);
     m_strokeSegments = GetIntParam("render_segments", 1, kMostStrokeSegments);
     m_reach = GetFloatParam("min_dist");
-    m_workspaceSize = Checked().Object("Workspace", "workspacerect").GetBounds().Size();
+    const Engine::CVector2 workspace = Checked().Object("Workspace", "workspacerect").GetBounds().Size();
+    const CPlaceLayerNode* background = m_placeFile->FindLayer("bg");
+    const CPlaceObjectNode* sky = background ? background->FindObject("clip") : nullptr;
+    m_freeEndBounds = sky ? sky->GetPixelRect().ToRectF() : CRectF(0, 0, workspace.x, workspace.y);
 
     // A flipped object has a negative height, which turns the stroke's edges over and is drawn as it is.
     const CPoint shape = Checked().ObjectAt("Shapes", 0).GetObject().GetScreenSize();
@@ -83,8 +86,8 @@ void CMiniGameConstellation::Step(double time, double dt)
     if (GetFigure().IsFinished())
         GoToNextFigure();
 
-    m_figures[m_current].MoveFreeEnd(
-        {std::min(std::max(cursor.x, 0.0f), m_workspaceSize.x), std::min(std::max(cursor.y, 0.0f), m_workspaceSize.y)});
+    m_figures[m_current].MoveFreeEnd({std::clamp(cursor.x, m_freeEndBounds.left, m_freeEndBounds.right),
+                                      std::clamp(cursor.y, m_freeEndBounds.top, m_freeEndBounds.bottom)});
     m_modelAlpha.Step();
     if (m_figures[m_current].Update(m_timeline))
         StopStarEffects();

@@ -39,7 +39,8 @@ private:
     /// The cross-fade from the last figure's picture to this one's.
     TweenedValue m_modelAlpha{1};
 
-    Engine::CVector2 m_workspaceSize;
+    /// The line's loose end follows the pointer within the sky, which the frame's border surrounds.
+    Engine::CRectF m_freeEndBounds;
     int32_t m_strokeSegments = 1;
     /// How much thicker the line is where it runs level.
     float m_strokeAspect = 1;

@@ -74,6 +74,23 @@ TEST_F(ConstellationTest, ALoopIsTracedInOrderEitherWayRound)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+TEST_F(ConstellationTest, TheChartMarksInGiltTheStarWhereItsFigureBegins)
+{
+    Open(setup);
+    player.Wait(0.5);
+    const GameRunner::Picture picture = Look("constellation-chart");
+    const auto at = [&](CPoint point) {
+        point = Puzzle().GetOrigin() + point;
+        return picture.At(point.x, point.y);
+    };
+    // The crown's chart draws its stars at 0.68 about (748, 170) from the crown's middle (168, 140) in the sky: its
+    // first star (80, 210) lands at (688, 218), its second (62, 96) at (676, 140).
+    const uint32_t begun = at({688, 218});
+    EXPECT_GT(RedOf(begun), 160);
+    EXPECT_LT(BlueOf(begun), 120) << "the paper, not gilt";
+    EXPECT_LT(RedOf(at({676, 140})), 100) << "the second star is inked as the rest";
+}
+
 TEST_F(ConstellationTest, TheTracedLineShowsUnderTheSoftwareDriver)
 {
     Open(setup, {}, "driver='SFTW'");
@@ -84,6 +101,20 @@ TEST_F(ConstellationTest, TheTracedLineShowsUnderTheSoftwareDriver)
     const GameRunner::Picture picture = Look("constellation-software");
     const CPoint onLine = Puzzle().GetOrigin() + CPoint(168, 210);
     EXPECT_GT(RedOf(picture.At(onLine.x, onLine.y)), RedOf(picture.At(onLine.x, onLine.y + 14)) + 80);
+}
+
+// The line's loose end stays in the sky, under the frame's border, wherever the pointer goes.
+TEST_F(ConstellationTest, TheLinesLooseEndStaysInTheSky)
+{
+    Open(setup);
+    player.MoveTo({0, 0});
+    player.Wait(0.5);
+    const CSpline& path = Puzzle().GetFigure().GetPath();
+    ASSERT_GE(path.GetPointCount(), 2);
+    const CVector2 end = path.GetPoint(path.GetPointCount() - 1).position.XY();
+    const CRect sky = player.Place().GetLayer("bg").GetObject("clip").GetPixelRect();
+    EXPECT_GT(sky.left, 0);
+    EXPECT_EQ(end, sky.TopLeft().ToVector2());
 }
 
 TEST_F(ConstellationTest, FaultyContentIsRefused)

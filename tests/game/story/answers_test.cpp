@@ -467,7 +467,7 @@ TEST_F(AnswersTest, TheHousesCloseUpsStandTheirSkipInTheirBandOrTheirWordsInItsM
     EXPECT_EQ(seen, std::ssize(kCloseUps));
 }
 
-TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpens)
+TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGameOpens)
 {
     Start(2);
     bool seen = false;
@@ -486,10 +486,14 @@ TEST_F(AnswersTest, TheObservatorysOwlAndChestAnswerAndARemarkLeavesWhenAGameOpe
         }
         if (moment == "telescope")
         {
+            // The shutter was folded before the lens went in: the eyepiece is what comes next.
+            EXPECT_THAT(MessageLine(), HasSubstr("Now for the eyepiece"));
             EXPECT_THAT(Remark("dome", "telescope"), HasSubstr("lens is back"));
+            EXPECT_THAT(RemarkAt("dome", {840, 200}), HasSubstr("night that the shutter kept out"));
         }
         if (moment == "dome")
         {
+            EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr("dome, shut fast"));
             EXPECT_THAT(Remark("dome", "telescope"), HasSubstr("drainpipe"));
             EXPECT_THAT(Remark("dome", "chest"), HasSubstr("nothing that is missing"));
             EXPECT_THAT(Remark("charts", "desk_done"), HasSubstr("chalk was the only"));
