@@ -419,6 +419,15 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
     ExpectLinesSay("6", said);
 }
 
+TEST(HouseTest, TheMirrorsLineSaysThatAShardsOutlineLightsUpWhenTheClickWillFit)
+{
+    const Said said[] = {
+        {"GOAL_PUZZLE_MIRROR", "click it onto its outline"},
+        {"GOAL_PUZZLE_MIRROR", "lights up when the click will fit"},
+    };
+    ExpectLinesSay("1", said);
+}
+
 TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheSignalAndHowItGrows)
 {
     // The first signal waits for the pointer to move; each right round adds a lamp, and a slip shows it again.
