@@ -172,6 +172,9 @@ object flame hidden "The lamp burns bright, turned to Tilly’s bearing. She wil
 all ready
 
 use prisms on lens: sound clink, show set_prism1 set_prism2, fire ready
+use bearing on lens again keep CountThisQuest=false DisableHint=true: say "Not the lens: Tilly’s note is for the ring that turns the lamp."
+use bearing on set_prism1 again keep CountThisQuest=false DisableHint=true: say "Not the lens: Tilly’s note is for the ring that turns the lamp."
+use bearing on set_prism2 again keep CountThisQuest=false DisableHint=true: say "Not the lens: Tilly’s note is for the ring that turns the lamp."
 use bearing on ring:
     sound ratchet, animate aim, show ring_set, fire ready
     say "I set the ring by Tilly’s note, and the lamp swings round to the north-east."

@@ -728,6 +728,7 @@ TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
         {"matches", "jetty", "matches", "lantern", "jetty", "wick up the tower"},
         {"pumps", "pumps", "matches", "sconce", "pumps", "wick up the tower"},
         {"gallery", "gallery", "matches", "tangle", "gallery", "its oil, both prisms and Tilly"},
+        {"gallery", "gallery", "bearing", "set_prism1", "gallery", "for the ring that turns the lamp"},
     };
     ExpectSteeredWhilePlaying(PlayChapter5, kSteers);
 }
