@@ -27,6 +27,19 @@ constexpr Side kSides[] = {
     {{0, 1}, Pipe::Down, Pipe::Up},
 };
 
+/// The neighbour on that side, when both have an opening there.
+std::optional<int> FindJoined(const PipeField& field, int cell, const Side& side)
+{
+    const int column = cell % field.GetWidth() + side.step.x;
+    const int row = cell / field.GetWidth() + side.step.y;
+    if (column < 0 || column >= field.GetWidth() || row < 0 || row >= field.GetHeight())
+        return std::nullopt;
+    const int other = column + row * field.GetWidth();
+    if (field.At(other) && (field.At(cell)->openings & side.own) && (field.At(other)->openings & side.facing))
+        return other;
+    return std::nullopt;
+}
+
 constexpr uint32_t kTurnChoices = 3;
 /// A pass spoils a field that can be spoilt at least one time in three.
 constexpr int kMostShufflePasses = 200;
@@ -50,16 +63,20 @@ std::vector<int> PipeField::GetConnectedNeighbours(int cell) const
 {
     std::vector<int> neighbours;
     for (const Side& side : kSides)
-    {
-        const int column = cell % m_width + side.step.x;
-        const int row = cell / m_width + side.step.y;
-        if (column < 0 || column >= m_width || row < 0 || row >= m_height)
-            continue;
-        const int other = column + row * m_width;
-        if (At(other) && (At(cell)->openings & side.own) && (At(other)->openings & side.facing))
-            neighbours.push_back(other);
-    }
+        if (const std::optional<int> other = FindJoined(*this, cell, side))
+            neighbours.push_back(*other);
     return neighbours;
+}
+
+unsigned PipeField::GetOpenEnds(int cell) const
+{
+    if (!At(cell) || At(cell)->terminal)
+        return 0;
+    unsigned open = 0;
+    for (const Side& side : kSides)
+        if ((At(cell)->openings & side.own) && !FindJoined(*this, cell, side))
+            open |= side.own;
+    return open;
 }
 
 bool PipeField::IsSolved() const

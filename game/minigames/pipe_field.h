@@ -50,6 +50,8 @@ public:
 
     /// Every opening meets one of its neighbour.
     bool IsSolved() const;
+    /// The openings of a pipe that meet no opening of a neighbour; none for a terminal or an empty cell.
+    unsigned GetOpenEnds(int cell) const;
     /// Turns the tiles until the field is not solved. Gives each cell's quarter turns, or nothing when no turn helps.
     std::optional<std::vector<int>> Shuffle(Engine::CRandom& random);
     /// The cells in the order in which water reaches them. The start is among them once a pipe leads back to it.

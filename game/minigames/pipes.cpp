@@ -29,6 +29,16 @@ enum Frame
     kWaterFrame,
 };
 
+/// Of the cell's size, from its centre: where the mark of an open end sits, over the collar.
+constexpr float kOpenEndReach = 0.4f;
+
+constexpr std::pair<unsigned, CVector2> kEndDirections[] = {
+    {Pipe::Up, {0, -1}},
+    {Pipe::Left, {-1, 0}},
+    {Pipe::Down, {0, 1}},
+    {Pipe::Right, {1, 0}},
+};
+
 } // namespace
 
 void CMiniGamePipes::CPipeCell::Step()
@@ -55,6 +65,7 @@ void CMiniGamePipes::Start()
     m_background = &place.Layer("bg");
     m_clip = place.Rect("bg", "clip");
     m_overlay = &place.Layer("red_pipe");
+    m_openEnd = &place.Sprite("marks", "open_end", PlaceChecks::kDrawable);
 
     ReadField();
     Shuffle();
@@ -188,7 +199,29 @@ void CMiniGamePipes::Draw()
         list.Draw(tile.WithFrame(kPipeFrame));
         list.Draw(tile.WithFrame(kWaterFrame).Colored(PackedWhiteWithAlpha(cell.fill.Get())));
     }
+    DrawOpenEnds(list);
     list.Flush(false);
     if (m_solved)
         m_placeFile->DrawLayerObjects(list, *m_overlay, 0, 0, m_winAlpha.Get());
+}
+
+void CMiniGamePipes::DrawOpenEnds(Graphics::CDrawList& list) const
+{
+    if (IsCompleted())
+        return;
+    // A pipe that is turning shows its ends once it stands still.
+    for (int index = 0; const CPipeCell& cell : m_cells)
+    {
+        const unsigned open = m_field.GetOpenEnds(index);
+        const CVector2 center = GetCellCenter(index++).ToVector2();
+        if (!cell.sprite || cell.angle.IsRunning() || cell.fill.Get() <= 0)
+            continue;
+        for (const auto& [end, direction] : kEndDirections)
+            if (open & end)
+            {
+                const CVector2 reach(direction.x * float(m_cellSize.x), direction.y * float(m_cellSize.y));
+                list.Draw(
+                    PieceAt(*m_openEnd, center + reach * kOpenEndReach).Colored(PackedWhiteWithAlpha(cell.fill.Get())));
+            }
+    }
 }

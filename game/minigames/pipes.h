@@ -6,9 +6,11 @@
 
 namespace Engine::Graphics
 {
+class CDrawList;
 class CDrawParams;
-}
+} // namespace Engine::Graphics
 
+class CPlaceSpriteNode;
 class MapFile;
 class MapLayer;
 
@@ -25,6 +27,7 @@ public:
     void Unload() override;
 
     const PipeField& GetField() const { return m_field; }
+    int GetStartCell() const { return *m_startCell; }
     Engine::CPoint GetCellCenter(int cell) const;
 
 private:
@@ -48,6 +51,7 @@ private:
     void SetFilled(CPipeCell& cell, bool filled, double delay);
     void HandleClick();
     void StepWin(bool over);
+    void DrawOpenEnds(Engine::Graphics::CDrawList& list) const;
 
     Engine::CRefPointer<MapFile> m_map;
     Engine::CPoint m_fieldOrigin;
@@ -55,6 +59,8 @@ private:
     Engine::CRect m_clip;
     CPlaceLayerNode* m_background = nullptr;
     CPlaceLayerNode* m_overlay = nullptr;
+    /// Drawn at an end of a pipe that holds water and that no neighbour answers.
+    const CPlaceSpriteNode* m_openEnd = nullptr;
 
     PipeField m_field;
     std::vector<CPipeCell> m_cells;

@@ -16,6 +16,31 @@ class PipesTest : public MiniGameTest
 {
 };
 
+/// Red in the lowest byte.
+bool IsOpenEndRed(uint32_t pixel)
+{
+    const auto channel = [&](int index) { return static_cast<int>((pixel >> (8 * index)) & 0xff); };
+    return channel(0) > 200 && channel(1) < 110 && channel(2) < 110;
+}
+
+struct PipeEnd
+{
+    int cell;
+    Pipe::Opening side;
+};
+
+/// A point on the red rim of the mark that an open end of the pipe would carry.
+CPoint RimOf(const CMiniGamePipes& game, const PipeEnd& end)
+{
+    const CPoint step = end.side == Pipe::Up     ? CPoint(0, -1)
+                        : end.side == Pipe::Left ? CPoint(-1, 0)
+                        : end.side == Pipe::Down ? CPoint(0, 1)
+                                                 : CPoint(1, 0);
+    // The cells are 90 pixels; the mark sits 36 pixels out, and its rim 11 pixels across the pipe from its middle.
+    return game.GetOrigin() + game.GetCellCenter(end.cell) +
+           CPoint(step.x * 36 + step.y * 11, step.y * 36 + step.x * 11);
+}
+
 } // namespace
 
 TEST_F(PipesTest, IsWonWithShortAndLongTicks)
@@ -29,6 +54,42 @@ TEST_F(PipesTest, IsWonWithShortAndLongTicks)
         Look("pipes-won");
         EXPECT_EQ(Finish(), Outcome::Won);
     }
+}
+
+// The line asks that no end be left open, and water fills every pipe joined to the barrel whether or not its other
+// ends are answered: an end that holds water and meets nothing carries a red-rimmed mark, until the field is won.
+TEST_F(PipesTest, AnOpenEndThatHoldsWaterIsMarkedAndAJoinedOrDryOneIsNot)
+{
+    Open(kSetup);
+    const auto& game = player.Game<CMiniGamePipes>();
+    const PipeField& field = game.GetField();
+    const std::vector<int> flow = field.TraceFlow(game.GetStartCell());
+    std::vector<PipeEnd> wet, joined, dry;
+    for (int cell = 0; cell < field.GetCellCount(); ++cell)
+        for (const Pipe::Opening side : {Pipe::Up, Pipe::Left, Pipe::Down, Pipe::Right})
+            if (field.At(cell) && !field.At(cell)->terminal && (field.At(cell)->openings & side))
+            {
+                const bool filled = std::ranges::find(flow, cell) != flow.end();
+                const bool open = field.GetOpenEnds(cell) & side;
+                (open ? (filled ? wet : dry) : (filled ? joined : dry)).push_back({cell, side});
+            }
+    ASSERT_FALSE(wet.empty());
+    ASSERT_FALSE(joined.empty());
+
+    const GameRunner::Picture picture = Look("pipes-open-ends");
+    for (const PipeEnd& end : wet)
+        EXPECT_TRUE(IsOpenEndRed(picture.At(RimOf(game, end).x, RimOf(game, end).y)))
+            << "open end " << end.side << " of cell " << end.cell;
+    for (const auto& ends : {joined, dry})
+        for (const PipeEnd& end : ends)
+            EXPECT_FALSE(IsOpenEndRed(picture.At(RimOf(game, end).x, RimOf(game, end).y)))
+                << "end " << end.side << " of cell " << end.cell;
+
+    SolvePipes(player);
+    const GameRunner::Picture won = Look("pipes-won-no-open-end");
+    for (const PipeEnd& end : wet)
+        EXPECT_FALSE(IsOpenEndRed(won.At(RimOf(game, end).x, RimOf(game, end).y))) << "cell " << end.cell;
+    EXPECT_EQ(Finish(), Outcome::Won);
 }
 
 TEST_F(PipesTest, CanBeClosedAndSkipped)
@@ -72,7 +133,7 @@ TEST_F(PipesTest, CellsOfNoSizeAreNoFaultButFieldsBeyondAnyScreenAre)
 TEST_F(PipesTest, NamesTheLayerThatIsShort)
 {
     const auto intact = package.files;
-    for (const char* layer : {"field", "bg"})
+    for (const char* layer : {"field", "bg", "marks"})
     {
         package.files = intact;
         ShortenLayer(kSetup.placeFile, layer, 0);
@@ -87,6 +148,22 @@ TEST_F(PipesTest, AClipOfNoSizeStillPlays)
     Open(kSetup);
     SolvePipes(player);
     EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+TEST(PipeField, AnEndIsOpenWhereTheEdgeAGapOrAPipeThatDoesNotAnswerLies)
+{
+    // start ─ ┘
+    //   .   ┴ decoration
+    PipeField field(3, 2);
+    for (int cell = 0; const char* kind : {"start", "0", "2", "", "3", "stone"})
+    {
+        if (*kind)
+            field.At(cell) = Pipe::FromSpriteName(kind);
+        ++cell;
+    }
+    EXPECT_THAT((std::vector<unsigned>{field.GetOpenEnds(0), field.GetOpenEnds(1), field.GetOpenEnds(2),
+                                       field.GetOpenEnds(3), field.GetOpenEnds(4), field.GetOpenEnds(5)}),
+                testing::ElementsAre(0, 0, Pipe::Up, 0, Pipe::Up | Pipe::Left | Pipe::Right, 0));
 }
 
 TEST(PipeField, NeverStartsSolvedAndCarriesWaterOnlyThroughJoints)
