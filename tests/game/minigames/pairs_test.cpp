@@ -217,7 +217,7 @@ double Luminance(uint32_t packed)
 
 double Contrast(uint32_t one, uint32_t other)
 {
-    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
+    const auto [dark, light] = std::minmax({Luminance(one), Luminance(other)});
     return (light + 0.05) / (dark + 0.05);
 }
 

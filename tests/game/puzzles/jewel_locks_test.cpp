@@ -5,6 +5,7 @@
 #include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "game/puzzles/scales_lock.h"
+#include "sdk/place/place_file.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/game/miss_rings.h"
 #include "tests/support/matchers.h"
@@ -187,6 +188,8 @@ TEST_F(HeavyScalesTest, AWeightMovedWhileTheGemIsWeighedGoesWhereItIsPutAndWeigh
 // The last gem weighed by lifting a weight off its plate: the scales open with that weight back on the table.
 TEST_F(HeavyScalesTest, AWeightInHandAsTheLastGemIsWeighedGoesBackToTheTable)
 {
+    // The room's picture of the weight, which stands where the weight was left once the scales have opened.
+    hall.place.Layer("bg").Region("weight2").Box(200, 500, 30, 40);
     OpenWithGems();
     const CQuestLogicObjectChapter3Scales& scales = Scales();
     const CScalesWeight& weight = scales.GetWeights()[1];
@@ -205,7 +208,9 @@ TEST_F(HeavyScalesTest, AWeightInHandAsTheLastGemIsWeighedGoesBackToTheTable)
     player.ClickAt(player.OnScreen(CPoint::FromVector2(weight.GetPosition() + CVector2(12, 20))));
     ASSERT_EQ(weight.plate, nullptr);
     ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 5));
-    EXPECT_EQ(weight.GetPosition(), home);
+    const CVector3& left =
+        player.Chapter().GetCurrentLocation()->GetPlace().GetLayer("bg").GetObject("weight2").GetTransform().position;
+    EXPECT_EQ(CVector2(left.x, left.y), home);
 }
 
 TEST_F(HeavyScalesTest, TheWeighedGemOrItsStampedTwinStandsOnThePlateInEveryFrame)
