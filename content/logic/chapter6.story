@@ -58,7 +58,7 @@ search belongings from=trolley:
 won belongings: take matches, enable lantern, show stacks.trolley_done stacks.trolley_drawer stacks.top_hat
 # The lantern only sends the matches on: it is no task, and hints never point at it.
 use matches on lantern again keep CountThisQuest=false DisableHint=true:
-    say "There is nothing in it to catch. These matches want a wick."
+    say "No wick in the lantern. These matches are for the candle on Odile’s desk, in the reading room."
 
 
 close-up 3 atlas of=stacks

@@ -879,7 +879,7 @@ TEST_F(AnswersTest, TheLanternLeadsIntoTheSearchThenSendsTheMatchesOn)
     player.Click("lantern");
     EXPECT_THAT(line(), HasSubstr("nearer her own desk"));
     player.Use("matches", "lantern");
-    EXPECT_THAT(line(), HasSubstr("want a wick"));
+    EXPECT_THAT(line(), HasSubstr("for the candle on Odile’s desk, in the reading room"));
     EXPECT_TRUE(player.Carries("matches"));
 }
 
