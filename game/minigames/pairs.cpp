@@ -8,6 +8,9 @@
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Engine;
 using namespace Engine::Geometry;
 
@@ -33,6 +36,14 @@ constexpr float kShakeSwings = 3;
 
 /// The plate is as wide for every count as for the first.
 constexpr float kPlateAllowance = 10;
+
+/// Nought for a point inside.
+float DistanceFrom(const CRectF& rect, CVector2 point)
+{
+    const float dx = std::max({rect.left - point.x, 0.0f, point.x - rect.right});
+    const float dy = std::max({rect.top - point.y, 0.0f, point.y - rect.bottom});
+    return std::hypot(dx, dy);
+}
 
 } // namespace
 
@@ -145,7 +156,33 @@ void CMiniGamePairs::Deal()
             card.rotation = random.NextUnit() * kTwoPi;
             card.fadingIn = true;
         }
+    if (m_foundCount == m_iterations - 1)
+        DealPairClearOfTheWinCaption();
     ResetColours();
+}
+
+// The last pair is what the player sees at the win, and the caption of the win stands in the middle of the page for
+// seconds: a pair of the last deal that lies under it is dealt again among the cards that it leaves in sight.
+void CMiniGamePairs::DealPairClearOfTheWinCaption()
+{
+    const CRectF caption = GetWinCaptionPlate();
+    const CRect& card = m_shape.GetRect();
+    // A moth is round: it reaches no farther from its centre than half the side of its card, however it is turned.
+    const float reach = static_cast<float>(std::max(card.Width(), card.Height())) / 2;
+    std::vector<int> clear;
+    for (int index = 0; index < std::ssize(m_cards); ++index)
+        if (DistanceFrom(caption, m_cards[index].position.ToVector2()) >= reach)
+            clear.push_back(index);
+
+    const auto isClear = [&](int index) { return std::ranges::find(clear, index) != clear.end(); };
+    if (clear.size() < 2 || (isClear(m_pair[0]) && isClear(m_pair[1])))
+        return;
+    CRandom& random = CRandom::Instance();
+    const auto pickCard = [&] { return clear[random.Next() % clear.size()]; };
+    m_pair[0] = pickCard();
+    do
+        m_pair[1] = pickCard();
+    while (m_pair[1] == m_pair[0]);
 }
 
 void CMiniGamePairs::Step(double time, double dt)

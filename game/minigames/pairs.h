@@ -11,7 +11,7 @@ class CPuzzleResizableStatic;
 
 /// Cards of one look are scattered over a field, and two of them, tinted red, must be picked; deal after deal.
 /// A plate on the frame counts the pairs found, and a card that is not one of the pair shakes off a click at once.
-/// At the win the last pair stands alone: the other cards fade away.
+/// At the win the last pair stands alone: the other cards fade away, and the caption of the win leaves it in sight.
 class CMiniGamePairs final : public MiniGameBase
 {
 public:
@@ -55,6 +55,7 @@ public:
 
 private:
     void Deal();
+    void DealPairClearOfTheWinCaption();
     void PlayStep(double step);
     bool HitTest(const CPairsCard& card, Engine::CPoint point) const;
     void Select(int card);

@@ -15,6 +15,7 @@
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/minigames/mini_game_player.h"
+#include "tests/support/minigames/solvers/books.h"
 #include "tests/support/minigames/solvers/clock.h"
 #include "tests/support/minigames/solvers/dice.h"
 #include "tests/support/minigames/solvers/fifteen.h"
@@ -782,6 +783,61 @@ TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
     EXPECT_EQ(heard, std::ssize(kCases));
 }
 
+// The atlas's shelf says, each time that it is looked at, which volumes it still lacks and where they are, and once
+// all five stand on it, how they are sorted.
+TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
+{
+    Start(6);
+    const auto shelfSays = [&] {
+        const std::string from = player.Location();
+        if (from != "stacks")
+            player.TravelTo("stacks");
+        player.Click("atlas");
+        player.Settle();
+        const std::string line = MessageLine();
+        player.Click("exit");
+        player.Settle();
+        if (from != "stacks")
+            player.TravelTo(from);
+        return line;
+    };
+    std::map<std::string, std::string> lines;
+    PlayChapter6(player, [&](std::string_view moment) {
+        if (moment == "stacks" || moment == "volume" || moment == "reading")
+            lines[std::string(moment)] = shelfSays();
+        if (moment == "volumes")
+        {
+            player.Click("exit");
+            player.Settle();
+            lines["all five"] = shelfSays();
+            player.Click("atlas");
+            player.Settle();
+        }
+    });
+    EXPECT_THAT(lines["stacks"], HasSubstr("II and IV are missing. II is in the stacks"));
+    EXPECT_THAT(lines["stacks"], HasSubstr("In the big book on my desk"));
+    // Whether the second volume is carried or shelved.
+    for (const char* moment : {"volume", "reading"})
+    {
+        EXPECT_THAT(lines[moment], HasSubstr("Volume IV is still missing")) << moment;
+        EXPECT_THAT(lines[moment], HasSubstr("In the big book on my desk")) << moment;
+    }
+    EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
+}
+
+// Until the candle is lit, the big book on Odile's desk says what it needs.
+TEST_F(AnswersTest, TheBigBookInTheDarkAsksForTheCandle)
+{
+    Start(6);
+    moves.Listen("arrival");
+    WinMiniGame(player, "muddle", SolveBooks);
+    moves.Use("key", "door");
+    moves.Click("doorway");
+    player.ReadOn();
+    EXPECT_THAT(RemarkAt("reading", {490, 410}), HasSubstr("too dark to see"));
+    EXPECT_FALSE(game.App().IsMiniGameRunning());
+}
+
 TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)
 {
     Start(6);
@@ -823,7 +879,7 @@ TEST_F(AnswersTest, TheLanternLeadsIntoTheSearchThenSendsTheMatchesOn)
     player.Click("lantern");
     EXPECT_THAT(line(), HasSubstr("nearer her own desk"));
     player.Use("matches", "lantern");
-    EXPECT_THAT(line(), HasSubstr("want a wick"));
+    EXPECT_THAT(line(), HasSubstr("for the candle on Odile’s desk, in the reading room"));
     EXPECT_TRUE(player.Carries("matches"));
 }
 
