@@ -168,9 +168,14 @@ coin coin
 item thread "Silver thread" InventoryEmitter=enchanted
 object vane "It points to Tuesday."
 object owl "The owl of the verse, wide awake now. It has nothing to add."
-object moon "The moon has climbed. Now the star must keep watch."
+object moon
 object evening_star "The evening star, on its way back to the sky."
 minigame moonstones CMiniGameRad chapter4/puzzle-rad HintTextLocaleID=text:HINT_PUZZLE_RAD menu=chapter4/menu-rad
+# The verse's moon says what is left of it until the star is up.
+test star_up: lattice hidden
+click moon: fire star_up
+on star_up: say "The moon has climbed, and the star keeps watch again, as the verse says."
+otherwise star_up: say "The moon has climbed. Now the star must keep watch."
 
 click lattice: play moonstones
 won moonstones:

@@ -518,6 +518,8 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"telescope", "dome", "telescope", "lens is back"},
         {"gallery", "gallery", "owl", "nothing to add"},
         {"gallery", "gallery", "vane", "Tuesday"},
+        {"gallery", "gallery", "moon", "Now the star must keep watch"},
+        {"star", "gallery", "moon", "the star keeps watch again"},
     };
     const std::map<std::string_view, std::string_view> kIdris = {
         {"charts", "Now I have lost count again"},
