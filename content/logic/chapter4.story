@@ -19,7 +19,11 @@ test dome_open: dome.shutter hidden
 click dome: fire dome_open
 on dome_open: say "Idris’s dome, its shutter folded open to the night."
 otherwise dome_open: say "Idris’s dome, shut fast against the snow. The door below is the way in."
-object figure "A figure of six stars with only five in it. One has gone out of the sky."
+object figure
+test figure_whole: gallery.lattice hidden
+click figure: fire figure_whole
+on figure_whole: say "A figure of six stars, whole again. The sixth is back in the sky."
+otherwise figure_whole: say "A figure of six stars with only five in it. One has gone out of the sky."
 
 enter summit once:
     wait 0.6
@@ -56,8 +60,11 @@ object orrery "Six planets, and a seventh that is a pickled onion."
 object star_list "Nine thousand and ninety-five stars, in Idris’s smallest hand."
 object desk_done hidden "Idris’s instruments. The chalk was the only thing of use."
 object window
+test sky_whole: gallery.lattice hidden
 test sky_read: dome.gallery_door visible
-click window: fire sky_read
+click window: fire sky_whole
+on sky_whole: say "Snow, and the sky whole again: the sixth star is back in its figure."
+otherwise sky_whole: fire sky_read
 on sky_read: say "Snow, and a gap where a star ought to be. Its silver line runs down to the gallery."
 otherwise sky_read: say "Snow, and a sky with a gap in it where a star ought to be. The telescope will show me where."
 object left_sconce right_sconce "They light the charts, and they are fixed to the wall. Nothing here wants a flame."
@@ -169,7 +176,11 @@ item thread "Silver thread" InventoryEmitter=enchanted
 object vane "It points to Tuesday."
 object owl "The owl of the verse, wide awake now. It has nothing to add."
 object moon
-object evening_star "The evening star, on its way back to the sky."
+object evening_star
+test star_home: lattice hidden
+click evening_star: fire star_home
+on star_home: say "The evening star, back in the sky where it belongs."
+otherwise star_home: say "The evening star, on its way back to the sky."
 minigame moonstones CMiniGameRad chapter4/puzzle-rad HintTextLocaleID=text:HINT_PUZZLE_RAD menu=chapter4/menu-rad
 # The verse's moon says what is left of it until the star is up.
 test star_up: lattice hidden

@@ -520,9 +520,13 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"gallery", "gallery", "vane", "Tuesday"},
         {"gallery", "gallery", "moon", "Now the star must keep watch"},
         {"star", "gallery", "moon", "the star keeps watch again"},
+        {"star", "gallery", "evening_star", "back in the sky where it belongs"},
+        {"star", "charts", "window", "the sixth star is back in its figure"},
+        {"star", "summit", "figure", "whole again"},
     };
     const std::map<std::string_view, std::string_view> kIdris = {
         {"charts", "Now I have lost count again"},
+        {"chalk found", "Now I have lost count again"},
         {"dome", "You have my lens!"},
         {"telescope", "My telescope is ready!"},
         {"gallery", "In our own gallery"},
