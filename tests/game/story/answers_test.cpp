@@ -19,6 +19,7 @@
 #include "tests/support/minigames/solvers/clock.h"
 #include "tests/support/minigames/solvers/dice.h"
 #include "tests/support/minigames/solvers/fifteen.h"
+#include "tests/support/minigames/solvers/puzzle.h"
 #include "tests/support/walkthrough/chapter4.h"
 #include "tests/support/walkthrough/circle_lock.h"
 #include "tests/support/walkthrough/drawing_lock.h"
@@ -195,6 +196,7 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     moves.Listen("arrival");
     moves.Click("shop_door");
     EXPECT_THAT(Answer("pell"), HasSubstr("forgotten how it opens. The tower key? I’ll play you for it"));
+    EXPECT_THAT(Remark("shop", "window"), HasSubstr("stopped at seven"));
 
     WinMiniGame(player, "board", SolveDice);
     moves.Await("the key", [&] { return player.Carries("tower_key"); });
@@ -212,8 +214,10 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     EXPECT_THAT(Remark("street", "barrow_done"), HasSubstr("the one thing on the barrow"));
     moves.Use("tower_key", "tower_door");
     moves.Click("tower_way");
+    EXPECT_THAT(Remark("belfry", "pinion"), HasSubstr("ready for a bigger one"));
     for (const auto& [item, target] : {std::pair{"wheel", "axle"}, {"oil", "pivot"}, {"crank", "socket"}})
         moves.Use(item, target);
+    EXPECT_THAT(Remark("belfry", "pinion"), HasSubstr("meshed with the great wheel"));
     EXPECT_FALSE(player.Sees("box_run"));
     WinMiniGame(player, "face", SolveClock);
     player.TravelTo("shop");
@@ -222,19 +226,24 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     EXPECT_TRUE(player.Sees("clocks_run") && player.Sees("box_run"));
     EXPECT_THAT(Remark("street", "dial_run"), HasSubstr("A quarter past nine"));
     EXPECT_THAT(Remark("belfry", "face_run"), HasSubstr("go round at last: a quarter past nine"));
+    EXPECT_THAT(Remark("shop", "window"), HasSubstr("for once it is not seven"));
 }
 
-// While the cellar’s lantern wants a flame, every flame in the house answers; the dust says what rubs it off, and a
-// searched table that it was searched.
+// While the cellar’s lantern wants a flame, every flame in the house answers, and those that spoke of the cellar say
+// once it is lit; the dust says what rubs it off, and a searched table that it was searched.
 TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
 {
     Start(1);
     constexpr ExpectedRemark kRemarks[] = {
         {"hall", "hall", "candle", "flame of my own"},
+        {"matches", "hall", "candle", "matches of my own now"},
+        {"gems", "hall", "candle", "lantern burns with a real one"},
         {"hall", "hall", "left_sconce", "Painted flames"},
         {"hall", "hall", "right_sconce", "Painted flames"},
         {"hall", "garden", "lamp", "painted on the glass"},
-        {"study", "study", "left_sconce", "Painted flames"},
+        {"study", "study", "left_sconce", "Whatever I light the cellar with"},
+        {"gems", "study", "right_sconce", "lantern is lit now"},
+        {"hall", "study", "chest", "A cord ties it shut, knotted too tight to undo. Something sharp would cut it."},
         {"dust", "picture", "dust", "feather duster"},
         {"study", "studio", "workbench_done", "taken what I needed"},
         // What is drawn to look at answers too.
@@ -263,9 +272,38 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
         {"gems", "cellar", "near_barrel", "Painted barrels"},
         {"loom", "attic", "window", "last of the sun"},
     };
+    // Odile speaks of the loom's wants until it has let the thread go, then asks for the thread.
+    const std::map<std::string_view, std::string_view> kOdile = {
+        {"study", "Cogs, crank and cards"},
+        {"works", "Bring me the thread"},
+    };
     int heard = 0;
-    PlayChapter3(player, [&](std::string_view moment) { heard += HearRemarksAt(moment, kRemarks); });
+    std::vector<std::string> asked;
+    PlayChapter3(player, [&](std::string_view moment) {
+        // The study is on the map once it has been seen; its chest is still tied.
+        if (moment == "hall")
+        {
+            moves.Click("study_door");
+            player.TravelTo("hall");
+        }
+        heard += HearRemarksAt(moment, kRemarks);
+        const auto odile = kOdile.find(moment);
+        if (odile == kOdile.end())
+            return;
+        // The loom is a close-up, which the map does not lead back to.
+        const bool atLoom = player.Location() == "works";
+        if (atLoom)
+        {
+            EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("thread"); }, 10));
+            moves.Click("exit");
+        }
+        EXPECT_THAT(AnswerIn("hall", "portrait"), HasSubstr(std::string(odile->second))) << moment;
+        if (atLoom)
+            moves.Click("loom");
+        asked.emplace_back(moment);
+    });
     EXPECT_EQ(heard, std::ssize(kRemarks));
+    EXPECT_EQ(asked.size(), kOdile.size());
 }
 
 // The garden's cog comes out as the hall is first entered, out of the player's sight: the hall says where.
@@ -468,9 +506,44 @@ TEST_F(AnswersTest, TheHousesCloseUpsStandTheirSkipInTheirBandOrTheirWordsInItsM
     EXPECT_EQ(seen, std::ssize(kCloseUps));
 }
 
+// What the Observatory's rooms and Idris say follows what is done; a remark leaves as a game opens.
 TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGameOpens)
 {
     Start(2);
+    constexpr ExpectedRemark kRemarks[] = {
+        {"charts", "charts", "window", "The telescope will show me where"},
+        {"gallery", "charts", "window", "silver line runs down to the gallery"},
+        {"dome", "dome", "telescope", "drainpipe"},
+        {"dome", "dome", "chest", "nothing that is missing"},
+        {"dome", "charts", "desk_done", "chalk was the only"},
+        {"telescope", "dome", "telescope", "lens is back"},
+        {"gallery", "gallery", "owl", "nothing to add"},
+        {"gallery", "gallery", "vane", "Tuesday"},
+        {"gallery", "gallery", "moon", "Now the star must keep watch"},
+        {"star", "gallery", "moon", "the star keeps watch again"},
+        {"star", "gallery", "evening_star", "back in the sky where it belongs"},
+        {"star", "charts", "window", "the sixth star is back in its figure"},
+        {"star", "summit", "figure", "whole again"},
+    };
+    const std::map<std::string_view, std::string_view> kIdris = {
+        {"charts", "Now I have lost count again"},
+        {"chalk found", "Now I have lost count again"},
+        {"dome", "You have my lens!"},
+        {"telescope", "My telescope is ready!"},
+        {"gallery", "In our own gallery"},
+    };
+    // The slate close up, before the chalk is found and after: what it says as it is first entered, and its face.
+    const std::map<std::string_view, std::string_view> kSlate = {
+        {"charts", "I need something to draw with"},
+        {"chalk found", "the chalk to draw on it is in my pocket"},
+    };
+    // The summit's dome, clicked where it stands over the door.
+    const std::map<std::string_view, std::string_view> kDome = {
+        {"dome", "dome, shut fast against the snow"},
+        {"telescope", "shutter folded open to the night"},
+        {"gallery", "shutter folded open to the night"},
+    };
+    int heard = 0;
     bool seen = false;
     PlayChapter4(player, [&](std::string_view moment) {
         if (moment == "dial")
@@ -489,20 +562,33 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {
             // The shutter was folded before the lens went in: the eyepiece is what comes next.
             EXPECT_THAT(MessageLine(), HasSubstr("Now for the eyepiece"));
-            EXPECT_THAT(Remark("dome", "telescope"), HasSubstr("lens is back"));
             EXPECT_THAT(RemarkAt("dome", {840, 200}), HasSubstr("night that the shutter kept out"));
         }
-        if (moment == "dome")
+        heard += HearRemarksAt(moment, kRemarks);
+        if (const auto idris = kIdris.find(moment); idris != kIdris.end())
         {
-            EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr("dome, shut fast"));
-            EXPECT_THAT(Remark("dome", "telescope"), HasSubstr("drainpipe"));
-            EXPECT_THAT(Remark("dome", "chest"), HasSubstr("nothing that is missing"));
-            EXPECT_THAT(Remark("charts", "desk_done"), HasSubstr("chalk was the only"));
+            EXPECT_THAT(AnswerIn("charts", "idris"), HasSubstr(std::string(idris->second))) << moment;
+            ++heard;
+        }
+        if (const auto dome = kDome.find(moment); dome != kDome.end())
+        {
+            EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr(std::string(dome->second))) << moment;
+            ++heard;
+        }
+        if (const auto slate = kSlate.find(moment); slate != kSlate.end())
+        {
+            moves.Click("blackboard");
+            if (moment == "charts")
+            {
+                EXPECT_THAT(MessageLine(), HasSubstr("Six signs to copy on the slate in chalk"));
+            }
+            EXPECT_THAT(Remark("slate", "bg"), HasSubstr(std::string(slate->second))) << moment;
+            moves.Click("exit");
+            ++heard;
         }
         if (moment != "gallery")
             return;
-        EXPECT_THAT(Remark("gallery", "owl"), HasSubstr("nothing to add"));
-        EXPECT_THAT(Remark("gallery", "vane"), HasSubstr("Tuesday"));
+        player.Click("vane");
         const auto& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
         EXPECT_TRUE(line.IsVisible());
         player.ClickAt(player.Aim("lattice"));
@@ -515,6 +601,29 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         seen = true;
     });
     EXPECT_TRUE(seen);
+    EXPECT_EQ(heard, std::ssize(kRemarks) + std::ssize(kIdris) + std::ssize(kDome) + std::ssize(kSlate));
+}
+
+// The lens fitted while the shutter is still shut says that the shutter is left, and so does Idris; the summit's dome
+// says it is shut until the shutter is folded open.
+TEST_F(AnswersTest, TheLensFittedBeforeTheShutterSaysThatTheShutterIsLeft)
+{
+    Start(2);
+    ReachCircleLock(moves);
+    SolveCircleLock(player);
+    ReachDrawingLock(moves);
+    DrawSign(player, 0);
+    SolveDrawingLock(player, 1);
+    moves.Await("the lens", [&] { return player.Carries("lens"); });
+    player.ReadOn();
+    moves.Click("exit");
+    moves.Click("stairs");
+    moves.Use("lens", "telescope");
+    EXPECT_THAT(MessageLine(), HasSubstr("The lens is back in the telescope. Now the shutter must let the night in."));
+    EXPECT_THAT(AnswerIn("charts", "idris"), HasSubstr("Then the shutter"));
+    EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr("dome, shut fast against the snow"));
+    WinMiniGame(player, "shutter", SolvePuzzle);
+    EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr("shutter folded open to the night"));
 }
 
 // The dome's chest is wanted by nothing: each item of the chapter that may be carried there is sent where it belongs.
@@ -642,6 +751,8 @@ TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
         {"aimed", "gallery", "set_prism1", "Both prisms are back"},
         {"aimed", "gallery", "ring_set", "north-east"},
         {"lamp", "gallery", "flame", "burns bright"},
+        {"aimed", "gallery", "boat", "Once the lamp burns her way"},
+        {"lamp", "gallery", "boat", "the beam has found her"},
     };
     int heard = 0;
     std::map<std::string, std::string> solved;
