@@ -23,7 +23,15 @@ object trolley_drawer hidden "Lost gloves, odd and folded in pairs all the same.
 object top_hat hidden "A top hat that somebody left behind. It would not light a candle."
 object atlas_sorted inactive "The Night Atlas, I to V, in its order at last."
 object atlas_full inactive
-object left_sconce right_sconce "Lit, and fixed to the wall. For a light of my own I need something to strike."
+object left_sconce right_sconce
+# The sconces go by the light that Wren has: none, the matches, then Odile's candle.
+test sconces_candle: reading.flame visible
+test sconces_matches: trolley_done visible
+click left_sconce right_sconce: fire sconces_candle
+on sconces_candle: say "Lit, and fixed to the wall. Odile’s candle burns now, and with no help from these."
+otherwise sconces_candle: fire sconces_matches
+on sconces_matches: say "Lit, and fixed to the wall. I have matches of my own for a light now."
+otherwise sconces_matches: say "Lit, and fixed to the wall. For a light of my own I need something to strike."
 
 # The bookcases speak of the muddled case until it is sorted.
 click bookcase1 bookcase2 bookcase3 shelved: fire stacks_order
@@ -96,7 +104,11 @@ item thread "Violet thread" InventoryEmitter=enchanted
 item skull2 "Skull"
 coin coin
 coin desk_coin
-object candle "The wick is cold. I need a flame."
+object candle
+test candle_matches: stacks.trolley_done visible
+click candle: fire candle_matches
+on candle_matches: say "The wick is cold. The matches from the lost property will light it."
+otherwise candle_matches: say "The wick is cold. I need a flame."
 object flame hidden "Lit, and steady. Odile can see her thread by it, and so can I."
 object tome_read hidden "The big book, and not a moth left in it. They were sleeping on the fourth volume."
 object open_niche hidden "The old fellows lie as the plaque shows, with eight red eyes in the dark."

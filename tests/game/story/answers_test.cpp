@@ -838,6 +838,24 @@ TEST_F(AnswersTest, TheBigBookInTheDarkAsksForTheCandle)
     EXPECT_FALSE(game.App().IsMiniGameRunning());
 }
 
+// The stacks' sconces and the cold candle go by the light that Wren has: none, the matches, then the candle lit.
+TEST_F(AnswersTest, TheLibrarysLightsFollowTheFlameThatWrenHas)
+{
+    Start(6);
+    moves.Listen("arrival");
+    EXPECT_THAT(Remark("stacks", "left_sconce"), HasSubstr("something to strike"));
+    WinMiniGame(player, "muddle", SolveBooks);
+    moves.Search("trolley", "matches");
+    EXPECT_THAT(Remark("stacks", "right_sconce"), HasSubstr("matches of my own"));
+    moves.Use("key", "door");
+    moves.Click("doorway");
+    player.ReadOn();
+    EXPECT_THAT(Remark("reading", "candle"), HasSubstr("matches from the lost property"));
+    moves.Use("matches", "candle");
+    player.Settle();
+    EXPECT_THAT(Remark("stacks", "left_sconce"), HasSubstr("Odile’s candle burns now"));
+}
+
 TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)
 {
     Start(6);
