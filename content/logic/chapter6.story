@@ -87,11 +87,11 @@ on atlas_unsorted: fire shelf_full
 on shelf_full: say "A click lifts a volume, pale while I hold it. A click on the lit one swaps them."
 otherwise shelf_full: fire shelf_lacks_fourth
 on shelf_lacks_fourth: fire shelf_lacks_both
-on shelf_lacks_both: say "II and IV are missing. II is in the stacks; a slip in IV’s gap says “In the big book on my desk.”"
-otherwise shelf_lacks_both: say "Volume IV is still missing. Odile’s slip in its gap says “In the big book on my desk.”"
+on shelf_lacks_both: say "II and IV are missing. II must be here in the stacks; IV perhaps in the big book on Odile’s desk."
+otherwise shelf_lacks_both: say "Volume IV is still missing. Perhaps it lies in the big book on Odile’s desk."
 otherwise shelf_lacks_fourth: fire shelf_lacks_second
 on shelf_lacks_second: say "Volume II is still missing. It cannot be far: somewhere here in the stacks."
-otherwise shelf_lacks_second: say "Both missing volumes are found. Each goes into its gap; then I can sort them, I to V."
+otherwise shelf_lacks_second: say "Both missing volumes are found. Once both stand in their gaps, I can sort them, I to V."
 click skip: skip volumes
 won volumes:
     sound slide, hide skip drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
@@ -114,7 +114,7 @@ object tome_read hidden "The big book, and not a moth left in it. They were slee
 object open_niche hidden "The old fellows lie as the plaque shows, with eight red eyes in the dark."
 object chest_open inactive "Odile’s chest, open and empty now. Her spool was all that it kept."
 object tome niche inactive
-object tome_dark "The big book on Odile’s desk. Something pale stirs on its pages, but it is too dark to see."
+object tome_dark "The big book on Odile’s desk. Something pale stirs on its pages: I need the candle lit to see."
 object tangle "It is straining for the window, and the night beyond. It needs something to be wound on."
 object window_glass "Three panes of coloured glass: a green square, a blue pentagon and a red triangle."
 object bookcase "Odile’s own books on the hour after sunset, in perfect order, as she would have them."

@@ -803,7 +803,7 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     };
     std::map<std::string, std::string> lines;
     PlayChapter6(player, [&](std::string_view moment) {
-        if (moment == "stacks" || moment == "volume" || moment == "reading")
+        if (moment == "stacks" || moment == "volume" || moment == "reading" || moment == "moths")
             lines[std::string(moment)] = shelfSays();
         if (moment == "volumes")
         {
@@ -814,14 +814,16 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
             player.Settle();
         }
     });
-    EXPECT_THAT(lines["stacks"], HasSubstr("II and IV are missing. II is in the stacks"));
-    EXPECT_THAT(lines["stacks"], HasSubstr("In the big book on my desk"));
+    EXPECT_THAT(lines["stacks"], HasSubstr("II and IV are missing. II must be here in the stacks"));
+    EXPECT_THAT(lines["stacks"], HasSubstr("the big book on Odile’s desk"));
     // Whether the second volume is carried or shelved.
     for (const char* moment : {"volume", "reading"})
     {
         EXPECT_THAT(lines[moment], HasSubstr("Volume IV is still missing")) << moment;
-        EXPECT_THAT(lines[moment], HasSubstr("In the big book on my desk")) << moment;
+        EXPECT_THAT(lines[moment], HasSubstr("the big book on Odile’s desk")) << moment;
     }
+    // The fourth found, and the second already on the shelf.
+    EXPECT_THAT(lines["moths"], HasSubstr("Once both stand in their gaps"));
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
 }
 
@@ -834,7 +836,7 @@ TEST_F(AnswersTest, TheBigBookInTheDarkAsksForTheCandle)
     moves.Use("key", "door");
     moves.Click("doorway");
     player.ReadOn();
-    EXPECT_THAT(RemarkAt("reading", {490, 410}), HasSubstr("too dark to see"));
+    EXPECT_THAT(RemarkAt("reading", {490, 410}), HasSubstr("I need the candle lit to see"));
     EXPECT_FALSE(game.App().IsMiniGameRunning());
 }
 
