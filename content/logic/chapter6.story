@@ -23,7 +23,15 @@ object trolley_drawer hidden "Lost gloves, odd and folded in pairs all the same.
 object top_hat hidden "A top hat that somebody left behind. It would not light a candle."
 object atlas_sorted inactive "The Night Atlas, I to V, in its order at last."
 object atlas_full inactive
-object left_sconce right_sconce "Lit, and fixed to the wall. For a light of my own I need something to strike."
+object left_sconce right_sconce
+# The sconces go by the light that Wren has: none, the matches, then Odile's candle.
+test sconces_candle: reading.flame visible
+test sconces_matches: trolley_done visible
+click left_sconce right_sconce: fire sconces_candle
+on sconces_candle: say "Lit, and fixed to the wall. Odile’s candle burns now, and with no help from these."
+otherwise sconces_candle: fire sconces_matches
+on sconces_matches: say "Lit, and fixed to the wall. I have matches of my own for a light now."
+otherwise sconces_matches: say "Lit, and fixed to the wall. For a light of my own I need something to strike."
 
 # The bookcases speak of the muddled case until it is sorted.
 click bookcase1 bookcase2 bookcase3 shelved: fire stacks_order
@@ -79,11 +87,11 @@ on atlas_unsorted: fire shelf_full
 on shelf_full: say "A click lifts a volume, pale while I hold it. A click on the lit one swaps them."
 otherwise shelf_full: fire shelf_lacks_fourth
 on shelf_lacks_fourth: fire shelf_lacks_both
-on shelf_lacks_both: say "II and IV are missing. II is in the stacks; a slip in IV’s gap says “In the big book on my desk.”"
-otherwise shelf_lacks_both: say "Volume IV is still missing. Odile’s slip in its gap says “In the big book on my desk.”"
+on shelf_lacks_both: say "II and IV are missing. II must be here in the stacks; IV perhaps in the big book on Odile’s desk."
+otherwise shelf_lacks_both: say "Volume IV is still missing. Perhaps it lies in the big book on Odile’s desk."
 otherwise shelf_lacks_fourth: fire shelf_lacks_second
 on shelf_lacks_second: say "Volume II is still missing. It cannot be far: somewhere here in the stacks."
-otherwise shelf_lacks_second: say "Both missing volumes are found. Each goes into its gap; then I can sort them, I to V."
+otherwise shelf_lacks_second: say "Both missing volumes are found. Once both stand in their gaps, I can sort them, I to V."
 click skip: skip volumes
 won volumes:
     sound slide, hide skip drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
@@ -96,13 +104,17 @@ item thread "Violet thread" InventoryEmitter=enchanted
 item skull2 "Skull"
 coin coin
 coin desk_coin
-object candle "The wick is cold. I need a flame."
+object candle
+test candle_matches: stacks.trolley_done visible
+click candle: fire candle_matches
+on candle_matches: say "The wick is cold. The matches from the lost property will light it."
+otherwise candle_matches: say "The wick is cold. I need a flame."
 object flame hidden "Lit, and steady. Odile can see her thread by it, and so can I."
 object tome_read hidden "The big book, and not a moth left in it. They were sleeping on the fourth volume."
 object open_niche hidden "The old fellows lie as the plaque shows, with eight red eyes in the dark."
 object chest_open inactive "Odile’s chest, open and empty now. Her spool was all that it kept."
 object tome niche inactive
-object tome_dark "The big book on Odile’s desk. Something pale stirs on its pages, but it is too dark to see."
+object tome_dark "The big book on Odile’s desk. Something pale stirs on its pages: I need the candle lit to see."
 object tangle "It is straining for the window, and the night beyond. It needs something to be wound on."
 object window_glass "Three panes of coloured glass: a green square, a blue pentagon and a red triangle."
 object bookcase "Odile’s own books on the hour after sunset, in perfect order, as she would have them."

@@ -914,7 +914,7 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     };
     std::map<std::string, std::string> lines;
     PlayChapter6(player, [&](std::string_view moment) {
-        if (moment == "stacks" || moment == "volume" || moment == "reading")
+        if (moment == "stacks" || moment == "volume" || moment == "reading" || moment == "moths")
             lines[std::string(moment)] = shelfSays();
         if (moment == "volumes")
         {
@@ -925,14 +925,16 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
             player.Settle();
         }
     });
-    EXPECT_THAT(lines["stacks"], HasSubstr("II and IV are missing. II is in the stacks"));
-    EXPECT_THAT(lines["stacks"], HasSubstr("In the big book on my desk"));
+    EXPECT_THAT(lines["stacks"], HasSubstr("II and IV are missing. II must be here in the stacks"));
+    EXPECT_THAT(lines["stacks"], HasSubstr("the big book on Odile’s desk"));
     // Whether the second volume is carried or shelved.
     for (const char* moment : {"volume", "reading"})
     {
         EXPECT_THAT(lines[moment], HasSubstr("Volume IV is still missing")) << moment;
-        EXPECT_THAT(lines[moment], HasSubstr("In the big book on my desk")) << moment;
+        EXPECT_THAT(lines[moment], HasSubstr("the big book on Odile’s desk")) << moment;
     }
+    // The fourth found, and the second already on the shelf.
+    EXPECT_THAT(lines["moths"], HasSubstr("Once both stand in their gaps"));
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
 }
 
@@ -945,8 +947,26 @@ TEST_F(AnswersTest, TheBigBookInTheDarkAsksForTheCandle)
     moves.Use("key", "door");
     moves.Click("doorway");
     player.ReadOn();
-    EXPECT_THAT(RemarkAt("reading", {490, 410}), HasSubstr("too dark to see"));
+    EXPECT_THAT(RemarkAt("reading", {490, 410}), HasSubstr("I need the candle lit to see"));
     EXPECT_FALSE(game.App().IsMiniGameRunning());
+}
+
+// The stacks' sconces and the cold candle go by the light that Wren has: none, the matches, then the candle lit.
+TEST_F(AnswersTest, TheLibrarysLightsFollowTheFlameThatWrenHas)
+{
+    Start(6);
+    moves.Listen("arrival");
+    EXPECT_THAT(Remark("stacks", "left_sconce"), HasSubstr("something to strike"));
+    WinMiniGame(player, "muddle", SolveBooks);
+    moves.Search("trolley", "matches");
+    EXPECT_THAT(Remark("stacks", "right_sconce"), HasSubstr("matches of my own"));
+    moves.Use("key", "door");
+    moves.Click("doorway");
+    player.ReadOn();
+    EXPECT_THAT(Remark("reading", "candle"), HasSubstr("matches from the lost property"));
+    moves.Use("matches", "candle");
+    player.Settle();
+    EXPECT_THAT(Remark("stacks", "left_sconce"), HasSubstr("Odile’s candle burns now"));
 }
 
 TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)
