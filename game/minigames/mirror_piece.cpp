@@ -5,6 +5,7 @@
 #include "engine/graphics/draw_list.h"
 #include "game/minigames/piece_drag.h"
 #include "game/minigames/piece_drawing.h"
+#include "sdk/place/place_file.h"
 #include "sdk/place/place_sprite_node.h"
 
 #include <cmath>
@@ -45,8 +46,10 @@ constexpr float kHeldGlow = 0.3f;
 // told from the shards lying on the board at a glance.
 constexpr float kHeldEdge = 1;
 // While the shard in the hand is near enough to snap in, its mark's outline is lit to the full, so that the player
-// sees that the click will fit before making it.
+// sees that the click will fit before making it. It turns green and glows, for the held shard's own edge lies a few
+// pixels off it in the same gold.
 constexpr float kInReachLevel = 1;
+constexpr uint32_t kInReachColor = PackRGBA(70, 255, 110, 255);
 // A shard put down this near its mark, but not near enough to snap in, was nearly right: its mark's outline pulses
 // twice, to show where it was meant to go.
 constexpr float kNearDistance = 25;
@@ -153,7 +156,7 @@ float CMirrorPiece::GetOutlineLevel() const
 {
     if (!m_placed)
     {
-        if (m_held && IsInReach())
+        if (IsFittingInHand())
             return kInReachLevel;
         if (m_nearTimer <= 0)
             return kOpenMarkLevel * m_looseLook;
@@ -168,6 +171,14 @@ float CMirrorPiece::GetOutlineLevel() const
 
 void CMirrorPiece::DrawFlash() const
 {
-    if (m_stroke)
-        m_stroke->DrawDirect(0, 0, false, GetOutlineLevel());
+    if (!m_stroke)
+        return;
+    const CPlaceSpriteNode* outline = AsDrawableSprite(*m_stroke);
+    if (!outline || !IsFittingInHand())
+        return m_stroke->DrawDirect(0, 0, false, GetOutlineLevel());
+    CDrawList list(m_stroke->GetPlaceFile().GetGraphics());
+    const DrawItem mark = PieceAt(*outline, m_stroke->GetCenter());
+    list.Draw(DrawItem(mark).Colored(kInReachColor));
+    list.Draw(DrawItem(mark).Colored(kInReachColor).WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
+    list.Flush();
 }

@@ -31,6 +31,8 @@ public:
     void Lift() { m_held = true; }
     /// Loose, and lying near enough to its home to snap in if put down now.
     bool IsInReach() const;
+    /// In the hand and in reach: its mark's outline shows in another colour that the click will fit.
+    bool IsFittingInHand() const { return m_held && IsInReach(); }
     /// Put down: true when it lay near enough to its home to snap in. One that did not flushes red for a moment, and
     /// stays put; one that came near its mark makes the mark's outline pulse.
     bool Drop();

@@ -224,14 +224,17 @@ void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object)
 {
     const auto plate = std::ranges::find_if(m_balance->plates, [&](const CScalesPlate& candidate) {
         return m_balance->GetReach(candidate).ToRectF().Contains(GetCursor()) &&
-               (candidate.weights.empty() || IsWeighed(candidate));
+               (candidate.weights.empty() || (IsWeighed(candidate) && candidate.weights.size() == 1));
     });
     if (plate == m_balance->plates.end())
         return;
     CPlaceObjectNode& picture = GetLayer("@frominventory").GetObject(object.GetPlaceObject().GetName());
     if (!picture.HasProperty("mass"))
         return;
-    MakeRoomOn(*plate);
+    // The new gem takes the weighed one's place at once, under its twin; one weighed on the other plate goes too.
+    if (m_locked)
+        RewardGem();
+    RemoveGem();
 
     CScalesWeight& gem = m_gem.emplace(picture, picture.GetIntProperty("mass"), false);
     gem.MoveTo({plate->GetPosition().x - float(gem.GetSize().x / 2), plate->GetTopFor(gem)});
@@ -265,8 +268,22 @@ void CQuestLogicObjectChapter3Scales::MakeRoomOn(const CScalesPlate& plate)
 {
     if (m_locked)
         RewardGem();
-    if (IsLeaving(plate))
+    if (!IsLeaving(plate))
+        return;
+    if (IsGemCovered())
+    {
         RemoveGem();
+        return;
+    }
+    // So that the plate is never seen bare, the gem stays until its twin has faded in over it; the weight is laid
+    // beside it, and the beam answers the weight alone.
+    m_gem->MakeWeightless();
+    m_gemMakingWay = true;
+}
+
+bool CQuestLogicObjectChapter3Scales::IsGemCovered() const
+{
+    return m_stamped && (!m_stamped->IsFlying() || m_stamped->GetFlight().GetAlpha() >= 1);
 }
 
 void CQuestLogicObjectChapter3Scales::Drop()
@@ -365,10 +382,12 @@ void CQuestLogicObjectChapter3Scales::RewardGem()
 
 void CQuestLogicObjectChapter3Scales::LetWeighedGemGo()
 {
-    if (!m_stamped || (m_stamped->IsFlying() &&
-                       CVector2::Distance(m_stamped->GetFlight().GetPosition(), m_stampedStart) < kTakeOffDistance))
+    if (!m_stamped)
         return;
-    RemoveGem();
+    const bool tookOff = !m_stamped->IsFlying() ||
+                         CVector2::Distance(m_stamped->GetFlight().GetPosition(), m_stampedStart) >= kTakeOffDistance;
+    if (tookOff || (m_gemMakingWay && IsGemCovered()))
+        RemoveGem();
 }
 
 void CQuestLogicObjectChapter3Scales::OnEnterLocation()
@@ -380,6 +399,7 @@ void CQuestLogicObjectChapter3Scales::RemoveGem()
 {
     ShowSkipButton(false);
     m_stamped = nullptr;
+    m_gemMakingWay = false;
     m_levelSince.reset();
     if (!m_gem)
         return;

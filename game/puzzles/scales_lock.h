@@ -51,8 +51,10 @@ private:
     bool IsWeighed(const CScalesPlate& plate) const { return HoldsGem(plate) && (m_locked || m_stamped); }
     /// It holds the weighed gem, which only waits for its stamped twin to take it away.
     bool IsLeaving(const CScalesPlate& plate) const { return m_stamped && HoldsGem(plate); }
-    /// Before something is put on the plate: the gem is weighed now, and a weighed gem leaves it.
+    /// Before a weight is put on the plate: the gem is weighed now, and a weighed gem on it makes way.
     void MakeRoomOn(const CScalesPlate& plate);
+    /// The weighed gem's stamped twin is fully drawn over it, or has no flight to fade in with.
+    bool IsGemCovered() const;
 
     std::optional<CScalesBalance> m_balance;
     std::deque<CScalesWeight> m_weights;
@@ -73,6 +75,9 @@ private:
     /// The weighed gem's stamped twin, about to fly to the inventory from where the gem lies, and where it started.
     CQuestObject* m_stamped = nullptr;
     Engine::CVector2 m_stampedStart;
+    /// A weight has been put beside the weighed gem before its twin had faded in: the gem weighs nothing any more, and
+    /// stays in view on its plate only until the twin covers it.
+    bool m_gemMakingWay = false;
     int32_t m_completed = 0;
 
     CPlaceObjectNode* m_light = nullptr;

@@ -179,7 +179,8 @@ void CScalesBalance::Detach(CScalesWeight& weight)
     if (CScalesPlate* plate = std::exchange(weight.plate, nullptr))
     {
         std::erase(plate->weights, &weight);
-        Retilt();
+        if (weight.GetMass() != 0)
+            Retilt();
     }
 }
 

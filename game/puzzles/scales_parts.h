@@ -54,6 +54,8 @@ public:
     CScalesPlate* plate = nullptr;
 
     int GetMass() const { return m_mass; }
+    /// It stays where it lies, but weighs on its plate no more.
+    void MakeWeightless() { m_mass = 0; }
     /// The upper left quarter, which decides where it is dropped.
     Engine::CRect GetRect() const;
     bool HitTest(Engine::CVector2 point) const;
@@ -102,7 +104,7 @@ public:
     /// True while the beam swings towards the angle that its plates ask for.
     bool IsSwinging() const { return m_tilt && m_angle != m_tilt->GetTo(); }
     void Attach(CScalesWeight& weight, CScalesPlate& plate);
-    /// Does nothing to a loose weight.
+    /// Does nothing to a loose weight; one that weighs nothing leaves the beam swinging as it was.
     void Detach(CScalesWeight& weight);
     void Update();
     /// The angle at which the player now sees the beam.

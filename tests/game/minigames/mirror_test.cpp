@@ -180,7 +180,7 @@ TEST_F(MirrorTest, TheHintSaysHowAFittedShardAndALooseOneLook)
     Look("mirror-hint");
     const std::string hint = player.Game().GetHintBalloon().GetChildByID(CQuestHintDlg::kTextID).GetText().c_str();
     for (const char* words : {"glints gold", "outline of its mark goes out", "casts a shadow", "is loose", "snaps in",
-                              "lights up", "pulses", "at the top"})
+                              "lights up green", "pulses", "at the top"})
         EXPECT_THAT(hint, testing::HasSubstr(words));
 }
 
@@ -318,7 +318,8 @@ TEST_F(MirrorTest, TheShardInTheHandCarriesALitEdge)
 }
 
 // Before the click the player sees whether it will fit: the mark's outline is lit to the full while the shard in the
-// hand is near enough to snap in, and no sooner.
+// hand is near enough to snap in, and no sooner. It lights green, where the held shard's own edge, a few pixels off it,
+// is gold.
 TEST_F(MirrorTest, AMarkLightsUpWhileTheShardInTheHandIsNearEnoughToFit)
 {
     Open(kSetup);
@@ -333,6 +334,20 @@ TEST_F(MirrorTest, AMarkLightsUpWhileTheShardInTheHandIsNearEnoughToFit)
     const CPoint from = shard.position;
     player.Click(*grip);
     player.Wait(0.1);
+    // Round the mark, as far out as the shard in the hand may lie; nothing in the frame's gold, violet, brown and
+    // dusk blue is green.
+    const auto greenRoundTheMark = [&](const GameRunner::Picture& picture) {
+        int green = 0;
+        const CPoint corner = mirror.GetOrigin() + home - CPoint(14, 14);
+        const CPoint far = mirror.GetOrigin() + home + shard.GetSize() + CPoint(14, 14);
+        for (int y = corner.y; y < far.y; ++y)
+            for (int x = corner.x; x < far.x; ++x)
+            {
+                const uint32_t pixel = picture.At(x, y);
+                green += GreenOf(pixel) > RedOf(pixel) + 60 && GreenOf(pixel) > BlueOf(pixel) + 60;
+            }
+        return green;
+    };
     struct Spot
     {
         CPoint offset;
@@ -341,19 +356,23 @@ TEST_F(MirrorTest, AMarkLightsUpWhileTheShardInTheHandIsNearEnoughToFit)
     for (const Spot spot :
          {Spot{{12, 0}, false}, Spot{{9, 0}, true}, Spot{{-6, -7}, true}, Spot{{0, 11}, false}, Spot{{3, 3}, true}})
     {
+        SCOPED_TRACE(testing::Message() << spot.offset.x << ", " << spot.offset.y);
         player.MoveTo(*grip + home + spot.offset - from);
         player.Wait(0.1);
         ASSERT_EQ(shard.position, home + spot.offset);
+        const int green =
+            greenRoundTheMark(Look(spot.lit ? "mirror-shard-in-reach-of-its-mark" : "mirror-shard-out-of-reach"));
         if (spot.lit)
         {
-            EXPECT_GT(shard.GetOutlineLevel(), 0.95f) << spot.offset.x << ", " << spot.offset.y;
+            EXPECT_GT(shard.GetOutlineLevel(), 0.95f);
+            EXPECT_GT(green, 1000) << "The outline is green";
         }
         else
         {
-            EXPECT_LT(shard.GetOutlineLevel(), 0.6f) << spot.offset.x << ", " << spot.offset.y;
+            EXPECT_LT(shard.GetOutlineLevel(), 0.6f);
+            EXPECT_EQ(green, 0);
         }
     }
-    Look("mirror-shard-in-reach-of-its-mark");
     player.Click(*grip + home + CPoint(3, 3) - from);
     EXPECT_TRUE(shard.IsPlaced()) << "The lit outline promised a fit";
 }

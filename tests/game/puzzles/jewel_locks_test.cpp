@@ -1,4 +1,5 @@
 #include "engine/core/archive.h"
+#include "engine/core/format.h"
 #include "engine/core/stream.h"
 #include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
@@ -213,33 +214,95 @@ TEST_F(HeavyScalesTest, AWeightInHandAsTheLastGemIsWeighedGoesBackToTheTable)
     EXPECT_EQ(CVector2(left.x, left.y), home);
 }
 
-TEST_F(HeavyScalesTest, TheWeighedGemOrItsStampedTwinStandsOnThePlateInEveryFrame)
+/// What is put on the weighed gem's plate, if anything, and when: while the beam hangs level under the gem, or as its
+/// stamped twin fades in over it.
+struct HandOver
 {
+    enum class Put
+    {
+        Nothing,
+        Weight,
+        Gem,
+    };
+    const char* name;
+    Put put;
+    bool asTheTwinFadesIn;
+};
+
+class ScalesHandOverTest : public HeavyScalesTest, public testing::WithParamInterface<HandOver>
+{
+};
+
+TEST_P(ScalesHandOverTest, TheWeighedGemOrItsStampedTwinStandsOnThePlateInEveryFrame)
+{
+    using Put = HandOver::Put;
+    const HandOver& row = GetParam();
     OpenWithGems();
     const CQuestLogicObjectChapter3Scales& scales = Scales();
     const CScalesPlate& plate = scales.GetBalance().plates[1];
+    const CScalesWeight& weight = scales.GetWeights()[1];
     LayGemOnScales(player, "gem1");
     LoadScales(player, 20);
+    // The 40 stays on the table: it is taken into the hand beforehand, so that a single click puts it down.
+    if (row.put == Put::Weight)
+        player.ClickAt(player.OnScreen(CPoint::FromVector2(weight.GetPosition() + CVector2(12, 20))));
+    else if (row.put == Put::Gem)
+        player.Hold("gem2");
     ASSERT_TRUE(player.WaitUntil([&] { return scales.GetBalance().GetAngle() == 0; }, 3));
+    if (row.asTheTwinFadesIn)
+    {
+        ASSERT_TRUE(player.WaitUntil([&] { return scales.IsShowingWeighedGem(); }, 3));
+    }
 
-    // The gem is green and its twin red, and where both stand the room is grey: (100, 100, 100) shows through a frame
-    // that has neither, and the twin's sparkles only brighten it.
-    const CPoint middle = player.OnScreen(CPoint::FromVector2(plate.GetPosition() + CVector2(0, 8)));
-    int handedOver = 0;
+    // The gems are green and the twin red, on a grey room (100, 100, 100). A gem stands on its plate, going up and down
+    // with it; below the middle its foot shows under the twin's picture and the twin's sparkles. The twin appears
+    // where the plate was as the gem was stamped, and stands in for the gem once it is fully drawn, until it flies off.
+    const CObjectFlight& twin = player.Object("gem1_sign").GetFlight();
+    std::optional<CVector2> twinStart;
+    const auto flownOff = [&] { return twinStart && twin.GetPosition() != *twinStart; };
+    int frames = 0;
     std::vector<std::string> bare;
     game.SetDrawing(true, [&](const auto& frame) {
-        if (!scales.IsShowingWeighedGem())
+        if (twin.IsFlying() && !twinStart)
+            twinStart = twin.GetPosition();
+        if (flownOff())
             return;
-        ++handedOver;
-        const uint32_t pixel = frame.At(middle.x, middle.y);
-        if (RedOf(pixel) + GreenOf(pixel) < 250)
-            bare.push_back("frame " + std::to_string(handedOver) + ": " + std::to_string(pixel));
+        ++frames;
+        const CPoint foot = player.OnScreen(CPoint::FromVector2(plate.GetPosition() + CVector2(0, 28)));
+        const CPoint middle = CPoint::FromVector2(twin.GetPosition() + CVector2(0, 8));
+        const uint32_t gem = frame.At(foot.x, foot.y);
+        const uint32_t stamped = frame.At(middle.x, middle.y);
+        if (!(GreenOf(gem) > 200 && RedOf(gem) < 100) &&
+            !(twinStart && twin.GetAlpha() > 0.99f && RedOf(stamped) > 200 && GreenOf(stamped) < 100))
+            bare.emplace_back(FormatString("frame %d: %08x under the gem, %08x under the twin at %.2f", frames, gem,
+                                           stamped, twin.GetAlpha()));
     });
-    ASSERT_TRUE(player.WaitUntil([&] { return player.Carries("gem1_sign") && !scales.IsShowingWeighedGem(); }, 5));
+    // Beside the gem, or on it.
+    const CVector2 spot = row.put == Put::Weight ? CVector2(75, 0) : CVector2(0, 0);
+    if (row.put != Put::Nothing)
+        player.ClickAt(player.OnScreen(CPoint::FromVector2(plate.GetPosition() + spot)));
+    ASSERT_TRUE(player.WaitUntil(flownOff, 5));
     game.SetDrawing(false);
-    EXPECT_GT(handedOver, 5);
+    EXPECT_GT(frames, 5);
     EXPECT_THAT(bare, testing::IsEmpty());
+    player.Wait(1.5);
+    if (row.put == Put::Weight)
+    {
+        EXPECT_EQ(weight.plate, &plate) << "The weight lies where it was put";
+        EXPECT_FLOAT_EQ(scales.GetBalance().GetAngle(), -0.2f) << "and the beam has answered it";
+    }
+    else if (row.put == Put::Gem)
+    {
+        EXPECT_EQ(plate.weights.size(), 1u) << "The new gem alone lies on the plate";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScalesHandOverTest,
+                         testing::Values(HandOver{"LeftAlone", HandOver::Put::Nothing, false},
+                                         HandOver{"AWeightPutBesideItWhileItHangsLevel", HandOver::Put::Weight, false},
+                                         HandOver{"AWeightPutBesideItAsItsTwinFadesIn", HandOver::Put::Weight, true},
+                                         HandOver{"AGemLaidInItsPlaceAsItsTwinFadesIn", HandOver::Put::Gem, true}),
+                         [](const testing::TestParamInfo<HandOver>& info) { return std::string(info.param.name); });
 
 TEST_F(HeavyScalesTest, AWeightLiftedOffAPlateLooksLiftedThoughThePointerHasNotMoved)
 {
