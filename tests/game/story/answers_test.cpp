@@ -1054,7 +1054,7 @@ TEST_F(AnswersTest, LinneaSpeaksOfWhatIsStillToDo)
     EXPECT_EQ(heard.size(), expected.size());
 }
 
-TEST_F(AnswersTest, TheCrankUsedOnTheSluiceLeadsToItsGatesAndIsKept)
+TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsCarriedToItsGates)
 {
     const auto line = [&] {
         return std::string(player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str());
@@ -1081,7 +1081,8 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceLeadsToItsGatesAndIsKept)
         player.Settle();
         EXPECT_EQ(player.Location(), "gates");
         EXPECT_THAT(line(), HasSubstr("square socket"));
-        EXPECT_TRUE(player.Carries("crank"));
+        // Carried in hand: the next click on the socket fits it.
+        EXPECT_TRUE(player.Holds("crank"));
         tried = true;
         player.TravelTo("bed");
     });
