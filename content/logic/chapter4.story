@@ -22,7 +22,7 @@ otherwise dome_open: say "Idris’s dome, shut fast against the snow. The door b
 object figure
 test figure_whole: gallery.lattice hidden
 click figure: fire figure_whole
-on figure_whole: say "A figure of six stars, whole again. The sixth is back in the sky."
+on figure_whole: say "The figure still shows five stars. Its sixth keeps watch again, from our gallery."
 otherwise figure_whole: say "A figure of six stars with only five in it. One has gone out of the sky."
 
 enter summit once:
@@ -63,7 +63,7 @@ object window
 test sky_whole: gallery.lattice hidden
 test sky_read: dome.gallery_door visible
 click window: fire sky_whole
-on sky_whole: say "Snow, and the sky whole again: the sixth star is back in its figure."
+on sky_whole: say "Snow, and stars. The one that was missing keeps watch again, down in the gallery."
 otherwise sky_whole: fire sky_read
 on sky_read: say "Snow, and a gap where a star ought to be. Its silver line runs down to the gallery."
 otherwise sky_read: say "Snow, and a sky with a gap in it where a star ought to be. The telescope will show me where."

@@ -75,7 +75,7 @@ object skip Class=CQuestSkipButtonObject
 object drawer "A drawer under the shelf. It has no handle and no keyhole."
 item skull3 "Skull"
 
-# Until all five stand on it, the shelf says on every visit which volumes it lacks and where they are; then how it
+# Until all five stand on it, the shelf says on every visit which volumes it lacks and where they may be; then how it
 # sorts, until the volumes run in their order. A volume counts as found from the moment that it is picked up.
 test atlas_unsorted: atlas_done hidden
 test shelf_full: skip visible
@@ -87,8 +87,8 @@ on atlas_unsorted: fire shelf_full
 on shelf_full: say "A click lifts a volume, pale while I hold it. A click on the lit one swaps them."
 otherwise shelf_full: fire shelf_lacks_fourth
 on shelf_lacks_fourth: fire shelf_lacks_both
-on shelf_lacks_both: say "II and IV are missing. II must be here in the stacks; IV perhaps in the big book on Odile’s desk."
-otherwise shelf_lacks_both: say "Volume IV is still missing. Perhaps it lies in the big book on Odile’s desk."
+on shelf_lacks_both: say "II and IV are missing. II must be here in the stacks; IV may be with Odile, at her desk."
+otherwise shelf_lacks_both: say "Volume IV is still missing. It may be with Odile, at her desk."
 otherwise shelf_lacks_fourth: fire shelf_lacks_second
 on shelf_lacks_second: say "Volume II is still missing. It cannot be far: somewhere here in the stacks."
 otherwise shelf_lacks_second: say "Both missing volumes are found. Once both stand in their gaps, I can sort them, I to V."

@@ -522,8 +522,8 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"gallery", "gallery", "moon", "Now the star must keep watch"},
         {"star", "gallery", "moon", "the star keeps watch again"},
         {"star", "gallery", "evening_star", "back in the sky where it belongs"},
-        {"star", "charts", "window", "the sixth star is back in its figure"},
-        {"star", "summit", "figure", "whole again"},
+        {"star", "charts", "window", "keeps watch again, down in the gallery"},
+        {"star", "summit", "figure", "Its sixth keeps watch again"},
     };
     const std::map<std::string_view, std::string_view> kIdris = {
         {"charts", "Now I have lost count again"},
@@ -894,7 +894,7 @@ TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
     EXPECT_EQ(heard, std::ssize(kCases));
 }
 
-// The atlas's shelf says, each time that it is looked at, which volumes it still lacks and where they are, and once
+// The atlas's shelf says, each time that it is looked at, which volumes it still lacks and where they may be, and once
 // all five stand on it, how they are sorted.
 TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
 {
@@ -926,12 +926,12 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
         }
     });
     EXPECT_THAT(lines["stacks"], HasSubstr("II and IV are missing. II must be here in the stacks"));
-    EXPECT_THAT(lines["stacks"], HasSubstr("the big book on Odile’s desk"));
+    EXPECT_THAT(lines["stacks"], HasSubstr("IV may be with Odile"));
     // Whether the second volume is carried or shelved.
     for (const char* moment : {"volume", "reading"})
     {
         EXPECT_THAT(lines[moment], HasSubstr("Volume IV is still missing")) << moment;
-        EXPECT_THAT(lines[moment], HasSubstr("the big book on Odile’s desk")) << moment;
+        EXPECT_THAT(lines[moment], HasSubstr("It may be with Odile")) << moment;
     }
     // The fourth found, and the second already on the shelf.
     EXPECT_THAT(lines["moths"], HasSubstr("Once both stand in their gaps"));

@@ -439,6 +439,13 @@ TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheSignalAndHowItGrows)
     ExpectLinesSay("5", said);
 }
 
+TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
+{
+    // The dial's tiles are alike: a dial mended a row too low looks whole.
+    const Said said[] = {{"GOAL_PUZZLE_FIFTEEN", "mend the dial in the middle"}};
+    ExpectLinesSay("4", said);
+}
+
 TEST(HouseTest, TheCellarsVaultShowsEachGemThatItHasTaken)
 {
     GameRunner game;
