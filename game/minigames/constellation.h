@@ -7,12 +7,17 @@ namespace Engine::Graphics::SprFile
 {
 class CAnimSprite;
 }
+class CPuzzleResizableStatic;
 
 /// Join the stars: the figures of the layer "Stars" are traced one after the other, each after its picture in the
-/// layer "ShapesSpr". The first star of each is given.
+/// layer "ShapesSpr". The first star of each is given. A plate on the frame counts the figures taken, from the moment
+/// each is closed.
 class CMiniGameConstellation final : public MiniGameBase
 {
 public:
+    /// The plate of the frame that counts the figures; without one nothing is counted on screen.
+    static constexpr int32_t kCounterID = 1005;
+
     using MiniGameBase::MiniGameBase;
 
     void Start() override;
@@ -30,6 +35,7 @@ private:
     void ReachFor(Engine::CVector2 point);
     void GoToNextFigure();
     void StopStarEffects();
+    void ShowDoneCount() const;
 
     void DrawStroke(const Engine::CSpline& path, float alpha) const;
     void DrawModel() const;
@@ -48,4 +54,6 @@ private:
     const Engine::Graphics::SprFile::CAnimSprite* m_line = nullptr;
     Engine::CRefPointer<Particles::CGlimFile> m_effects;
     std::vector<Engine::CRefPointer<Particles::CGlimEmitterInstance>> m_starEffects;
+    CPuzzleResizableStatic* m_counter = nullptr;
+    Engine::CString m_counterFormat;
 };
