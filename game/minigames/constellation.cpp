@@ -1,12 +1,10 @@
 #include "game/minigames/constellation.h"
 
 #include "engine/core/exception.h"
-#include "engine/core/format.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/render_queue.h"
 #include "engine/graphics/spr_file_manager.h"
-#include "game/common/stretching_statics.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/place_checks.h"
 #include "particles/glim_file.h"
@@ -25,8 +23,6 @@ constexpr float kStrokeEnd = 0.999f;
 /// Seconds.
 constexpr float kEffectFinishDelay = 3;
 constexpr double kModelFadeTime = 1;
-/// The plate is as wide for every count as for the first.
-constexpr float kPlateAllowance = 10;
 
 } // namespace
 
@@ -50,14 +46,8 @@ void CMiniGameConstellation::Start()
     LoadLineSprite();
     LoadFigures();
 
-    m_counterFormat = m_app.GetString("MINIGAME_CONSTELLATION_COUNTER");
-    m_counter = dynamic_cast<CPuzzleResizableStatic*>(GetMenuDialog().FindChildByID(kCounterID));
-    if (m_counter)
-    {
-        m_counter->SetFont(m_fontSmall.Get());
-        const int count = static_cast<int>(m_figures.size());
-        m_counter->MeasureText(FillText(m_counterFormat, {0, count}).AsView(), -kPlateAllowance);
-    }
+    m_counter.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_CONSTELLATION_COUNTER"),
+                   static_cast<int>(m_figures.size()));
     ShowDoneCount();
     m_app.RunLoadingJob(false);
 }
@@ -85,15 +75,12 @@ void CMiniGameConstellation::Unload()
     MiniGameBase::Unload();
     m_effects->ClearEmitters();
     m_figures.clear();
-    m_counter = nullptr;
+    m_counter.Unload();
 }
 
 void CMiniGameConstellation::ShowDoneCount() const
 {
-    if (!m_counter)
-        return;
-    const int done = m_current + (GetFigure().IsDone() ? 1 : 0);
-    m_counter->SetControlText(FillText(m_counterFormat, {done, static_cast<int>(m_figures.size())}));
+    m_counter.Show(m_current + (GetFigure().IsDone() ? 1 : 0));
 }
 
 void CMiniGameConstellation::Step(double time, double dt)

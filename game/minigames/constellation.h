@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/minigames/constellation_figure.h"
+#include "game/minigames/count_plate.h"
 #include "game/minigames/mini_game_base.h"
 
 namespace Engine::Graphics::SprFile
 {
 class CAnimSprite;
 }
-class CPuzzleResizableStatic;
 
 /// Join the stars: the figures of the layer "Stars" are traced one after the other, each after its picture in the
 /// layer "ShapesSpr". The first star of each is given. A plate on the frame counts the figures taken, from the moment
@@ -15,9 +15,6 @@ class CPuzzleResizableStatic;
 class CMiniGameConstellation final : public MiniGameBase
 {
 public:
-    /// The plate of the frame that counts the figures; without one nothing is counted on screen.
-    static constexpr int32_t kCounterID = 1005;
-
     using MiniGameBase::MiniGameBase;
 
     void Start() override;
@@ -54,6 +51,5 @@ private:
     const Engine::Graphics::SprFile::CAnimSprite* m_line = nullptr;
     Engine::CRefPointer<Particles::CGlimFile> m_effects;
     std::vector<Engine::CRefPointer<Particles::CGlimEmitterInstance>> m_starEffects;
-    CPuzzleResizableStatic* m_counter = nullptr;
-    Engine::CString m_counterFormat;
+    CountPlate m_counter;
 };

@@ -1,9 +1,7 @@
 #include "game/minigames/pairs.h"
 
-#include "engine/core/format.h"
 #include "engine/geometry/angle.h"
 #include "engine/geometry/random.h"
-#include "game/common/stretching_statics.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
@@ -33,9 +31,6 @@ constexpr float kRefusedShade[] = {0.37f, 0.33f, 0.43f};
 /// Radians, and swings to and fro within the refusal.
 constexpr float kShakeAngle = 0.35f;
 constexpr float kShakeSwings = 3;
-
-/// The plate is as wide for every count as for the first.
-constexpr float kPlateAllowance = 10;
 
 /// Nought for a point inside.
 float DistanceFrom(const CRectF& rect, CVector2 point)
@@ -106,28 +101,21 @@ void CMiniGamePairs::Start()
     m_cards.resize(m_columns * m_rows);
     Deal();
 
-    m_counterFormat = m_app.GetString("MINIGAME_PAIRS_COUNTER");
-    m_counter = dynamic_cast<CPuzzleResizableStatic*>(GetMenuDialog().FindChildByID(kCounterID));
-    if (m_counter)
-    {
-        m_counter->SetFont(m_fontSmall.Get());
-        m_counter->MeasureText(FillText(m_counterFormat, {0, m_iterations}).AsView(), -kPlateAllowance);
-    }
+    m_counter.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_PAIRS_COUNTER"), m_iterations);
     ShowFoundCount();
     m_app.RunLoadingJob(false);
 }
 
 void CMiniGamePairs::ShowFoundCount() const
 {
-    if (m_counter)
-        m_counter->SetControlText(FillText(m_counterFormat, {m_foundCount, m_iterations}));
+    m_counter.Show(m_foundCount);
 }
 
 void CMiniGamePairs::Unload()
 {
     MiniGameBase::Unload();
     m_cards.clear();
-    m_counter = nullptr;
+    m_counter.Unload();
 }
 
 void CMiniGamePairs::Deal()

@@ -100,7 +100,7 @@ TEST_F(ConstellationTest, AClosedFigureIsCountedAtOnceAndItsStarsGoOutWithItsLin
     setup.menuPlaceFile = "place/chapter4/menu-constellation.place";
     Open(setup);
     const auto counter = [&] {
-        return std::string(Puzzle().GetMenuDialog().GetChildByID(CMiniGameConstellation::kCounterID).GetText().c_str());
+        return std::string(Puzzle().GetMenuDialog().GetChildByID(CountPlate::kID).GetText().c_str());
     };
     EXPECT_EQ(counter(), "0 of 3");
 

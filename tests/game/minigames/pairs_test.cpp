@@ -141,7 +141,7 @@ TEST_F(PairsTest, TheFrameCountsThePairsFoundAndASlipKeepsThem)
     Open(kLibrarySetup);
     const auto& pairs = player.Game<CMiniGamePairs>();
     const auto counter = [&] {
-        return std::string(pairs.GetMenuDialog().GetChildByID(CMiniGamePairs::kCounterID).GetText().c_str());
+        return std::string(pairs.GetMenuDialog().GetChildByID(CountPlate::kID).GetText().c_str());
     };
     EXPECT_EQ(counter(), "0 of 5");
     EXPECT_EQ(PickThePair(), 1);
