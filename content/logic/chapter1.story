@@ -34,6 +34,9 @@ enter street once:
     clockmaker "Then the clock must run. It wants its great wheel, the oil off my shelf and a good winding. Come into the shop."
     jot chapter1_arrival, note chapter1_clock
 click shop_door: go shop
+# The thread is Mr Pell's: used on his door from the street, it is carried in to him in hand.
+use thread on shop_door again keep ClearSelection=false CountThisQuest=false DisableHint=true:
+    go shop DontClearInventorySelection=true, say "Mr Pell is in his shop: the thread is for him."
 use tower_key on tower_door: sound unlock, hide tower_door, show tower_way
 click tower_way: go belfry
 

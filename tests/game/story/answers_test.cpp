@@ -189,6 +189,15 @@ protected:
     Moves moves{player, [](std::string_view) {}};
 };
 
+TEST_F(AnswersTest, TheThreadUsedOnTheShopDoorIsCarriedInToMrPell)
+{
+    Start(4);
+    constexpr ExpectedSteer kSteers[] = {
+        {"thread", "street", "thread", "shop_door", "shop", "Mr Pell is in his shop"},
+    };
+    ExpectSteeredWhilePlaying(PlayChapter1, kSteers);
+}
+
 /// Something in a room, and what a click on it must say at a moment of the walk through the chapter.
 TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
 {
