@@ -8,22 +8,6 @@
 
 using namespace Engine;
 
-namespace
-{
-
-constexpr uint32_t kMissed = PackRGBA(255, 90, 100, 255);
-
-/// From white at 0 to the colour of a miss at 1.
-uint32_t MissTint(float share)
-{
-    const auto channel = [&](uint8_t (*of)(uint32_t)) {
-        return FloatToInt<uint8_t>(255.0f + (static_cast<float>(of(kMissed)) - 255.0f) * share);
-    };
-    return PackRGBA(channel(RedOf), channel(GreenOf), channel(BlueOf), 255);
-}
-
-} // namespace
-
 CPicturePuzzlePiece::CPicturePuzzlePiece(CPlaceObjectNode& object, Kind kind)
     : m_object(&object), m_kind(kind), m_home(CPoint::FromVector2(object.GetCenter())),
       m_size(object.GetPixelRect().Size())
@@ -51,7 +35,7 @@ bool CPicturePuzzlePiece::HitTest(CPoint point) const
 
 void CPicturePuzzlePiece::Step(double step)
 {
-    m_missSeconds = std::max(0.0f, m_missSeconds - static_cast<float>(step));
+    m_miss.Step(step);
 }
 
 void CPicturePuzzlePiece::Draw(Graphics::CDrawList& list) const
@@ -59,6 +43,6 @@ void CPicturePuzzlePiece::Draw(Graphics::CDrawList& list) const
     const CPlaceSpriteNode* sprite = AsDrawableSprite(*m_object);
     if (!sprite)
         return;
-    list.Draw(PieceAt(*sprite, position.ToVector2()).Colored(MissTint(m_missSeconds / kMissSeconds)));
+    list.Draw(PieceAt(*sprite, position.ToVector2()).Colored(m_miss.GetTint()));
     list.Flush();
 }
