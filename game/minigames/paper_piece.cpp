@@ -1,7 +1,6 @@
 #include "game/minigames/paper_piece.h"
 
 #include "engine/core/color.h"
-#include "engine/core/float_to_int.h"
 #include "engine/graphics/draw_list.h"
 #include "game/minigames/piece_drag.h"
 #include "game/minigames/piece_drawing.h"

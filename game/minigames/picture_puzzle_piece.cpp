@@ -1,7 +1,5 @@
 #include "game/minigames/picture_puzzle_piece.h"
 
-#include "engine/core/color.h"
-#include "engine/core/float_to_int.h"
 #include "game/minigames/hit_shape.h"
 #include "game/minigames/piece_drawing.h"
 #include "sdk/place/place_sprite_node.h"
