@@ -179,7 +179,7 @@ object moon
 object evening_star
 test star_home: lattice hidden
 click evening_star: fire star_home
-on star_home: say "The evening star, back in the sky where it belongs."
+on star_home: say "The evening star, keeping watch again, as the verse says."
 otherwise star_home: say "The evening star, on its way back to the sky."
 minigame moonstones CMiniGameRad chapter4/puzzle-rad HintTextLocaleID=text:HINT_PUZZLE_RAD menu=chapter4/menu-rad
 # The verse's moon says what is left of it until the star is up.

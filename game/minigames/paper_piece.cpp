@@ -1,7 +1,6 @@
 #include "game/minigames/paper_piece.h"
 
 #include "engine/core/color.h"
-#include "engine/core/float_to_int.h"
 #include "engine/graphics/draw_list.h"
 #include "game/minigames/piece_drag.h"
 #include "game/minigames/piece_drawing.h"
@@ -19,17 +18,6 @@ constexpr float kPairingDistance = 10;
 // A scrap let go this many times the attach distance from a neighbour was meant to join it. When it does not, it
 // flushes red, so that a scrap lying against its neighbour a little out of place is not taken for joined.
 constexpr float kNearFactor = 2.5f;
-/// Seconds.
-constexpr float kMissTime = 0.8f;
-constexpr uint8_t kMissedGreen = 90;
-constexpr uint8_t kMissedBlue = 100;
-
-/// White at 0, the red of a miss at 1.
-uint32_t MissTint(float share)
-{
-    const auto channel = [&](uint8_t missed) { return FloatToInt<uint8_t>(255 - (255.0f - missed) * share); };
-    return PackRGBA(255, channel(kMissedGreen), channel(kMissedBlue), 255);
-}
 
 } // namespace
 
@@ -123,23 +111,18 @@ bool CPaperPiece::IsComplete() const
     return std::ranges::all_of(m_neighbours, &Link::joined);
 }
 
-void CPaperPiece::Blush()
-{
-    m_missTimer = kMissTime;
-}
-
 void CPaperPiece::Step(const CRefPointer<CTimeNode>& timeline, double step)
 {
     m_flash.Step(timeline);
     m_hover.Step(highlighted, step);
-    m_missTimer = std::max(0.0f, m_missTimer - static_cast<float>(step));
+    m_miss.Step(step);
 }
 
 void CPaperPiece::Draw(CDrawList& list) const
 {
     if (!m_sprite || m_shape.GetRect().IsEmpty())
         return;
-    const uint32_t color = ModulateColor(m_hover.GetColor(), MissTint(m_missTimer / kMissTime));
+    const uint32_t color = ModulateColor(m_hover.GetColor(), m_miss.GetTint());
     list.Draw(m_sprite->GetDrawParams()->At(position).Centered().Colored(color).Smooth());
     list.Flush();
 }

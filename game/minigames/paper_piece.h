@@ -45,8 +45,8 @@ public:
 
     void Flash() { m_flash.Start(); }
     /// Flushes red for a moment: it was let go by a neighbour but did not join it.
-    void Blush();
-    bool IsBlushing() const { return m_missTimer > 0; }
+    void Blush() { m_miss.Start(); }
+    bool IsBlushing() const { return m_miss.IsShowing(); }
     void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
     void Draw(Engine::Graphics::CDrawList& list) const;
     void DrawFlash(Engine::Graphics::CDrawList& list) const;
@@ -81,5 +81,5 @@ private:
     std::vector<Link> m_neighbours;
     HoverFade m_hover;
     JoinFlash m_flash;
-    float m_missTimer = 0;
+    MissFlush m_miss;
 };

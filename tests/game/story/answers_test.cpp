@@ -530,7 +530,7 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"gallery", "gallery", "vane", "Tuesday"},
         {"gallery", "gallery", "moon", "Now the star must keep watch"},
         {"star", "gallery", "moon", "the star keeps watch again"},
-        {"star", "gallery", "evening_star", "back in the sky where it belongs"},
+        {"star", "gallery", "evening_star", "keeping watch again"},
         {"star", "charts", "window", "keeps watch again, down in the gallery"},
         {"star", "summit", "figure", "Its sixth keeps watch again"},
     };
