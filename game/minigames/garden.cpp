@@ -5,6 +5,8 @@
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 
+#include <utility>
+
 using namespace Engine;
 using namespace Engine::Graphics;
 
