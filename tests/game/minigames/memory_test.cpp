@@ -70,7 +70,7 @@ TEST_F(MemoryTest, TheFirstTuneWaitsForTheLineToBeReadAndForThePointerToMove)
         }
         if (!moved)
             StirThePointer(player);
-        // Once it may, it begins at once.
+        // Once it may, it begins after no more than its first note's wait.
         ASSERT_NO_THROW(player.WaitUntil(anyLit, 1.5));
         EXPECT_EQ(WatchTune(player).size(), 3u);
     }
