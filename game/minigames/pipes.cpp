@@ -44,11 +44,12 @@ constexpr std::pair<unsigned, CVector2> kEndDirections[] = {
 void CMiniGamePipes::CPipeCell::Step()
 {
     fill.Step();
-    if (!angle.IsRunning())
-        return;
-    angle.Step();
-    if (angle.Get() >= kTwoPi)
-        angle.Set(0);
+    // A turn that went on past a whole turn is drawn the same from within it.
+    if (angle.Step())
+    {
+        quarters %= 4;
+        angle.Set(static_cast<float>(quarters) * kHalfPi);
+    }
 }
 
 CMiniGamePipes::CMiniGamePipes(IGameServices* app) : MiniGameBase(app) {}
@@ -117,9 +118,11 @@ void CMiniGamePipes::Shuffle()
 {
     const std::optional<std::vector<int>> turns = m_field.Shuffle(CRandom::Instance());
     Checked().Require(turns.has_value(), "the map layer 'pipemap' is solved however its tiles are turned");
-    // Whole turns are left out: an angle beyond one would be put back to 0 by the first click.
     for (size_t cell = 0; cell < m_cells.size(); ++cell)
-        m_cells[cell].angle.Set(static_cast<float>((*turns)[cell] % 4) * kHalfPi);
+    {
+        m_cells[cell].quarters = (*turns)[cell] % 4;
+        m_cells[cell].angle.Set(static_cast<float>(m_cells[cell].quarters) * kHalfPi);
+    }
 }
 
 CPoint CMiniGamePipes::GetCellCenter(int cell) const
@@ -165,14 +168,19 @@ void CMiniGamePipes::HandleClick()
     const CVector2 offset = (GetCursorPixel() - m_fieldOrigin).ToVector2();
     const int column = FloatToInt(offset.x / float(m_cellSize.x));
     const int row = FloatToInt(offset.y / float(m_cellSize.y));
-    if (!WasClicked() || !PointInRect({0, 0, m_field.GetWidth(), m_field.GetHeight()}, column, row))
+    // A long frame runs several steps over the same input, and a press is one click.
+    if (!WasClicked() || !m_app.IsLastStep() ||
+        !PointInRect({0, 0, m_field.GetWidth(), m_field.GetHeight()}, column, row))
         return;
     const int cell = column + row * m_field.GetWidth();
-    TweenedValue& angle = m_cells[cell].angle;
-    if (!m_field.At(cell) || angle.IsRunning())
+    if (!m_field.At(cell))
         return;
 
-    angle.Follow(MakeTween(m_timeline, angle.Get(), angle.Get() + kHalfPi, 0, kTurnTime, 0, 1));
+    // A click on a pipe that is still turning sends it on a quarter further from where it is.
+    CPipeCell& turned = m_cells[cell];
+    ++turned.quarters;
+    turned.angle.Follow(
+        MakeTween(m_timeline, turned.angle.Get(), static_cast<float>(turned.quarters) * kHalfPi, 0, kTurnTime, 0, 1));
     m_field.At(cell)->Turn();
     UpdateFlow();
     m_solved = m_field.IsSolved();

@@ -29,6 +29,8 @@ public:
     const PipeField& GetField() const { return m_field; }
     int GetStartCell() const { return *m_startCell; }
     Engine::CPoint GetCellCenter(int cell) const;
+    /// Radians clockwise, as the pipe is drawn.
+    float GetCellAngle(int cell) const { return m_cells[cell].angle.Get(); }
 
 private:
     /// How a tile of the field looks.
@@ -37,6 +39,8 @@ private:
         /// The map's own; null for a cell that is not drawn.
         const Engine::Graphics::CDrawParams* sprite = nullptr;
         TweenedValue angle;
+        /// Where the angle is heading, in quarter turns; below four once it stands still.
+        int quarters = 0;
         /// The opacity of the water.
         TweenedValue fill;
 

@@ -1,3 +1,4 @@
+#include "engine/geometry/angle.h"
 #include "engine/geometry/random.h"
 #include "game/minigames/pipes.h"
 #include "tests/support/minigames/mini_game_fixture.h"
@@ -5,6 +6,7 @@
 #include "tools/authoring/place/map_writer.h"
 
 using namespace Engine;
+using namespace Engine::Geometry;
 using namespace Testing;
 
 namespace
@@ -90,6 +92,83 @@ TEST_F(PipesTest, AnOpenEndThatHoldsWaterIsMarkedAndAJoinedOrDryOneIsNot)
     for (const PipeEnd& end : wet)
         EXPECT_FALSE(IsOpenEndRed(won.At(RimOf(game, end).x, RimOf(game, end).y))) << "cell " << end.cell;
     EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+// A pipe that is still turning takes a click like one at rest, however long the frames: three quick clicks turn it
+// three quarters, and it goes on round from where it is without ever swinging back.
+TEST_F(PipesTest, EveryQuickClickOnATurningPipeTurnsItAQuarterMore)
+{
+    // Steady frames; long ones; and longer than a step, so that two steps of each frame see the same press.
+    for (const double tick : {MiniGamePlayer::kShortTick, 0.1, 0.24})
+    {
+        Open(kSetup);
+        const auto& game = player.Game<CMiniGamePipes>();
+        // A corner or a T, whose four positions all differ and none of which solves the field.
+        const auto fits = [&](int cell) {
+            PipeField field = game.GetField();
+            if (!field.At(cell) || field.At(cell)->terminal)
+                return false;
+            const unsigned first = field.At(cell)->openings;
+            for (int turn = 1; turn <= 4; ++turn)
+            {
+                field.At(cell)->Turn();
+                if (field.IsSolved() || (turn == 2 && field.At(cell)->openings == first))
+                    return false;
+            }
+            return true;
+        };
+        int cell = 0;
+        while (cell < game.GetField().GetCellCount() && !fits(cell))
+            ++cell;
+        ASSERT_LT(cell, game.GetField().GetCellCount());
+
+        player.tick = tick;
+        // Clicks waited out set it at a half turn first, so that the quick ones carry it on past a whole turn.
+        for (int turn = 0; turn < 3 && game.GetCellAngle(cell) != kPi; ++turn)
+        {
+            player.Click(game.GetCellCenter(cell));
+            player.Wait(0.6);
+        }
+        ASSERT_EQ(game.GetCellAngle(cell), kPi);
+        Pipe expected = *game.GetField().At(cell);
+        for (int turn = 0; turn < 3; ++turn)
+            expected.Turn();
+
+        std::vector<float> angles = {game.GetCellAngle(cell)};
+        const auto frame = [&] { angles.push_back(game.GetCellAngle(cell)); };
+        const int framesApart = std::max(2, static_cast<int>(std::lround(0.2 / tick)));
+        for (int click = 0; click < 3; ++click)
+        {
+            player.Press();
+            frame();
+            player.Release();
+            frame();
+            for (int wait = 2; wait < framesApart; ++wait)
+            {
+                player.Wait(tick);
+                frame();
+            }
+        }
+        for (int wait = 0; wait * tick < 0.6; ++wait)
+        {
+            player.Wait(tick);
+            frame();
+        }
+
+        EXPECT_EQ(game.GetField().At(cell)->openings, expected.openings) << "frames of " << tick << " s";
+        float turned = 0;
+        for (size_t index = 1; index < angles.size(); ++index)
+        {
+            const float step = std::fmod(angles[index] - angles[index - 1] + 2 * kTwoPi, kTwoPi);
+            EXPECT_LT(step, kPi) << "frame " << index << " of " << tick << " s";
+            turned += step;
+        }
+        EXPECT_NEAR(turned, 3 * kHalfPi, 1e-3) << "frames of " << tick << " s";
+        EXPECT_NEAR(game.GetCellAngle(cell), std::fmod(angles.front() + 3 * kHalfPi, kTwoPi), 1e-4);
+        Look("pipes-three-quick-clicks");
+        SolvePipes(player);
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
 }
 
 TEST_F(PipesTest, CanBeClosedAndSkipped)

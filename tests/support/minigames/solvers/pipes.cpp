@@ -48,14 +48,12 @@ void SolvePipes(MiniGamePlayer& player)
     if (!Arrange(solved, 0))
         throw Engine::CException("The pipes have no solution");
 
-    // A pipe that is still turning takes no click, so each pass turns a pipe once.
-    for (int pass = 0; pass < 3; ++pass)
-    {
-        for (int cell = 0; cell < solved.GetCellCount(); ++cell)
-            if (solved.At(cell) && solved.At(cell)->openings != game.GetField().At(cell)->openings)
-                player.Click(game.GetCellCenter(cell));
-        player.Wait(kTurnTime);
-    }
+    // Each pipe takes its clicks in a row, as quickly as they come; a field won on the way takes no more.
+    for (int cell = 0; cell < solved.GetCellCount(); ++cell)
+        for (int turn = 0;
+             turn < 3 && solved.At(cell) && solved.At(cell)->openings != game.GetField().At(cell)->openings; ++turn)
+            player.Click(game.GetCellCenter(cell));
+    player.Wait(kTurnTime);
     player.WaitUntil([&] { return game.IsCompleted(); });
 }
 
