@@ -50,6 +50,14 @@ constexpr float kHeldEdge = 1;
 // pixels off it in the same gold.
 constexpr float kInReachLevel = 1;
 constexpr uint32_t kInReachColor = PackRGBA(70, 255, 110, 255);
+// A shard carried in steps, by a mouse that jumps or in long frames, seldom comes to rest that near. From this far off,
+// its own mark's outline answers: it wakes at a share of its light, brightens and greens as the shard nears, and turns
+// the full green of a fit at the snap distance. It stays paler than that green and unlike the gold of the held edge.
+constexpr float kWarmDistance = 80;
+constexpr float kFirstWarmth = 0.4f;
+/// Of the green of a fit, at the nearest.
+constexpr float kWarmestTint = 0.6f;
+constexpr float kWarmestGlow = 0.6f;
 // A shard put down this near its mark, but not near enough to snap in, was nearly right: its mark's outline pulses
 // twice, to show where it was meant to go.
 constexpr float kNearDistance = 25;
@@ -77,6 +85,17 @@ CMirrorPiece::CMirrorPiece(CPlaceObjectNode& object, CPlaceObjectNode* stroke)
 bool CMirrorPiece::IsInReach() const
 {
     return !m_placed && IsWithinSnapDistance(position, m_home, kSnapDistance);
+}
+
+float CMirrorPiece::GetWarmth() const
+{
+    if (!m_held || m_placed)
+        return 0;
+    const float distance = (position - m_home).ToVector2().Length();
+    if (distance >= kWarmDistance)
+        return 0;
+    const float nearness = (kWarmDistance - std::max(distance, kSnapDistance)) / (kWarmDistance - kSnapDistance);
+    return kFirstWarmth + (1 - kFirstWarmth) * nearness;
 }
 
 bool CMirrorPiece::Drop()
@@ -158,12 +177,13 @@ float CMirrorPiece::GetOutlineLevel() const
     {
         if (IsFittingInHand())
             return kInReachLevel;
+        const float warm = kOpenMarkLevel + (1 - kOpenMarkLevel) * GetWarmth();
         if (m_nearTimer <= 0)
-            return kOpenMarkLevel * m_looseLook;
+            return warm * m_looseLook;
         // Like the rest of the loose look, the pulse fades as a slide after a skip brings the shard home.
         const float phase = (kNearTime - m_nearTimer) / kNearTime * kNearPulses;
         const float pulse = 0.5f - 0.5f * std::cos(phase * 2 * std::numbers::pi_v<float>);
-        return (kOpenMarkLevel + (1 - kOpenMarkLevel) * pulse) * m_looseLook;
+        return std::max(warm, kOpenMarkLevel + (1 - kOpenMarkLevel) * pulse) * m_looseLook;
     }
     // The flash rises from nothing; the outline stays lit until the flash passes it.
     return m_glowTimer < kFlashRise ? std::max(kOpenMarkLevel, m_flash.GetLevel()) : m_flash.GetLevel();
@@ -174,11 +194,16 @@ void CMirrorPiece::DrawFlash() const
     if (!m_stroke)
         return;
     const CPlaceSpriteNode* outline = AsDrawableSprite(*m_stroke);
-    if (!outline || !IsFittingInHand())
+    const float warmth = IsFittingInHand() ? 1 : GetWarmth();
+    if (!outline || warmth <= 0)
         return m_stroke->DrawDirect(0, 0, false, GetOutlineLevel());
+    const float tint = IsFittingInHand() ? 1 : kWarmestTint * warmth;
+    const float glow = IsFittingInHand() ? 1 : kWarmestGlow * warmth;
+    const uint32_t color = Mix(kPackedWhite, kInReachColor, tint);
     CDrawList list(m_stroke->GetPlaceFile().GetGraphics());
     const DrawItem mark = PieceAt(*outline, m_stroke->GetCenter());
-    list.Draw(DrawItem(mark).Colored(kInReachColor));
-    list.Draw(DrawItem(mark).Colored(kInReachColor).WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
+    list.Draw(DrawItem(mark).Colored(WithAlpha(color, ChannelToByte(GetOutlineLevel()))));
+    list.Draw(
+        DrawItem(mark).Colored(WithAlpha(color, ChannelToByte(glow))).WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
     list.Flush();
 }

@@ -33,6 +33,9 @@ public:
     bool IsInReach() const;
     /// In the hand and in reach: its mark's outline shows in another colour that the click will fit.
     bool IsFittingInHand() const { return m_held && IsInReach(); }
+    /// In the hand and nearing its home, but not yet in reach: how warmly its mark's outline answers, from 0 while it
+    /// is far off to 1 just outside reach.
+    float GetWarmth() const;
     /// Put down: true when it lay near enough to its home to snap in. One that did not flushes red for a moment, and
     /// stays put; one that came near its mark makes the mark's outline pulse.
     bool Drop();
