@@ -34,6 +34,9 @@ enter street once:
     clockmaker "Then the clock must run. It wants its great wheel, the oil off my shelf and a good winding. Come into the shop."
     jot chapter1_arrival, note chapter1_clock
 click shop_door: go shop
+# The thread is Mr Pell's: used on his door from the street, it is carried in to him in hand.
+use thread on shop_door again keep ClearSelection=false CountThisQuest=false DisableHint=true:
+    go shop DontClearInventorySelection=true, say "Mr Pell is in his shop: the thread is for him."
 use tower_key on tower_door: sound unlock, hide tower_door, show tower_way
 click tower_way: go belfry
 
@@ -55,7 +58,11 @@ object shelf_book "“Escapements, Their Care and Keeping.” Mr Pell has underl
 object shelf_bell "A shop bell. It rings only when customers leave."
 object shelf_magnifier "For reading tiny numbers, or Mr Pell’s handwriting."
 object fern "Someone waters it at seven o’clock sharp."
-object window "Dusk over the rooftops, stopped at seven like everything else in the Row."
+object window
+test shop_dusk: street.dial inactive
+click window: fire shop_dusk
+on shop_dusk: say "Dusk over the rooftops, and for once it is not seven o’clock."
+otherwise shop_dusk: say "Dusk over the rooftops, stopped at seven like everything else in the Row."
 object sconce "Mr Pell trims its wick every evening at seven, which is every evening."
 object desk "Mr Pell’s counter. The drawer holds nothing but receipts, every one written at seven."
 object board_done hidden "Mr Pell’s board. He lost the tower key on it fair and square, and would like a rematch."
@@ -106,7 +113,11 @@ object rope "A coil of rope. Mr Pell is not the climbing kind."
 object hammer "A small hammer. A clock this old wants coaxing, not knocking."
 object owl "An owl has made the loft its own. It does not care what time it is."
 object bell "The tower bell. It strikes only when the clock tells it to."
-object pinion "A small gear, with its teeth ready for a bigger one."
+object pinion
+test pinion_meshed: axle inactive
+click pinion: fire pinion_meshed
+on pinion_meshed: say "A small gear, its teeth meshed with the great wheel’s."
+otherwise pinion_meshed: say "A small gear, with its teeth ready for a bigger one."
 object face_run hidden "The hands go round at last: a quarter past nine."
 all ready
 

@@ -73,9 +73,9 @@ minigame plumbing CMiniGamePipes chapter2/puzzle-pipes HintTextLocaleID=text:HIN
 all ready
 
 click sluice: go gates
-# The crank belongs to the sluice's close-up: used on the sluice in the bed, it leads there and is kept.
-use crank on sluice again keep CountThisQuest=false DisableHint=true:
-    go gates, say "The crank fits the square socket by the gates. Use it there."
+# The crank belongs to the sluice's close-up: used on the sluice in the bed, it is carried there in hand.
+use crank on sluice again keep ClearSelection=false CountThisQuest=false DisableHint=true:
+    go gates DontClearInventorySelection=true, say "The crank fits the square socket, here by the gates."
 use crank on barrel again keep CountThisQuest=false DisableHint=true:
     say "Not the barrel: the crank fits the square socket by the gates."
 use tap on barrel: sound clink, show fitted_tap, fire ready

@@ -40,7 +40,7 @@ object garden_painting "The garden by moonlight. I have just walked through it."
 object lighthouse_painting "A lighthouse on its rock, its lamp just lit against the dusk."
 object envelope "Addressed to Odile, in her own hand. She often wrote to remind herself."
 object table_drawer "Candle ends and string. Odile kept her treasures in the study."
-object candle "Its flame is only painted on: it gives no fire. I need a flame of my own."
+object candle
 object left_sconce right_sconce "Painted flames: they light the hall, but they will not come off the wall."
 # Every drawer and flame of the house answers the drawer key and the matches with where they belong.
 use drawer_key on table_drawer again keep CountThisQuest=false DisableHint=true: say "This drawer is not even locked. The key is for one in the study."
@@ -48,6 +48,14 @@ use matches on candle again keep CountThisQuest=false DisableHint=true: say "Thi
 use matches on left_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
 use matches on right_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
 first greeting
+# The painted candle goes by the flame that Wren has: none, the matches, then the cellar's lantern.
+test candle_lantern: cellar.flame visible
+test candle_matches: study.matches found
+click candle: fire candle_lantern
+on candle_lantern: say "Its flame is only painted on. The cellar’s lantern burns with a real one."
+otherwise candle_lantern: fire candle_matches
+on candle_matches: say "Its flame is only painted on: it gives no fire. I have matches of my own now."
+otherwise candle_matches: say "Its flame is only painted on: it gives no fire. I need a flame of my own."
 
 # The cog by the fence comes out once the lessons in the garden are over: until then it could not be taken. The
 # player hears it, and is told where.
@@ -61,7 +69,11 @@ on greeting:
     wren "I’ll search every room."
     odile "Use your map to save your feet, and the hint button when you are lost. And keep any coins you find."
     note chapter3_loom
-otherwise greeting:
+otherwise greeting: fire loom_free
+# Once the loom has let the thread go, she asks for it.
+test loom_free: works.tangle hidden
+on loom_free: odile "The loom has let it go! Bring me the thread, dear, and let me see it."
+otherwise loom_free:
     odile "Cogs, crank and cards, dear. And remember where you are: in here, whatever is painted is real."
 click stairs: go studio
 click study_door: go study
@@ -151,7 +163,11 @@ object curtain "Heavy velvet, tied back. Odile liked to paint with the night loo
 object hourglass "The sand stopped halfway, the moment the paint was dry."
 object inkwell "Ink and a quill. The ink is painted wet, and it never dries."
 object teacup "Odile’s tea, forgotten again. It went cold while she painted."
-object left_sconce right_sconce "Painted flames. Whatever I light the cellar with, it will not be these."
+object left_sconce right_sconce
+test sconces_lantern: cellar.flame visible
+click left_sconce right_sconce: fire sconces_lantern
+on sconces_lantern: say "Painted flames. The cellar’s lantern is lit now, and with no help from these."
+otherwise sconces_lantern: say "Painted flames. Whatever I light the cellar with, it will not be these."
 # The drawer that the key opens is only in the mirror at first: every other lock of the study points there.
 use drawer_key on desk again keep CountThisQuest=false DisableHint=true: fire desk_key
 test desk_key: drawer hidden

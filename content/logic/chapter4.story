@@ -13,8 +13,17 @@ coin coin
 object stone "“First the owl wakes, then the moon climbs, and last the star keeps watch.”"
 object banner "Seven stars on a blue field. Somebody has lately unpicked one."
 object moon "The moon of the verse, climbing as it should."
-object dome "Idris’s dome, shut fast against the snow. The door below is the way in."
-object figure "A figure of six stars with only five in it. One has gone out of the sky."
+# The dome says what it is while its shutter is shut, and once the shutter has been folded open.
+object dome
+test dome_open: dome.shutter hidden
+click dome: fire dome_open
+on dome_open: say "Idris’s dome, its shutter folded open to the night."
+otherwise dome_open: say "Idris’s dome, shut fast against the snow. The door below is the way in."
+object figure
+test figure_whole: gallery.lattice hidden
+click figure: fire figure_whole
+on figure_whole: say "The figure still shows five stars. Its sixth keeps watch again, from our gallery."
+otherwise figure_whole: say "A figure of six stars with only five in it. One has gone out of the sky."
 
 enter summit once:
     wait 0.6
@@ -50,7 +59,14 @@ coin coin
 object orrery "Six planets, and a seventh that is a pickled onion."
 object star_list "Nine thousand and ninety-five stars, in Idris’s smallest hand."
 object desk_done hidden "Idris’s instruments. The chalk was the only thing of use."
-object window "Snow, and a sky with a gap in it where a star ought to be. The telescope will show me where."
+object window
+test sky_whole: gallery.lattice hidden
+test sky_read: dome.gallery_door visible
+click window: fire sky_whole
+on sky_whole: say "Snow, and stars. The one that was missing keeps watch again, down in the gallery."
+otherwise sky_whole: fire sky_read
+on sky_read: say "Snow, and a gap where a star ought to be. Its silver line runs down to the gallery."
+otherwise sky_read: say "Snow, and a sky with a gap in it where a star ought to be. The telescope will show me where."
 object left_sconce right_sconce "They light the charts, and they are fixed to the wall. Nothing here wants a flame."
 object candle "Idris reads his star list by it. Nothing in this room wants a flame."
 
@@ -62,8 +78,20 @@ enter charts once:
     wren "You have pinned them up beside it."
     astronomer "One forgets. I have also lost the chalk, and shut the dome against the draught."
     note chapter4_idris
-click idris:
-    astronomer "Chalk on the desk, signs on the slate, lens in the telescope. Now I have lost count again."
+# What Idris says follows what is left to do.
+test idris_star: dome.gallery_door visible
+test idris_ready: dome.eyepiece visible
+test idris_glass: dome.glass visible
+test idris_lens: slate_open visible
+click idris: fire idris_star
+on idris_star: astronomer "In our own gallery, all along? Then bring her home, and that thread with her."
+otherwise idris_star: fire idris_ready
+on idris_ready: astronomer "My telescope is ready! Look through the eyepiece, and find me my ninety-sixth."
+otherwise idris_ready: fire idris_glass
+on idris_glass: astronomer "The lens is in? Then the shutter: I shut the dome against the draught."
+otherwise idris_glass: fire idris_lens
+on idris_lens: astronomer "You have my lens! It goes in the telescope, up in the dome."
+otherwise idris_lens: astronomer "Chalk on the desk, signs on the slate, lens in the telescope. Now I have lost count again."
 click blackboard: go slate
 # The chalk is for the slate close up: used on it in the room, it is carried there in hand.
 use chalk on blackboard again keep ClearSelection=false CountThisQuest=false DisableHint=true: go slate DontClearInventorySelection=true, say "The slate, here: use the chalk on it, and copy each sign on the card."
@@ -83,7 +111,11 @@ won instruments: take chalk, show charts.desk_done
 
 
 close-up 6 slate of=charts
-object bg "A clean slate. I need something to draw with."
+object bg
+test slate_chalk: charts.desk_done visible
+click bg: fire slate_chalk
+on slate_chalk: say "A clean slate, and the chalk to draw on it is in my pocket."
+otherwise slate_chalk: say "A clean slate. I need something to draw with."
 object card "The card beside the slate stays blank until somebody takes chalk to the slate."
 object rings "Six empty rings, one for each sign on the card."
 object board Class=CQuestDrawingObject
@@ -92,7 +124,7 @@ object sample1 sample2 sample3 sample4 sample5 sample6 inactive
 object skip Class=CQuestSkipButtonObject
 lock signs CQuestLogicObjectChapter4DrawingLock CustomParamMain1=@board CustomParamObj*=@emblem1,@emblem2,@emblem3,@emblem4,@emblem5,@emblem6 CustomParam2Obj*=@sample1,@sample2,@sample3,@sample4,@sample5,@sample6 MissMessageTextID="Not quite the sign on the card. Again, in one stroke."
 
-enter slate once: say "Six signs to copy on the slate, one at a time. I need chalk first."
+enter slate once: say "Six signs to copy on the slate in chalk, one at a time."
 use chalk on bg: sound scrub, disable card rings, show board skip, begin signs, say "Copy the sign on the card in one stroke: hold the button and draw."
 click skip: skip signs
 won signs:
@@ -143,9 +175,18 @@ coin coin
 item thread "Silver thread" InventoryEmitter=enchanted
 object vane "It points to Tuesday."
 object owl "The owl of the verse, wide awake now. It has nothing to add."
-object moon "The moon has climbed. Now the star must keep watch."
-object evening_star "The evening star, on its way back to the sky."
+object moon
+object evening_star
+test star_home: lattice hidden
+click evening_star: fire star_home
+on star_home: say "The evening star, keeping watch again, as the verse says."
+otherwise star_home: say "The evening star, on its way back to the sky."
 minigame moonstones CMiniGameRad chapter4/puzzle-rad HintTextLocaleID=text:HINT_PUZZLE_RAD menu=chapter4/menu-rad
+# The verse's moon says what is left of it until the star is up.
+test star_up: lattice hidden
+click moon: fire star_up
+on star_up: say "The moon has climbed, and the star keeps watch again, as the verse says."
+otherwise star_up: say "The moon has climbed. Now the star must keep watch."
 
 click lattice: play moonstones
 won moonstones:

@@ -165,10 +165,15 @@ object ring "This turns the lamp. Tilly’s bearing, from her chart downstairs, 
 object wick "The wick is soaked in oil, and the thread is loosening round it. It only wants a match." inactive
 object tangle "The blue thread clings to the wick. It will not let go of a lamp that cannot shine."
 object spyglass "Tilly is out there, mending a net and not looking worried in the least."
-object boat "Tilly’s sail, far out and waiting. Once the lamp burns her way, she will find the harbour."
+object boat
 object set_prism1 set_prism2 hidden "Both prisms are back in the lens, and it is whole."
 object ring_set hidden "The ring stands at north-east, by Tilly’s note."
 object flame hidden "The lamp burns bright, turned to Tilly’s bearing. She will see it from far out."
+# Tilly's sail answers for the lamp once it burns.
+test boat_lit: flame visible
+click boat: fire boat_lit
+on boat_lit: say "Tilly’s sail, far out, and the beam has found her. She will make the harbour now."
+otherwise boat_lit: say "Tilly’s sail, far out and waiting. Once the lamp burns her way, she will find the harbour."
 all ready
 
 use prisms on lens: sound clink, show set_prism1 set_prism2, fire ready

@@ -23,7 +23,15 @@ object trolley_drawer hidden "Lost gloves, odd and folded in pairs all the same.
 object top_hat hidden "A top hat that somebody left behind. It would not light a candle."
 object atlas_sorted inactive "The Night Atlas, I to V, in its order at last."
 object atlas_full inactive
-object left_sconce right_sconce "Lit, and fixed to the wall. For a light of my own I need something to strike."
+object left_sconce right_sconce
+# The sconces go by the light that Wren has: none, the matches, then Odile's candle.
+test sconces_candle: reading.flame visible
+test sconces_matches: trolley_done visible
+click left_sconce right_sconce: fire sconces_candle
+on sconces_candle: say "Lit, and fixed to the wall. Odile’s candle burns now, and with no help from these."
+otherwise sconces_candle: fire sconces_matches
+on sconces_matches: say "Lit, and fixed to the wall. I have matches of my own for a light now."
+otherwise sconces_matches: say "Lit, and fixed to the wall. For a light of my own I need something to strike."
 
 # The bookcases speak of the muddled case until it is sorted.
 click bookcase1 bookcase2 bookcase3 shelved: fire stacks_order
@@ -58,7 +66,7 @@ search belongings from=trolley:
 won belongings: take matches, enable lantern, show stacks.trolley_done stacks.trolley_drawer stacks.top_hat
 # The lantern only sends the matches on: it is no task, and hints never point at it.
 use matches on lantern again keep CountThisQuest=false DisableHint=true:
-    say "There is nothing in it to catch. These matches want a wick."
+    say "No wick in the lantern. These matches are for the candle on Odile’s desk, in the reading room."
 
 
 close-up 3 atlas of=stacks
@@ -67,13 +75,23 @@ object skip Class=CQuestSkipButtonObject
 object drawer "A drawer under the shelf. It has no handle and no keyhole."
 item skull3 "Skull"
 
-# The shelf says how it sorts on every later visit, until the volumes run in their order.
-first atlas_visit
+# Until all five stand on it, the shelf says on every visit which volumes it lacks and where they may be; then how it
+# sorts, until the volumes run in their order. A volume counts as found from the moment that it is picked up.
 test atlas_unsorted: atlas_done hidden
-enter atlas: fire atlas_visit
-on atlas_visit: say "Volumes of the atlas are missing. With all five here, I can sort them, I to V."
-otherwise atlas_visit: fire atlas_unsorted
-on atlas_unsorted: say "A click lifts a volume, pale while I hold it. A click on the lit one swaps them."
+test shelf_full: skip visible
+test shelf_lacks_fourth: book_4 unfound
+test shelf_lacks_both: book_2 unfound
+test shelf_lacks_second: book_2 unfound
+enter atlas: fire atlas_unsorted
+on atlas_unsorted: fire shelf_full
+on shelf_full: say "A click lifts a volume, pale while I hold it. A click on the lit one swaps them."
+otherwise shelf_full: fire shelf_lacks_fourth
+on shelf_lacks_fourth: fire shelf_lacks_both
+on shelf_lacks_both: say "II and IV are missing. II must be here in the stacks; IV may be with Odile, at her desk."
+otherwise shelf_lacks_both: say "Volume IV is still missing. It may be with Odile, at her desk."
+otherwise shelf_lacks_fourth: fire shelf_lacks_second
+on shelf_lacks_second: say "Volume II is still missing. It cannot be far: somewhere here in the stacks."
+otherwise shelf_lacks_second: say "Both missing volumes are found. Once both stand in their gaps, I can sort them, I to V."
 click skip: skip volumes
 won volumes:
     sound slide, hide skip drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
@@ -86,12 +104,17 @@ item thread "Violet thread" InventoryEmitter=enchanted
 item skull2 "Skull"
 coin coin
 coin desk_coin
-object candle "The wick is cold. I need a flame."
+object candle
+test candle_matches: stacks.trolley_done visible
+click candle: fire candle_matches
+on candle_matches: say "The wick is cold. The matches from the lost property will light it."
+otherwise candle_matches: say "The wick is cold. I need a flame."
 object flame hidden "Lit, and steady. Odile can see her thread by it, and so can I."
 object tome_read hidden "The big book, and not a moth left in it. They were sleeping on the fourth volume."
 object open_niche hidden "The old fellows lie as the plaque shows, with eight red eyes in the dark."
 object chest_open inactive "Odile’s chest, open and empty now. Her spool was all that it kept."
 object tome niche inactive
+object tome_dark "The big book on Odile’s desk. Something pale stirs on its pages: I need the candle lit to see."
 object tangle "It is straining for the window, and the night beyond. It needs something to be wound on."
 object window_glass "Three panes of coloured glass: a green square, a blue pentagon and a red triangle."
 object bookcase "Odile’s own books on the hour after sunset, in perfect order, as she would have them."
@@ -122,7 +145,7 @@ on odile_book: odile "My fourth volume! Shelve it with the others and put the at
 otherwise odile_book: fire odile_light
 on odile_light: odile "That is better. Now look in the big book. Then the old fellows in the niche will show you my chest."
 otherwise odile_light: odile "Light the candle, and look in the big book. Then the old fellows in the niche will show you my chest. Quickly, my arms are going."
-use matches on candle: sound whoosh, show flame skull2, hide gloom fade=1.2, enable tome niche, begin skulls
+use matches on candle: sound whoosh, show flame skull2, hide gloom fade=1.2, hide tome_dark, enable tome niche, begin skulls
 # The niche shows each skull that stands in it, in the place where the close-up has it.
 test niche_left: ossuary.flame2 visible
 test niche_third: ossuary.flame3 visible

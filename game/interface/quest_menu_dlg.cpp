@@ -105,6 +105,10 @@ void CQuestMenuDlg::SetEntryText(std::string_view text)
 
 void CQuestMenuDlg::OnUpdate(double, double)
 {
+    // A mini-game stops the chapter's steps, and the tip's fade with them: a tip that stood, or was fading out, as the
+    // frame opened would stay beside the bar for as long as the frame is open, offering a button that takes no click.
+    if (m_game && m_game->GetApplication().IsMiniGameRunning())
+        m_hint->SetVisible(false);
     m_hoveredID = kNoCommand;
     for (auto id = static_cast<int32_t>(HudControl::Coins); id <= static_cast<int32_t>(HudControl::ScrollRight); ++id)
     {

@@ -5,6 +5,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/render_queue.h"
 #include "engine/graphics/spr_file_manager.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/place_checks.h"
 #include "particles/glim_file.h"
 
@@ -44,6 +45,10 @@ void CMiniGameConstellation::Start()
 
     LoadLineSprite();
     LoadFigures();
+
+    m_counter.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_CONSTELLATION_COUNTER"),
+                   static_cast<int>(m_figures.size()));
+    ShowDoneCount();
     m_app.RunLoadingJob(false);
 }
 
@@ -70,6 +75,12 @@ void CMiniGameConstellation::Unload()
     MiniGameBase::Unload();
     m_effects->ClearEmitters();
     m_figures.clear();
+    m_counter.Unload();
+}
+
+void CMiniGameConstellation::ShowDoneCount() const
+{
+    m_counter.Show(m_current + (GetFigure().IsDone() ? 1 : 0));
 }
 
 void CMiniGameConstellation::Step(double time, double dt)
@@ -104,6 +115,8 @@ void CMiniGameConstellation::ReachFor(CVector2 point)
     m_starEffects.push_back(&SpawnEffect(*m_effects, "star", *star));
     if (GetFigure().GetReachedCount() > 1)
         PlayFX("hall_star");
+    if (GetFigure().IsDone())
+        ShowDoneCount();
 }
 
 void CMiniGameConstellation::GoToNextFigure()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/minigames/constellation_figure.h"
+#include "game/minigames/count_plate.h"
 #include "game/minigames/mini_game_base.h"
 
 namespace Engine::Graphics::SprFile
@@ -9,7 +10,8 @@ class CAnimSprite;
 }
 
 /// Join the stars: the figures of the layer "Stars" are traced one after the other, each after its picture in the
-/// layer "ShapesSpr". The first star of each is given.
+/// layer "ShapesSpr". The first star of each is given. A plate on the frame counts the figures taken, from the moment
+/// each is closed.
 class CMiniGameConstellation final : public MiniGameBase
 {
 public:
@@ -30,6 +32,7 @@ private:
     void ReachFor(Engine::CVector2 point);
     void GoToNextFigure();
     void StopStarEffects();
+    void ShowDoneCount() const;
 
     void DrawStroke(const Engine::CSpline& path, float alpha) const;
     void DrawModel() const;
@@ -48,4 +51,5 @@ private:
     const Engine::Graphics::SprFile::CAnimSprite* m_line = nullptr;
     Engine::CRefPointer<Particles::CGlimFile> m_effects;
     std::vector<Engine::CRefPointer<Particles::CGlimEmitterInstance>> m_starEffects;
+    CountPlate m_counter;
 };

@@ -97,11 +97,11 @@ bool CConstellationFigure::Update(const CRefPointer<CTimeNode>& timeline)
         return false;
     if (!m_highlight.IsRunning())
         m_highlight.Follow(MakeTween(timeline, 0, 1, 0, kGlowFadeTime, 0, 1));
-    if (!m_highlight.Step())
-        return false;
-
-    m_finished = std::exchange(m_fadingOut, true);
-    if (!m_finished)
-        m_highlight.Follow(MakeTween(timeline, 1, 0, kGlowTime, kGlowFadeTime, 0, 1));
-    return m_finished;
+    if (m_highlight.Step())
+    {
+        m_finished = std::exchange(m_fadingOut, true);
+        if (!m_finished)
+            m_highlight.Follow(MakeTween(timeline, 1, 0, kGlowTime, kGlowFadeTime, 0, 1));
+    }
+    return m_fadingOut && GetHighlight() < 1 && !std::exchange(m_dimming, true);
 }

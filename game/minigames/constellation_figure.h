@@ -17,7 +17,8 @@ public:
     std::optional<Engine::CVector2> TryAddPoint(Engine::CVector2 point, float reach);
     /// Lets the loose end of the line follow the cursor.
     void MoveFreeEnd(Engine::CVector2 point);
-    /// Runs the glow of a figure that is done. True in the step in which it is over.
+    /// Runs the glow of a figure that is done. True in the step in which it begins to fade, line and all, so that its
+    /// stars can go out with it.
     bool Update(const Engine::CRefPointer<CTimeNode>& timeline);
 
     Engine::CVector2 GetFirstStar() const { return m_outline.GetPoint(0).position.XY(); }
@@ -51,5 +52,6 @@ private:
 
     TweenedValue m_highlight;
     bool m_fadingOut = false;
+    bool m_dimming = false;
     bool m_finished = false;
 };

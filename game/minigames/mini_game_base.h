@@ -144,6 +144,8 @@ protected:
     /// A caption in the one look of every frame, centred on the point: the large face on a dark plate, which keeps it
     /// readable over a light board as over a dark one. Lines wider than `width` wrap.
     void DrawCaptionText(std::string_view text, Engine::CVector2 center, float width, float alpha) const;
+    /// Where the caption of a win stands, plate and all, once the frame is open: in the coordinates of the place.
+    Engine::CRectF GetWinCaptionPlate() const;
     /// These two start the opening and the closing.
     void PlayOpenSound();
     void PlayCloseSound();

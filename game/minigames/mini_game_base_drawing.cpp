@@ -27,6 +27,13 @@ CVector2 CenterOf(const CRect& rect)
 constexpr float kCaptionMarginX = 40;
 constexpr float kCaptionMarginY = 14;
 
+/// The plate that a caption of that size stands on.
+CRectF PlateAround(CVector2 center, CVector2 textSize)
+{
+    const CVector2 margin(kCaptionMarginX, kCaptionMarginY);
+    return CRectF::FromPoints(center - textSize * 0.5f - margin, center + textSize * 0.5f + margin);
+}
+
 /// Empty for a layer that is not clipped.
 CRect GetClipRect(const CPlaceLayerNode* layer)
 {
@@ -83,15 +90,24 @@ void MiniGameBase::DrawCaptionText(std::string_view caption, CVector2 center, fl
     const CVector2 size = text.MeasureText(caption, width, TextFlag::WordWrap);
     if (m_captionPlate && size.x > 0)
     {
-        const CVector2 margin(kCaptionMarginX, kCaptionMarginY);
-        const CRectF plate = CRectF::FromPoints(center - size * 0.5f - margin, center + size * 0.5f + margin);
         CDrawList list(graphics);
-        DrawThreeSliceBar(list, CRect::FromRectF(plate), {1, 1, 1, ClampUnit(alpha)}, *m_captionPlate);
+        DrawThreeSliceBar(list, CRect::FromRectF(PlateAround(center, size)), {1, 1, 1, ClampUnit(alpha)},
+                          *m_captionPlate);
         list.Flush();
     }
     text.color = PackedWhiteWithAlpha(alpha);
     text.LayoutInRect(caption, center.x - width / 2, center.y - size.y / 2, center.x + width / 2, center.y + size.y / 2,
                       TextFlag::Center | TextFlag::VCenter | TextFlag::WordWrap, DrawFlag::Smooth);
+}
+
+CRectF MiniGameBase::GetWinCaptionPlate() const
+{
+    // The caption is centred on the frame, whose corner lies on the place's.
+    const CVector2 frame = m_menuDialog->GetRect().Size().ToVector2();
+    CTextObject text(GetGraphics());
+    text.SetFont(m_fontLarge);
+    const CString caption = m_app.GetString("MINIGAME_PUZZLE_COMPLETE");
+    return PlateAround(frame * 0.5f, text.MeasureText(caption.AsView(), frame.x, TextFlag::WordWrap));
 }
 
 void MiniGameBase::DrawClippedLayer(std::string_view layerName) const

@@ -1,12 +1,13 @@
 #include "game/minigames/pairs.h"
 
-#include "engine/core/format.h"
 #include "engine/geometry/angle.h"
 #include "engine/geometry/random.h"
-#include "game/common/stretching_statics.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Engine;
 using namespace Engine::Geometry;
@@ -31,8 +32,13 @@ constexpr float kRefusedShade[] = {0.37f, 0.33f, 0.43f};
 constexpr float kShakeAngle = 0.35f;
 constexpr float kShakeSwings = 3;
 
-/// The plate is as wide for every count as for the first.
-constexpr float kPlateAllowance = 10;
+/// Nought for a point inside.
+float DistanceFrom(const CRectF& rect, CVector2 point)
+{
+    const float dx = std::max({rect.left - point.x, 0.0f, point.x - rect.right});
+    const float dy = std::max({rect.top - point.y, 0.0f, point.y - rect.bottom});
+    return std::hypot(dx, dy);
+}
 
 } // namespace
 
@@ -95,28 +101,21 @@ void CMiniGamePairs::Start()
     m_cards.resize(m_columns * m_rows);
     Deal();
 
-    m_counterFormat = m_app.GetString("MINIGAME_PAIRS_COUNTER");
-    m_counter = dynamic_cast<CPuzzleResizableStatic*>(GetMenuDialog().FindChildByID(kCounterID));
-    if (m_counter)
-    {
-        m_counter->SetFont(m_fontSmall.Get());
-        m_counter->MeasureText(FillText(m_counterFormat, {0, m_iterations}).AsView(), -kPlateAllowance);
-    }
+    m_counter.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_PAIRS_COUNTER"), m_iterations);
     ShowFoundCount();
     m_app.RunLoadingJob(false);
 }
 
 void CMiniGamePairs::ShowFoundCount() const
 {
-    if (m_counter)
-        m_counter->SetControlText(FillText(m_counterFormat, {m_foundCount, m_iterations}));
+    m_counter.Show(m_foundCount);
 }
 
 void CMiniGamePairs::Unload()
 {
     MiniGameBase::Unload();
     m_cards.clear();
-    m_counter = nullptr;
+    m_counter.Unload();
 }
 
 void CMiniGamePairs::Deal()
@@ -145,7 +144,33 @@ void CMiniGamePairs::Deal()
             card.rotation = random.NextUnit() * kTwoPi;
             card.fadingIn = true;
         }
+    if (m_foundCount == m_iterations - 1)
+        DealPairClearOfTheWinCaption();
     ResetColours();
+}
+
+// The last pair is what the player sees at the win, and the caption of the win stands in the middle of the page for
+// seconds: a pair of the last deal that lies under it is dealt again among the cards that it leaves in sight.
+void CMiniGamePairs::DealPairClearOfTheWinCaption()
+{
+    const CRectF caption = GetWinCaptionPlate();
+    const CRect& card = m_shape.GetRect();
+    // A moth is round: it reaches no farther from its centre than half the side of its card, however it is turned.
+    const float reach = static_cast<float>(std::max(card.Width(), card.Height())) / 2;
+    std::vector<int> clear;
+    for (int index = 0; index < std::ssize(m_cards); ++index)
+        if (DistanceFrom(caption, m_cards[index].position.ToVector2()) >= reach)
+            clear.push_back(index);
+
+    const auto isClear = [&](int index) { return std::ranges::find(clear, index) != clear.end(); };
+    if (clear.size() < 2 || (isClear(m_pair[0]) && isClear(m_pair[1])))
+        return;
+    CRandom& random = CRandom::Instance();
+    const auto pickCard = [&] { return clear[random.Next() % clear.size()]; };
+    m_pair[0] = pickCard();
+    do
+        m_pair[1] = pickCard();
+    while (m_pair[1] == m_pair[0]);
 }
 
 void CMiniGamePairs::Step(double time, double dt)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/minigames/count_plate.h"
 #include "game/minigames/hit_shape.h"
 #include "game/minigames/mini_game_base.h"
 #include "game/minigames/piece_effects.h"
@@ -7,17 +8,13 @@
 #include <optional>
 
 class CPlaceSpriteNode;
-class CPuzzleResizableStatic;
 
 /// Cards of one look are scattered over a field, and two of them, tinted red, must be picked; deal after deal.
 /// A plate on the frame counts the pairs found, and a card that is not one of the pair shakes off a click at once.
-/// At the win the last pair stands alone: the other cards fade away.
+/// At the win the last pair stands alone: the other cards fade away, and the caption of the win leaves it in sight.
 class CMiniGamePairs final : public MiniGameBase
 {
 public:
-    /// The plate of the frame that counts the pairs; without one nothing is counted on screen.
-    static constexpr int32_t kCounterID = 1005;
-
     struct CPairsCard
     {
         Engine::CPoint position;
@@ -55,6 +52,7 @@ public:
 
 private:
     void Deal();
+    void DealPairClearOfTheWinCaption();
     void PlayStep(double step);
     bool HitTest(const CPairsCard& card, Engine::CPoint point) const;
     void Select(int card);
@@ -80,6 +78,5 @@ private:
     bool m_pairFound = false;
     int m_foundCount = 0;
 
-    CPuzzleResizableStatic* m_counter = nullptr;
-    Engine::CString m_counterFormat;
+    CountPlate m_counter;
 };

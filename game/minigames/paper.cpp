@@ -151,6 +151,9 @@ void CMiniGamePaper::EndDrag()
     HighlightOnly({});
     const std::vector<SnapCandidate> candidates = FindSnapCandidates();
     JoinCandidates(candidates);
+    if (candidates.empty() && LiesByANeighbour())
+        for (const int member : m_group)
+            m_pieces[member].Blush();
 
     // Joined work goes to the back, where it hides no loose piece.
     const bool joined = candidates.size() + m_group.size() > 1;
@@ -240,6 +243,14 @@ std::vector<CMiniGamePaper::SnapCandidate> CMiniGamePaper::FindSnapCandidates()
             }
     }
     return candidates;
+}
+
+bool CMiniGamePaper::LiesByANeighbour() const
+{
+    return std::ranges::any_of(m_pieces, [&](const CPaperPiece& piece) {
+        return !Holds(m_group, piece.GetID()) &&
+               std::ranges::any_of(m_group, [&](int member) { return m_pieces[member].LiesNear(piece); });
+    });
 }
 
 std::vector<int> CMiniGamePaper::GetDrawingOrder() const

@@ -43,6 +43,8 @@ private:
     std::vector<int> CollectGroup(int piece) const;
     /// Highlights them as well.
     std::vector<SnapCandidate> FindSnapCandidates();
+    /// A member of the group lies close by a neighbour outside it, whether near enough to join or not.
+    bool LiesByANeighbour() const;
     /// From back to front.
     std::vector<int> GetDrawingOrder() const;
     int GetFrontZOrder() const;

@@ -1,5 +1,6 @@
 #include "game/minigames/paper_piece.h"
 
+#include "engine/core/color.h"
 #include "engine/graphics/draw_list.h"
 #include "game/minigames/piece_drag.h"
 #include "game/minigames/piece_drawing.h"
@@ -13,6 +14,10 @@ namespace
 
 /// Pixels between two edge points that count as one.
 constexpr float kPairingDistance = 10;
+
+// A scrap let go this many times the attach distance from a neighbour was meant to join it. When it does not, it
+// flushes red, so that a scrap lying against its neighbour a little out of place is not taken for joined.
+constexpr float kNearFactor = 2.5f;
 
 } // namespace
 
@@ -63,12 +68,22 @@ CRect CPaperPiece::GetRect() const
 
 std::optional<CPoint> CPaperPiece::GetSnapOffset(const CPaperPiece& other) const
 {
+    return GetOffsetWithin(other, m_attachDistance);
+}
+
+bool CPaperPiece::LiesNear(const CPaperPiece& other) const
+{
+    return GetOffsetWithin(other, m_attachDistance * kNearFactor).has_value();
+}
+
+std::optional<CPoint> CPaperPiece::GetOffsetWithin(const CPaperPiece& other, float distance) const
+{
     std::optional<CPoint> offset;
     for (const CPaperPoint& point : m_points)
     {
         const CPoint own = point.at + m_home - position;
         const CPoint theirs = point.partnerAt + other.m_home - other.position;
-        if (point.partnerPiece == other.m_id && IsWithinSnapDistance(own, theirs, m_attachDistance))
+        if (point.partnerPiece == other.m_id && IsWithinSnapDistance(own, theirs, distance))
             offset = theirs - own;
     }
     return offset;
@@ -100,13 +115,15 @@ void CPaperPiece::Step(const CRefPointer<CTimeNode>& timeline, double step)
 {
     m_flash.Step(timeline);
     m_hover.Step(highlighted, step);
+    m_miss.Step(step);
 }
 
 void CPaperPiece::Draw(CDrawList& list) const
 {
     if (!m_sprite || m_shape.GetRect().IsEmpty())
         return;
-    list.Draw(m_sprite->GetDrawParams()->At(position).Centered().Colored(m_hover.GetColor()).Smooth());
+    const uint32_t color = ModulateColor(m_hover.GetColor(), m_miss.GetTint());
+    list.Draw(m_sprite->GetDrawParams()->At(position).Centered().Colored(color).Smooth());
     list.Flush();
 }
 

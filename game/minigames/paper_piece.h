@@ -35,6 +35,8 @@ public:
 
     /// How far the other piece has to move to fit this one, when it lies near enough.
     std::optional<Engine::CPoint> GetSnapOffset(const CPaperPiece& other) const;
+    /// The other piece is a neighbour that lies close by, as if laid against this one to join, near enough or not.
+    bool LiesNear(const CPaperPiece& other) const;
     bool IsNeighbour(int other) const;
     bool IsJoinedTo(int other) const;
     /// Does nothing for a piece that is no neighbour.
@@ -42,6 +44,9 @@ public:
     bool IsComplete() const;
 
     void Flash() { m_flash.Start(); }
+    /// Flushes red for a moment: it was let go by a neighbour but did not join it.
+    void Blush() { m_miss.Start(); }
+    bool IsBlushing() const { return m_miss.IsShowing(); }
     void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
     void Draw(Engine::Graphics::CDrawList& list) const;
     void DrawFlash(Engine::Graphics::CDrawList& list) const;
@@ -63,6 +68,7 @@ private:
     };
 
     void PairPointsWith(const CPaperPiece& other);
+    std::optional<Engine::CPoint> GetOffsetWithin(const CPaperPiece& other, float distance) const;
 
     int m_id;
     /// Each null when its object has no sprite to draw.
@@ -75,4 +81,5 @@ private:
     std::vector<Link> m_neighbours;
     HoverFade m_hover;
     JoinFlash m_flash;
+    MissFlush m_miss;
 };

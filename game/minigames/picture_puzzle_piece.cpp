@@ -1,28 +1,10 @@
 #include "game/minigames/picture_puzzle_piece.h"
 
-#include "engine/core/color.h"
-#include "engine/core/float_to_int.h"
 #include "game/minigames/hit_shape.h"
 #include "game/minigames/piece_drawing.h"
 #include "sdk/place/place_sprite_node.h"
 
 using namespace Engine;
-
-namespace
-{
-
-constexpr uint32_t kMissed = PackRGBA(255, 90, 100, 255);
-
-/// From white at 0 to the colour of a miss at 1.
-uint32_t MissTint(float share)
-{
-    const auto channel = [&](uint8_t (*of)(uint32_t)) {
-        return FloatToInt<uint8_t>(255.0f + (static_cast<float>(of(kMissed)) - 255.0f) * share);
-    };
-    return PackRGBA(channel(RedOf), channel(GreenOf), channel(BlueOf), 255);
-}
-
-} // namespace
 
 CPicturePuzzlePiece::CPicturePuzzlePiece(CPlaceObjectNode& object, Kind kind)
     : m_object(&object), m_kind(kind), m_home(CPoint::FromVector2(object.GetCenter())),
@@ -51,7 +33,7 @@ bool CPicturePuzzlePiece::HitTest(CPoint point) const
 
 void CPicturePuzzlePiece::Step(double step)
 {
-    m_missSeconds = std::max(0.0f, m_missSeconds - static_cast<float>(step));
+    m_miss.Step(step);
 }
 
 void CPicturePuzzlePiece::Draw(Graphics::CDrawList& list) const
@@ -59,6 +41,6 @@ void CPicturePuzzlePiece::Draw(Graphics::CDrawList& list) const
     const CPlaceSpriteNode* sprite = AsDrawableSprite(*m_object);
     if (!sprite)
         return;
-    list.Draw(PieceAt(*sprite, position.ToVector2()).Colored(MissTint(m_missSeconds / kMissSeconds)));
+    list.Draw(PieceAt(*sprite, position.ToVector2()).Colored(m_miss.GetTint()));
     list.Flush();
 }

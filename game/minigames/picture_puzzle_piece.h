@@ -2,6 +2,7 @@
 
 #include "engine/geometry/polygon.h"
 #include "engine/geometry/rect.h"
+#include "game/minigames/piece_effects.h"
 
 namespace Engine::Graphics
 {
@@ -40,19 +41,17 @@ public:
     /// Only what is movable can be hit.
     bool HitTest(Engine::CPoint point) const;
     /// A piece sent back from where it does not belong flushes red for a moment.
-    void ShowMiss() { m_missSeconds = kMissSeconds; }
-    bool IsShowingMiss() const { return m_missSeconds > 0; }
+    void ShowMiss() { m_miss.Start(); }
+    bool IsShowingMiss() const { return m_miss.IsShowing(); }
     void Step(double step);
     void Draw(Engine::Graphics::CDrawList& list) const;
 
 private:
-    static constexpr float kMissSeconds = 0.8f;
-
     CPlaceObjectNode* m_object;
     Kind m_kind;
     Engine::CPoint m_home;
     Engine::CPoint m_size;
     /// Of a spline object, which is not drawn and takes clicks where it was authored.
     Engine::CPolygon m_outline;
-    float m_missSeconds = 0;
+    MissFlush m_miss;
 };

@@ -1,6 +1,9 @@
 #include "game/minigames/piece_effects.h"
 
 #include "engine/core/color.h"
+#include "engine/core/float_to_int.h"
+
+#include <algorithm>
 
 using namespace Engine;
 
@@ -13,6 +16,7 @@ constexpr double kFlashTime = 0.5;
 constexpr float kHoverSpeed = 4;
 constexpr float kPalestAlpha = 220;
 constexpr float kFullAlpha = 255;
+constexpr uint32_t kMissRed = PackRGBA(255, 90, 100, 255);
 
 } // namespace
 
@@ -44,4 +48,22 @@ void HoverFade::Step(bool highlighted, double step)
 uint32_t HoverFade::GetColor() const
 {
     return WithAlpha(kPackedWhite, FloatToInt<uint8_t>(kPalestAlpha + (kFullAlpha - kPalestAlpha) * m_level));
+}
+
+void MissFlush::Step(double step)
+{
+    m_seconds = std::max(0.0f, m_seconds - static_cast<float>(step));
+}
+
+uint32_t MissFlush::GetTint() const
+{
+    const auto channel = [&](uint8_t (*of)(uint32_t)) {
+        return FloatToInt<uint8_t>(255.0f + (static_cast<float>(of(kMissRed)) - 255.0f) * GetLevel());
+    };
+    return PackRGBA(channel(RedOf), channel(GreenOf), channel(BlueOf), 255);
+}
+
+uint32_t MissFlush::GetRed()
+{
+    return kMissRed;
 }

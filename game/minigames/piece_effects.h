@@ -37,6 +37,25 @@ private:
     bool m_pending = false;
 };
 
+/// The red that a piece flushes when it is let go where it does not belong; it fades out in 0.8 s.
+class MissFlush
+{
+public:
+    void Start() { m_seconds = kSeconds; }
+    void Step(double step);
+    bool IsShowing() const { return m_seconds > 0; }
+    /// 1 as the flush starts, 0 once it has faded.
+    float GetLevel() const { return m_seconds / kSeconds; }
+    /// The tint of a piece at the flush's level: white once it has faded.
+    uint32_t GetTint() const;
+    /// The red at the height of the flush.
+    static uint32_t GetRed();
+
+private:
+    static constexpr float kSeconds = 0.8f;
+    float m_seconds = 0;
+};
+
 /// How solid a loose piece looks: it pales a little under the cursor.
 class HoverFade
 {

@@ -1,4 +1,5 @@
 #include "engine/graphics/graphics.h"
+#include "game/app/game_application.h"
 #include "game/chapter/chapter_progress.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/hint_indicators.h"
@@ -303,6 +304,27 @@ TEST_P(InterfaceTest, TheHintButtonsTipMakesWayForTheGlowOfTheHint)
     }
     EXPECT_GT(frames, 10);
     EXPECT_TRUE(player.WaitUntil([&] { return tip.IsShown(); }, 4)) << "the tip comes back once the glow has gone";
+}
+
+// A mini-game holds the chapter still, the tip's fade too. The pointer that leaves the hint button to open a frame
+// takes the button's tip away with it: it does not stand by the bar, offering a button that the frame has disabled.
+TEST_P(InterfaceTest, TheHintButtonsTipLeavesWithThePointerThatOpensAMiniGame)
+{
+    Start(6);
+    player.ReadOn();
+    CloseNotebook();
+    const CQuestInventoryHint& tip = dynamic_cast<CQuestMenuDlg&>(Chapter().GetHud().GetBar()).GetHint();
+    player.PointAt(Chapter().GetHud().GetControlCenter(HudControl::Hint));
+    ASSERT_TRUE(player.WaitUntil([&] { return tip.IsShown(); }, 4));
+
+    player.ClickAt(player.Aim("muddle"));
+    ASSERT_TRUE(player.WaitUntil([&] { return game.App().IsMiniGameRunning(); }, 4));
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        ASSERT_FALSE(tip.IsVisible() && tip.GetAlpha() > 0) << "drawn " << frame << " frames after the frame opened";
+        player.Wait(player.frame);
+    }
+    Look("hint-tip-after-a-mini-game-opened");
 }
 
 TEST_P(InterfaceTest, TheNotebookTurnsSpreadsAndTabsAndWaitsForOtherDialogs)

@@ -348,6 +348,37 @@ TEST_F(SelectorTest, TheLinesUnderTheTapestryStepDownBelowTheEnlargedPainting)
     }
 }
 
+// The menu's buttons stand on bare wall: the window, its curtains and their tie-backs hang whole on the screen and
+// keep a margin round the column, on a screen of four by three, five by four, sixteen by ten and sixteen by nine.
+TEST_F(SelectorTest, TheWindowAndItsCurtainsStandClearOfTheMenusButtonsOnEveryScreen)
+{
+    constexpr float kMargin = 16.0f;
+    for (const CPoint size : {CPoint(1024, 768), CPoint(1280, 1024), CPoint(1680, 1050), CPoint(1366, 768)})
+    {
+        SCOPED_TRACE(FormatString("%d x %d", size.x, size.y).c_str());
+        StartAs(u"Ada", FormatString("fullscreen='Off' window_width='%d' window_height='%d'", size.x, size.y).AsView());
+        ASSERT_EQ(game.App().GetGraphics().GetSize(), size);
+        Look(FormatString("window-%d", size.x));
+
+        const CRectF window = Menu().GetView().ToScreen(Object("window").GetWorldBounds());
+        EXPECT_GE(window.left, 0.0f);
+        EXPECT_GE(window.top, 0.0f);
+        EXPECT_LE(window.right, static_cast<float>(size.x));
+        EXPECT_LE(window.bottom, static_cast<float>(size.y));
+        for (const int32_t id :
+             {MainControl::Play, MainControl::Extras, MainControl::TrophyRoom, MainControl::Options, MainControl::Exit})
+        {
+            ASSERT_TRUE(Shows(id)) << id;
+            CRectF button = game.FindControl(id)->GetScreenRect().ToRectF();
+            button.Inflate(kMargin, kMargin);
+            EXPECT_FALSE(button.Overlaps(window))
+                << "button " << id << " at " << button.left << ", " << button.top << " to " << button.right << ", "
+                << button.bottom << "; window " << window.left << ", " << window.top << " to " << window.right << ", "
+                << window.bottom;
+        }
+    }
+}
+
 TEST_F(SelectorTest, SavedChapterNeedsNoPainting)
 {
     StartAfter(0);

@@ -1,4 +1,6 @@
+#include "engine/controls/base_control.h"
 #include "game/minigames/constellation.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/constellation.h"
 
@@ -89,6 +91,43 @@ TEST_F(ConstellationTest, TheChartMarksInGiltTheStarWhereItsFigureBegins)
     EXPECT_GT(RedOf(begun), 160);
     EXPECT_LT(BlueOf(begun), 120) << "the paper, not gilt";
     EXPECT_LT(RedOf(at({676, 140})), 100) << "the second star is inked as the rest";
+}
+
+// The Observatory's frame counts the figures taken as each is closed, and a closed figure's stars go out with its
+// line, so that no lit stars are left without it; the glow and the next chart keep their time.
+TEST_F(ConstellationTest, AClosedFigureIsCountedAtOnceAndItsStarsGoOutWithItsLine)
+{
+    setup.menuPlaceFile = "place/chapter4/menu-constellation.place";
+    Open(setup);
+    const auto counter = [&] {
+        return std::string(Puzzle().GetMenuDialog().GetChildByID(CountPlate::kID).GetText().c_str());
+    };
+    EXPECT_EQ(counter(), "0 of 3");
+
+    const CSpline outline = player.Place().GetLayer("Stars").GetObjects()[0].GetWorldSpline();
+    for (int32_t star = 1; star < outline.GetPointCount(); ++star)
+        player.Click(CPoint::FromVector2(outline.GetPoint(star).position.XY()));
+    EXPECT_EQ(counter(), "1 of 3");
+    player.Wait(3.5);
+    EXPECT_EQ(Puzzle().GetFigureIndex(), 0);
+    player.WaitUntil([&] { return Puzzle().GetFigureIndex() == 1; }, 1);
+
+    // Beside each star, in its halo; the pointer and the next figure's line stay where they are.
+    const GameRunner::Picture handedOver = Look("constellation-handed-over");
+    player.Wait(2);
+    const GameRunner::Picture later = Look("constellation-later");
+    int brighter = 0;
+    for (int32_t star = 0; star < outline.GetPointCount(); ++star)
+    {
+        const CPoint at =
+            Puzzle().GetOrigin() + CPoint::FromVector2(outline.GetPoint(star).position.XY()) + CPoint(16, 16);
+        brighter += BlueOf(handedOver.At(at.x, at.y)) - BlueOf(later.At(at.x, at.y));
+    }
+    EXPECT_LT(brighter / outline.GetPointCount(), 25) << "the crown's stars still glow as the boat's chart comes";
+
+    SolveConstellation(player);
+    EXPECT_EQ(counter(), "3 of 3");
+    EXPECT_EQ(Finish(), Outcome::Won);
 }
 
 TEST_F(ConstellationTest, TheTracedLineShowsUnderTheSoftwareDriver)

@@ -141,7 +141,7 @@ TEST_F(PairsTest, TheFrameCountsThePairsFoundAndASlipKeepsThem)
     Open(kLibrarySetup);
     const auto& pairs = player.Game<CMiniGamePairs>();
     const auto counter = [&] {
-        return std::string(pairs.GetMenuDialog().GetChildByID(CMiniGamePairs::kCounterID).GetText().c_str());
+        return std::string(pairs.GetMenuDialog().GetChildByID(CountPlate::kID).GetText().c_str());
     };
     EXPECT_EQ(counter(), "0 of 5");
     EXPECT_EQ(PickThePair(), 1);
@@ -282,4 +282,56 @@ TEST_F(PairsTest, TheLastPairStandsAloneOnThePageAtTheWinInColoursThatReadOnTheV
         EXPECT_GT(reading, 300) << (Card(index).tint == kGreen ? "the green moth" : "the blue moth");
     }
     EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+namespace
+{
+
+/// The most that one channel of the two colours differs by.
+int ChannelsApart(uint32_t one, uint32_t other)
+{
+    int most = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        most = std::max(most, std::abs(int(one >> shift & 0xFF) - int(other >> shift & 0xFF)));
+    return most;
+}
+
+} // namespace
+
+// The caption of the win stands in the middle of the page for seconds; the found pair is the result, and the caption
+// must not hide it. Each deal here is the last: while the caption stands, the moths of the pair look as they do once
+// it has gone.
+TEST_F(PairsTest, TheCaptionOfTheWinLeavesTheLastPairInSight)
+{
+    Tune("place_chapter6_puzzle-pairs_place_iterations", "1");
+    for (uint32_t seed = 1; seed <= 8; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        MiniGameSetup setup = kLibrarySetup;
+        setup.seed = seed;
+        Open(setup);
+        const auto& pairs = player.Game<CMiniGamePairs>();
+        const Deal deal = Dealt();
+        player.Click(deal.pair[0]);
+        player.Click(deal.pair[1]);
+        ASSERT_TRUE(pairs.IsCompleted());
+
+        player.WaitUntil([&] { return pairs.GetCaptionAlpha() == 1; });
+        const GameRunner::Picture captioned = Look(fmt::format("pairs-caption-{}", seed));
+        player.WaitUntil([&] { return pairs.GetCaptionAlpha() == 0; });
+        player.Wait(0.2);
+        ASSERT_EQ(pairs.GetFrameAlpha(), 1);
+        const GameRunner::Picture uncovered = Look(fmt::format("pairs-uncovered-{}", seed));
+
+        for (const CPoint card : deal.pair)
+        {
+            const CPoint at = pairs.GetOrigin() + card;
+            int changed = 0;
+            for (int y = at.y - 40; y <= at.y + 40; ++y)
+                for (int x = at.x - 40; x <= at.x + 40; ++x)
+                    changed += ChannelsApart(captioned.At(x, y), uncovered.At(x, y)) > 24;
+            EXPECT_EQ(changed, 0) << "the moth at " << card.x << ", " << card.y;
+        }
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
 }

@@ -135,3 +135,75 @@ TEST_F(PaperTest, APieceNeedsAnOutlineButNeitherAPictureNorALongOne)
     EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("scrap2").Mask(CSpline()); });
     EXPECT_THAT([&] { Open(kSetup); }, ThrowsWith("'scrap2' has 0 outline points, needs 1"));
 }
+
+TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRed)
+{
+    // The top row's first two scraps lie joined at home. The third, or the two as one, is laid off its place by a
+    // shift; a text line of the letter is 28 px.
+    struct Case
+    {
+        const char* what;
+        bool pair;
+        CPoint shift;
+        bool joins;
+        bool blushes;
+    };
+    const Case cases[] = {
+        {"a line too high", false, {0, -28}, false, true},       {"near enough", false, {0, -23}, true, false},
+        {"up and to the side", false, {40, -40}, false, true},   {"just by", false, {0, -59}, false, true},
+        {"just too far", false, {0, -61}, false, false},         {"across the table", false, {-250, 250}, false, false},
+        {"the pair a line too low", true, {0, 28}, false, true},
+    };
+    for (const auto& [what, pair, shift, joins, blushes] : cases)
+    {
+        SCOPED_TRACE(what);
+        Open(kSetup);
+        const auto& paper = player.Game<CMiniGamePaper>();
+        const auto& pieces = paper.GetPieces();
+        const auto move = [&](int id, CPoint by) {
+            const CPoint grip = FindScrap(player, id).value();
+            player.Drag(grip, grip + pieces[id].GetHome() + by - pieces[id].position);
+        };
+        const CPoint laid = pair ? CPoint(0, 200) : CPoint(0, 0);
+        if (pair)
+            move(2, {0, 0});
+        move(0, laid);
+        move(1, laid);
+        ASSERT_TRUE(paper.IsConnected(0, 1));
+        ASSERT_FALSE(paper.IsConnected(1, 2));
+        player.Wait(1);
+        ASSERT_FALSE(std::ranges::any_of(pieces, &CPaperPiece::IsBlushing)) << "A join does not flush";
+
+        const int dropped = pair ? 1 : 2;
+        move(dropped, shift);
+        EXPECT_EQ(paper.IsConnected(1, 2), joins);
+        for (const CPaperPiece& piece : pieces)
+        {
+            const bool wasDropped = pair ? piece.GetID() < 2 : piece.GetID() == 2;
+            EXPECT_EQ(piece.IsBlushing(), blushes && wasDropped) << "scrap " << piece.GetID();
+        }
+        if (!blushes)
+            continue;
+
+        // Over the paper of the scrap, not its ink: the median of the points where it lies in front.
+        std::vector<CPoint> seen;
+        const CRect rect = pieces[dropped].GetRect();
+        for (int y = rect.top; y < rect.bottom; y += 4)
+            for (int x = rect.left; x < rect.right; x += 4)
+                if (paper.FindPieceAt({x, y}) == dropped)
+                    seen.push_back(paper.GetOrigin() + CPoint(x, y));
+        ASSERT_GT(seen.size(), 100u);
+        const auto redness = [&](const char* name) {
+            const GameRunner::Picture picture = Look(name);
+            std::vector<int> values;
+            for (const CPoint point : seen)
+                values.push_back(int(RedOf(picture.At(point.x, point.y))) - int(GreenOf(picture.At(point.x, point.y))));
+            std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+            return values[values.size() / 2];
+        };
+        const int flushed = redness("paper-missed");
+        player.Wait(1);
+        EXPECT_FALSE(pieces[dropped].IsBlushing());
+        EXPECT_GT(flushed, redness("paper-missed-later") + 60);
+    }
+}

@@ -15,9 +15,11 @@
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/minigames/mini_game_player.h"
+#include "tests/support/minigames/solvers/books.h"
 #include "tests/support/minigames/solvers/clock.h"
 #include "tests/support/minigames/solvers/dice.h"
 #include "tests/support/minigames/solvers/fifteen.h"
+#include "tests/support/minigames/solvers/puzzle.h"
 #include "tests/support/walkthrough/chapter4.h"
 #include "tests/support/walkthrough/circle_lock.h"
 #include "tests/support/walkthrough/drawing_lock.h"
@@ -187,6 +189,15 @@ protected:
     Moves moves{player, [](std::string_view) {}};
 };
 
+TEST_F(AnswersTest, TheThreadUsedOnTheShopDoorIsCarriedInToMrPell)
+{
+    Start(4);
+    constexpr ExpectedSteer kSteers[] = {
+        {"thread", "street", "thread", "shop_door", "shop", "Mr Pell is in his shop"},
+    };
+    ExpectSteeredWhilePlaying(PlayChapter1, kSteers);
+}
+
 /// Something in a room, and what a click on it must say at a moment of the walk through the chapter.
 TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
 {
@@ -194,6 +205,7 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     moves.Listen("arrival");
     moves.Click("shop_door");
     EXPECT_THAT(Answer("pell"), HasSubstr("forgotten how it opens. The tower key? I’ll play you for it"));
+    EXPECT_THAT(Remark("shop", "window"), HasSubstr("stopped at seven"));
 
     WinMiniGame(player, "board", SolveDice);
     moves.Await("the key", [&] { return player.Carries("tower_key"); });
@@ -211,8 +223,10 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     EXPECT_THAT(Remark("street", "barrow_done"), HasSubstr("the one thing on the barrow"));
     moves.Use("tower_key", "tower_door");
     moves.Click("tower_way");
+    EXPECT_THAT(Remark("belfry", "pinion"), HasSubstr("ready for a bigger one"));
     for (const auto& [item, target] : {std::pair{"wheel", "axle"}, {"oil", "pivot"}, {"crank", "socket"}})
         moves.Use(item, target);
+    EXPECT_THAT(Remark("belfry", "pinion"), HasSubstr("meshed with the great wheel"));
     EXPECT_FALSE(player.Sees("box_run"));
     WinMiniGame(player, "face", SolveClock);
     player.TravelTo("shop");
@@ -221,19 +235,24 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     EXPECT_TRUE(player.Sees("clocks_run") && player.Sees("box_run"));
     EXPECT_THAT(Remark("street", "dial_run"), HasSubstr("A quarter past nine"));
     EXPECT_THAT(Remark("belfry", "face_run"), HasSubstr("go round at last: a quarter past nine"));
+    EXPECT_THAT(Remark("shop", "window"), HasSubstr("for once it is not seven"));
 }
 
-// While the cellar’s lantern wants a flame, every flame in the house answers; the dust says what rubs it off, and a
-// searched table that it was searched.
+// While the cellar’s lantern wants a flame, every flame in the house answers, and those that spoke of the cellar say
+// once it is lit; the dust says what rubs it off, and a searched table that it was searched.
 TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
 {
     Start(1);
     constexpr ExpectedRemark kRemarks[] = {
         {"hall", "hall", "candle", "flame of my own"},
+        {"matches", "hall", "candle", "matches of my own now"},
+        {"gems", "hall", "candle", "lantern burns with a real one"},
         {"hall", "hall", "left_sconce", "Painted flames"},
         {"hall", "hall", "right_sconce", "Painted flames"},
         {"hall", "garden", "lamp", "painted on the glass"},
-        {"study", "study", "left_sconce", "Painted flames"},
+        {"study", "study", "left_sconce", "Whatever I light the cellar with"},
+        {"gems", "study", "right_sconce", "lantern is lit now"},
+        {"hall", "study", "chest", "A cord ties it shut, knotted too tight to undo. Something sharp would cut it."},
         {"dust", "picture", "dust", "feather duster"},
         {"study", "studio", "workbench_done", "taken what I needed"},
         // What is drawn to look at answers too.
@@ -262,9 +281,38 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
         {"gems", "cellar", "near_barrel", "Painted barrels"},
         {"loom", "attic", "window", "last of the sun"},
     };
+    // Odile speaks of the loom's wants until it has let the thread go, then asks for the thread.
+    const std::map<std::string_view, std::string_view> kOdile = {
+        {"study", "Cogs, crank and cards"},
+        {"works", "Bring me the thread"},
+    };
     int heard = 0;
-    PlayChapter3(player, [&](std::string_view moment) { heard += HearRemarksAt(moment, kRemarks); });
+    std::vector<std::string> asked;
+    PlayChapter3(player, [&](std::string_view moment) {
+        // The study is on the map once it has been seen; its chest is still tied.
+        if (moment == "hall")
+        {
+            moves.Click("study_door");
+            player.TravelTo("hall");
+        }
+        heard += HearRemarksAt(moment, kRemarks);
+        const auto odile = kOdile.find(moment);
+        if (odile == kOdile.end())
+            return;
+        // The loom is a close-up, which the map does not lead back to.
+        const bool atLoom = player.Location() == "works";
+        if (atLoom)
+        {
+            EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("thread"); }, 10));
+            moves.Click("exit");
+        }
+        EXPECT_THAT(AnswerIn("hall", "portrait"), HasSubstr(std::string(odile->second))) << moment;
+        if (atLoom)
+            moves.Click("loom");
+        asked.emplace_back(moment);
+    });
     EXPECT_EQ(heard, std::ssize(kRemarks));
+    EXPECT_EQ(asked.size(), kOdile.size());
 }
 
 // The garden's cog comes out as the hall is first entered, out of the player's sight: the hall says where.
@@ -472,9 +520,44 @@ TEST_F(AnswersTest, TheHousesCloseUpsStandTheirSkipInTheirBandOrTheirWordsInItsM
     EXPECT_EQ(seen, std::ssize(kCloseUps));
 }
 
+// What the Observatory's rooms and Idris say follows what is done; a remark leaves as a game opens.
 TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGameOpens)
 {
     Start(2);
+    constexpr ExpectedRemark kRemarks[] = {
+        {"charts", "charts", "window", "The telescope will show me where"},
+        {"gallery", "charts", "window", "silver line runs down to the gallery"},
+        {"dome", "dome", "telescope", "drainpipe"},
+        {"dome", "dome", "chest", "nothing that is missing"},
+        {"dome", "charts", "desk_done", "chalk was the only"},
+        {"telescope", "dome", "telescope", "lens is back"},
+        {"gallery", "gallery", "owl", "nothing to add"},
+        {"gallery", "gallery", "vane", "Tuesday"},
+        {"gallery", "gallery", "moon", "Now the star must keep watch"},
+        {"star", "gallery", "moon", "the star keeps watch again"},
+        {"star", "gallery", "evening_star", "keeping watch again"},
+        {"star", "charts", "window", "keeps watch again, down in the gallery"},
+        {"star", "summit", "figure", "Its sixth keeps watch again"},
+    };
+    const std::map<std::string_view, std::string_view> kIdris = {
+        {"charts", "Now I have lost count again"},
+        {"chalk found", "Now I have lost count again"},
+        {"dome", "You have my lens!"},
+        {"telescope", "My telescope is ready!"},
+        {"gallery", "In our own gallery"},
+    };
+    // The slate close up, before the chalk is found and after: what it says as it is first entered, and its face.
+    const std::map<std::string_view, std::string_view> kSlate = {
+        {"charts", "I need something to draw with"},
+        {"chalk found", "the chalk to draw on it is in my pocket"},
+    };
+    // The summit's dome, clicked where it stands over the door.
+    const std::map<std::string_view, std::string_view> kDome = {
+        {"dome", "dome, shut fast against the snow"},
+        {"telescope", "shutter folded open to the night"},
+        {"gallery", "shutter folded open to the night"},
+    };
+    int heard = 0;
     bool seen = false;
     PlayChapter4(player, [&](std::string_view moment) {
         if (moment == "dial")
@@ -493,20 +576,33 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {
             // The shutter was folded before the lens went in: the eyepiece is what comes next.
             EXPECT_THAT(MessageLine(), HasSubstr("Now for the eyepiece"));
-            EXPECT_THAT(Remark("dome", "telescope"), HasSubstr("lens is back"));
             EXPECT_THAT(RemarkAt("dome", {840, 200}), HasSubstr("night that the shutter kept out"));
         }
-        if (moment == "dome")
+        heard += HearRemarksAt(moment, kRemarks);
+        if (const auto idris = kIdris.find(moment); idris != kIdris.end())
         {
-            EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr("dome, shut fast"));
-            EXPECT_THAT(Remark("dome", "telescope"), HasSubstr("drainpipe"));
-            EXPECT_THAT(Remark("dome", "chest"), HasSubstr("nothing that is missing"));
-            EXPECT_THAT(Remark("charts", "desk_done"), HasSubstr("chalk was the only"));
+            EXPECT_THAT(AnswerIn("charts", "idris"), HasSubstr(std::string(idris->second))) << moment;
+            ++heard;
+        }
+        if (const auto dome = kDome.find(moment); dome != kDome.end())
+        {
+            EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr(std::string(dome->second))) << moment;
+            ++heard;
+        }
+        if (const auto slate = kSlate.find(moment); slate != kSlate.end())
+        {
+            moves.Click("blackboard");
+            if (moment == "charts")
+            {
+                EXPECT_THAT(MessageLine(), HasSubstr("Six signs to copy on the slate in chalk"));
+            }
+            EXPECT_THAT(Remark("slate", "bg"), HasSubstr(std::string(slate->second))) << moment;
+            moves.Click("exit");
+            ++heard;
         }
         if (moment != "gallery")
             return;
-        EXPECT_THAT(Remark("gallery", "owl"), HasSubstr("nothing to add"));
-        EXPECT_THAT(Remark("gallery", "vane"), HasSubstr("Tuesday"));
+        player.Click("vane");
         const auto& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
         EXPECT_TRUE(line.IsVisible());
         player.ClickAt(player.Aim("lattice"));
@@ -519,6 +615,29 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         seen = true;
     });
     EXPECT_TRUE(seen);
+    EXPECT_EQ(heard, std::ssize(kRemarks) + std::ssize(kIdris) + std::ssize(kDome) + std::ssize(kSlate));
+}
+
+// The lens fitted while the shutter is still shut says that the shutter is left, and so does Idris; the summit's dome
+// says it is shut until the shutter is folded open.
+TEST_F(AnswersTest, TheLensFittedBeforeTheShutterSaysThatTheShutterIsLeft)
+{
+    Start(2);
+    ReachCircleLock(moves);
+    SolveCircleLock(player);
+    ReachDrawingLock(moves);
+    DrawSign(player, 0);
+    SolveDrawingLock(player, 1);
+    moves.Await("the lens", [&] { return player.Carries("lens"); });
+    player.ReadOn();
+    moves.Click("exit");
+    moves.Click("stairs");
+    moves.Use("lens", "telescope");
+    EXPECT_THAT(MessageLine(), HasSubstr("The lens is back in the telescope. Now the shutter must let the night in."));
+    EXPECT_THAT(AnswerIn("charts", "idris"), HasSubstr("Then the shutter"));
+    EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr("dome, shut fast against the snow"));
+    WinMiniGame(player, "shutter", SolvePuzzle);
+    EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr("shutter folded open to the night"));
 }
 
 // The dome's chest is wanted by nothing: each item of the chapter that may be carried there is sent where it belongs.
@@ -646,6 +765,8 @@ TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
         {"aimed", "gallery", "set_prism1", "Both prisms are back"},
         {"aimed", "gallery", "ring_set", "north-east"},
         {"lamp", "gallery", "flame", "burns bright"},
+        {"aimed", "gallery", "boat", "Once the lamp burns her way"},
+        {"lamp", "gallery", "boat", "the beam has found her"},
     };
     int heard = 0;
     std::map<std::string, std::string> solved;
@@ -787,6 +908,81 @@ TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
     EXPECT_EQ(heard, std::ssize(kCases));
 }
 
+// The atlas's shelf says, each time that it is looked at, which volumes it still lacks and where they may be, and once
+// all five stand on it, how they are sorted.
+TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
+{
+    Start(6);
+    const auto shelfSays = [&] {
+        const std::string from = player.Location();
+        if (from != "stacks")
+            player.TravelTo("stacks");
+        player.Click("atlas");
+        player.Settle();
+        const std::string line = MessageLine();
+        player.Click("exit");
+        player.Settle();
+        if (from != "stacks")
+            player.TravelTo(from);
+        return line;
+    };
+    std::map<std::string, std::string> lines;
+    PlayChapter6(player, [&](std::string_view moment) {
+        if (moment == "stacks" || moment == "volume" || moment == "reading" || moment == "moths")
+            lines[std::string(moment)] = shelfSays();
+        if (moment == "volumes")
+        {
+            player.Click("exit");
+            player.Settle();
+            lines["all five"] = shelfSays();
+            player.Click("atlas");
+            player.Settle();
+        }
+    });
+    EXPECT_THAT(lines["stacks"], HasSubstr("II and IV are missing. II must be here in the stacks"));
+    EXPECT_THAT(lines["stacks"], HasSubstr("IV may be with Odile"));
+    // Whether the second volume is carried or shelved.
+    for (const char* moment : {"volume", "reading"})
+    {
+        EXPECT_THAT(lines[moment], HasSubstr("Volume IV is still missing")) << moment;
+        EXPECT_THAT(lines[moment], HasSubstr("It may be with Odile")) << moment;
+    }
+    // The fourth found, and the second already on the shelf.
+    EXPECT_THAT(lines["moths"], HasSubstr("Once both stand in their gaps"));
+    EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
+}
+
+// Until the candle is lit, the big book on Odile's desk says what it needs.
+TEST_F(AnswersTest, TheBigBookInTheDarkAsksForTheCandle)
+{
+    Start(6);
+    moves.Listen("arrival");
+    WinMiniGame(player, "muddle", SolveBooks);
+    moves.Use("key", "door");
+    moves.Click("doorway");
+    player.ReadOn();
+    EXPECT_THAT(RemarkAt("reading", {490, 410}), HasSubstr("I need the candle lit to see"));
+    EXPECT_FALSE(game.App().IsMiniGameRunning());
+}
+
+// The stacks' sconces and the cold candle go by the light that Wren has: none, the matches, then the candle lit.
+TEST_F(AnswersTest, TheLibrarysLightsFollowTheFlameThatWrenHas)
+{
+    Start(6);
+    moves.Listen("arrival");
+    EXPECT_THAT(Remark("stacks", "left_sconce"), HasSubstr("something to strike"));
+    WinMiniGame(player, "muddle", SolveBooks);
+    moves.Search("trolley", "matches");
+    EXPECT_THAT(Remark("stacks", "right_sconce"), HasSubstr("matches of my own"));
+    moves.Use("key", "door");
+    moves.Click("doorway");
+    player.ReadOn();
+    EXPECT_THAT(Remark("reading", "candle"), HasSubstr("matches from the lost property"));
+    moves.Use("matches", "candle");
+    player.Settle();
+    EXPECT_THAT(Remark("stacks", "left_sconce"), HasSubstr("Odile’s candle burns now"));
+}
+
 TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)
 {
     Start(6);
@@ -828,7 +1024,7 @@ TEST_F(AnswersTest, TheLanternLeadsIntoTheSearchThenSendsTheMatchesOn)
     player.Click("lantern");
     EXPECT_THAT(line(), HasSubstr("nearer her own desk"));
     player.Use("matches", "lantern");
-    EXPECT_THAT(line(), HasSubstr("want a wick"));
+    EXPECT_THAT(line(), HasSubstr("for the candle on Odile’s desk, in the reading room"));
     EXPECT_TRUE(player.Carries("matches"));
 }
 
@@ -872,7 +1068,7 @@ TEST_F(AnswersTest, LinneaSpeaksOfWhatIsStillToDo)
     EXPECT_EQ(heard.size(), expected.size());
 }
 
-TEST_F(AnswersTest, TheCrankUsedOnTheSluiceLeadsToItsGatesAndIsKept)
+TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsCarriedToItsGates)
 {
     const auto line = [&] {
         return std::string(player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str());
@@ -899,7 +1095,8 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceLeadsToItsGatesAndIsKept)
         player.Settle();
         EXPECT_EQ(player.Location(), "gates");
         EXPECT_THAT(line(), HasSubstr("square socket"));
-        EXPECT_TRUE(player.Carries("crank"));
+        // Carried in hand: the next click on the socket fits it.
+        EXPECT_TRUE(player.Holds("crank"));
         tried = true;
         player.TravelTo("bed");
     });

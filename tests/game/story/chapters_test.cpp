@@ -215,8 +215,8 @@ bool IsSaid(const CLogicBlock& block)
     return block.GetKind() == BlockKind::Message && !block.GetProperties().GetOr("MessageBox", false);
 }
 
-/// Whether the block, or a gate or an action that it sets off, says something. Other locations, objects and puzzles
-/// are not followed: what they say belongs to them.
+/// Whether the block, or a gate, a test or an action that it sets off, says something. Other locations, objects and
+/// puzzles are not followed: what they say belongs to them.
 bool SaysSomething(const CLogicBlock& block, int depth = 3)
 {
     for (const LogicSDK::CLogicConnector* connector : block.GetAllOutgoing())
@@ -225,7 +225,7 @@ bool SaysSomething(const CLogicBlock& block, int depth = 3)
         if (IsSaid(next))
             return true;
         const bool passesOn = next.GetKind() == BlockKind::Memory || next.GetKind() == BlockKind::Action ||
-                              next.GetKind() == BlockKind::Summator;
+                              next.GetKind() == BlockKind::Summator || next.GetKind() == BlockKind::Condition;
         if (passesOn && depth > 1 && SaysSomething(next, depth - 1))
             return true;
     }
@@ -437,6 +437,13 @@ TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheSignalAndHowItGrows)
         {"GOAL_PUZZLE_MEMORY", "a slip repeats it"},
     };
     ExpectLinesSay("5", said);
+}
+
+TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
+{
+    // The dial's tiles are alike: a dial mended a row too low looks whole.
+    const Said said[] = {{"GOAL_PUZZLE_FIFTEEN", "mend the dial in the middle"}};
+    ExpectLinesSay("4", said);
 }
 
 TEST(HouseTest, TheCellarsVaultShowsEachGemThatItHasTaken)

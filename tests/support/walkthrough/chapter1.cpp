@@ -36,6 +36,7 @@ void MendTheClock(Player& player, const Moves& moves)
     moves.Use("crank", "socket");
     WinMiniGame(player, "face", SolveClock);
     moves.Take("thread");
+    moves.PauseAt("thread");
 }
 
 } // namespace

@@ -42,6 +42,7 @@ void PlayReadingRoom(Player& player, const Moves& moves)
     moves.Take("desk_coin");
     moves.Take("skull2");
     WinMiniGame(player, "tome", SolvePairs);
+    moves.PauseAt("moths");
     moves.Back();
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/string.h"
+
+#include <cstdint>
+
+class CMiniGameMenuDlg;
+class CPuzzleResizableStatic;
+namespace Engine::Graphics
+{
+class CFont;
+}
+
+/// The count of a game that repeats ("2 of 5"), on a plate of its frame. A frame without the plate counts nothing.
+class CountPlate
+{
+public:
+    /// The plate's id in the frame's menu.
+    static constexpr int32_t kID = 1005;
+
+    /// Finds the plate, and sizes it once for the widest count, so that it keeps its width as the count grows.
+    void Load(CMiniGameMenuDlg& menu, Engine::Graphics::CFont* font, const Engine::CString& format, int total);
+    void Show(int done) const;
+    void Unload() { m_plate = nullptr; }
+
+private:
+    CPuzzleResizableStatic* m_plate = nullptr;
+    Engine::CString m_format;
+    int m_total = 0;
+};
