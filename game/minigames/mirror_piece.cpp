@@ -21,7 +21,6 @@ namespace
 constexpr float kSnapDistance = 10;
 /// Seconds.
 constexpr float kGlowTime = 1;
-constexpr float kMissTime = 0.8f;
 /// Seconds from the fit to the height of the outline's flash.
 constexpr float kFlashRise = 0.5f;
 
@@ -36,7 +35,6 @@ constexpr uint32_t kLooseShadow = PackRGBA(0, 0, 0, 180);
 // A loose shard is a little duller than the glass in the frame, so that one put down near its mark but not on it
 // does not pass for placed; a miss flushes it red first.
 constexpr uint32_t kLoose = PackRGBA(195, 195, 222, 255);
-constexpr uint32_t kMissed = PackRGBA(255, 90, 100, 255);
 // A shard in the hand is lifted off the board at once, before the pointer moves: it casts a shadow down and to the
 // right, and its glass lights up.
 constexpr CPoint kHeldShadowOffset{6, 8};
@@ -103,7 +101,7 @@ bool CMirrorPiece::Drop()
     m_held = false;
     if (!IsInReach())
     {
-        m_missTimer = kMissTime;
+        m_miss.Start();
         if (IsWithinSnapDistance(position, m_home, kNearDistance))
             m_nearTimer = kNearTime;
         return false;
@@ -129,7 +127,7 @@ void CMirrorPiece::Step(const CRefPointer<CTimeNode>& timeline, double step)
 {
     m_flash.Step(timeline);
     m_hover.Step(highlighted, step);
-    m_missTimer = std::max(0.0f, m_missTimer - static_cast<float>(step));
+    m_miss.Step(step);
     m_nearTimer = std::max(0.0f, m_nearTimer - static_cast<float>(step));
     if (!m_glowing)
         return;
@@ -150,7 +148,8 @@ void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude, bool held) const
         list.DrawAtColoredEx(sprite, position + kLooseShadowOffset,
                              WithAlpha(kLooseShadow, FloatToInt<uint8_t>(AlphaOf(kLooseShadow) * loose)),
                              DrawFlag::Smooth);
-    const uint32_t tint = held ? kPackedWhite : Mix(kPackedWhite, Mix(kLoose, kMissed, m_missTimer / kMissTime), loose);
+    const uint32_t tint =
+        held ? kPackedWhite : Mix(kPackedWhite, Mix(kLoose, MissFlush::GetRed(), m_miss.GetLevel()), loose);
     list.DrawAtColoredEx(sprite, position, ModulateColor(m_hover.GetColor(), tint), DrawFlag::Smooth);
     list.Flush();
     if (held)

@@ -42,7 +42,7 @@ public:
     /// Its mark's outline is pulsing after a drop that nearly fitted.
     bool IsShowingNearMiss() const { return m_nearTimer > 0; }
     /// A shard that missed its mark is still red.
-    bool IsBlushing() const { return m_missTimer > 0; }
+    bool IsBlushing() const { return m_miss.IsShowing(); }
     /// One step of its slide home once the game has ended, `progress` running from 0 to 1 over the slide: it sits in
     /// its mark once the slide is over.
     void GlideHome(float progress);
@@ -69,7 +69,7 @@ private:
     JoinFlash m_flash;
     bool m_glowing = false;
     float m_glowTimer = 0;
-    float m_missTimer = 0;
+    MissFlush m_miss;
     float m_nearTimer = 0;
     bool m_held = false;
     float m_looseLook = 1;
