@@ -5,6 +5,8 @@
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 
+#include <utility>
+
 using namespace Engine;
 using namespace Engine::Graphics;
 
@@ -96,12 +98,14 @@ int CMiniGameGarden::CountLeft(int group) const
 void CMiniGameGarden::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
+    // A long frame is cut into several steps, and the butterflies fly on in each. A click is taken once a frame, in its
+    // first step, while everything still stands where the last frame showed it to the player.
+    const bool firstStep = !std::exchange(m_midFrame, !m_app.IsLastStep());
     if (IsInputBlocked())
         return;
     m_grounds.timeline = m_timeline;
 
-    // A click that has scared a butterfly must not collect in the tick's next step, when that has flown.
-    const bool clicked = WasClicked() && m_app.IsLastStep();
+    const bool clicked = WasClicked() && firstStep;
     const CVector2 cursor = GetCursorPos();
     const int group = GetWantedGroup();
     // Butterflies settle on the things to gather, so a click on a wanted thing that one of another kind sits on

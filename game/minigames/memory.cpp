@@ -13,7 +13,11 @@ namespace
 
 /// Seconds.
 constexpr double kHoverTime = 0.1;
+/// Between rounds, with every lamp dark, once the last pull's flash is over: a player who has just pulled still sees
+/// the first lamp of the next tune. The round's count shows meanwhile, coming and going in these times.
 constexpr float kPauseTime = 1;
+constexpr float kAnnouncementIn = 0.2f;
+constexpr float kAnnouncementOut = 0.25f;
 /// Far more rounds, and notes to a tune, than anyone could play.
 constexpr int32_t kLargestCount = 1000;
 
@@ -106,6 +110,8 @@ void CMiniGameMemory::StepTurn(double dt)
         FollowPlayback();
         break;
     case Turn::Pause:
+        if (std::ranges::any_of(m_lamps, &CMemoryLamp::IsFlashing))
+            break;
         m_pauseSeconds -= static_cast<float>(dt);
         if (m_pauseSeconds < 0 && !IsWaitingForThePointer())
             m_turn = Turn::StartPlaying;
@@ -125,9 +131,11 @@ void CMiniGameMemory::PlaySequence()
 {
     m_turn = Turn::Playing;
     m_playIndex = 0;
-    m_lamps[m_sequences[m_iteration].front()].Play();
+    // Before the first note starts: a cord's change of light takes the delay of its lamp, and the first note, as every
+    // other, waits before it lights.
     for (CMemoryLamp& lamp : m_lamps)
         lamp.SetHighlight(m_timeline, false, kHoverTime);
+    m_lamps[m_sequences[m_iteration].front()].Play();
 }
 
 void CMiniGameMemory::FollowPlayback()
@@ -159,7 +167,7 @@ void CMiniGameMemory::PullCord(int32_t index)
     PlayNoteSound(index);
     const bool correct = CheckNote(index);
     if (!correct)
-        Pause();
+        Pause("MINIGAME_MEMORY_AGAIN");
     CMemoryLamp& lamp = m_lamps[index];
     lamp.StartFlash(m_timeline, correct ? CMemoryLamp::Flash::Correct : CMemoryLamp::Flash::Error);
     SpawnEffect(*m_effects, correct ? "click" : "click_error", lamp.GetLampPosition().ToVector2());
@@ -174,7 +182,7 @@ bool CMiniGameMemory::CheckNote(int32_t index)
         return true;
 
     if (++m_iteration < m_sequences.size())
-        Pause();
+        Pause("MINIGAME_MEMORY_NEXT_ROUND");
     else
     {
         m_turn = Turn::Done;
@@ -183,11 +191,23 @@ bool CMiniGameMemory::CheckNote(int32_t index)
     return true;
 }
 
-void CMiniGameMemory::Pause()
+void CMiniGameMemory::Pause(std::string_view announcementID)
 {
     m_turn = Turn::Pause;
     m_pauseSeconds = kPauseTime;
     m_position = 0;
+    m_announcement =
+        FillText(m_app.GetString(announcementID).AsView(), {static_cast<int>(m_sequences[m_iteration].size())});
+}
+
+float CMiniGameMemory::GetAnnouncementAlpha() const
+{
+    // Nor after a skip or once the frame closes, when the pause stands still.
+    if (m_turn != Turn::Pause || m_announcement.IsEmpty() || m_pauseSeconds > kPauseTime || IsCompleted() || m_failed ||
+        m_closing)
+        return 0;
+    const float shown = kPauseTime - m_pauseSeconds;
+    return std::clamp(std::min(shown / kAnnouncementIn, m_pauseSeconds / kAnnouncementOut), 0.0f, 1.0f);
 }
 
 void CMiniGameMemory::PlayNoteSound(int32_t index) const
@@ -204,4 +224,9 @@ void CMiniGameMemory::Draw()
     if (const CPlaceLayerNode* foreground = m_placeFile->FindLayer("sprites"))
         m_placeFile->DrawLayerObjects(list, *foreground);
     m_effects->DrawEmitters();
+    if (const float alpha = GetAnnouncementAlpha(); alpha > 0)
+    {
+        const CRectF clip = m_clip.ToRectF();
+        DrawCaptionText(m_announcement.AsView(), clip.Center(), clip.Width(), alpha);
+    }
 }

@@ -19,6 +19,10 @@ public:
 
     bool IsPlayersTurn() const { return m_turn == Turn::Player; }
     const std::vector<CMemoryLamp>& GetLamps() const { return m_lamps; }
+    /// Before a round, how many lamps it has: "Now 5 lamps", or after a slip "Again: 4 lamps". Empty before the first.
+    const Engine::CString& GetAnnouncement() const { return m_announcement; }
+    /// From 0 to 1; 0 while any lamp plays.
+    float GetAnnouncementAlpha() const;
 
 private:
     /// Each note is the index of a lamp.
@@ -53,7 +57,7 @@ private:
     void HandleClick();
     void PullCord(int32_t index);
     bool CheckNote(int32_t index);
-    void Pause();
+    void Pause(std::string_view announcementID);
     void PlayNoteSound(int32_t index) const;
 
     /// Before the first tune the frame has just opened, and the player is still reading its line.
@@ -73,5 +77,6 @@ private:
     size_t m_playIndex = 0;
     size_t m_position = 0;
     float m_pauseSeconds = kFirstPauseSeconds;
+    Engine::CString m_announcement;
     std::optional<Engine::CPoint> m_restingCursor;
 };

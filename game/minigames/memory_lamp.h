@@ -37,6 +37,8 @@ public:
     /// Only a cord that is at rest at the other end follows, and none while it flashes.
     void SetHighlight(const Timeline& timeline, bool on, double duration);
     void StartFlash(const Timeline& timeline, Flash flash);
+    /// From a pull until its cord has dimmed again.
+    bool IsFlashing() const { return m_flash != Flash::None; }
 
     /// True at the moment of full light, when the note is due.
     bool Step(const Timeline& timeline);

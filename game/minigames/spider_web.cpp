@@ -78,17 +78,16 @@ void SpiderWeb::MoveSpider(int index, CPoint center)
         moved.center = center;
         return;
     }
-    // Where another spider is in the way it comes as near as it can along the way, as a hand that carried it there
-    // would have left it, however far the pointer went since the last frame.
+    // Where another spider is in the way it comes as near as it can, to the last free spot on the straight way there,
+    // however far the pointer went since the last frame: a spider passed over on the way does not hold it back.
     const CPoint from = moved.center;
     const CVector2 way = (center - from).ToVector2();
     const int steps = static_cast<int>(std::ceil(std::max(std::abs(way.x), std::abs(way.y))));
     for (int step = 1; step < steps; ++step)
     {
         const CPoint at = from + CPoint::FromVector2(way * (static_cast<float>(step) / static_cast<float>(steps)));
-        if (!isFreeAt(at))
-            break;
-        moved.center = at;
+        if (isFreeAt(at))
+            moved.center = at;
     }
 }
 

@@ -35,7 +35,7 @@ public:
     const std::vector<Spider>& GetSpiders() const { return m_spiders; }
     const std::vector<Thread>& GetThreads() const { return m_threads; }
 
-    /// The spider stays where it is when it would overlap another.
+    /// Where the spider would overlap another, it goes to the last free spot on the straight way from where it is.
     void MoveSpider(int index, Engine::CPoint center);
     /// Marks the threads that cross one with which they share no spider; true when there are any.
     bool UpdateCrossings();

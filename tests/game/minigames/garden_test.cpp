@@ -315,3 +315,38 @@ TEST_F(GardenTest, AKindThatIsNoGroupIsRefusedByName)
         EXPECT_THAT([&] { Open(setup); }, ThrowsWith("Incompatible region type in 'stray', GroupObject requested"));
     }
 }
+
+// Frames are long on a busy machine, and a tick is then cut into several steps in which the butterflies fly on. A
+// click goes where the player saw the butterfly: where the last frame drew it, before the tick's first step.
+TEST_F(GardenTest, AButterflyInFlightIsCaughtWhereTheLastFrameDrewIt)
+{
+    Open(setup);
+    const auto wanted = [&] {
+        return std::ranges::find_if(Puzzle().GetItems(), [&](const auto& item) {
+            return item->GetGroup() == Puzzle().GetWantedGroup() && !item->IsCollected();
+        });
+    };
+    player.WaitUntil([&] {
+        if (dynamic_cast<const CGardenButterfly*>(wanted()->get()))
+            return true;
+        player.Click(CPoint::FromVector2((*wanted())->GetPosition()));
+        return false;
+    });
+
+    // A third of a second a frame: the application steps 0.2 s, then the rest.
+    player.tick = MiniGamePlayer::kLongTick;
+    player.atOnce = true;
+    const CGardenObject& butterfly = **wanted();
+    const CVector2 size = butterfly.GetObject().GetBounds().Size();
+    CVector2 before = butterfly.GetPosition();
+    // In full flight it goes farther than its own size in a frame, and so more than half of it in a step.
+    player.WaitUntil(
+        [&] {
+            const CVector2 moved = butterfly.GetPosition() - std::exchange(before, butterfly.GetPosition());
+            return std::abs(moved.x) > 0.9f * size.x || std::abs(moved.y) > 0.9f * size.y;
+        },
+        60);
+    Look("garden-butterfly-in-flight");
+    player.Click(CPoint::FromVector2(butterfly.GetPosition()));
+    EXPECT_TRUE(butterfly.IsCollected());
+}

@@ -12,6 +12,10 @@ class MemoryTest : public MiniGameTest
 {
 protected:
     CMiniGameMemory& Puzzle() const { return player.Game<CMiniGameMemory>(); }
+    bool AnyLampLit() const
+    {
+        return std::ranges::any_of(Puzzle().GetLamps(), [](const CMemoryLamp& lamp) { return lamp.GetLight() > 0; });
+    }
     void TuneMemory(const std::string& name, const std::string& value)
     {
         Tune("place_chapter5_puzzle-memory_place_" + name, value);
@@ -52,10 +56,7 @@ TEST_F(MemoryTest, TheFirstTuneWaitsForTheLineToBeReadAndForThePointerToMove)
     {
         SCOPED_TRACE(testing::Message() << "the pointer moved after " << movedAfter << " s");
         Open(setup);
-        const auto anyLit = [&] {
-            return std::ranges::any_of(Puzzle().GetLamps(),
-                                       [](const CMemoryLamp& lamp) { return lamp.GetLight() > 0; });
-        };
+        const auto anyLit = [&] { return AnyLampLit(); };
         bool moved = false;
         for (double waited = 0; waited < dark; waited += 0.1)
         {
@@ -69,9 +70,60 @@ TEST_F(MemoryTest, TheFirstTuneWaitsForTheLineToBeReadAndForThePointerToMove)
         }
         if (!moved)
             StirThePointer(player);
-        // Once it may, it begins at once.
+        // Once it may, it begins after no more than its first note's wait.
         ASSERT_NO_THROW(player.WaitUntil(anyLit, 1.5));
         EXPECT_EQ(WatchTune(player).size(), 3u);
+    }
+}
+
+// The last pull of a round, right or wrong, shows its flash; then every lamp stays dark while the round to come says
+// how many lamps it has, so that a player who has just pulled, and looks up late, still sees its first lamp.
+TEST_F(MemoryTest, ARoundBeginsOnlyAfterThePullHasShownAndItsCountHasStoodInTheDark)
+{
+    const struct
+    {
+        double tick;
+        bool slip;
+        const char* said;
+    } cases[] = {
+        {MiniGamePlayer::kShortTick, false, "Now 4 lamps"},
+        {MiniGamePlayer::kShortTick, true, "Again: 3 lamps"},
+        {MiniGamePlayer::kLongTick, false, "Now 4 lamps"},
+        {MiniGamePlayer::kLongTick, true, "Again: 3 lamps"},
+    };
+    for (const auto& [tick, slip, said] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "ticks of " << tick << " s, " << said);
+        Open(setup);
+        player.tick = tick;
+        const std::vector<int> tune = WatchTune(player);
+        ASSERT_EQ(tune.size(), 3u);
+        PullRope(player, tune[0]);
+        PullRope(player, tune[1]);
+
+        const int last = slip ? (tune[2] + 1) % 5 : tune[2];
+        player.MoveTo(CPoint::FromVector2(player.Place().GetLayer("Objects").GetObjects()[last].GetCenter()));
+        player.Press();
+        const double pulledAt = Puzzle().GetElapsedTime();
+        player.Release();
+
+        float mostShown = 0;
+        bool shownOverALamp = false;
+        const auto firstLampLit = [&] {
+            const bool lit = AnyLampLit();
+            const float shown = Puzzle().GetAnnouncementAlpha();
+            shownOverALamp = shownOverALamp || (lit && shown > 0);
+            if (Puzzle().GetAnnouncement() == said)
+                mostShown = std::max(mostShown, shown);
+            return lit;
+        };
+        ASSERT_NO_THROW(player.WaitUntil(firstLampLit, 5));
+        // A second for the pull's flash, and a second in the dark with the count; then the first note's own wait.
+        EXPECT_GE(Puzzle().GetElapsedTime() - pulledAt, 2.0);
+        EXPECT_FLOAT_EQ(mostShown, 1) << "as \"" << Puzzle().GetAnnouncement().AsView() << "\"";
+        EXPECT_FALSE(shownOverALamp);
+        // The round, again or longer, begins where the last one did.
+        EXPECT_GT(Puzzle().GetLamps()[tune[0]].GetLight(), 0);
     }
 }
 

@@ -67,20 +67,47 @@ TEST_F(SpidersTest, ASpiderDraggedIsPutDownWhereTheButtonComesUpAndAClickStillOn
     EXPECT_EQ(SpiderAt(0), CPoint(160, 450));
 }
 
+// The pointer goes from the first spider to half a spider beside the second between two frames, with a third spider
+// in the way or none.
 TEST_F(SpidersTest, ASpiderPutDownOnAnotherComesAsNearAsItCanHoweverFarThePointerJumped)
 {
-    Open(setup);
-    const SpiderWeb::Spider& held = Puzzle().GetWeb().GetSpiders()[0];
-    const CPoint start = SpiderAt(0);
-    // Half a spider to the side of the second one: the pointer goes there between two frames.
-    const CPoint wanted = SpiderAt(1) + CPoint(held.size.x / 2, 0);
-    player.Click(start);
-    player.Click(wanted);
+    for (const bool inTheWay : {false, true})
+    {
+        SCOPED_TRACE(inTheWay ? "a spider in the way" : "a clear way");
+        Open(setup);
+        const std::vector<SpiderWeb::Spider>& spiders = Puzzle().GetWeb().GetSpiders();
+        const SpiderWeb::Spider& held = spiders[0];
+        const CPoint start = SpiderAt(0);
+        const CPoint wanted = SpiderAt(1) + CPoint(held.size.x / 2, 0);
+        if (inTheWay)
+        {
+            // The free spot nearest the middle of the way, which no spider but the moved one covers.
+            const auto isFreeFor = [&](int moved, CPoint at) {
+                for (int other = 0; other < std::ssize(spiders); ++other)
+                    if (other != moved && spiders[moved].RectAt(at).Intersects(spiders[other].Rect()))
+                        return false;
+                return true;
+            };
+            std::optional<CPoint> between;
+            for (int share = 50; share >= 30 && !between; share -= 5)
+                for (const int side : {share, 100 - share})
+                    if (const CPoint at = start + (wanted - start) * side / 100; !between && isFreeFor(2, at))
+                        between = at;
+            ASSERT_TRUE(between);
+            player.Click(SpiderAt(2));
+            player.Click(*between);
+            ASSERT_EQ(SpiderAt(2), *between);
+        }
+        player.Click(start);
+        player.Click(wanted);
 
-    const CPoint gap = SpiderAt(0) - SpiderAt(1);
-    EXPECT_NE(SpiderAt(0), start);
-    EXPECT_FALSE(held.Rect().Intersects(Puzzle().GetWeb().GetSpiders()[1].Rect()));
-    EXPECT_LE(std::max(std::abs(gap.x), std::abs(gap.y)), held.size.x + 1);
+        const CPoint gap = SpiderAt(0) - SpiderAt(1);
+        EXPECT_NE(SpiderAt(0), start);
+        EXPECT_TRUE(std::ranges::none_of(spiders, [&](const SpiderWeb::Spider& other) {
+            return &other != &held && held.Rect().Intersects(other.Rect());
+        }));
+        EXPECT_LE(std::max(std::abs(gap.x), std::abs(gap.y)), held.size.x + 1);
+    }
 }
 
 TEST_F(SpidersTest, AFaultInALaterStageIsRefusedAtTheStart)
