@@ -255,6 +255,23 @@ item gem2_sign "Emerald, weight 30"
 item gem3_sign "Sapphire, weight 45"
 object skip Class=CQuestSkipButtonObject
 
+# The scales weigh nothing but the gems: whatever else may be carried here is sent where it belongs (the cogs cannot
+# be taken up until all three are found, after the scales). They take a gem themselves, and a click on them is for the
+# weights, so their pans neither speak nor change the pointer.
+object scale_pans DisableMessages=true DontShowHover=true
+use crank on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The crank is for the loom’s socket, in the studio."
+use pattern on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The cards go in the loom’s slot, in the studio."
+use palette on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The palette is for the sketched cog in the studio."
+use sign_1 on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The stencils go on the easel in the attic."
+use sign_2 on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The stencils go on the easel in the attic."
+use sign_3 on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The stencils go on the easel in the attic."
+use sign_4 on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The stencils go on the easel in the attic."
+use duster on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The duster is for the dusty picture in the attic."
+use drawer_key on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The key is for a drawer in the study."
+use gem1_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The ruby is weighed already. Weighed gems go into the vault."
+use gem2_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The emerald is weighed already. Weighed gems go into the vault."
+use gem3_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The sapphire is weighed already. Weighed gems go into the vault."
+
 enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance."
 click skip: skip weighing
 won weighing: disable jewel_scales, say "Beautifully done! All three are weighed and labelled. Now for the vault."

@@ -21,7 +21,6 @@ namespace
 constexpr float kSnapDistance = 10;
 /// Seconds.
 constexpr float kGlowTime = 1;
-constexpr float kMissTime = 0.8f;
 /// Seconds from the fit to the height of the outline's flash.
 constexpr float kFlashRise = 0.5f;
 
@@ -36,7 +35,6 @@ constexpr uint32_t kLooseShadow = PackRGBA(0, 0, 0, 180);
 // A loose shard is a little duller than the glass in the frame, so that one put down near its mark but not on it
 // does not pass for placed; a miss flushes it red first.
 constexpr uint32_t kLoose = PackRGBA(195, 195, 222, 255);
-constexpr uint32_t kMissed = PackRGBA(255, 90, 100, 255);
 // A shard in the hand is lifted off the board at once, before the pointer moves: it casts a shadow down and to the
 // right, and its glass lights up.
 constexpr CPoint kHeldShadowOffset{6, 8};
@@ -50,6 +48,14 @@ constexpr float kHeldEdge = 1;
 // pixels off it in the same gold.
 constexpr float kInReachLevel = 1;
 constexpr uint32_t kInReachColor = PackRGBA(70, 255, 110, 255);
+// A shard carried in steps, by a mouse that jumps or in long frames, seldom comes to rest that near. From this far off,
+// its own mark's outline answers: it wakes at a share of its light, brightens and greens as the shard nears, and turns
+// the full green of a fit at the snap distance. It stays paler than that green and unlike the gold of the held edge.
+constexpr float kWarmDistance = 80;
+constexpr float kFirstWarmth = 0.4f;
+/// Of the green of a fit, at the nearest.
+constexpr float kWarmestTint = 0.6f;
+constexpr float kWarmestGlow = 0.6f;
 // A shard put down this near its mark, but not near enough to snap in, was nearly right: its mark's outline pulses
 // twice, to show where it was meant to go.
 constexpr float kNearDistance = 25;
@@ -79,12 +85,23 @@ bool CMirrorPiece::IsInReach() const
     return !m_placed && IsWithinSnapDistance(position, m_home, kSnapDistance);
 }
 
+float CMirrorPiece::GetWarmth() const
+{
+    if (!m_held || m_placed)
+        return 0;
+    const float distance = (position - m_home).ToVector2().Length();
+    if (distance >= kWarmDistance)
+        return 0;
+    const float nearness = (kWarmDistance - std::max(distance, kSnapDistance)) / (kWarmDistance - kSnapDistance);
+    return kFirstWarmth + (1 - kFirstWarmth) * nearness;
+}
+
 bool CMirrorPiece::Drop()
 {
     m_held = false;
     if (!IsInReach())
     {
-        m_missTimer = kMissTime;
+        m_miss.Start();
         if (IsWithinSnapDistance(position, m_home, kNearDistance))
             m_nearTimer = kNearTime;
         return false;
@@ -110,7 +127,7 @@ void CMirrorPiece::Step(const CRefPointer<CTimeNode>& timeline, double step)
 {
     m_flash.Step(timeline);
     m_hover.Step(highlighted, step);
-    m_missTimer = std::max(0.0f, m_missTimer - static_cast<float>(step));
+    m_miss.Step(step);
     m_nearTimer = std::max(0.0f, m_nearTimer - static_cast<float>(step));
     if (!m_glowing)
         return;
@@ -131,7 +148,8 @@ void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude, bool held) const
         list.DrawAtColoredEx(sprite, position + kLooseShadowOffset,
                              WithAlpha(kLooseShadow, FloatToInt<uint8_t>(AlphaOf(kLooseShadow) * loose)),
                              DrawFlag::Smooth);
-    const uint32_t tint = held ? kPackedWhite : Mix(kPackedWhite, Mix(kLoose, kMissed, m_missTimer / kMissTime), loose);
+    const uint32_t tint =
+        held ? kPackedWhite : Mix(kPackedWhite, Mix(kLoose, MissFlush::GetRed(), m_miss.GetLevel()), loose);
     list.DrawAtColoredEx(sprite, position, ModulateColor(m_hover.GetColor(), tint), DrawFlag::Smooth);
     list.Flush();
     if (held)
@@ -158,12 +176,13 @@ float CMirrorPiece::GetOutlineLevel() const
     {
         if (IsFittingInHand())
             return kInReachLevel;
+        const float warm = kOpenMarkLevel + (1 - kOpenMarkLevel) * GetWarmth();
         if (m_nearTimer <= 0)
-            return kOpenMarkLevel * m_looseLook;
+            return warm * m_looseLook;
         // Like the rest of the loose look, the pulse fades as a slide after a skip brings the shard home.
         const float phase = (kNearTime - m_nearTimer) / kNearTime * kNearPulses;
         const float pulse = 0.5f - 0.5f * std::cos(phase * 2 * std::numbers::pi_v<float>);
-        return (kOpenMarkLevel + (1 - kOpenMarkLevel) * pulse) * m_looseLook;
+        return std::max(warm, kOpenMarkLevel + (1 - kOpenMarkLevel) * pulse) * m_looseLook;
     }
     // The flash rises from nothing; the outline stays lit until the flash passes it.
     return m_glowTimer < kFlashRise ? std::max(kOpenMarkLevel, m_flash.GetLevel()) : m_flash.GetLevel();
@@ -174,11 +193,16 @@ void CMirrorPiece::DrawFlash() const
     if (!m_stroke)
         return;
     const CPlaceSpriteNode* outline = AsDrawableSprite(*m_stroke);
-    if (!outline || !IsFittingInHand())
+    const float warmth = IsFittingInHand() ? 1 : GetWarmth();
+    if (!outline || warmth <= 0)
         return m_stroke->DrawDirect(0, 0, false, GetOutlineLevel());
+    const float tint = IsFittingInHand() ? 1 : kWarmestTint * warmth;
+    const float glow = IsFittingInHand() ? 1 : kWarmestGlow * warmth;
+    const uint32_t color = Mix(kPackedWhite, kInReachColor, tint);
     CDrawList list(m_stroke->GetPlaceFile().GetGraphics());
     const DrawItem mark = PieceAt(*outline, m_stroke->GetCenter());
-    list.Draw(DrawItem(mark).Colored(kInReachColor));
-    list.Draw(DrawItem(mark).Colored(kInReachColor).WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
+    list.Draw(DrawItem(mark).Colored(WithAlpha(color, ChannelToByte(GetOutlineLevel()))));
+    list.Draw(
+        DrawItem(mark).Colored(WithAlpha(color, ChannelToByte(glow))).WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
     list.Flush();
 }

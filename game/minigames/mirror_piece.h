@@ -33,13 +33,16 @@ public:
     bool IsInReach() const;
     /// In the hand and in reach: its mark's outline shows in another colour that the click will fit.
     bool IsFittingInHand() const { return m_held && IsInReach(); }
+    /// In the hand and nearing its home, but not yet in reach: how warmly its mark's outline answers, from 0 while it
+    /// is far off to 1 just outside reach.
+    float GetWarmth() const;
     /// Put down: true when it lay near enough to its home to snap in. One that did not flushes red for a moment, and
     /// stays put; one that came near its mark makes the mark's outline pulse.
     bool Drop();
     /// Its mark's outline is pulsing after a drop that nearly fitted.
     bool IsShowingNearMiss() const { return m_nearTimer > 0; }
     /// A shard that missed its mark is still red.
-    bool IsBlushing() const { return m_missTimer > 0; }
+    bool IsBlushing() const { return m_miss.IsShowing(); }
     /// One step of its slide home once the game has ended, `progress` running from 0 to 1 over the slide: it sits in
     /// its mark once the slide is over.
     void GlideHome(float progress);
@@ -66,7 +69,7 @@ private:
     JoinFlash m_flash;
     bool m_glowing = false;
     float m_glowTimer = 0;
-    float m_missTimer = 0;
+    MissFlush m_miss;
     float m_nearTimer = 0;
     bool m_held = false;
     float m_looseLook = 1;

@@ -180,7 +180,7 @@ TEST_F(MirrorTest, TheHintSaysHowAFittedShardAndALooseOneLook)
     Look("mirror-hint");
     const std::string hint = player.Game().GetHintBalloon().GetChildByID(CQuestHintDlg::kTextID).GetText().c_str();
     for (const char* words : {"glints gold", "outline of its mark goes out", "casts a shadow", "is loose", "snaps in",
-                              "lights up green", "pulses", "at the top"})
+                              "brightens as the shard nears it", "lights up green", "pulses", "at the top"})
         EXPECT_THAT(hint, testing::HasSubstr(words));
 }
 
@@ -317,9 +317,8 @@ TEST_F(MirrorTest, TheShardInTheHandCarriesALitEdge)
     EXPECT_GE(brightening(edge), brightening(inside) + 40);
 }
 
-// Before the click the player sees whether it will fit: the mark's outline is lit to the full while the shard in the
-// hand is near enough to snap in, and no sooner. It lights green, where the held shard's own edge, a few pixels off it,
-// is gold.
+// Before the click the player sees whether it will fit: the mark's outline is lit to the full, and green, while the
+// shard in the hand is near enough to snap in, and no sooner. The held shard's own edge, a few pixels off it, is gold.
 TEST_F(MirrorTest, AMarkLightsUpWhileTheShardInTheHandIsNearEnoughToFit)
 {
     Open(kSetup);
@@ -369,8 +368,7 @@ TEST_F(MirrorTest, AMarkLightsUpWhileTheShardInTheHandIsNearEnoughToFit)
         }
         else
         {
-            EXPECT_LT(shard.GetOutlineLevel(), 0.6f);
-            EXPECT_EQ(green, 0);
+            EXPECT_LT(green, 200) << "Its mark warms as it nears, but is not green until the click will fit";
         }
     }
     player.Click(*grip + home + CPoint(3, 3) - from);
@@ -465,4 +463,78 @@ TEST_F(MirrorTest, RefusesFewerStartPlacesThanShards)
         place.Layer("masks").Region("mirror").Box(100, 100, 400, 400).ControlPoint("start", {200, 200});
     });
     EXPECT_THAT([&] { Open(kSetup); }, testing::ThrowsMessage<CException>(testing::HasSubstr("'mirror' has 1 points")));
+}
+
+// A shard carried in steps seldom stops within the snap distance: its own mark answers from further off, greening as
+// the shard nears it, so that the player finds which outline is this shard's. Far off it stays as every other mark, and
+// near it is still paler than the green of a fit.
+TEST_F(MirrorTest, TheMarkOfTheShardInTheHandWarmsAsTheShardNearsIt)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const CPoint home = shard.GetHome();
+    const CPoint end = shard.position + shard.GetSize();
+    const std::optional<CPoint> grip = FindGrabPoint({shard.position.x, shard.position.y, end.x, end.y},
+                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == top; });
+    ASSERT_TRUE(grip);
+    const CPoint from = shard.position;
+    player.Click(*grip);
+    player.Wait(0.1);
+
+    struct Light
+    {
+        /// How much greener than red and blue the pixels round the mark are, summed.
+        int greening = 0;
+        /// Pixels as green as a fit's outline.
+        int green = 0;
+    };
+    const auto lightOfTheMark = [&](const GameRunner::Picture& picture) {
+        Light light;
+        const CPoint corner = mirror.GetOrigin() + home - CPoint(14, 14);
+        const CPoint far = mirror.GetOrigin() + home + shard.GetSize() + CPoint(14, 14);
+        for (int y = corner.y; y < far.y; ++y)
+            for (int x = corner.x; x < far.x; ++x)
+            {
+                const uint32_t pixel = picture.At(x, y);
+                const int greener = int(GreenOf(pixel)) - std::max<int>(RedOf(pixel), BlueOf(pixel));
+                light.greening += std::max(0, greener);
+                light.green += GreenOf(pixel) > RedOf(pixel) + 60 && GreenOf(pixel) > BlueOf(pixel) + 60;
+            }
+        return light;
+    };
+    // Worked from the pictures: the glass, the held shard's gold edge and the open marks' gold give a few hundred at
+    // most; the first light of the mark about ten thousand, a fit some two hundred thousand and over a thousand green
+    // pixels.
+    constexpr int kUnlit = 2000;
+    constexpr int kFitsGreen = 1000;
+    // Towards the middle of the board, so that the shard stays on it at every distance.
+    const CRect board = player.Place().GetLayer("background").GetObject("rect").GetPixelRect();
+    const CVector2 inward =
+        (board.ToRectF().Center() - shard.GetSize().ToVector2() / 2 - home.ToVector2()).Normalized();
+    int warmer = kUnlit;
+    for (const int distance : {150, 90, 70, 40, 20, 9})
+    {
+        SCOPED_TRACE(testing::Message() << distance << " px");
+        const CPoint offset = CPoint::FromVector2(inward * float(distance));
+        player.MoveTo(*grip + home + offset - from);
+        player.Wait(0.1);
+        ASSERT_EQ(shard.position, home + offset);
+        const Light light = lightOfTheMark(Look(FormatString("mirror-shard-%d-px-from-its-mark", distance).c_str()));
+        if (distance > 80)
+        {
+            EXPECT_LT(light.greening, kUnlit);
+        }
+        else if (distance >= 10)
+        {
+            EXPECT_GT(light.greening, warmer * 3 / 2) << "Warmer than further off";
+            EXPECT_LT(light.green, kFitsGreen / 5) << "Paler than the green of a fit";
+            warmer = light.greening;
+        }
+        else
+        {
+            EXPECT_GT(light.green, kFitsGreen);
+        }
+    }
 }

@@ -386,6 +386,11 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"matches", "garden", "matches", "lamp", "garden", "painted on the glass"},
         {"gems", "cellar", "gem2", "vault_door", "cellar", "The scales will weigh the emerald"},
         {"gems", "cellar", "gem1", "jewel_scales", "scales", ""},
+        // The scales close up take the gems alone; what else the player carries there is sent where it belongs.
+        {"scales", "scales", "crank", "scale_pans", "scales", "weigh only the gems. The crank is for the loom"},
+        {"scales", "scales", "palette", "scale_pans", "scales",
+         "weigh only the gems. The palette is for the sketched cog"},
+        {"scales", "scales", "gem1_sign", "scale_pans", "scales", "The ruby is weighed already"},
         {"weighed", "cellar", "gem2_sign", "vault_door", "vault", ""},
         {"duster", "attic", "duster", "dusty_picture", "picture", "rub it over the picture"},
         {"loom", "studio", "crank", "loom", "works", "square socket"},

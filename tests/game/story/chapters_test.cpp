@@ -419,11 +419,11 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
     ExpectLinesSay("6", said);
 }
 
-TEST(HouseTest, TheMirrorsLineSaysThatAShardsOutlineLightsUpWhenTheClickWillFit)
+TEST(HouseTest, TheMirrorsLineSaysToClickWhenTheShardsOutlineTurnsGreen)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_MIRROR", "click it onto its outline"},
-        {"GOAL_PUZZLE_MIRROR", "lights up when the click will fit"},
+        {"GOAL_PUZZLE_MIRROR", "carry it to its outline"},
+        {"GOAL_PUZZLE_MIRROR", "click again when the outline turns green"},
     };
     ExpectLinesSay("1", said);
 }
