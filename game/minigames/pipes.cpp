@@ -152,13 +152,14 @@ void CMiniGamePipes::SetFilled(CPipeCell& cell, bool filled, double delay)
 void CMiniGamePipes::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
-    if (IsInputBlocked())
-        return;
     const bool over = IsCompleted() || m_failed;
-    if (!over && !m_solved)
+    if (!IsInputBlocked() && !over && !m_solved)
         HandleClick();
+    // A pipe that was turning as the input was taken away, by a Skip or the hint's balloon, still ends its turn.
     for (CPipeCell& cell : m_cells)
         cell.Step();
+    if (IsInputBlocked())
+        return;
     if (m_solved)
         StepWin(over);
 }

@@ -1,5 +1,6 @@
 #include "engine/geometry/angle.h"
 #include "engine/geometry/random.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/pipes.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/pipes.h"
@@ -169,6 +170,24 @@ TEST_F(PipesTest, EveryQuickClickOnATurningPipeTurnsItAQuarterMore)
         SolvePipes(player);
         EXPECT_EQ(Finish(), Outcome::Won);
     }
+}
+
+TEST_F(PipesTest, APipeTurningAsTheSkipIsPressedEndsItsTurnSquareInItsCell)
+{
+    Tune("skip_charge_in_minigame_time", "1.0");
+    Open(kSetup);
+    const auto& pipes = player.Game<CMiniGamePipes>();
+    int cell = 0;
+    while (!pipes.GetField().At(cell) || pipes.GetField().At(cell)->terminal)
+        ++cell;
+    const auto& skip = pipes.GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 20, MiniGamePlayer::kShortTick));
+    player.Click(pipes.GetCellCenter(cell));
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    game.Run(1.0, MiniGamePlayer::kShortTick);
+    const float quarters = pipes.GetCellAngle(cell) / (kPi / 2);
+    EXPECT_NEAR(quarters, std::round(quarters), 1e-4) << "left at a slant";
+    EXPECT_EQ(Finish(), Outcome::Skipped);
 }
 
 TEST_F(PipesTest, CanBeClosedAndSkipped)
