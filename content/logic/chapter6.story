@@ -114,6 +114,9 @@ object tome_read hidden "The big book, and not a moth left in it. They were slee
 object open_niche hidden "The old fellows lie as the plaque shows, with eight red eyes in the dark."
 object chest_open inactive "Odile’s chest, open and empty now. Her spool was all that it kept."
 object tome niche inactive
+object niche_dark "The old fellows’ niche, too dark to see into. Odile’s candle would light it."
+# The first skull is found before there is light to set it down by.
+use skull1 on niche_dark again keep CountThisQuest=false DisableHint=true: say "Too dark to see where he goes. The candle first."
 object tome_dark "The big book on Odile’s desk. Something pale stirs on its pages: I need the candle lit to see."
 object tangle "It is straining for the window, and the night beyond. It needs something to be wound on."
 object window_glass "Three panes of coloured glass: a green square, a blue pentagon and a red triangle."
@@ -145,7 +148,7 @@ on odile_book: odile "My fourth volume! Shelve it with the others and put the at
 otherwise odile_book: fire odile_light
 on odile_light: odile "That is better. Now look in the big book. Then the old fellows in the niche will show you my chest."
 otherwise odile_light: odile "Light the candle, and look in the big book. Then the old fellows in the niche will show you my chest. Quickly, my arms are going."
-use matches on candle: sound whoosh, show flame skull2, hide gloom fade=1.2, hide tome_dark, enable tome niche, begin skulls
+use matches on candle: sound whoosh, show flame skull2, hide gloom fade=1.2, hide tome_dark niche_dark, enable tome niche, begin skulls
 # The niche shows each skull that stands in it, in the place where the close-up has it.
 test niche_left: ossuary.flame2 visible
 test niche_third: ossuary.flame3 visible

@@ -957,11 +957,17 @@ TEST_F(AnswersTest, TheBigBookInTheDarkAsksForTheCandle)
 {
     Start(6);
     moves.Listen("arrival");
+    moves.Take("skull1");
     WinMiniGame(player, "muddle", SolveBooks);
     moves.Use("key", "door");
     moves.Click("doorway");
     player.ReadOn();
     EXPECT_THAT(RemarkAt("reading", {490, 410}), HasSubstr("I need the candle lit to see"));
+    // The skull found in the stacks cannot be set down in the dark niche either.
+    player.Use("skull1", "niche_dark");
+    player.Settle();
+    EXPECT_THAT(MessageLine(), HasSubstr("The candle first"));
+    EXPECT_TRUE(player.Carries("skull1"));
     EXPECT_FALSE(game.App().IsMiniGameRunning());
 }
 
