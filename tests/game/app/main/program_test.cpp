@@ -139,7 +139,7 @@ const Sight kNameAsked{"name-asked", {{{720, 450}, kDialogBlue, 12}, {{590, 414}
 const Sight kModeAsked{"mode-asked", {{{512, 295}, {232, 149, 48}, 30}, {{720, 450}, kDialogBlue, 12}}};
 // The first painting's frame at both its sides: the hall's window, gold at its tie-backs, passes the left one as the
 // wall zooms in.
-const Sight kGalleryWall{"gallery-wall", {{{262, 140}, {148, 117, 70}, 25}, {{480, 140}, {186, 156, 83}, 30}}};
+const Sight kGalleryWall{"gallery-wall", {{{262, 140}, {148, 117, 70}, 25}, {{474, 140}, {180, 144, 74}, 25}}};
 const Sight kDoorGlitters{"door-glitters", {{{100, 740}, kButtonFace}}};
 const Sight kDoorOpen{"door-open", {{{405, 148}, {208, 160, 66}, 30}, {{680, 360}, {103, 100, 116}, 25}}};
 const Sight kDoorClean{"door-clean", {{{680, 360}, {114, 75, 50}, 25}}};
