@@ -136,6 +136,8 @@ item thread "Amber thread" InventoryEmitter=enchanted
 object card_slot "A slot for the cards that tell the loom its pattern."
 all mended
 
+enter works once: say "Three bare pegs for cogs, a square socket for a crank, and a slot for pattern cards."
+
 use cogs on pegs: sound clink, show wheel1 wheel2 wheel3 studio.loom_cogs, fire mended
 use crank on socket: sound clink, show handle studio.loom_crank, fire mended
 use pattern on card_slot: sound slide, show cards studio.loom_cards, fire mended
@@ -193,8 +195,7 @@ won scraps:
     disable letter, show floorboard
     wren "“Follow the threads, all six.” And on the back: “Drawer key under the loose board. The drawer only the mirror remembers. Keep the matches away from the cat.”"
 click floorboard: play junk
-# The game closes the moment the key is grabbed, with no word of its own.
-won junk: disable floorboard, take drawer_key, say "Beautifully done! The drawer key was under it all."
+won junk: disable floorboard, take drawer_key, say "The drawer key was under it all."
 
 click shards: play glazing
 won glazing: sound shimmer, hide shards fade=0.8, show mirror, say "Whole again, but the room in the glass is not this one: its desk has a drawer."
@@ -355,7 +356,7 @@ item bg/Symbol3 "Leaf card"
 item bg/Symbol4 "Heart card"
 object skip Class=CQuestSkipButtonObject
 
-enter board once: say "Paint each half its outline’s colour: click a pot, or mix two on the dish, then the half."
+enter board once: say "Lay a stencil on the canvas, then paint each half its outline’s colour."
 click skip: skip colouring
 won colouring:
     disable pattern_board, hide bg/Symbol1 bg/Symbol2 bg/Symbol3 bg/Symbol4, take pattern

@@ -52,9 +52,14 @@ won shelving: disable muddle, show shelved, take key, say "The last book slides 
 use key on door: sound unlock, show doorway
 click doorway: go reading
 click atlas: go atlas
-# The shelf shows its skip once the last volume is in: from then on the room shows all five.
+# The shelf shows each missing volume once it stands in its gap close up, and its skip once the last is in: from then
+# on the room shows all five.
+test atlas_second: atlas.volume2 visible
+test atlas_fourth: atlas.volume4 visible
 test atlas_filled: atlas.skip visible
-enter stacks: fire atlas_filled
+enter stacks: fire atlas_second, fire atlas_fourth, fire atlas_filled
+on atlas_second: show atlas_volume2
+on atlas_fourth: show atlas_volume4
 on atlas_filled: unveil atlas_full
 # The volumes belong on the atlas's shelf close up: used on it in the room, they lead there and are kept.
 use book_2 on atlas again keep CountThisQuest=false DisableHint=true: go atlas
@@ -95,7 +100,7 @@ otherwise shelf_lacks_second: say "Both missing volumes are found. Once both sta
 click skip: skip volumes
 won volumes:
     sound slide, hide skip drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
-    say "Five volumes, in their order. Underneath, a drawer slides out by itself."
+    say "Beautifully done! Five volumes in their order, and a drawer slides out by itself."
 click skull3: disable stacks.atlas, enable stacks.atlas_sorted
 
 
@@ -192,7 +197,7 @@ enter ossuary once: note chapter6_skulls, say "Turn the skulls until all four li
 click skip: skip skulls
 won skulls:
     sound unlock, hide skip, disable reading.niche, show reading.open_niche reading.chest, begin keys
-    say "Eight red eyes, and the back of the niche swings open. There is Odile’s chest."
+    say "Beautifully done! Eight red eyes, and the niche swings open on Odile’s chest."
     wait 2, go reading
 
 
@@ -205,5 +210,5 @@ enter chest once: note chapter6_chest, say "Turn each key until its symbol takes
 click skip: skip keys
 won keys:
     sound unlock, hide skip lid, show open_lid bobbin, unveil reading.chest_open
-    say "The lock gives with a soft click, and the lid springs up."
+    say "Beautifully done! The lock gives with a soft click, and the lid springs up."
 click bobbin: disable reading.chest, enable reading.chest_open

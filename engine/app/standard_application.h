@@ -7,6 +7,8 @@
 #include "engine/app/screen_limits.h"
 #include "engine/locale/locale_manager.h"
 
+#include <utility>
+
 namespace Engine
 {
 class CEngineConfigFile;
@@ -52,7 +54,14 @@ public:
     virtual void PollInput();
     /// True during the final step of a tick.
     bool IsLastStep() const { return m_lastStep; }
-    void SetLastStep(bool last) { m_lastStep = last; }
+    /// True during the first step of a tick, while everything still stands where the last frame drew it.
+    bool IsFirstStep() const { return m_firstStep; }
+    /// Before each step. The step after a last one begins the next tick.
+    void SetLastStep(bool last)
+    {
+        m_firstStep = std::exchange(m_tickEnded, last);
+        m_lastStep = last;
+    }
     /// False when nothing may be drawn now.
     bool DrawFrame();
     virtual bool BeginFrame();
@@ -178,6 +187,9 @@ private:
     bool m_tickDue = true;
     bool m_drawRequested = false;
     bool m_lastStep = false;
+    bool m_firstStep = false;
+    /// The last step run was the last of its tick, or none has run yet.
+    bool m_tickEnded = true;
     bool m_inScene = false;
     bool m_loadingInProgress = false;
     bool m_altEnterPending = false;

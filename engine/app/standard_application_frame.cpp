@@ -100,7 +100,7 @@ void CStandardApplication::RunSteps(int64_t elapsed)
         const double length = CTimer::ToSeconds(std::min(wholeStep, end - start));
         if (Controls::CControlsManager* controls = FindControlsManager())
             controls->Update(time, length);
-        m_lastStep = start + wholeStep >= end;
+        SetLastStep(start + wholeStep >= end);
         m_frameDriver->Step(time, length);
         AfterStep(time, length);
     }

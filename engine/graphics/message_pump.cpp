@@ -76,6 +76,9 @@ void CMessagePump::Dispatch(const Event& event)
     switch (event.kind)
     {
     case Close:
+        // A close asked for outside the game shows nothing on its screen: the log says what ended it.
+        CLog::Instance().WriteLine("Asked from outside to close (the window's close button, Alt+F4 or a signal): the "
+                                   "program ends as if it had been quit");
         return m_graphics.RequestQuit();
     case WindowLost:
         CLog::Instance().WriteLine(

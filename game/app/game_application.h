@@ -55,6 +55,7 @@ public:
     Engine::CLocaleManager& GetLocaleManager() override { return CStandardApplication::GetLocaleManager(); }
     void SetMousePosition(int x, int y) override { SetCursorPosition(x, y); }
     bool IsLastStep() const override { return CStandardApplication::IsLastStep(); }
+    bool IsFirstStep() const override { return CStandardApplication::IsFirstStep(); }
 
     const Engine::CSettings& GetTuning() const override { return m_tuning; }
     Engine::CRefPointer<Engine::Sound::CSoundPart> GetSoundPart(std::string_view name) override;

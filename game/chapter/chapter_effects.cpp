@@ -39,9 +39,9 @@ EffectRef CChapterEffects::CreateInventoryEffect(std::string_view name) const
     return Create(*m_game.GetResources().particles.inventory, name);
 }
 
-void CChapterEffects::SpawnClickEffect() const
+void CChapterEffects::SpawnClickEffect(const Engine::CVector2& at) const
 {
-    CreateInGameEffect("click", m_game.GetGraphics().GetMouse().GetPosition().ToVector2());
+    CreateInGameEffect("click", at);
 }
 
 void CChapterEffects::StopLocationEmitters() const

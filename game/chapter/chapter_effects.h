@@ -24,8 +24,8 @@ public:
     EffectRef CreateInGameEffect(std::string_view name, const Engine::CVector2& position) const;
     EffectRef CreateInventoryEffect(std::string_view name) const;
 
-    /// At the mouse position.
-    void SpawnClickEffect() const;
+    /// Where the press was made, on the screen.
+    void SpawnClickEffect(const Engine::CVector2& at) const;
     /// Their living particles run out.
     void StopLocationEmitters() const;
 

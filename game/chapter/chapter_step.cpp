@@ -112,6 +112,7 @@ void CChapterStep::Run(double time, double step)
 
 void CChapterStep::RunDuringMiniGame(double time, double step)
 {
+    m_game.GetMapScreen().ForgetRefusedPress();
     if (m_game.GetMapScreen().IsOpen())
         return;
     m_game.GetClock().Advance(true, time, step);
@@ -188,9 +189,10 @@ void CChapterStep::ReadMouse()
     state.leftRelease = mouse.WasButtonReleased(MouseButton::Left);
     state.leftDown = mouse.IsButtonDown(MouseButton::Left);
     state.inputInjected = state.debugClickOne = state.debugClickAll = false;
+    state.screenCursor = mouse.GetPosition().ToVector2();
+    m_pressFromMap = m_game.GetMapScreen().HandOverRefusedPress(state);
 
     const CChapterView& view = m_game.GetView();
-    state.screenCursor = mouse.GetPosition().ToVector2();
     state.locationCursor = view.GetLocation().FromScreen(state.screenCursor);
     state.locationPixel = CPoint::FromVector2(state.locationCursor);
     state.workspaceCursor = CPoint::FromVector2(view.GetWorkspace().FromScreen(state.screenCursor));
@@ -334,7 +336,8 @@ void CChapterStep::MakeWayForTheBackButton()
 
 void CChapterStep::UpdateLocation()
 {
-    if (Tutorial* tutorial = m_game.GetTutorial(); tutorial && state.leftPress)
+    // The tutorial heard a press that the map held back when it came.
+    if (Tutorial* tutorial = m_game.GetTutorial(); tutorial && state.leftPress && !m_pressFromMap)
         tutorial->OnClick();
 
     m_game.GetCurrentLocation()->Update(state);
@@ -356,8 +359,9 @@ void CChapterStep::RunCommonTail()
     m_game.GetTutorialBalloon().UpdateTutorialBalloon();
     m_game.GetEnding().UpdateChapterEnd();
     m_game.GetEnding().CheckEndFades();
-    if (m_game.GetCurrentLocation()->HasHiddenObjects() && !m_game.GetLocationChange().IsLocationTransitionRunning())
-        m_game.GetTips().ShowClassicHiddenObjectTip();
+    if (const CLocation* location = m_game.GetCurrentLocation();
+        location->HasHiddenObjects() && !m_game.GetLocationChange().IsLocationTransitionRunning())
+        m_game.GetTips().ShowSearchTip(*location);
     m_game.GetIdleHints().RecheckIfRequested();
 }
 

@@ -36,6 +36,8 @@ private:
     void ShowCursor();
 
     bool m_logicRuns = true;
+    /// The step's press is one that the closing map held back.
+    bool m_pressFromMap = false;
     /// The opacity that the message line leaves to the back button.
     float m_backButtonRoom = 1.0f;
     float m_fullAutoTimer = 0;

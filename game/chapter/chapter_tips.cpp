@@ -4,6 +4,7 @@
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_view.h"
+#include "game/chapter/hidden_object_list.h"
 #include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
 #include "game/common/game_player_profile.h"
@@ -11,8 +12,11 @@
 #include "game/interface/inventory_frame.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/tutorial.h"
+#include "game/objects/quest_object.h"
 #include "sdk/place/place_file.h"
 #include "sdk/place/place_layer_node.h"
+
+#include <algorithm>
 
 using namespace Engine;
 
@@ -51,21 +55,40 @@ void CChapterTips::ShowCoinsHint()
                                            PlaceAt(point, BalloonAnchor::BottomCenter, TipTail::Top));
 }
 
+void CChapterTips::ShowSearchTip(const CLocation& location)
+{
+    const bool byPictures = location.GetHiddenObjectList().IsPictureList();
+    if (!m_game.GetProfile().classicHintShown)
+    {
+        ShowClassicHiddenObjectTip();
+        m_pictureListTipShown = m_pictureListTipShown || byPictures;
+        return;
+    }
+    // A list of pictures fills up again as things are found, which a player who knows the list of names does not
+    // expect. One who has found some of it already, before leaving the chapter, has seen that.
+    const auto& objects = location.GetHiddenObjectList().GetObjects();
+    const bool begun = std::ranges::any_of(objects, [](const CQuestObject* object) { return object->found; });
+    if (byPictures && !begun && !m_game.IsFullAuto() && !std::exchange(m_pictureListTipShown, true))
+        m_game.GetNotices().ShowMessageBalloon(m_game.GetText("PICTURE_HO_HINT"), PlaceBySearchedChest());
+}
+
 void CChapterTips::ShowClassicHiddenObjectTip()
 {
     if (m_game.IsFullAuto() || std::exchange(m_game.GetProfile().classicHintShown, true))
         return;
+    m_game.GetNotices().ShowMessageBalloon(m_game.GetText("CLASSIC_HO_HINT"), PlaceBySearchedChest());
+}
 
-    BalloonPlacement placement;
+BalloonPlacement CChapterTips::PlaceBySearchedChest() const
+{
     const CPlaceLayerNode* layer = m_game.GetCurrentLocation()->GetPlace().FindLayer("bg");
-    if (const CPlaceObjectNode* chest = layer ? layer->FindObject("chest_quest") : nullptr)
-    {
-        const CRectF bounds = chest->GetBounds();
-        const CVector2 point =
-            m_game.GetView().GetLocation().ToScreen(CVector2(bounds.right, bounds.top) + kSearchTipOffset);
-        placement = PlaceAt(CPoint::FromVector2(point), BalloonAnchor::BottomCenter, TipTail::LeftTop);
-    }
-    m_game.GetNotices().ShowMessageBalloon(m_game.GetText("CLASSIC_HO_HINT"), placement);
+    const CPlaceObjectNode* chest = layer ? layer->FindObject("chest_quest") : nullptr;
+    if (!chest)
+        return {};
+    const CRectF bounds = chest->GetBounds();
+    const CVector2 point =
+        m_game.GetView().GetLocation().ToScreen(CVector2(bounds.right, bounds.top) + kSearchTipOffset);
+    return PlaceAt(CPoint::FromVector2(point), BalloonAnchor::BottomCenter, TipTail::LeftTop);
 }
 
 void CChapterTips::DisableTips()

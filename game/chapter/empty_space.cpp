@@ -101,5 +101,5 @@ void PointAtEmptySpace(CPartGame& game, StepState& state)
             GoBack(game, state);
     }
     if (clicksInScene())
-        game.GetEffects().SpawnClickEffect();
+        game.GetEffects().SpawnClickEffect(state.screenCursor);
 }

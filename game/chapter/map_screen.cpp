@@ -24,6 +24,13 @@ void CMapScreen::Load()
     m_map->Reset();
 }
 
+void CMapScreen::SetOpen(bool open)
+{
+    m_open = open;
+    if (open)
+        ForgetRefusedPress();
+}
+
 bool CMapScreen::IsClosing() const
 {
     return m_map && m_map->IsLeaving();
@@ -47,8 +54,14 @@ void CMapScreen::StepMap(StepState& state)
         return;
 
     m_game.GetInventoryPanel().Step(false, true, state.logicTime, state.logicStep);
-    if (state.leftPress && !m_map->IsFading())
+    if (m_map->IsLeaving())
+        KeepRefusedPress(state);
+    else if (state.leftPress && !m_map->IsFading())
+    {
         m_map->OnClick();
+        // The press shows in the rest of the frame's steps too, and it has already chosen.
+        state.pressAnswered = m_map->IsLeaving();
+    }
     GoToChosenLocation(state);
 
     if (m_map->IsLeaving())
@@ -61,6 +74,32 @@ void CMapScreen::StepMap(StepState& state)
         m_game.GetHud().LayoutMenuButton(false);
         m_game.GetWayBack().SettleBackButton();
     }
+}
+
+void CMapScreen::KeepRefusedPress(const StepState& state)
+{
+    // A press that the automatic hint made is its own to make again, and the bar takes its own presses already.
+    if ((state.leftPress || state.rightPress) && !state.pressAnswered && !state.hintRequested && !state.overHud)
+        m_refusedPress = RefusedPress{state.screenCursor, !state.leftPress};
+}
+
+bool CMapScreen::HandOverRefusedPress(StepState& state)
+{
+    if (m_open || !m_refusedPress)
+        return false;
+    const RefusedPress press = *m_refusedPress;
+    if (state.isLastStep)
+        ForgetRefusedPress();
+    // A press made in this frame is the player's latest, and it stands.
+    if (state.leftPress || state.rightPress)
+        return false;
+
+    state.leftPress = !press.right;
+    state.rightPress = press.right;
+    state.screenCursor = press.point;
+    // The mouse shows no press now, so an open lock is told of it.
+    state.inputInjected = true;
+    return true;
 }
 
 void CMapScreen::GoToChosenLocation(const StepState& state)

@@ -19,8 +19,8 @@ struct StepState
 
     /// A stage that uses a press up clears it.
     bool leftPress = false;
-    /// Something that is no quest object, a lock's own part, has answered this frame's press: it is no miss. A press
-    /// shows in every step of its frame, and the part may answer it in the first of them.
+    /// Something that is no quest object, a lock's own part or the map, has answered this frame's press: it is no miss.
+    /// A press shows in every step of its frame, and the part may answer it in the first of them.
     bool pressAnswered = false;
     bool rightPress = false;
     bool leftRelease = false;

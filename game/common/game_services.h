@@ -81,6 +81,8 @@ public:
     virtual void SetMousePosition(int x, int y) = 0;
     /// The devices are polled once per tick, so a press shows in all its steps. True in the last of them.
     virtual bool IsLastStep() const = 0;
+    /// True in the first of them, while everything still stands where the player last saw it.
+    virtual bool IsFirstStep() const = 0;
 
     // What all screens share.
 

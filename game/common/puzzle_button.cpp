@@ -184,7 +184,8 @@ void CPuzzleHintButton::Draw(CControlsDrawContext& context)
         DrawCharge(context);
     else if (GetSpriteNode())
         DrawLiveFaces(context);
-    DrawCaption(context, m_spent);
+    // Until it has charged it takes no click, and a bright caption read as ready.
+    DrawCaption(context, m_spent || m_charge < 1);
 }
 
 void CPuzzleHintButton::DrawCharge(CControlsDrawContext& context) const

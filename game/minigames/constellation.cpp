@@ -46,8 +46,8 @@ void CMiniGameConstellation::Start()
     LoadLineSprite();
     LoadFigures();
 
-    m_counter.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_CONSTELLATION_COUNTER"),
-                   static_cast<int>(m_figures.size()));
+    m_countPlate.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_CONSTELLATION_COUNTER"),
+                      static_cast<int>(m_figures.size()));
     ShowDoneCount();
     m_app.RunLoadingJob(false);
 }
@@ -75,12 +75,11 @@ void CMiniGameConstellation::Unload()
     MiniGameBase::Unload();
     m_effects->ClearEmitters();
     m_figures.clear();
-    m_counter.Unload();
 }
 
 void CMiniGameConstellation::ShowDoneCount() const
 {
-    m_counter.Show(m_current + (GetFigure().IsDone() ? 1 : 0));
+    m_countPlate.Show(m_current + (GetFigure().IsDone() ? 1 : 0));
 }
 
 void CMiniGameConstellation::Step(double time, double dt)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/minigames/constellation_figure.h"
-#include "game/minigames/count_plate.h"
 #include "game/minigames/mini_game_base.h"
 
 namespace Engine::Graphics::SprFile
@@ -51,5 +50,4 @@ private:
     const Engine::Graphics::SprFile::CAnimSprite* m_line = nullptr;
     Engine::CRefPointer<Particles::CGlimFile> m_effects;
     std::vector<Engine::CRefPointer<Particles::CGlimEmitterInstance>> m_starEffects;
-    CountPlate m_counter;
 };

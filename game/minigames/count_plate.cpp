@@ -30,3 +30,8 @@ void CountPlate::Show(int done) const
     if (m_plate)
         m_plate->SetControlText(FillText(m_format, {done, m_total}));
 }
+
+void CountPlate::ShowSolved() const
+{
+    Show(m_total);
+}

@@ -12,6 +12,7 @@ class CFont;
 }
 
 /// The count of a game that repeats ("2 of 5"), on a plate of its frame. A frame without the plate counts nothing.
+/// A skip solves the game where the player left off; the plate then shows the whole count.
 class CountPlate
 {
 public:
@@ -21,6 +22,8 @@ public:
     /// Finds the plate, and sizes it once for the widest count, so that it keeps its width as the count grows.
     void Load(CMiniGameMenuDlg& menu, Engine::Graphics::CFont* font, const Engine::CString& format, int total);
     void Show(int done) const;
+    /// Shows the whole count, as the win and the skip leave it.
+    void ShowSolved() const;
     void Unload() { m_plate = nullptr; }
 
 private:

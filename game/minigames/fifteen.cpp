@@ -214,8 +214,12 @@ void CMiniGameFifteen::ReleasePart()
         return;
     released.SetAngle(0);
     released.Fix();
-    if (std::ranges::all_of(m_parts, &CFifteenCirclePart::IsFixed))
-        m_phase = Phase::FinalAnimation;
+    if (!std::ranges::all_of(m_parts, &CFifteenCirclePart::IsFixed))
+        return;
+    // Praised as it is solved, like every other game, so the rings withdraw from the prize under the caption, and the
+    // frame's buttons are spent at once instead of offering to close or skip a solved puzzle while they go.
+    m_phase = Phase::FinalAnimation;
+    Complete();
 }
 
 void CMiniGameFifteen::UpdateFinalAnimation()
@@ -236,7 +240,6 @@ void CMiniGameFifteen::UpdateFinalAnimation()
     {
         m_shrinkTween.Reset();
         m_slideTween.Reset();
-        Complete();
     }
 }
 

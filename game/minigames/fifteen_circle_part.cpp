@@ -62,8 +62,8 @@ bool CFifteenCirclePart::HitTest(CVector2 point) const
 void CFifteenCirclePart::DragTo(CVector2 cursor)
 {
     const float cursorAngle = std::atan2(cursor.y - m_center.y, cursor.x - m_center.x);
-    const float last = std::exchange(m_lastCursorAngle, cursorAngle);
-    SetAngle(last == 0 ? m_angle : m_angle + (cursorAngle - last));
+    const std::optional<float> last = std::exchange(m_lastCursorAngle, cursorAngle);
+    SetAngle(last ? m_angle + (cursorAngle - *last) : m_angle);
 }
 
 void CFifteenCirclePart::SetAngle(float angle)

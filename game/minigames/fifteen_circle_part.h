@@ -25,7 +25,7 @@ public:
 
     bool HitTest(Engine::CVector2 point) const;
     void DragTo(Engine::CVector2 cursor);
-    void EndDrag() { m_lastCursorAngle = 0; }
+    void EndDrag() { m_lastCursorAngle.reset(); }
     /// These two also act on the linked rings.
     void SetAngle(float angle);
     void Fix();
@@ -50,8 +50,8 @@ private:
     float m_angle = 0;
     float m_scale = 0.5f;
     float m_slide = 0;
-    /// 0 before the first step of a drag.
-    float m_lastCursorAngle = 0;
+    /// None before the first step of a drag. Every angle, 0 too, is one that the pointer can stand at.
+    std::optional<float> m_lastCursorAngle;
     std::optional<float> m_spinTarget;
     TweenRef m_spinTween;
     /// Rings of the same game, which all go together.

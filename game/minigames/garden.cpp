@@ -5,8 +5,6 @@
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 
-#include <utility>
-
 using namespace Engine;
 using namespace Engine::Graphics;
 
@@ -100,14 +98,14 @@ void CMiniGameGarden::Step(double time, double dt)
     MiniGameBase::Step(time, dt);
     // A long frame is cut into several steps, and the butterflies fly on in each. A click is taken once a frame, in its
     // first step, while everything still stands where the last frame showed it to the player.
-    const bool firstStep = !std::exchange(m_midFrame, !m_app.IsLastStep());
     if (IsInputBlocked())
         return;
     m_grounds.timeline = m_timeline;
 
-    const bool clicked = WasClicked() && firstStep;
+    const bool clicked = WasClicked() && m_app.IsFirstStep();
     const CVector2 cursor = GetCursorPos();
     const int group = GetWantedGroup();
+    m_grounds.wantedGroup = group;
     // Butterflies settle on the things to gather, so a click on a wanted thing that one of another kind sits on
     // gathers the thing and sends the butterfly off.
     if (clicked)

@@ -39,6 +39,4 @@ private:
     const CGardenObject* m_wanted = nullptr;
     GardenGrounds m_grounds;
     Engine::CRect m_workspace;
-    /// Steps of a frame are still to come.
-    bool m_midFrame = false;
 };

@@ -15,6 +15,10 @@ namespace
 constexpr double kCollectionTime = 1;
 constexpr float kEscapeTime = 1;
 constexpr float kLongestRest = 2;
+// A butterfly that the panel asks for rests long enough to be seen at rest, then reached and clicked by a player who
+// looks first and moves second.
+constexpr float kShortestWantedRest = 3;
+constexpr float kLongestWantedRest = 6;
 constexpr float kShortestFlight = 2;
 constexpr float kLongestFlight = 5;
 constexpr float kWingsClosing = 0.15f;
@@ -133,7 +137,9 @@ void CGardenButterfly::Update(const GardenGrounds& grounds)
         return CGardenObject::Update(grounds);
     if (!m_flight)
     {
-        const float rest = CRandom::Instance().NextRange(0, kLongestRest);
+        const float rest = GetGroup() == grounds.wantedGroup
+                               ? CRandom::Instance().NextRange(kShortestWantedRest, kLongestWantedRest)
+                               : CRandom::Instance().NextRange(0, kLongestRest);
         StartFlight(grounds, rest, CRandom::Instance().NextRange(kShortestFlight, kLongestFlight), 1);
     }
 

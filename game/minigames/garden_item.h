@@ -20,6 +20,8 @@ struct GardenGrounds
     /// Where butterflies fly. A butterfly is drawn turned, which no clip can cut, so it keeps its whole picture inside
     /// by itself; empty, it goes anywhere.
     Engine::CRectF roam;
+    /// The kind that the panel asks for now.
+    int wantedGroup = -1;
 };
 
 /// A thing to collect, which then spins off to the panel.

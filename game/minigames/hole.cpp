@@ -102,14 +102,9 @@ void CMiniGameHole::CheckKey(const CHoleItem& item, double time)
         return;
     const CRect& rect = item.shape.GetRect();
     SpawnKeyParticles((rect.TopLeft() + rect.BottomRight()) / 2, time);
-    if (m_won || !m_start.canComplete)
-        return;
-
-    m_countdown = m_waitAfterWin;
-    m_won = true;
-    m_state = State::Transition;
-    m_fadeOutDelay = 0;
-    PlayCloseSound();
+    // The key is won the way every game is, with its caption before the frame closes: a frame that vanished at the
+    // grab left the player unsure whether the key had been taken.
+    Complete();
 }
 
 void CMiniGameHole::SpawnKeyParticles(CPoint at, double time)

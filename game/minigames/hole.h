@@ -4,8 +4,8 @@
 #include "game/minigames/mini_game_base.h"
 #include "game/minigames/piece_drag.h"
 
-/// A heap of things is dragged aside until the one that the starter's string names can be grabbed, which wins at once
-/// and without a caption.
+/// A heap of things is dragged aside until the one that the starter's string names can be grabbed, which wins at once,
+/// with the caption that every game shows before its frame closes.
 ///
 /// Its burst is the effect "key" of the chapter's "minigame-hole.glim". An emitter of the place has to load that file,
 /// and the starter has to name it too, or the burst stands still.

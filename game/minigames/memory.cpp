@@ -14,7 +14,8 @@ namespace
 /// Seconds.
 constexpr double kHoverTime = 0.1;
 /// Between rounds, with every lamp dark, once the last pull's flash is over: a player who has just pulled still sees
-/// the first lamp of the next tune. The round's count shows meanwhile, coming and going in these times.
+/// the first lamp of the next tune. The round's count shows meanwhile, coming in and going in these times; it stands,
+/// lit, until the pointer moves.
 constexpr float kPauseTime = 1;
 constexpr float kAnnouncementIn = 0.2f;
 constexpr float kAnnouncementOut = 0.25f;
@@ -113,6 +114,10 @@ void CMiniGameMemory::StepTurn(double dt)
         if (std::ranges::any_of(m_lamps, &CMemoryLamp::IsFlashing))
             break;
         m_pauseSeconds -= static_cast<float>(dt);
+        // A count stands, lit, for as long as the pointer is still after the pull: its tune plays once the player
+        // moves, as the line says, and not while a player who looks first is still looking.
+        if (!m_announcement.IsEmpty() && IsWaitingForThePointer())
+            m_pauseSeconds = std::max(m_pauseSeconds, kAnnouncementOut);
         if (m_pauseSeconds < 0 && !IsWaitingForThePointer())
             m_turn = Turn::StartPlaying;
         break;
@@ -196,6 +201,7 @@ void CMiniGameMemory::Pause(std::string_view announcementID)
     m_turn = Turn::Pause;
     m_pauseSeconds = kPauseTime;
     m_position = 0;
+    m_restingCursor = GetCursorPixel();
     m_announcement =
         FillText(m_app.GetString(announcementID).AsView(), {static_cast<int>(m_sequences[m_iteration].size())});
 }

@@ -62,8 +62,8 @@ private:
 
     /// Before the first tune the frame has just opened, and the player is still reading its line.
     static constexpr float kFirstPauseSeconds = 3;
-    /// Nor does it begin before the pointer has moved from where it was as the frame opened: a player who is still
-    /// reading, or looking away, would miss it.
+    /// Nor does a tune begin before the pointer has moved from where it was as the frame opened, or at the pull that
+    /// ended the last round: a player who is still reading, or looking, would miss it.
     bool IsWaitingForThePointer() const { return m_restingCursor.has_value(); }
 
     std::vector<CMemoryLamp> m_lamps;

@@ -155,6 +155,7 @@ void MiniGameBase::Close(std::span<const CString> keep)
 
 void MiniGameBase::DestroyDialogs()
 {
+    m_countPlate.Unload();
     if (const CRefPointer<CBaseControl> menu = std::exchange(m_menuDialog, nullptr))
         menu->Destroy();
     if (const CRefPointer<CBaseControl> balloon = std::exchange(m_hintBalloon, nullptr))

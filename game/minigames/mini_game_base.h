@@ -3,6 +3,7 @@
 #include "engine/geometry/matrix.h"
 #include "game/common/mini_game_start.h"
 #include "game/common/part.h"
+#include "game/minigames/count_plate.h"
 
 #include <span>
 
@@ -28,7 +29,8 @@ class PlaceChecks;
 class PlaceResourceHolder;
 
 /// A puzzle that the application runs over the chapter. The base owns what all games share: the place, the frame with
-/// its close, skip and hint buttons, the opening and closing, and the caption and countdown after a win or a loss.
+/// its close, skip and hint buttons and its count plate, the opening and closing, and the caption and countdown after a
+/// win or a loss.
 ///
 /// A game implements `Draw`, in the coordinates of its place, and overrides `Start`, `Step` and `Unload`, calling the
 /// base first. Its `Start` ends with `m_app.RunLoadingJob`, which gives the files their textures.
@@ -166,6 +168,8 @@ protected:
     Engine::CRefPointer<Engine::Graphics::CFont> m_fontSmall;
     Engine::CRefPointer<Engine::Graphics::CFont> m_fontMedium;
     Engine::CRefPointer<Engine::Graphics::CFont> m_fontLarge;
+    /// A game that repeats loads it after the base's `Start`; the win and the skip fill it.
+    CountPlate m_countPlate;
 
     State m_state = State::Transition;
     bool m_opening = false;

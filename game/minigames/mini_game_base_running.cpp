@@ -228,6 +228,7 @@ void MiniGameBase::Complete()
     PlayFX(m_winSound);
     m_countdown = m_finishDelay;
     m_won = true;
+    m_countPlate.ShowSolved();
     m_state = State::CaptionIn;
     m_captionText = m_app.GetString("MINIGAME_PUZZLE_COMPLETE");
 }

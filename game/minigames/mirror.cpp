@@ -4,6 +4,7 @@
 #include "engine/core/timer.h"
 #include "engine/geometry/random.h"
 #include "engine/graphics/graphics.h"
+#include "engine/input/mouse.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 #include "particles/glim_file.h"
@@ -108,7 +109,10 @@ bool CMiniGameMirror::DragStep(double step)
         // The pointer can reach the place of the click in the frame of the click itself, as when a long frame takes
         // in both; the shard follows it there before it goes down.
         Carry(GetCursorPixel());
-        if (WasClicked() || (WasReleased() && m_drag.IsDragEndedAt(GetCursorPixel())))
+        // The right button puts it down as the left does, where it is: a player who presses it to be rid of the shard
+        // sees it go down at once, snapping in or lying loose, and the frame's line says that either button will do.
+        const bool rightClick = m_app.GetMouse().WasButtonPressed(MouseButton::Right);
+        if (WasClicked() || rightClick || (WasReleased() && m_drag.IsDragEndedAt(GetCursorPixel())))
             PutDown();
     }
     StepPieces(step);

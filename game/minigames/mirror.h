@@ -4,8 +4,8 @@
 #include "game/minigames/mirror_piece.h"
 #include "game/minigames/piece_drag.h"
 
-/// The shards of a mirror go back into its frame: one click picks a shard up, and the next puts it down; a shard
-/// dragged with the button held is put down where the button comes up.
+/// The shards of a mirror go back into its frame: one click picks a shard up, and the next, of either button, puts it
+/// down; a shard dragged with the button held is put down where the button comes up.
 class CMiniGameMirror final : public MiniGameBase
 {
 public:

@@ -31,6 +31,10 @@ constexpr float kOpenMarkLevel = 0.55f;
 // does.
 constexpr CPoint kLooseShadowOffset{3, 4};
 constexpr uint32_t kLooseShadow = PackRGBA(0, 0, 0, 180);
+// Over the mirror a loose shard lies among the fitted ones, and its shadow falls mostly on them, so it also keeps a
+// dark rim, its own edge drawn thick, wherever it lies. A fitted shard has none.
+constexpr uint32_t kLooseRim = PackRGBA(25, 10, 35, 230);
+constexpr CVector2 kLooseRimSpread[] = {{-1.5f, -1.5f}, {1.5f, 1.5f}, {-1.5f, 1.5f}, {1.5f, -1.5f}};
 
 // A loose shard is a little duller than the glass in the frame, so that one put down near its mark but not on it
 // does not pass for placed; a miss flushes it red first.
@@ -49,13 +53,13 @@ constexpr float kHeldEdge = 1;
 constexpr float kInReachLevel = 1;
 constexpr uint32_t kInReachColor = PackRGBA(70, 255, 110, 255);
 // A shard carried in steps, by a mouse that jumps or in long frames, seldom comes to rest that near. From this far off,
-// its own mark's outline answers: it wakes at a share of its light, brightens and greens as the shard nears, and turns
-// the full green of a fit at the snap distance. It stays paler than that green and unlike the gold of the held edge.
+// its own mark's outline answers in amber, a colour that no other mark shows: it wakes at a share of its light and
+// brightens as the shard nears. Green is the fit's alone, so that a click on the amber is not taken for one that fits.
 constexpr float kWarmDistance = 80;
-constexpr float kFirstWarmth = 0.4f;
-/// Of the green of a fit, at the nearest.
-constexpr float kWarmestTint = 0.6f;
-constexpr float kWarmestGlow = 0.6f;
+constexpr float kFirstWarmth = 0.15f;
+constexpr uint32_t kWarmColor = PackRGBA(255, 120, 10, 255);
+/// Kept low: more would burn the amber to yellow.
+constexpr float kWarmestGlow = 0.5f;
 // A shard put down this near its mark, but not near enough to snap in, was nearly right: its mark's outline pulses
 // twice, to show where it was meant to go.
 constexpr float kNearDistance = 25;
@@ -162,6 +166,17 @@ void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude, bool held) const
         }
         list.Flush();
     }
+    else if (loose > 0 && m_stroke)
+    {
+        if (const CPlaceSpriteNode* edge = AsDrawableSprite(*m_stroke))
+        {
+            const CVector2 lift = (position - m_home).ToVector2();
+            const uint32_t rim = WithAlpha(kLooseRim, FloatToInt<uint8_t>(AlphaOf(kLooseRim) * loose));
+            for (const CVector2 spread : kLooseRimSpread)
+                list.Draw(PieceAt(*edge, m_stroke->GetCenter() + lift + spread).Colored(rim));
+            list.Flush();
+        }
+    }
     if (!m_glowing)
         return;
     const float glow = 2 * std::min(m_glowTimer, kGlowTime - m_glowTimer) / kGlowTime;
@@ -196,9 +211,8 @@ void CMirrorPiece::DrawFlash() const
     const float warmth = IsFittingInHand() ? 1 : GetWarmth();
     if (!outline || warmth <= 0)
         return m_stroke->DrawDirect(0, 0, false, GetOutlineLevel());
-    const float tint = IsFittingInHand() ? 1 : kWarmestTint * warmth;
+    const uint32_t color = IsFittingInHand() ? kInReachColor : kWarmColor;
     const float glow = IsFittingInHand() ? 1 : kWarmestGlow * warmth;
-    const uint32_t color = Mix(kPackedWhite, kInReachColor, tint);
     CDrawList list(m_stroke->GetPlaceFile().GetGraphics());
     const DrawItem mark = PieceAt(*outline, m_stroke->GetCenter());
     list.Draw(DrawItem(mark).Colored(WithAlpha(color, ChannelToByte(GetOutlineLevel()))));

@@ -46,9 +46,9 @@ public:
     /// One step of its slide home once the game has ended, `progress` running from 0 to 1 over the slide: it sits in
     /// its mark once the slide is over.
     void GlideHome(float progress);
-    /// How plainly it shows that it is not in its mark (a shadow, duller glass, the mark's gold outline), from 1 while
-    /// it lies loose down to 0. It fades as a slide brings the shard home and is gone once the shard sits there. A
-    /// fitted shard has none.
+    /// How plainly it shows that it is not in its mark (a shadow, a dark rim, duller glass, the mark's gold outline),
+    /// from 1 while it lies loose down to 0. It fades as a slide brings the shard home and is gone once the shard sits
+    /// there. A fitted shard has none.
     float GetLooseLook() const { return m_placed ? 0 : m_looseLook; }
     void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
     /// `glowAmplitude` is the alpha, from 0 to 1, at the height of the glow of a shard just placed. A held shard is

@@ -101,21 +101,20 @@ void CMiniGamePairs::Start()
     m_cards.resize(m_columns * m_rows);
     Deal();
 
-    m_counter.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_PAIRS_COUNTER"), m_iterations);
+    m_countPlate.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_PAIRS_COUNTER"), m_iterations);
     ShowFoundCount();
     m_app.RunLoadingJob(false);
 }
 
 void CMiniGamePairs::ShowFoundCount() const
 {
-    m_counter.Show(m_foundCount);
+    m_countPlate.Show(m_foundCount);
 }
 
 void CMiniGamePairs::Unload()
 {
     MiniGameBase::Unload();
     m_cards.clear();
-    m_counter.Unload();
 }
 
 void CMiniGamePairs::Deal()

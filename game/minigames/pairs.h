@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/minigames/count_plate.h"
 #include "game/minigames/hit_shape.h"
 #include "game/minigames/mini_game_base.h"
 #include "game/minigames/piece_effects.h"
@@ -77,6 +76,4 @@ private:
     std::optional<int> m_firstPick;
     bool m_pairFound = false;
     int m_foundCount = 0;
-
-    CountPlate m_counter;
 };

@@ -33,6 +33,9 @@ void CMiniGameSpiders::Start()
         m_stages.emplace_back(place, stage);
     m_effects = LoadChapterGlimFile("spiders");
     m_effects->SetFinishDelay(kEffectFinishDelay);
+    m_countPlate.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_SPIDERS_COUNTER"),
+                      static_cast<int>(m_stages.size()));
+    m_countPlate.Show(0);
     m_app.RunLoadingJob(false);
 }
 
@@ -112,6 +115,8 @@ void CMiniGameSpiders::DropSpider()
     m_drag.Drop();
     if (tangled)
         return;
+    // Counted at the drop that frees the web, before its praise.
+    m_countPlate.Show(m_stage + 1);
     if (m_stage + 1 == m_stages.size())
         Complete();
     else

@@ -18,6 +18,8 @@ namespace
 {
 constexpr int kChargedFrame = 0;
 constexpr int kUnchargedFrame = 3;
+/// As a disabled button's caption.
+constexpr float kChargingCaptionAlpha = 0.5f;
 } // namespace
 
 void CQuestSkipButtonObject::ReadBlock()
@@ -59,7 +61,8 @@ void CQuestSkipButtonObject::Draw(float alpha, CDrawList& list)
     const CRectF box = GetPlaceObject().GetPixelRect().ToRectF();
     CTextObject text(list);
     text.SetFont(m_game.GetResources().fonts.medium);
-    text.color = PackedWhiteWithAlpha(alpha);
+    // Until it has charged it takes no click, and a bright caption read as ready.
+    text.color = PackedWhiteWithAlpha(charge < 1.0f ? alpha * kChargingCaptionAlpha : alpha);
     text.LayoutInRect(m_caption, box.left, box.top, box.right, box.bottom, TextFlag::Center | TextFlag::VCenter,
                       DrawFlag::Smooth);
 }

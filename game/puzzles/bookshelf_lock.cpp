@@ -149,6 +149,7 @@ bool CQuestLogicObjectChapter6Bookshelf::ShelveSelectedBook()
         return false;
     panel.RemoveObject(*selected);
     gap->present = true;
+    gap->object->SetHidden(false);
     return true;
 }
 

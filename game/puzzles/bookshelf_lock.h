@@ -5,7 +5,8 @@
 #include "game/puzzles/eased_value.h"
 
 /// A row of books, some of which come from the inventory, to be swapped until their numbers run on.
-/// Only which books are there is saved.
+/// Only which books are there is saved. The lock draws the books itself, and shows a book's place object once it is
+/// put on the shelf, so that the story can tell which are there (a quest object keeps that in the saved game).
 class CQuestLogicObjectChapter6Bookshelf final : public CQuestLogicObject
 {
 public:

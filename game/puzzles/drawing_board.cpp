@@ -131,8 +131,20 @@ void CDrawingBoard::ContinueStroke(const CVector2& point)
         for (const Particles::GlimEmitterRef& emitter : m_emitters)
             emitter->SetPosition(point.x, point.y);
     }
-    if (m_stroke.empty() || (point - m_stroke.back()).Length() > kLeastPointSpacing)
+    if (m_stroke.empty())
+    {
         m_stroke.push_back(point);
+        return;
+    }
+    // The hand went the straight way between two steps; a long frame leaves a long gap, which the stroke fills along
+    // that way, so that a sign drawn on a slow machine is not too thin to be known.
+    const CVector2 from = m_stroke.back();
+    const float gap = (point - from).Length();
+    if (gap <= kLeastPointSpacing)
+        return;
+    const int pieces = static_cast<int>(gap / kLeastPointSpacing);
+    for (int piece = 1; piece <= pieces; ++piece)
+        m_stroke.push_back(from + (point - from) * (static_cast<float>(piece) / static_cast<float>(pieces)));
 }
 
 int32_t CDrawingBoard::FinishStroke(int32_t requestedSymbol)

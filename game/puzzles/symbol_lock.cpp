@@ -8,6 +8,8 @@
 #include "game/chapter/part_game.h"
 #include "sdk/place/place_file.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace
@@ -36,6 +38,7 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Rest()
 {
     angle = {};
     glow = {};
+    turnsWaiting = 0;
     for (const CPlaceObjectNode* object : {key, symbol, outline})
         object->GetTransform().angle = 0;
     ShowOutline(0);
@@ -83,17 +86,29 @@ bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
     CQuestLogicObject::Update(time, step);
 
     CTimeNode& timeline = m_game.GetClock().GetLogicTimeline();
-    bool allRight = true;
+    // A colour changes only as a turn ends, so whether the lock opens in this step is known before any click.
+    const bool allRight =
+        std::ranges::all_of(m_keys, [](const CSymbolLockKey& key) { return key.state == key.answer; });
+    // Every step of a long frame sees the same press, and it is one click.
+    const bool clicked = IsClicked() && m_game.GetApplication().IsLastStep();
     for (CSymbolLockKey& key : m_keys)
     {
         key.glow.Highlight(key.key->GetBounds().Contains(GetCursor()), timeline);
-        if (key.glow.on && IsClicked() && !key.angle.tween)
+        if (key.glow.on && clicked)
         {
-            key.angle.GlideTo(Geometry::kTwoPi, kTurnSeconds, timeline);
-            m_game.GetResources().chapterSounds->PlayFX("twist_key");
+            // Three more turns bring a key back to the colour that it has: no more than two wait, so that the key
+            // ends where the clicks sent it and stops soon after the player does.
+            key.turnsWaiting = (key.turnsWaiting + 1) % static_cast<int>(std::size(kColors));
             AnswerClick();
         }
-        allRight &= key.state == key.answer;
+        // A click on a turning key waits for the turn to end rather than hurrying it on, so that each click still
+        // shows its colour. A lock that opens in this step turns nothing more.
+        if (key.turnsWaiting > 0 && !key.angle.tween && !allRight)
+        {
+            --key.turnsWaiting;
+            key.angle.GlideTo(Geometry::kTwoPi, kTurnSeconds, timeline);
+            m_game.GetResources().chapterSounds->PlayFX("twist_key");
+        }
         key.Advance();
     }
     if (allRight)

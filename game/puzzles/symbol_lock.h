@@ -24,12 +24,14 @@ private:
         /// Colours count from 1; 0 is that of a key that was never turned.
         int answer;
         int state = 0;
+        /// Clicks not yet turned: a click on a turning key turns it again once this turn has ended.
+        int turnsWaiting = 0;
         EasedValue angle{};
         HoverGlow glow{};
 
         void Advance();
         void ShowOutline(float alpha) const;
-        /// Upright and unlit, in the colour that it has; a turn under way is dropped.
+        /// Upright and unlit, in the colour that it has; a turn under way is dropped, and so are those waiting.
         void Rest();
     };
 

@@ -32,8 +32,9 @@ TEST_F(ApplicationTest, RunsUntilItsWindowIsClosed)
 
     EXPECT_EQ(app->exits, 1);
     const std::string log = runner.Folder().ReadText("home/Talmere Games/Probe - One/engine_app_tests.log");
-    for (const char* section : {"Application Info", "Memory Status", "Initializing Sound",
-                                "Initializing Controls Builder", "Destroying Standard Application"})
+    for (const char* section :
+         {"Application Info", "Memory Status", "Initializing Sound", "Initializing Controls Builder",
+          "Asked from outside to close", "Destroying Standard Application"})
         EXPECT_THAT(log, HasSubstr(section));
 }
 

@@ -113,7 +113,7 @@ TEST_F(DemoTest, AnOldFileHasWideCodesAndOnlyLastSteps)
 {
     PlayBytes("DEMO\0\x10\0\0\7\0\0\0"s + "\4\0\0\0\1\0\0\0\x2A\0\0\0\x09\0\0\0\0\0\0\0"s + "\1\0\0\0"s + kTimes);
     runner.Tick();
-    EXPECT_THAT(app->calls, ElementsAre("last step 0+500000"));
+    EXPECT_THAT(app->calls, ElementsAre("only step 0+500000"));
     EXPECT_EQ(app->GetMouse().GetPosition(), (CPoint{42, 9}));
 }
 

@@ -47,16 +47,16 @@ TEST_F(FrameLoopTest, ATickIsCutIntoWholeStepsAndARemainder)
     runner.SetDrawing(true);
     runner.Tick(0.1);
     runner.Tick(0.02);
-    EXPECT_THAT(app->calls, ElementsAre("update 0+100000", "step 0+33333", "step 33333+33333", "step 66666+33333",
+    EXPECT_THAT(app->calls, ElementsAre("update 0+100000", "first step 0+33333", "step 33333+33333", "step 66666+33333",
                                         "last step 99999+1", "end 100000+100000", "draw", "update 100000+20000",
-                                        "last step 100000+20000", "end 120000+20000", "draw"));
+                                        "only step 100000+20000", "end 120000+20000", "draw"));
 }
 
 TEST_F(FrameLoopTest, AStallIsNotMadeUpFor)
 {
     runner.Launch();
     runner.Tick(101 * 0.033333);
-    EXPECT_THAT(app->calls, ElementsAre("update 0+3366633", "last step 0+33333", "end 3366633+3366633"));
+    EXPECT_THAT(app->calls, ElementsAre("update 0+3366633", "only step 0+33333", "end 3366633+3366633"));
     EXPECT_THAT(runner.ReadLog(), HasSubstr("nTickCount is too big: 101"));
 }
 
@@ -66,10 +66,10 @@ TEST_F(FrameLoopTest, TheOptionsShapeTheTickUnlessTheyAreAbsurd)
     {
         const char *root, *graphics, *lastStep;
     } cases[] = {
-        {"", "max_fps='60'", "last step 0+16666"},
+        {"", "max_fps='60'", "only step 0+16666"},
         {"timer_multiplier='2'", "min_fps='125'", "last step 16000+4000"},
-        {"timer_multiplier='0'", "min_fps='1000001'", "last step 0+10000"},
-        {"timer_multiplier='fast'", "min_fps='-3' max_fps='2000000'", "last step 0+10000"},
+        {"timer_multiplier='0'", "min_fps='1000001'", "only step 0+10000"},
+        {"timer_multiplier='fast'", "min_fps='-3' max_fps='2000000'", "only step 0+10000"},
     };
     for (const auto& each : cases)
     {

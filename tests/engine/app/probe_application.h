@@ -28,7 +28,13 @@ public:
         Note("update", time, length);
         onUpdate();
     }
-    void Step(double time, double length) override { Note(IsLastStep() ? "last step" : "step", time, length); }
+    void Step(double time, double length) override
+    {
+        if (IsFirstStep())
+            Note(IsLastStep() ? "only step" : "first step", time, length);
+        else
+            Note(IsLastStep() ? "last step" : "step", time, length);
+    }
     void FrameEnd(double time, double length) override { Note("end", time, length); }
     void Draw() override
     {

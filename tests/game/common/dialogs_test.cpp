@@ -180,6 +180,33 @@ TEST_F(DialogTest, AHintButtonFillsFromTheLeft)
     }
 }
 
+// A charging hint button takes no click, and its caption says so as a disabled one does: bright, it read as ready.
+TEST_F(DialogTest, AHintButtonsCaptionIsDimmedUntilItHasCharged)
+{
+    Paint("letters", 10, 20, kGreen);
+    AddButton("CPuzzleHintButton");
+    auto& button = BuildButton<CPuzzleHintButton>();
+    CLocaleFont letters{.id = "letters", .sprite = "letters"};
+    letters.characters.push_back({.symbol = u'x', .advance = 10});
+    const auto font = graphics->CreateFont(Art(), letters);
+    button.SetFont(font.Get());
+    button.SetControlText("xxxx");
+    // The caption's middle: over the uncharged grey while the charge is below a half, over the charged yellow after.
+    const auto caption = [&](float charge) {
+        button.SetCharge(charge);
+        return RenderControls().At(175, 140);
+    };
+    EXPECT_TRUE(SameColor(caption(1), kGreen));
+    // Half the green over the face behind it: dimmed, and still there to be read.
+    constexpr struct
+    {
+        float charge;
+        uint32_t color;
+    } kDimmed[] = {{0.0f, 0xFF40BF40}, {0.25f, 0xFF40BF40}, {0.99f, 0xFF00FF80}};
+    for (const auto& [charge, color] : kDimmed)
+        EXPECT_TRUE(SameColor(caption(charge), color, 2)) << charge;
+}
+
 TEST_F(DialogTest, AnAnimatedButtonRunsItsHoverAndPushRanges)
 {
     AddButton("CPuzzleAnimatedButton")

@@ -34,6 +34,7 @@ public:
     Engine::CLocaleManager& GetLocaleManager() override { Refuse(); }
     void SetMousePosition(int, int) override { Refuse(); }
     bool IsLastStep() const override { Refuse(); }
+    bool IsFirstStep() const override { Refuse(); }
     const Engine::CSettings& GetTuning() const override { Refuse(); }
     Engine::CRefPointer<Engine::Sound::CSoundPart> GetSoundPart(std::string_view) override { Refuse(); }
     Engine::Graphics::CSprFile& GetCommonSprites() const override { Refuse(); }

@@ -1,11 +1,15 @@
 #include "game/interface/chapter_map.h"
 
+#include "engine/controls/base_control.h"
+#include "game/chapter/chapter_view.h"
 #include "game/chapter/map_screen.h"
 #include "game/chapter/part_game.h"
+#include "game/objects/quest_object.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/matchers.h"
 
 #include <optional>
+#include <ostream>
 
 using namespace Testing;
 
@@ -95,5 +99,126 @@ TEST_P(MapTuningTest, RequiresEachOfItsKeys)
 INSTANTIATE_TEST_SUITE_P(Keys, MapTuningTest,
                          testing::Values("map_location_min_scale", "map_location_fade_time",
                                          "map_location_highlight_fade_time", "map_location_click_fade_time"));
+
+/// The map over the hall, with the key in the inventory, and the cellar to go to.
+class MapJumpTest : public ChapterMapTest
+{
+protected:
+    MapJumpTest()
+    {
+        hall.Item("key", {100, 400, 140, 440});
+        cellar.Item("bottle", {700, 100, 740, 140});
+        // Under the cellar's place on the map.
+        cellar.Item("candle", {430, 260, 510, 340});
+    }
+
+    void OpenMapWithTheKey()
+    {
+        Start();
+        player.Click("key");
+        player.Press(HudControl::Map);
+        player.Wait(1);
+        ASSERT_TRUE(player.Object("candle").GetBounds().Contains(
+            player.Chapter().GetView().GetLocation().FromScreen(player.OnMap("cellar").ToVector2())));
+    }
+
+    const CMapScreen& Map() const { return player.Chapter().GetMapScreen(); }
+
+    TestRoom& cellar = chapter.AddRoom("cellar", Paint::Blue);
+};
+
+TEST_F(MapJumpTest, ThePressThatChoosesARoomIsNotTheRoomsAsWell)
+{
+    OpenMapWithTheKey();
+    // So long a frame that its press shows in more than one step, and the map fades out from the first of them.
+    player.frame = 0.3;
+    player.ClickAt(player.OnMap("cellar"));
+    player.frame = 1.0 / 30;
+    ASSERT_TRUE(Map().IsClosing());
+    player.Settle();
+    EXPECT_EQ(player.Location(), "cellar");
+    EXPECT_FALSE(player.Carries("candle"));
+}
+
+TEST_F(MapJumpTest, ATapOnTheBackButtonIsTheButtonsAlone)
+{
+    // Under the back button.
+    cellar.Item("rag", {0, 0, 200, 80});
+    OpenMapWithTheKey();
+    player.ClickAt(player.OnMap("cellar"));
+    player.Wait(0.4);
+    ASSERT_TRUE(Map().IsClosing());
+    const auto& back = player.Chapter().GetHud().GetControl(HudControl::Back);
+    player.TapAndMoveOn(Engine::CPoint::FromVector2(back.GetScreenRect().ToRectF().Center()), {900, 600});
+    player.Settle();
+    EXPECT_EQ(player.Location(), "hall");
+    EXPECT_FALSE(player.Carries("rag"));
+}
+
+/// How the player's hand comes down while the map fades out over the room that was chosen.
+enum class Gesture
+{
+    Click,
+    /// Down, up and away again before the game's next frame, as a quick hand does in a busy game.
+    TapAndMoveOn,
+    /// Down while the map fades, up once it has gone.
+    HoldPastTheFade,
+};
+
+struct LatePress
+{
+    /// An item of the room, or "key", which is in the inventory.
+    std::string_view target;
+    Gesture gesture;
+};
+
+void PrintTo(const LatePress& press, std::ostream* out)
+{
+    constexpr const char* kGestures[] = {"clicked", "tapped on the way elsewhere", "held past the fade"};
+    *out << press.target << ", " << kGestures[static_cast<int>(press.gesture)];
+}
+
+class LatePressTest : public MapJumpTest, public testing::WithParamInterface<LatePress>
+{
+};
+
+TEST_P(LatePressTest, IsTakenOnceByTheRoomThatShowsThroughTheMap)
+{
+    OpenMapWithTheKey();
+    player.ClickAt(player.OnMap("cellar"));
+    ASSERT_TRUE(Map().IsClosing());
+    player.Wait(0.4);
+    const Engine::CPoint target =
+        GetParam().target == "key" ? player.AimAtCell(player.Object("key")) : player.Aim(GetParam().target);
+    switch (GetParam().gesture)
+    {
+    case Gesture::Click:
+        player.ClickAt(target);
+        break;
+    case Gesture::TapAndMoveOn:
+        player.TapAndMoveOn(target, {900, 600});
+        break;
+    case Gesture::HoldPastTheFade:
+        player.PointAt(target);
+        player.PressButton();
+        ASSERT_TRUE(player.WaitUntil([&] { return !Map().IsOpen(); }, 1));
+        player.ReleaseButton();
+        break;
+    }
+    ASSERT_TRUE(Map().IsOpen() || GetParam().gesture == Gesture::HoldPastTheFade) << "the map had gone already";
+
+    player.Settle();
+    EXPECT_EQ(player.Location(), "cellar");
+    if (GetParam().target == "key")
+        EXPECT_TRUE(player.Holds("key")) << "a second click on its cell would have put it back";
+    else
+        EXPECT_TRUE(player.Carries(GetParam().target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, LatePressTest,
+                         testing::Values(LatePress{"bottle", Gesture::Click},
+                                         LatePress{"bottle", Gesture::TapAndMoveOn},
+                                         LatePress{"bottle", Gesture::HoldPastTheFade},
+                                         LatePress{"key", Gesture::Click}));
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/controls/controls_manager.h"
+#include "engine/core/color.h"
 #include "engine/core/format.h"
 #include "engine/graphics/graphics.h"
 #include "game/app/intro/part_intro.h"
@@ -20,6 +21,7 @@
 #include "tests/support/walkthrough/walkthrough.h"
 #include "tools/authoring/place/place_writer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -30,6 +32,35 @@ using Platform::VirtualKey;
 
 namespace
 {
+
+/// The first row at or below `from` where the picture turns from the hall's blue wall to wood, which is redder than
+/// it is blue; the picture's height when none does.
+int32_t WainscotBelow(const GameRunner::Picture& picture, CPoint from)
+{
+    for (int32_t y = from.y; y < picture.height; ++y)
+    {
+        const uint32_t pixel = picture.At(from.x, y);
+        if (RedOf(pixel) > BlueOf(pixel))
+            return y;
+    }
+    return picture.height;
+}
+
+/// Counts the pixels in `area` (clipped to the picture) that are plainly green, as a fern's leaves are and nothing else
+/// of the hall is.
+int32_t LeafPixels(const GameRunner::Picture& picture, const CRect& area)
+{
+    int32_t count = 0;
+    for (int32_t y = std::max(area.top, 0); y < std::min(area.bottom, picture.height); ++y)
+    {
+        for (int32_t x = std::max(area.left, 0); x < std::min(area.right, picture.width); ++x)
+        {
+            const uint32_t pixel = picture.At(x, y);
+            count += GreenOf(pixel) > RedOf(pixel) + 15 && GreenOf(pixel) > BlueOf(pixel) + 5;
+        }
+    }
+    return count;
+}
 
 /// Calls `filter` with the filtering switch of every sprite and mesh of the place.
 template <class Filter>
@@ -349,10 +380,12 @@ TEST_F(SelectorTest, TheLinesUnderTheTapestryStepDownBelowTheEnlargedPainting)
 }
 
 // The menu's buttons stand on bare wall: the window, its curtains and their tie-backs hang whole on the screen and
-// keep a margin round the column, on a screen of four by three, five by four, sixteen by ten and sixteen by nine.
-TEST_F(SelectorTest, TheWindowAndItsCurtainsStandClearOfTheMenusButtonsOnEveryScreen)
+// keep a margin round the column, and the wainscot begins below it, on a screen of four by three, five by four,
+// sixteen by ten and sixteen by nine.
+TEST_F(SelectorTest, TheMenusButtonsStandOnBareWallOnEveryScreen)
 {
     constexpr float kMargin = 16.0f;
+    constexpr int32_t kRailMargin = 8;
     for (const CPoint size : {CPoint(1024, 768), CPoint(1280, 1024), CPoint(1680, 1050), CPoint(1366, 768)})
     {
         SCOPED_TRACE(FormatString("%d x %d", size.x, size.y).c_str());
@@ -376,6 +409,68 @@ TEST_F(SelectorTest, TheWindowAndItsCurtainsStandClearOfTheMenusButtonsOnEverySc
                 << button.bottom << "; window " << window.left << ", " << window.top << " to " << window.right << ", "
                 << window.bottom;
         }
+
+        // Down the wall beside the lowest button, to the first pixel of the wainscot's wood.
+        const CRect exit = game.FindControl(MainControl::Exit)->GetScreenRect();
+        EXPECT_GE(WainscotBelow(game.Screenshot(), {exit.right + 8, exit.top}), exit.bottom + kRailMargin);
+    }
+}
+
+// Zoomed in, the wall shows all six frames whole, also while it leans in to the tapestry to weave a new thread, and
+// the hall's fern keeps its leaves away from the Back button.
+TEST_F(SelectorTest, TheZoomedWallShowsEveryFrameWholeAndNoLeavesByTheBackButton)
+{
+    const auto frames = [&] {
+        const auto sparks = [&](int32_t n) {
+            const CPlaceObjectNode& emitter = FindPlaceGroupChild(Object(FormatString("chapter_%d", n).AsView()),
+                                                                  FormatString("chapter%d_emitter", n).AsView());
+            return Menu().GetView().ToScreen(emitter.GetWorldBounds());
+        };
+        CRectF frames = sparks(1);
+        for (int32_t n = 2; n <= 6; ++n)
+        {
+            frames.Include(sparks(n).TopLeft());
+            frames.Include(sparks(n).BottomRight());
+        }
+        // The sparks run along the moulding; the rosettes on its corners stand a little farther out.
+        frames.Inflate(8 * Menu().GetView().HeightToScreen(1), 8 * Menu().GetView().HeightToScreen(1));
+        return frames;
+    };
+    const auto expectOnScreen = [](const CRectF& frames, CPoint size) {
+        EXPECT_GE(frames.left, 0.0f);
+        EXPECT_GE(frames.top, 0.0f);
+        EXPECT_LE(frames.right, static_cast<float>(size.x));
+        EXPECT_LE(frames.bottom, static_cast<float>(size.y));
+    };
+    for (const CPoint size : {CPoint(1024, 768), CPoint(1680, 1050), CPoint(1366, 768)})
+    {
+        SCOPED_TRACE(FormatString("%d x %d", size.x, size.y).c_str());
+        StartAfter(1, false,
+                   FormatString("fullscreen='Off' window_width='%d' window_height='%d'", size.x, size.y).AsView());
+        PressAndZoom(MainControl::Play);
+        ASSERT_TRUE(Shows(kBackButton));
+        const CRectF atRest = frames();
+        expectOnScreen(atRest, size);
+        const CRect back = game.FindControl(kBackButton)->GetScreenRect();
+        const CRect nearBack(back.left - 60, back.top - 60, back.right + 60, back.bottom + 60);
+        Look(FormatString("zoomed-%d", size.x));
+        EXPECT_EQ(LeafPixels(game.Screenshot(), nearBack), 0);
+
+        game.App().SwitchToMainMenuPart(true);
+        CRectF widest = atRest;
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                if (Menu().GetScenes().IsScenePlaying("picture_zoom"))
+                {
+                    const CRectF now = frames();
+                    widest.Include(now.TopLeft());
+                    widest.Include(now.BottomRight());
+                }
+                return IsEnabled(kBackButton);
+            },
+            10.0, kTick));
+        EXPECT_GT(widest.Width(), atRest.Width() + 10) << "the wall never leaned in";
+        expectOnScreen(widest, size);
     }
 }
 

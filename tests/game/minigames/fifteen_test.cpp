@@ -1,9 +1,12 @@
+#include "engine/geometry/angle.h"
 #include "engine/geometry/random.h"
 #include "game/minigames/fifteen.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/fifteen.h"
 
 using namespace Engine;
+using namespace Engine::Geometry;
 using namespace Testing;
 
 namespace
@@ -30,6 +33,12 @@ void ReplaceWithOutline(Authoring::CPlaceWriter& place, std::string_view layer, 
     place.Layer(layer).Get().AddObject(outline, static_cast<int>(index));
 }
 
+/// Into -pi..pi.
+float Wrapped(float angle)
+{
+    return std::remainder(angle, kTwoPi);
+}
+
 } // namespace
 
 TEST_F(FifteenTest, IsWonWithShortAndLongTicks)
@@ -42,6 +51,56 @@ TEST_F(FifteenTest, IsWonWithShortAndLongTicks)
         SolveFifteen(player);
         Look("fifteen-won");
         EXPECT_EQ(Finish(), Outcome::Won);
+    }
+}
+
+// The praise comes as the last ring locks, as in every frame, while the rings withdraw from the prize; until the frame
+// closes, its Close cannot throw the solved puzzle away, nor its Skip turn the praise into another caption.
+TEST_F(FifteenTest, TheLastRingIsPraisedAsItLocksAndTheWinCannotBeUndone)
+{
+    for (const double tick : {MiniGamePlayer::kShortTick, 0.1, 0.25, 0.4})
+    {
+        SCOPED_TRACE(testing::Message() << tick << " s frames");
+        Open(kSetup);
+        player.tick = tick;
+        SlideFifteenCellsHome(player);
+        TurnFifteenRingsHome(player);
+        const double locked = player.Game().GetElapsedTime();
+        // Game time; the frame may go at any moment once the caption has.
+        double now = locked;
+        const auto waitFor = [&](const std::function<bool(const MiniGameBase&)>& moment) {
+            player.WaitUntil([&] {
+                if (!player.IsRunning())
+                    return true;
+                now = player.Game().GetElapsedTime();
+                return moment(player.Game());
+            });
+            return now;
+        };
+
+        // The player who takes the rings' going for the end reaches for Close.
+        player.ClickMenu(CMiniGameMenuDlg::kCloseID);
+        const double shown = waitFor([](const MiniGameBase& frame) { return frame.GetCaptionAlpha() == 1; });
+        // The click takes three frames.
+        EXPECT_LE(shown - locked, 0.5 + 4 * tick);
+        Look("fifteen-praised");
+        player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+        EXPECT_EQ(player.Game().GetCaptionText(), "Beautifully done!");
+
+        const double fading = waitFor([](const MiniGameBase& frame) { return frame.GetCaptionAlpha() < 1; });
+        const double gone = waitFor([](const MiniGameBase& frame) { return frame.GetCaptionAlpha() == 0; });
+        const double closing = waitFor([](const MiniGameBase& frame) { return frame.GetFrameAlpha() < 1; });
+        // Long frames only blur these two.
+        if (tick == MiniGamePlayer::kShortTick)
+        {
+            EXPECT_NEAR(fading - shown, 2.5, 0.05);
+            EXPECT_NEAR(closing - gone, 1.0, 0.1);
+        }
+        // With long frames the frame may have closed already; the prize shows only after a win.
+        if (player.IsRunning())
+            EXPECT_EQ(Finish(), Outcome::Won);
+        else
+            EXPECT_TRUE(IsPrizeShown());
     }
 }
 
@@ -65,6 +124,62 @@ TEST_F(FifteenTest, ACellDroppedBeforeHalfWayGoesBack)
     EXPECT_EQ(fifteen.GetOrder().GetCellAt(gap), FifteenOrder::kEmptyCell);
     player.Drag(CPoint::FromVector2(from), CPoint::FromVector2(from + way * 3.0f));
     EXPECT_EQ(fifteen.GetOrder().GetCellAt(source), FifteenOrder::kEmptyCell);
+}
+
+// A ring turns by as much as the pointer turns round the middle, and stops there, however long the frames and however
+// far the pointer jumps between them; the press or a jump may fall level with the middle, where the angle is 0.
+TEST_F(FifteenTest, ARingEndsWhereThePointersAngleSays)
+{
+    struct Row
+    {
+        double frame;
+        float jump;
+        /// In jumps from the level of the middle on the right, where the drag starts and ends: up is negative.
+        int from;
+        int to;
+    };
+    constexpr Row kRows[] = {
+        {0.05, 40, 0, -5}, {0.1, 80, 0, 3}, {0.2, 60, 2, -3}, {0.4, 80, -2, 2}, {0.4, 40, 0, -4}, {0.25, 60, 3, -1},
+    };
+    for (const Row& row : kRows)
+        for (const bool atOnce : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << row.frame << " s frames, jumps of " << row.jump << " from " << row.from
+                                            << " to " << row.to << (atOnce ? ", all at once" : ""));
+            Open(kSetup);
+            player.tick = row.frame;
+            SlideFifteenCellsHome(player);
+            // The first ring is the board under the others, which stays still.
+            const CFifteenCirclePart& ring = player.Game<CMiniGameFifteen>().GetCircleParts().at(1);
+            ASSERT_FALSE(ring.IsFixed());
+            const float radius = ring.GetOuterRadius() - 30;
+            const float step = 2 * std::asin(row.jump / (2 * radius));
+            const auto pointAt = [&](int jumps) {
+                const float angle = static_cast<float>(jumps) * step;
+                return CPoint::FromVector2(ring.GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * radius);
+            };
+            const auto angleOf = [&](CPoint point) {
+                const CVector2 offset = point.ToVector2() - ring.GetCenter();
+                return std::atan2(offset.y, offset.x);
+            };
+
+            const float before = ring.GetAngle();
+            player.atOnce = atOnce;
+            player.MoveTo(pointAt(row.from));
+            player.Press();
+            for (int jumps = row.from; jumps != row.to;)
+                player.MoveTo(pointAt(jumps += row.to > row.from ? 1 : -1));
+            player.Release();
+            player.EndGesture();
+            player.atOnce = false;
+
+            const float wanted = Wrapped(before + angleOf(pointAt(row.to)) - angleOf(pointAt(row.from)));
+            // Let go near its mark, it locks there.
+            if (ring.IsFixed())
+                EXPECT_LE(std::abs(wanted), 0.13f);
+            else
+                EXPECT_NEAR(Wrapped(ring.GetAngle() - wanted), 0, 1e-3f) << "turned from " << before;
+        }
 }
 
 TEST_F(FifteenTest, RingsThatCannotTurnLeaveOnlyCloseAndSkip)

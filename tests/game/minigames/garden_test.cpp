@@ -17,6 +17,23 @@ class GardenTest : public MiniGameTest
 protected:
     CMiniGameGarden& Puzzle() const { return player.Game<CMiniGameGarden>(); }
 
+    /// Gathers what the panel asks for until it asks for butterflies; the first of those still to catch.
+    const CGardenObject& GatherUntilButterfliesAreWanted()
+    {
+        const auto wanted = [&] {
+            return std::ranges::find_if(Puzzle().GetItems(), [&](const auto& item) {
+                return item->GetGroup() == Puzzle().GetWantedGroup() && !item->IsCollected();
+            });
+        };
+        player.WaitUntil([&] {
+            if (dynamic_cast<const CGardenButterfly*>(wanted()->get()))
+                return true;
+            player.Click(CPoint::FromVector2((*wanted())->GetPosition()));
+            return false;
+        });
+        return **wanted();
+    }
+
     MiniGameSetup setup{.className = "CMiniGameGarden",
                         .placeFile = "place/chapter2/puzzle-garden.place",
                         .hintTextID = "HINT_PUZZLE_GARDEN"};
@@ -256,20 +273,7 @@ TEST_F(GardenTest, AButterflyWithAnOutlineIsCaughtWhereItHasFlown)
         }
     });
     Open(setup);
-    const auto wanted = [&] {
-        return std::ranges::find_if(Puzzle().GetItems(), [&](const auto& item) {
-            return item->GetGroup() == Puzzle().GetWantedGroup() && !item->IsCollected();
-        });
-    };
-    // Gather the plain kinds until a kind of butterfly is wanted.
-    player.WaitUntil([&] {
-        if (dynamic_cast<const CGardenButterfly*>(wanted()->get()))
-            return true;
-        player.Click(CPoint::FromVector2((*wanted())->GetPosition()));
-        return false;
-    });
-
-    const CGardenObject& butterfly = **wanted();
+    const CGardenObject& butterfly = GatherUntilButterfliesAreWanted();
     const CVector2 home = butterfly.GetObject().GetCenter();
     player.WaitUntil([&] { return (butterfly.GetPosition() - home).Length() > 150; });
     player.Click(CPoint::FromVector2(butterfly.GetPosition()));
@@ -321,22 +325,11 @@ TEST_F(GardenTest, AKindThatIsNoGroupIsRefusedByName)
 TEST_F(GardenTest, AButterflyInFlightIsCaughtWhereTheLastFrameDrewIt)
 {
     Open(setup);
-    const auto wanted = [&] {
-        return std::ranges::find_if(Puzzle().GetItems(), [&](const auto& item) {
-            return item->GetGroup() == Puzzle().GetWantedGroup() && !item->IsCollected();
-        });
-    };
-    player.WaitUntil([&] {
-        if (dynamic_cast<const CGardenButterfly*>(wanted()->get()))
-            return true;
-        player.Click(CPoint::FromVector2((*wanted())->GetPosition()));
-        return false;
-    });
+    const CGardenObject& butterfly = GatherUntilButterfliesAreWanted();
 
     // A third of a second a frame: the application steps 0.2 s, then the rest.
     player.tick = MiniGamePlayer::kLongTick;
     player.atOnce = true;
-    const CGardenObject& butterfly = **wanted();
     const CVector2 size = butterfly.GetObject().GetBounds().Size();
     CVector2 before = butterfly.GetPosition();
     // In full flight it goes farther than its own size in a frame, and so more than half of it in a step.
@@ -349,4 +342,44 @@ TEST_F(GardenTest, AButterflyInFlightIsCaughtWhereTheLastFrameDrewIt)
     Look("garden-butterfly-in-flight");
     player.Click(CPoint::FromVector2(butterfly.GetPosition()));
     EXPECT_TRUE(butterfly.IsCollected());
+}
+
+// A player who looks at the garden first and then moves the mouse finds the butterfly that the panel asks for still
+// sitting: it rests three seconds or more, where the others rest two at most.
+TEST_F(GardenTest, AWantedButterflyRestsLongerThanTheOthers)
+{
+    Open(setup);
+    GatherUntilButterfliesAreWanted();
+
+    // A butterfly folds its wings only while it rests: each rest is timed from the fold to the spread, for those seen
+    // to spread them before and after.
+    constexpr double kLook = 0.05;
+    std::map<const CGardenObject*, double> foldedSince;
+    std::vector<double> wantedRests;
+    std::vector<double> otherRests;
+    for (double waited = 0; waited < 40; waited += kLook)
+    {
+        player.Wait(kLook);
+        for (const auto& item : Puzzle().GetItems())
+        {
+            const auto* butterfly = dynamic_cast<const CGardenButterfly*>(item.get());
+            if (!butterfly || butterfly->IsCollected())
+                continue;
+            const bool folded = butterfly->GetWingSpread() < 0.35f;
+            auto [seen, first] = foldedSince.try_emplace(butterfly, folded ? -1.0 : 0.0);
+            double& since = seen->second;
+            if (folded && since == 0 && !first)
+                since = waited;
+            else if (!folded && since > 0)
+                (butterfly->GetGroup() == Puzzle().GetWantedGroup() ? wantedRests : otherRests)
+                    .push_back(waited - since);
+            if (!folded)
+                since = 0;
+        }
+    }
+    ASSERT_FALSE(wantedRests.empty());
+    ASSERT_FALSE(otherRests.empty());
+    // The wings fold a little after the butterfly settles and spread a little before it takes off.
+    EXPECT_GE(std::ranges::min(wantedRests), 2.6);
+    EXPECT_LE(std::ranges::max(otherRests), 2.0);
 }

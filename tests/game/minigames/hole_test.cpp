@@ -55,7 +55,7 @@ TEST_F(HoleTest, TheTopmostThingIsDraggedWithinTheHole)
     Look("hole");
 }
 
-TEST_F(HoleTest, TheKeyBurstsAndClosesTheGameWithoutACaption)
+TEST_F(HoleTest, TheKeyBurstsAndTheWinIsSaidWhileTheFrameStillStands)
 {
     Open(kSetup);
     SolveHole(player);
@@ -68,7 +68,11 @@ TEST_F(HoleTest, TheKeyBurstsAndClosesTheGameWithoutACaption)
                          [](const auto& effect) { return !effect->keptByOwner; });
     ASSERT_EQ(bursts.size(), 1u);
     EXPECT_TRUE(bursts.front()->alive);
-    EXPECT_TRUE(player.Game().GetCaptionText().IsEmpty());
+    EXPECT_EQ(player.Game().GetCaptionText(), "Beautifully done!");
+
+    player.WaitUntil([&] { return player.Game().GetCaptionAlpha() == 1; });
+    EXPECT_EQ(player.Game().GetFrameAlpha(), 1);
+    EXPECT_EQ(Finish(), Outcome::Won);
 }
 
 TEST_F(HoleTest, PlaysAnEmptyHoleAndThingsWithoutPictures)

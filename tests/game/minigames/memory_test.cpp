@@ -91,6 +91,10 @@ TEST_F(MemoryTest, ARoundBeginsOnlyAfterThePullHasShownAndItsCountHasStoodInTheD
         {MiniGamePlayer::kLongTick, false, "Now 4 lamps"},
         {MiniGamePlayer::kLongTick, true, "Again: 3 lamps"},
     };
+    // Seconds of each phase of a played note: its wait in the dark, its lighting and its dimming. With long ticks the
+    // times are known only to a tick; the short ones tell a wait from none.
+    constexpr double kNoteWait = 0.35;
+    TuneMemory("sequence_play_speed", fmt::format("{}", kNoteWait));
     for (const auto& [tick, slip, said] : cases)
     {
         SCOPED_TRACE(testing::Message() << "ticks of " << tick << " s, " << said);
@@ -106,24 +110,55 @@ TEST_F(MemoryTest, ARoundBeginsOnlyAfterThePullHasShownAndItsCountHasStoodInTheD
         player.Press();
         const double pulledAt = Puzzle().GetElapsedTime();
         player.Release();
+        // The hand moves on after the pull, as a player's does.
+        StirThePointer(player);
 
         float mostShown = 0;
         bool shownOverALamp = false;
+        double lastShownAt = pulledAt;
         const auto firstLampLit = [&] {
             const bool lit = AnyLampLit();
             const float shown = Puzzle().GetAnnouncementAlpha();
             shownOverALamp = shownOverALamp || (lit && shown > 0);
             if (Puzzle().GetAnnouncement() == said)
                 mostShown = std::max(mostShown, shown);
+            if (shown > 0)
+                lastShownAt = Puzzle().GetElapsedTime();
             return lit;
         };
         ASSERT_NO_THROW(player.WaitUntil(firstLampLit, 5));
-        // A second for the pull's flash, and a second in the dark with the count; then the first note's own wait.
-        EXPECT_GE(Puzzle().GetElapsedTime() - pulledAt, 2.0);
+        // A second for the pull's flash, and a second in the dark with the count; then the first note waits as every
+        // other does, from the moment that the count has gone.
+        const double litAt = Puzzle().GetElapsedTime();
+        EXPECT_GE(litAt - pulledAt, 2.0 + kNoteWait);
+        EXPECT_GE(litAt - lastShownAt, kNoteWait);
         EXPECT_FLOAT_EQ(mostShown, 1) << "as \"" << Puzzle().GetAnnouncement().AsView() << "\"";
         EXPECT_FALSE(shownOverALamp);
         // The round, again or longer, begins where the last one did.
         EXPECT_GT(Puzzle().GetLamps()[tune[0]].GetLight(), 0);
+    }
+}
+
+// A player who looks at the lamps before moving the mouse finds the count still standing, lit, however long that
+// takes, and the tune to come waits for the pointer to move, as the line says.
+TEST_F(MemoryTest, ARoundsCountStandsUntilThePointerMovesAfterThePull)
+{
+    for (const bool slip : {false, true})
+    {
+        SCOPED_TRACE(slip ? "after a slip" : "after a right round");
+        Open(setup);
+        const std::vector<int> tune = WatchTune(player);
+        ASSERT_EQ(tune.size(), 3u);
+        PullRope(player, tune[0]);
+        PullRope(player, tune[1]);
+        PullRope(player, slip ? (tune[2] + 1) % 5 : tune[2]);
+        for (double waited = 0; waited < 6; waited += 0.25)
+        {
+            player.Wait(0.25);
+            ASSERT_FALSE(AnyLampLit()) << "after " << waited << " s";
+        }
+        EXPECT_FLOAT_EQ(Puzzle().GetAnnouncementAlpha(), 1);
+        EXPECT_EQ(WatchTune(player).size(), slip ? 3u : 4u);
     }
 }
 
@@ -142,6 +177,7 @@ TEST_F(MemoryTest, AWrongNoteRepeatsTheTuneAndARightTuneGrows)
 
     for (const int lamp : tune)
         PullRope(player, lamp);
+    StirThePointer(player);
     player.WaitUntil([&] { return Puzzle().GetLamps()[tune[0]].GetLight() > 0.9f; });
     Look("memory");
     std::vector<int> longer = WatchTune(player);

@@ -17,6 +17,54 @@ const MiniGameSetup kSetup = {.className = "CMiniGameMirror",
 
 class MirrorTest : public MiniGameTest
 {
+protected:
+    /// Opens the game, and takes its top shard in the hand by a click near the shard's middle.
+    struct HeldShard
+    {
+        const CMirrorPiece& shard;
+        /// Where the pointer took it, and where its corner lay then.
+        CPoint grip;
+        CPoint from;
+
+        /// Where the pointer holds it with its corner so far from its mark's.
+        CPoint PointerAt(CPoint offset) const { return grip + shard.GetHome() + offset - from; }
+    };
+    HeldShard TakeTopShard()
+    {
+        Open(kSetup);
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        const CMirrorPiece& shard = mirror.GetPieces().back();
+        const HeldShard held{shard, GripOf(static_cast<int>(mirror.GetPieces().size()) - 1), shard.position};
+        player.Click(held.grip);
+        player.Wait(0.1);
+        return held;
+    }
+    /// The point nearest a shard's middle at which a click takes it. Throws when the shards above cover it all over.
+    CPoint GripOf(int index) const
+    {
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        const CMirrorPiece& shard = mirror.GetPieces()[index];
+        const CPoint end = shard.position + shard.GetSize();
+        const std::optional<CPoint> grip =
+            FindGrabPoint({shard.position.x, shard.position.y, end.x, end.y},
+                          [&](CPoint point) { return mirror.FindPieceAt(point) == index; });
+        if (!grip)
+            throw CException("Shard %d is covered all over", index);
+        return *grip;
+    }
+    /// Carries the shard in the hand until its corner lies so far from its mark's.
+    void HoldOffItsMark(const HeldShard& held, CPoint offset)
+    {
+        player.MoveTo(held.PointerAt(offset));
+        player.Wait(0.1);
+    }
+    /// On the screen: the shard's mark, and round it as far as the shard in the hand may lie while the mark answers.
+    CRect RoundTheMark(const CMirrorPiece& shard) const
+    {
+        const CPoint corner = player.Game().GetOrigin() + shard.GetHome() - CPoint(14, 14);
+        const CPoint far = player.Game().GetOrigin() + shard.GetHome() + shard.GetSize() + CPoint(14, 14);
+        return {corner.x, corner.y, far.x, far.y};
+    }
 };
 
 } // namespace
@@ -87,6 +135,19 @@ int Brightness(uint32_t color)
     return int(RedOf(color)) + int(GreenOf(color)) + int(BlueOf(color));
 }
 
+/// The warm light of a mark nearing its shard: nothing else in the frame's gilding, violet, brown and dusk blue is as
+/// orange.
+bool IsAmber(uint32_t color)
+{
+    return RedOf(color) > 180 && RedOf(color) > GreenOf(color) + 70 && GreenOf(color) > BlueOf(color) + 50;
+}
+
+/// The light of a fit.
+bool IsGreen(uint32_t color)
+{
+    return GreenOf(color) > RedOf(color) + 60 && GreenOf(color) > BlueOf(color) + 60;
+}
+
 } // namespace
 
 // A shard laid a few pixels off its mark must not pass for one that fits: the mark's gold outline runs across its
@@ -136,12 +197,7 @@ TEST_F(MirrorTest, ASkipSendsEveryShardHomeAndEachLosesItsLooseLookAsItFits)
     ASSERT_TRUE(mirror.GetPieces()[top].IsShowingNearMiss());
 
     // The shard in the hand goes down under the press on Skip, and flushes red for missing its mark.
-    const CMirrorPiece& taken = mirror.GetPieces()[0];
-    const CPoint end = taken.position + taken.GetSize();
-    const std::optional<CPoint> grip = FindGrabPoint({taken.position.x, taken.position.y, end.x, end.y},
-                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == 0; });
-    ASSERT_TRUE(grip);
-    player.Click(*grip);
+    player.Click(GripOf(0));
     player.ClickMenu(CMiniGameMenuDlg::kSkipID);
     ASSERT_TRUE(mirror.IsSkipped());
     ASSERT_TRUE(mirror.GetPieces().back().IsBlushing());
@@ -250,21 +306,16 @@ TEST_F(MirrorTest, AClickedShardIsLiftedAtOnceWithoutAMove)
 {
     Open(kSetup);
     const auto& mirror = player.Game<CMiniGameMirror>();
-    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
-    const CMirrorPiece& shard = mirror.GetPieces().back();
-    const CPoint end = shard.position + shard.GetSize();
-    const std::optional<CPoint> grip = FindGrabPoint({shard.position.x, shard.position.y, end.x, end.y},
-                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == top; });
-    ASSERT_TRUE(grip);
+    const CPoint grip = GripOf(static_cast<int>(mirror.GetPieces().size()) - 1);
     const auto brightness = [&](std::string_view name) {
         const GameRunner::Picture picture = Look(name);
-        const uint32_t color = picture.At(mirror.GetOrigin().x + grip->x, mirror.GetOrigin().y + grip->y);
+        const uint32_t color = picture.At(mirror.GetOrigin().x + grip.x, mirror.GetOrigin().y + grip.y);
         return int(color & 0xff) + int((color >> 8) & 0xff) + int((color >> 16) & 0xff);
     };
-    player.MoveTo(*grip);
+    player.MoveTo(grip);
     player.Wait(1);
     const int hovered = brightness("mirror-hovered");
-    player.Click(*grip);
+    player.Click(grip);
     player.Wait(0.1);
     EXPECT_GT(brightness("mirror-held"), hovered + 20) << "The held shard's glass lights up";
 }
@@ -279,9 +330,7 @@ TEST_F(MirrorTest, TheShardInTheHandCarriesALitEdge)
     const CMirrorPiece& shard = mirror.GetPieces().back();
     const CPoint corner = shard.position;
     const CPoint end = corner + shard.GetSize();
-    const std::optional<CPoint> grip = FindGrabPoint({corner.x, corner.y, end.x, end.y},
-                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == top; });
-    ASSERT_TRUE(grip);
+    const CPoint grip = GripOf(top);
     // Its own points two pixels from its edge, and those further in.
     std::vector<CPoint> edge;
     std::vector<CPoint> inside;
@@ -295,10 +344,10 @@ TEST_F(MirrorTest, TheShardInTheHandCarriesALitEdge)
                     .emplace_back(x, y);
     ASSERT_GT(edge.size(), 100u);
 
-    player.MoveTo(*grip);
+    player.MoveTo(grip);
     player.Wait(1);
     const GameRunner::Picture lying = Look("mirror-shard-under-the-pointer");
-    player.Click(*grip);
+    player.Click(grip);
     player.Wait(0.1);
     const GameRunner::Picture held = Look("mirror-shard-in-the-hand");
     ASSERT_EQ(shard.position, corner) << "Taken without a move";
@@ -321,26 +370,15 @@ TEST_F(MirrorTest, TheShardInTheHandCarriesALitEdge)
 // shard in the hand is near enough to snap in, and no sooner. The held shard's own edge, a few pixels off it, is gold.
 TEST_F(MirrorTest, AMarkLightsUpWhileTheShardInTheHandIsNearEnoughToFit)
 {
-    Open(kSetup);
-    const auto& mirror = player.Game<CMiniGameMirror>();
-    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
-    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const HeldShard held = TakeTopShard();
+    const CMirrorPiece& shard = held.shard;
     const CPoint home = shard.GetHome();
-    const CPoint end = shard.position + shard.GetSize();
-    const std::optional<CPoint> grip = FindGrabPoint({shard.position.x, shard.position.y, end.x, end.y},
-                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == top; });
-    ASSERT_TRUE(grip);
-    const CPoint from = shard.position;
-    player.Click(*grip);
-    player.Wait(0.1);
-    // Round the mark, as far out as the shard in the hand may lie; nothing in the frame's gold, violet, brown and
-    // dusk blue is green.
+    // Nothing in the frame's gold, violet, brown and dusk blue is green.
     const auto greenRoundTheMark = [&](const GameRunner::Picture& picture) {
         int green = 0;
-        const CPoint corner = mirror.GetOrigin() + home - CPoint(14, 14);
-        const CPoint far = mirror.GetOrigin() + home + shard.GetSize() + CPoint(14, 14);
-        for (int y = corner.y; y < far.y; ++y)
-            for (int x = corner.x; x < far.x; ++x)
+        const CRect around = RoundTheMark(shard);
+        for (int y = around.top; y < around.bottom; ++y)
+            for (int x = around.left; x < around.right; ++x)
             {
                 const uint32_t pixel = picture.At(x, y);
                 green += GreenOf(pixel) > RedOf(pixel) + 60 && GreenOf(pixel) > BlueOf(pixel) + 60;
@@ -356,8 +394,7 @@ TEST_F(MirrorTest, AMarkLightsUpWhileTheShardInTheHandIsNearEnoughToFit)
          {Spot{{12, 0}, false}, Spot{{9, 0}, true}, Spot{{-6, -7}, true}, Spot{{0, 11}, false}, Spot{{3, 3}, true}})
     {
         SCOPED_TRACE(testing::Message() << spot.offset.x << ", " << spot.offset.y);
-        player.MoveTo(*grip + home + spot.offset - from);
-        player.Wait(0.1);
+        HoldOffItsMark(held, spot.offset);
         ASSERT_EQ(shard.position, home + spot.offset);
         const int green =
             greenRoundTheMark(Look(spot.lit ? "mirror-shard-in-reach-of-its-mark" : "mirror-shard-out-of-reach"));
@@ -371,7 +408,7 @@ TEST_F(MirrorTest, AMarkLightsUpWhileTheShardInTheHandIsNearEnoughToFit)
             EXPECT_LT(green, 200) << "Its mark warms as it nears, but is not green until the click will fit";
         }
     }
-    player.Click(*grip + home + CPoint(3, 3) - from);
+    player.Click(held.PointerAt({3, 3}));
     EXPECT_TRUE(shard.IsPlaced()) << "The lit outline promised a fit";
 }
 
@@ -465,76 +502,225 @@ TEST_F(MirrorTest, RefusesFewerStartPlacesThanShards)
     EXPECT_THAT([&] { Open(kSetup); }, testing::ThrowsMessage<CException>(testing::HasSubstr("'mirror' has 1 points")));
 }
 
-// A shard carried in steps seldom stops within the snap distance: its own mark answers from further off, greening as
-// the shard nears it, so that the player finds which outline is this shard's. Far off it stays as every other mark, and
-// near it is still paler than the green of a fit.
+// A shard carried in steps seldom stops within the snap distance: its own mark answers from further off, in an amber
+// that brightens as the shard nears it, so that the player finds which outline is this shard's. Far off it stays as
+// every other mark; the amber is never the green of a fit, and the fit is green, not amber.
 TEST_F(MirrorTest, TheMarkOfTheShardInTheHandWarmsAsTheShardNearsIt)
 {
-    Open(kSetup);
-    const auto& mirror = player.Game<CMiniGameMirror>();
-    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
-    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const HeldShard held = TakeTopShard();
+    const CMirrorPiece& shard = held.shard;
     const CPoint home = shard.GetHome();
-    const CPoint end = shard.position + shard.GetSize();
-    const std::optional<CPoint> grip = FindGrabPoint({shard.position.x, shard.position.y, end.x, end.y},
-                                                     [&](CPoint point) { return mirror.FindPieceAt(point) == top; });
-    ASSERT_TRUE(grip);
-    const CPoint from = shard.position;
-    player.Click(*grip);
-    player.Wait(0.1);
 
     struct Light
     {
-        /// How much greener than red and blue the pixels round the mark are, summed.
-        int greening = 0;
+        /// The brightness of the amber pixels round the mark, summed.
+        int amber = 0;
         /// Pixels as green as a fit's outline.
         int green = 0;
     };
     const auto lightOfTheMark = [&](const GameRunner::Picture& picture) {
         Light light;
-        const CPoint corner = mirror.GetOrigin() + home - CPoint(14, 14);
-        const CPoint far = mirror.GetOrigin() + home + shard.GetSize() + CPoint(14, 14);
-        for (int y = corner.y; y < far.y; ++y)
-            for (int x = corner.x; x < far.x; ++x)
+        const CRect around = RoundTheMark(shard);
+        for (int y = around.top; y < around.bottom; ++y)
+            for (int x = around.left; x < around.right; ++x)
             {
                 const uint32_t pixel = picture.At(x, y);
-                const int greener = int(GreenOf(pixel)) - std::max<int>(RedOf(pixel), BlueOf(pixel));
-                light.greening += std::max(0, greener);
-                light.green += GreenOf(pixel) > RedOf(pixel) + 60 && GreenOf(pixel) > BlueOf(pixel) + 60;
+                if (IsAmber(pixel))
+                    light.amber += Brightness(pixel);
+                light.green += IsGreen(pixel);
             }
         return light;
     };
-    // Worked from the pictures: the glass, the held shard's gold edge and the open marks' gold give a few hundred at
-    // most; the first light of the mark about ten thousand, a fit some two hundred thousand and over a thousand green
-    // pixels.
+    // Worked from the pictures: the backing, the glass, the frame's gilding and the open marks' pale gold give no
+    // amber; the mark's first light gives some 600,000, its light just outside the fit 850,000, and a fit over a
+    // thousand green pixels and no amber.
     constexpr int kUnlit = 2000;
     constexpr int kFitsGreen = 1000;
     // Towards the middle of the board, so that the shard stays on it at every distance.
     const CRect board = player.Place().GetLayer("background").GetObject("rect").GetPixelRect();
     const CVector2 inward =
         (board.ToRectF().Center() - shard.GetSize().ToVector2() / 2 - home.ToVector2()).Normalized();
-    int warmer = kUnlit;
+    std::vector<int> warming;
     for (const int distance : {150, 90, 70, 40, 20, 9})
     {
         SCOPED_TRACE(testing::Message() << distance << " px");
         const CPoint offset = CPoint::FromVector2(inward * float(distance));
-        player.MoveTo(*grip + home + offset - from);
-        player.Wait(0.1);
+        HoldOffItsMark(held, offset);
         ASSERT_EQ(shard.position, home + offset);
         const Light light = lightOfTheMark(Look(FormatString("mirror-shard-%d-px-from-its-mark", distance).c_str()));
         if (distance > 80)
         {
-            EXPECT_LT(light.greening, kUnlit);
+            EXPECT_LT(light.amber, kUnlit);
         }
         else if (distance >= 10)
         {
-            EXPECT_GT(light.greening, warmer * 3 / 2) << "Warmer than further off";
-            EXPECT_LT(light.green, kFitsGreen / 5) << "Paler than the green of a fit";
-            warmer = light.greening;
+            EXPECT_GT(light.amber, warming.empty() ? kUnlit : warming.back() * 21 / 20) << "Brighter than further off";
+            EXPECT_LT(light.green, kFitsGreen / 10) << "Not the green of a fit";
+            warming.push_back(light.amber);
         }
         else
         {
             EXPECT_GT(light.green, kFitsGreen);
+            EXPECT_LT(light.amber, kUnlit) << "The fit is not amber";
         }
     }
+    ASSERT_EQ(warming.size(), 3u);
+    EXPECT_GT(warming.back(), warming.front() * 4 / 3) << "Plainly brighter from its first light to the nearest";
+}
+
+namespace
+{
+
+/// The median of the brightness of some points of a picture, in the game's coordinates.
+int MedianBrightness(const GameRunner::Picture& picture, const CMiniGameMirror& mirror,
+                     const std::vector<CPoint>& points)
+{
+    std::vector<int> brightness;
+    for (const CPoint point : points)
+    {
+        const CPoint at = mirror.GetOrigin() + point;
+        brightness.push_back(Brightness(picture.At(at.x, at.y)));
+    }
+    std::ranges::nth_element(brightness, brightness.begin() + std::ssize(brightness) / 2);
+    return brightness[brightness.size() / 2];
+}
+
+/// The points of a shard as it lies, those within two pixels of its edge and those further in. No other shard may lie
+/// over it.
+std::pair<std::vector<CPoint>, std::vector<CPoint>> EdgeAndInside(const CMiniGameMirror& mirror, int index)
+{
+    const CMirrorPiece& shard = mirror.GetPieces()[index];
+    const CPoint end = shard.position + shard.GetSize();
+    std::pair<std::vector<CPoint>, std::vector<CPoint>> points;
+    for (int y = shard.position.y; y < end.y; ++y)
+        for (int x = shard.position.x; x < end.x; ++x)
+            if (shard.HitTest({x, y}))
+                (std::ranges::any_of(std::initializer_list<CPoint>{{2, 0}, {-2, 0}, {0, 2}, {0, -2}},
+                                     [&](CPoint step) { return !shard.HitTest(CPoint(x, y) + step); })
+                     ? points.first
+                     : points.second)
+                    .emplace_back(x, y);
+    return points;
+}
+
+} // namespace
+
+// A put-down that does not fit looks unlike a fit at once: whether the shard's mark was warm, or it went down over
+// the mirror on another's mark, its glass flushes the red of a miss; a fit does not flush.
+TEST_F(MirrorTest, APutDownThatDoesNotFitFlushesRedAtOnceAndAFitDoesNot)
+{
+    struct Drop
+    {
+        const char* name;
+        /// From its home; none for the home of the first shard, another's mark in the mirror.
+        std::optional<CPoint> offset;
+        bool red;
+    };
+    for (const Drop drop : {Drop{"near-its-warm-mark", CPoint(13, 0), true},
+                            Drop{"on-another-mark", std::nullopt, true}, Drop{"fitting", CPoint(3, 3), false}})
+    {
+        SCOPED_TRACE(drop.name);
+        Open(kSetup);
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+        const CMirrorPiece& shard = mirror.GetPieces().back();
+        const CPoint to = drop.offset ? shard.GetHome() + *drop.offset : mirror.GetPieces()[0].GetHome();
+        ASSERT_TRUE(CarryShard(player, top, to));
+        ASSERT_EQ(shard.IsPlaced(), !drop.red);
+        // The red of the glass itself, by its median, read again once a flush has faded.
+        const auto [edge, inside] = EdgeAndInside(mirror, top);
+        ASSERT_GT(inside.size(), 500u);
+        const auto redness = [&](const GameRunner::Picture& picture) {
+            std::vector<int> red;
+            for (const CPoint point : inside)
+            {
+                const uint32_t pixel = picture.At(mirror.GetOrigin().x + point.x, mirror.GetOrigin().y + point.y);
+                red.push_back(int(RedOf(pixel)) - (int(GreenOf(pixel)) + int(BlueOf(pixel))) / 2);
+            }
+            std::ranges::nth_element(red, red.begin() + std::ssize(red) / 2);
+            return red[red.size() / 2];
+        };
+        const int atOnce = redness(Look(FormatString("mirror-put-down-%s", drop.name).c_str()));
+        player.Wait(1.5);
+        const int later = redness(Look(FormatString("mirror-put-down-%s-later", drop.name).c_str()));
+        // Worked from the pictures: a flush makes the glass some 60 redder; a fit's gold glint, nothing.
+        if (drop.red)
+        {
+            EXPECT_GT(atOnce, later + 40);
+        }
+        else
+        {
+            EXPECT_LT(atOnce, later + 10);
+        }
+    }
+}
+
+// Over the mirror, a loose shard lies among the fitted ones and its shadow falls mostly on them: it keeps a dark rim,
+// which a fitted one loses, so that it does not pass for fitted. Near its own mark or further in, alike.
+TEST_F(MirrorTest, ALooseShardOverTheMirrorKeepsADarkRimThatAFittedOneLoses)
+{
+    for (const CPoint offset : {CPoint(13, 0), CPoint(20, 60)})
+    {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+        Open(kSetup);
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+        const CMirrorPiece& shard = mirror.GetPieces().back();
+        // How much darker the shard is along its edge than within, in the sum of three channels.
+        const auto darkRim = [&](std::string_view name) {
+            player.Wait(1.5);
+            const GameRunner::Picture picture = Look(name);
+            const auto [edge, inside] = EdgeAndInside(mirror, top);
+            return MedianBrightness(picture, mirror, inside) - MedianBrightness(picture, mirror, edge);
+        };
+        ASSERT_TRUE(CarryShard(player, top, shard.GetHome() + offset));
+        ASSERT_FALSE(shard.IsPlaced());
+        const int loose = darkRim("mirror-loose-over-the-mirror");
+        ASSERT_TRUE(CarryShard(player, top, shard.GetHome()));
+        ASSERT_TRUE(shard.IsPlaced());
+        const int fitted = darkRim("mirror-fitted-in-the-mirror");
+        // Worked from the pictures: loose, the edge is some 200 darker than the glass within; fitted, the shard's own
+        // pale stroke makes it some 90 brighter.
+        EXPECT_GT(loose, fitted + 150);
+    }
+}
+
+// The right button, pressed while a shard is in the hand, puts it down where it is, as the left does: it snaps in when
+// it fits and otherwise lies there loose, flushing red. It does not take a shard up.
+TEST_F(MirrorTest, TheRightButtonPutsTheShardInTheHandDownAsTheLeftDoes)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CMirrorPiece& shard = mirror.GetPieces().back();
+    const CPoint home = shard.GetHome();
+    const auto gripOf = [&] {
+        const CPoint end = shard.position + shard.GetSize();
+        return FindGrabPoint({shard.position.x, shard.position.y, end.x, end.y},
+                             [&](CPoint point) { return mirror.FindPieceAt(point) == top; });
+    };
+
+    std::optional<CPoint> grip = gripOf();
+    ASSERT_TRUE(grip);
+    const CPoint lying = shard.position;
+    player.Click(*grip, MiniGamePlayer::Button::Right);
+    player.MoveTo(*grip + CPoint(30, 30));
+    player.Wait(0.1);
+    EXPECT_EQ(shard.position, lying) << "Not taken up";
+
+    player.Click(*grip);
+    player.MoveTo(*grip + home + CPoint(0, 30) - lying);
+    player.Click(*grip + home + CPoint(0, 30) - lying, MiniGamePlayer::Button::Right);
+    EXPECT_TRUE(shard.IsBlushing());
+    player.MoveTo(*grip + CPoint(-40, 0));
+    player.Wait(0.1);
+    EXPECT_EQ(shard.position, home + CPoint(0, 30)) << "It lies where it was put down";
+    EXPECT_FALSE(shard.IsPlaced());
+
+    grip = gripOf();
+    ASSERT_TRUE(grip);
+    player.Click(*grip);
+    player.Click(*grip + CPoint(4, -33), MiniGamePlayer::Button::Right);
+    EXPECT_TRUE(shard.IsPlaced());
+    EXPECT_EQ(shard.position, home);
 }

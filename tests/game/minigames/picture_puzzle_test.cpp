@@ -87,6 +87,58 @@ TEST_F(PicturePuzzleTest, APieceSnapsIntoItsOwnPlaceAndGoesBackFromAnyOtherOverA
     EXPECT_FALSE(pieces.back().movable) << "The items wait for all pieces";
 }
 
+// A piece sent back flushes the red that every piece of every puzzle flushes for a miss, 255, 90 and 100 at its
+// height, and pales to its own colours within 0.8 s; under every driver, which each tint the piece in their own way.
+TEST_F(PicturePuzzleTest, ASentBackPieceFlushesTheRedOfAMissAndPalesToItsOwnColours)
+{
+    for (const char* driver : {"OpenGL", "D3D8", "SFTW"})
+    {
+        SCOPED_TRACE(driver);
+        Open(kSetup, {}, FormatString("driver='%s'", driver).AsView());
+        const auto& pieces = player.Game<CMiniGamePicturePuzzle>().GetPictures().back().pieces;
+        const CPicturePuzzlePiece& bigFish = pieces[1];
+        // Into the small fish's place, from which it goes back.
+        player.Drag(bigFish.position, pieces[3].GetHome());
+        ASSERT_TRUE(bigFish.IsShowingMiss());
+        const GameRunner::Picture flushed = Look("picture_puzzle-flushed");
+        player.Wait(0.4);
+        const GameRunner::Picture paling = Look("picture_puzzle-paling");
+        player.Wait(0.6);
+        ASSERT_FALSE(bigFish.IsShowingMiss());
+        const GameRunner::Picture plain = Look("picture_puzzle-plain");
+
+        // Of each channel of the piece's own colours, the share that shows: the median over the middle half of the
+        // piece, which its knobs leave whole, and over its lighter pixels, which tell a share within a hundredth.
+        const CRect rect = bigFish.GetRect();
+        const CPoint origin = player.Game().GetOrigin();
+        const auto share = [&](const GameRunner::Picture& tinted, int shift) {
+            std::vector<double> shares;
+            for (int y = rect.top + rect.Height() / 4; y < rect.bottom - rect.Height() / 4; ++y)
+                for (int x = rect.left + rect.Width() / 4; x < rect.right - rect.Width() / 4; ++x)
+                    if (const int own = int(plain.At(origin.x + x, origin.y + y) >> shift & 0xFF); own >= 100)
+                        shares.push_back(double(tinted.At(origin.x + x, origin.y + y) >> shift & 0xFF) / own);
+            if (shares.size() < 100)
+                throw CException("Only %d light pixels", int(shares.size()));
+            std::ranges::nth_element(shares, shares.begin() + std::ssize(shares) / 2);
+            return shares[shares.size() / 2];
+        };
+        // At once the red itself; half way through, half way to white.
+        const struct
+        {
+            const char* when;
+            const GameRunner::Picture& picture;
+            double green;
+            double blue;
+        } shown[] = {{"at once", flushed, 90 / 255.0, 100 / 255.0}, {"after 0.4 s", paling, 172.5 / 255, 177.5 / 255}};
+        for (const auto& [when, picture, green, blue] : shown)
+        {
+            EXPECT_NEAR(share(picture, 0), 1, 0.01) << when;
+            EXPECT_NEAR(share(picture, 8), green, 0.01) << when;
+            EXPECT_NEAR(share(picture, 16), blue, 0.01) << when;
+        }
+    }
+}
+
 // A piece put down over another lies on top of it, whatever picture either belongs to, and is the one taken next.
 TEST_F(PicturePuzzleTest, APiecePutDownOnAnotherLiesOnTopAndIsTakenFirst)
 {

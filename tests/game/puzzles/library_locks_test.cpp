@@ -8,6 +8,8 @@
 #include "tests/support/game/miss_rings.h"
 #include "tests/support/matchers.h"
 
+#include <algorithm>
+
 using namespace Testing;
 
 namespace
@@ -181,11 +183,81 @@ TEST_F(SymbolLockTest, AClickThatTurnsAKeyLeavesNoRingOfAMissWhereOneThatTurnsNo
         return rings.Seen().size();
     };
     EXPECT_EQ(click(220), 0u) << "The key turns";
-    EXPECT_EQ(click(220), 1u) << "A turning key takes no click";
+    EXPECT_EQ(click(220), 0u) << "A turning key turns again after";
     EXPECT_EQ(click(100), 1u) << "Beside the keys";
-    player.frame = 0.5; // Steps of a fifth of a second, three of them a frame: the key turns in the first.
+    player.frame = 0.5; // Steps of a fifth of a second, three of them a frame: the key turns in the last.
     EXPECT_EQ(click(420), 0u);
     EXPECT_EQ(click(100), 1u);
+}
+
+TEST_F(SymbolLockTest, EveryQuickClickOnATurningKeyTurnsItOnceMore)
+{
+    // Steady frames; frames of two steps, the second click coming late in the first turn; frames of three, in which
+    // every step sees the press.
+    for (const double frame : {1.0 / 30, 0.24, 0.42})
+    {
+        Open();
+        player.frame = frame;
+        std::vector<uint32_t> colors;
+        const auto look = [&] {
+            const auto picture = game.Screenshot();
+            for (const uint32_t color : {kPaleGreen, kPaleRed, kPaleBlue})
+                if (std::ranges::find(picture.Pixels(), color) != picture.Pixels().end() &&
+                    (colors.empty() || colors.back() != color))
+                    colors.push_back(color);
+        };
+        // Two clicks make two turns, to green and on to red. A click lost makes one; a press taken in every step of a
+        // long frame makes four or six, and four have shown blue by the time that this looks.
+        player.PointAt(player.OnScreen({420, 320}));
+        player.Wait(frame);
+        for (int click = 0; click < 2; ++click)
+        {
+            game.Events().PressButton();
+            game.Tick(frame);
+            game.Events().ReleaseButton();
+            game.Tick(frame);
+            look();
+        }
+        // Each colour shows for a whole turn.
+        const double lookEvery = std::max(frame, 0.25);
+        for (double waited = 0; waited < 4.5; waited += lookEvery)
+        {
+            player.Wait(lookEvery);
+            look();
+        }
+        EXPECT_THAT(colors, testing::ElementsAre(kPaleGreen, kPaleRed)) << "frames of " << frame << " s";
+        EXPECT_EQ(ColorAt({402, 302}), kWhite) << "The key stands upright, in frames of " << frame << " s";
+        SaveScreenshot("symbols-two-quick-clicks");
+    }
+}
+
+// Five quick clicks end where five turns would, on red, but the key does not go round the whole way for them.
+TEST_F(SymbolLockTest, QuickClicksPastAWholeRoundOfColoursAreNotWaitedFor)
+{
+    Open();
+    player.PointAt(player.OnScreen({420, 320}));
+    for (int click = 0; click < 5; ++click)
+    {
+        game.Events().PressButton();
+        game.Tick(0.075);
+        game.Events().ReleaseButton();
+        game.Tick(0.075);
+    }
+    double still = 0;
+    uint32_t last = 0;
+    for (double waited = 0; waited < 6; waited += 0.05)
+    {
+        player.Wait(0.05);
+        const auto picture = game.Screenshot();
+        for (const uint32_t color : {kPaleGreen, kPaleRed, kPaleBlue})
+            if (std::ranges::find(picture.Pixels(), color) != picture.Pixels().end() && color != last)
+            {
+                last = color;
+                still = waited;
+            }
+    }
+    EXPECT_EQ(last, kPaleRed);
+    EXPECT_LT(still, 2.5) << "The colour last changed so long after the clicks";
 }
 
 TEST_F(SymbolLockTest, TheHintShowsNothingAndLeavesItShut)

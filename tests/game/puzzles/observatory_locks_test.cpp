@@ -133,6 +133,17 @@ TEST_F(ObservatoryLockTest, TheDialOpensWithEachDragWithinOneLongFrame)
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("doorway"); }));
 }
 
+// On a busy machine the pointer is read once a long frame: a stroke may be known only at its corners.
+TEST_F(ObservatoryLockTest, TheSlateKnowsASignOfWhichEachFrameSawOnlyACorner)
+{
+    SolveCircleLock(player);
+    ReachDrawingLock(moves);
+    DrawSign(player, 0, 240, 1);
+    DrawSign(player, 1, 240, 1);
+    DrawSign(player, 2, 240, 1);
+    EXPECT_EQ(Shown("emblem", 6), "123");
+}
+
 TEST_F(ObservatoryLockTest, TheSlateWaitsForTheSkipToChargeThenOpens)
 {
     SolveCircleLock(player);

@@ -3,10 +3,14 @@
 #include "game/app/game_application.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_hud.h"
+#include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/character_dialog.h"
 #include "game/chapter/location.h"
+#include "game/chapter/location_change.h"
 #include "game/chapter/part_game.h"
+#include "game/common/puzzle_dlg.h"
+#include "game/common/quest_hint_dlg.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/objects/quest_object.h"
 #include "game/puzzles/lever_lock.h"
@@ -30,7 +34,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <set>
 #include <span>
 
 using namespace Testing;
@@ -333,6 +341,42 @@ TEST_F(AnswersTest, TheHallSaysThatTheGardensCogHasComeOut)
     EXPECT_TRUE(paused);
 }
 
+// Each search's first balloon says how it is played; the one by pictures also says that its row fills up again.
+TEST_F(AnswersTest, EachKindOfSearchSaysHowItIsPlayedOnce)
+{
+    Start(1);
+    std::map<std::string, std::vector<std::string>> tips;
+    const CPuzzleDlg* last = nullptr;
+    game.SetAfterTick([&] {
+        if (!game.App().FindScreen<CPartGame>())
+            return;
+        const CPuzzleDlg* balloon = player.Chapter().GetNotices().GetMessageBalloon();
+        if (balloon && balloon != last && player.Chapter().GetCurrentLocation()->HasHiddenObjects())
+            tips[player.Location()].push_back(balloon->GetChildByID(CQuestHintDlg::kTextID).GetText().c_str());
+        last = balloon;
+    });
+    PlayChapter3(player, {});
+    game.SetAfterTick({});
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_THAT(tips["bench"], testing::ElementsAre(HasSubstr("Find everything on the list below")));
+    EXPECT_THAT(tips["stores"], testing::ElementsAre(HasSubstr("new pictures take their places")));
+}
+
+// The loom's close-up says, the first time that it opens, what goes where in it.
+TEST_F(AnswersTest, TheLoomSaysWhatItLacksAsItFirstOpens)
+{
+    Start(1);
+    std::string said;
+    PlayChapter3(player, [&](std::string_view moment) {
+        if (moment != "studio" || !said.empty())
+            return;
+        moves.Click("loom");
+        said = MessageLine();
+        player.TravelTo("studio");
+    });
+    EXPECT_THAT(said, HasSubstr("Three bare pegs for cogs"));
+}
+
 // The stencils go on the attic's easel close up; the studio's easel and the loom send them there.
 TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEaselAndGoOnItFromTheRoom)
 {
@@ -440,84 +484,141 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
     EXPECT_EQ(steered, std::ssize(kSteers));
 }
 
-// Each of the House's close-ups with a band under the frame stands its Skip in the band, right of the band's words;
-// without a Skip the words stand in the middle of the band.
-TEST_F(AnswersTest, TheHousesCloseUpsStandTheirSkipInTheirBandOrTheirWordsInItsMiddle)
+// Every close-up that holds a lock says its rule on a band under its frame, its Skip right of the words or, without
+// one, the words in the middle. The band stands while the close-up is played: through a drag, and long after a remark
+// on the line above has gone. The close-up praises its win while it still stands, before it closes or is left.
+TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesItsWinBeforeItCloses)
 {
-    Start(1);
     struct CloseUp
     {
+        /// A moment of the walk that stands in the close-up, while its lock is played.
         std::string_view moment;
-        std::string_view room;
-        std::string_view opener;
         std::string_view name;
         bool skip = true;
     };
-    constexpr CloseUp kCloseUps[] = {
-        {"gems", "cellar", "jewel_scales", "scales"},         {"weighed", "cellar", "vault_door", "vault"},
-        {"dust", "attic", "dusty_picture", "picture", false}, {"code", "attic", "code_box", "box"},
-        {"painting", "attic", "pattern_board", "board"},
+    struct Chapter
+    {
+        int position;
+        void (*play)(Player&, const Pause&);
+        std::vector<CloseUp> closeUps;
     };
-    // The band of the line, in the close-up's own coordinates; within its gilt edge only the words are near white.
+    const Chapter kChapters[] = {
+        {1,
+         PlayChapter3,
+         {{"scales", "scales"},
+          {"vault", "vault"},
+          {"dust", "picture", false},
+          {"code", "box"},
+          {"painting", "board"}}},
+        {2, PlayChapter4, {{"dial", "lock"}, {"slate", "slate"}}},
+        {3, PlayChapter2, {{"sluice", "gates"}}},
+        {5, PlayChapter5, {{"chart", "chart"}, {"levers", "levers"}}},
+        {6, PlayChapter6, {{"volumes", "atlas"}, {"skulls", "ossuary"}, {"chest", "chest"}}},
+    };
+    // Longer than any remark stays up on the line.
+    constexpr double kLongAfter = 6;
+    // The band of the line, in the close-up's own coordinates; within its gilt edge only the words are near white, on
+    // a dark ground.
     const Engine::CRectF band(232, 640, 968, 696);
     const Engine::CRect inside(244, 646, 956, 690);
     const auto isWord = [](uint32_t color) {
         return (color & 0xff) > 230 && ((color >> 8) & 0xff) > 230 && ((color >> 16) & 0xff) > 220;
     };
-    int seen = 0;
-    PlayChapter3(player, [&](std::string_view moment) {
-        for (const CloseUp& closeUp : kCloseUps)
-        {
-            if (closeUp.moment != moment)
-                continue;
-            // The walk may stand in the close-up already.
-            const std::string from = player.Location();
-            const bool within = from == closeUp.name;
-            if (!within && from != closeUp.room)
-                player.TravelTo(closeUp.room);
-            if (!within)
-                player.Click(closeUp.opener);
-            ASSERT_EQ(player.Location(), closeUp.name);
-
-            const std::optional<Engine::CRectF> skip =
-                closeUp.skip ? std::optional(player.Object("skip").GetBounds()) : std::nullopt;
-            const GameRunner::Picture screen = game.Screenshot();
-            int left = inside.right;
-            int right = inside.left;
-            for (int y = inside.top; y < inside.bottom; ++y)
-                for (int x = inside.left; x < inside.right; ++x)
+    const auto isDark = [](uint32_t color) {
+        return (color & 0xff) + ((color >> 8) & 0xff) + ((color >> 16) & 0xff) < 3 * 90;
+    };
+    struct Words
+    {
+        int left = 0;
+        int right = 0;
+        bool onDarkGround = false;
+    };
+    // The span of the band's words, left of the Skip where there is one.
+    const auto readBand = [&](const std::optional<Engine::CRectF>& skip) {
+        const GameRunner::Picture screen = game.Screenshot();
+        Words words{inside.right, inside.left};
+        int pixels = 0;
+        int dark = 0;
+        for (int y = inside.top; y < inside.bottom; ++y)
+            for (int x = inside.left; x < inside.right; ++x)
+            {
+                if (skip && skip->left <= float(x) && float(x) < skip->right)
+                    continue;
+                const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen({x, y}));
+                const uint32_t color = screen.At(pixel.x, pixel.y);
+                ++pixels;
+                dark += isDark(color);
+                if (isWord(color))
                 {
-                    const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen({x, y}));
-                    const bool onSkip = skip && skip->left <= float(x) && float(x) < skip->right;
-                    if (!onSkip && isWord(screen.At(pixel.x, pixel.y)))
-                    {
-                        left = std::min(left, x);
-                        right = std::max(right, x);
-                    }
+                    words.left = std::min(words.left, x);
+                    words.right = std::max(words.right, x);
                 }
-            ASSERT_LT(left, right) << closeUp.name << ": no words";
+            }
+        words.onDarkGround = dark * 2 > pixels;
+        return words;
+    };
+    const auto standsItsRule = [&](const CloseUp& closeUp, const std::optional<Engine::CRectF>& skip,
+                                   std::string_view when) {
+        const Words words = readBand(skip);
+        EXPECT_TRUE(words.left < words.right && words.onDarkGround) << closeUp.name << ", " << when;
+    };
+
+    for (const Chapter& chapter : kChapters)
+    {
+        SCOPED_TRACE(chapter.position);
+        Start(chapter.position);
+        // Where the win was praised on the line while nothing was leaving it.
+        std::set<std::string, std::less<>> praisedIn;
+        game.SetAfterTick([&] {
+            if (!game.Shows<CPartGame>())
+                return;
+            const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+            if (line.IsVisible() && MessageLine().starts_with("Beautifully done!") &&
+                !player.Chapter().GetLocationChange().IsLocationTransitionRunning())
+                praisedIn.insert(player.Location());
+        });
+        int seen = 0;
+        chapter.play(player, [&](std::string_view moment) {
+            const auto closeUp = std::ranges::find(chapter.closeUps, moment, &CloseUp::moment);
+            if (closeUp == chapter.closeUps.end())
+                return;
+            ASSERT_EQ(player.Location(), closeUp->name);
+            const std::optional<Engine::CRectF> skip =
+                closeUp->skip ? std::optional(player.Object("skip").GetBounds()) : std::nullopt;
+            const Words words = readBand(skip);
+            ASSERT_LT(words.left, words.right) << closeUp->name << ": no words";
             if (skip)
             {
                 EXPECT_TRUE(skip->left >= band.left && skip->right <= band.right && skip->top >= band.top &&
                             skip->bottom <= band.bottom)
-                    << closeUp.name << ": " << skip->left << " " << skip->top << " " << skip->right << " "
+                    << closeUp->name << ": " << skip->left << " " << skip->top << " " << skip->right << " "
                     << skip->bottom;
-                EXPECT_LT(float(right), skip->left) << closeUp.name;
+                EXPECT_LT(float(words.right), skip->left) << closeUp->name;
             }
             else
             {
-                EXPECT_NEAR((left + right) / 2.0, band.Center().x, 6) << closeUp.name << ": " << left << " " << right;
+                EXPECT_NEAR((words.left + words.right) / 2.0, band.Center().x, 6)
+                    << closeUp->name << ": " << words.left << " " << words.right;
             }
-            if (!within)
-            {
-                moves.Click("exit");
-                if (player.Location() != from)
-                    player.TravelTo(from);
-            }
+
+            // A drag over the empty corner of the frame, which nothing takes.
+            player.PointAt(player.OnScreen({262, 598}));
+            player.PressButton();
+            for (int x = 270; x <= 330; x += 20)
+                player.PointAt(player.OnScreen({x, 598}));
+            standsItsRule(*closeUp, skip, "during a drag");
+            player.ReleaseButton();
+            player.Wait(kLongAfter);
+            standsItsRule(*closeUp, skip, "long after");
+            if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
+                game.SaveScreenshot(fmt::format("{}/close-up-{}.png", folder, closeUp->name));
             ++seen;
-        }
-    });
-    EXPECT_EQ(seen, std::ssize(kCloseUps));
+        });
+        game.SetAfterTick({});
+        EXPECT_EQ(seen, std::ssize(chapter.closeUps));
+        for (const CloseUp& closeUp : chapter.closeUps)
+            EXPECT_TRUE(praisedIn.contains(closeUp.name)) << closeUp.name << " was not praised while it stood";
+    }
 }
 
 // What the Observatory's rooms and Idris say follows what is done; a remark leaves as a game opens.
@@ -708,8 +809,9 @@ TEST_F(AnswersTest, TheChalkUsedOnTheSlateInTheRoomIsCarriedToIt)
     EXPECT_TRUE(tried);
 }
 
-// The door's praise is said on the summit, where the open door is seen; the chart room's lights answer a click.
-TEST_F(AnswersTest, TheObservatoryDoorIsPraisedOutsideAndTheChartRoomsLightsAnswer)
+// Praised in its close-up, the door says on the summit, where it is seen, that it is open; the chart room's lights
+// answer a click.
+TEST_F(AnswersTest, TheObservatoryDoorSaysOutsideThatItIsOpenAndTheChartRoomsLightsAnswer)
 {
     Start(2);
     ReachCircleLock(moves);
@@ -718,7 +820,7 @@ TEST_F(AnswersTest, TheObservatoryDoorIsPraisedOutsideAndTheChartRoomsLightsAnsw
     // Most of the time that a remark stays up is spent where it is seen.
     player.Wait(3.5);
     EXPECT_TRUE(player.Chapter().GetHud().GetControl(HudControl::MessageLine).IsVisible());
-    EXPECT_THAT(MessageLine(), HasSubstr("Beautifully done! The door swings open."));
+    EXPECT_THAT(MessageLine(), HasSubstr("The door swings open."));
 
     moves.Click("doorway");
     moves.Listen();
@@ -1097,6 +1199,17 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsCarriedToItsGates)
         EXPECT_EQ(player.Location(), "bed");
         EXPECT_THAT(line(), HasSubstr("square socket by the gates"));
         EXPECT_TRUE(player.Carries("crank"));
+        // The spout from the gates to the barrel is the sluice's as well.
+        player.Hold("crank");
+        player.ClickAt(player.OnScreen({330, 387}));
+        player.Settle();
+        EXPECT_EQ(player.Location(), "gates");
+        player.TravelTo("bed");
+        // The bushes above the spout are not the sluice.
+        player.Hold("crank");
+        player.ClickAt(player.OnScreen({330, 320}));
+        player.Settle();
+        EXPECT_EQ(player.Location(), "bed");
         player.Use("crank", "sluice");
         player.Settle();
         EXPECT_EQ(player.Location(), "gates");

@@ -354,30 +354,38 @@ TEST(LibraryTest, TheNicheShowsEachSkullThatStandsInIt)
     EXPECT_EQ(seen["niche"], (std::vector{true, true, true}));
 }
 
-TEST(LibraryTest, TheStacksShowEveryVolumeOfTheAtlasOnceTheLastIsOnItsShelf)
+TEST(LibraryTest, TheStacksShowEachVolumeThatStandsOnTheAtlasShelf)
 {
     GameRunner game;
     Player player{game};
-    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    const auto start = [&] { game.Start("move_to_game='1' move_to_game_chapter='6'"); };
+    start();
     ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
     const auto goTo = [&](std::string_view object, std::string_view location) {
         player.Click(object);
         ASSERT_TRUE(player.WaitUntil([&] { return player.Location() == location; })) << location;
         player.Settle();
     };
-    // A look into the stacks from the shelf, and back: the shelf keeps what it holds.
+    // A look into the stacks from the shelf, and back: the shelf keeps what it holds. With one volume in, the game is
+    // left and taken up again on the shelf first.
     std::map<std::string, std::vector<bool>, std::less<>> seen;
     PlayChapter6(player, [&](std::string_view moment) {
         if (moment != "atlas" && moment != "volumes" && moment != "sorted")
             return;
+        if (moment == "atlas")
+        {
+            start();
+            player.Settle();
+        }
         goTo("exit", "stacks");
-        seen[std::string(moment)] = {player.Sees("atlas_full"), player.Sees("atlas_sorted")};
+        seen[std::string(moment)] = {player.Sees("atlas_volume2"), player.Sees("atlas_volume4"),
+                                     player.Sees("atlas_full"), player.Sees("atlas_sorted")};
         goTo("atlas", "atlas");
     });
-    // One of the two volumes in, both, and sorted.
-    EXPECT_EQ(seen["atlas"], (std::vector{false, false}));
-    EXPECT_EQ(seen["volumes"], (std::vector{true, false}));
-    EXPECT_EQ(seen["sorted"], (std::vector{true, true}));
+    // The second volume in, both, and sorted.
+    EXPECT_EQ(seen["atlas"], (std::vector{true, false, false, false}));
+    EXPECT_EQ(seen["volumes"], (std::vector{true, true, true, false}));
+    EXPECT_EQ(seen["sorted"], (std::vector{true, true, true, true}));
 }
 
 namespace
@@ -419,24 +427,49 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
     ExpectLinesSay("6", said);
 }
 
-TEST(HouseTest, TheMirrorsLineSaysToClickWhenTheShardsOutlineTurnsGreen)
+TEST(HouseTest, TheMirrorsLineSaysThatEitherButtonPutsTheShardDownAndGreenFits)
 {
     const Said said[] = {
         {"GOAL_PUZZLE_MIRROR", "carry it to its outline"},
-        {"GOAL_PUZZLE_MIRROR", "click again when the outline turns green"},
+        {"GOAL_PUZZLE_MIRROR", "either button puts it down"},
+        {"GOAL_PUZZLE_MIRROR", "on green it fits"},
     };
     ExpectLinesSay("1", said);
 }
 
 TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheSignalAndHowItGrows)
 {
-    // The first signal waits for the pointer to move; each right round adds a lamp, and a slip shows it again.
+    // Each signal waits for the pointer to move; a rope is pulled by a click; each right round adds a lamp, and a slip
+    // shows it again.
     const Said said[] = {
         {"GOAL_PUZZLE_MEMORY", "Move the mouse"},
+        {"GOAL_PUZZLE_MEMORY", "Click the ropes"},
         {"GOAL_PUZZLE_MEMORY", "3, 4, 5, 6 lamps"},
         {"GOAL_PUZZLE_MEMORY", "a slip repeats it"},
     };
     ExpectLinesSay("5", said);
+}
+
+TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
+{
+    // The farewell is spoken over the boat, and both pictures fade over the jetty as it ends.
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='5'");
+    bool heard = false;
+    PlayChapter5(player, [&](std::string_view moment) {
+        if (moment != "farewell")
+            return;
+        heard = true;
+        ASSERT_TRUE(player.Sees("home_boat"));
+        const Engine::CRectF boat = player.Object("home_boat").GetPlaceObject().GetWorldBounds();
+        for (const char* speaker : {"speaker_wren", "speaker_keeper"})
+        {
+            const Engine::CRectF picture = player.Object(speaker).GetPlaceObject().GetWorldBounds();
+            EXPECT_FALSE(boat.Overlaps(picture)) << speaker;
+        }
+    });
+    EXPECT_TRUE(heard);
 }
 
 TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)

@@ -147,14 +147,8 @@ void Player::TravelTo(std::string_view name)
     if (!Chapter().GetMapScreen().IsOpen())
         Press(HudControl::Map);
 
-    const auto& locations = Chapter().GetLocations().GetAll();
-    const auto found = std::ranges::find(locations, name, &CLocation::GetName);
-    const CPlaceObjectNode* symbol = found == locations.end() ? nullptr : (*found)->settings.mapEntry;
-    if (!symbol)
-        throw CException("The map does not show '%s'", name);
-
     // The map takes no click while new locations appear on it.
-    const CPoint point = CPoint::FromVector2(Chapter().GetView().GetWorkspace().ToScreen(symbol->GetCenter()));
+    const CPoint point = OnMap(name);
     const auto arrived = [&] {
         ClickAt(point);
         return Chapter().GetMapScreen().IsClosing();
@@ -267,6 +261,16 @@ CPoint Player::Aim(std::string_view name) const
     if (!covered)
         throw CException("'%s' cannot be clicked in '%s'", name, Location());
     return *covered;
+}
+
+CPoint Player::OnMap(std::string_view location) const
+{
+    const auto& locations = Chapter().GetLocations().GetAll();
+    const auto found = std::ranges::find(locations, location, &CLocation::GetName);
+    const CPlaceObjectNode* symbol = found == locations.end() ? nullptr : (*found)->settings.mapEntry;
+    if (!symbol)
+        throw CException("The map does not show '%s'", location);
+    return CPoint::FromVector2(Chapter().GetView().GetWorkspace().ToScreen(symbol->GetCenter()));
 }
 
 CPoint Player::AimAtCell(const CQuestObject& item)

@@ -60,6 +60,10 @@ public:
     Engine::CPoint OnScreen(Engine::CPoint locationPoint) const;
     /// Where a click reaches the object, on top of all others if that can be had.
     Engine::CPoint Aim(std::string_view name) const;
+    /// Where a click reaches an item in the inventory; scrolls the panel to it first.
+    Engine::CPoint AimAtCell(const CQuestObject& item);
+    /// Where the chapter map shows the location.
+    Engine::CPoint OnMap(std::string_view location) const;
 
     void Wait(double seconds);
     /// False when the time runs out first.
@@ -69,7 +73,6 @@ public:
 
 private:
     bool IsSettled() const;
-    Engine::CPoint AimAtCell(const CQuestObject& item);
 
     GameRunner& m_game;
     int m_changesAtOnce = 0;

@@ -21,6 +21,21 @@ bool IsNear(uint32_t first, uint32_t second, int tolerance)
     }
     return true;
 }
+
+template <class Predicate>
+CRect BoundsOfPixels(int width, int height, Predicate counts)
+{
+    CRect bounds(width, height, 0, 0);
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            if (counts(x, y))
+                bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1), y + 1};
+        }
+    }
+    return bounds.IsEmpty() ? CRect() : bounds;
+}
 } // namespace
 
 testing::AssertionResult SameColor(uint32_t actual, uint32_t expected, int tolerance)
@@ -56,17 +71,15 @@ testing::AssertionResult SamePicture(const CBitmapData& actual, const CBitmapDat
 
 CRect BoundsOfDrawing(const CBitmapData& picture, uint32_t background)
 {
-    CRect bounds(picture.width, picture.height, 0, 0);
-    for (int y = 0; y < picture.height; ++y)
-    {
-        const uint32_t* row = picture.Row(y);
-        for (int x = 0; x < picture.width; ++x)
-        {
-            if (row[x] != background)
-                bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1), y + 1};
-        }
-    }
-    return bounds.IsEmpty() ? CRect() : bounds;
+    return BoundsOfPixels(picture.width, picture.height, [&](int x, int y) { return picture.At(x, y) != background; });
+}
+
+CRect BoundsOfDifference(const CBitmapData& one, const CBitmapData& other)
+{
+    if (one.width != other.width || one.height != other.height)
+        throw Engine::CException("Pictures of %d x %d and %d x %d cannot be compared", one.width, one.height,
+                                 other.width, other.height);
+    return BoundsOfPixels(one.width, one.height, [&](int x, int y) { return one.At(x, y) != other.At(x, y); });
 }
 
 void FillRect(CBitmapData& picture, const CRect& rect, uint32_t color)

@@ -24,6 +24,8 @@ testing::AssertionResult SamePicture(const Engine::Graphics::CBitmapData& actual
 
 /// The smallest rectangle around the pixels that have another colour than the background; empty when there are none.
 Engine::CRect BoundsOfDrawing(const Engine::Graphics::CBitmapData& picture, uint32_t background = kBlack);
+/// The same around the pixels in which two pictures of one size differ: what one draw added to the other.
+Engine::CRect BoundsOfDifference(const Engine::Graphics::CBitmapData& one, const Engine::Graphics::CBitmapData& other);
 /// For composing an expected picture.
 void FillRect(Engine::Graphics::CBitmapData& picture, const Engine::CRect& rect, uint32_t color);
 

@@ -21,9 +21,8 @@ const std::vector<CVector2> kSigns[] = {
 
 } // namespace
 
-void TraceSign(Player& player, int sign, float size)
+void TraceSign(Player& player, int sign, float size, int movesPerSide)
 {
-    constexpr int kMovesPerSide = 24;
     const CVector2 center = player.Object("board").GetBounds().Center();
     const auto pointAt = [&](const CVector2& point) {
         player.PointAt(
@@ -35,15 +34,15 @@ void TraceSign(Player& player, int sign, float size)
     player.Runner().PressButton();
     for (size_t side = 1; side < corners.size(); ++side)
     {
-        for (int move = 0; move <= kMovesPerSide; ++move)
+        for (int move = 0; move <= movesPerSide; ++move)
             pointAt(corners[side - 1] +
-                    (corners[side] - corners[side - 1]) * (static_cast<float>(move) / kMovesPerSide));
+                    (corners[side] - corners[side - 1]) * (static_cast<float>(move) / movesPerSide));
     }
 }
 
-void DrawSign(Player& player, int sign, float size)
+void DrawSign(Player& player, int sign, float size, int movesPerSide)
 {
-    TraceSign(player, sign, size);
+    TraceSign(player, sign, size, movesPerSide);
     player.Runner().ReleaseButton();
     player.Settle();
 }

@@ -8,17 +8,20 @@ using namespace Engine;
 namespace Testing
 {
 
-void SolveConstellation(MiniGamePlayer& player)
+void TraceFigure(MiniGamePlayer& player)
 {
     const auto& game = player.Game<CMiniGameConstellation>();
-    const PlaceNodeList figures = player.Place().GetLayer("Stars").GetObjects();
-    for (int figure = game.GetFigureIndex(); figure < figures.GetCount(); ++figure)
-    {
-        player.WaitUntil([&] { return game.GetFigureIndex() == figure; });
-        const CSpline outline = figures[figure].GetWorldSpline();
-        for (int32_t star = 1; star < outline.GetPointCount(); ++star)
-            player.Click(CPoint::FromVector2(outline.GetPoint(star).position.XY()));
-    }
+    const int figure = game.GetFigureIndex();
+    const CSpline outline = player.Place().GetLayer("Stars").GetObjects()[figure].GetWorldSpline();
+    for (int32_t star = 1; star < outline.GetPointCount(); ++star)
+        player.Click(CPoint::FromVector2(outline.GetPoint(star).position.XY()));
+    player.WaitUntil([&] { return game.IsCompleted() || game.GetFigureIndex() > figure; });
+}
+
+void SolveConstellation(MiniGamePlayer& player)
+{
+    while (!player.Game().IsCompleted())
+        TraceFigure(player);
 }
 
 } // namespace Testing

@@ -86,13 +86,18 @@ void SlideFifteenCellsHome(MiniGamePlayer& player)
     player.WaitUntil([&] { return std::ranges::none_of(game.GetCircleParts(), &CFifteenCirclePart::IsSpinning); });
 }
 
+void TurnFifteenRingsHome(MiniGamePlayer& player)
+{
+    for (const CFifteenCirclePart& ring : player.Game<CMiniGameFifteen>().GetCircleParts())
+        if (!ring.IsFixed())
+            TurnHome(player, ring);
+}
+
 void SolveFifteen(MiniGamePlayer& player)
 {
     const auto& game = player.Game<CMiniGameFifteen>();
     SlideFifteenCellsHome(player);
-    for (const CFifteenCirclePart& ring : game.GetCircleParts())
-        if (!ring.IsFixed())
-            TurnHome(player, ring);
+    TurnFifteenRingsHome(player);
     player.WaitUntil([&] { return game.IsCompleted(); });
 }
 

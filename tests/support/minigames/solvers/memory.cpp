@@ -17,7 +17,7 @@ void StirThePointer(MiniGamePlayer& player)
 std::vector<int> WatchTune(MiniGamePlayer& player)
 {
     const CMiniGameMemory& game = player.Game<CMiniGameMemory>();
-    // The first tune waits for the pointer to move; later ones do not care.
+    // Each tune waits for the pointer to move after the frame opens, or after the pull before it.
     StirThePointer(player);
     std::vector<int> tune;
     std::vector<bool> lit(game.GetLamps().size());

@@ -5,6 +5,8 @@
 namespace Testing
 {
 
+/// Picks the pair of this deal, and waits for the next deal or the win.
+void FindThePair(MiniGamePlayer& player);
 void SolvePairs(MiniGamePlayer& player);
 
 } // namespace Testing

@@ -9,22 +9,28 @@ namespace Testing
 namespace
 {
 
+void SolveWeb(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
+{
+    const CMiniGameSpiders& game = player.Game<CMiniGameSpiders>();
+    player.WaitUntil([&] { return !game.IsChangingStage(); });
+    const std::vector<SpiderWeb::Spider>& spiders = game.GetWeb().GetSpiders();
+    for (int index = 0; index < std::ssize(spiders) && !game.IsChangingStage() && !game.IsCompleted(); ++index)
+        player.Carry(spiders[index].center, {350 + index % 3 * 90, 198 + index / 3 * 80}, way);
+}
+
 void Solve(MiniGamePlayer& player, MiniGamePlayer::Carrying way)
 {
     constexpr int kStages = 3;
-    const CMiniGameSpiders& game = player.Game<CMiniGameSpiders>();
-    for (int stage = 0; stage < kStages && !game.IsCompleted(); ++stage)
-    {
-        player.WaitUntil([&] { return !game.IsChangingStage(); });
-        const std::vector<SpiderWeb::Spider>& spiders = game.GetWeb().GetSpiders();
-        for (int index = 0; index < std::ssize(spiders) && !game.IsChangingStage() && !game.IsCompleted(); ++index)
-        {
-            player.Carry(spiders[index].center, {350 + index % 3 * 90, 198 + index / 3 * 80}, way);
-        }
-    }
+    for (int stage = 0; stage < kStages && !player.Game().IsCompleted(); ++stage)
+        SolveWeb(player, way);
 }
 
 } // namespace
+
+void SolveOneWeb(MiniGamePlayer& player)
+{
+    SolveWeb(player, MiniGamePlayer::Carrying::ByClicks);
+}
 
 void SolveSpiders(MiniGamePlayer& player)
 {
