@@ -104,5 +104,5 @@ use crank on socket:
 click skip: skip watering
 won watering:
     sound unlock, hide skip, disable sluice, show bed.sluice_done, hide gates_shut, show gates_set, show stream, fire ready
-    say "Beautifully done! Each gate stands at its plant’s share."
-    wait 1.5, go bed, say "The water runs by the rota now."
+    say "Beautifully done!"
+    wait 2.5, go bed, say "Each gate stands at its plant’s share: the water runs by the rota now."

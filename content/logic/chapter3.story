@@ -343,8 +343,8 @@ enter box once: say "Three wheels of figures: click the arrows to the right numb
 click skip: skip number
 won number:
     sound unlock, hide skip, disable code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
-    say "Beautifully done! Four stencils for the loom’s pattern. They go on the easel."
-    wait 2, go attic
+    say "Beautifully done!"
+    wait 2.5, go attic, say "Four stencils for the loom’s pattern. They go on the easel."
 
 
 close-up 12 board of=attic
@@ -360,4 +360,5 @@ enter board once: say "Lay a stencil on the canvas, then paint each half its out
 click skip: skip colouring
 won colouring:
     disable pattern_board, hide bg/Symbol1 bg/Symbol2 bg/Symbol3 bg/Symbol4, take pattern
-    say "Beautifully done! The pattern cards are ready for the loom.", wait 1.5, go attic
+    say "Beautifully done!"
+    wait 2.5, go attic, say "The pattern cards are ready for the loom."

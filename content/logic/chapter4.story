@@ -51,8 +51,8 @@ use disc on spindle: sound clink, begin dial_lock, show skip, say "Drag the dial
 click skip: skip dial_lock
 won dial_lock:
     sound unlock, disable dial summit.door, hide skip, show doorway
-    say "Beautifully done! Owl, moon and star, and the lock gives."
-    wait 1.5, go summit, say "The door swings open."
+    say "Beautifully done!"
+    wait 2.5, go summit, say "Owl, moon and star, and the lock gives. The door swings open."
 
 
 location 2 charts "Chart Room" back=summit ambient=clockwork

@@ -114,8 +114,8 @@ click skip: skip course
 # The Skip goes at once, not beside the praise.
 won course:
     sound slide, hide skip fade=0, show route, disable chart_table, show key bearing quarters.chart_done
-    say "Beautifully done! That is her course home.", wait 1.5
-    go quarters, say "A key and a scroll were lying under the chart all along."
+    say "Beautifully done!"
+    wait 2.5, go quarters, say "That is her course home. And a key and a scroll were lying under the chart all along."
 
 
 location 3 pumps "Pump Room" back=quarters ambient=clockwork
@@ -153,8 +153,8 @@ enter levers: say "Levers move the needles; Bram wants oil at 3, air at 5. It is
 click skip: skip pressure
 won pressure:
     sound ratchet, hide skip fade=0, hide flywheel, show running_wheel pump_done, hide pumps.pump_gauges, show pumps.pump_set, disable pump
-    fire ready, say "Beautifully done! The pump thuds into life, and oil climbs the tower."
-    wait 2, go pumps
+    fire ready, say "Beautifully done!"
+    wait 2.5, go pumps, say "The pump thuds into life, and oil climbs the tower."
 
 
 location 4 gallery "Lamp Gallery" back=quarters ambient=breeze

@@ -197,8 +197,8 @@ enter ossuary once: note chapter6_skulls, say "Turn the skulls until all four li
 click skip: skip skulls
 won skulls:
     sound unlock, hide skip, disable reading.niche, show reading.open_niche reading.chest, begin keys
-    say "Beautifully done! Eight red eyes, and the niche swings open on Odile’s chest."
-    wait 2, go reading
+    say "Beautifully done!"
+    wait 2.5, go reading, say "Eight red eyes, and the niche swings open on Odile’s chest."
 
 
 close-up 5 chest of=reading

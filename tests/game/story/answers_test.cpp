@@ -495,6 +495,8 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
         std::string_view moment;
         std::string_view name;
         bool skip = true;
+        /// Whether the story leaves it by itself once it is won, rather than the player.
+        bool closes = false;
     };
     struct Chapter
     {
@@ -508,12 +510,12 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
          {{"scales", "scales"},
           {"vault", "vault"},
           {"dust", "picture", false},
-          {"code", "box"},
-          {"painting", "board"}}},
-        {2, PlayChapter4, {{"dial", "lock"}, {"slate", "slate"}}},
-        {3, PlayChapter2, {{"sluice", "gates"}}},
-        {5, PlayChapter5, {{"chart", "chart"}, {"levers", "levers"}}},
-        {6, PlayChapter6, {{"volumes", "atlas"}, {"skulls", "ossuary"}, {"chest", "chest"}}},
+          {"code", "box", true, true},
+          {"painting", "board", true, true}}},
+        {2, PlayChapter4, {{"dial", "lock", true, true}, {"slate", "slate"}}},
+        {3, PlayChapter2, {{"sluice", "gates", true, true}}},
+        {5, PlayChapter5, {{"chart", "chart", true, true}, {"levers", "levers", true, true}}},
+        {6, PlayChapter6, {{"volumes", "atlas"}, {"skulls", "ossuary", true, true}, {"chest", "chest"}}},
     };
     // Longer than any remark stays up on the line.
     constexpr double kLongAfter = 6;
@@ -567,15 +569,15 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
     {
         SCOPED_TRACE(chapter.position);
         Start(chapter.position);
-        // Where the win was praised on the line while nothing was leaving it.
-        std::set<std::string, std::less<>> praisedIn;
+        // How long the win was praised on the line in each place, while nothing was leaving it.
+        std::map<std::string, double, std::less<>> praisedFor;
         game.SetAfterTick([&] {
             if (!game.Shows<CPartGame>())
                 return;
             const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
             if (line.IsVisible() && MessageLine().starts_with("Beautifully done!") &&
                 !player.Chapter().GetLocationChange().IsLocationTransitionRunning())
-                praisedIn.insert(player.Location());
+                praisedFor[player.Location()] += player.frame;
         });
         int seen = 0;
         chapter.play(player, [&](std::string_view moment) {
@@ -616,8 +618,15 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
         });
         game.SetAfterTick({});
         EXPECT_EQ(seen, std::ssize(chapter.closeUps));
+        // Where the story closes it, long enough to be seen first; elsewhere the walk moves on when it likes.
         for (const CloseUp& closeUp : chapter.closeUps)
-            EXPECT_TRUE(praisedIn.contains(closeUp.name)) << closeUp.name << " was not praised while it stood";
+        {
+            const auto praised = praisedFor.find(closeUp.name);
+            const double seconds = praised == praisedFor.end() ? 0.0 : praised->second;
+            EXPECT_GT(seconds, 0.0) << closeUp.name << " was not praised while it stood";
+            EXPECT_TRUE(!closeUp.closes || seconds >= 2.0)
+                << closeUp.name << " was praised for " << seconds << " s, too short to be read";
+        }
     }
 }
 
