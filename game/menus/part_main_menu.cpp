@@ -155,6 +155,7 @@ void CPartMainMenu::Update(double time, double dt)
             m_states->Update();
     }
     m_scenes->Update(time);
+    m_place->KeepFramesOnScreen(*m_view);
 }
 
 void CPartMainMenu::UpdateScreenFade(double dt)

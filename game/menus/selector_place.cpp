@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "game/common/game_services.h"
 #include "game/menus/main_menu_resources.h"
+#include "game/menus/menu_view.h"
 #include "sdk/place/place_glim_node.h"
 #include "sdk/place/place_sprite_node.h"
 
@@ -32,7 +33,7 @@ CPlaceObjectNode* FindPieces(const CPlaceLayerNode& layer, int32_t position, boo
 
 SelectorPlace::SelectorPlace(IGameServices& app, const CMainMenuResources& files)
     : m_app(app), m_file(*files.selector), m_picture(m_file.GetLayer("zoom")), m_freePlay(m_file.GetLayer("freemode")),
-      m_completeMark(files.selectorSprites->GetAnimSprite("complete"))
+      m_completeMark(files.selectorSprites->GetAnimSprite("complete")), m_focus(m_picture.GetObject("focus"))
 {
     m_picture.GetObject("CE").SetHidden(!app.IsCollectorsEdition());
     for (int32_t position = 0; position < std::ssize(app.GetChapterOrder()); ++position)
@@ -40,6 +41,8 @@ SelectorPlace::SelectorPlace(IGameServices& app, const CMainMenuResources& files
         const CPlaceObjectNode* pieces = FindPieces(m_picture, position, app.IsCollectorsEdition());
         m_pieceCounts.push_back(pieces ? pieces->GetChildren().GetCount() : 0);
     }
+    while (const CPlaceObjectNode* frame = m_picture.FindObject(FormatString("frame %d", m_frames.size())))
+        m_frames.push_back(frame);
     for (const char* name : {"before", "after", "home"})
     {
         CPlaceObjectNode& notice = m_picture.GetObject(name);
@@ -171,6 +174,22 @@ void SelectorPlace::LowerNotices(float below, float share) const
     const float down = share * std::clamp(below - top, 0.0f, room);
     for (const auto& [notice, restY] : m_notices)
         notice->GetTransform().position.y = restY + down;
+}
+
+void SelectorPlace::KeepFramesOnScreen(const MenuView& view) const
+{
+    CVector3& zoom = m_focus.GetTransform().scale;
+    if (m_frames.empty() || (zoom.x <= 1.0f && zoom.y <= 1.0f))
+        return;
+    CRectF frames = m_frames.front()->GetWorldBounds();
+    for (const CPlaceObjectNode* frame : m_frames)
+    {
+        frames.Include(frame->GetWorldBounds().TopLeft());
+        frames.Include(frame->GetWorldBounds().BottomRight());
+    }
+    const float room = view.RoomToGrow(frames, m_focus.GetWorldAnchor());
+    if (room < 1.0f)
+        zoom = {std::max(zoom.x * room, 1.0f), std::max(zoom.y * room, 1.0f), zoom.z};
 }
 
 void SelectorPlace::SetFreePlayAlpha(float alpha) const

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace Engine;
@@ -417,7 +418,8 @@ TEST_F(SelectorTest, TheMenusButtonsStandOnBareWallOnEveryScreen)
 }
 
 // Zoomed in, the wall shows all six frames whole, also while it leans in to the tapestry to weave a new thread, and
-// the hall's fern keeps its leaves away from the Back button.
+// the hall's fern keeps its leaves away from the Back button. Only the five-by-four screen, too narrow for the whole
+// lean, is leant in less.
 TEST_F(SelectorTest, TheZoomedWallShowsEveryFrameWholeAndNoLeavesByTheBackButton)
 {
     const auto frames = [&] {
@@ -442,7 +444,9 @@ TEST_F(SelectorTest, TheZoomedWallShowsEveryFrameWholeAndNoLeavesByTheBackButton
         EXPECT_LE(frames.right, static_cast<float>(size.x));
         EXPECT_LE(frames.bottom, static_cast<float>(size.y));
     };
-    for (const CPoint size : {CPoint(1024, 768), CPoint(1680, 1050), CPoint(1366, 768)})
+    // How far the frames grew, by the screen's width.
+    std::map<int32_t, float> lean;
+    for (const CPoint size : {CPoint(1024, 768), CPoint(1280, 1024), CPoint(1680, 1050), CPoint(1366, 768)})
     {
         SCOPED_TRACE(FormatString("%d x %d", size.x, size.y).c_str());
         StartAfter(1, false,
@@ -458,6 +462,7 @@ TEST_F(SelectorTest, TheZoomedWallShowsEveryFrameWholeAndNoLeavesByTheBackButton
 
         game.App().SwitchToMainMenuPart(true);
         CRectF widest = atRest;
+        bool seenLeaning = false;
         ASSERT_TRUE(game.RunUntil(
             [&] {
                 if (Menu().GetScenes().IsScenePlaying("picture_zoom"))
@@ -465,13 +470,23 @@ TEST_F(SelectorTest, TheZoomedWallShowsEveryFrameWholeAndNoLeavesByTheBackButton
                     const CRectF now = frames();
                     widest.Include(now.TopLeft());
                     widest.Include(now.BottomRight());
+                    // Near the end of the first interval, where it leans farthest.
+                    if (!seenLeaning && Menu().GetScenes().GetSceneProgress("picture_zoom") > 0.9f)
+                    {
+                        seenLeaning = true;
+                        Look(FormatString("leaning-%d", size.x));
+                    }
                 }
                 return IsEnabled(kBackButton);
             },
             10.0, kTick));
         EXPECT_GT(widest.Width(), atRest.Width() + 10) << "the wall never leaned in";
         expectOnScreen(widest, size);
+        lean[size.x] = widest.Width() / atRest.Width();
     }
+    EXPECT_NEAR(lean[1024], lean[1680], 0.002);
+    EXPECT_NEAR(lean[1366], lean[1680], 0.002);
+    EXPECT_LT(lean[1280], lean[1680] - 0.01);
 }
 
 TEST_F(SelectorTest, SavedChapterNeedsNoPainting)
