@@ -3,6 +3,7 @@
 #include "engine/core/string.h"
 #include "engine/geometry/rect.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine::Graphics
@@ -56,6 +57,9 @@ public:
     void ShowNotices(bool story, bool wholeWeave) const;
     /// Takes the lines under the tapestry that share of the way down to below that height, as far as the scene reaches.
     void LowerNotices(float below, float share) const;
+    /// Draws the gallery, with the story's lines under the tapestry at that share of the opacity that the scenes give
+    /// them.
+    void DrawPicture(float storyShare) const;
 
     void SetFreePlayAlpha(float alpha) const;
     /// Of the marks on the completed chapters.
@@ -73,4 +77,6 @@ private:
     std::vector<int32_t> m_pieceCounts;
     /// The lines under the tapestry and the heights where the gallery has them.
     std::vector<std::pair<CPlaceObjectNode*, float>> m_notices;
+    /// Those that send the player into the picture.
+    std::array<CPlaceObjectNode*, 2> m_storyNotices;
 };
