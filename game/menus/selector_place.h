@@ -3,6 +3,7 @@
 #include "engine/core/string.h"
 #include "engine/geometry/rect.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine::Graphics
@@ -57,6 +58,9 @@ public:
     void ShowNotices(bool story, bool wholeWeave) const;
     /// Takes the lines under the tapestry that share of the way down to below that height, as far as the scene reaches.
     void LowerNotices(float below, float share) const;
+    /// Draws the gallery, with the story's lines under the tapestry at that share of the opacity that the scenes give
+    /// them.
+    void DrawPicture(float storyShare) const;
 
     /// Holds the wall's lean towards the tapestry to what shows the paintings' frames whole on the screen: a narrow
     /// screen shows less of the wall beside them. The wall never draws back farther than it stands at rest.
@@ -81,4 +85,6 @@ private:
     std::vector<const CPlaceObjectNode*> m_frames;
     /// The lines under the tapestry and the heights where the gallery has them.
     std::vector<std::pair<CPlaceObjectNode*, float>> m_notices;
+    /// Those that send the player into the picture.
+    std::array<CPlaceObjectNode*, 2> m_storyNotices;
 };
