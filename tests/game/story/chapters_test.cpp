@@ -437,6 +437,16 @@ TEST(HouseTest, TheMirrorsLineSaysThatEitherButtonPutsTheShardDownAndGreenFits)
     ExpectLinesSay("1", said);
 }
 
+TEST(HouseTest, TheLettersLineSaysThatScrapsJoinAboveAndBelowAsWellAsSideBySide)
+{
+    const Said said[] = {
+        {"GOAL_PUZZLE_PAPER", "side by side"},
+        {"GOAL_PUZZLE_PAPER", "one above another"},
+        {"HINT_PUZZLE_PAPER", "side by side or one above another"},
+    };
+    ExpectLinesSay("1", said);
+}
+
 TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheSignalAndHowItGrows)
 {
     // Each signal waits for the pointer to move; a rope is pulled by a click; each right round adds a lamp, and a slip
