@@ -17,7 +17,6 @@
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/chapter/step_state.h"
-#include "game/chapter/tutorial_balloon.h"
 #include "game/interface/inventory_list.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/tutorial.h"
@@ -146,8 +145,7 @@ private:
                object.settings.classicHiddenObject && !m_panel.GetList().IsShownInPictureList(m_location, object);
     }
 
-    /// Null when nothing is clicked; `refused` tells whether the tutorial held the click back.
-    CQuestObject* ChooseClicked(bool& refused) const
+    CQuestObject* ChooseClicked() const
     {
         const std::vector<CQuestObject*>& hovered = m_state.hovered;
         const CQuestObject* carried = m_panel.GetSelected();
@@ -156,8 +154,7 @@ private:
             CQuestObject* candidate = hovered[index];
             if (IsWithheld(*candidate))
                 continue;
-            refused = !TutorialAllows(*candidate);
-            if (refused)
+            if (!TutorialAllows(*candidate))
                 return nullptr;
             if (carried && candidate->settings.skipIfInventoryObjectApplied && hovered.size() > 1)
                 candidate = hovered[hovered.size() - 2];
@@ -172,10 +169,7 @@ private:
 
     void Click()
     {
-        bool refused = false;
-        m_state.clicked = ChooseClicked(refused);
-        if (refused)
-            m_game.GetTutorialBalloon().AnswerRefusedClick();
+        m_state.clicked = ChooseClicked();
         if (!m_state.clicked)
             return;
         m_state.clicked->OnClick(m_state.logicTime, m_state.logicStep);

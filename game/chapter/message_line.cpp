@@ -63,12 +63,6 @@ void CMessageLine::Dismiss()
     m_remaining = std::min(m_remaining, 0.0f);
 }
 
-void CMessageLine::Dismiss(std::string_view text)
-{
-    if (IsShown() && m_game.GetHud().GetControl(HudControl::MessageLine).GetText() == text)
-        Dismiss();
-}
-
 void CMessageLine::Clear()
 {
     m_remaining = kGone;

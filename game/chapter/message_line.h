@@ -16,8 +16,6 @@ public:
     Engine::CString GetIncorrectUseMessage();
     /// Starts the fade-out of a message that is still up.
     void Dismiss();
-    /// The same, when the message up is that text.
-    void Dismiss(std::string_view text);
     /// Takes the message down at once: the chapter's clock, which fades it, stands still under a mini-game.
     void Clear();
     /// While it is, the back button under it is faded out and takes no input.

@@ -3,7 +3,6 @@
 #include "engine/controls/controls_manager.h"
 #include "game/chapter/chapter_dialogs.h"
 #include "game/chapter/chapter_resources.h"
-#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/step_state.h"
 #include "game/common/game_player_profile.h"
@@ -40,21 +39,10 @@ void CTutorialBalloon::CreateTutorialBalloon()
     m_balloon->BringToFront();
 }
 
-void CTutorialBalloon::AnswerRefusedClick()
-{
-    // A click that nothing answers reads as a fault. The tip, shown or still to come, is what the tutorial wants first.
-    if (!m_tutorial || m_tutorial->GetText().empty())
-        return;
-    m_repeatedTip = m_tutorial->GetText();
-    m_game.GetMessageLine().ShowMessage(m_game.GetText(m_repeatedTip));
-}
-
 void CTutorialBalloon::UpdateTutorialBalloon()
 {
     if (!m_tutorial)
         return;
-    if (!m_repeatedTip.IsEmpty() && m_tutorial->GetText() != m_repeatedTip.AsView())
-        m_game.GetMessageLine().Dismiss(m_game.GetText(std::exchange(m_repeatedTip, {})));
     const Engine::CPoint target = m_game.GetStepState().tutorialTarget;
     const bool shown =
         !m_tutorial->GetText().empty() && m_tutorial->GetHintAlpha() != 0 && target.x != StepState::kNoTutorialTarget.x;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/referenced.h"
-#include "engine/core/string.h"
 #include "game/chapter/chapter_component.h"
 
 #include <memory>
@@ -20,9 +19,6 @@ public:
     void Load();
     Tutorial* GetTutorial() const { return m_tutorial.get(); }
 
-    /// For a click that the tutorial held back: the message line says what the tutorial asks first.
-    void AnswerRefusedClick();
-
     void UpdateTutorialBalloon();
     void DrawTutorialBalloon();
 
@@ -31,7 +27,5 @@ private:
     void ShowStepObject(bool shown) const;
 
     std::unique_ptr<Tutorial> m_tutorial;
-    /// The tip that the message line has said again, until its step is over.
-    Engine::CString m_repeatedTip;
     Engine::CRefPointer<CQuestHintDlg> m_balloon;
 };

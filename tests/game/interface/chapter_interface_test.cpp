@@ -1,7 +1,6 @@
 #include "engine/graphics/graphics.h"
 #include "game/app/game_application.h"
 #include "game/chapter/chapter_progress.h"
-#include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
@@ -56,9 +55,7 @@ double MeanDifference(const GameRunner::Picture& first, const GameRunner::Pictur
     return sum / (3.0 * first.width * first.height);
 }
 
-// What the tutorial does not let through is answered all the same: the message line says the tip, which is what comes
-// first, with its sound.
-TEST_P(InterfaceTest, TheTutorialPointsAtItsObjectAndAnswersWhatItRefusesWithItsTip)
+TEST_P(InterfaceTest, TheTutorialPointsAtItsObjectAndRefusesTheButtons)
 {
     Start();
     ASSERT_TRUE(player.WaitUntil([&] { return Speech() != nullptr; }));
@@ -69,37 +66,11 @@ TEST_P(InterfaceTest, TheTutorialPointsAtItsObjectAndAnswersWhatItRefusesWithIts
     const CPoint target = Chapter().GetStepState().tutorialTarget;
     EXPECT_LT((target - player.Aim("key")).ToVector2().Length(), 40);
 
-    const struct
-    {
-        const char* refused;
-        std::function<void()> click;
-        std::function<bool()> happened;
-    } refusals[] = {
-        {"the coin beside the path", [&] { player.ClickAt(player.Aim("first_coin")); },
-         [&] { return !player.Sees("first_coin"); }},
-        {"the map", [&] { player.Press(HudControl::Map); }, [&] { return Chapter().GetMapScreen().IsOpen(); }},
-    };
-    const auto sounds = [&] { return Chapter().GetResources().gameSounds->IsFXPlaying("quest_fail"); };
-    EXPECT_FALSE(sounds());
-    for (const auto& refusal : refusals)
-    {
-        SCOPED_TRACE(refusal.refused);
-        Chapter().GetMessageLine().Clear();
-        refusal.click();
-        player.Wait(0.5);
-        EXPECT_FALSE(refusal.happened());
-        EXPECT_TRUE(Chapter().GetMessageLine().IsShown());
-        EXPECT_EQ(Chapter().GetHud().GetControl(HudControl::MessageLine).GetText(), Chapter().GetText("TUTORIAL_TAKE"));
-        EXPECT_TRUE(sounds());
-    }
-    Look("tutorial-refused");
-
-    // Once its step is over, the tip said again goes too.
+    player.Press(HudControl::Map);
+    EXPECT_FALSE(Chapter().GetMapScreen().IsOpen());
     player.Click("key");
     ASSERT_TRUE(player.WaitUntil([&] { return Chapter().GetTutorial()->GetText() == "TUTORIAL_SELECT"; }));
-    player.Wait(1.1);
-    EXPECT_FALSE(Chapter().GetMessageLine().IsShown());
-    player.Wait(1);
+    player.Wait(2);
     Look("tutorial-inventory");
 }
 
