@@ -191,7 +191,7 @@ close-up 4 ossuary of=reading
 lock skulls CQuestLogicObjectChapter6SkullLock CustomParamMain1=@skip CustomParamObj*=@flame1,@flame2,@flame3,@flame4 DontDestroyWhenDoneUntilExitFromLocation=true
 object skip Class=CQuestSkipButtonObject
 object flame1 flame2 flame3 flame4 inactive
-object plaque "“Touched, each turns an eighth, with his neighbour nearer the third; the third turns alone.”"
+object plaque "It means: a click turns a skull an eighth, and each skull from it to the third from the left."
 
 enter ossuary once: note chapter6_skulls, say "Turn the skulls until all four lie as the plaque shows."
 click skip: skip skulls

@@ -52,14 +52,20 @@ void CountMiss(CPartGame& game, const CLocation& location)
         ++game.GetStatistics().emptyClicksInLocations;
 }
 
-void Miss(CPartGame& game, StepState& state)
+/// Counted; the remark on the line goes, and under the plain pointer the miss sounds.
+void SoundMiss(CPartGame& game, const CLocation& location)
 {
-    const CLocation& location = *game.GetCurrentLocation();
-    const bool changing = game.GetLocationChange().IsLocationTransitionRunning();
     CountMiss(game, location);
     game.GetMessageLine().Dismiss();
     if (game.GetApplication().GetControlsManager().GetCursor() == GameCursor::Arrow)
         game.PlayGameSound("miss_click");
+}
+
+void Miss(CPartGame& game, StepState& state)
+{
+    const CLocation& location = *game.GetCurrentLocation();
+    const bool changing = game.GetLocationChange().IsLocationTransitionRunning();
+    SoundMiss(game, location);
 
     if (!game.IsFullAuto() && location.settings.exitOnEmptyClick && IsOutsideCloseUp(location, state.locationCursor))
         GoBack(game, state);
@@ -102,4 +108,10 @@ void PointAtEmptySpace(CPartGame& game, StepState& state)
     }
     if (clicksInScene())
         game.GetEffects().SpawnClickEffect(state.screenCursor);
+}
+
+void ShowMissInLock(CPartGame& game, const Engine::CVector2& screenPoint)
+{
+    SoundMiss(game, *game.GetCurrentLocation());
+    game.GetEffects().SpawnClickEffect(screenPoint);
 }

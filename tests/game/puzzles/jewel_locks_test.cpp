@@ -538,6 +538,85 @@ TEST_F(ScalesLockTest, AClickOnAnotherWeightOnTheTablePutsTheOneInHandBackAndTak
     EXPECT_EQ(lifted.plate, nullptr);
 }
 
+// A weight in hand goes back to its place on the table when it is put down anywhere but on a plate. Put down on the
+// table, or by the right button, it is only put back; let go in the air, it misses, as a click that takes nothing does.
+TEST_F(ScalesLockTest, AWeightLetGoInTheAirMissesWherePutBackOnTheTableItDoesNot)
+{
+    enum class Lands
+    {
+        OnThePlate,
+        AtHome,
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(const CScalesPlate& plate, CVector2 home)> putDown;
+        Lands lands;
+        size_t rings;
+    };
+    const auto click = [&](CVector2 at) { player.ClickAt(player.OnScreen(CPoint::FromVector2(at))); };
+    // The weights stand on the table from 500 down; the plates hang either side of the gap from 420 to 580.
+    const Case kCases[] = {
+        {"on a plate", [&](const CScalesPlate& plate, CVector2) { click(plate.GetPosition()); }, Lands::OnThePlate, 0},
+        {"in its own place", [&](const CScalesPlate&, CVector2 home) { click(home + CVector2(12, 20)); }, Lands::AtHome,
+         0},
+        {"on the bare table",
+         [&](const CScalesPlate&, CVector2) {
+             click({520, 600});
+         },
+         Lands::AtHome, 0},
+        {"in the air between the plates",
+         [&](const CScalesPlate&, CVector2) {
+             click({520, 300});
+         },
+         Lands::AtHome, 1},
+        {"by the right button",
+         [&](const CScalesPlate&, CVector2) {
+             game.Click(player.OnScreen({520, 600}), Platform::MouseButton::Right);
+         },
+         Lands::AtHome, 0},
+    };
+    // As over the house's scales: the pans' picture takes the clicks that the weights are given, and says nothing.
+    hall.Object("pans", {0, 150, 1024, 640}).Set("DisableMessages", true);
+    OpenWithGems();
+    const CScalesPlate& plate = Scales().GetBalance().plates[0];
+    const CScalesWeight& weight = Scales().GetWeights()[0];
+    const CVector2 home = weight.GetPosition();
+    for (const Case& row : kCases)
+    {
+        SCOPED_TRACE(row.name);
+        // Off the plate, if it lies there.
+        if (weight.plate)
+        {
+            click(weight.GetPosition() + CVector2(12, 20));
+            click(home + CVector2(12, 20));
+        }
+        ASSERT_EQ(weight.GetPosition(), home);
+        player.Wait(1.1);
+
+        click(weight.GetPosition() + CVector2(12, 20));
+        player.PointAt(player.OnScreen({520, 600}));
+        player.Wait(0.2);
+        ASSERT_NE(weight.GetPosition(), home) << "The weight is not in hand";
+        MissRings rings(game);
+        row.putDown(plate, home);
+        player.Wait(0.5);
+        EXPECT_EQ(rings.Seen().size(), row.rings);
+        EXPECT_EQ(weight.plate, row.lands == Lands::OnThePlate ? &plate : nullptr);
+        if (row.lands == Lands::AtHome)
+        {
+            EXPECT_EQ(weight.GetPosition(), home);
+        }
+        // Put back, it stays on the table when the pointer moves on.
+        player.PointAt(player.OnScreen({500, 300}));
+        player.Wait(0.2);
+        if (row.lands == Lands::AtHome)
+        {
+            EXPECT_EQ(weight.GetPosition(), home) << "The weight is still in hand";
+        }
+    }
+}
+
 TEST_F(ScalesLockTest, AClickOnThePlateTakesAWeightHeldByItsFarCorner)
 {
     OpenWithGems();

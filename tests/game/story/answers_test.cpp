@@ -222,6 +222,7 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
 
     WinMiniGame(player, "box", SolveFifteen);
     moves.Await("the wheel", [&] { return player.Carries("wheel"); });
+    EXPECT_THAT(MessageLine(), HasSubstr("The lid springs open on the great wheel"));
     moves.Take("oil");
     EXPECT_THAT(Answer("pell"), HasSubstr("Up you go"));
     EXPECT_THAT(Remark("shop", "box_solved"), HasSubstr("great wheel was all"));
@@ -321,6 +322,23 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
     });
     EXPECT_EQ(heard, std::ssize(kRemarks));
     EXPECT_EQ(asked.size(), kOdile.size());
+}
+
+// The coin that glints in the dark cellar says why it cannot be had yet; the walk takes it once the lantern is lit.
+TEST_F(AnswersTest, TheCoinInTheDarkCellarWaitsForTheLantern)
+{
+    Start(1);
+    std::string inTheDark;
+    PlayChapter3(player, [&](std::string_view moment) {
+        if (moment == "hall" && inTheDark.empty())
+        {
+            moves.Click("cellar_door");
+            inTheDark = RemarkAt("cellar", player.Object("coin").GetBounds().Center());
+            EXPECT_TRUE(player.Sees("coin"));
+            player.TravelTo("hall");
+        }
+    });
+    EXPECT_THAT(inTheDark, HasSubstr("A coin glints by the far barrel, but it is too dark to reach for it"));
 }
 
 // The garden's cog comes out as the hall is first entered, out of the player's sight: the hall says where.
@@ -1004,6 +1022,8 @@ TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
         {"niche", "reading", {490, 410}, "not a moth left"},
         {"niche", "reading", {450, 180}, "eight red eyes"},
         {"spool", "reading", {450, 285}, "open and empty"},
+        // The plaque says plainly which skulls a click turns.
+        {"skulls", "ossuary", {600, 190}, "a click turns a skull an eighth, and each skull from it to the third"},
     };
     int heard = 0;
     PlayChapter6(player, [&](std::string_view moment) {

@@ -482,6 +482,16 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
     EXPECT_TRUE(heard);
 }
 
+TEST(RowTest, TheBoardsLineSaysWhoIsBlueWhatAClickTakesAndWhatWins)
+{
+    const Said said[] = {
+        {"GOAL_PUZZLE_DICE", "You’re blue"},
+        {"GOAL_PUZZLE_DICE", "Take all reds"},
+        {"GOAL_PUZZLE_DICE", "click a free space to take the nearest in each of 8 lines, if red"},
+    };
+    ExpectLinesSay("4", said);
+}
+
 TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
 {
     // The dial's tiles are alike: a dial mended a row too low looks whole.
