@@ -21,6 +21,9 @@ public:
     const std::vector<CMirrorPiece>& GetPieces() const { return m_pieces; }
     /// The index of the foremost loose shard at a point.
     std::optional<int> FindPieceAt(Engine::CPoint point) const;
+    /// Every shard lies in the mirror, none in the hand, and some are loose: the frame's line says so, and their dark
+    /// rims pulse.
+    bool IsCallingOutLooseShards() const { return m_callingOut; }
 
 private:
     void Scatter(const std::vector<Engine::CVector2>& places);
@@ -29,7 +32,9 @@ private:
     void Hover(Engine::CPoint cursor);
     void BringToFront(int piece);
     void Carry(Engine::CPoint cursor);
-    void PutDown();
+    /// `shownFitting`: the last frame showed the shard's mark green.
+    void PutDown(bool shownFitting);
+    void CallOutLooseShards(bool allowed);
     void SlideHome(double step);
     void ClearHighlights();
     void StepPieces(double step);
@@ -38,6 +43,11 @@ private:
     Engine::CRect m_backgroundClip;
     Engine::CRect m_pieceClip;
     Engine::CRect m_board;
+    /// Round every mark: a shard whose middle lies in it has been laid in the mirror.
+    Engine::CRect m_mirrorFace;
+    Engine::CString m_goalText;
+    bool m_callingOut = false;
+    int m_calledOut = 0;
     Engine::CRefPointer<Particles::CGlimFile> m_effects;
     bool m_insertEffect = false;
     float m_glowAmplitude = 0;
