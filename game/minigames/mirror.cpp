@@ -17,6 +17,9 @@ namespace
 {
 
 constexpr float kSlideTime = 1;
+/// Seconds. A hand that sees the green and clicks drifts on a few pixels in the time that it takes to press, and the
+/// pointer can reach the press's place in a frame of its own, too short to see; the click that answers the green fits.
+constexpr double kGreenGrace = 0.3;
 constexpr double kMillisecondsPerSecond = 1000;
 
 } // namespace
@@ -100,7 +103,7 @@ void CMiniGameMirror::Step(double time, double dt)
         return;
     // A skip leaves the frame's buttons disabled until the frame closes. The player's moves wait while they are, but
     // the shards still go home under the skip's caption.
-    if (IsCompleted() || (!IsInputBlocked() && !DragStep(dt)))
+    if (IsCompleted() || (!IsInputBlocked() && !DragStep(time, dt)))
     {
         CallOutLooseShards(false);
         Complete();
@@ -110,7 +113,7 @@ void CMiniGameMirror::Step(double time, double dt)
         ShowControlsCursor();
 }
 
-bool CMiniGameMirror::DragStep(double step)
+bool CMiniGameMirror::DragStep(double time, double step)
 {
     if (std::ranges::all_of(m_pieces, &CMirrorPiece::IsPlaced))
         return false;
@@ -120,9 +123,10 @@ bool CMiniGameMirror::DragStep(double step)
     }
     else
     {
-        // Until this step's move the shard lies where the last frame showed it; a green mark there is a promise that
-        // the click keeps.
-        const bool shownFitting = m_pieces[m_drag.GetIndex()].IsInReach();
+        // Until this step's move the shard lies where the last frame showed it, however long ago that was; a green
+        // mark there, or in a frame a moment before, is a promise that the click keeps.
+        const bool shownFitting =
+            m_pieces[m_drag.GetIndex()].IsInReach() || (m_greenAt && time - *m_greenAt <= kGreenGrace);
         // The pointer can reach the place of the click in the frame of the click itself, as when a long frame takes
         // in both; the shard follows it there before it goes down.
         Carry(GetCursorPixel());
@@ -131,6 +135,8 @@ bool CMiniGameMirror::DragStep(double step)
         const bool rightClick = m_app.GetMouse().WasButtonPressed(MouseButton::Right);
         if (WasClicked() || rightClick || (WasReleased() && m_drag.IsDragEndedAt(GetCursorPixel())))
             PutDown(shownFitting);
+        else if (m_pieces[m_drag.GetIndex()].IsInReach())
+            m_greenAt = time;
     }
     CallOutLooseShards(true);
     StepPieces(step);
@@ -157,6 +163,7 @@ void CMiniGameMirror::Hover(CPoint cursor)
     BringToFront(*hovered);
     m_pieces.back().Lift();
     m_drag.Grab(static_cast<int>(m_pieces.size()) - 1, m_pieces.back().position, cursor);
+    m_greenAt.reset();
     m_drag.NotePress(cursor);
 }
 

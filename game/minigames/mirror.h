@@ -28,11 +28,11 @@ public:
 private:
     void Scatter(const std::vector<Engine::CVector2>& places);
     /// False when every shard is placed.
-    bool DragStep(double step);
+    bool DragStep(double time, double step);
     void Hover(Engine::CPoint cursor);
     void BringToFront(int piece);
     void Carry(Engine::CPoint cursor);
-    /// `shownFitting`: the last frame showed the shard's mark green.
+    /// `shownFitting`: a frame showed the shard's mark green a moment ago.
     void PutDown(bool shownFitting);
     void CallOutLooseShards(bool allowed);
     void SlideHome(double step);
@@ -54,5 +54,7 @@ private:
 
     std::vector<CMirrorPiece> m_pieces;
     PieceDrag m_drag;
+    /// When a frame last showed the mark of the shard in the hand green.
+    std::optional<double> m_greenAt;
     float m_endTimer = 0;
 };

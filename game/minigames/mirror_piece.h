@@ -36,10 +36,10 @@ public:
     /// In the hand and nearing its home, but not yet in reach: how warmly its mark's outline answers, from 0 while it
     /// is far off to 1 just outside reach.
     float GetWarmth() const;
-    /// Put down: true when it lies near enough to its home to snap in, or when `shownFitting`, for the last frame
-    /// showed its mark green: the click that answers the green fits, though the pointer went on a little before the
-    /// press, as a hand does in a long frame. One that does not fit flushes red for a moment, and stays put; one that
-    /// came near its mark makes the mark's outline pulse.
+    /// Put down: true when it lies near enough to its home to snap in, or when `shownFitting`, for a frame showed its
+    /// mark green a moment ago: the click that answers the green fits, though the pointer went on a little before the
+    /// press. One that does not fit flushes red for a moment, and stays put; one that came near its mark makes the
+    /// mark's outline pulse.
     bool Drop(bool shownFitting);
     /// Its mark's outline is pulsing after a drop that nearly fitted.
     bool IsShowingNearMiss() const { return m_nearTimer > 0; }

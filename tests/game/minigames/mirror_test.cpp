@@ -733,32 +733,49 @@ TEST_F(MirrorTest, TheRightButtonPutsTheShardInTheHandDownAsTheLeftDoes)
 
 // Green promises that the next click fits, whatever the frame rate and the screen: the snap is measured in the
 // puzzle's own pixels, which the place keeps on every screen, and a click that answers a green mark fits though the
-// pointer went on a little before the press, and the press came in a long frame at a point that was never drawn.
-TEST_F(MirrorTest, AClickOnAGreenMarkFitsThoughThePressCameElsewhereInALongFrame)
+// pointer drifted on before the press: in the press's own long frame, or in a frame of its own a moment before. A click
+// long after the green is taken where it is.
+TEST_F(MirrorTest, AClickThatAnswersAGreenMarkFitsThoughThePointerDriftedOn)
 {
-    for (const CPoint screen : {CPoint(1024, 768), CPoint(1680, 1050)})
+    struct Click
     {
-        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        const char* name;
+        CPoint screen;
+        double tick;
+        /// Of the drift, before the press; none for a drift in the press's own frame.
+        std::optional<double> pause;
+        bool fits;
+    };
+    for (const Click click : {Click{"in a long frame", {1024, 768}, MiniGamePlayer::kLongTick, std::nullopt, true},
+                              Click{"in a long frame", {1680, 1050}, MiniGamePlayer::kLongTick, std::nullopt, true},
+                              Click{"a frame before", {1680, 1050}, MiniGamePlayer::kShortTick, 0.0, true},
+                              Click{"long before", {1680, 1050}, MiniGamePlayer::kShortTick, 0.6, false}})
+    {
+        SCOPED_TRACE(testing::Message() << click.name << " on " << click.screen.x << " x " << click.screen.y);
         player.atOnce = false;
         player.tick = MiniGamePlayer::kShortTick;
         const HeldShard held =
-            TakeTopShard(FormatString("window_width='%d' window_height='%d'", screen.x, screen.y).AsView());
+            TakeTopShard(FormatString("window_width='%d' window_height='%d'", click.screen.x, click.screen.y).AsView());
         const CMirrorPiece& shard = held.shard;
-        player.tick = MiniGamePlayer::kLongTick;
+        player.tick = click.tick;
         HoldOffItsMark(held, {0, 10});
         EXPECT_FALSE(shard.IsFittingInHand()) << "Ten pixels of the puzzle off";
         HoldOffItsMark(held, {9, 0});
         ASSERT_TRUE(shard.IsFittingInHand()) << "Nine pixels of the puzzle off";
 
-        // The pointer drifts on and presses in the same long frame; the frame before showed green.
-        player.atOnce = true;
+        player.atOnce = !click.pause;
         player.MoveTo(held.PointerAt({13, 0}));
+        if (click.pause)
+        {
+            ASSERT_FALSE(shard.IsFittingInHand());
+            player.Wait(*click.pause);
+        }
         player.Press();
         player.Release();
         player.EndGesture();
-        EXPECT_TRUE(shard.IsPlaced());
-        EXPECT_EQ(shard.position, shard.GetHome());
-        EXPECT_FALSE(shard.IsBlushing());
+        EXPECT_EQ(shard.IsPlaced(), click.fits);
+        EXPECT_EQ(shard.position, shard.GetHome() + (click.fits ? CPoint(0, 0) : CPoint(13, 0)));
+        EXPECT_EQ(shard.IsBlushing(), !click.fits);
     }
 }
 
