@@ -52,12 +52,12 @@ void CMiniGameMirror::Start()
     Scatter(place.Points(place.Object("masks", "mirror"), static_cast<int>(m_pieces.size())));
     for (const CMirrorPiece& piece : m_pieces)
     {
-        const CPoint end = piece.GetHome() + piece.GetSize();
-        m_mirrorFace =
-            m_mirrorFace.IsEmpty()
-                ? CRect(piece.GetHome().x, piece.GetHome().y, end.x, end.y)
-                : CRect(std::min(m_mirrorFace.left, piece.GetHome().x), std::min(m_mirrorFace.top, piece.GetHome().y),
-                        std::max(m_mirrorFace.right, end.x), std::max(m_mirrorFace.bottom, end.y));
+        const CPoint home = piece.GetHome();
+        const CPoint end = home + piece.GetSize();
+        m_mirrorFace = m_mirrorFace.IsEmpty()
+                           ? CRect(home.x, home.y, end.x, end.y)
+                           : CRect(std::min(m_mirrorFace.left, home.x), std::min(m_mirrorFace.top, home.y),
+                                   std::max(m_mirrorFace.right, end.x), std::max(m_mirrorFace.bottom, end.y));
     }
     if (const Controls::CBaseControl* line = GetMenuDialog().FindChildByID(CMiniGameMenuDlg::kLabelID))
         m_goalText = line->GetText();
@@ -207,7 +207,6 @@ void CMiniGameMirror::CallOutLooseShards(bool allowed)
     const int calledOut = callingOut ? loose : 0;
     if (std::exchange(m_calledOut, calledOut) == calledOut)
         return;
-    m_callingOut = callingOut;
     Controls::CBaseControl* line = GetMenuDialog().FindChildByID(CMiniGameMenuDlg::kLabelID);
     if (!line)
         return;

@@ -23,7 +23,7 @@ public:
     std::optional<int> FindPieceAt(Engine::CPoint point) const;
     /// Every shard lies in the mirror, none in the hand, and some are loose: the frame's line says so, and their dark
     /// rims pulse.
-    bool IsCallingOutLooseShards() const { return m_callingOut; }
+    bool IsCallingOutLooseShards() const { return m_calledOut > 0; }
 
 private:
     void Scatter(const std::vector<Engine::CVector2>& places);
@@ -46,7 +46,7 @@ private:
     /// Round every mark: a shard whose middle lies in it has been laid in the mirror.
     Engine::CRect m_mirrorFace;
     Engine::CString m_goalText;
-    bool m_callingOut = false;
+    /// How many loose shards the frame's line counts; none while it says the rule.
     int m_calledOut = 0;
     Engine::CRefPointer<Particles::CGlimFile> m_effects;
     bool m_insertEffect = false;
