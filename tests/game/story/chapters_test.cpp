@@ -427,12 +427,12 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
     ExpectLinesSay("6", said);
 }
 
-TEST(HouseTest, TheMirrorsLineSaysThatEitherButtonPutsTheShardDownAndGreenFits)
+TEST(HouseTest, TheMirrorsLineSaysThatAmberIsNearAndEitherButtonFitsOnGreen)
 {
     const Said said[] = {
         {"GOAL_PUZZLE_MIRROR", "carry it to its outline"},
-        {"GOAL_PUZZLE_MIRROR", "either button puts it down"},
-        {"GOAL_PUZZLE_MIRROR", "on green it fits"},
+        {"GOAL_PUZZLE_MIRROR", "amber is near"},
+        {"GOAL_PUZZLE_MIRROR", "on green either button fits it"},
     };
     ExpectLinesSay("1", said);
 }
