@@ -494,8 +494,9 @@ TEST(RowTest, TheBoardsLineSaysWhoIsBlueWhatAClickTakesAndWhatWins)
 
 TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
 {
-    // The dial's tiles are alike: a dial mended a row too low looks whole.
-    const Said said[] = {{"GOAL_PUZZLE_FIFTEEN", "mend the dial in the middle"}};
+    // The dial's tiles are alike: a dial mended a row too low looks whole. Only a tile by the gap moves.
+    const Said said[] = {{"GOAL_PUZZLE_FIFTEEN", "mend the middle dial"},
+                         {"GOAL_PUZZLE_FIFTEEN", "Slide tiles to the gap"}};
     ExpectLinesSay("4", said);
 }
 
