@@ -108,8 +108,6 @@ void CChapterStep::Run(double time, double step)
     ShowCursor();
     m_game.GetLocationChange().ApplyTransitionViewTransform();
     state.hintRequested = false;
-    if (state.isLastStep)
-        RememberWhatIsOnScreen();
 }
 
 void CChapterStep::RunDuringMiniGame(double time, double step)
@@ -192,8 +190,6 @@ void CChapterStep::ReadMouse()
     state.leftDown = mouse.IsButtonDown(MouseButton::Left);
     state.inputInjected = state.debugClickOne = state.debugClickAll = false;
     state.screenCursor = mouse.GetPosition().ToVector2();
-    if (!IsPressForTheRoom())
-        state.leftPress = state.rightPress = false;
     m_pressFromMap = m_game.GetMapScreen().HandOverRefusedPress(state);
 
     const CChapterView& view = m_game.GetView();
@@ -202,25 +198,6 @@ void CChapterStep::ReadMouse()
     state.workspaceCursor = CPoint::FromVector2(view.GetWorkspace().FromScreen(state.screenCursor));
     state.panelCursor = CPoint::FromVector2(view.GetInterface().FromScreen(state.screenCursor));
     MeasureUseRect();
-}
-
-// The mouse is read once a frame, and its press shows in every step of the frame. A frame long enough for a whole
-// change of room, as the first drawing of a room can be, would hand a press that the player made over the room that
-// was left, or over the cross-fade, to the room that stands at the frame's end, wherever it lies there. Such a press
-// is nobody's. While the change still runs, the room takes no press anyway, and the press counts as one beside it.
-// The map hands its own held-back press over when it has closed.
-bool CChapterStep::IsPressForTheRoom() const
-{
-    if ((!state.leftPress && !state.rightPress) || m_game.GetMapScreen().IsOpen() ||
-        m_game.GetLocationChange().IsLocationTransitionRunning())
-        return true;
-    return m_roomOnScreen == m_game.GetCurrentLocation() && !m_changeOnScreen;
-}
-
-void CChapterStep::RememberWhatIsOnScreen()
-{
-    m_roomOnScreen = m_game.GetCurrentLocation();
-    m_changeOnScreen = m_game.GetLocationChange().IsLocationTransitionRunning();
 }
 
 void CChapterStep::MeasureUseRect()

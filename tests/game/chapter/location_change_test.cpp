@@ -80,51 +80,6 @@ TEST_F(LocationChangeTest, RoomsCrossFadeAndTakeNoClickMeanwhile)
     EXPECT_FALSE(player.Carries("bottle"));
 }
 
-// A won close-up praises the player and leads back to its room a moment later; the player clicks meanwhile.
-TEST_F(LocationChangeTest, APressMadeBeforeTheRoomChangedIsNotTakenByTheRoomThatFollows)
-{
-    struct Case
-    {
-        const char* when;
-        /// After the praise; none for the middle of the cross-fade.
-        std::optional<double> seconds;
-        /// Of the frame in which the game reads the press.
-        double frame;
-    };
-    const Case cases[] = {
-        {"as the praise ends", 1.4, player.frame},
-        {"as the praise ends, in a frame longer than the change", 1.4, 1.0},
-        {"in the cross-fade, in a frame that outlasts it", std::nullopt, 1.0},
-    };
-    logic.Click(drawer.Object("latch", {420, 170, 470, 220}))
-        .Trigger(logic.Message("praise", "CHAPTER"))
-        .MoveTo(hall.Block())
-        .After(1.5f);
-    hall.Item("vase", {450, 250, 600, 380}, Paint::Red);
-    Start();
-    const Engine::CPoint vase = player.OnScreen({525, 315});
-
-    for (const Case& press : cases)
-    {
-        player.Click("desk");
-        ASSERT_EQ(player.Location(), "drawer");
-        player.ClickAt(player.Aim("latch"));
-        if (press.seconds)
-            player.Wait(*press.seconds);
-        else
-            WaitUntilHalfFaded();
-        player.PointAt(vase);
-        game.Events().PressButton();
-        game.Tick(press.frame);
-        game.Events().ReleaseButton();
-        player.Settle();
-        EXPECT_EQ(player.Location(), "hall") << press.when;
-        EXPECT_FALSE(player.Carries("vase")) << press.when;
-    }
-    player.ClickAt(vase);
-    EXPECT_TRUE(player.Carries("vase")) << "a press made over the room";
-}
-
 TEST_F(LocationChangeTest, TheBackButtonAndTheStripAboveThePanelLeadBack)
 {
     Start();
