@@ -351,7 +351,7 @@ won number:
 
 
 close-up 12 board of=attic
-lock colouring CQuestLogicObjectChapter3Painting
+lock colouring CQuestLogicObjectChapter3Painting CountTextID="%d of %d cards"
 item pattern "Pattern cards"
 item bg/Symbol1 "Sun card"
 item bg/Symbol2 "Diamond card"
