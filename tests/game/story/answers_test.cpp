@@ -642,7 +642,7 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
             const auto praised = praisedFor.find(closeUp.name);
             const double seconds = praised == praisedFor.end() ? 0.0 : praised->second;
             EXPECT_GT(seconds, 0.0) << closeUp.name << " was not praised while it stood";
-            EXPECT_TRUE(!closeUp.closes || seconds >= 2.0)
+            EXPECT_TRUE(!closeUp.closes || seconds >= 2.4)
                 << closeUp.name << " was praised for " << seconds << " s, too short to be read";
         }
     }
