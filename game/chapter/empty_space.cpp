@@ -52,20 +52,14 @@ void CountMiss(CPartGame& game, const CLocation& location)
         ++game.GetStatistics().emptyClicksInLocations;
 }
 
-/// Counted; the remark on the line goes, and under the plain pointer the miss sounds.
-void SoundMiss(CPartGame& game, const CLocation& location)
-{
-    CountMiss(game, location);
-    game.GetMessageLine().Dismiss();
-    if (game.GetApplication().GetControlsManager().GetCursor() == GameCursor::Arrow)
-        game.PlayGameSound("miss_click");
-}
-
 void Miss(CPartGame& game, StepState& state)
 {
     const CLocation& location = *game.GetCurrentLocation();
     const bool changing = game.GetLocationChange().IsLocationTransitionRunning();
-    SoundMiss(game, location);
+    CountMiss(game, location);
+    game.GetMessageLine().Dismiss();
+    if (game.GetApplication().GetControlsManager().GetCursor() == GameCursor::Arrow)
+        game.PlayGameSound("miss_click");
 
     if (!game.IsFullAuto() && location.settings.exitOnEmptyClick && IsOutsideCloseUp(location, state.locationCursor))
         GoBack(game, state);
@@ -108,10 +102,4 @@ void PointAtEmptySpace(CPartGame& game, StepState& state)
     }
     if (clicksInScene())
         game.GetEffects().SpawnClickEffect(state.screenCursor);
-}
-
-void ShowMissInLock(CPartGame& game, const Engine::CVector2& screenPoint)
-{
-    SoundMiss(game, *game.GetCurrentLocation());
-    game.GetEffects().SpawnClickEffect(screenPoint);
 }

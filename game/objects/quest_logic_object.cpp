@@ -7,7 +7,6 @@
 #include "game/chapter/chapter_logic.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
-#include "game/chapter/empty_space.h"
 #include "game/chapter/location.h"
 #include "game/chapter/logic_tasks.h"
 #include "game/chapter/part_game.h"
@@ -68,20 +67,9 @@ bool CQuestLogicObject::IsClicked() const
     return m_input ? m_input->clicked : m_game.GetApplication().GetMouse().WasButtonPressed(MouseButton::Left);
 }
 
-bool CQuestLogicObject::IsRightClicked() const
-{
-    return !m_game.IsBusy() && !m_input && m_game.GetApplication().GetMouse().WasButtonPressed(MouseButton::Right);
-}
-
 void CQuestLogicObject::AnswerClick() const
 {
     m_game.GetStepState().pressAnswered = true;
-}
-
-void CQuestLogicObject::ShowMiss() const
-{
-    AnswerClick();
-    ShowMissInLock(m_game, m_game.GetView().GetLocation().ToScreen(GetCursor()));
 }
 
 CVector2 CQuestLogicObject::GetCursor() const

@@ -88,13 +88,9 @@ public:
 
 protected:
     bool IsClicked() const;
-    /// The right button went down, which puts back what the lock holds in hand. Automatic play never presses it.
-    bool IsRightClicked() const;
     /// The click has set something of the lock going, or will at the release: the chapter takes it for no miss,
     /// though it reached no quest object. A click for which Update returns true counts as answered without it.
     void AnswerClick() const;
-    /// The click took nothing of the lock's: it reads as a miss, as on empty space, and answers the click as well.
-    void ShowMiss() const;
     /// In location coordinates.
     Engine::CVector2 GetCursor() const;
     /// The logic has allowed the lock to be completed.

@@ -123,10 +123,7 @@ void CQuestLogicObjectChapter3Scales::Start(CActionObjectBlockHandler&)
     for (CPlaceObjectNode& object : GetLayer("@g").GetObjects())
     {
         const int type = object.HasProperty("ObjectType") ? object.GetIntProperty("ObjectType") : kFixedType;
-        const bool movable = type != kFixedType && type != kPlateType;
-        m_weights.emplace_back(object, type, movable);
-        if (movable)
-            m_tableTop = std::min(m_tableTop, m_weights.back().GetPosition().y);
+        m_weights.emplace_back(object, type, type != kFixedType && type != kPlateType);
     }
     ResetDrawingOrder();
     m_moveArea = GetLayer("bg").GetObject("rect").GetBounds();
@@ -174,7 +171,11 @@ bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
     if (m_completed >= kGems && !m_stamped)
     {
         // The last gem may have been weighed by lifting a weight off its plate: the scales put it back on the table.
-        PutBack();
+        if (m_carried)
+        {
+            std::exchange(m_carried, nullptr)->GoHome();
+            ResetDrawingOrder();
+        }
         ShowTwins();
         SetSolved();
     }
@@ -204,11 +205,7 @@ void CQuestLogicObjectChapter3Scales::HandleInput()
     // what a plate holds weighs the gem at once.
     m_balance->Update();
     const bool clicked = m_game.GetApplication().IsLastStep() && IsClicked();
-    if (m_carried && m_game.GetApplication().IsLastStep() && IsRightClicked())
-    {
-        PutBack();
-    }
-    else if (m_carried)
+    if (m_carried)
     {
         const CVector2 wanted = GetCursor() - m_grabOffset;
         const CVector2 last = m_moveArea.BottomRight() - m_carried->GetSize().ToVector2();
@@ -250,13 +247,13 @@ void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object)
     ShowSkipButton(true);
 }
 
-bool CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor, const CScalesWeight* putDown)
+void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor, const CScalesWeight* putDown)
 {
     const auto topDown = m_drawingOrder | std::views::reverse;
     const auto hit = std::ranges::find_if(
         topDown, [&](const CScalesWeight* weight) { return weight != putDown && weight->HitTest(cursor); });
     if (hit == topDown.end())
-        return false;
+        return;
     AnswerClick();
     m_carried = *hit;
     if (m_carried->plate && m_locked)
@@ -265,7 +262,6 @@ bool CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor, const CScalesWeigh
     m_grabOffset = cursor - m_carried->GetPosition();
     std::erase(m_drawingOrder, m_carried);
     m_drawingOrder.push_back(m_carried);
-    return true;
 }
 
 void CQuestLogicObjectChapter3Scales::MakeRoomOn(const CScalesPlate& plate)
@@ -288,14 +284,6 @@ void CQuestLogicObjectChapter3Scales::MakeRoomOn(const CScalesPlate& plate)
 bool CQuestLogicObjectChapter3Scales::IsGemCovered() const
 {
     return m_stamped && (!m_stamped->IsFlying() || m_stamped->GetFlight().GetAlpha() >= 1);
-}
-
-void CQuestLogicObjectChapter3Scales::PutBack()
-{
-    if (!m_carried)
-        return;
-    std::exchange(m_carried, nullptr)->GoHome();
-    ResetDrawingOrder();
 }
 
 void CQuestLogicObjectChapter3Scales::Drop()
@@ -327,10 +315,7 @@ void CQuestLogicObjectChapter3Scales::Drop()
     weight.GoHome();
     ResetDrawingOrder();
     // A click on another weight away from the plates means that one: the weight in hand goes back to the table for it.
-    // Put down on the table, a weight is only put back; let go in the air, it goes back there too, and the click,
-    // which took nothing, is a miss.
-    if (!PickUp(GetCursor(), &weight) && GetCursor().y < m_tableTop)
-        ShowMiss();
+    PickUp(GetCursor(), &weight);
 }
 
 /// True once the balanced beam has hung level for a moment.

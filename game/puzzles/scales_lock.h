@@ -4,7 +4,6 @@
 #include "game/puzzles/scales_parts.h"
 
 #include <deque>
-#include <limits>
 
 /// Three gems from the inventory are each laid on a plate and balanced with weights, and come back stamped.
 class CQuestLogicObjectChapter3Scales final : public CQuestLogicObject
@@ -33,12 +32,9 @@ public:
 private:
     void HandleInput();
     void PlaceInventoryGem(CQuestObject& object);
-    /// Takes the weight under the cursor, though not the one that was just `putDown`; false when there is none.
-    bool PickUp(Engine::CVector2 cursor, const CScalesWeight* putDown = nullptr);
-    /// A weight dropped on a plate lies there; anywhere else it goes back to its place on the table.
+    /// Takes the weight under the cursor, though not the one that was just `putDown`.
+    void PickUp(Engine::CVector2 cursor, const CScalesWeight* putDown = nullptr);
     void Drop();
-    /// The weight in hand, if any, goes back to the table.
-    void PutBack();
     void ResetDrawingOrder();
     bool CheckBalance(double time);
     void FadeLight(bool on);
@@ -65,8 +61,6 @@ private:
     /// Of `m_weights`, from the bottom up.
     std::vector<CScalesWeight*> m_drawingOrder;
     Engine::CRectF m_moveArea;
-    /// The weights stand on a table, which reaches up to the top of the tallest of them.
-    float m_tableTop = std::numeric_limits<float>::max();
     CScalesWeight* m_carried = nullptr;
     Engine::CVector2 m_grabOffset;
 
