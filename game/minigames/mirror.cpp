@@ -197,8 +197,17 @@ void CMiniGameMirror::PutDown(bool shownFitting)
 // the frame says how many are loose in place of its rule, until one is lifted.
 void CMiniGameMirror::CallOutLooseShards(bool allowed)
 {
+    // The glass is the oval that the marks fill; the corners of the rectangle round them lie on the velvet.
     const auto inTheMirror = [&](const CMirrorPiece& piece) {
-        return piece.IsPlaced() || PointInRect(m_mirrorFace, piece.position + piece.GetSize() / 2);
+        if (piece.IsPlaced())
+            return true;
+        const CRectF glass = m_mirrorFace.ToRectF();
+        const CVector2 middle = (piece.position + piece.GetSize() / 2).ToVector2();
+        const CVector2 centre = glass.Center();
+        const CVector2 radii = glass.Size() * 0.5f;
+        const float x = (middle.x - centre.x) / radii.x;
+        const float y = (middle.y - centre.y) / radii.y;
+        return x * x + y * y <= 1;
     };
     const int loose = static_cast<int>(std::ranges::count_if(m_pieces, std::not_fn(&CMirrorPiece::IsPlaced)));
     const bool callingOut = allowed && loose > 0 && !m_drag.IsHolding() && std::ranges::all_of(m_pieces, inTheMirror);

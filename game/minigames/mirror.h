@@ -43,7 +43,7 @@ private:
     Engine::CRect m_backgroundClip;
     Engine::CRect m_pieceClip;
     Engine::CRect m_board;
-    /// Round every mark: a shard whose middle lies in it has been laid in the mirror.
+    /// Round every mark; a shard whose middle lies in the oval within it has been laid in the mirror.
     Engine::CRect m_mirrorFace;
     Engine::CString m_goalText;
     /// How many loose shards the frame's line counts; none while it says the rule.

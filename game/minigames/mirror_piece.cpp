@@ -113,7 +113,8 @@ float CMirrorPiece::GetWarmth() const
 bool CMirrorPiece::Drop(bool shownFitting)
 {
     m_held = false;
-    if (!IsInReach() && !shownFitting)
+    // A green shown a moment ago is kept only for a hand that drifted on a little, not for one that carried it away.
+    if (!IsInReach() && !(shownFitting && IsWithinSnapDistance(position, m_home, kNearDistance)))
     {
         m_miss.Start();
         if (IsWithinSnapDistance(position, m_home, kNearDistance))

@@ -745,11 +745,17 @@ TEST_F(MirrorTest, AClickThatAnswersAGreenMarkFitsThoughThePointerDriftedOn)
         /// Of the drift, before the press; none for a drift in the press's own frame.
         std::optional<double> pause;
         bool fits;
+        /// Where the drift takes the shard, off its mark.
+        CPoint to{13, 0};
     };
-    for (const Click click : {Click{"in a long frame", {1024, 768}, MiniGamePlayer::kLongTick, std::nullopt, true},
-                              Click{"in a long frame", {1680, 1050}, MiniGamePlayer::kLongTick, std::nullopt, true},
-                              Click{"a frame before", {1680, 1050}, MiniGamePlayer::kShortTick, 0.0, true},
-                              Click{"long before", {1680, 1050}, MiniGamePlayer::kShortTick, 0.6, false}})
+    for (const Click click :
+         {Click{"in a long frame", {1024, 768}, MiniGamePlayer::kLongTick, std::nullopt, true},
+          Click{"in a long frame", {1680, 1050}, MiniGamePlayer::kLongTick, std::nullopt, true},
+          Click{"a frame before", {1024, 768}, MiniGamePlayer::kShortTick, 0.0, true},
+          Click{"a frame before", {1680, 1050}, MiniGamePlayer::kShortTick, 0.0, true},
+          Click{"long before", {1680, 1050}, MiniGamePlayer::kShortTick, 0.6, false},
+          Click{"carried on past the green", {1024, 768}, MiniGamePlayer::kLongTick, std::nullopt, false, {60, 0}},
+          Click{"carried on past the green", {1680, 1050}, MiniGamePlayer::kShortTick, 0.0, false, {0, 120}}})
     {
         SCOPED_TRACE(testing::Message() << click.name << " on " << click.screen.x << " x " << click.screen.y);
         player.atOnce = false;
@@ -764,7 +770,7 @@ TEST_F(MirrorTest, AClickThatAnswersAGreenMarkFitsThoughThePointerDriftedOn)
         ASSERT_TRUE(shard.IsFittingInHand()) << "Nine pixels of the puzzle off";
 
         player.atOnce = !click.pause;
-        player.MoveTo(held.PointerAt({13, 0}));
+        player.MoveTo(held.PointerAt(click.to));
         if (click.pause)
         {
             ASSERT_FALSE(shard.IsFittingInHand());
@@ -774,7 +780,7 @@ TEST_F(MirrorTest, AClickThatAnswersAGreenMarkFitsThoughThePointerDriftedOn)
         player.Release();
         player.EndGesture();
         EXPECT_EQ(shard.IsPlaced(), click.fits);
-        EXPECT_EQ(shard.position, shard.GetHome() + (click.fits ? CPoint(0, 0) : CPoint(13, 0)));
+        EXPECT_EQ(shard.position, shard.GetHome() + (click.fits ? CPoint(0, 0) : click.to));
         EXPECT_EQ(shard.IsBlushing(), !click.fits);
     }
 }
