@@ -30,6 +30,7 @@
 #include "tests/support/walkthrough/lever_lock.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
+#include "tests/support/walkthrough/slider_lock.h"
 #include "tests/support/walkthrough/walkthrough.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +57,11 @@ struct ExpectedSteer
     std::string_view target;
     std::string_view ledTo;
     std::string_view words;
+};
+
+/// Thrown from a pause to end the walk there, once a test has played on in its own way.
+struct WalkLeftOff
+{
 };
 
 /// What a thing in a room says when clicked at a moment of the walk.
@@ -111,6 +117,17 @@ protected:
     std::string MessageLine() const
     {
         return player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str();
+    }
+
+    /// The item used in the room on the close-up's thing has opened the close-up and gone on there at once: the item
+    /// has left the panel, the close-up's own target is done with, and its rule is said.
+    void ExpectGoneOnIn(std::string_view closeUp, std::string_view item, std::string_view target, std::string_view rule)
+    {
+        player.Settle();
+        EXPECT_EQ(player.Location(), closeUp);
+        EXPECT_FALSE(player.Carries(item));
+        EXPECT_FALSE(player.Object(target).enabled) << target;
+        EXPECT_THAT(MessageLine(), HasSubstr(std::string(rule)));
     }
 
     /// Clicks the thing where it lies and reads the message line; then goes back to where the walk stood.
@@ -800,40 +817,33 @@ TEST_F(AnswersTest, TheObservatorysChestSendsEachItemWhereItBelongs)
     EXPECT_EQ(tried, std::size(kSteers));
 }
 
-// The dial used on the door in the room is carried in hand to the spindle close up, where one click sets it on. Its
-// remark stands in place of the first visit's, so it says the door's rule as well.
-TEST_F(AnswersTest, TheDialUsedOnTheObservatoryDoorIsCarriedToItsSpindle)
+// The dial used on the door in the room is set on its spindle close up at once, and the lock it makes works.
+TEST_F(AnswersTest, TheDialUsedOnTheObservatoryDoorGoesOnItsSpindleAtOnce)
 {
     Start(2);
     moves.Listen();
     moves.Take("disc");
     player.Use("disc", "door");
-    player.Settle();
-    EXPECT_EQ(player.Location(), "lock");
-    EXPECT_TRUE(player.Holds("disc"));
-    EXPECT_THAT(MessageLine(), testing::AllOf(HasSubstr("goes back on its spindle"), HasSubstr("three signs in turn")));
-    player.Click("spindle");
-    EXPECT_FALSE(player.Carries("disc"));
-    EXPECT_THAT(MessageLine(), HasSubstr("Drag the dial round"));
+    ExpectGoneOnIn("lock", "disc", "spindle", "Drag the dial round");
+    SolveCircleLock(player);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Location() == "summit"; }, 10));
 }
 
-// The chalk used on the slate in the room is carried in hand to the slate close up, where the next click draws.
-TEST_F(AnswersTest, TheChalkUsedOnTheSlateInTheRoomIsCarriedToIt)
+// The chalk used on the slate in the room takes to the slate close up at once, and the signs can be drawn.
+TEST_F(AnswersTest, TheChalkUsedOnTheSlateInTheRoomGoesOnItAtOnce)
 {
     Start(2);
-    bool tried = false;
-    PlayChapter4(player, [&](std::string_view moment) {
-        if (moment != "chalk found")
-            return;
-        player.Use("chalk", "blackboard");
-        player.Settle();
-        EXPECT_EQ(player.Location(), "slate");
-        EXPECT_TRUE(player.Holds("chalk"));
-        EXPECT_THAT(MessageLine(), HasSubstr("use the chalk on it"));
-        tried = true;
-        player.TravelTo("charts");
-    });
-    EXPECT_TRUE(tried);
+    EXPECT_THROW(PlayChapter4(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "chalk found")
+                                      return;
+                                  player.Use("chalk", "blackboard");
+                                  ExpectGoneOnIn("slate", "chalk", "bg", "Copy the sign on the card");
+                                  SolveDrawingLock(player);
+                                  EXPECT_TRUE(player.WaitUntil([&] { return player.Carries("lens"); }, 10));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
 }
 
 // Praised in its close-up, the door says on the summit, where it is seen, that it is open; the chart room's lights
@@ -1205,48 +1215,60 @@ TEST_F(AnswersTest, LinneaSpeaksOfWhatIsStillToDo)
     EXPECT_EQ(heard.size(), expected.size());
 }
 
-TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsCarriedToItsGates)
+// The crank used on the sluice in the bed is fitted in the gates' socket at once, and the gates can be set.
+TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsFittedInItsGatesAtOnce)
 {
     const auto line = [&] {
         return std::string(player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str());
     };
     Start(3);
+    EXPECT_THROW(PlayChapter2(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "bed")
+                                      return;
+                                  // The bench, searched, still answers a click.
+                                  EXPECT_THAT(Remark("glasshouse", "bench_done"), HasSubstr("the one thing on it"));
+                                  // The barrel, which wants a tap, sends it to the gates too.
+                                  player.Use("crank", "barrel");
+                                  player.Settle();
+                                  EXPECT_EQ(player.Location(), "bed");
+                                  EXPECT_THAT(line(), HasSubstr("square socket by the gates"));
+                                  EXPECT_TRUE(player.Carries("crank"));
+                                  // The spout from the gates to the barrel is the sluice's as well.
+                                  player.ClickAt(player.OnScreen({330, 387}));
+                                  player.Settle();
+                                  EXPECT_EQ(player.Location(), "gates");
+                                  player.TravelTo("bed");
+                                  // The bushes above the spout are not the sluice.
+                                  player.Hold("crank");
+                                  player.ClickAt(player.OnScreen({330, 320}));
+                                  player.Settle();
+                                  EXPECT_EQ(player.Location(), "bed");
+                                  player.Use("crank", "sluice");
+                                  ExpectGoneOnIn("gates", "crank", "socket", "Slide each gate");
+                                  MoveSlider(player, "gate1", 3);
+                                  MoveSlider(player, "gate2", 1);
+                                  MoveSlider(player, "gate3", 4);
+                                  MoveSlider(player, "gate4", 2);
+                                  EXPECT_TRUE(player.WaitUntil([&] { return player.Location() == "bed"; }, 10));
+                                  player.Settle();
+                                  EXPECT_THAT(Remark("bed", "sluice_done"), HasSubstr("just as the rota says"));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+}
+
+// Once the flowers are out, the bed says so.
+TEST_F(AnswersTest, TheBedSaysThatItsFlowersAreOut)
+{
+    Start(3);
     bool tried = false;
     PlayChapter2(player, [&](std::string_view moment) {
-        if (moment == "blooms")
-        {
-            EXPECT_THAT(Remark("bed", "sluice_done"), HasSubstr("just as the rota says"));
-            EXPECT_THAT(Remark("bed", "blooms"), HasSubstr("Out, every one"));
-        }
-        if (moment != "bed")
+        if (moment != "blooms")
             return;
-        // The bench, searched, still answers a click.
-        EXPECT_THAT(Remark("glasshouse", "bench_done"), HasSubstr("the one thing on it"));
-        // The barrel, which wants a tap, sends it to the gates too.
-        player.Use("crank", "barrel");
-        player.Settle();
-        EXPECT_EQ(player.Location(), "bed");
-        EXPECT_THAT(line(), HasSubstr("square socket by the gates"));
-        EXPECT_TRUE(player.Carries("crank"));
-        // The spout from the gates to the barrel is the sluice's as well.
-        player.Hold("crank");
-        player.ClickAt(player.OnScreen({330, 387}));
-        player.Settle();
-        EXPECT_EQ(player.Location(), "gates");
-        player.TravelTo("bed");
-        // The bushes above the spout are not the sluice.
-        player.Hold("crank");
-        player.ClickAt(player.OnScreen({330, 320}));
-        player.Settle();
-        EXPECT_EQ(player.Location(), "bed");
-        player.Use("crank", "sluice");
-        player.Settle();
-        EXPECT_EQ(player.Location(), "gates");
-        EXPECT_THAT(line(), HasSubstr("square socket"));
-        // Carried in hand: the next click on the socket fits it.
-        EXPECT_TRUE(player.Holds("crank"));
+        EXPECT_THAT(Remark("bed", "sluice_done"), HasSubstr("just as the rota says"));
+        EXPECT_THAT(Remark("bed", "blooms"), HasSubstr("Out, every one"));
         tried = true;
-        player.TravelTo("bed");
     });
     EXPECT_TRUE(tried);
 }
