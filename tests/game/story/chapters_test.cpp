@@ -496,7 +496,7 @@ TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
 {
     // The dial's tiles are alike: a dial mended a row too low looks whole. Only a tile by the gap moves.
     const Said said[] = {{"GOAL_PUZZLE_FIFTEEN", "mend the middle dial"},
-                         {"GOAL_PUZZLE_FIFTEEN", "Slide tiles to the gap"}};
+                         {"GOAL_PUZZLE_FIFTEEN", "Drag tiles to the gap"}};
     ExpectLinesSay("4", said);
 }
 
