@@ -843,3 +843,30 @@ TEST_F(MirrorTest, OnceEveryShardLiesInTheMirrorTheFrameSaysHowManyAreLoose)
     EXPECT_TRUE(mirror.IsCompleted());
     EXPECT_EQ(line(), rule);
 }
+
+// The glass is the oval that the marks fill: a shard left by a corner of the rectangle round them lies on the velvet,
+// and the frame keeps its rule; one left a little off its own mark is loose in the glass.
+TEST_F(MirrorTest, AShardLeftOnTheVelvetByTheGlassIsNotCountedAsLaidInIt)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int count = static_cast<int>(mirror.GetPieces().size());
+    CPoint topLeft = mirror.GetPieces().front().GetHome();
+    for (const CMirrorPiece& piece : mirror.GetPieces())
+        topLeft = {std::min(topLeft.x, piece.GetHome().x), std::min(topLeft.y, piece.GetHome().y)};
+    // From the top down, so that the shards still to carry keep their places; the last is carried, and so comes to
+    // the top itself.
+    for (int index = count - 1; index >= 1; --index)
+        CarryShard(player, index, mirror.GetPieces()[index].GetHome());
+    const CMirrorPiece& last = mirror.GetPieces().front();
+    const CPoint home = last.GetHome();
+    CarryShard(player, 0, topLeft + CPoint(5, 5) - last.GetSize() / 2);
+    const CMirrorPiece& carried = mirror.GetPieces().back();
+    ASSERT_FALSE(carried.IsPlaced());
+    EXPECT_FALSE(mirror.IsCallingOutLooseShards())
+        << "By the corner, at " << carried.position.x << ", " << carried.position.y;
+
+    CarryShard(player, count - 1, home + CPoint(13, 0));
+    ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
+    EXPECT_TRUE(mirror.IsCallingOutLooseShards()) << "Off its own mark";
+}
