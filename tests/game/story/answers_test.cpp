@@ -983,6 +983,29 @@ TEST_F(AnswersTest, ThePumpsSkipIsGoneAsItsWinIsPraised)
     EXPECT_TRUE(praised);
 }
 
+// Taken up to the lamp before the chart is plotted, the compass is sent back down to the chart's mount.
+TEST_F(AnswersTest, TheCompassUsedInTheLampGalleryIsSentToTheChartsMount)
+{
+    Start(5);
+    bool tried = false;
+    PlayChapter5(player, [&](std::string_view moment) {
+        if (moment != "matches")
+            return;
+        moves.Click("stairs");
+        ASSERT_EQ(player.Location(), "gallery");
+        for (const char* target : {"ring", "lens"})
+        {
+            player.Use("compass", target);
+            player.Settle();
+            EXPECT_THAT(MessageLine(), HasSubstr("mount by Tilly’s chart")) << target;
+            EXPECT_TRUE(player.Carries("compass")) << target;
+        }
+        moves.Back();
+        tried = true;
+    });
+    EXPECT_TRUE(tried);
+}
+
 // A match, the compass, a volume or a skull used where it does not go says where it does, or leads into the
 // close-up where it belongs, and is kept.
 TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
