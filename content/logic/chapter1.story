@@ -91,7 +91,7 @@ won wager:
 
 minigame strongbox CMiniGameFifteen chapter1/puzzle-fifteen HintTextLocaleID=text:HINT_PUZZLE_FIFTEEN menu=chapter1/menu-fifteen
 click box: play strongbox
-won strongbox: disable box, show box_solved, take wheel
+won strongbox: disable box, show box_solved, take wheel, say "The lid springs open on the great wheel. Now the tower clock can have it back."
 
 use thread on pell:
     sound fanfare, jot thread4

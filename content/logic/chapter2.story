@@ -73,9 +73,8 @@ minigame plumbing CMiniGamePipes chapter2/puzzle-pipes HintTextLocaleID=text:HIN
 all ready
 
 click sluice: go gates
-# The crank belongs to the sluice's close-up: used on the sluice in the bed, it is carried there in hand.
-use crank on sluice again keep ClearSelection=false CountThisQuest=false DisableHint=true:
-    go gates DontClearInventorySelection=true, say "The crank fits the square socket, here by the gates."
+# The crank belongs to the sluice's close-up: used on the sluice in the bed, it is fitted there at once.
+use crank on sluice again CountThisQuest=false DisableHint=true: go gates, fire crank_fitted
 use crank on barrel again keep CountThisQuest=false DisableHint=true:
     say "Not the barrel: the crank fits the square socket by the gates."
 use tap on barrel: sound clink, show fitted_tap, fire ready
@@ -98,11 +97,14 @@ object skip Class=CQuestSkipButtonObject
 lock watering CQuestLogicObjectChapter2SliderLock CustomParamObj*=@gate1,@gate2,@gate3,@gate4 ActivePageName=chapter2_rota
 
 enter gates once: say "The gates share out the water by the rota, but the sluice wants its crank."
-use crank on socket:
-    sound ratchet, begin watering, show handle gate1 gate2 gate3 gate4 skip
+# Fitted here or from the bed, the crank does the same; the lock stands for the task either way.
+any crank_fitted
+use crank on socket CountThisQuest=false: fire crank_fitted
+on crank_fitted:
+    sound ratchet, disable socket, begin watering, show handle gate1 gate2 gate3 gate4 skip
     say "Slide each gate to as many drops as its plant is allowed."
 click skip: skip watering
 won watering:
     sound unlock, hide skip, disable sluice, show bed.sluice_done, hide gates_shut, show gates_set, show stream, fire ready
-    say "Beautifully done! Each gate stands at its plant’s share."
-    wait 1.5, go bed, say "The water runs by the rota now."
+    say "Beautifully done!"
+    wait 2.5, go bed, say "Each gate stands at its plant’s share: the water runs by the rota now."

@@ -208,6 +208,8 @@ use scissors on chest: sound slide, hide cord, wait 0.5, show open_chest matches
 
 location 5 cellar "Cellar" back=hall ambient=breeze
 object darkness "It is too dark to make anything out."
+# The coin glints through the dark, which covers it until the lantern is lit.
+object coin_dark "A coin glints by the far barrel, but it is too dark to reach for it. The lantern first."
 object lantern "There is oil in it. I only need a flame."
 object shelves mouse jewel_scales vault_door inactive
 item gem1 "Ruby"
@@ -219,7 +221,7 @@ object shelves_done hidden "Jars and odds and ends. The crank was the one thing 
 coin coin
 
 use matches on lantern:
-    sound whoosh, show flame gem1 gem2 gem3, hide darkness fade=1.5
+    sound whoosh, show flame gem1 gem2 gem3, hide darkness fade=1.5, hide coin_dark
     enable shelves mouse jewel_scales vault_door, begin weighing, begin combination
 click jewel_scales: go scales
 click vault_door: go vault
@@ -233,6 +235,7 @@ on vault_emerald: show vault_gem2
 on vault_sapphire: show vault_gem3
 # The gems are weighed on the scales close up, and go into the vault once weighed.
 use matches on darkness again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
+use matches on coin_dark again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
 use gem1 on jewel_scales again keep CountThisQuest=false DisableHint=true: go scales
 use gem1 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the ruby."
 use gem1_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
@@ -343,12 +346,12 @@ enter box once: say "Three wheels of figures: click the arrows to the right numb
 click skip: skip number
 won number:
     sound unlock, hide skip, disable code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
-    say "Beautifully done! Four stencils for the loom’s pattern. They go on the easel."
-    wait 2, go attic
+    say "Beautifully done!"
+    wait 2.5, go attic, say "Four stencils for the loom’s pattern. They go on the easel."
 
 
 close-up 12 board of=attic
-lock colouring CQuestLogicObjectChapter3Painting
+lock colouring CQuestLogicObjectChapter3Painting CountTextID="%d of %d cards"
 item pattern "Pattern cards"
 item bg/Symbol1 "Sun card"
 item bg/Symbol2 "Diamond card"
@@ -360,4 +363,5 @@ enter board once: say "Lay a stencil on the canvas, then paint each half its out
 click skip: skip colouring
 won colouring:
     disable pattern_board, hide bg/Symbol1 bg/Symbol2 bg/Symbol3 bg/Symbol4, take pattern
-    say "Beautifully done! The pattern cards are ready for the loom.", wait 1.5, go attic
+    say "Beautifully done!"
+    wait 2.5, go attic, say "The pattern cards are ready for the loom."

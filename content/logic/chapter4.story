@@ -31,9 +31,8 @@ enter summit once:
     wren "A verse on that stone: “First the owl wakes, then the moon climbs, and last the star keeps watch.” Somebody has a poor memory for locks."
     jot chapter4_arrival, note chapter4_verse
 click door: go lock
-# The dial goes on the door's spindle, close up: used on the door in the room, it is carried there in hand. Its remark
-# takes the place of the first visit's, so it says the door's rule too.
-use disc on door again keep ClearSelection=false CountThisQuest=false DisableHint=true: go lock DontClearInventorySelection=true, say "The dial goes back on its spindle, here; then three signs in turn open the door."
+# The dial goes on the door's spindle, close up: used on the door in the room, it is set on there at once.
+use disc on door again CountThisQuest=false DisableHint=true: go lock, fire dial_set
 click doorway: go charts
 
 
@@ -47,12 +46,17 @@ lock dial_lock CQuestLogicObjectChapter4CircleLock CustomParamMain1=@dial Custom
 
 # The dial lies elsewhere, so the lock cannot begin here: the door says what it wants the first time all the same.
 enter lock once: say "Three signs in turn open this door, once its dial is back on the spindle."
-use disc on spindle: sound clink, begin dial_lock, show skip, say "Drag the dial round, and let go when the right sign is under the pointer."
+# Set on here or from the door, the dial does the same; the lock stands for the task either way.
+any dial_set
+use disc on spindle CountThisQuest=false: fire dial_set
+on dial_set:
+    sound clink, disable spindle, begin dial_lock, show skip
+    say "Drag the dial round, and let go when the right sign is under the pointer."
 click skip: skip dial_lock
 won dial_lock:
     sound unlock, disable dial summit.door, hide skip, show doorway
-    say "Beautifully done! Owl, moon and star, and the lock gives."
-    wait 1.5, go summit, say "The door swings open."
+    say "Beautifully done!"
+    wait 2.5, go summit, say "Owl, moon and star, and the lock gives. The door swings open."
 
 
 location 2 charts "Chart Room" back=summit ambient=clockwork
@@ -94,8 +98,8 @@ otherwise idris_glass: fire idris_lens
 on idris_lens: astronomer "You have my lens! It goes in the telescope, up in the dome."
 otherwise idris_lens: astronomer "Chalk on the desk, signs on the slate, lens in the telescope. Now I have lost count again."
 click blackboard: go slate
-# The chalk is for the slate close up: used on it in the room, it is carried there in hand.
-use chalk on blackboard again keep ClearSelection=false CountThisQuest=false DisableHint=true: go slate DontClearInventorySelection=true, say "The slate, here: use the chalk on it, and copy each sign on the card."
+# The chalk is for the slate close up: used on it in the room, it takes to the slate there at once.
+use chalk on blackboard again CountThisQuest=false DisableHint=true: go slate, fire slate_chalked
 click stairs: go dome
 
 use thread on idris:
@@ -126,7 +130,12 @@ object skip Class=CQuestSkipButtonObject
 lock signs CQuestLogicObjectChapter4DrawingLock CustomParamMain1=@board CustomParamObj*=@emblem1,@emblem2,@emblem3,@emblem4,@emblem5,@emblem6 CustomParam2Obj*=@sample1,@sample2,@sample3,@sample4,@sample5,@sample6 MissMessageTextID="Not quite the sign on the card. Again, in one stroke."
 
 enter slate once: say "Six signs to copy on the slate in chalk, one at a time."
-use chalk on bg: sound scrub, disable card rings, show board skip, begin signs, say "Copy the sign on the card in one stroke: hold the button and draw."
+# Used here or from the room, the chalk does the same; the lock stands for the task either way.
+any slate_chalked
+use chalk on bg CountThisQuest=false: fire slate_chalked
+on slate_chalked:
+    sound scrub, disable bg card rings, show board skip, begin signs
+    say "Copy the sign on the card in one stroke: hold the button and draw."
 click skip: skip signs
 won signs:
     sound unlock, hide board skip, show recess charts.slate_open fade=0.8, say "Beautifully done! The slate gives up the lens."

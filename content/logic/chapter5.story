@@ -114,8 +114,8 @@ click skip: skip course
 # The Skip goes at once, not beside the praise.
 won course:
     sound slide, hide skip fade=0, show route, disable chart_table, show key bearing quarters.chart_done
-    say "Beautifully done! That is her course home.", wait 1.5
-    go quarters, say "A key and a scroll were lying under the chart all along."
+    say "Beautifully done!"
+    wait 2.5, go quarters, say "That is her course home. And a key and a scroll were lying under the chart all along."
 
 
 location 3 pumps "Pump Room" back=quarters ambient=clockwork
@@ -153,8 +153,8 @@ enter levers: say "Levers move the needles; Bram wants oil at 3, air at 5. It is
 click skip: skip pressure
 won pressure:
     sound ratchet, hide skip fade=0, hide flywheel, show running_wheel pump_done, hide pumps.pump_gauges, show pumps.pump_set, disable pump
-    fire ready, say "Beautifully done! The pump thuds into life, and oil climbs the tower."
-    wait 2, go pumps
+    fire ready, say "Beautifully done!"
+    wait 2.5, go pumps, say "The pump thuds into life, and oil climbs the tower."
 
 
 location 4 gallery "Lamp Gallery" back=quarters ambient=breeze
@@ -180,6 +180,11 @@ use prisms on lens: sound clink, show set_prism1 set_prism2, fire ready
 use bearing on lens again keep CountThisQuest=false DisableHint=true: say "Not the lens: Tilly’s note is for the ring that turns the lamp."
 use bearing on set_prism1 again keep CountThisQuest=false DisableHint=true: say "Not the lens: Tilly’s note is for the ring that turns the lamp."
 use bearing on set_prism2 again keep CountThisQuest=false DisableHint=true: say "Not the lens: Tilly’s note is for the ring that turns the lamp."
+# The compass is for the chart's mount downstairs; the ring and the lens want what the chart gives.
+use compass on ring again keep CountThisQuest=false DisableHint=true:
+    say "Not the compass: it goes in the mount by Tilly’s chart, in Bram’s room. Her bearing will aim this ring."
+use compass on lens again keep CountThisQuest=false DisableHint=true:
+    say "Not the compass: it goes in the mount by Tilly’s chart, in Bram’s room. Her bearing will aim this ring."
 use bearing on ring:
     sound ratchet, animate aim, show ring_set, fire ready
     say "I set the ring by Tilly’s note, and the lamp swings round to the north-east."

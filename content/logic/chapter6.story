@@ -191,14 +191,14 @@ close-up 4 ossuary of=reading
 lock skulls CQuestLogicObjectChapter6SkullLock CustomParamMain1=@skip CustomParamObj*=@flame1,@flame2,@flame3,@flame4 DontDestroyWhenDoneUntilExitFromLocation=true
 object skip Class=CQuestSkipButtonObject
 object flame1 flame2 flame3 flame4 inactive
-object plaque "“Touched, each turns an eighth, with his neighbour nearer the third; the third turns alone.”"
+object plaque "It means: a click turns a skull an eighth, and each skull from it to the third from the left."
 
 enter ossuary once: note chapter6_skulls, say "Turn the skulls until all four lie as the plaque shows."
 click skip: skip skulls
 won skulls:
     sound unlock, hide skip, disable reading.niche, show reading.open_niche reading.chest, begin keys
-    say "Beautifully done! Eight red eyes, and the niche swings open on Odile’s chest."
-    wait 2, go reading
+    say "Beautifully done!"
+    wait 2.5, go reading, say "Eight red eyes, and the niche swings open on Odile’s chest."
 
 
 close-up 5 chest of=reading

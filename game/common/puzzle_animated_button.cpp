@@ -87,5 +87,5 @@ void CPuzzleAnimatedButton::Draw(CControlsDrawContext& context)
 {
     if (GetSpriteNode())
         DrawFrameAtPlace(context, FloatToInt(m_position), GetColor().a);
-    DrawCaption(context, HasStyle(Style::Disabled));
+    DrawCaption(context, HasStyle(Style::Disabled) ? CaptionLook::Dimmed : CaptionLook::Ready);
 }

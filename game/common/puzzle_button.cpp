@@ -1,6 +1,7 @@
 #include "game/common/puzzle_button.h"
 
 #include "engine/controls/controls_manager.h"
+#include "game/common/charging_caption.h"
 #include "game/common/common_sounds.h"
 #include "game/common/control_caption.h"
 #include "game/common/game_cursor.h"
@@ -103,7 +104,7 @@ void CPuzzleButton::Draw(CControlsDrawContext& context)
         DrawFace(context, Face::Disabled, GetColor().a);
     else if (sprite)
         DrawLiveFaces(context);
-    DrawCaption(context, HasStyle(Style::Disabled));
+    DrawCaption(context, HasStyle(Style::Disabled) ? CaptionLook::Dimmed : CaptionLook::Ready);
 }
 
 void CPuzzleButton::DrawLiveFaces(CControlsDrawContext& context)
@@ -133,13 +134,15 @@ void CPuzzleButton::DrawFrameAtPlace(CControlsDrawContext& context, int frame, f
     context.Flush();
 }
 
-void CPuzzleButton::DrawCaption(CControlsDrawContext& context, bool dimmed)
+void CPuzzleButton::DrawCaption(CControlsDrawContext& context, CaptionLook look)
 {
     if (!GetFont() || GetWideText().IsEmpty())
         return;
     CTextObject& text = PrepareCaption(context, *this);
-    if (dimmed)
+    if (look == CaptionLook::Dimmed)
         text.color = ApplyAlphaScale(text.color, kDimmedCaptionAlpha);
+    else if (look == CaptionLook::Charging)
+        text.color = ChargingCaptionColor(text.color);
 
     const CPoint client = GetClientRect().Size();
     const CVector2 size = text.MeasureText(GetWideText().AsView(), static_cast<float>(client.x));
@@ -185,7 +188,7 @@ void CPuzzleHintButton::Draw(CControlsDrawContext& context)
     else if (GetSpriteNode())
         DrawLiveFaces(context);
     // Until it has charged it takes no click, and a bright caption read as ready.
-    DrawCaption(context, m_spent || m_charge < 1);
+    DrawCaption(context, m_spent ? CaptionLook::Dimmed : m_charge < 1 ? CaptionLook::Charging : CaptionLook::Ready);
 }
 
 void CPuzzleHintButton::DrawCharge(CControlsDrawContext& context) const

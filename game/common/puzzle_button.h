@@ -34,7 +34,14 @@ protected:
     void DrawFrameAtPlace(Engine::Controls::CControlsDrawContext& context, int frame, float alpha);
     /// The normal face with the glowing and the pressed one over it.
     void DrawLiveFaces(Engine::Controls::CControlsDrawContext& context);
-    void DrawCaption(Engine::Controls::CControlsDrawContext& context, bool dimmed);
+    enum class CaptionLook
+    {
+        Ready,
+        /// Half transparent, as a disabled button's.
+        Dimmed,
+        Charging,
+    };
+    void DrawCaption(Engine::Controls::CControlsDrawContext& context, CaptionLook look);
 
     /// Invisible or disabled, and so without any motion.
     bool IsDormant() const;

@@ -3,6 +3,9 @@
 #include "engine/core/exception.h"
 #include "sdk/place/place_file.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace Engine;
 
 void MenuView::Fit(const CPlaceFile& place, CPoint screenSize)
@@ -13,6 +16,7 @@ void MenuView::Fit(const CPlaceFile& place, CPoint screenSize)
 
     const CVector2 scene = CPoint(place.GetWidth(), place.GetHeight()).ToVector2();
     const CVector2 screen = screenSize.ToVector2();
+    m_screen = screen;
     const bool screenIsWider = int64_t{place.GetWidth()} * screenSize.y < int64_t{screenSize.x} * place.GetHeight();
     const float scaleY = screen.y / scene.y;
     const float scaleX = screenIsWider ? screen.x / scene.x : scaleY;
@@ -23,4 +27,20 @@ void MenuView::Fit(const CPlaceFile& place, CPoint screenSize)
 CRectF MenuView::ToScreen(const CRectF& rect) const
 {
     return CRectF::FromPoints(ToScreen(rect.TopLeft()), ToScreen(rect.BottomRight()));
+}
+
+float MenuView::RoomToGrow(const CRectF& box, CVector2 center) const
+{
+    const CRectF shown = ToScreen(box);
+    const CVector2 from = ToScreen(center);
+    float room = std::numeric_limits<float>::infinity();
+    const auto limit = [&](float reach, float space) {
+        if (reach > 0)
+            room = std::min(room, space / reach);
+    };
+    limit(from.x - shown.left, from.x);
+    limit(shown.right - from.x, m_screen.x - from.x);
+    limit(from.y - shown.top, from.y);
+    limit(shown.bottom - from.y, m_screen.y - from.y);
+    return room;
 }

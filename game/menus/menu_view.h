@@ -19,6 +19,11 @@ public:
     Engine::CVector2 SizeToScene(Engine::CVector2 size) const { return m_transform.inverse.TransformDirection(size); }
     float HeightToScreen(float height) const { return m_transform.matrix.TransformDirection({0, height}).y; }
 
+    /// How many times its size a box of the scene could grow about a point of the scene and still lie on the screen:
+    /// below 1 where it reaches past an edge already, infinite where it grows towards none.
+    float RoomToGrow(const Engine::CRectF& box, Engine::CVector2 center) const;
+
 private:
     Engine::Geometry::CTransform2D m_transform;
+    Engine::CVector2 m_screen;
 };

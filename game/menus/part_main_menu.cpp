@@ -155,6 +155,7 @@ void CPartMainMenu::Update(double time, double dt)
             m_states->Update();
     }
     m_scenes->Update(time);
+    m_place->KeepFramesOnScreen(*m_view);
 }
 
 void CPartMainMenu::UpdateScreenFade(double dt)
@@ -259,8 +260,9 @@ void CPartMainMenu::DrawScene() const
     const ScopedTransform inScene(graphics, m_view->GetTransform());
     SetParticleTransform(graphics, m_view->GetTransform());
 
+    // The story's lines ask for clicks that only the picture takes, and free play asks for none of them.
     CPlaceFile& place = m_place->GetFile();
-    place.DrawLayer(m_place->GetPictureLayer());
+    m_place->DrawPicture(m_selector->IsFreePlay() ? 0.0f : m_selector->GetCloseness());
     if (m_selector->IsFreePlay())
         place.DrawLayer(m_place->GetFreePlayLayer());
     place.DrawLayer(place.GetLayer("bg"));

@@ -292,12 +292,19 @@ void Selector::StartZoom(bool zoomingIn)
     m_zoom = MakeTween(m_menu.GetTimeline(), zoomingIn ? 0.0f : 1.0f, zoomingIn ? 1.0f : 0.0f, 0.0, length, 1.0, 1.0);
 }
 
+float Selector::GetCloseness() const
+{
+    if (!m_zoom)
+        return m_zoomedIn ? 1.0f : 0.0f;
+    const double progress = m_zoom->IsFinished() ? 1.0 : m_zoom->GetProgress();
+    return static_cast<float>(m_zoomingIn ? progress : 1.0 - progress);
+}
+
 void Selector::UpdateZoom()
 {
-    const double progress = m_zoom->IsFinished() ? 1.0 : m_zoom->GetProgress();
-    const double closeness = m_zoomingIn ? progress : 1.0 - progress;
+    const float closeness = GetCloseness();
     if (m_freePlay)
-        m_menu.GetPictures().BlendFreePlay(static_cast<float>(closeness));
+        m_menu.GetPictures().BlendFreePlay(closeness);
     m_menu.GetSelectorPlace().GetFile().AnimateSubScene(kZoomScene, closeness * m_zoom->GetDuration());
     if (m_zoom->IsFinished())
         FinishZoom();

@@ -19,6 +19,8 @@ public:
     SelectorDoors& GetDoors() { return m_doors; }
     bool IsZoomedIn() const { return m_zoomedIn; }
     bool IsFreePlay() const { return m_freePlay; }
+    /// How far the view has come from the menu into the picture: 0 beside the menu, 1 in the picture.
+    float GetCloseness() const;
     float GetSecretWorldTipAlpha() const { return m_secretWorldTipAlpha; }
     /// On the screen.
     Engine::CRectF GetSecretWorldRect() const { return GetArea("secret_world_rect"); }

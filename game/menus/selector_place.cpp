@@ -1,8 +1,11 @@
 #include "game/menus/selector_place.h"
 
+#include "engine/core/color.h"
 #include "engine/core/format.h"
 #include "game/common/game_services.h"
 #include "game/menus/main_menu_resources.h"
+#include "game/menus/menu_view.h"
+#include "sdk/place/place_file.h"
 #include "sdk/place/place_glim_node.h"
 #include "sdk/place/place_sprite_node.h"
 
@@ -32,7 +35,9 @@ CPlaceObjectNode* FindPieces(const CPlaceLayerNode& layer, int32_t position, boo
 
 SelectorPlace::SelectorPlace(IGameServices& app, const CMainMenuResources& files)
     : m_app(app), m_file(*files.selector), m_picture(m_file.GetLayer("zoom")), m_freePlay(m_file.GetLayer("freemode")),
-      m_completeMark(files.selectorSprites->GetAnimSprite("complete"))
+      m_completeMark(files.selectorSprites->GetAnimSprite("complete")),
+      m_focus(m_picture.GetObject("focus")), m_storyNotices{&m_picture.GetObject("before"),
+                                                            &m_picture.GetObject("after")}
 {
     m_picture.GetObject("CE").SetHidden(!app.IsCollectorsEdition());
     for (int32_t position = 0; position < std::ssize(app.GetChapterOrder()); ++position)
@@ -40,6 +45,8 @@ SelectorPlace::SelectorPlace(IGameServices& app, const CMainMenuResources& files
         const CPlaceObjectNode* pieces = FindPieces(m_picture, position, app.IsCollectorsEdition());
         m_pieceCounts.push_back(pieces ? pieces->GetChildren().GetCount() : 0);
     }
+    while (const CPlaceObjectNode* frame = m_picture.FindObject(FormatString("frame %d", m_frames.size())))
+        m_frames.push_back(frame);
     for (const char* name : {"before", "after", "home"})
     {
         CPlaceObjectNode& notice = m_picture.GetObject(name);
@@ -151,8 +158,8 @@ void SelectorPlace::ShowSecretWorldScenes(bool locked, bool unlocking) const
 
 void SelectorPlace::ShowNotices(bool story, bool wholeWeave) const
 {
-    m_picture.GetObject("before").SetHidden(!story);
-    m_picture.GetObject("after").SetHidden(!story);
+    for (const CPlaceObjectNode* notice : m_storyNotices)
+        notice->SetHidden(!story);
     m_picture.GetObject("home").SetHidden(!wholeWeave);
 }
 
@@ -171,6 +178,38 @@ void SelectorPlace::LowerNotices(float below, float share) const
     const float down = share * std::clamp(below - top, 0.0f, room);
     for (const auto& [notice, restY] : m_notices)
         notice->GetTransform().position.y = restY + down;
+}
+
+void SelectorPlace::KeepFramesOnScreen(const MenuView& view) const
+{
+    CVector3& zoom = m_focus.GetTransform().scale;
+    if (m_frames.empty() || (zoom.x <= 1.0f && zoom.y <= 1.0f))
+        return;
+    CRectF frames = m_frames.front()->GetWorldBounds();
+    for (const CPlaceObjectNode* frame : m_frames)
+    {
+        frames.Include(frame->GetWorldBounds().TopLeft());
+        frames.Include(frame->GetWorldBounds().BottomRight());
+    }
+    const float room = view.RoomToGrow(frames, m_focus.GetWorldAnchor());
+    if (room < 1.0f)
+        zoom = {std::max(zoom.x * room, 1.0f), std::max(zoom.y * room, 1.0f), zoom.z};
+}
+
+void SelectorPlace::DrawPicture(float storyShare) const
+{
+    // The scenes that break the picture hand the story's lines over from one to the other through their opacity, so
+    // the share tempers it only while they are drawn.
+    std::array<CColor, std::tuple_size_v<decltype(m_storyNotices)>> given;
+    for (size_t index = 0; index < given.size(); ++index)
+    {
+        PlaceSDK::CPlaceObject& notice = m_storyNotices[index]->GetObject();
+        given[index] = notice.GetColor();
+        notice.SetColor(CColor{given[index].r, given[index].g, given[index].b, given[index].a * storyShare});
+    }
+    m_file.DrawLayer(m_picture);
+    for (size_t index = 0; index < given.size(); ++index)
+        m_storyNotices[index]->GetObject().SetColor(given[index]);
 }
 
 void SelectorPlace::SetFreePlayAlpha(float alpha) const

@@ -3,6 +3,7 @@
 #include "engine/core/string.h"
 #include "engine/geometry/rect.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine::Graphics
@@ -15,9 +16,10 @@ class CPlaceFile;
 class CPlaceLayerNode;
 class CPlaceObjectNode;
 class IGameServices;
+class MenuView;
 
 /// Knows the objects of "place/selector.place" by name. Chapters are given by their position in the chapter order.
-/// A missing chapter or piece group is passed over; anything else that is missing throws Engine::CException.
+/// A missing chapter, piece group or frame is passed over; anything else that is missing throws Engine::CException.
 class SelectorPlace
 {
 public:
@@ -56,6 +58,13 @@ public:
     void ShowNotices(bool story, bool wholeWeave) const;
     /// Takes the lines under the tapestry that share of the way down to below that height, as far as the scene reaches.
     void LowerNotices(float below, float share) const;
+    /// Draws the gallery, with the story's lines under the tapestry at that share of the opacity that the scenes give
+    /// them.
+    void DrawPicture(float storyShare) const;
+
+    /// Holds the wall's lean towards the tapestry to what shows the paintings' frames whole on the screen: a narrow
+    /// screen shows less of the wall beside them. The wall never draws back farther than it stands at rest.
+    void KeepFramesOnScreen(const MenuView& view) const;
 
     void SetFreePlayAlpha(float alpha) const;
     /// Of the marks on the completed chapters.
@@ -71,6 +80,11 @@ private:
     CPlaceLayerNode& m_freePlay;
     const Engine::Graphics::CDrawParams& m_completeMark;
     std::vector<int32_t> m_pieceCounts;
+    /// The point that the wall leans towards, and the frames round the paintings, which lean with it.
+    CPlaceObjectNode& m_focus;
+    std::vector<const CPlaceObjectNode*> m_frames;
     /// The lines under the tapestry and the heights where the gallery has them.
     std::vector<std::pair<CPlaceObjectNode*, float>> m_notices;
+    /// Those that send the player into the picture.
+    std::array<CPlaceObjectNode*, 2> m_storyNotices;
 };

@@ -1,10 +1,12 @@
 #include "game/minigames/mirror.h"
 
+#include "engine/controls/base_control.h"
 #include "engine/core/format.h"
 #include "engine/core/timer.h"
 #include "engine/geometry/random.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/mouse.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 #include "particles/glim_file.h"
@@ -15,6 +17,9 @@ namespace
 {
 
 constexpr float kSlideTime = 1;
+/// Seconds. A hand that sees the green and clicks drifts on a few pixels in the time that it takes to press, and the
+/// pointer can reach the press's place in a frame of its own, too short to see; the click that answers the green fits.
+constexpr double kGreenGrace = 0.3;
 constexpr double kMillisecondsPerSecond = 1000;
 
 } // namespace
@@ -45,6 +50,17 @@ void CMiniGameMirror::Start()
         ++index;
     }
     Scatter(place.Points(place.Object("masks", "mirror"), static_cast<int>(m_pieces.size())));
+    for (const CMirrorPiece& piece : m_pieces)
+    {
+        const CPoint home = piece.GetHome();
+        const CPoint end = home + piece.GetSize();
+        m_mirrorFace = m_mirrorFace.IsEmpty()
+                           ? CRect(home.x, home.y, end.x, end.y)
+                           : CRect(std::min(m_mirrorFace.left, home.x), std::min(m_mirrorFace.top, home.y),
+                                   std::max(m_mirrorFace.right, end.x), std::max(m_mirrorFace.bottom, end.y));
+    }
+    if (const Controls::CBaseControl* line = GetMenuDialog().FindChildByID(CMiniGameMenuDlg::kLabelID))
+        m_goalText = line->GetText();
     m_won = m_pieces.empty();
     m_app.RunLoadingJob(false);
 }
@@ -87,8 +103,9 @@ void CMiniGameMirror::Step(double time, double dt)
         return;
     // A skip leaves the frame's buttons disabled until the frame closes. The player's moves wait while they are, but
     // the shards still go home under the skip's caption.
-    if (IsCompleted() || (!IsInputBlocked() && !DragStep(dt)))
+    if (IsCompleted() || (!IsInputBlocked() && !DragStep(time, dt)))
     {
+        CallOutLooseShards(false);
         Complete();
         SlideHome(dt);
     }
@@ -96,7 +113,7 @@ void CMiniGameMirror::Step(double time, double dt)
         ShowControlsCursor();
 }
 
-bool CMiniGameMirror::DragStep(double step)
+bool CMiniGameMirror::DragStep(double time, double step)
 {
     if (std::ranges::all_of(m_pieces, &CMirrorPiece::IsPlaced))
         return false;
@@ -106,6 +123,10 @@ bool CMiniGameMirror::DragStep(double step)
     }
     else
     {
+        // Until this step's move the shard lies where the last frame showed it, however long ago that was; a green
+        // mark there, or in a frame a moment before, is a promise that the click keeps.
+        const bool shownFitting =
+            m_pieces[m_drag.GetIndex()].IsInReach() || (m_greenAt && time - *m_greenAt <= kGreenGrace);
         // The pointer can reach the place of the click in the frame of the click itself, as when a long frame takes
         // in both; the shard follows it there before it goes down.
         Carry(GetCursorPixel());
@@ -113,8 +134,11 @@ bool CMiniGameMirror::DragStep(double step)
         // sees it go down at once, snapping in or lying loose, and the frame's line says that either button will do.
         const bool rightClick = m_app.GetMouse().WasButtonPressed(MouseButton::Right);
         if (WasClicked() || rightClick || (WasReleased() && m_drag.IsDragEndedAt(GetCursorPixel())))
-            PutDown();
+            PutDown(shownFitting);
+        else if (m_pieces[m_drag.GetIndex()].IsInReach())
+            m_greenAt = time;
     }
+    CallOutLooseShards(true);
     StepPieces(step);
     return true;
 }
@@ -139,6 +163,7 @@ void CMiniGameMirror::Hover(CPoint cursor)
     BringToFront(*hovered);
     m_pieces.back().Lift();
     m_drag.Grab(static_cast<int>(m_pieces.size()) - 1, m_pieces.back().position, cursor);
+    m_greenAt.reset();
     m_drag.NotePress(cursor);
 }
 
@@ -154,11 +179,11 @@ void CMiniGameMirror::Carry(CPoint cursor)
         LimitPosition(m_drag.GetPosition(cursor), m_board.TopLeft(), m_board.BottomRight() - piece.GetSize());
 }
 
-void CMiniGameMirror::PutDown()
+void CMiniGameMirror::PutDown(bool shownFitting)
 {
     CMirrorPiece& piece = m_pieces[m_drag.GetIndex()];
     m_drag.Drop();
-    if (!piece.Drop())
+    if (!piece.Drop(shownFitting))
     {
         PlayFX("minigame_mirror_miss");
         return;
@@ -166,6 +191,39 @@ void CMiniGameMirror::PutDown()
     if (m_insertEffect)
         SpawnEffect(*m_effects, "peace_insert", piece.GetObject().GetPixelRect().ToRectF().Center());
     PlayFX("chapter1_location4_mirror_parts");
+}
+
+// A shard laid a little off its mark, among the fitted ones, can pass for fitted; once the player has laid them all,
+// the frame says how many are loose in place of its rule, until one is lifted.
+void CMiniGameMirror::CallOutLooseShards(bool allowed)
+{
+    // The glass is the oval that the marks fill; the corners of the rectangle round them lie on the velvet.
+    const auto inTheMirror = [&](const CMirrorPiece& piece) {
+        if (piece.IsPlaced())
+            return true;
+        const CRectF glass = m_mirrorFace.ToRectF();
+        const CVector2 middle = (piece.position + piece.GetSize() / 2).ToVector2();
+        const CVector2 centre = glass.Center();
+        const CVector2 radii = glass.Size() * 0.5f;
+        const float x = (middle.x - centre.x) / radii.x;
+        const float y = (middle.y - centre.y) / radii.y;
+        return x * x + y * y <= 1;
+    };
+    const int loose = static_cast<int>(std::ranges::count_if(m_pieces, std::not_fn(&CMirrorPiece::IsPlaced)));
+    const bool callingOut = allowed && loose > 0 && !m_drag.IsHolding() && std::ranges::all_of(m_pieces, inTheMirror);
+    for (CMirrorPiece& piece : m_pieces)
+        piece.CallOut(callingOut);
+    const int calledOut = callingOut ? loose : 0;
+    if (std::exchange(m_calledOut, calledOut) == calledOut)
+        return;
+    Controls::CBaseControl* line = GetMenuDialog().FindChildByID(CMiniGameMenuDlg::kLabelID);
+    if (!line)
+        return;
+    if (!callingOut)
+        return line->SetControlText(m_goalText.AsView());
+    line->SetControlText(calledOut == 1
+                             ? m_app.GetString("MINIGAME_MIRROR_ONE_LOOSE").AsView()
+                             : FillText(m_app.GetString("MINIGAME_MIRROR_SOME_LOOSE").AsView(), {calledOut}).AsView());
 }
 
 void CMiniGameMirror::SlideHome(double step)

@@ -21,15 +21,20 @@ public:
     const std::vector<CMirrorPiece>& GetPieces() const { return m_pieces; }
     /// The index of the foremost loose shard at a point.
     std::optional<int> FindPieceAt(Engine::CPoint point) const;
+    /// Every shard lies in the mirror, none in the hand, and some are loose: the frame's line says so, and their dark
+    /// rims pulse.
+    bool IsCallingOutLooseShards() const { return m_calledOut > 0; }
 
 private:
     void Scatter(const std::vector<Engine::CVector2>& places);
     /// False when every shard is placed.
-    bool DragStep(double step);
+    bool DragStep(double time, double step);
     void Hover(Engine::CPoint cursor);
     void BringToFront(int piece);
     void Carry(Engine::CPoint cursor);
-    void PutDown();
+    /// `shownFitting`: a frame showed the shard's mark green a moment ago.
+    void PutDown(bool shownFitting);
+    void CallOutLooseShards(bool allowed);
     void SlideHome(double step);
     void ClearHighlights();
     void StepPieces(double step);
@@ -38,11 +43,18 @@ private:
     Engine::CRect m_backgroundClip;
     Engine::CRect m_pieceClip;
     Engine::CRect m_board;
+    /// Round every mark; a shard whose middle lies in the oval within it has been laid in the mirror.
+    Engine::CRect m_mirrorFace;
+    Engine::CString m_goalText;
+    /// How many loose shards the frame's line counts; none while it says the rule.
+    int m_calledOut = 0;
     Engine::CRefPointer<Particles::CGlimFile> m_effects;
     bool m_insertEffect = false;
     float m_glowAmplitude = 0;
 
     std::vector<CMirrorPiece> m_pieces;
     PieceDrag m_drag;
+    /// When a frame last showed the mark of the shard in the hand green.
+    std::optional<double> m_greenAt;
     float m_endTimer = 0;
 };

@@ -65,6 +65,16 @@ constexpr float kWarmestGlow = 0.5f;
 constexpr float kNearDistance = 25;
 constexpr float kNearTime = 1.2f;
 constexpr int kNearPulses = 2;
+// Called out, a loose shard's dark rim throbs from its full darkness to a share of it and back, once in this time.
+constexpr float kCallPeriod = 0.9f;
+constexpr float kCallFaintest = 0.2f;
+
+/// From 1 down to the faintest and back, once a period.
+float Throb(float timer)
+{
+    const float wave = 0.5f + 0.5f * std::cos(timer / kCallPeriod * 2 * std::numbers::pi_v<float>);
+    return kCallFaintest + (1 - kCallFaintest) * wave;
+}
 
 /// From `from` at 0 to `to` at 1, channel by channel.
 uint32_t Mix(uint32_t from, uint32_t to, float share)
@@ -100,10 +110,11 @@ float CMirrorPiece::GetWarmth() const
     return kFirstWarmth + (1 - kFirstWarmth) * nearness;
 }
 
-bool CMirrorPiece::Drop()
+bool CMirrorPiece::Drop(bool shownFitting)
 {
     m_held = false;
-    if (!IsInReach())
+    // A green shown a moment ago is kept only for a hand that drifted on a little, not for one that carried it away.
+    if (!IsInReach() && !(shownFitting && IsWithinSnapDistance(position, m_home, kNearDistance)))
     {
         m_miss.Start();
         if (IsWithinSnapDistance(position, m_home, kNearDistance))
@@ -133,6 +144,7 @@ void CMirrorPiece::Step(const CRefPointer<CTimeNode>& timeline, double step)
     m_hover.Step(highlighted, step);
     m_miss.Step(step);
     m_nearTimer = std::max(0.0f, m_nearTimer - static_cast<float>(step));
+    m_callTimer = m_calledOut ? m_callTimer + static_cast<float>(step) : 0;
     if (!m_glowing)
         return;
     m_glowTimer += static_cast<float>(step);
@@ -171,7 +183,8 @@ void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude, bool held) const
         if (const CPlaceSpriteNode* edge = AsDrawableSprite(*m_stroke))
         {
             const CVector2 lift = (position - m_home).ToVector2();
-            const uint32_t rim = WithAlpha(kLooseRim, FloatToInt<uint8_t>(AlphaOf(kLooseRim) * loose));
+            const float call = m_calledOut ? Throb(m_callTimer) : 1;
+            const uint32_t rim = WithAlpha(kLooseRim, FloatToInt<uint8_t>(AlphaOf(kLooseRim) * loose * call));
             for (const CVector2 spread : kLooseRimSpread)
                 list.Draw(PieceAt(*edge, m_stroke->GetCenter() + lift + spread).Colored(rim));
             list.Flush();

@@ -36,13 +36,19 @@ public:
     /// In the hand and nearing its home, but not yet in reach: how warmly its mark's outline answers, from 0 while it
     /// is far off to 1 just outside reach.
     float GetWarmth() const;
-    /// Put down: true when it lay near enough to its home to snap in. One that did not flushes red for a moment, and
-    /// stays put; one that came near its mark makes the mark's outline pulse.
-    bool Drop();
+    /// Put down: true when it lies near enough to its home to snap in, or when `shownFitting`, for a frame showed its
+    /// mark green a moment ago: the click that answers the green fits, though the pointer went on a little before the
+    /// press. One that does not fit flushes red for a moment, and stays put; one that came near its mark makes the
+    /// mark's outline pulse.
+    bool Drop(bool shownFitting);
     /// Its mark's outline is pulsing after a drop that nearly fitted.
     bool IsShowingNearMiss() const { return m_nearTimer > 0; }
     /// A shard that missed its mark is still red.
     bool IsBlushing() const { return m_miss.IsShowing(); }
+    /// While every shard lies in the mirror, a loose one's dark rim pulses, so that the player sees which to lift
+    /// again.
+    void CallOut(bool on) { m_calledOut = on && !m_placed; }
+    bool IsCalledOut() const { return m_calledOut; }
     /// One step of its slide home once the game has ended, `progress` running from 0 to 1 over the slide: it sits in
     /// its mark once the slide is over.
     void GlideHome(float progress);
@@ -71,6 +77,8 @@ private:
     float m_glowTimer = 0;
     MissFlush m_miss;
     float m_nearTimer = 0;
+    bool m_calledOut = false;
+    float m_callTimer = 0;
     bool m_held = false;
     float m_looseLook = 1;
     /// Its distance from home when the slide began.

@@ -6,6 +6,7 @@
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/share_of_time.h"
+#include "game/common/charging_caption.h"
 #include "game/common/game_services.h"
 #include "sdk/place/place_object_node.h"
 
@@ -18,8 +19,6 @@ namespace
 {
 constexpr int kChargedFrame = 0;
 constexpr int kUnchargedFrame = 3;
-/// As a disabled button's caption.
-constexpr float kChargingCaptionAlpha = 0.5f;
 } // namespace
 
 void CQuestSkipButtonObject::ReadBlock()
@@ -62,7 +61,8 @@ void CQuestSkipButtonObject::Draw(float alpha, CDrawList& list)
     CTextObject text(list);
     text.SetFont(m_game.GetResources().fonts.medium);
     // Until it has charged it takes no click, and a bright caption read as ready.
-    text.color = PackedWhiteWithAlpha(charge < 1.0f ? alpha * kChargingCaptionAlpha : alpha);
+    const uint32_t ready = PackedWhiteWithAlpha(alpha);
+    text.color = charge < 1.0f ? ChargingCaptionColor(ready) : ready;
     text.LayoutInRect(m_caption, box.left, box.top, box.right, box.bottom, TextFlag::Center | TextFlag::VCenter,
                       DrawFlag::Smooth);
 }

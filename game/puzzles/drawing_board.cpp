@@ -88,6 +88,12 @@ CDrawingBoard::CDrawingBoard(IGameServices& app, CPlaceFile& place, Particles::C
     m_drawingArea = GetOutline(field[0]).Flatten(kOutlineTolerance);
 }
 
+CDrawingBoard::~CDrawingBoard()
+{
+    for (const Particles::GlimEmitterRef& emitter : m_emitters)
+        m_particles.RemoveEmitter(emitter.Get());
+}
+
 void CDrawingBoard::LoadSymbols()
 {
     for (const CPlaceObjectNode& symbol : m_place.GetLayer("SymbolsSplines").GetObjects())
@@ -99,16 +105,17 @@ void CDrawingBoard::LoadSymbols()
     }
 }
 
-std::optional<int32_t> CDrawingBoard::Step(const Input& input, int32_t requestedSymbol, double time)
+std::optional<int32_t> CDrawingBoard::Step(const Input& input, int32_t requestedSymbol, double time, double step)
 {
     m_cursorInField = false;
     if (m_state == State::Finished)
         return FinishStroke(requestedSymbol);
 
+    // The step of the press goes on to draw: the press point is the first of the stroke, and the first to be chalked.
     if (m_state == State::Idle && input.pressed)
         BeginStroke(time);
-    else if (m_state == State::Drawing && input.held)
-        ContinueStroke(input.cursor);
+    if (m_state == State::Drawing && input.held)
+        Chalk(ContinueStroke(input.cursor), time, step);
     else if (m_state == State::Drawing)
         m_state = State::Finished;
     return std::nullopt;
@@ -120,31 +127,51 @@ void CDrawingBoard::BeginStroke(double time)
     m_wipeCanvas = true;
     m_particles.ClearEmitters();
     for (const char* name : {"drawing_bruise", "drawing"})
-        m_emitters.push_back(m_particles.CreateEmitter(name, static_cast<float>(time)));
+    {
+        Particles::GlimEmitterRef emitter = m_particles.CreateEmitter(name, static_cast<float>(time));
+        emitter->keptByOwner = true;
+        m_emitters.push_back(std::move(emitter));
+    }
 }
 
-void CDrawingBoard::ContinueStroke(const CVector2& point)
+CGestureRecognizer::Points CDrawingBoard::ContinueStroke(const CVector2& point)
 {
     m_cursorInField = m_drawingArea.ContainsPoint(point);
-    if (m_cursorInField)
-    {
-        for (const Particles::GlimEmitterRef& emitter : m_emitters)
-            emitter->SetPosition(point.x, point.y);
-    }
+    const size_t known = m_stroke.size();
     if (m_stroke.empty())
-    {
         m_stroke.push_back(point);
-        return;
-    }
     // The hand went the straight way between two steps; a long frame leaves a long gap, which the stroke fills along
     // that way, so that a sign drawn on a slow machine is not too thin to be known.
     const CVector2 from = m_stroke.back();
     const float gap = (point - from).Length();
-    if (gap <= kLeastPointSpacing)
-        return;
-    const int pieces = static_cast<int>(gap / kLeastPointSpacing);
-    for (int piece = 1; piece <= pieces; ++piece)
-        m_stroke.push_back(from + (point - from) * (static_cast<float>(piece) / static_cast<float>(pieces)));
+    if (gap > kLeastPointSpacing)
+    {
+        const int pieces = static_cast<int>(gap / kLeastPointSpacing);
+        for (int piece = 1; piece <= pieces; ++piece)
+            m_stroke.push_back(from + (point - from) * (static_cast<float>(piece) / static_cast<float>(pieces)));
+    }
+    if (m_stroke.size() == known)
+        return {point};
+    return {m_stroke.begin() + static_cast<std::ptrdiff_t>(known), m_stroke.end()};
+}
+
+void CDrawingBoard::Chalk(const CGestureRecognizer::Points& passed, double time, double step)
+{
+    // Where the pointer jumped, the chalk goes along the points that fill the gap, as it would had each step of a
+    // slower hand seen one of them, and not just where the pointer came down.
+    for (const Particles::GlimEmitterRef& emitter : m_emitters)
+        emitter->Move(static_cast<float>(time) - emitter->startTime, static_cast<float>(step));
+    for (const CVector2& point : passed)
+    {
+        // Outside the field the chalk stays where it last was, and goes on there.
+        const bool inField = m_drawingArea.ContainsPoint(point);
+        for (const Particles::GlimEmitterRef& emitter : m_emitters)
+        {
+            if (inField)
+                emitter->SetPosition(point.x, point.y);
+            emitter->Update(static_cast<float>(time) - emitter->startTime, static_cast<float>(step));
+        }
+    }
 }
 
 int32_t CDrawingBoard::FinishStroke(int32_t requestedSymbol)

@@ -25,9 +25,12 @@ public:
 
     /// All three must outlive the board. Throws Engine::CException for a missing tuning value or a faulty place file.
     CDrawingBoard(IGameServices& app, CPlaceFile& place, Particles::CGlimFile& particles);
+    CDrawingBoard(const CDrawingBoard&) = delete;
+    ~CDrawingBoard();
 
-    /// In the step that ends a stroke, gives what CGestureRecognizer makes of it. `time` is on the particles' clock.
-    std::optional<int32_t> Step(const Input& input, int32_t requestedSymbol, double time);
+    /// In the step that ends a stroke, gives what CGestureRecognizer makes of it. `time` is on the particles' clock,
+    /// which the board's own chalk follows a step at a time, so that it lies where the stroke went.
+    std::optional<int32_t> Step(const Input& input, int32_t requestedSymbol, double time, double step);
     /// The last step drew within the field.
     bool IsCursorInField() const { return m_cursorInField; }
     void Draw(float alpha);
@@ -42,7 +45,10 @@ private:
 
     void LoadSymbols();
     void BeginStroke(double time);
-    void ContinueStroke(const Engine::CVector2& point);
+    /// Returns the points that the stroke has gained, the last one where the cursor is; with none, the cursor alone.
+    CGestureRecognizer::Points ContinueStroke(const Engine::CVector2& point);
+    /// Lays chalk at each point within the field as one step would at a pointer that stood there.
+    void Chalk(const CGestureRecognizer::Points& passed, double time, double step);
     int32_t FinishStroke(int32_t requestedSymbol);
 
     void PaintCanvas();
@@ -59,7 +65,7 @@ private:
 
     State m_state = State::Idle;
     CGestureRecognizer::Points m_stroke;
-    /// The smear and the chalk over it; empty between strokes.
+    /// The smear and the chalk over it, moved by the board and not by their file; empty between strokes.
     std::vector<Particles::GlimEmitterRef> m_emitters;
     bool m_cursorInField = false;
     bool m_wipeCanvas = true;

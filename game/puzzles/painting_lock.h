@@ -46,6 +46,7 @@ private:
     /// Puts the stencil on the easel back in the inventory, and the symbol with it.
     void ReturnStencil();
     void DrawBrush(Engine::Graphics::CDrawList& list) const;
+    void DrawCount(float alpha, Engine::Graphics::CDrawList& list) const;
 
     std::vector<CPaintingPart> m_parts;
     /// The fields of the symbol on the easel.
@@ -59,6 +60,11 @@ private:
     int m_secondColor = CPaintingPart::kNoColor;
     int m_brushColorIndex = CPaintingPart::kNoColor;
     uint32_t m_brushColor = Engine::kPackedWhite;
+
+    /// The plate "count" of "bg" shows the finished symbols in the lock's "CountTextID" ("%d of %d"). Without
+    /// either, nothing counts them.
+    const CPlaceObjectNode* m_countPlate = nullptr;
+    Engine::CString m_countFormat;
 
     CQuestObject* m_stencil = nullptr;
     int32_t m_finishedSymbols = 0;

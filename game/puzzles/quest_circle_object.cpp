@@ -73,6 +73,7 @@ void CQuestCircleObject::ReadBlock()
     RestAt(properties.GetInt("StartHour"));
     m_progress = 0;
     StartSnap(node.GetTransform().angle, m_angle);
+    m_snapAfterRelease = false;
 }
 
 void CQuestCircleObject::Serialize(CArchive& archive)
@@ -159,7 +160,8 @@ void CQuestCircleObject::UpdateSnap(double time, double step)
     if (!m_snap->IsFinished())
         return;
     m_snap = nullptr;
-    Report();
+    if (std::exchange(m_snapAfterRelease, false))
+        Report();
 }
 
 void CQuestCircleObject::UpdateRest()
@@ -186,6 +188,7 @@ void CQuestCircleObject::Release(float angle)
     const int32_t hourBefore = m_hour;
     RestAt(FindNearestHour(IntoOneTurn(angle)));
     StartSnap(angle, m_angle);
+    m_snapAfterRelease = true;
     m_game.GetResources().chapterSounds->PlayFX("temple_safe");
     CountTurn(hourBefore);
 

@@ -58,6 +58,9 @@ private:
     int32_t m_progress = 0;
     /// Of the last turn, until it has been reported.
     bool m_matched = false;
+    /// The running snap follows a release. The first one only brings the disc to its start hour, which is no turn:
+    /// the lock may begin while it runs, when the disc is set on in the step that enters its location.
+    bool m_snapAfterRelease = false;
     /// The cursor's angle when the running drag began.
     std::optional<float> m_grabAngle;
     TweenRef m_snap;

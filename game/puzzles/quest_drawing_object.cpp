@@ -41,7 +41,7 @@ void CQuestDrawingObject::Update(double time, double step, bool inCurrentLocatio
                                      .held = mouse.IsButtonDown(MouseButton::Left),
                                      .cursor = {std::floor(cursor.x + 0.5f), std::floor(cursor.y + 0.5f)}};
     const std::optional<int32_t> symbol =
-        m_board->Step(input, GetRequestedSymbol(), m_game.GetClock().GetInterfaceTime());
+        m_board->Step(input, GetRequestedSymbol(), m_game.GetClock().GetInterfaceTime(), step);
 
     if (m_board->IsCursorInField())
         m_game.GetStepState().cursorKind = CursorKind::Link;

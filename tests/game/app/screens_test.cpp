@@ -1,11 +1,13 @@
 #include "engine/core/file_manager.h"
 #include "engine/core/log.h"
 #include "engine/graphics/graphics.h"
+#include "engine/locale/locale_manager.h"
 #include "game/app/intro/part_intro.h"
 #include "game/app/part_scroller.h"
 #include "game/app/part_splash.h"
 #include "game/app/skip_dialog.h"
 #include "game/app/video/part_video.h"
+#include "game/app/video/subtitle_list.h"
 #include "game/common/game_config_file.h"
 #include "game/common/game_player_profile.h"
 #include "game/menus/part_main_menu.h"
@@ -159,7 +161,8 @@ TEST_F(ScreensTest, TheIntroMovesOnByClicksAndButtonsAndByItself)
         EXPECT_EQ(Intro().GetStep(), step);
     }
 
-    game.Run(8.2, kLongTick);
+    // The House's first slide lasts ten seconds, as long as its caption takes to read.
+    game.Run(10.2, kLongTick);
     EXPECT_EQ(Intro().GetStep(), 1);
     game.ClickControl(CIntroMenuDlg::kSkip);
     EXPECT_TRUE(game.RunUntil([this] { return !game.Shows<CPartIntro>(); }, 1.1));
@@ -288,6 +291,59 @@ TEST_F(ScreensTest, EveryBundledIntroShowsAllItsSlides)
     }
     EXPECT_TRUE(game.RunUntilScreen<CPartScroller>(20, 0.5));
     EXPECT_TRUE(game.RunUntilScreen<CPartMainMenu>(60, 0.5));
+}
+
+/// As long as a player takes to read a caption: a second, and another for every twelve letters.
+double SecondsToRead(const CString& text)
+{
+    const auto letters = std::ranges::count_if(text.AsView(), [](char byte) { return (byte & 0xC0) != 0x80; });
+    return 1.0 + static_cast<double>(letters) / 12;
+}
+
+TEST_F(ScreensTest, EveryCaptionOfTheOpeningsStaysUntilItHasBeenRead)
+{
+    // An intro's closing fade to black takes its last caption with it.
+    constexpr double kIntroFade = 1.0;
+    constexpr double kFrame = 1.0 / 30;
+    game.Start("move_to_intro='1' move_to_game_chapter='3'");
+    const auto text = [&](std::string_view id) { return game.App().GetLocaleManager().FindStringOrThrow(id); };
+    const auto expectReadable = [&](std::string_view id, double seconds) {
+        EXPECT_GE(seconds, SecondsToRead(text(id))) << id << ": " << text(id).c_str();
+    };
+
+    for (const int chapter : {0, 1, 2, 3, 4, 5, 9, 10})
+    {
+        game.App().SwitchToPart(MakeRef<CPartIntro>(game.App(), chapter));
+        ASSERT_TRUE(game.RunUntilScreen<CPartIntro>());
+        std::string caption;
+        double shownFor = 0;
+        while (game.Shows<CPartIntro>() && !Intro().IsDone())
+        {
+            const std::string_view now = Intro().GetCaptionId();
+            if (now != caption && !caption.empty())
+                expectReadable(caption, shownFor);
+            shownFor = now == caption ? shownFor + kFrame : 0;
+            caption = now;
+            game.Tick(kFrame);
+        }
+        expectReadable(caption, shownFor - kIntroFade);
+    }
+
+    game.Start("move_to_video='1'");
+    const std::string list = Shipped("xml/video.xml");
+    std::vector<std::string> subtitles;
+    for (size_t at = list.find("text_id=\""); at != std::string::npos; at = list.find("text_id=\"", at + 1))
+        subtitles.push_back(list.substr(at + 9, list.find('"', at + 9) - at - 9));
+    ASSERT_EQ(subtitles.size(), 4u);
+    std::vector<double> shown(subtitles.size());
+    while (game.Shows<CPartVideo>())
+    {
+        if (Video().GetSubtitles().GetAlpha() > 0)
+            shown.at(static_cast<size_t>(Video().GetSubtitles().GetIndex())) += kFrame;
+        game.Tick(kFrame);
+    }
+    for (size_t index = 0; index < subtitles.size(); ++index)
+        expectReadable(subtitles[index], shown[index]);
 }
 
 TEST_F(ScreensTest, TheCreditsRiseUntilTheLastItemHasLeft)

@@ -180,31 +180,28 @@ TEST_F(DialogTest, AHintButtonFillsFromTheLeft)
     }
 }
 
-// A charging hint button takes no click, and its caption says so as a disabled one does: bright, it read as ready.
-TEST_F(DialogTest, AHintButtonsCaptionIsDimmedUntilItHasCharged)
+// A charging hint button takes no click, and its caption says so: bright, it read as ready. It is darker, and solid,
+// so that neither face nor the front of the charge shows through its letters.
+TEST_F(DialogTest, AHintButtonsCaptionIsDarkAndSolidUntilItHasCharged)
 {
     Paint("letters", 10, 20, kGreen);
     AddButton("CPuzzleHintButton");
     auto& button = BuildButton<CPuzzleHintButton>();
+    button.SetChargeMargin(20);
     CLocaleFont letters{.id = "letters", .sprite = "letters"};
     letters.characters.push_back({.symbol = u'x', .advance = 10});
     const auto font = graphics->CreateFont(Art(), letters);
     button.SetFont(font.Get());
     button.SetControlText("xxxx");
-    // The caption's middle: over the uncharged grey while the charge is below a half, over the charged yellow after.
+    // The caption's middle, with the uncharged grey, the front's red or the charged yellow behind it.
     const auto caption = [&](float charge) {
         button.SetCharge(charge);
         return RenderControls().At(175, 140);
     };
     EXPECT_TRUE(SameColor(caption(1), kGreen));
-    // Half the green over the face behind it: dimmed, and still there to be read.
-    constexpr struct
-    {
-        float charge;
-        uint32_t color;
-    } kDimmed[] = {{0.0f, 0xFF40BF40}, {0.25f, 0xFF40BF40}, {0.99f, 0xFF00FF80}};
-    for (const auto& [charge, color] : kDimmed)
-        EXPECT_TRUE(SameColor(caption(charge), color, 2)) << charge;
+    constexpr uint32_t kDarkGreen = 0xFF009900;
+    for (const float charge : {0.0f, 0.25f, 0.5625f, 0.99f})
+        EXPECT_TRUE(SameColor(caption(charge), kDarkGreen, 2)) << charge;
 }
 
 TEST_F(DialogTest, AnAnimatedButtonRunsItsHoverAndPushRanges)

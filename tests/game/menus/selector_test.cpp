@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace Engine;
@@ -379,6 +380,130 @@ TEST_F(SelectorTest, TheLinesUnderTheTapestryStepDownBelowTheEnlargedPainting)
     }
 }
 
+// The story's lines under the tapestry ask for clicks that only the picture takes: they come with the zoom into it and
+// go with the zoom out, and free play, which asks for no such click, shows none of them. The line that every thread is
+// home stands beside the menu, whose Play begins the story again. On a four-by-three screen and a wide one.
+TEST_F(SelectorTest, TheStorysLinesStandOnlyWhereThePictureTakesTheirClick)
+{
+    // Whether the lines are drawn: the place where the lines under the tapestry stand changes when they are taken out.
+    const auto draws = [&](std::initializer_list<std::string_view> lines) {
+        CRectF area = Menu().GetView().ToScreen(Object("before").GetWorldBounds());
+        for (const char* line : {"after", "home"})
+        {
+            const CRectF bounds = Menu().GetView().ToScreen(Object(line).GetWorldBounds());
+            area.Include(bounds.TopLeft());
+            area.Include(bounds.BottomRight());
+        }
+        const GameRunner::Picture with = game.Screenshot();
+        std::vector<std::pair<CPlaceObjectNode*, bool>> hidden;
+        for (const std::string_view line : lines)
+        {
+            hidden.emplace_back(&Object(line), Object(line).IsHidden());
+            Object(line).SetHidden(true);
+        }
+        const GameRunner::Picture without = game.Screenshot();
+        for (const auto& [line, wasHidden] : hidden)
+            line->SetHidden(wasHidden);
+
+        int32_t changed = 0;
+        for (int32_t y = std::max(0, static_cast<int32_t>(area.top));
+             y < std::min(with.height, static_cast<int32_t>(area.bottom)); ++y)
+        {
+            for (int32_t x = std::max(0, static_cast<int32_t>(area.left));
+                 x < std::min(with.width, static_cast<int32_t>(area.right)); ++x)
+                changed += with.At(x, y) != without.At(x, y);
+        }
+        // A line of text changes hundreds of pixels.
+        return changed > 50;
+    };
+    const auto story = {std::string_view("before"), std::string_view("after")};
+    const auto home = {std::string_view("home")};
+
+    struct Row
+    {
+        const char* name;
+        std::function<void(std::string_view graphics)> start;
+        /// Into the picture; none where the menu has no way there that keeps the state.
+        std::function<void()> enter;
+        bool storyInside = false;
+        bool homeBesideTheMenu = false;
+    };
+    const Row rows[] = {
+        {"a first start, and into the picture as a new player", [&](std::string_view graphics) { Start(graphics); },
+         [&] {
+             EnterName(u"Ada");
+             EXPECT_FALSE(draws(story)) << "beside the menu, once the player has signed";
+             Press(MainControl::Play);
+             PressAndZoom(ModeControl::Ok);
+         },
+         true},
+        {"a player in the middle of the story", [&](std::string_view graphics) { StartAfter(2, false, graphics); },
+         [&] { PressAndZoom(MainControl::Play); }, true},
+        {"after the ending",
+         [&](std::string_view graphics) {
+             StartAfter(6, false, graphics);
+             Profile().restartPending = true;
+             Profile().gameCompleted = true;
+             Return();
+         },
+         {},
+         false,
+         true},
+        {"free play in a story begun again",
+         [&](std::string_view graphics) {
+             StartAfter(2, false, graphics);
+             Profile().gameCompleted = true;
+             Return();
+         },
+         [&] {
+             Press(MainControl::Extras);
+             game.ClickControl(ExtrasControl::FreePlay);
+             Wait(0.8);
+             ASSERT_TRUE(Menu().GetSelector().IsFreePlay());
+             EXPECT_FALSE(draws(story)) << "while free play's own line fades in";
+             Wait(1.5);
+         }},
+    };
+    for (const CPoint size : {CPoint(1024, 768), CPoint(1680, 1050)})
+    {
+        for (const Row& row : rows)
+        {
+            const auto look = [&](std::string_view where) {
+                Look(FormatString("lines-%.*s-%d-%d", int(where.size()), where.data(), int(&row - rows), size.x));
+            };
+            SCOPED_TRACE(FormatString("%s, %d x %d", row.name, size.x, size.y).c_str());
+            // Each begins without the players of the one before.
+            if (!game.DataFolder().empty())
+            {
+                ASSERT_EQ(game.Stop(), "");
+                std::filesystem::remove_all(game.DataFolder());
+            }
+            row.start(FormatString("fullscreen='Off' window_width='%d' window_height='%d'", size.x, size.y).AsView());
+            ASSERT_EQ(game.App().GetGraphics().GetSize(), size);
+            look("menu");
+            EXPECT_FALSE(draws(story)) << "beside the menu";
+            EXPECT_EQ(draws(home), row.homeBesideTheMenu);
+            if (!row.enter)
+                continue;
+
+            row.enter();
+            ASSERT_TRUE(Menu().GetSelector().IsZoomedIn());
+            look("picture");
+            EXPECT_EQ(draws(story), row.storyInside) << "in the picture";
+            if (!Shows(kBackButton))
+            {
+                game.Click(ScreenCenter());
+                ASSERT_TRUE(game.RunUntil([&] { return Shows(kBackButton); }, 10.0, kTick));
+                EXPECT_TRUE(draws(story)) << "once the picture is broken";
+            }
+            ASSERT_TRUE(game.RunUntil([&] { return IsEnabled(kBackButton); }, 10.0, kTick));
+            PressAndZoom(kBackButton);
+            ASSERT_FALSE(Menu().GetSelector().IsZoomedIn());
+            EXPECT_FALSE(draws(story)) << "back beside the menu";
+        }
+    }
+}
+
 // The menu's buttons stand on bare wall: the window, its curtains and their tie-backs hang whole on the screen and
 // keep a margin round the column, and the wainscot begins below it, on a screen of four by three, five by four,
 // sixteen by ten and sixteen by nine.
@@ -417,7 +542,8 @@ TEST_F(SelectorTest, TheMenusButtonsStandOnBareWallOnEveryScreen)
 }
 
 // Zoomed in, the wall shows all six frames whole, also while it leans in to the tapestry to weave a new thread, and
-// the hall's fern keeps its leaves away from the Back button.
+// the hall's fern keeps its leaves away from the Back button. Only the five-by-four screen, too narrow for the whole
+// lean, is leant in less.
 TEST_F(SelectorTest, TheZoomedWallShowsEveryFrameWholeAndNoLeavesByTheBackButton)
 {
     const auto frames = [&] {
@@ -442,7 +568,9 @@ TEST_F(SelectorTest, TheZoomedWallShowsEveryFrameWholeAndNoLeavesByTheBackButton
         EXPECT_LE(frames.right, static_cast<float>(size.x));
         EXPECT_LE(frames.bottom, static_cast<float>(size.y));
     };
-    for (const CPoint size : {CPoint(1024, 768), CPoint(1680, 1050), CPoint(1366, 768)})
+    // How far the frames grew, by the screen's width.
+    std::map<int32_t, float> lean;
+    for (const CPoint size : {CPoint(1024, 768), CPoint(1280, 1024), CPoint(1680, 1050), CPoint(1366, 768)})
     {
         SCOPED_TRACE(FormatString("%d x %d", size.x, size.y).c_str());
         StartAfter(1, false,
@@ -458,6 +586,7 @@ TEST_F(SelectorTest, TheZoomedWallShowsEveryFrameWholeAndNoLeavesByTheBackButton
 
         game.App().SwitchToMainMenuPart(true);
         CRectF widest = atRest;
+        bool seenLeaning = false;
         ASSERT_TRUE(game.RunUntil(
             [&] {
                 if (Menu().GetScenes().IsScenePlaying("picture_zoom"))
@@ -465,13 +594,23 @@ TEST_F(SelectorTest, TheZoomedWallShowsEveryFrameWholeAndNoLeavesByTheBackButton
                     const CRectF now = frames();
                     widest.Include(now.TopLeft());
                     widest.Include(now.BottomRight());
+                    // Near the end of the first interval, where it leans farthest.
+                    if (!seenLeaning && Menu().GetScenes().GetSceneProgress("picture_zoom") > 0.9f)
+                    {
+                        seenLeaning = true;
+                        Look(FormatString("leaning-%d", size.x));
+                    }
                 }
                 return IsEnabled(kBackButton);
             },
             10.0, kTick));
         EXPECT_GT(widest.Width(), atRest.Width() + 10) << "the wall never leaned in";
         expectOnScreen(widest, size);
+        lean[size.x] = widest.Width() / atRest.Width();
     }
+    EXPECT_NEAR(lean[1024], lean[1680], 0.002);
+    EXPECT_NEAR(lean[1366], lean[1680], 0.002);
+    EXPECT_LT(lean[1280], lean[1680] - 0.01);
 }
 
 TEST_F(SelectorTest, SavedChapterNeedsNoPainting)

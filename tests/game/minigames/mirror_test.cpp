@@ -13,6 +13,7 @@ namespace
 
 const MiniGameSetup kSetup = {.className = "CMiniGameMirror",
                               .placeFile = "place/chapter3/puzzle-mirror.place",
+                              .menuPlaceFile = "place/chapter3/menu-mirror.place",
                               .hintTextID = "HINT_PUZZLE_MIRROR"};
 
 class MirrorTest : public MiniGameTest
@@ -29,9 +30,9 @@ protected:
         /// Where the pointer holds it with its corner so far from its mark's.
         CPoint PointerAt(CPoint offset) const { return grip + shard.GetHome() + offset - from; }
     };
-    HeldShard TakeTopShard()
+    HeldShard TakeTopShard(std::string_view graphics = {})
     {
-        Open(kSetup);
+        Open(kSetup, {}, graphics);
         const auto& mirror = player.Game<CMiniGameMirror>();
         const CMirrorPiece& shard = mirror.GetPieces().back();
         const HeldShard held{shard, GripOf(static_cast<int>(mirror.GetPieces().size()) - 1), shard.position};
@@ -235,9 +236,14 @@ TEST_F(MirrorTest, TheHintSaysHowAFittedShardAndALooseOneLook)
     player.Wait(1.5);
     Look("mirror-hint");
     const std::string hint = player.Game().GetHintBalloon().GetChildByID(CQuestHintDlg::kTextID).GetText().c_str();
-    for (const char* words : {"glints gold", "outline of its mark goes out", "casts a shadow", "is loose", "snaps in",
-                              "brightens as the shard nears it", "lights up green", "pulses", "at the top"})
+    for (const char* words :
+         {"glints gold", "outline of its mark goes out", "casts a shadow", "is loose", "snaps in",
+          "brightens as the shard nears it", "lights up green", "pulses", "how many are loose", "at the top"})
         EXPECT_THAT(hint, testing::HasSubstr(words));
+    // Amber is not a wrong shard's colour: the line says what each colour means.
+    const std::string line = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText().c_str();
+    for (const char* words : {"amber is near", "on green either button fits it"})
+        EXPECT_THAT(line, testing::HasSubstr(words));
 }
 
 // A loose shard lies on the glass and shadows what is under it, as plainly over the mirror's backing as over the
@@ -723,4 +729,144 @@ TEST_F(MirrorTest, TheRightButtonPutsTheShardInTheHandDownAsTheLeftDoes)
     player.Click(*grip + CPoint(4, -33), MiniGamePlayer::Button::Right);
     EXPECT_TRUE(shard.IsPlaced());
     EXPECT_EQ(shard.position, home);
+}
+
+// Green promises that the next click fits, whatever the frame rate and the screen: the snap is measured in the
+// puzzle's own pixels, which the place keeps on every screen, and a click that answers a green mark fits though the
+// pointer drifted on before the press: in the press's own long frame, or in a frame of its own a moment before. A click
+// long after the green is taken where it is.
+TEST_F(MirrorTest, AClickThatAnswersAGreenMarkFitsThoughThePointerDriftedOn)
+{
+    struct Click
+    {
+        const char* name;
+        CPoint screen;
+        double tick;
+        /// Of the drift, before the press; none for a drift in the press's own frame.
+        std::optional<double> pause;
+        bool fits;
+        /// Where the drift takes the shard, off its mark.
+        CPoint to{13, 0};
+    };
+    for (const Click click :
+         {Click{"in a long frame", {1024, 768}, MiniGamePlayer::kLongTick, std::nullopt, true},
+          Click{"in a long frame", {1680, 1050}, MiniGamePlayer::kLongTick, std::nullopt, true},
+          Click{"a frame before", {1024, 768}, MiniGamePlayer::kShortTick, 0.0, true},
+          Click{"a frame before", {1680, 1050}, MiniGamePlayer::kShortTick, 0.0, true},
+          Click{"long before", {1680, 1050}, MiniGamePlayer::kShortTick, 0.6, false},
+          Click{"carried on past the green", {1024, 768}, MiniGamePlayer::kLongTick, std::nullopt, false, {60, 0}},
+          Click{"carried on past the green", {1680, 1050}, MiniGamePlayer::kShortTick, 0.0, false, {0, 120}}})
+    {
+        SCOPED_TRACE(testing::Message() << click.name << " on " << click.screen.x << " x " << click.screen.y);
+        player.atOnce = false;
+        player.tick = MiniGamePlayer::kShortTick;
+        const HeldShard held =
+            TakeTopShard(FormatString("window_width='%d' window_height='%d'", click.screen.x, click.screen.y).AsView());
+        const CMirrorPiece& shard = held.shard;
+        player.tick = click.tick;
+        HoldOffItsMark(held, {0, 10});
+        EXPECT_FALSE(shard.IsFittingInHand()) << "Ten pixels of the puzzle off";
+        HoldOffItsMark(held, {9, 0});
+        ASSERT_TRUE(shard.IsFittingInHand()) << "Nine pixels of the puzzle off";
+
+        player.atOnce = !click.pause;
+        player.MoveTo(held.PointerAt(click.to));
+        if (click.pause)
+        {
+            ASSERT_FALSE(shard.IsFittingInHand());
+            player.Wait(*click.pause);
+        }
+        player.Press();
+        player.Release();
+        player.EndGesture();
+        EXPECT_EQ(shard.IsPlaced(), click.fits);
+        EXPECT_EQ(shard.position, shard.GetHome() + (click.fits ? CPoint(0, 0) : click.to));
+        EXPECT_EQ(shard.IsBlushing(), !click.fits);
+    }
+}
+
+// A shard laid a few pixels off its mark among fitted ones can pass for fitted. Once the player has laid every shard in
+// the mirror, the frame's line says how many are loose and their dark rims throb, until one is lifted; while some
+// still lie scattered on the velvet, the line keeps the rule.
+TEST_F(MirrorTest, OnceEveryShardLiesInTheMirrorTheFrameSaysHowManyAreLoose)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const auto line = [&] {
+        return std::string(player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText().c_str());
+    };
+    const std::string rule = line();
+    const int count = static_cast<int>(mirror.GetPieces().size());
+    // From the top down, so that the shards still to carry keep their places; the last two go down off their marks.
+    for (int index = count - 1; index >= 0; --index)
+    {
+        const CPoint offset = index == 1 ? CPoint(13, 0) : index == 0 ? CPoint(0, 14) : CPoint(0, 0);
+        ASSERT_TRUE(CarryShard(player, index, mirror.GetPieces()[index].GetHome() + offset));
+        if (index > 0)
+        {
+            EXPECT_EQ(line(), rule) << "With a shard still on the velvet";
+            EXPECT_FALSE(mirror.IsCallingOutLooseShards());
+        }
+    }
+    EXPECT_EQ(line(), "2 shards lie loose: lift each again\nand carry it until its outline turns green.");
+    // The one drawn over the other.
+    const int top = count - 1;
+    ASSERT_FALSE(mirror.GetPieces()[top].IsPlaced());
+    EXPECT_TRUE(mirror.GetPieces()[top].IsCalledOut());
+
+    // Its rim throbs: how much darker its edge is than its glass, at moments a tenth of a second apart, once its mark
+    // has stopped pulsing for the near miss.
+    player.Wait(1.5);
+    const auto [edge, inside] = EdgeAndInside(mirror, top);
+    int darkest = 0;
+    int faintest = 1000;
+    for (int moment = 0; moment < 10; ++moment)
+    {
+        player.Wait(0.1);
+        const GameRunner::Picture picture = Look(FormatString("mirror-loose-called-out-%d", moment).c_str());
+        const int rim = MedianBrightness(picture, mirror, inside) - MedianBrightness(picture, mirror, edge);
+        darkest = std::max(darkest, rim);
+        faintest = std::min(faintest, rim);
+    }
+    // Worked from the pictures: the edge is some 165 darker than the glass at the rim's darkest, and some 30 at its
+    // faintest; a rim that does not throb stays at 165.
+    EXPECT_GT(darkest, faintest + 80);
+
+    const CPoint grip = GripOf(top);
+    const CPoint from = mirror.GetPieces()[top].position;
+    player.Click(grip);
+    EXPECT_EQ(line(), rule) << "A shard in the hand";
+    player.Click(grip + mirror.GetPieces()[top].GetHome() - from);
+    ASSERT_TRUE(mirror.GetPieces()[top].IsPlaced());
+    EXPECT_EQ(line(), "One shard lies loose: lift it again\nand carry it until its outline turns green.");
+    ASSERT_TRUE(CarryShard(player, top - 1, mirror.GetPieces()[top - 1].GetHome()));
+    EXPECT_TRUE(mirror.IsCompleted());
+    EXPECT_EQ(line(), rule);
+}
+
+// The glass is the oval that the marks fill: a shard left by a corner of the rectangle round them lies on the velvet,
+// and the frame keeps its rule; one left a little off its own mark is loose in the glass.
+TEST_F(MirrorTest, AShardLeftOnTheVelvetByTheGlassIsNotCountedAsLaidInIt)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int count = static_cast<int>(mirror.GetPieces().size());
+    CPoint topLeft = mirror.GetPieces().front().GetHome();
+    for (const CMirrorPiece& piece : mirror.GetPieces())
+        topLeft = {std::min(topLeft.x, piece.GetHome().x), std::min(topLeft.y, piece.GetHome().y)};
+    // From the top down, so that the shards still to carry keep their places; the last is carried, and so comes to
+    // the top itself.
+    for (int index = count - 1; index >= 1; --index)
+        CarryShard(player, index, mirror.GetPieces()[index].GetHome());
+    const CMirrorPiece& last = mirror.GetPieces().front();
+    const CPoint home = last.GetHome();
+    CarryShard(player, 0, topLeft + CPoint(5, 5) - last.GetSize() / 2);
+    const CMirrorPiece& carried = mirror.GetPieces().back();
+    ASSERT_FALSE(carried.IsPlaced());
+    EXPECT_FALSE(mirror.IsCallingOutLooseShards())
+        << "By the corner, at " << carried.position.x << ", " << carried.position.y;
+
+    CarryShard(player, count - 1, home + CPoint(13, 0));
+    ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
+    EXPECT_TRUE(mirror.IsCallingOutLooseShards()) << "Off its own mark";
 }

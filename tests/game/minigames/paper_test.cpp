@@ -44,14 +44,14 @@ TEST_F(PaperTest, NeighboursJoinWithinTheDistanceAndThenMoveAsOne)
         player.Drag(grip, grip + pieces[id].GetHome() + shift - pieces[id].position);
     };
     move(0, {0, 0});
-    move(1, {24, 0});
+    move(1, {32, 0});
     EXPECT_FALSE(paper.IsConnected(0, 1));
     EXPECT_GT(pieces[1].zOrder, pieces[0].zOrder);
 
     // It is the piece at rest that jumps.
-    move(1, {23, 0});
+    move(1, {31, 0});
     EXPECT_TRUE(paper.IsConnected(0, 1));
-    EXPECT_EQ(pieces[0].position, pieces[0].GetHome() + CPoint(23, 0));
+    EXPECT_EQ(pieces[0].position, pieces[0].GetHome() + CPoint(31, 0));
     EXPECT_LT(pieces[1].zOrder, pieces[8].zOrder);
     player.Wait(0.5);
     Look("paper");
@@ -71,10 +71,11 @@ TEST_F(PaperTest, ARowLaidAgainstTheRowAboveJoinsEachOfItsScrapsWithinTheDistanc
         bool joins;
     };
     // The middle row, joined up away from the sheet, is laid against the top row, which lies at home. Up or down, to
-    // the side, or both: what counts is the straight distance between the common points.
+    // the side, or both: what counts is the straight distance between the common points. Along the tear the lines of
+    // the letter hardly show how far along a row lies, so one let go 26 px to the side joins.
     const Case cases[] = {
-        {{0, -15}, true},  {{0, 15}, true},    {{0, -23}, true},   {{0, -24}, false},
-        {{18, -15}, true}, {{19, -15}, false}, {{-18, -15}, true}, {{-19, 15}, false},
+        {{0, -15}, true},   {{0, 15}, true},    {{0, -31}, true},   {{0, -32}, false}, {{27, -17}, true},
+        {{28, -16}, false}, {{-27, -17}, true}, {{-28, 16}, false}, {{-26, -4}, true}, {{26, 10}, true},
     };
     for (const auto& [shift, joins] : cases)
     {
@@ -149,10 +150,13 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRed)
         bool blushes;
     };
     const Case cases[] = {
-        {"a line too high", false, {0, -28}, false, true},       {"near enough", false, {0, -23}, true, false},
-        {"up and to the side", false, {40, -40}, false, true},   {"just by", false, {0, -59}, false, true},
-        {"just too far", false, {0, -61}, false, false},         {"across the table", false, {-250, 250}, false, false},
-        {"the pair a line too low", true, {0, 28}, false, true},
+        {"two lines too high", false, {0, -56}, false, true},
+        {"near enough", false, {0, -31}, true, false},
+        {"up and to the side", false, {40, -40}, false, true},
+        {"just by", false, {0, -79}, false, true},
+        {"just too far", false, {0, -81}, false, false},
+        {"across the table", false, {-250, 250}, false, false},
+        {"the pair two lines too low", true, {0, 56}, false, true},
     };
     for (const auto& [what, pair, shift, joins, blushes] : cases)
     {

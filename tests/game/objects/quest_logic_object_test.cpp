@@ -9,6 +9,9 @@
 #include "game/objects/quest_object_classes.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "tests/support/chapter/chapter_fixture.h"
+#include "tools/authoring/sprite/sprite_file_writer.h"
+
+#include <vector>
 
 using namespace Testing;
 
@@ -144,6 +147,77 @@ TEST_F(LockTest, TheSkipButtonRefusesUntilChargedAndKeepsItsChargeInASave)
     player.Wait(chargeTime * 0.4);
     player.Click("skip");
     EXPECT_TRUE(player.Sees("treasure"));
+}
+
+/// A skip button over (700, 500) to (860, 548) whose charged face is red and whose uncharged face is blue.
+class SkipButtonLookTest : public ChapterTest
+{
+protected:
+    static constexpr const char* kSprites = "spr/chapter3/skip.spr";
+    static constexpr uint32_t kCharged = Engine::PackRGBA(255, 0, 0, 255);
+    static constexpr uint32_t kUncharged = Engine::PackRGBA(0, 0, 255, 255);
+    static constexpr Engine::CRect kBox{700, 500, 860, 548};
+
+    SkipButtonLookTest()
+    {
+        hall.place.Layer("bg").Sprite("skip", kSprites, "skip").Box(kBox.left, kBox.top, kBox.Width(), kBox.Height());
+        logic.Object(hall.Reference("skip")).Set("Class", "CQuestSkipButtonObject");
+    }
+    void AlterPackage(AlteredPackage& package) override
+    {
+        Authoring::CSpriteFileWriter writer;
+        for (const uint32_t color : {kCharged, kCharged, kCharged, kUncharged})
+            writer.AddFrame("skip", Engine::Graphics::CBitmapData(kBox.Width(), kBox.Height(), color));
+        package.files[kSprites] = writer.ToBytes();
+    }
+
+    /// The button's pixels, row by row, with its charge at that.
+    std::vector<uint32_t> Button(float charge)
+    {
+        dynamic_cast<CQuestSkipButtonObject&>(player.Object("skip")).charge = charge;
+        const GameRunner::Picture picture = game.Screenshot();
+        const Engine::CPoint topLeft = player.OnScreen(kBox.TopLeft());
+        const Engine::CPoint bottomRight = player.OnScreen(kBox.BottomRight());
+        std::vector<uint32_t> pixels;
+        for (int32_t y = topLeft.y; y < bottomRight.y; ++y)
+        {
+            for (int32_t x = topLeft.x; x < bottomRight.x; ++x)
+                pixels.push_back(picture.At(x, y));
+        }
+        return pixels;
+    }
+};
+
+// While it charges its caption is darker than when it is ready, and solid: wherever the front of the charge stands,
+// no letter is half lit by the face behind it.
+TEST_F(SkipButtonLookTest, AChargingCaptionIsDarkAndTheSameOverBothFaces)
+{
+    Start();
+    const std::vector<uint32_t> empty = Button(0);
+    const std::vector<uint32_t> nearlyFull = Button(0.999f);
+    const std::vector<uint32_t> ready = Button(1);
+
+    // The letters' own pixels: the same over the blue and over the red.
+    std::vector<size_t> letters;
+    for (size_t i = 0; i < empty.size(); ++i)
+    {
+        if (empty[i] == nearlyFull[i] && empty[i] != kCharged && empty[i] != kUncharged)
+            letters.push_back(i);
+    }
+    ASSERT_GT(letters.size(), 50u) << "the charging caption lets the faces show through";
+
+    const auto brightness = [](uint32_t pixel) {
+        return Engine::RedOf(pixel) + Engine::GreenOf(pixel) + Engine::BlueOf(pixel);
+    };
+    for (const float charge : {0.3f, 0.45f, 0.55f, 0.7f})
+    {
+        const std::vector<uint32_t> charging = Button(charge);
+        for (const size_t i : letters)
+        {
+            ASSERT_EQ(charging[i], empty[i]) << charge << " at " << i;
+            ASSERT_LT(brightness(charging[i]), brightness(ready[i])) << charge << " at " << i;
+        }
+    }
 }
 
 TEST_F(LockTest, TheHelpButtonOpensABalloon)

@@ -754,6 +754,50 @@ TEST_F(PaintingLockTest, TheSkipButtonFinishesOneSymbolEachTimeItHasCharged)
     EXPECT_FALSE(player.Sees("prize")) << "Two skips finish two symbols only";
 }
 
+TEST_F(PaintingLockTest, APlateCountsTheCardsFromTheMomentEachIsDoneAndOverARestart)
+{
+    constexpr Engine::CRect kPlate{560, 20, 680, 60};
+    hall.place.Layer("bg").Region("count").Box(560, 20, 120, 40);
+    lock.Set("CountTextID", "MINIGAME_PAIRS_COUNTER");
+    // What the plate shows, with the brush kept away from it.
+    const auto plate = [&] {
+        player.PointAt(player.OnScreen(kLeftField));
+        const auto picture = game.Screenshot();
+        const Engine::CPoint from = player.OnScreen(kPlate.TopLeft());
+        const Engine::CPoint to = player.OnScreen(kPlate.BottomRight());
+        std::vector<uint32_t> pixels;
+        for (int y = from.y; y < to.y; ++y)
+            for (int x = from.x; x < to.x; ++x)
+                pixels.push_back(picture.At(x, y));
+        return pixels;
+    };
+
+    Open();
+    for (const std::string number : {"1", "2", "3", "4"})
+        player.Click("sign_" + number);
+    const auto none = plate();
+    EXPECT_TRUE(std::ranges::any_of(none, [](uint32_t pixel) { return (pixel & 0xff) > 200; }))
+        << "The count is not written from the start";
+    PaintSymbol(1, 2, 4);
+    player.Wait(1);
+    const auto one = plate();
+    EXPECT_NE(one, none);
+
+    player.Hold("sign_2");
+    ClickAt({400, 450});
+    ClickAt(PotOf(2));
+    ClickAt(kLeftField);
+    EXPECT_EQ(plate(), one) << "A painted field counts as a card";
+    player.Click("cheat");
+    player.Wait(1);
+    const auto two = plate();
+    EXPECT_NE(two, one) << "A skipped card is not counted";
+    EXPECT_NE(two, none);
+
+    Start();
+    EXPECT_EQ(plate(), two);
+}
+
 TEST_F(PaintingLockTest, AStencilWithoutASymbolIsIgnored)
 {
     hall.Item("sign_5", {450, 100, 490, 140});

@@ -133,14 +133,28 @@ TEST_F(ObservatoryLockTest, TheDialOpensWithEachDragWithinOneLongFrame)
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("doorway"); }));
 }
 
-// On a busy machine the pointer is read once a long frame: a stroke may be known only at its corners.
-TEST_F(ObservatoryLockTest, TheSlateKnowsASignOfWhichEachFrameSawOnlyACorner)
+// On a busy machine the pointer is read once a long frame: a stroke may be known only at its corners, the first of
+// them where the button went down. The chalk still joins them, and the sign is still known.
+TEST_F(ObservatoryLockTest, TheSlateDrawsAndKnowsASignOfWhichEachFrameSawOnlyACorner)
 {
     SolveCircleLock(player);
     ReachDrawingLock(moves);
+    player.frame = 1.0 / 3;
     DrawSign(player, 0, 240, 1);
     DrawSign(player, 1, 240, 1);
-    DrawSign(player, 2, 240, 1);
+
+    TraceSign(player, 2, 240, 1);
+    if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
+        game.SaveScreenshot(std::string(folder) + "/z-by-its-corners.png");
+    const struct
+    {
+        Engine::CVector2 point;
+        bool chalked;
+    } kZ[] = {{{4, 0}, true}, {{52, 2.5f}, true}, {{50, 48}, true}, {{48, 98}, true}, {{50, 25}, false}};
+    for (const auto& [point, chalked] : kZ)
+        EXPECT_EQ(IsChalked(OnSign(player, point)), chalked) << point.x << ", " << point.y;
+    game.ReleaseButton();
+    player.Settle();
     EXPECT_EQ(Shown("emblem", 6), "123");
 }
 

@@ -30,6 +30,7 @@
 #include "tests/support/walkthrough/lever_lock.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
+#include "tests/support/walkthrough/slider_lock.h"
 #include "tests/support/walkthrough/walkthrough.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +57,11 @@ struct ExpectedSteer
     std::string_view target;
     std::string_view ledTo;
     std::string_view words;
+};
+
+/// Thrown from a pause to end the walk there, once a test has played on in its own way.
+struct WalkLeftOff
+{
 };
 
 /// What a thing in a room says when clicked at a moment of the walk.
@@ -111,6 +117,17 @@ protected:
     std::string MessageLine() const
     {
         return player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str();
+    }
+
+    /// The item used in the room on the close-up's thing has opened the close-up and gone on there at once: the item
+    /// has left the panel, the close-up's own target is done with, and its rule is said.
+    void ExpectGoneOnIn(std::string_view closeUp, std::string_view item, std::string_view target, std::string_view rule)
+    {
+        player.Settle();
+        EXPECT_EQ(player.Location(), closeUp);
+        EXPECT_FALSE(player.Carries(item));
+        EXPECT_FALSE(player.Object(target).enabled) << target;
+        EXPECT_THAT(MessageLine(), HasSubstr(std::string(rule)));
     }
 
     /// Clicks the thing where it lies and reads the message line; then goes back to where the walk stood.
@@ -222,6 +239,7 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
 
     WinMiniGame(player, "box", SolveFifteen);
     moves.Await("the wheel", [&] { return player.Carries("wheel"); });
+    EXPECT_THAT(MessageLine(), HasSubstr("The lid springs open on the great wheel"));
     moves.Take("oil");
     EXPECT_THAT(Answer("pell"), HasSubstr("Up you go"));
     EXPECT_THAT(Remark("shop", "box_solved"), HasSubstr("great wheel was all"));
@@ -321,6 +339,23 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
     });
     EXPECT_EQ(heard, std::ssize(kRemarks));
     EXPECT_EQ(asked.size(), kOdile.size());
+}
+
+// The coin that glints in the dark cellar says why it cannot be had yet; the walk takes it once the lantern is lit.
+TEST_F(AnswersTest, TheCoinInTheDarkCellarWaitsForTheLantern)
+{
+    Start(1);
+    std::string inTheDark;
+    PlayChapter3(player, [&](std::string_view moment) {
+        if (moment == "hall" && inTheDark.empty())
+        {
+            moves.Click("cellar_door");
+            inTheDark = RemarkAt("cellar", player.Object("coin").GetBounds().Center());
+            EXPECT_TRUE(player.Sees("coin"));
+            player.TravelTo("hall");
+        }
+    });
+    EXPECT_THAT(inTheDark, HasSubstr("A coin glints by the far barrel, but it is too dark to reach for it"));
 }
 
 // The garden's cog comes out as the hall is first entered, out of the player's sight: the hall says where.
@@ -495,6 +530,8 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
         std::string_view moment;
         std::string_view name;
         bool skip = true;
+        /// Whether the story leaves it by itself once it is won, rather than the player.
+        bool closes = false;
     };
     struct Chapter
     {
@@ -508,12 +545,12 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
          {{"scales", "scales"},
           {"vault", "vault"},
           {"dust", "picture", false},
-          {"code", "box"},
-          {"painting", "board"}}},
-        {2, PlayChapter4, {{"dial", "lock"}, {"slate", "slate"}}},
-        {3, PlayChapter2, {{"sluice", "gates"}}},
-        {5, PlayChapter5, {{"chart", "chart"}, {"levers", "levers"}}},
-        {6, PlayChapter6, {{"volumes", "atlas"}, {"skulls", "ossuary"}, {"chest", "chest"}}},
+          {"code", "box", true, true},
+          {"painting", "board", true, true}}},
+        {2, PlayChapter4, {{"dial", "lock", true, true}, {"slate", "slate"}}},
+        {3, PlayChapter2, {{"sluice", "gates", true, true}}},
+        {5, PlayChapter5, {{"chart", "chart", true, true}, {"levers", "levers", true, true}}},
+        {6, PlayChapter6, {{"volumes", "atlas"}, {"skulls", "ossuary", true, true}, {"chest", "chest"}}},
     };
     // Longer than any remark stays up on the line.
     constexpr double kLongAfter = 6;
@@ -567,15 +604,15 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
     {
         SCOPED_TRACE(chapter.position);
         Start(chapter.position);
-        // Where the win was praised on the line while nothing was leaving it.
-        std::set<std::string, std::less<>> praisedIn;
+        // How long the win was praised on the line in each place, while nothing was leaving it.
+        std::map<std::string, double, std::less<>> praisedFor;
         game.SetAfterTick([&] {
             if (!game.Shows<CPartGame>())
                 return;
             const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
             if (line.IsVisible() && MessageLine().starts_with("Beautifully done!") &&
                 !player.Chapter().GetLocationChange().IsLocationTransitionRunning())
-                praisedIn.insert(player.Location());
+                praisedFor[player.Location()] += player.frame;
         });
         int seen = 0;
         chapter.play(player, [&](std::string_view moment) {
@@ -616,8 +653,15 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
         });
         game.SetAfterTick({});
         EXPECT_EQ(seen, std::ssize(chapter.closeUps));
+        // Where the story closes it, long enough to be seen first; elsewhere the walk moves on when it likes.
         for (const CloseUp& closeUp : chapter.closeUps)
-            EXPECT_TRUE(praisedIn.contains(closeUp.name)) << closeUp.name << " was not praised while it stood";
+        {
+            const auto praised = praisedFor.find(closeUp.name);
+            const double seconds = praised == praisedFor.end() ? 0.0 : praised->second;
+            EXPECT_GT(seconds, 0.0) << closeUp.name << " was not praised while it stood";
+            EXPECT_TRUE(!closeUp.closes || seconds >= 2.4)
+                << closeUp.name << " was praised for " << seconds << " s, too short to be read";
+        }
     }
 }
 
@@ -773,40 +817,33 @@ TEST_F(AnswersTest, TheObservatorysChestSendsEachItemWhereItBelongs)
     EXPECT_EQ(tried, std::size(kSteers));
 }
 
-// The dial used on the door in the room is carried in hand to the spindle close up, where one click sets it on. Its
-// remark stands in place of the first visit's, so it says the door's rule as well.
-TEST_F(AnswersTest, TheDialUsedOnTheObservatoryDoorIsCarriedToItsSpindle)
+// The dial used on the door in the room is set on its spindle close up at once, and the lock it makes works.
+TEST_F(AnswersTest, TheDialUsedOnTheObservatoryDoorGoesOnItsSpindleAtOnce)
 {
     Start(2);
     moves.Listen();
     moves.Take("disc");
     player.Use("disc", "door");
-    player.Settle();
-    EXPECT_EQ(player.Location(), "lock");
-    EXPECT_TRUE(player.Holds("disc"));
-    EXPECT_THAT(MessageLine(), testing::AllOf(HasSubstr("goes back on its spindle"), HasSubstr("three signs in turn")));
-    player.Click("spindle");
-    EXPECT_FALSE(player.Carries("disc"));
-    EXPECT_THAT(MessageLine(), HasSubstr("Drag the dial round"));
+    ExpectGoneOnIn("lock", "disc", "spindle", "Drag the dial round");
+    SolveCircleLock(player);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Location() == "summit"; }, 10));
 }
 
-// The chalk used on the slate in the room is carried in hand to the slate close up, where the next click draws.
-TEST_F(AnswersTest, TheChalkUsedOnTheSlateInTheRoomIsCarriedToIt)
+// The chalk used on the slate in the room takes to the slate close up at once, and the signs can be drawn.
+TEST_F(AnswersTest, TheChalkUsedOnTheSlateInTheRoomGoesOnItAtOnce)
 {
     Start(2);
-    bool tried = false;
-    PlayChapter4(player, [&](std::string_view moment) {
-        if (moment != "chalk found")
-            return;
-        player.Use("chalk", "blackboard");
-        player.Settle();
-        EXPECT_EQ(player.Location(), "slate");
-        EXPECT_TRUE(player.Holds("chalk"));
-        EXPECT_THAT(MessageLine(), HasSubstr("use the chalk on it"));
-        tried = true;
-        player.TravelTo("charts");
-    });
-    EXPECT_TRUE(tried);
+    EXPECT_THROW(PlayChapter4(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "chalk found")
+                                      return;
+                                  player.Use("chalk", "blackboard");
+                                  ExpectGoneOnIn("slate", "chalk", "bg", "Copy the sign on the card");
+                                  SolveDrawingLock(player);
+                                  EXPECT_TRUE(player.WaitUntil([&] { return player.Carries("lens"); }, 10));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
 }
 
 // Praised in its close-up, the door says on the summit, where it is seen, that it is open; the chart room's lights
@@ -946,6 +983,29 @@ TEST_F(AnswersTest, ThePumpsSkipIsGoneAsItsWinIsPraised)
     EXPECT_TRUE(praised);
 }
 
+// Taken up to the lamp before the chart is plotted, the compass is sent back down to the chart's mount.
+TEST_F(AnswersTest, TheCompassUsedInTheLampGalleryIsSentToTheChartsMount)
+{
+    Start(5);
+    bool tried = false;
+    PlayChapter5(player, [&](std::string_view moment) {
+        if (moment != "matches")
+            return;
+        moves.Click("stairs");
+        ASSERT_EQ(player.Location(), "gallery");
+        for (const char* target : {"ring", "lens"})
+        {
+            player.Use("compass", target);
+            player.Settle();
+            EXPECT_THAT(MessageLine(), HasSubstr("mount by Tilly’s chart")) << target;
+            EXPECT_TRUE(player.Carries("compass")) << target;
+        }
+        moves.Back();
+        tried = true;
+    });
+    EXPECT_TRUE(tried);
+}
+
 // A match, the compass, a volume or a skull used where it does not go says where it does, or leads into the
 // close-up where it belongs, and is kept.
 TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
@@ -995,6 +1055,8 @@ TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
         {"niche", "reading", {490, 410}, "not a moth left"},
         {"niche", "reading", {450, 180}, "eight red eyes"},
         {"spool", "reading", {450, 285}, "open and empty"},
+        // The plaque says plainly which skulls a click turns.
+        {"skulls", "ossuary", {600, 190}, "a click turns a skull an eighth, and each skull from it to the third"},
     };
     int heard = 0;
     PlayChapter6(player, [&](std::string_view moment) {
@@ -1176,48 +1238,60 @@ TEST_F(AnswersTest, LinneaSpeaksOfWhatIsStillToDo)
     EXPECT_EQ(heard.size(), expected.size());
 }
 
-TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsCarriedToItsGates)
+// The crank used on the sluice in the bed is fitted in the gates' socket at once, and the gates can be set.
+TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsFittedInItsGatesAtOnce)
 {
     const auto line = [&] {
         return std::string(player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str());
     };
     Start(3);
+    EXPECT_THROW(PlayChapter2(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "bed")
+                                      return;
+                                  // The bench, searched, still answers a click.
+                                  EXPECT_THAT(Remark("glasshouse", "bench_done"), HasSubstr("the one thing on it"));
+                                  // The barrel, which wants a tap, sends it to the gates too.
+                                  player.Use("crank", "barrel");
+                                  player.Settle();
+                                  EXPECT_EQ(player.Location(), "bed");
+                                  EXPECT_THAT(line(), HasSubstr("square socket by the gates"));
+                                  EXPECT_TRUE(player.Carries("crank"));
+                                  // The spout from the gates to the barrel is the sluice's as well.
+                                  player.ClickAt(player.OnScreen({330, 387}));
+                                  player.Settle();
+                                  EXPECT_EQ(player.Location(), "gates");
+                                  player.TravelTo("bed");
+                                  // The bushes above the spout are not the sluice.
+                                  player.Hold("crank");
+                                  player.ClickAt(player.OnScreen({330, 320}));
+                                  player.Settle();
+                                  EXPECT_EQ(player.Location(), "bed");
+                                  player.Use("crank", "sluice");
+                                  ExpectGoneOnIn("gates", "crank", "socket", "Slide each gate");
+                                  MoveSlider(player, "gate1", 3);
+                                  MoveSlider(player, "gate2", 1);
+                                  MoveSlider(player, "gate3", 4);
+                                  MoveSlider(player, "gate4", 2);
+                                  EXPECT_TRUE(player.WaitUntil([&] { return player.Location() == "bed"; }, 10));
+                                  player.Settle();
+                                  EXPECT_THAT(Remark("bed", "sluice_done"), HasSubstr("just as the rota says"));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+}
+
+// Once the flowers are out, the bed says so.
+TEST_F(AnswersTest, TheBedSaysThatItsFlowersAreOut)
+{
+    Start(3);
     bool tried = false;
     PlayChapter2(player, [&](std::string_view moment) {
-        if (moment == "blooms")
-        {
-            EXPECT_THAT(Remark("bed", "sluice_done"), HasSubstr("just as the rota says"));
-            EXPECT_THAT(Remark("bed", "blooms"), HasSubstr("Out, every one"));
-        }
-        if (moment != "bed")
+        if (moment != "blooms")
             return;
-        // The bench, searched, still answers a click.
-        EXPECT_THAT(Remark("glasshouse", "bench_done"), HasSubstr("the one thing on it"));
-        // The barrel, which wants a tap, sends it to the gates too.
-        player.Use("crank", "barrel");
-        player.Settle();
-        EXPECT_EQ(player.Location(), "bed");
-        EXPECT_THAT(line(), HasSubstr("square socket by the gates"));
-        EXPECT_TRUE(player.Carries("crank"));
-        // The spout from the gates to the barrel is the sluice's as well.
-        player.Hold("crank");
-        player.ClickAt(player.OnScreen({330, 387}));
-        player.Settle();
-        EXPECT_EQ(player.Location(), "gates");
-        player.TravelTo("bed");
-        // The bushes above the spout are not the sluice.
-        player.Hold("crank");
-        player.ClickAt(player.OnScreen({330, 320}));
-        player.Settle();
-        EXPECT_EQ(player.Location(), "bed");
-        player.Use("crank", "sluice");
-        player.Settle();
-        EXPECT_EQ(player.Location(), "gates");
-        EXPECT_THAT(line(), HasSubstr("square socket"));
-        // Carried in hand: the next click on the socket fits it.
-        EXPECT_TRUE(player.Holds("crank"));
+        EXPECT_THAT(Remark("bed", "sluice_done"), HasSubstr("just as the rota says"));
+        EXPECT_THAT(Remark("bed", "blooms"), HasSubstr("Out, every one"));
         tried = true;
-        player.TravelTo("bed");
     });
     EXPECT_TRUE(tried);
 }

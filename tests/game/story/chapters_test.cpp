@@ -427,12 +427,22 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
     ExpectLinesSay("6", said);
 }
 
-TEST(HouseTest, TheMirrorsLineSaysThatEitherButtonPutsTheShardDownAndGreenFits)
+TEST(HouseTest, TheMirrorsLineSaysThatAmberIsNearAndEitherButtonFitsOnGreen)
 {
     const Said said[] = {
         {"GOAL_PUZZLE_MIRROR", "carry it to its outline"},
-        {"GOAL_PUZZLE_MIRROR", "either button puts it down"},
-        {"GOAL_PUZZLE_MIRROR", "on green it fits"},
+        {"GOAL_PUZZLE_MIRROR", "amber is near"},
+        {"GOAL_PUZZLE_MIRROR", "on green either button fits it"},
+    };
+    ExpectLinesSay("1", said);
+}
+
+TEST(HouseTest, TheLettersLineSaysThatScrapsJoinAboveAndBelowAsWellAsSideBySide)
+{
+    const Said said[] = {
+        {"GOAL_PUZZLE_PAPER", "side by side"},
+        {"GOAL_PUZZLE_PAPER", "one above another"},
+        {"HINT_PUZZLE_PAPER", "side by side or one above another"},
     };
     ExpectLinesSay("1", said);
 }
@@ -472,10 +482,21 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
     EXPECT_TRUE(heard);
 }
 
+TEST(RowTest, TheBoardsLineSaysWhoIsBlueWhatAClickTakesAndWhatWins)
+{
+    const Said said[] = {
+        {"GOAL_PUZZLE_DICE", "You’re blue"},
+        {"GOAL_PUZZLE_DICE", "Take all reds"},
+        {"GOAL_PUZZLE_DICE", "click a free space to take the nearest in each of 8 lines, if red"},
+    };
+    ExpectLinesSay("4", said);
+}
+
 TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
 {
-    // The dial's tiles are alike: a dial mended a row too low looks whole.
-    const Said said[] = {{"GOAL_PUZZLE_FIFTEEN", "mend the dial in the middle"}};
+    // The dial's tiles are alike: a dial mended a row too low looks whole. Only a tile by the gap moves.
+    const Said said[] = {{"GOAL_PUZZLE_FIFTEEN", "mend the middle dial"},
+                         {"GOAL_PUZZLE_FIFTEEN", "Drag tiles to the gap"}};
     ExpectLinesSay("4", said);
 }
 

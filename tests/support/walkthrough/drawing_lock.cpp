@@ -21,20 +21,23 @@ const std::vector<CVector2> kSigns[] = {
 
 } // namespace
 
-void TraceSign(Player& player, int sign, float size, int movesPerSide)
+Engine::CPoint OnSign(const Player& player, const CVector2& point, float size)
 {
     const CVector2 center = player.Object("board").GetBounds().Center();
-    const auto pointAt = [&](const CVector2& point) {
-        player.PointAt(
-            player.OnScreen(Engine::CPoint::FromVector2(center + (point - CVector2(50, 50)) * (size / 100))));
-    };
+    return Engine::CPoint::FromVector2(center + (point - CVector2(50, 50)) * (size / 100));
+}
+
+void TraceSign(Player& player, int sign, float size, int movesPerSide)
+{
+    const auto pointAt = [&](const CVector2& point) { player.PointAt(player.OnScreen(OnSign(player, point, size))); };
 
     const std::vector<CVector2>& corners = kSigns[sign];
     pointAt(corners.front());
     player.Runner().PressButton();
+    // The pointer leaves the press point at once, and each corner is passed only once.
     for (size_t side = 1; side < corners.size(); ++side)
     {
-        for (int move = 0; move <= movesPerSide; ++move)
+        for (int move = 1; move <= movesPerSide; ++move)
             pointAt(corners[side - 1] +
                     (corners[side] - corners[side - 1]) * (static_cast<float>(move) / movesPerSide));
     }
