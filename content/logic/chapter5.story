@@ -182,9 +182,13 @@ use bearing on set_prism1 again keep CountThisQuest=false DisableHint=true: say 
 use bearing on set_prism2 again keep CountThisQuest=false DisableHint=true: say "Not the lens: Tilly’s note is for the ring that turns the lamp."
 # The compass is for the chart's mount downstairs; the ring and the lens want what the chart gives.
 use compass on ring again keep CountThisQuest=false DisableHint=true:
-    say "Not the compass: it goes in the mount by Tilly’s chart, in Bram’s room. Her bearing will aim this ring."
+    say "Not the compass: it goes by Tilly’s chart, in Bram’s room. Her bearing will aim this ring."
 use compass on lens again keep CountThisQuest=false DisableHint=true:
-    say "Not the compass: it goes in the mount by Tilly’s chart, in Bram’s room. Her bearing will aim this ring."
+    say "Not the compass: it goes in the mount by Tilly’s chart, in Bram’s room. The lens wants prisms."
+use compass on set_prism1 again keep CountThisQuest=false DisableHint=true:
+    say "Not the compass: it goes in the mount by Tilly’s chart, in Bram’s room."
+use compass on set_prism2 again keep CountThisQuest=false DisableHint=true:
+    say "Not the compass: it goes in the mount by Tilly’s chart, in Bram’s room."
 use bearing on ring:
     sound ratchet, animate aim, show ring_set, fire ready
     say "I set the ring by Tilly’s note, and the lamp swings round to the north-east."

@@ -997,7 +997,7 @@ TEST_F(AnswersTest, TheCompassUsedInTheLampGalleryIsSentToTheChartsMount)
         {
             player.Use("compass", target);
             player.Settle();
-            EXPECT_THAT(MessageLine(), HasSubstr("mount by Tilly’s chart")) << target;
+            EXPECT_THAT(MessageLine(), HasSubstr("by Tilly’s chart, in Bram’s room")) << target;
             EXPECT_TRUE(player.Carries("compass")) << target;
         }
         moves.Back();
