@@ -99,6 +99,20 @@ TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
     }
 }
 
+// A book picked up while the red of the last refusal still fades is not red itself.
+TEST_F(BooksTest, ABookPickedUpWhileARefusalFadesIsNotRed)
+{
+    Open(setup);
+    player.Click({500, 400});
+    player.Click({174, 440});
+    ASSERT_TRUE(Puzzle().IsShowingRefusal());
+    player.Click({174, 230});
+    ASSERT_FALSE(Puzzle().IsHoldingBook());
+    player.Click({512, 438});
+    ASSERT_TRUE(Puzzle().IsHoldingBook());
+    EXPECT_FALSE(Puzzle().IsShowingRefusal());
+}
+
 TEST_F(BooksTest, ABookIsBoundByTheCaseThatItLandsIn)
 {
     Open(setup);
