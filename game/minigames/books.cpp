@@ -16,7 +16,7 @@ namespace
 /// a bounded way.
 constexpr int32_t kLargestMeasure = 4096;
 constexpr float kStandingTolerance = 0.0001f;
-constexpr uint32_t kHeldGlow = WithAlpha(kPackedWhite, 178);
+constexpr uint8_t kHeldGlowAlpha = 178;
 
 CPoint ReadSize(const PlaceChecks& place, const IPlaceNode& node, const char* widthName, const char* heightName)
 {
@@ -124,6 +124,7 @@ CPoint CMiniGameBooks::GetHeldCenter() const
 void CMiniGameBooks::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
+    m_refused.Step(dt);
     if (IsInputBlocked())
         return;
 
@@ -155,6 +156,7 @@ void CMiniGameBooks::TakeBookAt(CPoint cursor)
 
     const auto index = static_cast<int>(hit - m_books.begin());
     PlayFX("hall_get_book");
+    m_refused = {};
     m_hand.Grab(index, GetBookRect(index).TopLeft() + GetHalfSize(*hit), cursor);
     m_hand.NotePress(cursor);
     Settle();
@@ -189,6 +191,9 @@ void CMiniGameBooks::PutHeldBookDown()
     }
     else
     {
+        // Turned alone, a refused book would look as if the other button had been pressed, and a square one keeps its
+        // outline.
+        m_refused.Start();
         TurnHeldBook();
     }
     if (std::ranges::none_of(m_books, [](const Book& each) { return each.spot.onRight; }))
@@ -230,7 +235,9 @@ void CMiniGameBooks::Draw()
     if (m_hand.IsHolding())
     {
         DrawItem held = bookAt(m_hand.GetIndex(), m_heldCenter.ToVector2());
-        draw(held);
-        draw(held.Colored(kHeldGlow).WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
+        draw(DrawItem(held).Colored(m_refused.GetTint()));
+        // The glow takes the flush too, or its white would wash the red out.
+        draw(held.Colored(WithAlpha(m_refused.GetTint(), kHeldGlowAlpha))
+                 .WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
     }
 }

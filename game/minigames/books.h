@@ -3,12 +3,14 @@
 #include "engine/geometry/rect.h"
 #include "game/minigames/mini_game_base.h"
 #include "game/minigames/piece_drag.h"
+#include "game/minigames/piece_effects.h"
 
 class CPlaceSpriteNode;
 
 /// Every book has to go from the right shelf onto the left one. A click takes a book and another puts it down, as does
 /// the end of a drag with the button held; where it does not fit, or with the other buttons, it is turned. Books fall
-/// as far as they can.
+/// as far as they can. A book that a drop could not place flushes red in the hand as it turns, so that the refusal does
+/// not pass for a turn asked for with the other buttons.
 class CMiniGameBooks final : public MiniGameBase
 {
 public:
@@ -22,6 +24,7 @@ public:
     /// Where a book stands on its shelf, in the place.
     Engine::CRect GetBookRect(int index) const;
     bool IsHoldingBook() const { return m_hand.IsHolding(); }
+    bool IsShowingRefusal() const { return m_hand.IsHolding() && m_refused.IsShowing(); }
 
 private:
     struct Shelf
@@ -73,4 +76,5 @@ private:
     std::vector<Book> m_books;
     PieceDrag m_hand;
     Engine::CPoint m_heldCenter;
+    MissFlush m_refused;
 };

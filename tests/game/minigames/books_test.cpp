@@ -51,6 +51,68 @@ TEST_F(BooksTest, BooksFallAndThoseThatDoNotFitAreTurned)
     EXPECT_EQ(Puzzle().GetBookRect(2), CRect(70, 386, 278, 490));
 }
 
+// A drop that finds no room flushes the book red in the hand as it turns, at once; a turn asked for with the right
+// button does not.
+TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
+{
+    struct Move
+    {
+        const char* name;
+        MiniGamePlayer::Button button;
+        bool red;
+    };
+    for (const Move move : {Move{"refused-drop", MiniGamePlayer::Button::Left, true},
+                            Move{"right-click-turn", MiniGamePlayer::Button::Right, false}})
+    {
+        SCOPED_TRACE(move.name);
+        Open(setup);
+        player.Click({500, 400});
+        ASSERT_TRUE(Puzzle().IsHoldingBook());
+        // The thick book, upright and centred there, would stick out below the right case.
+        player.Click({500, 440}, move.button);
+        ASSERT_TRUE(Puzzle().IsHoldingBook());
+        EXPECT_EQ(Puzzle().IsShowingRefusal(), move.red);
+        // The cloth of the book, either side of its emblem's plate whichever way it stands.
+        const auto redness = [&](const GameRunner::Picture& picture) {
+            std::vector<int> red;
+            for (int y = 404; y < 490; y += 6)
+                for (const int x : {452, 456, 460, 536, 540, 544})
+                {
+                    const uint32_t pixel = picture.At(Puzzle().GetOrigin().x + x, Puzzle().GetOrigin().y + y);
+                    red.push_back(int(RedOf(pixel)) - (int(GreenOf(pixel)) + int(BlueOf(pixel))) / 2);
+                }
+            std::ranges::nth_element(red, red.begin() + std::ssize(red) / 2);
+            return red[red.size() / 2];
+        };
+        const int atOnce = redness(Look(FormatString("books-%s", move.name).c_str()));
+        player.Wait(1.5);
+        EXPECT_FALSE(Puzzle().IsShowingRefusal());
+        const int later = redness(Look(FormatString("books-%s-later", move.name).c_str()));
+        if (move.red)
+        {
+            EXPECT_GT(atOnce, later + 40);
+        }
+        else
+        {
+            EXPECT_LT(atOnce, later + 10);
+        }
+    }
+}
+
+// A book picked up while the red of the last refusal still fades is not red itself.
+TEST_F(BooksTest, ABookPickedUpWhileARefusalFadesIsNotRed)
+{
+    Open(setup);
+    player.Click({500, 400});
+    player.Click({174, 440});
+    ASSERT_TRUE(Puzzle().IsShowingRefusal());
+    player.Click({174, 230});
+    ASSERT_FALSE(Puzzle().IsHoldingBook());
+    player.Click({512, 438});
+    ASSERT_TRUE(Puzzle().IsHoldingBook());
+    EXPECT_FALSE(Puzzle().IsShowingRefusal());
+}
+
 TEST_F(BooksTest, ABookIsBoundByTheCaseThatItLandsIn)
 {
     Open(setup);
