@@ -22,7 +22,11 @@
 #include "tests/support/minigames/solvers/books.h"
 #include "tests/support/minigames/solvers/clock.h"
 #include "tests/support/minigames/solvers/dice.h"
+#include "tests/support/minigames/solvers/differences.h"
 #include "tests/support/minigames/solvers/fifteen.h"
+#include "tests/support/minigames/solvers/hole.h"
+#include "tests/support/minigames/solvers/mirror.h"
+#include "tests/support/minigames/solvers/paper.h"
 #include "tests/support/minigames/solvers/puzzle.h"
 #include "tests/support/walkthrough/chapter4.h"
 #include "tests/support/walkthrough/circle_lock.h"
@@ -278,7 +282,8 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
         {"hall", "garden", "lamp", "painted on the glass"},
         {"study", "study", "left_sconce", "Whatever I light the cellar with"},
         {"gems", "study", "right_sconce", "lantern is lit now"},
-        {"hall", "study", "chest", "A cord ties it shut, knotted too tight to undo. Something sharp would cut it."},
+        {"hall", "study", "chest",
+         "It has no lock: a cord ties it shut, knotted too tight to undo. Something sharp would cut it."},
         {"dust", "picture", "dust", "feather duster"},
         {"study", "studio", "workbench_done", "taken what I needed"},
         // What is drawn to look at answers too.
@@ -517,6 +522,43 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         }
     });
     EXPECT_EQ(steered, std::ssize(kSteers));
+}
+
+// The study's chest has no lock: the key and the palette, which the study gives before the scissors are found, are
+// sent to the cord that holds it.
+TEST_F(AnswersTest, TheTiedChestSendsWhatTheStudyGivesFirstToItsCord)
+{
+    Start(1);
+    constexpr ExpectedSteer kKey{.location = "study",
+                                 .item = "drawer_key",
+                                 .target = "chest",
+                                 .ledTo = "study",
+                                 .words = "tied, not locked. The key wants a drawer"};
+    constexpr ExpectedSteer kPalette{.location = "study",
+                                     .item = "palette",
+                                     .target = "chest",
+                                     .ledTo = "study",
+                                     .words = "Only the cord holds it, and something sharp would cut it"};
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "hall")
+                                      return;
+                                  moves.Click("study_door");
+                                  WinMiniGame(player, "letter", SolvePaper);
+                                  moves.Listen();
+                                  WinMiniGame(player, "floorboard", SolveHole);
+                                  moves.Await("the key", [&] { return player.Carries("drawer_key"); });
+                                  player.ReadOn();
+                                  ExpectSteered(kKey);
+                                  WinMiniGame(player, "shards", SolveMirror);
+                                  WinMiniGame(player, "mirror", SolveDifferences);
+                                  moves.Use("drawer_key", "drawer");
+                                  moves.Take("palette");
+                                  ExpectSteered(kPalette);
+                                  EXPECT_TRUE(player.Sees("cord"));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
 }
 
 // Every close-up that holds a lock says its rule on a band under its frame, its Skip right of the words or, without
