@@ -416,13 +416,20 @@ void ExpectLinesSay(std::string_view chapter, std::span<const Said> said)
 
 TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
 {
-    // A dropped book falls as far as it can, and turns where it has no room; the first red moth turns green, the
-    // second blue, and a slip costs no pair already found.
+    // A book is put down by a click on a cell of the case, its middle where the pointer is; it falls as far as it
+    // can, and turns where it has no room. The first red moth turns green, the second blue, and a slip costs no pair
+    // already found.
     const Said said[] = {
-        {"GOAL_PUZZLE_BOOKS", "it falls"},       {"GOAL_PUZZLE_BOOKS", "no room"},
-        {"GOAL_PUZZLE_BOOKS", "right-click"},    {"GOAL_PUZZLE_BOOKS", "turns it"},
-        {"GOAL_PUZZLE_PAIRS", "it turns green"}, {"GOAL_PUZZLE_PAIRS", "other: blue"},
-        {"GOAL_PUZZLE_PAIRS", "Five pairs"},     {"GOAL_PUZZLE_PAIRS", "a slip loses no pair"},
+        {"GOAL_PUZZLE_BOOKS", "click a book, then a cell"},
+        {"HINT_PUZZLE_BOOKS", "inside the case where its middle should go"},
+        {"GOAL_PUZZLE_BOOKS", "it falls"},
+        {"GOAL_PUZZLE_BOOKS", "no room"},
+        {"GOAL_PUZZLE_BOOKS", "right-click"},
+        {"GOAL_PUZZLE_BOOKS", "turns it"},
+        {"GOAL_PUZZLE_PAIRS", "it turns green"},
+        {"GOAL_PUZZLE_PAIRS", "other: blue"},
+        {"GOAL_PUZZLE_PAIRS", "Five pairs"},
+        {"GOAL_PUZZLE_PAIRS", "a slip loses no pair"},
     };
     ExpectLinesSay("6", said);
 }
