@@ -54,7 +54,7 @@ on dial_set:
     say "Drag the dial round, and let go when the right sign is under the pointer."
 click skip: skip dial_lock
 won dial_lock:
-    sound unlock, disable dial summit.door, hide skip, show doorway
+    sound unlock, disable dial summit.door, hide skip fade=0, show doorway
     say "Beautifully done!"
     wait 2.5, go summit, say "Owl, moon and star, and the lock gives. The door swings open."
 
@@ -138,7 +138,7 @@ on slate_chalked:
     say "Copy the sign on the card in one stroke: hold the button and draw."
 click skip: skip signs
 won signs:
-    sound unlock, hide board skip, show recess charts.slate_open fade=0.8, say "Beautifully done! The slate gives up the lens."
+    sound unlock, hide skip fade=0, hide board, show recess charts.slate_open fade=0.8, say "Beautifully done! The slate gives up the lens."
     wait 1, take lens
 
 
