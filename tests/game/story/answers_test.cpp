@@ -28,6 +28,7 @@
 #include "tests/support/walkthrough/circle_lock.h"
 #include "tests/support/walkthrough/drawing_lock.h"
 #include "tests/support/walkthrough/lever_lock.h"
+#include "tests/support/walkthrough/library_locks.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/slider_lock.h"
@@ -1114,6 +1115,48 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     // The fourth found, and the second already on the shelf.
     EXPECT_THAT(lines["moths"], HasSubstr("Once both stand in their gaps"));
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
+}
+
+// The skulls' niche says, each time that it is looked at, how many skulls its candles still lack, for none turns until
+// all four stand there; then how they are turned.
+TEST_F(AnswersTest, TheNicheSaysHowManySkullsItLacks)
+{
+    Start(6);
+    const auto nicheSays = [&] {
+        player.Click("niche");
+        player.Settle();
+        const std::string line = MessageLine();
+        player.Click("exit");
+        player.Settle();
+        return line;
+    };
+    std::map<std::string, std::string> lines;
+    EXPECT_THROW(PlayChapter6(player,
+                              [&](std::string_view moment) {
+                                  if (moment == "reading")
+                                      lines["none"] = nicheSays();
+                                  if (moment != "a skull placed")
+                                      return;
+                                  lines["one"] = nicheSays();
+                                  // The last skull first, then the one between.
+                                  for (const auto& [item, index] : {std::pair{"skull3", 3}, {"skull2", 2}})
+                                  {
+                                      player.Click("niche");
+                                      player.Settle();
+                                      PlaceSkull(player, item, index);
+                                      player.Click("exit");
+                                      player.Settle();
+                                      lines[item] = nicheSays();
+                                  }
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    EXPECT_THAT(lines["none"], HasSubstr("Three skulls are missing from their candles"));
+    EXPECT_THAT(lines["one"], HasSubstr("Two skulls are still missing"));
+    EXPECT_THAT(lines["skull3"], HasSubstr("One skull is still missing"));
+    for (const char* placed : {"none", "one", "skull3"})
+        EXPECT_THAT(lines[placed], HasSubstr("none will turn until all four stand here")) << placed;
+    EXPECT_THAT(lines["skull2"], HasSubstr("Turn the skulls until all four lie as the plaque shows"));
 }
 
 // Until the candle is lit, the big book on Odile's desk says what it needs.
