@@ -152,7 +152,7 @@ otherwise lensed: say "Without its lens it is only a very expensive drainpipe."
 object ladder "Idris has chalked his height on it, year by year. He is getting shorter."
 object iron_door "Frozen fast. Whatever lies out there can wait until I know where to look."
 object night hidden "Snow, stars and the moon: the night that the shutter kept out."
-object chest "Idris’s chest, with his lantern on it. Socks and spare charts: nothing that is missing."
+object chest "Idris’s chest, left open, with his lantern beside it. Socks and spare charts: nothing that is missing."
 # The chest is not wanted: whatever is used on it says so, and says where it belongs.
 use chalk on chest again keep CountThisQuest=false DisableHint=true:
     say "Idris’s chest wants nothing. The chalk is for his slate, down in the chart room."

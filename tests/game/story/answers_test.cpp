@@ -674,6 +674,8 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"charts", "charts", "window", "The telescope will show me where"},
         {"gallery", "charts", "window", "silver line runs down to the gallery"},
         {"dome", "dome", "telescope", "drainpipe"},
+        // The chest is no task: it stands open on nothing that is wanted.
+        {"dome", "dome", "chest", "left open"},
         {"dome", "dome", "chest", "nothing that is missing"},
         {"dome", "charts", "desk_done", "chalk was the only"},
         {"telescope", "dome", "telescope", "lens is back"},
