@@ -193,27 +193,16 @@ object skip Class=CQuestSkipButtonObject
 object flame1 flame2 flame3 flame4 inactive
 object plaque "It means: a click turns a skull an eighth, and each skull from it to the third from the left."
 
-# Until all four stand on their candles, the niche says on every visit how many it lacks, for none turns before; then
-# how they turn. Each skull but the first lights its candle as it is put in place; tests go by the candles.
+# Until all four stand on their candles, the niche says on every visit that each candle wants its skull, for none
+# turns before; then how they turn. It names no count, as a skull put in place would leave the count standing.
+# Each skull but the first lights its candle as it is put in place; the test goes by the candles.
 test niche_unsolved: reading.open_niche hidden
 test niche_full: flame2 visible, flame3 visible, flame4 visible
-test niche_lacks_three: flame2 hidden, flame3 hidden, flame4 hidden
-test niche_lacks_2_3: flame2 hidden, flame3 hidden
-test niche_lacks_2_4: flame2 hidden, flame4 hidden
-test niche_lacks_3_4: flame3 hidden, flame4 hidden
 enter ossuary once: note chapter6_skulls
 enter ossuary: fire niche_unsolved
 on niche_unsolved: fire niche_full
 on niche_full: say "Turn the skulls until all four lie as the plaque shows."
-otherwise niche_full: fire niche_lacks_three
-on niche_lacks_three: say "Three skulls are missing from their candles, and none will turn until all four stand here."
-otherwise niche_lacks_three: fire niche_lacks_2_3
-on niche_lacks_2_3: say "Two skulls are still missing from their candles, and none will turn until all four stand here."
-otherwise niche_lacks_2_3: fire niche_lacks_2_4
-on niche_lacks_2_4: say "Two skulls are still missing from their candles, and none will turn until all four stand here."
-otherwise niche_lacks_2_4: fire niche_lacks_3_4
-on niche_lacks_3_4: say "Two skulls are still missing from their candles, and none will turn until all four stand here."
-otherwise niche_lacks_3_4: say "One skull is still missing from its candle, and none will turn until all four stand here."
+otherwise niche_full: say "Each candle wants its skull, and none will turn until all four stand here."
 click skip: skip skulls
 won skulls:
     sound unlock, hide skip fade=0, disable reading.niche, show reading.open_niche reading.chest, begin keys

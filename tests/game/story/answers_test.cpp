@@ -1119,9 +1119,9 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
 }
 
-// The skulls' niche says, each time that it is looked at, how many skulls its candles still lack, for none turns until
-// all four stand there; then how they are turned.
-TEST_F(AnswersTest, TheNicheSaysHowManySkullsItLacks)
+// The skulls' niche says, each time that it is looked at while a skull is missing, that each candle wants one, for
+// none turns until all four stand there; then how they are turned.
+TEST_F(AnswersTest, TheNicheSaysThatItLacksSkullsUntilAllFourStandThere)
 {
     Start(6);
     const auto nicheSays = [&] {
@@ -1153,11 +1153,10 @@ TEST_F(AnswersTest, TheNicheSaysHowManySkullsItLacks)
                                   throw WalkLeftOff();
                               }),
                  WalkLeftOff);
-    EXPECT_THAT(lines["none"], HasSubstr("Three skulls are missing from their candles"));
-    EXPECT_THAT(lines["one"], HasSubstr("Two skulls are still missing"));
-    EXPECT_THAT(lines["skull3"], HasSubstr("One skull is still missing"));
     for (const char* placed : {"none", "one", "skull3"})
-        EXPECT_THAT(lines[placed], HasSubstr("none will turn until all four stand here")) << placed;
+        EXPECT_THAT(lines[placed],
+                    HasSubstr("Each candle wants its skull, and none will turn until all four stand here"))
+            << placed;
     EXPECT_THAT(lines["skull2"], HasSubstr("Turn the skulls until all four lie as the plaque shows"));
 }
 
