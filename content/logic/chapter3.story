@@ -306,7 +306,7 @@ use gem3_sign on gem2_quest again keep CountThisQuest=false DisableHint=true: sa
 
 enter vault once: say "Each row wants a weighed gem; a click rolls a wheel on to the gem’s weight."
 click skip: skip combination
-won combination: sound unlock, hide skip, show vault_code cellar_cog cellar.vault_open cellar.vault_cog, say "Beautifully done! The vault opens on a cog."
+won combination: sound unlock, hide skip fade=0, show vault_code cellar_cog cellar.vault_open cellar.vault_cog, say "Beautifully done! The vault opens on a cog."
 click cellar_cog: hide cellar.vault_cog
 
 
@@ -353,7 +353,7 @@ object skip Class=CQuestSkipButtonObject
 enter box once: say "Three wheels of figures: click the arrows to the right number, then Open."
 click skip: skip number
 won number:
-    sound unlock, hide skip, disable code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
+    sound unlock, hide skip fade=0, disable code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
     say "Beautifully done!"
     wait 2.5, go attic, say "Four stencils for the loom’s pattern. They go on the easel."
 

@@ -32,6 +32,7 @@
 #include "tests/support/walkthrough/circle_lock.h"
 #include "tests/support/walkthrough/drawing_lock.h"
 #include "tests/support/walkthrough/lever_lock.h"
+#include "tests/support/walkthrough/library_locks.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/slider_lock.h"
@@ -715,6 +716,8 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"charts", "charts", "window", "The telescope will show me where"},
         {"gallery", "charts", "window", "silver line runs down to the gallery"},
         {"dome", "dome", "telescope", "drainpipe"},
+        // The chest is no task: it stands open on nothing that is wanted.
+        {"dome", "dome", "chest", "left open"},
         {"dome", "dome", "chest", "nothing that is missing"},
         {"dome", "charts", "desk_done", "chalk was the only"},
         {"telescope", "dome", "telescope", "lens is back"},
@@ -1156,6 +1159,47 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     // The fourth found, and the second already on the shelf.
     EXPECT_THAT(lines["moths"], HasSubstr("Once both stand in their gaps"));
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
+}
+
+// The skulls' niche says, each time that it is looked at while a skull is missing, that each candle wants one, for
+// none turns until all four stand there; then how they are turned.
+TEST_F(AnswersTest, TheNicheSaysThatItLacksSkullsUntilAllFourStandThere)
+{
+    Start(6);
+    const auto nicheSays = [&] {
+        player.Click("niche");
+        player.Settle();
+        const std::string line = MessageLine();
+        player.Click("exit");
+        player.Settle();
+        return line;
+    };
+    std::map<std::string, std::string> lines;
+    EXPECT_THROW(PlayChapter6(player,
+                              [&](std::string_view moment) {
+                                  if (moment == "reading")
+                                      lines["none"] = nicheSays();
+                                  if (moment != "a skull placed")
+                                      return;
+                                  lines["one"] = nicheSays();
+                                  // The last skull first, then the one between.
+                                  for (const auto& [item, index] : {std::pair{"skull3", 3}, {"skull2", 2}})
+                                  {
+                                      player.Click("niche");
+                                      player.Settle();
+                                      PlaceSkull(player, item, index);
+                                      player.Click("exit");
+                                      player.Settle();
+                                      lines[item] = nicheSays();
+                                  }
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    for (const char* placed : {"none", "one", "skull3"})
+        EXPECT_THAT(lines[placed],
+                    HasSubstr("Each candle wants its skull, and none will turn until all four stand here"))
+            << placed;
+    EXPECT_THAT(lines["skull2"], HasSubstr("Turn the skulls until all four lie as the plaque shows"));
 }
 
 // Until the candle is lit, the big book on Odile's desk says what it needs.

@@ -12,6 +12,7 @@
 #include "game/common/game_player_profile.h"
 #include "game/interface/inventory_panel.h"
 #include "game/objects/quest_object.h"
+#include "game/objects/quest_skip_button_object.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
 #include "sdk/logic/logic_connector.h"
@@ -27,6 +28,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 #include <span>
 #include <typeinfo>
 
@@ -334,6 +336,44 @@ TEST_P(StoryTest, NoMoveOfItsPlayLeavesTheRingOfAMiss)
     // Every move of the play sets something going; the parts of a lock are no quest objects, yet they answer.
     GetParam().play(player, {});
     EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+}
+
+// A close-up's Skip goes as its lock is solved, as a mini-game's buttons grey: one still in view, even as it fades,
+// reads as something left to do while the win is praised.
+TEST_P(StoryTest, TheSkipOfASolvedLockGoesAtOnce)
+{
+    Start();
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const CPartGame& chapter = player.Chapter();
+    struct LockSkips
+    {
+        const CLogicBlock* block;
+        const CActionObjectBlockHandler* handler;
+        std::vector<const CQuestObject*> skips;
+    };
+    std::vector<LockSkips> locks;
+    for (const CLogicBlock* lock : Puzzles(false))
+    {
+        const auto& place = lock->GetProperties().Get<Engine::PlaceFileRef>("PlaceFile").file;
+        LockSkips& each = locks.emplace_back(lock, chapter.GetLogic().FindHandler<CActionObjectBlockHandler>(*lock));
+        for (const CQuestObject* object : chapter.GetQuestObjects().GetAll())
+            if (typeid(*object) == typeid(CQuestSkipButtonObject) && object->location &&
+                object->location->GetLocationBlock()->GetProperties().Get<Engine::PlaceFileRef>("PlaceFile").file ==
+                    place)
+                each.skips.push_back(object);
+    }
+    std::set<std::string> lingering;
+    game.SetAfterTick([&] {
+        if (game.App().FindScreen<CPartGame>() != &chapter)
+            return;
+        for (const LockSkips& each : locks)
+            for (const CQuestObject* skip : each.skips)
+                if (each.handler->done && skip->IsVisible())
+                    lingering.insert(each.block->GetName().c_str());
+    });
+    GetParam().play(player, {});
+    game.SetAfterTick({});
+    EXPECT_THAT(lingering, testing::IsEmpty());
 }
 
 TEST(LibraryTest, TheNicheShowsEachSkullThatStandsInIt)
