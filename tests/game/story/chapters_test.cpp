@@ -486,7 +486,9 @@ TEST(HouseTest, TheMirrorsLineSaysThatAmberIsNearAndEitherButtonFitsOnGreen)
 
 TEST(HouseTest, TheLettersLineSaysThatScrapsJoinAboveAndBelowAsWellAsSideBySide)
 {
+    // The board has no outline of the letter to drag them into: the scraps join each other wherever they lie.
     const Said said[] = {
+        {"GOAL_PUZZLE_PAPER", "Drag the scraps together"},
         {"GOAL_PUZZLE_PAPER", "side by side"},
         {"GOAL_PUZZLE_PAPER", "one above another"},
         {"HINT_PUZZLE_PAPER", "side by side or one above another"},
