@@ -498,13 +498,16 @@ TEST(HouseTest, TheLettersLineSaysThatScrapsJoinAboveAndBelowAsWellAsSideBySide)
 
 TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheSignalAndHowItGrows)
 {
-    // Each signal waits for the pointer to move; a rope is pulled by a click; each right round adds a lamp, and a slip
-    // shows it again.
+    // Each signal, the first and every one after a count, waits for the pointer to move, and is played once; a rope is
+    // pulled by a click; each right round adds a lamp, and only a slip plays the signal again.
     const Said said[] = {
-        {"GOAL_PUZZLE_MEMORY", "Move the mouse"},
+        {"GOAL_PUZZLE_MEMORY", "Move the mouse: 3 lamps play"},
+        {"GOAL_PUZZLE_MEMORY", "then 4, 5, 6"},
         {"GOAL_PUZZLE_MEMORY", "Click the ropes"},
-        {"GOAL_PUZZLE_MEMORY", "3, 4, 5, 6 lamps"},
-        {"GOAL_PUZZLE_MEMORY", "a slip repeats it"},
+        {"GOAL_PUZZLE_MEMORY", "a slip plays it again"},
+        {"HINT_PUZZLE_MEMORY", "Each round waits for the mouse to move"},
+        {"HINT_PUZZLE_MEMORY", "play their signal once"},
+        {"HINT_PUZZLE_MEMORY", "a slip plays the same signal again"},
     };
     ExpectLinesSay("5", said);
 }
