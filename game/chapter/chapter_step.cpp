@@ -108,6 +108,8 @@ void CChapterStep::Run(double time, double step)
     ShowCursor();
     m_game.GetLocationChange().ApplyTransitionViewTransform();
     state.hintRequested = false;
+    if (state.isLastStep)
+        RememberWhatIsOnScreen();
 }
 
 void CChapterStep::RunDuringMiniGame(double time, double step)
@@ -190,6 +192,7 @@ void CChapterStep::ReadMouse()
     state.leftDown = mouse.IsButtonDown(MouseButton::Left);
     state.inputInjected = state.debugClickOne = state.debugClickAll = false;
     state.screenCursor = mouse.GetPosition().ToVector2();
+    state.pressBeforeRoom = IsPressBeforeRoom();
     m_pressFromMap = m_game.GetMapScreen().HandOverRefusedPress(state);
 
     const CChapterView& view = m_game.GetView();
@@ -198,6 +201,26 @@ void CChapterStep::ReadMouse()
     state.workspaceCursor = CPoint::FromVector2(view.GetWorkspace().FromScreen(state.screenCursor));
     state.panelCursor = CPoint::FromVector2(view.GetInterface().FromScreen(state.screenCursor));
     MeasureUseRect();
+}
+
+// The mouse is read once a frame, and its press shows in every step of the frame. A frame long enough for a whole
+// change of room, as the first drawing of a room can be, would give a press that the player made over the room that
+// was left, or over the cross-fade, to whatever lies under the pointer in the room that stands at the frame's end.
+// That room does not take it; the panel and the bar stand in the same place in both rooms and take it as ever. While
+// the change still runs the room takes no press anyway, and the map hands its own held-back press over when it has
+// closed.
+bool CChapterStep::IsPressBeforeRoom() const
+{
+    if ((!state.leftPress && !state.rightPress) || m_game.GetMapScreen().IsOpen() ||
+        m_game.GetLocationChange().IsLocationTransitionRunning())
+        return false;
+    return m_roomOnScreen != m_game.GetCurrentLocation() || m_changeOnScreen;
+}
+
+void CChapterStep::RememberWhatIsOnScreen()
+{
+    m_roomOnScreen = m_game.GetCurrentLocation();
+    m_changeOnScreen = m_game.GetLocationChange().IsLocationTransitionRunning();
 }
 
 void CChapterStep::MeasureUseRect()
