@@ -49,6 +49,9 @@ namespace Style = Engine::Controls::Style;
 namespace
 {
 
+/// The share of the room that was left in a cross-fade below which the frame shows the new room.
+constexpr float kOldRoomHardlyShows = 0.1f;
+
 constexpr float kFullyShownAlpha = 0.999f;
 
 CursorId GetCursorId(CursorKind kind)
@@ -206,13 +209,12 @@ void CChapterStep::ReadMouse()
 // The mouse is read once a frame, and its press shows in every step of the frame. A frame long enough for a whole
 // change of room, as the first drawing of a room can be, would give a press that the player made over the room that
 // was left, or over the cross-fade, to whatever lies under the pointer in the room that stands at the frame's end.
-// That room does not take it; the panel and the bar stand in the same place in both rooms and take it as ever. While
-// the change still runs the room takes no press anyway, and the map hands its own held-back press over when it has
-// closed.
+// That room does not take it; the panel and the bar stand in the same place in both rooms and take it as ever. The
+// map hands its own held-back press over when it has closed. A last frame of the change in which the room that was
+// left hardly shows any more counts as the new room's, so that a click just after a change is not lost.
 bool CChapterStep::IsPressBeforeRoom() const
 {
-    if ((!state.leftPress && !state.rightPress) || m_game.GetMapScreen().IsOpen() ||
-        m_game.GetLocationChange().IsLocationTransitionRunning())
+    if (!state.leftPress || m_game.GetMapScreen().IsOpen() || m_game.GetLocationChange().IsLocationTransitionRunning())
         return false;
     return m_roomOnScreen != m_game.GetCurrentLocation() || m_changeOnScreen;
 }
@@ -220,7 +222,8 @@ bool CChapterStep::IsPressBeforeRoom() const
 void CChapterStep::RememberWhatIsOnScreen()
 {
     m_roomOnScreen = m_game.GetCurrentLocation();
-    m_changeOnScreen = m_game.GetLocationChange().IsLocationTransitionRunning();
+    const CLocationChange& change = m_game.GetLocationChange();
+    m_changeOnScreen = change.IsLocationTransitionRunning() && change.GetFade() > kOldRoomHardlyShows;
 }
 
 void CChapterStep::MeasureUseRect()

@@ -24,7 +24,7 @@ private:
     void KeepInventoryEmittersRunning();
     void RunTimers();
     void ReadMouse();
-    /// Whether the step's press was made over something else than the current room alone.
+    /// Whether the step's press was made over something other than the current room alone.
     bool IsPressBeforeRoom() const;
     void RememberWhatIsOnScreen();
     void MeasureUseRect();

@@ -446,4 +446,36 @@ TEST_F(LocationChangeTest, OneConnectionMayOpenCompleteAndEnterARoomInThatOrder)
     EXPECT_EQ(player.Location(), "cellar");
 }
 
+// A press in the frame after the change's last frame, which showed the new room alone though the change still ran, is
+// the new room's: a click just after a change is not lost.
+TEST_F(LocationChangeTest, APressJustAfterTheLastFrameOfAChangeIsTheNewRooms)
+{
+    cellar.Item("bottle", {600, 100, 640, 140});
+    Start();
+    const CLocationChange& change = player.Chapter().GetLocationChange();
+    player.ClickAt(player.Aim("door"));
+    int frames = 0;
+    while (change.IsLocationTransitionRunning())
+    {
+        game.Tick(player.frame);
+        ++frames;
+    }
+    player.Settle();
+    player.Press(HudControl::Back);
+    player.Settle();
+    ASSERT_EQ(player.Location(), "hall");
+
+    player.ClickAt(player.Aim("door"));
+    player.PointAt(player.OnScreen({620, 120}));
+    for (int frame = 0; frame < frames - 2; ++frame)
+        game.Tick(player.frame);
+    ASSERT_TRUE(change.IsLocationTransitionRunning());
+    ASSERT_LT(change.GetFade(), 0.1f);
+    game.Events().PressButton();
+    game.Tick(player.frame);
+    game.Events().ReleaseButton();
+    player.Settle();
+    EXPECT_TRUE(player.Carries("bottle"));
+}
+
 } // namespace
