@@ -89,7 +89,7 @@ void PointAtEmptySpace(CPartGame& game, StepState& state)
     // A press shows in every step of its frame but is one click. One that a lock answered is no miss, though no quest
     // object took it.
     const auto clicksInScene = [&] {
-        return state.isLastStep && state.leftPress && !state.pressAnswered && !state.overPanel && !state.overHud;
+        return state.isLastStep && state.RoomPress() && !state.pressAnswered && !state.overPanel && !state.overHud;
     };
 
     if (clicksInScene())
@@ -97,7 +97,7 @@ void PointAtEmptySpace(CPartGame& game, StepState& state)
     if (IsInBackArea(game, state))
     {
         state.cursorKind = CursorKind::Back;
-        if (state.isLastStep && state.leftPress)
+        if (state.isLastStep && state.RoomPress())
             GoBack(game, state);
     }
     if (clicksInScene())
