@@ -11,6 +11,8 @@
 #include "game/chapter/part_game.h"
 #include "game/common/puzzle_dlg.h"
 #include "game/common/quest_hint_dlg.h"
+#include "game/interface/inventory_panel.h"
+#include "game/interface/tutorial.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/objects/quest_object.h"
 #include "game/puzzles/lever_lock.h"
@@ -1365,6 +1367,39 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsFittedInItsGatesAtOnce)
                                   throw WalkLeftOff();
                               }),
                  WalkLeftOff);
+}
+
+// While the tutorial waits to ask for the portrait, the strip above the panel does not lead out of the hall, as the
+// Back button does not: a player who left could not have come back.
+TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
+{
+    Start(1);
+    const Tutorial& tutorial = *player.Chapter().GetTutorial();
+    const auto awaitTip = [&](std::string_view text) {
+        moves.Await(text, [&] { return tutorial.GetText() == text && tutorial.GetHintAlpha() > 0; });
+    };
+    moves.Listen("arrival");
+    awaitTip("TUTORIAL_TAKE");
+    player.ClickAt(player.Aim("key"));
+    awaitTip("TUTORIAL_SELECT");
+    player.Hold("key");
+    awaitTip("TUTORIAL_USE");
+    player.ClickAt(player.Aim("door"));
+    awaitTip("TUTORIAL_COIN");
+    moves.Take("first_coin");
+    awaitTip("TUTORIAL_WALK");
+    moves.Click("doorway");
+    ASSERT_EQ(player.Location(), "hall");
+    ASSERT_EQ(tutorial.GetHintAlpha(), 0) << "the tip to talk to the portrait shows at once";
+
+    const int panelTop = 768 - player.Chapter().GetInventoryPanel().GetPanelRect().Height();
+    player.ClickAt({250, panelTop - 2});
+    player.Settle();
+    EXPECT_EQ(player.Location(), "hall");
+    awaitTip("TUTORIAL_TALK");
+    moves.Click("portrait");
+    moves.Listen("talk");
+    moves.Await("the tutorial's end", [&] { return tutorial.IsFinished(); });
 }
 
 // Once the flowers are out, the bed says so.
