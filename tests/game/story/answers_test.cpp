@@ -17,6 +17,7 @@
 #include "game/objects/quest_object.h"
 #include "game/puzzles/lever_lock.h"
 #include "game/puzzles/map_lock.h"
+#include "game/puzzles/quest_slider_object.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
@@ -1400,6 +1401,31 @@ TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
     moves.Click("portrait");
     moves.Listen("talk");
     moves.Await("the tutorial's end", [&] { return tutorial.IsFinished(); });
+}
+
+// The crank used on the sluice before the gates were ever looked at still fits, and the gates show and can be set.
+TEST_F(AnswersTest, TheCrankUsedOnTheSluiceBeforeItsGatesWereSeenBringsTheGates)
+{
+    Start(3);
+    EXPECT_THROW(PlayChapter2(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "bed")
+                                      return;
+                                  player.Use("crank", "sluice");
+                                  ExpectGoneOnIn("gates", "crank", "socket", "Slide each gate");
+                                  for (const char* gate : {"gate1", "gate2", "gate3", "gate4"})
+                                  {
+                                      const auto& slider = dynamic_cast<const CQuestSliderObject&>(player.Object(gate));
+                                      EXPECT_NE(slider.GetStopIndex(), CQuestSliderObject::kNoStop) << gate;
+                                  }
+                                  MoveSlider(player, "gate1", 3);
+                                  MoveSlider(player, "gate2", 1);
+                                  MoveSlider(player, "gate3", 4);
+                                  MoveSlider(player, "gate4", 2);
+                                  EXPECT_TRUE(player.WaitUntil([&] { return player.Location() == "bed"; }, 10));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
 }
 
 // Once the flowers are out, the bed says so.
