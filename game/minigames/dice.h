@@ -112,8 +112,8 @@ private:
     /// Where the cursor stood at the last move or deal. Until it moves on, the capture lines are not drawn, so that
     /// a resting mouse does not leave them standing over the next turn or the next board.
     std::optional<Engine::CPoint> m_restingCursor;
-    /// Where the board that follows a loss says so, until the player's first move on it; null when the place has no
-    /// such area.
+    /// Where the board that follows a loss says that the score decided nothing, until the player's first move on it;
+    /// null when the place has no such area.
     CPlaceObjectNode* m_lossNote = nullptr;
     bool m_lostLastBoard = false;
 };

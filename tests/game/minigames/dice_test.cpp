@@ -105,7 +105,7 @@ void LoseTheBoard(MiniGamePlayer& player)
         player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
         player.WaitUntil([&] { return dice.IsWaitingForPlayer() || !dice.IsPlaying(); });
     }
-    EXPECT_EQ(dice.GetCaptionText(), "Not this time. Try again!");
+    EXPECT_EQ(dice.GetCaptionText(), "Mr Pell took your last blue: a new board!");
 }
 
 } // namespace
@@ -143,7 +143,7 @@ TEST_F(DiceTest, ALossDealsAgain)
     EXPECT_FALSE(dice.IsCompleted());
     EXPECT_EQ(board.CountPieces(DiceBoard::Side::Player), 12);
 
-    // The new board says, under Mr Pell's score, that he took the last one, until the player's first move on it.
+    // The new board says, under Mr Pell's score, that the score decided nothing, until the player's first move on it.
     const CPoint origin = player.Game().GetOrigin();
     const CRect note(690, 466, 838, 530);
     player.Wait(0.6);
