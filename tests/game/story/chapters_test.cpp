@@ -534,12 +534,17 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
     EXPECT_TRUE(heard);
 }
 
-TEST(RowTest, TheBoardsLineSaysWhoIsBlueWhatAClickTakesAndWhatWins)
+// Mr Pell plays too, and his pieces are the ones to clear; the caption of a loss says that he took the player's last
+// blue and that a new board follows, and the new board that the score decides nothing.
+TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_DICE", "You’re blue"},
-        {"GOAL_PUZZLE_DICE", "Take all reds"},
-        {"GOAL_PUZZLE_DICE", "click a free space to take the nearest in each of 8 lines, if red"},
+        {"GOAL_PUZZLE_DICE", "Take turns with Mr Pell"},
+        {"GOAL_PUZZLE_DICE", "click a free space to take the first foe in 8 lines"},
+        {"GOAL_PUZZLE_DICE", "Clear the reds"},
+        {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
+        {"MINIGAME_DICE_LOSE", "a new board"},
+        {"MINIGAME_DICE_LOST_BOARD", "The score is only a tally"},
     };
     ExpectLinesSay("4", said);
 }
