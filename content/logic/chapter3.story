@@ -156,7 +156,7 @@ item palette "Palette"
 item matches "Matches"
 coin coin
 object bookcase "Pigments, varnishes, and eleven volumes on the colour of evening."
-object chest "A cord ties it shut, knotted too tight to undo. Something sharp would cut it."
+object chest "It has no lock: a cord ties it shut, knotted too tight to undo. Something sharp would cut it."
 object drawer "Locked. It smells of oil paint."
 object desk "Odile’s writing desk, kept as tidy as she never was."
 object fern "Another fern. Odile liked something green to rest her eyes on."
@@ -176,6 +176,14 @@ test desk_key: drawer hidden
 on desk_key: say "Its little drawer has no keyhole. The one the key fits, only the mirror remembers."
 otherwise desk_key: say "The drawer the mirror remembered is back, on the right of the desk: the key is for that."
 use drawer_key on chest again keep CountThisQuest=false DisableHint=true: say "The chest is tied, not locked. The key wants a drawer."
+# Whatever else is carried here before the scissors, the chest sends the player to the cord.
+use palette on chest again keep CountThisQuest=false DisableHint=true: say "The chest has no lock to open. Only the cord holds it, and something sharp would cut it."
+use duster on chest again keep CountThisQuest=false DisableHint=true: say "The chest has no lock to open. Only the cord holds it, and something sharp would cut it."
+use sign_1 on chest again keep CountThisQuest=false DisableHint=true: say "The chest has no lock to open. Only the cord holds it, and something sharp would cut it."
+use sign_2 on chest again keep CountThisQuest=false DisableHint=true: say "The chest has no lock to open. Only the cord holds it, and something sharp would cut it."
+use sign_3 on chest again keep CountThisQuest=false DisableHint=true: say "The chest has no lock to open. Only the cord holds it, and something sharp would cut it."
+use sign_4 on chest again keep CountThisQuest=false DisableHint=true: say "The chest has no lock to open. Only the cord holds it, and something sharp would cut it."
+use pattern on chest again keep CountThisQuest=false DisableHint=true: say "The chest has no lock to open. Only the cord holds it, and something sharp would cut it."
 object open_chest hidden "Odile’s chest, open at last."
 use drawer_key on open_chest again keep CountThisQuest=false DisableHint=true: say "The chest was never locked. The key wants a drawer."
 use drawer_key on matches again keep CountThisQuest=false DisableHint=true: say "The chest was never locked. The key wants a drawer."
@@ -298,7 +306,7 @@ use gem3_sign on gem2_quest again keep CountThisQuest=false DisableHint=true: sa
 
 enter vault once: say "Each row wants a weighed gem; a click rolls a wheel on to the gem’s weight."
 click skip: skip combination
-won combination: sound unlock, hide skip, show vault_code cellar_cog cellar.vault_open cellar.vault_cog, say "Beautifully done! The vault opens on a cog."
+won combination: sound unlock, hide skip fade=0, show vault_code cellar_cog cellar.vault_open cellar.vault_cog, say "Beautifully done! The vault opens on a cog."
 click cellar_cog: hide cellar.vault_cog
 
 
@@ -345,7 +353,7 @@ object skip Class=CQuestSkipButtonObject
 enter box once: say "Three wheels of figures: click the arrows to the right number, then Open."
 click skip: skip number
 won number:
-    sound unlock, hide skip, disable code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
+    sound unlock, hide skip fade=0, disable code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
     say "Beautifully done!"
     wait 2.5, go attic, say "Four stencils for the loom’s pattern. They go on the easel."
 

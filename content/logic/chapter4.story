@@ -54,7 +54,7 @@ on dial_set:
     say "Drag the dial round, and let go when the right sign is under the pointer."
 click skip: skip dial_lock
 won dial_lock:
-    sound unlock, disable dial summit.door, hide skip, show doorway
+    sound unlock, disable dial summit.door, hide skip fade=0, show doorway
     say "Beautifully done!"
     wait 2.5, go summit, say "Owl, moon and star, and the lock gives. The door swings open."
 
@@ -138,7 +138,7 @@ on slate_chalked:
     say "Copy the sign on the card in one stroke: hold the button and draw."
 click skip: skip signs
 won signs:
-    sound unlock, hide board skip, show recess charts.slate_open fade=0.8, say "Beautifully done! The slate gives up the lens."
+    sound unlock, hide skip fade=0, hide board, show recess charts.slate_open fade=0.8, say "Beautifully done! The slate gives up the lens."
     wait 1, take lens
 
 
@@ -152,7 +152,7 @@ otherwise lensed: say "Without its lens it is only a very expensive drainpipe."
 object ladder "Idris has chalked his height on it, year by year. He is getting shorter."
 object iron_door "Frozen fast. Whatever lies out there can wait until I know where to look."
 object night hidden "Snow, stars and the moon: the night that the shutter kept out."
-object chest "Idris’s chest, with his lantern on it. Socks and spare charts: nothing that is missing."
+object chest "Idris’s chest, left open, with his lantern beside it. Socks and spare charts: nothing that is missing."
 # The chest is not wanted: whatever is used on it says so, and says where it belongs.
 use chalk on chest again keep CountThisQuest=false DisableHint=true:
     say "Idris’s chest wants nothing. The chalk is for his slate, down in the chart room."

@@ -99,7 +99,7 @@ on shelf_lacks_second: say "Volume II is still missing. It cannot be far: somewh
 otherwise shelf_lacks_second: say "Both missing volumes are found. Once both stand in their gaps, I can sort them, I to V."
 click skip: skip volumes
 won volumes:
-    sound slide, hide skip drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
+    sound slide, hide skip fade=0, hide drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
     say "Beautifully done! Five volumes in their order, and a drawer slides out by itself."
 click skull3: disable stacks.atlas, enable stacks.atlas_sorted
 
@@ -193,10 +193,19 @@ object skip Class=CQuestSkipButtonObject
 object flame1 flame2 flame3 flame4 inactive
 object plaque "It means: a click turns a skull an eighth, and each skull from it to the third from the left."
 
-enter ossuary once: note chapter6_skulls, say "Turn the skulls until all four lie as the plaque shows."
+# Until all four stand on their candles, the niche says on every visit that each candle wants its skull, for none
+# turns before; then how they turn. It names no count, as a skull put in place would leave the count standing.
+# Each skull but the first lights its candle as it is put in place; the test goes by the candles.
+test niche_unsolved: reading.open_niche hidden
+test niche_full: flame2 visible, flame3 visible, flame4 visible
+enter ossuary once: note chapter6_skulls
+enter ossuary: fire niche_unsolved
+on niche_unsolved: fire niche_full
+on niche_full: say "Turn the skulls until all four lie as the plaque shows."
+otherwise niche_full: say "Each candle wants its skull, and none will turn until all four stand here."
 click skip: skip skulls
 won skulls:
-    sound unlock, hide skip, disable reading.niche, show reading.open_niche reading.chest, begin keys
+    sound unlock, hide skip fade=0, disable reading.niche, show reading.open_niche reading.chest, begin keys
     say "Beautifully done!"
     wait 2.5, go reading, say "Eight red eyes, and the niche swings open on Odile’s chest."
 
@@ -209,6 +218,6 @@ object skip Class=CQuestSkipButtonObject
 enter chest once: note chapter6_chest, say "Turn each key until its symbol takes its colour in the window. I noted them."
 click skip: skip keys
 won keys:
-    sound unlock, hide skip lid, show open_lid bobbin, unveil reading.chest_open
+    sound unlock, hide skip fade=0, hide lid, show open_lid bobbin, unveil reading.chest_open
     say "Beautifully done! The lock gives with a soft click, and the lid springs up."
 click bobbin: disable reading.chest, enable reading.chest_open

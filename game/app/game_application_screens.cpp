@@ -31,6 +31,9 @@ void CGameApplication::ShowFirstScreen()
 
     if (m_options.moveToGame)
         SwitchToGamePart();
+    else if (m_options.moveToIntro && m_options.startChapterIndex >= std::ssize(m_chapterOrder))
+        // A position past the chapter order names a closing intro by its own number, such as the collector's.
+        SwitchToPart(MakeRef<CPartIntro>(*this, m_options.startChapterIndex));
     else if (m_options.moveToIntro)
         SwitchToIntroPart();
     else if (m_options.moveToVideo)
@@ -160,11 +163,7 @@ void CGameApplication::SwitchToMainMenuPart(bool chapterJustCompleted)
 
 void CGameApplication::SwitchToIntroPart()
 {
-    const int32_t position = GetPlayer().GetPlayedPosition();
-    int32_t chapter = GetChapterAt(position);
-    if (m_options.moveToIntro)
-        chapter = m_options.startChapterIndex >= std::ssize(m_chapterOrder) ? m_options.startChapterIndex : position;
-    SwitchToPart(MakeRef<CPartIntro>(*this, chapter));
+    SwitchToPart(MakeRef<CPartIntro>(*this, GetChapterAt(GetPlayer().GetPlayedPosition())));
 }
 
 void CGameApplication::SwitchToBonusIntroPart()

@@ -49,6 +49,9 @@ namespace Style = Engine::Controls::Style;
 namespace
 {
 
+/// The share of the room that was left in a cross-fade below which the frame shows the new room.
+constexpr float kOldRoomHardlyShows = 0.1f;
+
 constexpr float kFullyShownAlpha = 0.999f;
 
 CursorId GetCursorId(CursorKind kind)
@@ -108,6 +111,8 @@ void CChapterStep::Run(double time, double step)
     ShowCursor();
     m_game.GetLocationChange().ApplyTransitionViewTransform();
     state.hintRequested = false;
+    if (state.isLastStep)
+        RememberWhatIsOnScreen();
 }
 
 void CChapterStep::RunDuringMiniGame(double time, double step)
@@ -190,6 +195,7 @@ void CChapterStep::ReadMouse()
     state.leftDown = mouse.IsButtonDown(MouseButton::Left);
     state.inputInjected = state.debugClickOne = state.debugClickAll = false;
     state.screenCursor = mouse.GetPosition().ToVector2();
+    state.pressBeforeRoom = IsPressBeforeRoom();
     m_pressFromMap = m_game.GetMapScreen().HandOverRefusedPress(state);
 
     const CChapterView& view = m_game.GetView();
@@ -198,6 +204,26 @@ void CChapterStep::ReadMouse()
     state.workspaceCursor = CPoint::FromVector2(view.GetWorkspace().FromScreen(state.screenCursor));
     state.panelCursor = CPoint::FromVector2(view.GetInterface().FromScreen(state.screenCursor));
     MeasureUseRect();
+}
+
+// The mouse is read once a frame, and its press shows in every step of the frame. A frame long enough for a whole
+// change of room, as the first drawing of a room can be, would give a press that the player made over the room that
+// was left, or over the cross-fade, to whatever lies under the pointer in the room that stands at the frame's end.
+// That room does not take it; the panel and the bar stand in the same place in both rooms and take it as ever. The
+// map hands its own held-back press over when it has closed. A last frame of the change in which the room that was
+// left hardly shows any more counts as the new room's, so that a click just after a change is not lost.
+bool CChapterStep::IsPressBeforeRoom() const
+{
+    if (!state.leftPress || m_game.GetMapScreen().IsOpen() || m_game.GetLocationChange().IsLocationTransitionRunning())
+        return false;
+    return m_roomOnScreen != m_game.GetCurrentLocation() || m_changeOnScreen;
+}
+
+void CChapterStep::RememberWhatIsOnScreen()
+{
+    m_roomOnScreen = m_game.GetCurrentLocation();
+    const CLocationChange& change = m_game.GetLocationChange();
+    m_changeOnScreen = change.IsLocationTransitionRunning() && change.GetFade() > kOldRoomHardlyShows;
 }
 
 void CChapterStep::MeasureUseRect()

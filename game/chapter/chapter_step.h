@@ -24,6 +24,9 @@ private:
     void KeepInventoryEmittersRunning();
     void RunTimers();
     void ReadMouse();
+    /// Whether the step's press was made over something other than the current room alone.
+    bool IsPressBeforeRoom() const;
+    void RememberWhatIsOnScreen();
     void MeasureUseRect();
     void ReadDebugKeys();
     void PlayAutomatically();
@@ -38,6 +41,9 @@ private:
     bool m_logicRuns = true;
     /// The step's press is one that the closing map held back.
     bool m_pressFromMap = false;
+    /// What the last frame showed of the chapter, where this frame's press was made.
+    const CLocation* m_roomOnScreen = nullptr;
+    bool m_changeOnScreen = false;
     /// The opacity that the message line leaves to the back button.
     float m_backButtonRoom = 1.0f;
     float m_fullAutoTimer = 0;

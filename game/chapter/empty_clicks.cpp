@@ -49,7 +49,7 @@ void CEmptyClicks::UpdateEmptyClicks(const StepState& state)
 bool CEmptyClicks::IsEmptyClick(const StepState& state) const
 {
     const Tutorial* tutorial = m_game.GetTutorial();
-    return state.leftPress && state.isLastStep && (state.hovered.empty() || !state.clicked) &&
+    return state.RoomPress() && state.isLastStep && (state.hovered.empty() || !state.clicked) &&
            !(tutorial && tutorial->IsClickToContinueStep());
 }
 

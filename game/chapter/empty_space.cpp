@@ -19,6 +19,7 @@
 #include "game/common/game_cursor.h"
 #include "game/common/game_services.h"
 #include "game/interface/inventory_panel.h"
+#include "game/interface/tutorial.h"
 #include "sdk/place/place_file.h"
 
 namespace
@@ -41,6 +42,14 @@ void GoBack(CPartGame& game, StepState& state)
     state.leftPress = false;
 }
 
+// The strip above the panel leads where the Back button does, and a tutorial that holds the button holds it too: a
+// player who left the room that the tutorial points into could not come back.
+bool IsBackAllowed(const CPartGame& game)
+{
+    const Tutorial* tutorial = game.GetTutorial();
+    return !tutorial || tutorial->IsClickAllowed("", static_cast<int32_t>(HudControl::Back));
+}
+
 void CountMiss(CPartGame& game, const CLocation& location)
 {
     if (location.HasHiddenObjects())
@@ -61,7 +70,8 @@ void Miss(CPartGame& game, StepState& state)
     if (game.GetApplication().GetControlsManager().GetCursor() == GameCursor::Arrow)
         game.PlayGameSound("miss_click");
 
-    if (!game.IsFullAuto() && location.settings.exitOnEmptyClick && IsOutsideCloseUp(location, state.locationCursor))
+    if (!game.IsFullAuto() && location.settings.exitOnEmptyClick && IsOutsideCloseUp(location, state.locationCursor) &&
+        IsBackAllowed(game))
         GoBack(game, state);
     else if (!changing)
         game.GetInventoryPanel().Deselect(true);
@@ -70,7 +80,7 @@ void Miss(CPartGame& game, StepState& state)
 bool IsInBackArea(const CPartGame& game, const StepState& state)
 {
     const CChapterBooks& books = game.GetBooks();
-    if (state.overPanel || game.GetNotices().GetLocationCompleteDialog() ||
+    if (!IsBackAllowed(game) || state.overPanel || game.GetNotices().GetLocationCompleteDialog() ||
         game.GetCurrentLocation()->HasHiddenObjects() || game.GetLocationChange().IsLocationTransitionRunning() ||
         !game.GetHud().GetControl(HudControl::Back).IsVisible() || game.GetPauseMenu().IsVisible() ||
         books.GetNotebookDialog() || books.GetGuideDialog())
@@ -89,7 +99,7 @@ void PointAtEmptySpace(CPartGame& game, StepState& state)
     // A press shows in every step of its frame but is one click. One that a lock answered is no miss, though no quest
     // object took it.
     const auto clicksInScene = [&] {
-        return state.isLastStep && state.leftPress && !state.pressAnswered && !state.overPanel && !state.overHud;
+        return state.isLastStep && state.RoomPress() && !state.pressAnswered && !state.overPanel && !state.overHud;
     };
 
     if (clicksInScene())
@@ -97,7 +107,7 @@ void PointAtEmptySpace(CPartGame& game, StepState& state)
     if (IsInBackArea(game, state))
     {
         state.cursorKind = CursorKind::Back;
-        if (state.isLastStep && state.leftPress)
+        if (state.isLastStep && state.RoomPress())
             GoBack(game, state);
     }
     if (clicksInScene())

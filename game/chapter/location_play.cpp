@@ -48,7 +48,7 @@ public:
         Hover();
         if (m_state.hovered.empty())
             PointAtEmptySpace(m_game, m_state);
-        else if (m_state.isLastStep && m_state.leftPress)
+        else if (m_state.isLastStep && m_state.RoomPress())
             Click();
 
         UpdateInventoryPanel();

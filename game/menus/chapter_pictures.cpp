@@ -73,10 +73,18 @@ void ChapterPictures::ResetChapters(const CGamePlayerProfile* profile) const
     }
 }
 
+bool ChapterPictures::IsSecretWorldDue(const CGamePlayerProfile& profile)
+{
+    // Played in turn the story reaches the secret world just when only it is left; a chapter started from the settings
+    // leaves earlier ones unfinished, and the frame that glitters must open all the same.
+    return profile.IsOnlyLastChapterLeft() || (profile.storyChapterIndex >= SelectorPlace::kSecretWorld &&
+                                               !profile.IsChapterComplete(SelectorPlace::kSecretWorld));
+}
+
 bool ChapterPictures::IsSecretWorldLocked(const CGamePlayerProfile* profile)
 {
     // Played out of turn, its chapter may be finished before the others: a finished painting wears no chains.
-    return !profile || (!profile->IsOnlyLastChapterLeft() && !profile->gameCompleted &&
+    return !profile || (!IsSecretWorldDue(*profile) && !profile->gameCompleted &&
                         !profile->IsChapterComplete(SelectorPlace::kSecretWorld));
 }
 
@@ -86,7 +94,7 @@ void ChapterPictures::RefreshSecretWorld(const CGamePlayerProfile* profile, bool
     const bool hasChains = m_app.IsCollectorsEdition() && !m_gameComplete && !(profile && profile->gameCompleted);
     // The chains come off when the chapter before the secret world is celebrated, not when the secret world itself,
     // played out of turn, is.
-    const bool chainsComeOff = chapterJustCompleted && profile && profile->IsOnlyLastChapterLeft();
+    const bool chainsComeOff = chapterJustCompleted && profile && IsSecretWorldDue(*profile);
     m_place.ShowSecretWorldScenes(hasChains && IsSecretWorldLocked(profile), hasChains && chainsComeOff);
 }
 

@@ -35,6 +35,8 @@ public:
     void OnFreePlayEntered() const;
     void OnFreePlayLeft() const;
 
+    /// Whether the story has reached the last chapter of the collector's edition, which is not yet finished.
+    static bool IsSecretWorldDue(const CGamePlayerProfile& profile);
     /// Whether the last chapter of the collector's edition is still out of the player's reach.
     static bool IsSecretWorldLocked(const CGamePlayerProfile* profile);
 

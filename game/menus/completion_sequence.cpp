@@ -73,7 +73,7 @@ CString CompletionSequence::InsertPieces(int32_t position) const
 void CompletionSequence::FinishPhase(CGamePlayerProfile& profile)
 {
     const bool chainsDue =
-        profile.IsOnlyLastChapterLeft() && !profile.gameCompleted && m_menu.GetApp().IsCollectorsEdition();
+        ChapterPictures::IsSecretWorldDue(profile) && !profile.gameCompleted && m_menu.GetApp().IsCollectorsEdition();
     if (m_phase < Phase::MarkComplete || (m_phase == Phase::MarkComplete && chainsDue))
     {
         Advance(static_cast<Phase>(static_cast<int>(m_phase) + 1));

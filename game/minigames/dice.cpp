@@ -124,14 +124,25 @@ void CMiniGameDice::Restart()
         contender.score = 0;
     m_chosenCount.reset();
     m_restingCursor = m_cursor;
+    m_newBoard = NewBoard::Dealt;
     StartTurnFade();
     SetupBoard();
+}
+
+void CMiniGameDice::FollowTheNewBoardIntoSight()
+{
+    if (m_newBoard == NewBoard::Shown)
+        m_newBoard = NewBoard::Seen;
+    else if (m_newBoard == NewBoard::Dealt && m_boardAlpha.Get() > 0)
+        m_newBoard = NewBoard::Shown;
 }
 
 void CMiniGameDice::Step(double time, double dt)
 {
     // A board too small for a piece is won at once, but only once it has been seen: a win cuts the opening short.
     const bool shown = IsPlaying();
+    if (m_app.IsFirstStep())
+        FollowTheNewBoardIntoSight();
     MiniGameBase::Step(time, dt);
     m_boardAlpha.Step();
     if (IsInputBlocked())
@@ -173,7 +184,7 @@ void CMiniGameDice::StepTurn()
     {
     case Turn::PlayerChooses:
         UpdateHover();
-        if (m_app.IsLastStep() && WasClicked() && !m_preview.empty())
+        if (m_app.IsLastStep() && WasClicked() && m_newBoard == NewBoard::Seen && !m_preview.empty())
         {
             m_turn = Turn::PlayerMoves;
         }

@@ -22,10 +22,25 @@ public:
 
     const DiceBoard& GetBoard() const { return m_board; }
     Engine::CPoint GetCellCenter(int cell) const;
-    bool IsWaitingForPlayer() const { return m_turn == Turn::PlayerChooses && !m_boardCleared; }
+    /// A click now would be taken.
+    bool IsWaitingForPlayer() const
+    {
+        return m_turn == Turn::PlayerChooses && !m_boardCleared && m_newBoard == NewBoard::Seen;
+    }
 
 private:
     using Side = DiceBoard::Side;
+
+    /// A press reaches the game with the frame after the one during which it was made. So the board that is dealt
+    /// after a loss takes none until the second frame after the first that showed it: the presses before were made
+    /// while the caption of the loss still stood, or over a board not yet drawn.
+    enum class NewBoard
+    {
+        Seen,
+        Dealt,
+        /// The last frame was the first to show it.
+        Shown,
+    };
 
     enum class Turn
     {
@@ -62,6 +77,8 @@ private:
     void SetupBoard();
     void ClearBoard(bool cleared);
     void Restart();
+    /// In the first step of a frame, while the board's alpha is still the one that the last frame drew.
+    void FollowTheNewBoardIntoSight();
 
     void StepTurn();
     void UpdateHover();
@@ -109,11 +126,12 @@ private:
     TweenedValue m_turnFade;
     TweenedValue m_boardAlpha{1};
     bool m_boardCleared = false;
+    NewBoard m_newBoard = NewBoard::Seen;
     /// Where the cursor stood at the last move or deal. Until it moves on, the capture lines are not drawn, so that
     /// a resting mouse does not leave them standing over the next turn or the next board.
     std::optional<Engine::CPoint> m_restingCursor;
-    /// Where the board that follows a loss says so, until the player's first move on it; null when the place has no
-    /// such area.
+    /// Where the board that follows a loss says that the score decided nothing, until the player's first move on it;
+    /// null when the place has no such area.
     CPlaceObjectNode* m_lossNote = nullptr;
     bool m_lostLastBoard = false;
 };

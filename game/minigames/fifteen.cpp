@@ -21,6 +21,9 @@ constexpr double kSlideTime = 2.0;
 
 constexpr float kSlideDistance = 256;
 
+/// The clink with which a shard fits the mirror and a difference is found: the sound of a thing set right.
+constexpr std::string_view kRingFixedSound = "chapter1_location4_mirror_parts";
+
 float ClampBetween(float value, float first, float second)
 {
     return std::clamp(value, std::min(first, second), std::max(first, second));
@@ -214,6 +217,7 @@ void CMiniGameFifteen::ReleasePart()
         return;
     released.SetAngle(0);
     released.Fix();
+    PlayFX(kRingFixedSound);
     if (!std::ranges::all_of(m_parts, &CFifteenCirclePart::IsFixed))
         return;
     // Praised as it is solved, like every other game, so the rings withdraw from the prize under the caption, and the
@@ -230,6 +234,8 @@ void CMiniGameFifteen::UpdateFinalAnimation()
         m_shrinkTween = MakeTween(m_timeline, 1, 0.5f, 0, kShrinkTime, 0, 1);
         m_slideTween = MakeTween(m_timeline, 0, 1, kShrinkTime, kSlideTime, 0, 1);
     }
+    for (CFifteenCirclePart& part : m_parts)
+        part.Update(m_timeline);
     if (!m_slideTween)
         return;
 

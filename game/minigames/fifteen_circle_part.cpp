@@ -1,5 +1,6 @@
 #include "game/minigames/fifteen_circle_part.h"
 
+#include "engine/core/color.h"
 #include "engine/geometry/angle.h"
 #include "engine/geometry/curves.h"
 #include "engine/graphics/draw_list.h"
@@ -11,6 +12,8 @@ namespace
 {
 
 constexpr double kSpinTime = 2.0;
+/// Of the white laid over a ring at the height of its glow.
+constexpr float kFlashStrength = 0.6f;
 
 bool ReadSwitch(const CPlaceObjectNode& object, std::string_view name)
 {
@@ -38,6 +41,7 @@ void CFifteenCirclePart::StartSpin(CVector2 center, float targetAngle)
 
 void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline)
 {
+    m_flash.Step(timeline);
     if (!m_spinTarget)
         return;
     if (!m_spinTween)
@@ -78,9 +82,14 @@ void CFifteenCirclePart::SetAngle(float angle)
 
 void CFifteenCirclePart::Fix()
 {
-    m_fixed = true;
+    // A ring that was held already, like the rim that never turns, has nothing new to show.
+    const auto hold = [](CFifteenCirclePart& part) {
+        if (!std::exchange(part.m_fixed, true))
+            part.m_flash.Start();
+    };
+    hold(*this);
     for (CFifteenCirclePart* part : m_linked)
-        part->m_fixed = true;
+        hold(*part);
 }
 
 bool CFifteenCirclePart::IsAlignedWith(float angle) const
@@ -118,7 +127,14 @@ void CFifteenCirclePart::Draw(Graphics::CDrawList& list) const
     if (!m_object->IsSprite() || !m_object->AsSpriteObject().GetDrawParams())
         return;
     const Graphics::CDrawParams& sprite = *m_object->AsSpriteObject().GetDrawParams();
-    list.Draw(
-        sprite.At(m_center.x + m_slide, m_center.y).Centered().Rotated(m_angle).Scaled(m_scale, m_scale).Smooth());
-    list.Flush();
+    const auto ring = [&] {
+        return sprite.At(m_center.x + m_slide, m_center.y).Centered().Rotated(m_angle).Scaled(m_scale, m_scale);
+    };
+    list.Draw(ring().Smooth());
+    if (const float flash = m_flash.GetLevel(); flash > 0)
+        list.Draw(ring()
+                      .Colored(PackedWhiteWithAlpha(kFlashStrength * flash))
+                      .WithFlags(Graphics::DrawFlag::Smooth | Graphics::DrawFlag::AddAlpha));
+    // In the order drawn, so that the glow lies over its ring.
+    list.Flush(false);
 }

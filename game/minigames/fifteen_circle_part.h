@@ -17,16 +17,19 @@ public:
     float GetOuterRadius() const { return kSmallScale * m_object->GetBounds().Height(); }
     bool IsFixed() const { return m_fixed; }
     bool IsSpinning() const { return m_spinTarget.has_value(); }
+    /// From 0 to 1: the glow of a ring that has just been fixed at its home.
+    float GetFlashLevel() const { return m_flash.GetLevel(); }
 
     /// Without a width the ring is a disc.
     void SetRingWidth(float width) { m_ringWidth = width; }
     void StartSpin(Engine::CVector2 center, float targetAngle);
+    /// The spin, and the glow that a fix sets off.
     void Update(const Engine::CRefPointer<CTimeNode>& timeline);
 
     bool HitTest(Engine::CVector2 point) const;
     void DragTo(Engine::CVector2 cursor);
     void EndDrag() { m_lastCursorAngle.reset(); }
-    /// These two also act on the linked rings.
+    /// These two also act on the linked rings. Every ring that a fix holds at last lights up.
     void SetAngle(float angle);
     void Fix();
     bool IsAlignedWith(float angle) const;
@@ -54,6 +57,7 @@ private:
     std::optional<float> m_lastCursorAngle;
     std::optional<float> m_spinTarget;
     TweenRef m_spinTween;
+    JoinFlash m_flash;
     /// Rings of the same game, which all go together.
     std::vector<CFifteenCirclePart*> m_linked;
 };

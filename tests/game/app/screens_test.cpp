@@ -8,6 +8,7 @@
 #include "game/app/skip_dialog.h"
 #include "game/app/video/part_video.h"
 #include "game/app/video/subtitle_list.h"
+#include "game/chapter/part_game.h"
 #include "game/common/game_config_file.h"
 #include "game/common/game_player_profile.h"
 #include "game/menus/part_main_menu.h"
@@ -57,9 +58,7 @@ protected:
             list += FormatString("<subscene placefile='arrival' sample_name='' music_off='no' CrossFadeTime='0.5' %s/>",
                                  attributes);
         game.Overlay().Write("xml/intro.xml", ("<intro><subscenes3>" + list + "</subscenes3></intro>").AsView());
-        game.Start("move_to_intro='1' move_to_game_chapter='3'");
-        // With this option the index names the intro's folder, but still the position of the chapter after it.
-        game.App().GetCurrentProfile()->storyChapterIndex = 0;
+        game.Start("move_to_intro='1' move_to_game_chapter='1'");
     }
 
     CPartIntro& Intro() const { return game.Screen<CPartIntro>(); }
@@ -265,13 +264,37 @@ TEST(ChapterStart, LooksUpTheWordChapterOfItsLoadingTitleBeforeItsName)
                 testing::ThrowsMessage<CException>(HasSubstr("Can't find string for 'CHAPTER'")));
 }
 
+// Started at a place in the order of play, the intro is that of the chapter that follows it, also when another is
+// asked for later; a place past the order names a closing intro.
+TEST_F(ScreensTest, AnIntroStartedFromTheSettingsIsThatOfTheChapterThatFollowsIt)
+{
+    // Without slides each intro gives way to its chapter at once.
+    game.Overlay().Write("xml/intro.xml", "<intro><params scaleamount='1'/></intro>");
+    // Played in this order: the House, the Observatory, the Garden, the Row, the Lighthouse, the Library.
+    for (const auto& [position, chapter] : {std::pair(1, 2), {2, 3}, {3, 1}, {4, 0}, {5, 4}, {6, 5}})
+    {
+        SCOPED_TRACE(position);
+        game.Start(FormatString("move_to_intro='1' move_to_game_chapter='%d'", position).AsView());
+        EXPECT_EQ(Intro().GetChapterNumber(), chapter);
+        ASSERT_TRUE(game.RunUntilScreen<CPartGame>(5));
+        EXPECT_EQ(game.Screen<CPartGame>().GetChapterNumber(), chapter);
+    }
+
+    game.Start("move_to_intro='1' move_to_game_chapter='10'");
+    EXPECT_TRUE(Intro().IsBonus());
+    EXPECT_EQ(Intro().GetChapterNumber(), 9);
+    game.App().GetCurrentProfile()->storyChapterIndex = 3;
+    game.App().SwitchToIntroPart();
+    EXPECT_EQ(Intro().GetChapterNumber(), 0);
+}
+
 TEST_F(ScreensTest, AnIntroRefusesAFaultyScale)
 {
     for (const auto& [params, message] : {std::pair("<params/>", "Can't find attribute 'scaleamount'"),
                                           {"<params scaleamount='wide'/>", "Can't parse 'wide'"}})
     {
         game.Overlay().Write("xml/intro.xml", FormatString("<intro>%s<subscenes3/></intro>", params).AsView());
-        EXPECT_THAT([this] { game.Start("move_to_intro='1' move_to_game_chapter='3'"); },
+        EXPECT_THAT([this] { game.Start("move_to_intro='1' move_to_game_chapter='1'"); },
                     testing::ThrowsMessage<CException>(HasSubstr(message)));
     }
 }

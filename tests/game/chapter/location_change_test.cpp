@@ -3,16 +3,22 @@
 #include "engine/controls/base_control.h"
 #include "engine/graphics/spr_file_manager.h"
 #include "game/chapter/chapter_notices.h"
+#include "game/chapter/chapter_statistics.h"
 #include "game/chapter/chapter_view.h"
+#include "game/chapter/empty_clicks.h"
+#include "game/chapter/hidden_object_list.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/location_list.h"
 #include "game/chapter/map_screen.h"
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/pause_menu.h"
+#include "game/common/game_player_profile.h"
 #include "game/common/puzzle_dlg.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/interface/inventory_panel.h"
+#include "game/interface/quest_game_pause_dlg.h"
 #include "sdk/place/place_file.h"
 #include "tools/authoring/place/animation_builder.h"
 
@@ -42,6 +48,15 @@ protected:
     {
         const CLocationChange& change = player.Chapter().GetLocationChange();
         ASSERT_TRUE(player.WaitUntil([&] { return change.IsLocationTransitionRunning() && change.GetFade() < 0.6f; }));
+    }
+
+    /// The game reads the press in one frame of a second, as long as the first drawing of a room can take.
+    void PressInAFrameThatOutlastsAChange(Engine::CPoint point)
+    {
+        player.PointAt(point);
+        game.Events().PressButton();
+        game.Tick(1.0);
+        game.Events().ReleaseButton();
     }
 
     /// From the press of the back button to the end of the change, to the nearest frame.
@@ -78,6 +93,146 @@ TEST_F(LocationChangeTest, RoomsCrossFadeAndTakeNoClickMeanwhile)
     player.Settle();
     EXPECT_TRUE(SameColor(ColorAt({500, 100}), kBlue));
     EXPECT_FALSE(player.Carries("bottle"));
+}
+
+// A won close-up praises the player and leads back to its room a moment later. The player presses meanwhile, and the
+// game reads the press in a frame that outlasts the whole cross-fade.
+TEST_F(LocationChangeTest, APressMadeBeforeTheRoomChangedGoesToThePanelAndTheBarButNotToTheRoomThatFollows)
+{
+    hall.Item("ring", {100, 450, 150, 500});
+    logic.Click(drawer.Object("latch", {420, 170, 470, 220}))
+        .Trigger(logic.Message("praise", "CHAPTER"))
+        .MoveTo(hall.Block())
+        .After(1.5f);
+    hall.Item("vase", {450, 250, 600, 380}, Paint::Red);
+    Start();
+    player.Click("ring");
+    ASSERT_TRUE(player.Carries("ring"));
+
+    CPartGame& play = player.Chapter();
+    const CChapterStatistics& statistics = play.GetStatistics();
+    CPauseMenu& pause = play.GetPauseMenu();
+    const auto center = [](const Engine::Controls::CBaseControl& control) {
+        return Engine::CPoint::FromVector2(control.GetScreenRect().ToRectF().Center());
+    };
+    struct Case
+    {
+        const char* press;
+        Engine::CPoint point;
+        std::function<bool()> taken;
+        bool expected;
+        /// Puts things back as they were for the next case.
+        std::function<void()> undo = [] {};
+    };
+    int misses = 0;
+    const Engine::CPoint wall = player.OnScreen({900, 450});
+    const Case cases[] = {
+        {"on the vase", player.OnScreen({525, 315}), [&] { return player.Carries("vase"); }, false},
+        {"on the desk, which opens a close-up", player.Aim("desk"), [&] { return player.Location() == "drawer"; },
+         false,
+         [&] {
+             if (player.Location() == "drawer")
+                 player.ClickAt(player.OnScreen({380, 170}));
+         }},
+        {"on the bare wall", wall, [&] { return statistics.emptyClicksInLocations != misses; }, false},
+        {"on the ring in the panel", player.AimAtCell(player.Object("ring")), [&] { return player.Holds("ring"); },
+         true, [&] { game.Click(wall, Platform::MouseButton::Right); }},
+        {"on the map button", play.GetHud().GetControlCenter(HudControl::Map),
+         [&] { return play.GetMapScreen().IsOpen(); }, true, [&] { player.TravelTo("hall"); }},
+        {"on the menu button", center(play.GetHud().GetControl(MenuButtonControl::Menu)),
+         [&] { return pause.IsVisible(); }, true,
+         [&] { player.Press(pause.GetDialog().GetChildByID(CQuestGamePauseDlg::kResume)); }},
+    };
+
+    for (const bool overTheFade : {false, true})
+    {
+        for (const Case& press : cases)
+        {
+            SCOPED_TRACE(testing::Message() << press.press << (overTheFade ? " over the fade" : " in the praise"));
+            player.Click("desk");
+            ASSERT_EQ(player.Location(), "drawer");
+            player.ClickAt(player.Aim("latch"));
+            if (overTheFade)
+                WaitUntilHalfFaded();
+            else
+                player.Wait(1.4);
+            misses = statistics.emptyClicksInLocations;
+            PressInAFrameThatOutlastsAChange(press.point);
+            player.Settle();
+            EXPECT_EQ(press.taken(), press.expected);
+            press.undo();
+            player.Settle();
+            EXPECT_EQ(player.Location(), "hall");
+        }
+    }
+    player.ClickAt(player.OnScreen({525, 315}));
+    EXPECT_TRUE(player.Carries("vase")) << "a press made over the room";
+}
+
+// The same in a frame that outlasts the fade into a room or a close-up: a press where the room that came leads back
+// does not lead back there.
+TEST_F(LocationChangeTest, APressMadeOverTheFadeDoesNotLeadBackOutOfTheRoomThatCame)
+{
+    Start();
+    const int panelTop = 768 - player.Chapter().GetInventoryPanel().GetPanelRect().Height();
+    const struct
+    {
+        const char* way;
+        Engine::CPoint press;
+        const char* room;
+    } cases[] = {
+        {"door", {250, panelTop - 2}, "cellar"},
+        {"desk", player.OnScreen({380, 170}), "drawer"},
+    };
+    for (const auto& press : cases)
+    {
+        SCOPED_TRACE(press.room);
+        player.ClickAt(player.Aim(press.way));
+        WaitUntilHalfFaded();
+        PressInAFrameThatOutlastsAChange(press.press);
+        player.Settle();
+        EXPECT_EQ(player.Location(), press.room);
+
+        player.ClickAt(press.press);
+        player.Settle();
+        EXPECT_EQ(player.Location(), "hall") << "a press made over the room";
+    }
+}
+
+// The same in a frame that outlasts the fade into a hidden-object scene: the press finds nothing on the list there, and
+// it is no miss that brings the cursor's freeze nearer.
+TEST_F(LocationChangeTest, APressMadeOverTheFadeIntoASearchFindsNothingThereAndIsNoMiss)
+{
+    TestRoom& scene = chapter.AddScene("attic", Paint::Blue);
+    scene.logic.ListToFind({scene.Object("comb", {200, 200, 240, 240}), scene.Object("ring", {400, 200, 440, 240})});
+    logic.Start().Trigger(logic.Search("search", chapter.LogicFileOf(scene)));
+    logic.Click(hall.Object("ladder", {500, 200, 600, 300})).MoveTo(scene.Block());
+    Start();
+    player.Chapter().GetProfile().classicHintShown = true;
+    const CEmptyClicks& penalty = player.Chapter().GetEmptyClicks();
+    const Engine::CPoint floor = player.OnScreen({700, 450});
+    int misses = 0;
+
+    for (const Engine::CPoint point : {player.OnScreen({220, 220}), floor})
+    {
+        player.ClickAt(player.Aim("ladder"));
+        WaitUntilHalfFaded();
+        PressInAFrameThatOutlastsAChange(point);
+        game.Tick(player.frame);
+        ASSERT_EQ(player.Location(), "attic");
+        EXPECT_TRUE(player.Sees("comb"));
+        const CHiddenObjectList& list = player.Chapter().GetCurrentLocation()->GetHiddenObjectList();
+        EXPECT_EQ(list.emptyClicks, misses);
+
+        // As many misses as the player may make before the cursor freezes.
+        for (int miss = 0; miss < player.Chapter().GetSettings().GetInt("max_empty_clicks"); ++miss, ++misses)
+            player.ClickAt(floor);
+        EXPECT_EQ(list.emptyClicks, misses);
+        EXPECT_FALSE(penalty.IsFrozen());
+        player.Wait(5);
+        player.Press(HudControl::Back);
+        ASSERT_EQ(player.Location(), "hall");
+    }
 }
 
 TEST_F(LocationChangeTest, TheBackButtonAndTheStripAboveThePanelLeadBack)
@@ -289,6 +444,38 @@ TEST_F(LocationChangeTest, OneConnectionMayOpenCompleteAndEnterARoomInThatOrder)
     EXPECT_FALSE(room.active) << "completing comes after opening";
     EXPECT_TRUE(room.complete);
     EXPECT_EQ(player.Location(), "cellar");
+}
+
+// A press in the frame after the change's last frame, which showed the new room alone though the change still ran, is
+// the new room's: a click just after a change is not lost.
+TEST_F(LocationChangeTest, APressJustAfterTheLastFrameOfAChangeIsTheNewRooms)
+{
+    cellar.Item("bottle", {600, 100, 640, 140});
+    Start();
+    const CLocationChange& change = player.Chapter().GetLocationChange();
+    player.ClickAt(player.Aim("door"));
+    int frames = 0;
+    while (change.IsLocationTransitionRunning())
+    {
+        game.Tick(player.frame);
+        ++frames;
+    }
+    player.Settle();
+    player.Press(HudControl::Back);
+    player.Settle();
+    ASSERT_EQ(player.Location(), "hall");
+
+    player.ClickAt(player.Aim("door"));
+    player.PointAt(player.OnScreen({620, 120}));
+    for (int frame = 0; frame < frames - 2; ++frame)
+        game.Tick(player.frame);
+    ASSERT_TRUE(change.IsLocationTransitionRunning());
+    ASSERT_LT(change.GetFade(), 0.1f);
+    game.Events().PressButton();
+    game.Tick(player.frame);
+    game.Events().ReleaseButton();
+    player.Settle();
+    EXPECT_TRUE(player.Carries("bottle"));
 }
 
 } // namespace

@@ -661,6 +661,61 @@ TEST_F(SelectorTest, FifthChapterTakesTheChainsOff)
     EXPECT_TRUE(IsEnabled(kBackButton));
 }
 
+// The glittering frame is the one to enter, so it never wears the chains; where the settings started the story late
+// the library can be next before five threads are home.
+TEST_F(SelectorTest, TheFrameToEnterNextWearsNoChains)
+{
+    struct Row
+    {
+        const char* profile;
+        std::set<int32_t> finished;
+        int32_t story;
+        int32_t justFinished;
+        bool chained;
+        bool chainsFall;
+    };
+    const Row rows[] = {
+        {"the fourth and fifth played from the settings, the fifth just now", {3, 4}, 5, 4, false, true},
+        {"the fourth and fifth played from the settings", {3, 4}, 5, -1, false, false},
+        {"the sixth started from the settings and left unfinished", {}, 5, -1, false, false},
+        {"the fourth just played, started there", {3}, 4, 3, true, false},
+        {"three chapters played", {0, 1, 2}, 3, -1, true, false},
+    };
+    StartAs(u"Ada");
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.profile);
+        std::ranges::fill(Profile().completionFlags, 0);
+        for (const int32_t position : row.finished)
+            Profile().MarkChapterComplete(position);
+        Profile().storyChapterIndex = row.story;
+        Profile().lastFinishedPosition = row.justFinished;
+        Profile().gameModeChosen = true;
+        Profile().pictureBroken = true;
+        Return(row.justFinished >= 0);
+        bool chainsFell = false;
+        EXPECT_TRUE(game.RunUntil(
+            [&] {
+                chainsFell = chainsFell || Menu().GetScenes().IsScenePlaying("chain_off");
+                return !Menu().GetCompletion().IsRunning();
+            },
+            15.0, kTick));
+        EXPECT_EQ(chainsFell, row.chainsFall);
+        EXPECT_EQ(Sees("chapter_6", "pic_6_main_scene"), row.chained);
+        EXPECT_EQ(Doors().GetCurrentDoor()->GetLayer().GetName() == "chapter6", row.story == 5);
+
+        // A celebration ends in the picture; otherwise Play leads there.
+        if (row.justFinished >= 0)
+            EXPECT_TRUE(game.RunUntil([&] { return IsEnabled(kBackButton); }, 10.0, kTick));
+        else
+            PressAndZoom(MainControl::Play);
+        game.MoveMouse(Door(5));
+        Wait(0.6);
+        EXPECT_EQ(Menu().GetSelector().GetSecretWorldTipAlpha() > 0, row.chained);
+        Look(FormatString("next-frame-%d-%d", row.story, row.justFinished).AsView());
+    }
+}
+
 TEST_F(SelectorTest, TheLastChapterFinishedFirstLooksFinishedAndIsNotOfferedAgain)
 {
     game.Start("move_to_game='1' move_to_game_chapter='6'");

@@ -73,21 +73,14 @@ TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
         ASSERT_TRUE(Puzzle().IsHoldingBook());
         EXPECT_EQ(Puzzle().IsShowingRefusal(), move.red);
         // The cloth of the book, either side of its emblem's plate whichever way it stands.
-        const auto redness = [&](const GameRunner::Picture& picture) {
-            std::vector<int> red;
-            for (int y = 404; y < 490; y += 6)
-                for (const int x : {452, 456, 460, 536, 540, 544})
-                {
-                    const uint32_t pixel = picture.At(Puzzle().GetOrigin().x + x, Puzzle().GetOrigin().y + y);
-                    red.push_back(int(RedOf(pixel)) - (int(GreenOf(pixel)) + int(BlueOf(pixel))) / 2);
-                }
-            std::ranges::nth_element(red, red.begin() + std::ssize(red) / 2);
-            return red[red.size() / 2];
-        };
-        const int atOnce = redness(Look(FormatString("books-%s", move.name).c_str()));
+        std::vector<CPoint> cloth;
+        for (int y = 404; y < 490; y += 6)
+            for (const int x : {452, 456, 460, 536, 540, 544})
+                cloth.emplace_back(x, y);
+        const int atOnce = MedianRedness(Look(FormatString("books-%s", move.name).c_str()), cloth);
         player.Wait(1.5);
         EXPECT_FALSE(Puzzle().IsShowingRefusal());
-        const int later = redness(Look(FormatString("books-%s-later", move.name).c_str()));
+        const int later = MedianRedness(Look(FormatString("books-%s-later", move.name).c_str()), cloth);
         if (move.red)
         {
             EXPECT_GT(atOnce, later + 40);

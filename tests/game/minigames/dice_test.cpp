@@ -105,7 +105,7 @@ void LoseTheBoard(MiniGamePlayer& player)
         player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
         player.WaitUntil([&] { return dice.IsWaitingForPlayer() || !dice.IsPlaying(); });
     }
-    EXPECT_EQ(dice.GetCaptionText(), "Not this time. Try again!");
+    EXPECT_EQ(dice.GetCaptionText(), "Mr Pell took your last blue: a new board!");
 }
 
 } // namespace
@@ -143,7 +143,7 @@ TEST_F(DiceTest, ALossDealsAgain)
     EXPECT_FALSE(dice.IsCompleted());
     EXPECT_EQ(board.CountPieces(DiceBoard::Side::Player), 12);
 
-    // The new board says, under Mr Pell's score, that he took the last one, until the player's first move on it.
+    // The new board says, under Mr Pell's score, that the score decided nothing, until the player's first move on it.
     const CPoint origin = player.Game().GetOrigin();
     const CRect note(690, 466, 838, 530);
     player.Wait(0.6);
@@ -181,6 +181,72 @@ TEST_F(DiceTest, ALossLightsTheWinnersPortraitWhileItsCaptionStands)
     const auto dealt = Look("dice-dealt-after-loss");
     EXPECT_NE(dealt.At(portraits[0].x, portraits[0].y), pellsTurn.At(portraits[0].x, portraits[0].y));
     EXPECT_NE(dealt.At(portraits[1].x, portraits[1].y), pellsTurn.At(portraits[1].x, portraits[1].y));
+}
+
+// A player who clicks the caption of a loss to close it has not seen the board dealt as it ends: the press is no move
+// on that board. A press reaches the game with the frame after the one during which it was made, so those of the
+// frame that deals the board and of the next came while the caption stood; and where the frame of the deal has not
+// drawn the board yet, those of one frame more came over a board still blank. A click made once it shows is a move.
+TEST_F(DiceTest, APressUnderTheLossCaptionIsNoMoveOnTheBoardDealtAfterIt)
+{
+    using enum DiceBoard::Side;
+    struct Case
+    {
+        const char* name;
+        double frame;
+        /// After the one that deals the board.
+        int framesBeforePress;
+    };
+    // A long frame is longer than what is left of the caption once it fades, and a few steps long: the board is dealt
+    // in one of its first steps. A short one is one step, so the frame that deals the board draws it at no alpha.
+    const Case cases[] = {
+        {"in a long frame that deals the board", 1, 0},
+        {"in the long frame after it", 1, 1},
+        {"in the second short frame after it", MiniGamePlayer::kShortTick, 2},
+    };
+    Open(kSetup);
+    const auto& dice = player.Game<CMiniGameDice>();
+    const DiceBoard& board = dice.GetBoard();
+    const CPoint middle(board.GetColumns() / 2, board.GetRows() / 2);
+    const CPoint middleCenter = dice.GetCellCenter(middle.x + middle.y * board.GetColumns());
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        // Only a board that lets the middle take something would have been played on.
+        bool tried = false;
+        for (int loss = 0; loss < 12 && !tried; ++loss)
+        {
+            player.tick = 0.1;
+            LoseTheBoard(player);
+            player.MoveTo(middleCenter);
+            player.tick = MiniGamePlayer::kShortTick;
+            bool held = false;
+            player.WaitUntil([&] {
+                held = held || dice.GetCaptionAlpha() >= 1;
+                return held && dice.GetCaptionAlpha() < 1;
+            });
+            ASSERT_FALSE(dice.IsPlaying()) << "The caption still stands";
+
+            player.tick = each.frame;
+            if (each.framesBeforePress > 0)
+            {
+                player.WaitUntil([&] { return board.CountPieces(Opponent) > 0; });
+                player.Wait((each.framesBeforePress - 1) * each.frame);
+            }
+            player.Press();
+            ASSERT_EQ(board.CountPieces(Opponent), board.GetPiecesPerSide()) << "The board is dealt by the press";
+            tried = !board.CollectCaptures(middle, Player).empty();
+            player.tick = MiniGamePlayer::kShortTick;
+            player.Release();
+            player.Wait(1.5);
+            EXPECT_EQ(board.CountPieces(Opponent), board.GetPiecesPerSide()) << "after loss " << loss;
+            EXPECT_TRUE(dice.IsWaitingForPlayer()) << "after loss " << loss;
+        }
+        ASSERT_TRUE(tried) << "No board dealt after a loss let the middle take anything";
+
+        player.Click(middleCenter);
+        EXPECT_LT(board.CountPieces(Opponent), board.GetPiecesPerSide());
+    }
 }
 
 // The glow under the pointer marks where a click would play: none on the board cleared by a loss, while its caption

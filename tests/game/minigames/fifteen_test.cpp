@@ -182,6 +182,74 @@ TEST_F(FifteenTest, ARingEndsWhereThePointersAngleSays)
         }
 }
 
+// Rings that line up turn as one, and a ring let go on its mark stays there with them. Each ring that is held so lights
+// up as it is, so that one which no longer takes a drag has shown why; a ring let go elsewhere stays as it was.
+TEST_F(FifteenTest, RingsHeldAtTheirMarkLightUpTogether)
+{
+    Open(kSetup);
+    SlideFifteenCellsHome(player);
+    const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+    ASSERT_EQ(rings.size(), 4u);
+    enum Ring : size_t
+    {
+        Rim,
+        Hours,
+        Stars,
+        Hub,
+    };
+    const auto expectRings = [&](std::array<bool, 4> held, std::array<bool, 4> lit) {
+        for (size_t index = 0; index < rings.size(); ++index)
+        {
+            EXPECT_EQ(rings[index].IsFixed(), held[index]) << "ring " << index;
+            EXPECT_EQ(rings[index].GetFlashLevel() > 0, lit[index]) << "ring " << index;
+        }
+    };
+
+    TurnFifteenRing(player, rings[Hours], 2);
+    TurnFifteenRing(player, rings[Hub], 4);
+    TurnFifteenRing(player, rings[Stars], 2);
+    player.Wait(0.3);
+    expectRings({true, false, false, false}, {false, false, false, false});
+
+    TurnFifteenRing(player, rings[Hours], 0.05f);
+    EXPECT_EQ(rings[Stars].GetAngle(), 0);
+    player.Wait(0.4);
+    expectRings({true, true, true, false}, {false, true, true, false});
+
+    // The band of stars, between its stars, is brighter by far while it glows.
+    const CPoint origin = player.Game().GetOrigin();
+    const CFifteenCirclePart& stars = rings[Stars];
+    const auto brightness = [&](const char* name) {
+        const GameRunner::Picture picture = Look(name);
+        int sum = 0;
+        for (int step = 0; step < 36; ++step)
+        {
+            const float angle = static_cast<float>(step) * kTwoPi / 36;
+            const CPoint point =
+                origin + CPoint::FromVector2(stars.GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * 90);
+            sum += RedOf(picture.At(point.x, point.y)) + GreenOf(picture.At(point.x, point.y)) +
+                   BlueOf(picture.At(point.x, point.y));
+        }
+        return sum / 36;
+    };
+    const int glowing = brightness("fifteen-rings-held");
+    player.Wait(1);
+    expectRings({true, true, true, false}, {false, false, false, false});
+    EXPECT_GT(glowing, brightness("fifteen-rings-held-later") + 60);
+}
+
+// Its rim and its bands look like four rings, and a pair that turns as one like a single ring; the line counts the
+// rings that can be turned.
+TEST_F(FifteenTest, TheLineCountsTheRingsThatTurn)
+{
+    Open(kSetup);
+    const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+    const auto turning = std::ranges::count_if(rings, [](const CFifteenCirclePart& ring) { return !ring.IsFixed(); });
+    std::string line = game.App().GetLocaleManager().FindStringOrThrow("GOAL_PUZZLE_FIFTEEN").c_str();
+    std::ranges::replace(line, '\n', ' ');
+    EXPECT_THAT(line, testing::HasSubstr(FormatString("drag %d rings", static_cast<int>(turning)).c_str()));
+}
+
 TEST_F(FifteenTest, RingsThatCannotTurnLeaveOnlyCloseAndSkip)
 {
     EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {

@@ -20,6 +20,16 @@ protected:
     {
         Tune("place_chapter5_puzzle-memory_place_" + name, value);
     }
+    /// One round, of these lamps.
+    void GiveTune(const std::vector<int>& notes)
+    {
+        const std::string key = "\" place_chapter5_puzzle-memory_place_sequence0_note";
+        std::string given = fmt::format("2{}_num=\"{}", key, notes.size());
+        for (size_t note = 0; note < notes.size(); ++note)
+            given += fmt::format("{}{}=\"{}", key, note, notes[note]);
+        TuneMemory("iterations", "1");
+        TuneMemory("sequence_type", given);
+    }
 
     MiniGameSetup setup{.className = "CMiniGameMemory",
                         .placeFile = "place/chapter5/puzzle-memory.place",
@@ -191,14 +201,42 @@ TEST_F(MemoryTest, AWrongNoteRepeatsTheTuneAndARightTuneGrows)
 
 TEST_F(MemoryTest, TunesMayBeGivenNoteByNoteButOnlyForLampsThatExist)
 {
-    const std::string key = "\" place_chapter5_puzzle-memory_place_sequence0_note";
-    TuneMemory("iterations", "1");
-    TuneMemory("sequence_type", "2" + key + "_num=\"3" + key + "0=\"4" + key + "1=\"4" + key + "2=\"5");
+    GiveTune({4, 4, 5});
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("sequence0_note2' is 5"));
 
     TuneMemory("sequence0_note2", "0");
     Open(setup);
     EXPECT_EQ(WatchTune(player), (std::vector{4, 4, 0}));
+}
+
+// In two of three tunes of six drawn by chance, some lamp plays twice running. At the shipped play speed it goes dark
+// between the two for long enough that they read as two.
+TEST_F(MemoryTest, ALampThatPlaysTwiceRunningGoesPlainlyDarkBetween)
+{
+    GiveTune({1, 1});
+    Open(setup);
+    StirThePointer(player);
+    const CMemoryLamp& lamp = Puzzle().GetLamps()[1];
+    // Under a fifth of its light the glow is all but gone.
+    constexpr float kDark = 0.2f;
+    int flashes = 0;
+    bool lit = false;
+    double darkSince = 0;
+    double darkBetween = 0;
+    player.WaitUntil([&] {
+        const double now = Puzzle().GetElapsedTime();
+        if (lit != (lamp.GetLight() >= kDark))
+        {
+            lit = !lit;
+            flashes += lit;
+            if (lit && flashes == 2)
+                darkBetween = now - darkSince;
+            darkSince = now;
+        }
+        return Puzzle().IsPlayersTurn();
+    });
+    EXPECT_EQ(flashes, 2);
+    EXPECT_GE(darkBetween, 0.6);
 }
 
 TEST_F(MemoryTest, FaultyContentIsRefused)

@@ -636,19 +636,9 @@ TEST_F(MirrorTest, APutDownThatDoesNotFitFlushesRedAtOnceAndAFitDoesNot)
         // The red of the glass itself, by its median, read again once a flush has faded.
         const auto [edge, inside] = EdgeAndInside(mirror, top);
         ASSERT_GT(inside.size(), 500u);
-        const auto redness = [&](const GameRunner::Picture& picture) {
-            std::vector<int> red;
-            for (const CPoint point : inside)
-            {
-                const uint32_t pixel = picture.At(mirror.GetOrigin().x + point.x, mirror.GetOrigin().y + point.y);
-                red.push_back(int(RedOf(pixel)) - (int(GreenOf(pixel)) + int(BlueOf(pixel))) / 2);
-            }
-            std::ranges::nth_element(red, red.begin() + std::ssize(red) / 2);
-            return red[red.size() / 2];
-        };
-        const int atOnce = redness(Look(FormatString("mirror-put-down-%s", drop.name).c_str()));
+        const int atOnce = MedianRedness(Look(FormatString("mirror-put-down-%s", drop.name).c_str()), inside);
         player.Wait(1.5);
-        const int later = redness(Look(FormatString("mirror-put-down-%s-later", drop.name).c_str()));
+        const int later = MedianRedness(Look(FormatString("mirror-put-down-%s-later", drop.name).c_str()), inside);
         // Worked from the pictures: a flush makes the glass some 60 redder; a fit's gold glint, nothing.
         if (drop.red)
         {

@@ -175,16 +175,7 @@ protected:
     std::vector<uint32_t> Button(float charge)
     {
         dynamic_cast<CQuestSkipButtonObject&>(player.Object("skip")).charge = charge;
-        const GameRunner::Picture picture = game.Screenshot();
-        const Engine::CPoint topLeft = player.OnScreen(kBox.TopLeft());
-        const Engine::CPoint bottomRight = player.OnScreen(kBox.BottomRight());
-        std::vector<uint32_t> pixels;
-        for (int32_t y = topLeft.y; y < bottomRight.y; ++y)
-        {
-            for (int32_t x = topLeft.x; x < bottomRight.x; ++x)
-                pixels.push_back(picture.At(x, y));
-        }
-        return pixels;
+        return ColorsIn(kBox);
     }
 };
 

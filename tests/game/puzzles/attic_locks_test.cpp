@@ -762,14 +762,7 @@ TEST_F(PaintingLockTest, APlateCountsTheCardsFromTheMomentEachIsDoneAndOverARest
     // What the plate shows, with the brush kept away from it.
     const auto plate = [&] {
         player.PointAt(player.OnScreen(kLeftField));
-        const auto picture = game.Screenshot();
-        const Engine::CPoint from = player.OnScreen(kPlate.TopLeft());
-        const Engine::CPoint to = player.OnScreen(kPlate.BottomRight());
-        std::vector<uint32_t> pixels;
-        for (int y = from.y; y < to.y; ++y)
-            for (int x = from.x; x < to.x; ++x)
-                pixels.push_back(picture.At(x, y));
-        return pixels;
+        return ColorsIn(kPlate);
     };
 
     Open();

@@ -11,10 +11,13 @@
 #include "game/chapter/part_game.h"
 #include "game/common/puzzle_dlg.h"
 #include "game/common/quest_hint_dlg.h"
+#include "game/interface/inventory_panel.h"
+#include "game/interface/tutorial.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/objects/quest_object.h"
 #include "game/puzzles/lever_lock.h"
 #include "game/puzzles/map_lock.h"
+#include "game/puzzles/quest_slider_object.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
@@ -22,12 +25,17 @@
 #include "tests/support/minigames/solvers/books.h"
 #include "tests/support/minigames/solvers/clock.h"
 #include "tests/support/minigames/solvers/dice.h"
+#include "tests/support/minigames/solvers/differences.h"
 #include "tests/support/minigames/solvers/fifteen.h"
+#include "tests/support/minigames/solvers/hole.h"
+#include "tests/support/minigames/solvers/mirror.h"
+#include "tests/support/minigames/solvers/paper.h"
 #include "tests/support/minigames/solvers/puzzle.h"
 #include "tests/support/walkthrough/chapter4.h"
 #include "tests/support/walkthrough/circle_lock.h"
 #include "tests/support/walkthrough/drawing_lock.h"
 #include "tests/support/walkthrough/lever_lock.h"
+#include "tests/support/walkthrough/library_locks.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/slider_lock.h"
@@ -278,7 +286,8 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
         {"hall", "garden", "lamp", "painted on the glass"},
         {"study", "study", "left_sconce", "Whatever I light the cellar with"},
         {"gems", "study", "right_sconce", "lantern is lit now"},
-        {"hall", "study", "chest", "A cord ties it shut, knotted too tight to undo. Something sharp would cut it."},
+        {"hall", "study", "chest",
+         "It has no lock: a cord ties it shut, knotted too tight to undo. Something sharp would cut it."},
         {"dust", "picture", "dust", "feather duster"},
         {"study", "studio", "workbench_done", "taken what I needed"},
         // What is drawn to look at answers too.
@@ -519,6 +528,43 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
     EXPECT_EQ(steered, std::ssize(kSteers));
 }
 
+// The study's chest has no lock: the key and the palette, which the study gives before the scissors are found, are
+// sent to the cord that holds it.
+TEST_F(AnswersTest, TheTiedChestSendsWhatTheStudyGivesFirstToItsCord)
+{
+    Start(1);
+    constexpr ExpectedSteer kKey{.location = "study",
+                                 .item = "drawer_key",
+                                 .target = "chest",
+                                 .ledTo = "study",
+                                 .words = "tied, not locked. The key wants a drawer"};
+    constexpr ExpectedSteer kPalette{.location = "study",
+                                     .item = "palette",
+                                     .target = "chest",
+                                     .ledTo = "study",
+                                     .words = "Only the cord holds it, and something sharp would cut it"};
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "hall")
+                                      return;
+                                  moves.Click("study_door");
+                                  WinMiniGame(player, "letter", SolvePaper);
+                                  moves.Listen();
+                                  WinMiniGame(player, "floorboard", SolveHole);
+                                  moves.Await("the key", [&] { return player.Carries("drawer_key"); });
+                                  player.ReadOn();
+                                  ExpectSteered(kKey);
+                                  WinMiniGame(player, "shards", SolveMirror);
+                                  WinMiniGame(player, "mirror", SolveDifferences);
+                                  moves.Use("drawer_key", "drawer");
+                                  moves.Take("palette");
+                                  ExpectSteered(kPalette);
+                                  EXPECT_TRUE(player.Sees("cord"));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+}
+
 // Every close-up that holds a lock says its rule on a band under its frame, its Skip right of the words or, without
 // one, the words in the middle. The band stands while the close-up is played: through a drag, and long after a remark
 // on the line above has gone. The close-up praises its win while it still stands, before it closes or is left.
@@ -673,6 +719,8 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"charts", "charts", "window", "The telescope will show me where"},
         {"gallery", "charts", "window", "silver line runs down to the gallery"},
         {"dome", "dome", "telescope", "drainpipe"},
+        // The chest is no task: it stands open on nothing that is wanted.
+        {"dome", "dome", "chest", "left open"},
         {"dome", "dome", "chest", "nothing that is missing"},
         {"dome", "charts", "desk_done", "chalk was the only"},
         {"telescope", "dome", "telescope", "lens is back"},
@@ -1116,6 +1164,47 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
 }
 
+// The skulls' niche says, each time that it is looked at while a skull is missing, that each candle wants one, for
+// none turns until all four stand there; then how they are turned.
+TEST_F(AnswersTest, TheNicheSaysThatItLacksSkullsUntilAllFourStandThere)
+{
+    Start(6);
+    const auto nicheSays = [&] {
+        player.Click("niche");
+        player.Settle();
+        const std::string line = MessageLine();
+        player.Click("exit");
+        player.Settle();
+        return line;
+    };
+    std::map<std::string, std::string> lines;
+    EXPECT_THROW(PlayChapter6(player,
+                              [&](std::string_view moment) {
+                                  if (moment == "reading")
+                                      lines["none"] = nicheSays();
+                                  if (moment != "a skull placed")
+                                      return;
+                                  lines["one"] = nicheSays();
+                                  // The last skull first, then the one between.
+                                  for (const auto& [item, index] : {std::pair{"skull3", 3}, {"skull2", 2}})
+                                  {
+                                      player.Click("niche");
+                                      player.Settle();
+                                      PlaceSkull(player, item, index);
+                                      player.Click("exit");
+                                      player.Settle();
+                                      lines[item] = nicheSays();
+                                  }
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    for (const char* placed : {"none", "one", "skull3"})
+        EXPECT_THAT(lines[placed],
+                    HasSubstr("Each candle wants its skull, and none will turn until all four stand here"))
+            << placed;
+    EXPECT_THAT(lines["skull2"], HasSubstr("Turn the skulls until all four lie as the plaque shows"));
+}
+
 // Until the candle is lit, the big book on Odile's desk says what it needs.
 TEST_F(AnswersTest, TheBigBookInTheDarkAsksForTheCandle)
 {
@@ -1276,6 +1365,64 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsFittedInItsGatesAtOnce)
                                   EXPECT_TRUE(player.WaitUntil([&] { return player.Location() == "bed"; }, 10));
                                   player.Settle();
                                   EXPECT_THAT(Remark("bed", "sluice_done"), HasSubstr("just as the rota says"));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+}
+
+// While the tutorial waits to ask for the portrait, the strip above the panel does not lead out of the hall, as the
+// Back button does not: a player who left could not have come back.
+TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
+{
+    Start(1);
+    const Tutorial& tutorial = *player.Chapter().GetTutorial();
+    const auto awaitTip = [&](std::string_view text) {
+        moves.Await(text, [&] { return tutorial.GetText() == text && tutorial.GetHintAlpha() > 0; });
+    };
+    moves.Listen("arrival");
+    awaitTip("TUTORIAL_TAKE");
+    player.ClickAt(player.Aim("key"));
+    awaitTip("TUTORIAL_SELECT");
+    player.Hold("key");
+    awaitTip("TUTORIAL_USE");
+    player.ClickAt(player.Aim("door"));
+    awaitTip("TUTORIAL_COIN");
+    moves.Take("first_coin");
+    awaitTip("TUTORIAL_WALK");
+    moves.Click("doorway");
+    ASSERT_EQ(player.Location(), "hall");
+    ASSERT_EQ(tutorial.GetHintAlpha(), 0) << "the tip to talk to the portrait shows at once";
+
+    const int panelTop = 768 - player.Chapter().GetInventoryPanel().GetPanelRect().Height();
+    player.ClickAt({250, panelTop - 2});
+    player.Settle();
+    EXPECT_EQ(player.Location(), "hall");
+    awaitTip("TUTORIAL_TALK");
+    moves.Click("portrait");
+    moves.Listen("talk");
+    moves.Await("the tutorial's end", [&] { return tutorial.IsFinished(); });
+}
+
+// The crank used on the sluice before the gates were ever looked at still fits, and the gates show and can be set.
+TEST_F(AnswersTest, TheCrankUsedOnTheSluiceBeforeItsGatesWereSeenBringsTheGates)
+{
+    Start(3);
+    EXPECT_THROW(PlayChapter2(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "bed")
+                                      return;
+                                  player.Use("crank", "sluice");
+                                  ExpectGoneOnIn("gates", "crank", "socket", "Slide each gate");
+                                  for (const char* gate : {"gate1", "gate2", "gate3", "gate4"})
+                                  {
+                                      const auto& slider = dynamic_cast<const CQuestSliderObject&>(player.Object(gate));
+                                      EXPECT_NE(slider.GetStopIndex(), CQuestSliderObject::kNoStop) << gate;
+                                  }
+                                  MoveSlider(player, "gate1", 3);
+                                  MoveSlider(player, "gate2", 1);
+                                  MoveSlider(player, "gate3", 4);
+                                  MoveSlider(player, "gate4", 2);
+                                  EXPECT_TRUE(player.WaitUntil([&] { return player.Location() == "bed"; }, 10));
                                   throw WalkLeftOff();
                               }),
                  WalkLeftOff);

@@ -12,6 +12,7 @@
 #include "game/common/game_player_profile.h"
 #include "game/interface/inventory_panel.h"
 #include "game/objects/quest_object.h"
+#include "game/objects/quest_skip_button_object.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
 #include "sdk/logic/logic_connector.h"
@@ -27,6 +28,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 #include <span>
 #include <typeinfo>
 
@@ -336,6 +338,44 @@ TEST_P(StoryTest, NoMoveOfItsPlayLeavesTheRingOfAMiss)
     EXPECT_THAT(rings.Seen(), testing::IsEmpty());
 }
 
+// A close-up's Skip goes as its lock is solved, as a mini-game's buttons grey: one still in view, even as it fades,
+// reads as something left to do while the win is praised.
+TEST_P(StoryTest, TheSkipOfASolvedLockGoesAtOnce)
+{
+    Start();
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const CPartGame& chapter = player.Chapter();
+    struct LockSkips
+    {
+        const CLogicBlock* block;
+        const CActionObjectBlockHandler* handler;
+        std::vector<const CQuestObject*> skips;
+    };
+    std::vector<LockSkips> locks;
+    for (const CLogicBlock* lock : Puzzles(false))
+    {
+        const auto& place = lock->GetProperties().Get<Engine::PlaceFileRef>("PlaceFile").file;
+        LockSkips& each = locks.emplace_back(lock, chapter.GetLogic().FindHandler<CActionObjectBlockHandler>(*lock));
+        for (const CQuestObject* object : chapter.GetQuestObjects().GetAll())
+            if (typeid(*object) == typeid(CQuestSkipButtonObject) && object->location &&
+                object->location->GetLocationBlock()->GetProperties().Get<Engine::PlaceFileRef>("PlaceFile").file ==
+                    place)
+                each.skips.push_back(object);
+    }
+    std::set<std::string> lingering;
+    game.SetAfterTick([&] {
+        if (game.App().FindScreen<CPartGame>() != &chapter)
+            return;
+        for (const LockSkips& each : locks)
+            for (const CQuestObject* skip : each.skips)
+                if (each.handler->done && skip->IsVisible())
+                    lingering.insert(each.block->GetName().c_str());
+    });
+    GetParam().play(player, {});
+    game.SetAfterTick({});
+    EXPECT_THAT(lingering, testing::IsEmpty());
+}
+
 TEST(LibraryTest, TheNicheShowsEachSkullThatStandsInIt)
 {
     GameRunner game;
@@ -416,13 +456,20 @@ void ExpectLinesSay(std::string_view chapter, std::span<const Said> said)
 
 TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
 {
-    // A dropped book falls as far as it can, and turns where it has no room; the first red moth turns green, the
-    // second blue, and a slip costs no pair already found.
+    // A book is put down by a click on a cell of the case, its middle where the pointer is; it falls as far as it
+    // can, and turns where it has no room. The first red moth turns green, the second blue, and a slip costs no pair
+    // already found.
     const Said said[] = {
-        {"GOAL_PUZZLE_BOOKS", "it falls"},       {"GOAL_PUZZLE_BOOKS", "no room"},
-        {"GOAL_PUZZLE_BOOKS", "right-click"},    {"GOAL_PUZZLE_BOOKS", "turns it"},
-        {"GOAL_PUZZLE_PAIRS", "it turns green"}, {"GOAL_PUZZLE_PAIRS", "other: blue"},
-        {"GOAL_PUZZLE_PAIRS", "Five pairs"},     {"GOAL_PUZZLE_PAIRS", "a slip loses no pair"},
+        {"GOAL_PUZZLE_BOOKS", "click a book, then a cell"},
+        {"HINT_PUZZLE_BOOKS", "inside the case where its middle should go"},
+        {"GOAL_PUZZLE_BOOKS", "it falls"},
+        {"GOAL_PUZZLE_BOOKS", "no room"},
+        {"GOAL_PUZZLE_BOOKS", "right-click"},
+        {"GOAL_PUZZLE_BOOKS", "turns it"},
+        {"GOAL_PUZZLE_PAIRS", "it turns green"},
+        {"GOAL_PUZZLE_PAIRS", "other: blue"},
+        {"GOAL_PUZZLE_PAIRS", "Five pairs"},
+        {"GOAL_PUZZLE_PAIRS", "a slip loses no pair"},
     };
     ExpectLinesSay("6", said);
 }
@@ -439,7 +486,9 @@ TEST(HouseTest, TheMirrorsLineSaysThatAmberIsNearAndEitherButtonFitsOnGreen)
 
 TEST(HouseTest, TheLettersLineSaysThatScrapsJoinAboveAndBelowAsWellAsSideBySide)
 {
+    // The board has no outline of the letter to drag them into: the scraps join each other wherever they lie.
     const Said said[] = {
+        {"GOAL_PUZZLE_PAPER", "Drag the scraps together"},
         {"GOAL_PUZZLE_PAPER", "side by side"},
         {"GOAL_PUZZLE_PAPER", "one above another"},
         {"HINT_PUZZLE_PAPER", "side by side or one above another"},
@@ -449,13 +498,16 @@ TEST(HouseTest, TheLettersLineSaysThatScrapsJoinAboveAndBelowAsWellAsSideBySide)
 
 TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheSignalAndHowItGrows)
 {
-    // Each signal waits for the pointer to move; a rope is pulled by a click; each right round adds a lamp, and a slip
-    // shows it again.
+    // Each signal, the first and every one after a count, waits for the pointer to move, and is played once; a rope is
+    // pulled by a click; each right round adds a lamp, and only a slip plays the signal again.
     const Said said[] = {
-        {"GOAL_PUZZLE_MEMORY", "Move the mouse"},
+        {"GOAL_PUZZLE_MEMORY", "Move the mouse: 3 lamps play"},
+        {"GOAL_PUZZLE_MEMORY", "then 4, 5, 6"},
         {"GOAL_PUZZLE_MEMORY", "Click the ropes"},
-        {"GOAL_PUZZLE_MEMORY", "3, 4, 5, 6 lamps"},
-        {"GOAL_PUZZLE_MEMORY", "a slip repeats it"},
+        {"GOAL_PUZZLE_MEMORY", "a slip plays it again"},
+        {"HINT_PUZZLE_MEMORY", "Each round waits for the mouse to move"},
+        {"HINT_PUZZLE_MEMORY", "play their signal once"},
+        {"HINT_PUZZLE_MEMORY", "a slip plays the same signal again"},
     };
     ExpectLinesSay("5", said);
 }
@@ -482,12 +534,17 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
     EXPECT_TRUE(heard);
 }
 
-TEST(RowTest, TheBoardsLineSaysWhoIsBlueWhatAClickTakesAndWhatWins)
+// Mr Pell plays too, and his pieces are the ones to clear; the caption of a loss says that he took the player's last
+// blue and that a new board follows, and the new board that the score decides nothing.
+TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_DICE", "You’re blue"},
-        {"GOAL_PUZZLE_DICE", "Take all reds"},
-        {"GOAL_PUZZLE_DICE", "click a free space to take the nearest in each of 8 lines, if red"},
+        {"GOAL_PUZZLE_DICE", "Take turns with Mr Pell"},
+        {"GOAL_PUZZLE_DICE", "click a free space to take the first foe in 8 lines"},
+        {"GOAL_PUZZLE_DICE", "Clear the reds"},
+        {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
+        {"MINIGAME_DICE_LOSE", "a new board"},
+        {"MINIGAME_DICE_LOST_BOARD", "The score is only a tally"},
     };
     ExpectLinesSay("4", said);
 }

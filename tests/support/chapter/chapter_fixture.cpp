@@ -35,6 +35,20 @@ uint32_t ChapterTest::ColorAt(CPoint locationPoint)
     return game.Screenshot().At(pixel.x, pixel.y);
 }
 
+std::vector<uint32_t> ChapterTest::ColorsIn(const Engine::CRect& locationRect)
+{
+    const GameRunner::Picture picture = game.Screenshot();
+    const CPoint from = player.OnScreen(locationRect.TopLeft());
+    const CPoint to = player.OnScreen(locationRect.BottomRight());
+    std::vector<uint32_t> colors;
+    for (int y = from.y; y < to.y; ++y)
+    {
+        for (int x = from.x; x < to.x; ++x)
+            colors.push_back(picture.At(x, y));
+    }
+    return colors;
+}
+
 Engine::CRect ChapterTest::FindOnScreen(uint32_t color)
 {
     auto picture = game.Screenshot();

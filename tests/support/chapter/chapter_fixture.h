@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 namespace Testing
 {
 
@@ -20,6 +22,8 @@ protected:
 
     /// What the screen shows now at a point of the current location.
     uint32_t ColorAt(Engine::CPoint locationPoint);
+    /// What it shows now over a rectangle of the current location, row by row from the top left.
+    std::vector<uint32_t> ColorsIn(const Engine::CRect& locationRect);
     /// The box round the pixels of that colour above the panel, in game coordinates.
     Engine::CRect FindOnScreen(uint32_t color);
     /// Waits as long as the skip button takes to charge, in the chapter's own settings.

@@ -1,5 +1,7 @@
 #include "tests/support/minigames/mini_game_fixture.h"
 
+#include "engine/core/color.h"
+#include "engine/core/exception.h"
 #include "engine/geometry/random.h"
 #include "engine/graphics/graphics.h"
 #include "game/common/puzzle_button.h"
@@ -122,6 +124,21 @@ GameRunner::Picture MiniGameTest::Look(std::string_view name)
     if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
         SavePng(picture, std::string(folder) + "/" + std::string(name) + ".png");
     return picture;
+}
+
+int MiniGameTest::MedianRedness(const GameRunner::Picture& picture, const std::vector<CPoint>& points) const
+{
+    if (points.empty())
+        throw CException("No points to measure the red of");
+    std::vector<int> redness;
+    for (const CPoint point : points)
+    {
+        const CPoint at = player.Game().GetOrigin() + point;
+        const uint32_t pixel = picture.At(at.x, at.y);
+        redness.push_back(int(RedOf(pixel)) - (int(GreenOf(pixel)) + int(BlueOf(pixel))) / 2);
+    }
+    std::ranges::nth_element(redness, redness.begin() + std::ssize(redness) / 2);
+    return redness[redness.size() / 2];
 }
 
 void MiniGameTest::EditPlace(const std::string& path, const std::function<void(Authoring::CPlaceWriter&)>& edit)

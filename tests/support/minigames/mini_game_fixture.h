@@ -55,6 +55,9 @@ protected:
     void ExpectCloseAndSkipToWork();
     /// Draws a frame, which also goes to NAME.png in the folder that $DUSK_SCREENSHOTS names, if any.
     GameRunner::Picture Look(std::string_view name);
+    /// How much redder than grey the picture is at these points of the open game's place, by their median: red less
+    /// the mean of green and blue. The red that a refused move flushes shows in it.
+    int MedianRedness(const GameRunner::Picture& picture, const std::vector<Engine::CPoint>& points) const;
 
     // Before `Open`.
 

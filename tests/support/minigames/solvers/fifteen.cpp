@@ -59,22 +59,22 @@ std::vector<int> FindMoves(const FifteenOrder& start)
     throw CException("The cells cannot be brought home");
 }
 
-void TurnHome(MiniGamePlayer& player, const CFifteenCirclePart& ring)
+} // namespace
+
+void TurnFifteenRing(MiniGamePlayer& player, const CFifteenCirclePart& ring, float angle)
 {
     constexpr float kGrip = 1;
-    const auto pointAt = [&](float angle) {
+    const auto pointAt = [&](float at) {
         return CPoint::FromVector2(ring.GetCenter() +
-                                   CVector2(std::cos(angle), std::sin(angle)) * (ring.GetOuterRadius() - 12));
+                                   CVector2(std::cos(at), std::sin(at)) * (ring.GetOuterRadius() - 12));
     };
-    const CPoint home = pointAt(kGrip - ring.GetAngle());
+    const CPoint end = pointAt(kGrip + angle - ring.GetAngle());
     player.MoveTo(pointAt(kGrip));
     player.Press();
-    player.MoveTo(home);
+    player.MoveTo(end);
     player.Release();
     player.EndGesture();
 }
-
-} // namespace
 
 void SlideFifteenCellsHome(MiniGamePlayer& player)
 {
@@ -90,7 +90,7 @@ void TurnFifteenRingsHome(MiniGamePlayer& player)
 {
     for (const CFifteenCirclePart& ring : player.Game<CMiniGameFifteen>().GetCircleParts())
         if (!ring.IsFixed())
-            TurnHome(player, ring);
+            TurnFifteenRing(player, ring, 0);
 }
 
 void SolveFifteen(MiniGamePlayer& player)

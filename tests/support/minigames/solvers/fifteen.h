@@ -2,8 +2,13 @@
 
 #include "tests/support/minigames/mini_game_player.h"
 
+class CFifteenCirclePart;
+
 namespace Testing
 {
+
+/// Drags the ring round, by a point on its band, until it stands at that angle, give or take whole turns.
+void TurnFifteenRing(MiniGamePlayer& player, const CFifteenCirclePart& ring, float angle);
 
 /// Ends with the rings standing still after their spin.
 void SlideFifteenCellsHome(MiniGamePlayer& player);
