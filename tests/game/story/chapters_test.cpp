@@ -460,7 +460,7 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
     // can, and turns where it has no room. The first red moth turns green, the second blue, and a slip costs no pair
     // already found.
     const Said said[] = {
-        {"GOAL_PUZZLE_BOOKS", "click a book, then a cell"},
+        {"GOAL_PUZZLE_BOOKS", "Click a book, then a cell"},
         {"HINT_PUZZLE_BOOKS", "inside the case where its middle should go"},
         {"GOAL_PUZZLE_BOOKS", "it falls"},
         {"GOAL_PUZZLE_BOOKS", "no room"},
