@@ -1200,7 +1200,7 @@ TEST_F(AnswersTest, TheNicheSaysThatItLacksSkullsUntilAllFourStandThere)
                  WalkLeftOff);
     for (const char* placed : {"none", "one", "skull3"})
         EXPECT_THAT(lines[placed],
-                    HasSubstr("Each candle wants its skull, and none will turn until all four stand here"))
+                    HasSubstr("Each candle wants a skull, and the skulls will not turn until all four stand here"))
             << placed;
     EXPECT_THAT(lines["skull2"], HasSubstr("Turn the skulls until all four lie as the plaque shows"));
 }
