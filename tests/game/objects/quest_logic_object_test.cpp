@@ -248,6 +248,18 @@ TEST_F(SkipButtonLookTest, AFadingButtonFadesItsCaptionWithIt)
         }
         ASSERT_GT(letters, 50u) << charge;
         EXPECT_GT(faded, letters * 3 / 4) << charge;
+        // The faces, the charge's two among them, fade too.
+        size_t faces = 0;
+        size_t fadedFaces = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+        {
+            if (shown[i] != kCharged && shown[i] != kUncharged)
+                continue;
+            ++faces;
+            fadedFaces += fading[i] != shown[i] ? 1 : 0;
+        }
+        ASSERT_GT(faces, 1000u) << charge;
+        EXPECT_EQ(fadedFaces, faces) << charge;
     }
     object.SetColor(Engine::CColor(1, 1, 1, 1));
 }
