@@ -193,7 +193,7 @@ object skip Class=CQuestSkipButtonObject
 object flame1 flame2 flame3 flame4 inactive
 object plaque "It means: a click turns a skull an eighth, and each skull from it to the third from the left."
 
-# Until all four stand on their candles, the niche says on every visit that each candle wants its skull, for none
+# Until all four stand on their candles, the niche says on every visit that each candle wants a skull, for none
 # turns before; then how they turn. It names no count, as a skull put in place would leave the count standing.
 # Each skull but the first lights its candle as it is put in place; the test goes by the candles.
 test niche_unsolved: reading.open_niche hidden
@@ -202,7 +202,7 @@ enter ossuary once: note chapter6_skulls
 enter ossuary: fire niche_unsolved
 on niche_unsolved: fire niche_full
 on niche_full: say "Turn the skulls until all four lie as the plaque shows."
-otherwise niche_full: say "Each candle wants its skull, and none will turn until all four stand here."
+otherwise niche_full: say "Each candle wants a skull, and the skulls will not turn until all four stand here."
 click skip: skip skulls
 won skulls:
     sound unlock, hide skip fade=0, disable reading.niche, show reading.open_niche reading.chest, begin keys

@@ -36,6 +36,20 @@ void CPuzzleResizableStatic::MeasureText(std::string_view text, float reduction)
     m_measuredWidth = FloatToInt(std::floor(width - reduction));
 }
 
+CRect CPuzzleResizableStatic::GetPlateRect() const
+{
+    const CRect& box = GetClientRect();
+    const int32_t growth = m_measuredWidth ? *m_measuredWidth : MeasureLine(GetFont(), GetWideText()).x;
+    return {-growth / 2, 0, box.Width() + growth - growth / 2, box.Height()};
+}
+
+CRect CPuzzleResizableStatic::GetPlateScreenRect() const
+{
+    CRect plate = GetPlateRect();
+    plate.Offset(WindowToClientRect(GetScreenRect()).TopLeft());
+    return plate;
+}
+
 void CPuzzleResizableStatic::Draw(CControlsDrawContext& context)
 {
     const CRect& box = GetClientRect();
@@ -45,8 +59,7 @@ void CPuzzleResizableStatic::Draw(CControlsDrawContext& context)
         context.Flush();
     }
 
-    const int32_t growth = m_measuredWidth ? *m_measuredWidth : MeasureLine(GetFont(), GetWideText()).x;
-    m_plateRect = CRect(-growth / 2, 0, box.Width() + growth - growth / 2, box.Height());
+    m_plateRect = GetPlateRect();
     DrawTextInBox(PrepareCaption(context, *this), GetText(), box, TextLayoutFromStyle(GetStyle()));
     context.Flush();
 }

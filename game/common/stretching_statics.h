@@ -17,10 +17,15 @@ public:
 
     /// From now on the plate grows by the width of this text less `reduction`, whatever the control shows.
     void MeasureText(std::string_view text, float reduction);
+    /// Where the plate is drawn on the screen, which is wider than the control by its text.
+    Engine::CRect GetPlateScreenRect() const;
 
     void Draw(Engine::Controls::CControlsDrawContext& context) override;
 
 private:
+    /// In the control's own pixels.
+    Engine::CRect GetPlateRect() const;
+
     /// Where the plate was found to belong at the last draw.
     std::optional<Engine::CRect> m_plateRect;
     std::optional<int32_t> m_measuredWidth;

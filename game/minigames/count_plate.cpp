@@ -35,3 +35,8 @@ void CountPlate::ShowSolved() const
 {
     Show(m_total);
 }
+
+CRect CountPlate::GetScreenRect() const
+{
+    return m_plate ? m_plate->GetPlateScreenRect() : CRect();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/string.h"
+#include "engine/geometry/rect.h"
 
 #include <cstdint>
 
@@ -24,6 +25,8 @@ public:
     void Show(int done) const;
     /// Shows the whole count, as the win and the skip leave it.
     void ShowSolved() const;
+    /// Where the plate is drawn on the screen; empty in a frame without it.
+    Engine::CRect GetScreenRect() const;
     void Unload() { m_plate = nullptr; }
 
 private:

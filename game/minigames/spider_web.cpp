@@ -65,11 +65,11 @@ int SpiderWeb::FindSpiderAt(CVector2 point) const
     return index;
 }
 
-void SpiderWeb::MoveSpider(int index, CPoint center)
+void SpiderWeb::MoveSpider(int index, CPoint center, const CRect& keptClear)
 {
     Spider& moved = m_spiders[index];
     const auto isFreeAt = [&](CPoint at) {
-        return std::ranges::none_of(m_spiders, [&](const Spider& other) {
+        return !moved.RectAt(at).Intersects(keptClear) && std::ranges::none_of(m_spiders, [&](const Spider& other) {
             return &other != &moved && moved.RectAt(at).Intersects(other.Rect());
         });
     };

@@ -35,8 +35,9 @@ public:
     const std::vector<Spider>& GetSpiders() const { return m_spiders; }
     const std::vector<Thread>& GetThreads() const { return m_threads; }
 
-    /// Where the spider would overlap another, it goes to the last free spot on the straight way from where it is.
-    void MoveSpider(int index, Engine::CPoint center);
+    /// Where the spider would overlap another, or the area kept clear, it goes to the last free spot on the straight
+    /// way from where it is.
+    void MoveSpider(int index, Engine::CPoint center, const Engine::CRect& keptClear);
     /// Marks the threads that cross one with which they share no spider; true when there are any.
     bool UpdateCrossings();
 

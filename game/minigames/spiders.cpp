@@ -130,7 +130,10 @@ CPoint CMiniGameSpiders::GetHeldPosition() const
 
 bool CMiniGameSpiders::MoveHeldSpider()
 {
-    m_stages[m_stage].MoveSpider(m_drag.GetIndex(), GetHeldPosition());
+    // The count's plate stands over the top of the board, and a spider put down under it would be half hidden.
+    CRect plate = m_countPlate.GetScreenRect();
+    plate.Offset(-GetOrigin());
+    m_stages[m_stage].MoveSpider(m_drag.GetIndex(), GetHeldPosition(), plate);
     return m_stages[m_stage].UpdateCrossings();
 }
 

@@ -51,8 +51,10 @@ void CQuestSkipButtonObject::Draw(float alpha, CDrawList& list)
 {
     if (!IsVisible())
         return;
+    // The charged face fades with the object by itself; the charge and the caption take its fade by hand.
+    const float shown = alpha * GetPlaceObject().GetObject().GetColor().a;
     if (charge < 1.0f)
-        DrawCharge(alpha, list);
+        DrawCharge(shown, list);
     else
         CQuestButtonObject::Draw(alpha, list);
     list.Flush();
@@ -61,7 +63,7 @@ void CQuestSkipButtonObject::Draw(float alpha, CDrawList& list)
     CTextObject text(list);
     text.SetFont(m_game.GetResources().fonts.medium);
     // Until it has charged it takes no click, and a bright caption read as ready.
-    const uint32_t ready = PackedWhiteWithAlpha(alpha);
+    const uint32_t ready = PackedWhiteWithAlpha(shown);
     text.color = charge < 1.0f ? ChargingCaptionColor(ready) : ready;
     text.LayoutInRect(m_caption, box.left, box.top, box.right, box.bottom, TextFlag::Center | TextFlag::VCenter,
                       DrawFlag::Smooth);

@@ -76,6 +76,13 @@ void CQuestSliderObject::NoticeChanges()
         m_stopIndex = FindNearestStop(GetCursor());
         Notify();
     }
+    else if (m_stopIndex == kNoStop)
+    {
+        // Shown before its room was ever entered, it was never seen hidden: it starts at its first stop, not where
+        // the pointer happens to be in a room that it was never in.
+        m_stopIndex = 0;
+        Notify();
+    }
 }
 
 void CQuestSliderObject::UpdateDrag()

@@ -29,8 +29,7 @@ private:
 
     int32_t m_answer = 0;
     bool m_solved = false;
-    /// Starts set, so that a slider shown before its room was ever entered is placed when it is first seen there.
-    bool m_hideSeen = true;
+    bool m_hideSeen = false;
     bool m_disabledSeen = false;
     /// Where the cursor was when the running drag began.
     std::optional<Engine::CVector2> m_grab;

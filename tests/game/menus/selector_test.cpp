@@ -93,6 +93,19 @@ protected:
         Profile().pictureBroken = true;
         Return(justCompleted);
     }
+    /// As the player whose profile has finished those positions, whose story stands at `story` and who has just
+    /// finished `justFinished` (-1 for none), however it was played.
+    void ReturnWith(const std::set<int32_t>& finished, int32_t story, int32_t justFinished)
+    {
+        std::ranges::fill(Profile().completionFlags, 0);
+        for (const int32_t position : finished)
+            Profile().MarkChapterComplete(position);
+        Profile().storyChapterIndex = story;
+        Profile().lastFinishedPosition = justFinished;
+        Profile().gameModeChosen = true;
+        Profile().pictureBroken = true;
+        Return(justFinished >= 0);
+    }
     void PressAndZoom(int32_t id)
     {
         Press(id);
@@ -685,14 +698,7 @@ TEST_F(SelectorTest, TheFrameToEnterNextWearsNoChains)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.profile);
-        std::ranges::fill(Profile().completionFlags, 0);
-        for (const int32_t position : row.finished)
-            Profile().MarkChapterComplete(position);
-        Profile().storyChapterIndex = row.story;
-        Profile().lastFinishedPosition = row.justFinished;
-        Profile().gameModeChosen = true;
-        Profile().pictureBroken = true;
-        Return(row.justFinished >= 0);
+        ReturnWith(row.finished, row.story, row.justFinished);
         bool chainsFell = false;
         EXPECT_TRUE(game.RunUntil(
             [&] {
@@ -796,14 +802,7 @@ TEST_F(SelectorTest, TheTapestryHoldsTheThreadsOfTheFinishedChaptersWhereverTheS
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.profile);
-        std::ranges::fill(Profile().completionFlags, 0);
-        for (const int32_t position : row.finished)
-            Profile().MarkChapterComplete(position);
-        Profile().storyChapterIndex = row.story;
-        Profile().lastFinishedPosition = row.justFinished;
-        Profile().gameModeChosen = true;
-        Profile().pictureBroken = true;
-        Return(row.justFinished >= 0);
+        ReturnWith(row.finished, row.story, row.justFinished);
         EXPECT_EQ(Woven(), row.before);
         EXPECT_EQ(Menu().GetCompletion().IsRunning(), row.justFinished >= 0);
         EXPECT_TRUE(game.RunUntil([&] { return !Menu().GetCompletion().IsRunning(); }, 15.0, kTick));

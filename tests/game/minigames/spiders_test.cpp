@@ -1,4 +1,8 @@
+#include "engine/controls/base_control.h"
+#include "game/minigames/count_plate.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/spiders.h"
+#include "tests/support/graphics/pictures.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/spiders.h"
 
@@ -52,6 +56,47 @@ TEST_F(SpidersTest, ASpiderStaysOnTheBoardAndClearOfTheOthers)
     SolveSpiders(player);
     EXPECT_EQ(Puzzle().GetWeb().GetSpiders().size(), 9u);
     EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+// The count's plate stands over the middle of the board's top edge. A spider put down under it, carried there from
+// below or along the edge, stops where it touches the plate as it is drawn, as it would at another spider, on the
+// smallest screen and on the largest.
+TEST_F(SpidersTest, ASpiderPutDownUnderTheCountPlateStopsShortOfIt)
+{
+    MiniGameSetup framed = setup;
+    framed.menuPlaceFile = "place/chapter2/menu-spiders.place";
+    const CPoint top{440, 0};
+    const std::pair<const char*, std::vector<CPoint>> ways[] = {{"from-below", {top}},
+                                                                {"along-the-edge", {CPoint(0, 0), top}}};
+    for (const CPoint screen : {CPoint(1024, 768), CPoint(1680, 1050)})
+        for (const auto& [way, stops] : ways)
+        {
+            SCOPED_TRACE(testing::Message() << way << " on " << screen.x << " x " << screen.y);
+            Open(framed, {}, FormatString("window_width='%d' window_height='%d'", screen.x, screen.y).AsView());
+            // The plate as drawn: the screen with it, and without it.
+            Controls::CBaseControl& plate = player.Game().GetMenuDialog().GetChildByID(CountPlate::kID);
+            game.Draw();
+            const GameRunner::Picture shown = game.Screenshot();
+            plate.SetVisible(false);
+            const GameRunner::Picture hidden = game.Screenshot();
+            plate.SetVisible(true);
+            CRect drawn = BoundsOfDifference(shown, hidden);
+            drawn.Offset(-player.Game().GetOrigin());
+            ASSERT_FALSE(drawn.IsEmpty());
+
+            // The first spider stands at the top of the ring, under the middle of the plate.
+            for (const CPoint stop : stops)
+            {
+                player.Click(SpiderAt(0));
+                player.Click(stop);
+            }
+            Look(fmt::format("spiders-under-the-plate-{}-{}", way, screen.x));
+            const CRect spider = Puzzle().GetWeb().GetSpiders()[0].Rect();
+            const int gap = std::max({drawn.top - spider.bottom, spider.top - drawn.bottom, drawn.left - spider.right,
+                                      spider.left - drawn.right});
+            EXPECT_GE(gap, 0) << "The spider lies under the plate";
+            EXPECT_LE(gap, 1) << "The spider stopped short of the plate";
+        }
 }
 
 TEST_F(SpidersTest, ASpiderDraggedIsPutDownWhereTheButtonComesUpAndAClickStillOnlyTakesIt)

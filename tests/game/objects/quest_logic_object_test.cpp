@@ -8,6 +8,7 @@
 #include "game/chapter/part_game.h"
 #include "game/objects/quest_object_classes.h"
 #include "game/objects/quest_skip_button_object.h"
+#include "sdk/place/place_object_node.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tools/authoring/sprite/sprite_file_writer.h"
 
@@ -209,6 +210,49 @@ TEST_F(SkipButtonLookTest, AChargingCaptionIsDarkAndTheSameOverBothFaces)
             ASSERT_LT(brightness(charging[i]), brightness(ready[i])) << charge << " at " << i;
         }
     }
+}
+
+// A skip button that the story shows or hides with a fade fades whole, its caption and its charge too: a bright
+// caption on a fading button read as a button still to be pressed.
+TEST_F(SkipButtonLookTest, AFadingButtonFadesItsCaptionWithIt)
+{
+    Start();
+    PlaceSDK::CPlaceObject& object = player.Object("skip").GetPlaceObject().GetObject();
+    const auto brightness = [](uint32_t pixel) {
+        return Engine::RedOf(pixel) + Engine::GreenOf(pixel) + Engine::BlueOf(pixel);
+    };
+    for (const float charge : {0.5f, 1.0f})
+    {
+        object.SetColor(Engine::CColor(1, 1, 1, 1));
+        const std::vector<uint32_t> shown = Button(charge);
+        object.SetColor(Engine::CColor(1, 1, 1, 0.25f));
+        const std::vector<uint32_t> fading = Button(charge);
+        size_t letters = 0;
+        size_t faded = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+        {
+            // Brighter than either face: the caption's own pixels.
+            if (brightness(shown[i]) <= 300)
+                continue;
+            ++letters;
+            faded += brightness(fading[i]) + 40 < brightness(shown[i]) ? 1 : 0;
+        }
+        ASSERT_GT(letters, 50u) << charge;
+        EXPECT_GT(faded, letters * 3 / 4) << charge;
+        // The faces, the charge's two among them, fade too.
+        size_t faces = 0;
+        size_t fadedFaces = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+        {
+            if (shown[i] != kCharged && shown[i] != kUncharged)
+                continue;
+            ++faces;
+            fadedFaces += fading[i] != shown[i] ? 1 : 0;
+        }
+        ASSERT_GT(faces, 1000u) << charge;
+        EXPECT_EQ(fadedFaces, faces) << charge;
+    }
+    object.SetColor(Engine::CColor(1, 1, 1, 1));
 }
 
 TEST_F(LockTest, TheHelpButtonOpensABalloon)

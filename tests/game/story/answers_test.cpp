@@ -1200,7 +1200,7 @@ TEST_F(AnswersTest, TheNicheSaysThatItLacksSkullsUntilAllFourStandThere)
                  WalkLeftOff);
     for (const char* placed : {"none", "one", "skull3"})
         EXPECT_THAT(lines[placed],
-                    HasSubstr("Each candle wants its skull, and none will turn until all four stand here"))
+                    HasSubstr("Each candle wants a skull, and the skulls will not turn until all four stand here"))
             << placed;
     EXPECT_THAT(lines["skull2"], HasSubstr("Turn the skulls until all four lie as the plaque shows"));
 }
@@ -1403,7 +1403,8 @@ TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
     moves.Await("the tutorial's end", [&] { return tutorial.IsFinished(); });
 }
 
-// The crank used on the sluice before the gates were ever looked at still fits, and the gates show and can be set.
+// The crank used on the sluice before the gates were ever looked at still fits, and the gates show at their top stop,
+// wherever the crank touched the sluice, and can be set.
 TEST_F(AnswersTest, TheCrankUsedOnTheSluiceBeforeItsGatesWereSeenBringsTheGates)
 {
     Start(3);
@@ -1416,7 +1417,7 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceBeforeItsGatesWereSeenBringsTheGates)
                                   for (const char* gate : {"gate1", "gate2", "gate3", "gate4"})
                                   {
                                       const auto& slider = dynamic_cast<const CQuestSliderObject&>(player.Object(gate));
-                                      EXPECT_NE(slider.GetStopIndex(), CQuestSliderObject::kNoStop) << gate;
+                                      EXPECT_EQ(slider.GetStopIndex(), 0) << gate;
                                   }
                                   MoveSlider(player, "gate1", 3);
                                   MoveSlider(player, "gate2", 1);

@@ -460,7 +460,7 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
     // can, and turns where it has no room. The first red moth turns green, the second blue, and a slip costs no pair
     // already found.
     const Said said[] = {
-        {"GOAL_PUZZLE_BOOKS", "click a book, then a cell"},
+        {"GOAL_PUZZLE_BOOKS", "Click a book, then a cell"},
         {"HINT_PUZZLE_BOOKS", "inside the case where its middle should go"},
         {"GOAL_PUZZLE_BOOKS", "it falls"},
         {"GOAL_PUZZLE_BOOKS", "no room"},
@@ -534,17 +534,19 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
     EXPECT_TRUE(heard);
 }
 
-// Mr Pell plays too, and his pieces are the ones to clear; the caption of a loss says that he took the player's last
-// blue and that a new board follows, and the new board that the score decides nothing.
+// The player is blue and Mr Pell replies to each move; his pieces are the ones to clear, each line giving up its
+// nearest piece if it is his. The caption of a loss says that he took the player's last blue and that a new board
+// follows, and the new board that the points decide nothing.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_DICE", "Take turns with Mr Pell"},
-        {"GOAL_PUZZLE_DICE", "click a free space to take the first foe in 8 lines"},
-        {"GOAL_PUZZLE_DICE", "Clear the reds"},
+        {"GOAL_PUZZLE_DICE", "You’re blue"},
+        {"GOAL_PUZZLE_DICE", "Mr Pell replies"},
+        {"GOAL_PUZZLE_DICE", "Take all reds"},
+        {"GOAL_PUZZLE_DICE", "the nearest in 8 lines, if red"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
         {"MINIGAME_DICE_LOSE", "a new board"},
-        {"MINIGAME_DICE_LOST_BOARD", "The score is only a tally"},
+        {"MINIGAME_DICE_LOST_BOARD", "Points don’t win: clear the reds"},
     };
     ExpectLinesSay("4", said);
 }
