@@ -77,6 +77,7 @@ constexpr SolvedLook kSolvedLooks[] = {
     {"Garden", "gates_set", true},
     {"Garden", "gates_shut", false},
     {"Row", "box_solved", true},
+    {"Row", "board_reds", false},
     {"Row", "face_run", true},
     {"Lighthouse", "chart_compass", true},
     {"Lighthouse", "pump_set", true},
