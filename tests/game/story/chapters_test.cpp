@@ -77,6 +77,7 @@ constexpr SolvedLook kSolvedLooks[] = {
     {"Garden", "gates_set", true},
     {"Garden", "gates_shut", false},
     {"Row", "box_solved", true},
+    {"Row", "board_reds", false},
     {"Row", "face_run", true},
     {"Lighthouse", "chart_compass", true},
     {"Lighthouse", "pump_set", true},
@@ -170,6 +171,25 @@ TEST_P(StoryTest, LeavesNoTaskOnTheMapOnceAllIsDone)
             EXPECT_EQ(CountLocationTasks(chapter, *location), 0) << location->GetName();
     });
     EXPECT_TRUE(saidFarewell);
+}
+
+TEST_P(StoryTest, KeepsEveryRoomThatThePlayerHasStoodInOnTheMap)
+{
+    Start();
+    std::set<std::string> visited;
+    GetParam().play(player, [&](std::string_view moment) {
+        visited.insert(player.Location());
+        // The map names a room that is open or done, and leaves out the rest as not yet reached.
+        for (const CLocation* location : player.Chapter().GetLocations().GetAll())
+        {
+            const bool stoodIn = visited.contains(std::string(location->GetName()));
+            if (location->settings.mapEntry && stoodIn)
+            {
+                EXPECT_TRUE(location->active || location->complete) << location->GetName() << " at " << moment;
+            }
+        }
+    });
+    EXPECT_GT(visited.size(), 2U);
 }
 
 TEST_P(StoryTest, PlaysItselfInLittleMemory)
