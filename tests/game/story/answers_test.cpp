@@ -1159,8 +1159,10 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
         EXPECT_THAT(lines[moment], HasSubstr("Volume IV is still missing")) << moment;
         EXPECT_THAT(lines[moment], HasSubstr("It may be with Odile")) << moment;
     }
-    // The fourth found, and the second already on the shelf.
-    EXPECT_THAT(lines["moths"], HasSubstr("Once both stand in their gaps"));
+    // The fourth found, and the second already on the shelf: the line also says how they are sorted, for both may be
+    // set in their gaps within this visit.
+    EXPECT_THAT(lines["moths"], HasSubstr("set them in their gaps"));
+    EXPECT_THAT(lines["moths"], HasSubstr("click a volume, and another to swap the two"));
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
 }
 
