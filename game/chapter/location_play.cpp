@@ -23,6 +23,8 @@
 #include "game/objects/quest_object.h"
 #include "sdk/place/place_object_node.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -46,7 +48,10 @@ public:
         if (inScene)
             AimTutorial();
         Hover();
-        if (m_state.hovered.empty())
+        m_state.tutorialWithholds =
+            !m_state.hovered.empty() &&
+            std::ranges::none_of(m_state.hovered, [&](const CQuestObject* object) { return TutorialAllows(*object); });
+        if (m_state.hovered.empty() || m_state.tutorialWithholds)
             PointAtEmptySpace(m_game, m_state);
         else if (m_state.isLastStep && m_state.RoomPress())
             Click();
