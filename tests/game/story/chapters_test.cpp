@@ -541,9 +541,9 @@ TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLose
 {
     const Said said[] = {
         {"GOAL_PUZZLE_DICE", "You’re blue"},
-        {"GOAL_PUZZLE_DICE", "take all reds to win"},
-        {"GOAL_PUZZLE_DICE", "Click a gap: its 8 lines’ first pieces if red"},
-        {"GOAL_PUZZLE_DICE", "Mr Pell, if blue"},
+        {"GOAL_PUZZLE_DICE", "take all reds"},
+        {"GOAL_PUZZLE_DICE", "Mr Pell, all blues"},
+        {"GOAL_PUZZLE_DICE", "Click a gap: its 8 lines’ first pieces go, if red"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
