@@ -48,10 +48,8 @@ public:
         if (inScene)
             AimTutorial();
         Hover();
-        m_state.tutorialWithholds =
-            !m_state.hovered.empty() &&
-            std::ranges::none_of(m_state.hovered, [&](const CQuestObject* object) { return TutorialAllows(*object); });
-        if (m_state.hovered.empty() || m_state.tutorialWithholds)
+        m_state.refusedByTutorial = IsAllRefusedByTutorial();
+        if (m_state.hovered.empty() || m_state.refusedByTutorial)
             PointAtEmptySpace(m_game, m_state);
         else if (m_state.isLastStep && m_state.RoomPress())
             Click();
@@ -132,6 +130,13 @@ private:
     {
         const Tutorial* tutorial = m_game.GetTutorial();
         return !tutorial || tutorial->IsClickAllowed(object.GetBlockName());
+    }
+
+    bool IsAllRefusedByTutorial() const
+    {
+        return !m_state.hovered.empty() && std::ranges::none_of(m_state.hovered, [&](const CQuestObject* object) {
+            return TutorialAllows(*object);
+        });
     }
 
     void Hover()

@@ -540,10 +540,10 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
+        {"GOAL_PUZZLE_DICE", "Both play alike"},
         {"GOAL_PUZZLE_DICE", "You’re blue"},
         {"GOAL_PUZZLE_DICE", "take all reds"},
-        {"GOAL_PUZZLE_DICE", "Mr Pell, all blues"},
-        {"GOAL_PUZZLE_DICE", "Click a gap: its 8 lines’ first pieces go, if red"},
+        {"GOAL_PUZZLE_DICE", "Click a gap: the first piece in 8 lines, if red"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
