@@ -73,7 +73,7 @@ void Miss(CPartGame& game, StepState& state)
     if (!game.IsFullAuto() && location.settings.exitOnEmptyClick && IsOutsideCloseUp(location, state.locationCursor) &&
         IsBackAllowed(game))
         GoBack(game, state);
-    else if (!changing)
+    else if (!changing && !state.refusedByTutorial)
         game.GetInventoryPanel().Deselect(true);
 }
 

@@ -23,6 +23,8 @@
 #include "game/objects/quest_object.h"
 #include "sdk/place/place_object_node.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -46,7 +48,8 @@ public:
         if (inScene)
             AimTutorial();
         Hover();
-        if (m_state.hovered.empty())
+        m_state.refusedByTutorial = IsAllRefusedByTutorial();
+        if (m_state.hovered.empty() || m_state.refusedByTutorial)
             PointAtEmptySpace(m_game, m_state);
         else if (m_state.isLastStep && m_state.RoomPress())
             Click();
@@ -127,6 +130,13 @@ private:
     {
         const Tutorial* tutorial = m_game.GetTutorial();
         return !tutorial || tutorial->IsClickAllowed(object.GetBlockName());
+    }
+
+    bool IsAllRefusedByTutorial() const
+    {
+        return !m_state.hovered.empty() && std::ranges::none_of(m_state.hovered, [&](const CQuestObject* object) {
+            return TutorialAllows(*object);
+        });
     }
 
     void Hover()

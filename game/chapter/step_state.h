@@ -67,6 +67,9 @@ struct StepState
     std::vector<CQuestObject*> hovered;
     std::vector<CQuestObject*> active;
     CQuestObject* clicked = nullptr;
+    /// Something is under the cursor, but the tutorial lets none of it be clicked now. A press there is a miss, so that
+    /// the player sees it come to nothing; it keeps what the player carries and counts towards no freeze.
+    bool refusedByTutorial = false;
 
     /// Where the tutorial's balloon points, on the screen.
     static constexpr Engine::CPoint kNoTutorialTarget{-1, -1};

@@ -10,9 +10,11 @@
 #include "game/chapter/location.h"
 #include "game/chapter/part_game.h"
 #include "game/common/game_player_profile.h"
+#include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
 #include "particles/glim_emitter_instance.h"
 #include "tests/support/chapter/chapter_fixture.h"
+#include "tests/support/game/miss_rings.h"
 
 using namespace Testing;
 using LogicSDK::ConditionFlag;
@@ -24,6 +26,12 @@ namespace
 class HintsTest : public ChapterTest
 {
 protected:
+    void AlterPackage(AlteredPackage& package) override
+    {
+        if (!tutorial.empty())
+            package.files["xml/tutorial.xml"].assign(tutorial.begin(), tutorial.end());
+    }
+
     float& Charge() { return player.Chapter().GetHints().charge; }
     float Tuning(std::string_view name) { return player.Chapter().GetSettings().GetFloat(name); }
     const std::vector<CHintIndicator>& Indicators()
@@ -54,6 +62,9 @@ protected:
         logic.Start().Trigger(logic.Search("search", chapter.LogicFileOf(scene)));
         logic.Click(hall.Object("ladder", {500, 200, 600, 300})).MoveTo(scene.Block());
     }
+
+    /// The chapter's tutorial, when not empty.
+    std::string tutorial;
 };
 
 TEST_F(HintsTest, TheHintLeadsToAnItemItsUseAnotherRoomAndBack)
@@ -301,6 +312,35 @@ TEST_F(HintsTest, TooManyEmptyClicksInASearchFreezeTheCursor)
     game.Draw();
     EXPECT_NEAR(SecondsUntil([&] { return !freezesAfter(0); }), Tuning("cursor_freez_time"), 0.2);
     EXPECT_FALSE(freezesAfter(allowed));
+}
+
+// A tutorial that asks for one thing of the list refuses the others. A click on one of them comes to nothing with the
+// ring of a miss, but the tutorial made it so: it never freezes the cursor. A step that waits for any click takes it.
+TEST_F(HintsTest, ThingsThatTheTutorialRefusesInASearchRingAsMissesThatNeverFreezeTheCursor)
+{
+    AddSearch();
+    tutorial = R"(<tutorial><part id="1">
+                    <step object_to_click="ladder"/><step object_to_click="comb"/><step click_to_continue="1"/>
+                  </part></tutorial>)";
+    Start();
+    player.Click("ladder");
+    player.ReadOn();
+    MissRings rings(game);
+    const int allowed = player.Chapter().GetSettings().GetInt("max_empty_clicks");
+    for (int click = 0; click <= allowed; ++click)
+        player.ClickAt(player.Aim("ring"));
+    EXPECT_EQ(rings.Seen().size(), static_cast<size_t>(allowed + 1));
+    EXPECT_FALSE(player.Chapter().GetEmptyClicks().IsFrozen());
+    EXPECT_FALSE(player.Object("ring").found);
+
+    player.Click("comb");
+    ASSERT_TRUE(player.Object("comb").found);
+    rings.Forget();
+    player.Click("ring");
+    EXPECT_EQ(rings.Seen().size(), 1u);
+    EXPECT_TRUE(player.Chapter().GetTutorial()->IsFinished());
+    player.Click("ring");
+    EXPECT_TRUE(player.Object("ring").found);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
+#include "tests/support/game/miss_rings.h"
 #include "tests/support/minigames/mini_game_player.h"
 #include "tests/support/minigames/solvers/books.h"
 #include "tests/support/minigames/solvers/clock.h"
@@ -1159,8 +1160,10 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
         EXPECT_THAT(lines[moment], HasSubstr("Volume IV is still missing")) << moment;
         EXPECT_THAT(lines[moment], HasSubstr("It may be with Odile")) << moment;
     }
-    // The fourth found, and the second already on the shelf.
-    EXPECT_THAT(lines["moths"], HasSubstr("Once both stand in their gaps"));
+    // The fourth found, and the second already on the shelf: the line also says how they are sorted, for both may be
+    // set in their gaps within this visit.
+    EXPECT_THAT(lines["moths"], HasSubstr("set them in their gaps"));
+    EXPECT_THAT(lines["moths"], HasSubstr("click a volume, and another to swap the two"));
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
 }
 
@@ -1401,6 +1404,40 @@ TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
     moves.Click("portrait");
     moves.Listen("talk");
     moves.Await("the tutorial's end", [&] { return tutorial.IsFinished(); });
+}
+
+// The tutorial lets only what its balloon points at be clicked. Anything else comes to nothing as a click beside
+// everything does, with the ring of a miss, and the key in hand stays there.
+TEST_F(AnswersTest, WhatTheTutorialDoesNotAskForYetComesToNothingAsAMiss)
+{
+    Start(1);
+    const Tutorial& tutorial = *player.Chapter().GetTutorial();
+    MissRings rings(game);
+    const auto awaitTip = [&](std::string_view text) {
+        moves.Await(text, [&] { return tutorial.GetText() == text && tutorial.GetHintAlpha() > 0; });
+        rings.Forget();
+    };
+    const auto clickTheCoin = [&](std::string_view moment) {
+        player.ClickAt(player.Aim("first_coin"));
+        player.Settle();
+        EXPECT_EQ(rings.Seen().size(), 1u) << moment;
+        EXPECT_TRUE(player.Sees("first_coin")) << moment;
+    };
+    moves.Listen("arrival");
+    awaitTip("TUTORIAL_TAKE");
+    clickTheCoin("before the key is taken");
+    player.ClickAt(player.Aim("key"));
+    awaitTip("TUTORIAL_SELECT");
+    clickTheCoin("with the key in the panel");
+    player.Hold("key");
+    awaitTip("TUTORIAL_USE");
+    clickTheCoin("with the key in hand");
+    EXPECT_TRUE(player.Holds("key"));
+
+    player.ClickAt(player.Aim("door"));
+    awaitTip("TUTORIAL_COIN");
+    moves.Take("first_coin");
+    EXPECT_THAT(rings.Seen(), testing::IsEmpty());
 }
 
 // The crank used on the sluice before the gates were ever looked at still fits, and the gates show at their top stop,

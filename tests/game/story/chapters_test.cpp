@@ -77,6 +77,7 @@ constexpr SolvedLook kSolvedLooks[] = {
     {"Garden", "gates_set", true},
     {"Garden", "gates_shut", false},
     {"Row", "box_solved", true},
+    {"Row", "board_reds", false},
     {"Row", "face_run", true},
     {"Lighthouse", "chart_compass", true},
     {"Lighthouse", "pump_set", true},
@@ -170,6 +171,25 @@ TEST_P(StoryTest, LeavesNoTaskOnTheMapOnceAllIsDone)
             EXPECT_EQ(CountLocationTasks(chapter, *location), 0) << location->GetName();
     });
     EXPECT_TRUE(saidFarewell);
+}
+
+TEST_P(StoryTest, KeepsEveryRoomThatThePlayerHasStoodInOnTheMap)
+{
+    Start();
+    std::set<std::string> visited;
+    GetParam().play(player, [&](std::string_view moment) {
+        visited.insert(player.Location());
+        // The map names a room that is open or done, and leaves out the rest as not yet reached.
+        for (const CLocation* location : player.Chapter().GetLocations().GetAll())
+        {
+            const bool stoodIn = visited.contains(std::string(location->GetName()));
+            if (location->settings.mapEntry && stoodIn)
+            {
+                EXPECT_TRUE(location->active || location->complete) << location->GetName() << " at " << moment;
+            }
+        }
+    });
+    EXPECT_GT(visited.size(), 2U);
 }
 
 TEST_P(StoryTest, PlaysItselfInLittleMemory)
@@ -534,16 +554,18 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
     EXPECT_TRUE(heard);
 }
 
-// The player is blue and Mr Pell replies to each move; his pieces are the ones to clear, each line giving up its
-// nearest piece if it is his. The caption of a loss says that he took the player's last blue and that a new board
-// follows, and the new board that the points decide nothing.
+// The player is blue and wins by taking every red; a click on a gap takes the first piece of each of its 8 lines if
+// it is red, and Mr Pell takes blues by the same rule. The caption of a loss says that he took the player's last blue
+// and that a new board follows, and the new board that the points decide nothing.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
+        {"GOAL_PUZZLE_DICE", "Both play alike"},
         {"GOAL_PUZZLE_DICE", "You’re blue"},
-        {"GOAL_PUZZLE_DICE", "Mr Pell replies"},
-        {"GOAL_PUZZLE_DICE", "Take all reds"},
-        {"GOAL_PUZZLE_DICE", "the nearest in 8 lines, if red"},
+        {"GOAL_PUZZLE_DICE", "take all reds"},
+        {"GOAL_PUZZLE_DICE", "Click a gap: the first piece in 8 lines, if red"},
+        {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
+        {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
         {"MINIGAME_DICE_LOSE", "a new board"},
         {"MINIGAME_DICE_LOST_BOARD", "Points don’t win: clear the reds"},
