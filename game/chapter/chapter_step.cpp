@@ -216,10 +216,10 @@ void CChapterStep::ReadMouse()
 // change of room, as the first drawing of a room can be, would give a press that the player made over the room that
 // was left, or over the cross-fade, to whatever lies under the pointer in the room that stands at the frame's end.
 // That room does not take it; the panel and the bar stand in the same place in both rooms and take it as ever. The
-// map hands its own held-back press over when it has closed. While the change runs, the room's objects take no press,
-// but the pieces of a close-up and its lock do: a press made over the fade is not theirs either. A last frame of the
-// change in which the room that was left hardly shows any more counts as the new room's, so that a click just after a
-// change is not lost.
+// map hands its own held-back press over when it has closed. A close-up's lock and its pieces run while the change
+// into it runs, so the rule holds then too: a press made while the old room still showed is not theirs. A last frame of
+// the change in which the room that was left hardly shows any more counts as the new room's, so that a click just
+// after a change is not lost.
 bool CChapterStep::IsPressBeforeRoom() const
 {
     if (!state.leftPress || m_game.GetMapScreen().IsOpen())
