@@ -49,6 +49,12 @@ void CMouse::OnWheel(int delta)
         m_device->Wheel(delta);
 }
 
+void CMouse::DropQueuedChanges()
+{
+    if (m_device)
+        m_device->DropQueued();
+}
+
 bool CMouse::SyncPosition()
 {
     m_state.previousButtons = m_state.buttons;

@@ -41,6 +41,9 @@ public:
     void OnWheel(int delta);
     /// Polls the device; false without one or when it cannot be read.
     bool SyncPosition();
+    /// The presses, moves and releases that have come but not been read are not read at all: the next poll finds the
+    /// mouse as it is by then. For a screen that has just come, none of them was made over it.
+    void DropQueuedChanges();
 
     int GetX() const { return m_state.x; }
     int GetY() const { return m_state.y; }

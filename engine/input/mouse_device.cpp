@@ -54,6 +54,11 @@ void CWinMouse::Move(int x, int y)
     m_position = {x, y};
 }
 
+void CWinMouse::DropQueued()
+{
+    m_queued.clear();
+}
+
 void CWinMouse::SetButton(MouseButton button, bool down)
 {
     const auto index = static_cast<size_t>(button);

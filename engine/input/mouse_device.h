@@ -31,6 +31,8 @@ public:
     virtual void ButtonDown(MouseButton /*button*/) {}
     virtual void ButtonUp(MouseButton /*button*/) {}
     virtual void Move(int /*x*/, int /*y*/) {}
+    /// Forgets the changes that no reading has handed over yet: the next reading gives the state as it is now.
+    virtual void DropQueued() {}
 };
 
 /// The mouse as the window's events tell it. A reading hands over the button changes one at a time, in their order,
@@ -51,6 +53,7 @@ public:
     void ButtonDown(MouseButton button) override;
     void ButtonUp(MouseButton button) override;
     void Move(int x, int y) override;
+    void DropQueued() override;
 
 private:
     struct Snapshot

@@ -139,6 +139,8 @@ void CChapterStep::AdvanceClocks(double time, double step)
     if (state.isLastStep)
         state.pressAnswered = false;
     state.isLastStep = m_game.GetApplication().IsLastStep();
+    if (m_game.GetApplication().IsFirstStep())
+        state.pressSpent = false;
     state.cursorKind = CursorKind::None;
     m_logicRuns = !map.IsOpen() || map.IsClosing();
 
@@ -189,13 +191,17 @@ void CChapterStep::RunTimers()
 void CChapterStep::ReadMouse()
 {
     const Engine::CMouse& mouse = m_game.GetApplication().GetMouse();
-    state.leftPress = mouse.WasButtonPressed(MouseButton::Left);
+    state.leftPress = mouse.WasButtonPressed(MouseButton::Left) && !state.pressSpent;
     state.rightPress = mouse.WasButtonPressed(MouseButton::Right);
     state.leftRelease = mouse.WasButtonReleased(MouseButton::Left);
     state.leftDown = mouse.IsButtonDown(MouseButton::Left);
     state.inputInjected = state.debugClickOne = state.debugClickAll = false;
     state.screenCursor = mouse.GetPosition().ToVector2();
     state.pressBeforeRoom = IsPressBeforeRoom();
+    if (mouse.WasButtonPressed(MouseButton::Left))
+        state.holdBeforeRoom = state.pressBeforeRoom || state.pressSpent;
+    else if (!state.leftDown && !state.leftRelease)
+        state.holdBeforeRoom = false;
     m_pressFromMap = m_game.GetMapScreen().HandOverRefusedPress(state);
 
     const CChapterView& view = m_game.GetView();
@@ -210,11 +216,13 @@ void CChapterStep::ReadMouse()
 // change of room, as the first drawing of a room can be, would give a press that the player made over the room that
 // was left, or over the cross-fade, to whatever lies under the pointer in the room that stands at the frame's end.
 // That room does not take it; the panel and the bar stand in the same place in both rooms and take it as ever. The
-// map hands its own held-back press over when it has closed. A last frame of the change in which the room that was
-// left hardly shows any more counts as the new room's, so that a click just after a change is not lost.
+// map hands its own held-back press over when it has closed. A close-up's lock and its pieces run while the change
+// into it runs, so the rule holds then too: a press made while the old room still showed is not theirs. A last frame of
+// the change in which the room that was left hardly shows any more counts as the new room's, so that a click just
+// after a change is not lost.
 bool CChapterStep::IsPressBeforeRoom() const
 {
-    if (!state.leftPress || m_game.GetMapScreen().IsOpen() || m_game.GetLocationChange().IsLocationTransitionRunning())
+    if (!state.leftPress || m_game.GetMapScreen().IsOpen())
         return false;
     return m_roomOnScreen != m_game.GetCurrentLocation() || m_changeOnScreen;
 }

@@ -107,6 +107,10 @@ void CCharacterDialog::UpdateCharacterDialog(bool click, StepState& state)
     else if (m_dialog->IsShown())
     {
         const int32_t answer = TakeAnswer(click || state.hintRequested);
+        // The line goes with the press, and in a long frame it may be gone before the frame's last step: that step
+        // must not give the same press to the room, or to the next line, as well.
+        if (answer == CQuestMsgBoxDlg::kContinue && click)
+            state.pressSpent = true;
         if (answer == CQuestMsgBoxDlg::kContinue || answer == CQuestMsgBoxDlg::kSkip)
             StartClosing(answer == CQuestMsgBoxDlg::kSkip, state.logicTime, state.logicStep);
     }

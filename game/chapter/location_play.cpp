@@ -236,7 +236,7 @@ private:
     bool IsClickForPerson() const
     {
         if (m_game.GetCharacterDialog().GetDialog())
-            return m_game.GetGraphics().GetMouse().WasButtonPressed(Engine::MouseButton::Left);
+            return m_game.GetGraphics().GetMouse().WasButtonPressed(Engine::MouseButton::Left) && !m_state.pressSpent;
         return !m_personWasSpeaking && m_state.leftPress;
     }
 

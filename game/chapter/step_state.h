@@ -23,13 +23,21 @@ struct StepState
     /// A press shows in every step of its frame, and the part may answer it in the first of them.
     bool pressAnswered = false;
     bool rightPress = false;
-    /// The press was made while the last frame showed another room, or a change of room that has ended since: the
-    /// panel, the bar and the dialogs take it, the room that stands now does not.
+    /// The press was made while the last frame showed another room, or a change of room in which the old room still
+    /// showed: the panel, the bar and the dialogs take it, the room that stands now does not.
     bool pressBeforeRoom = false;
-    /// The left press as the room takes it: its objects, the close-ups they open, its empty space.
+    /// The left press as the room takes it: its objects, the close-ups they open and their pieces, its empty space.
     bool RoomPress() const { return leftPress && !pressBeforeRoom; }
     bool leftRelease = false;
     bool leftDown = false;
+    /// The left button went down under a press that the room did not take, and has not come up since.
+    bool holdBeforeRoom = false;
+    /// What a piece of the room drags, or lets go of: only what a press that the room took began.
+    bool RoomHold() const { return leftDown && !holdBeforeRoom; }
+    bool RoomRelease() const { return leftRelease && !holdBeforeRoom; }
+    /// A conversation has taken this frame's press: the later steps of the frame, in which the line may be gone and
+    /// the room under it back, see none.
+    bool pressSpent = false;
 
     /// The cursor on the screen, in the location, on the map and on the inventory panel.
     Engine::CVector2 screenCursor;

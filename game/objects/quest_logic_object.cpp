@@ -60,11 +60,18 @@ bool CQuestLogicObject::IsMiddleButtonPressed(const IGameServices& app)
     return app.GetMouse().WasButtonPressed(MouseButton::Middle);
 }
 
+// The room's rule decides: a press made over another room, over a change of room or on a conversation's line is not
+// the lock's, though the button went down while it stood.
 bool CQuestLogicObject::IsClicked() const
 {
     if (m_game.IsBusy())
         return false;
-    return m_input ? m_input->clicked : m_game.GetApplication().GetMouse().WasButtonPressed(MouseButton::Left);
+    return m_input ? m_input->clicked : m_game.GetStepState().RoomPress();
+}
+
+bool CQuestLogicObject::IsReleased() const
+{
+    return !m_game.IsBusy() && m_game.GetStepState().RoomRelease();
 }
 
 void CQuestLogicObject::AnswerClick() const

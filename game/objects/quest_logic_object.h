@@ -87,7 +87,10 @@ public:
     static bool IsMiddleButtonPressed(const IGameServices& app);
 
 protected:
+    /// The step's left press, where the room takes it.
     bool IsClicked() const;
+    /// The left button came up after a press that the room took.
+    bool IsReleased() const;
     /// The click has set something of the lock going, or will at the release: the chapter takes it for no miss,
     /// though it reached no quest object. A click for which Update returns true counts as answered without it.
     void AnswerClick() const;

@@ -76,11 +76,6 @@ bool CQuestLogicObjectChapter3CodeLock::Update(double time, double step)
     return false;
 }
 
-bool CQuestLogicObjectChapter3CodeLock::IsReleased() const
-{
-    return !m_game.IsBusy() && m_game.GetApplication().GetMouse().WasButtonReleased(MouseButton::Left);
-}
-
 bool CQuestLogicObjectChapter3CodeLock::IsUnderCursor(const CCodeLockButton& button) const
 {
     return button.object->GetBounds().Contains(GetCursor());

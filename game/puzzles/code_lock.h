@@ -35,7 +35,6 @@ private:
         CCodeLockButton down;
     };
 
-    bool IsReleased() const;
     bool IsUnderCursor(const CCodeLockButton& button) const;
     /// True when it has just been pressed.
     bool UpdateButton(CCodeLockButton& button) const;

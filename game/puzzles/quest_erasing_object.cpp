@@ -11,6 +11,7 @@
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
+#include "game/chapter/step_state.h"
 #include "game/common/erasable_layer.h"
 #include "game/interface/inventory_panel.h"
 #include "game/puzzles/object_image.h"
@@ -82,7 +83,8 @@ void CQuestErasingObject::Update(double time, double step, bool inCurrentLocatio
     if (!inCurrentLocation || !enabled)
         return;
 
-    const bool pressed = m_game.GetApplication().GetMouse().IsButtonDown(MouseButton::Left);
+    // Rubbing goes on while the button is held, but only after a press that the room took.
+    const bool pressed = m_game.GetStepState().RoomHold();
     const bool rubbing = hovered && pressed && m_tool && m_game.GetInventoryPanel().GetSelected() == m_tool;
     if (rubbing)
         Rub();

@@ -183,7 +183,7 @@ void CQuestLogicObjectChapter3Vault::AnswerPressOnAWheel() const
 
 void CQuestLogicObjectChapter3Vault::UpdateWheels()
 {
-    const bool released = !m_game.IsBusy() && m_game.GetApplication().GetMouse().WasButtonReleased(MouseButton::Left);
+    const bool released = IsReleased();
     for (Slot& slot : m_slots)
         for (CDigitWheel& wheel : slot.wheels)
         {

@@ -168,6 +168,33 @@ TEST(Mouse, HandsOverEachChangeWhereItHappenedHoweverManyComeBetweenTwoPolls)
     EXPECT_FALSE(mouse.WasButtonPressed(MouseButton::Right));
 }
 
+// A screen that has just come drops what was clicked before it: the next poll reads the mouse as it is, a button that
+// is still held included, and one let go of after its press was read comes up.
+TEST(Mouse, DropsTheChangesNotReadYet)
+{
+    CMouse mouse;
+    mouse.SetDevice(std::make_unique<CWinMouse>());
+    mouse.SetSize(1024, 768);
+    mouse.OnMove(100, 100);
+    mouse.OnButtonDown(MouseButton::Left);
+    mouse.OnButtonUp(MouseButton::Left);
+    mouse.OnButtonDown(MouseButton::Left);
+    mouse.OnButtonUp(MouseButton::Left);
+    mouse.OnButtonDown(MouseButton::Right);
+    mouse.SyncPosition();
+    ASSERT_TRUE(mouse.WasButtonPressed(MouseButton::Left));
+
+    mouse.OnMove(300, 200);
+    mouse.DropQueuedChanges();
+    mouse.SyncPosition();
+    EXPECT_TRUE(mouse.WasButtonReleased(MouseButton::Left));
+    EXPECT_TRUE(mouse.WasButtonPressed(MouseButton::Right));
+    EXPECT_EQ(mouse.GetPosition(), CPoint(300, 200));
+    mouse.SyncPosition();
+    EXPECT_FALSE(mouse.WasButtonPressed(MouseButton::Left));
+    EXPECT_TRUE(mouse.IsButtonDown(MouseButton::Right));
+}
+
 TEST(Mouse, FollowsTheSystemCursorBeyondTheScreen)
 {
     CMouse mouse;

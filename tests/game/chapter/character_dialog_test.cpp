@@ -5,6 +5,7 @@
 #include "game/chapter/part_game.h"
 #include "game/chapter/pause_menu.h"
 #include "game/chapter/person_view.h"
+#include "game/common/puzzle_dlg.h"
 #include "game/interface/quest_game_pause_dlg.h"
 #include "game/interface/quest_msg_box_dlg.h"
 #include "sdk/logic/logic_block.h"
@@ -130,6 +131,50 @@ TEST_F(CharacterDialogTest, TheMenuButtonAndThePauseMenuDoNotReadOn)
 
     player.ClickAt({512, 420});
     EXPECT_TRUE(player.WaitUntil([&] { return Talk().empty(); }, 5));
+}
+
+// A press on a line, read in a frame long enough for the line to fade out and the next to fade in, reads on once: the
+// next line stays, and after the last the room beneath does not take the press too.
+TEST_F(CharacterDialogTest, APressInALongFrameReadsOnOnceAndTheRoomBeneathDoesNotTakeItToo)
+{
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350))
+                     .Trigger(logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650))));
+    logic.Click(hall.Object("gong", {700, 100, 750, 150}))
+        .Trigger(logic.Speech("remark", "CHAPTER", Speaker(hall, "cook", 800)));
+    hall.Item("vase", {450, 600, 550, 660});
+    Start();
+    const struct
+    {
+        const char* line;
+        const char* opener;
+        const char* after;
+    } cases[] = {
+        {"a line that another follows", "bell", "answer"},
+        {"the last line", "gong", ""},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.line);
+        player.Click(each.opener);
+        ASSERT_TRUE(player.WaitUntil([&] {
+            const CPuzzleDlg* line = player.Chapter().GetCharacterDialog().GetDialog();
+            return line && line->IsShown();
+        }));
+        player.PointAt(player.OnScreen({500, 630}));
+        game.Events().PressButton();
+        game.Tick(2.0);
+        game.Events().ReleaseButton();
+        player.Wait(1);
+        EXPECT_EQ(Talk(), each.after);
+        EXPECT_FALSE(player.Carries("vase"));
+        if (!Talk().empty())
+            player.ClickAt({512, 420});
+        ASSERT_TRUE(player.WaitUntil([&] { return Talk().empty(); }, 5));
+        player.Wait(2);
+    }
+    player.Click("vase");
+    EXPECT_TRUE(player.Carries("vase")) << "a press on the room";
 }
 
 TEST_F(CharacterDialogTest, SkipPassesOverTheLinesThatFollowButNotWhatTheyLeadTo)

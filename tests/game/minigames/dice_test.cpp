@@ -249,6 +249,51 @@ TEST_F(DiceTest, APressUnderTheLossCaptionIsNoMoveOnTheBoardDealtAfterIt)
     }
 }
 
+// A burst of clicks on the caption of a loss, as it fades, reaches the game one change a frame, and in slow frames the
+// last of them are read only once the next board shows. They were all made before it was dealt: none is a move on it.
+TEST_F(DiceTest, ABurstOfClicksOnTheLossCaptionIsNoMoveOnTheBoardDealtAfterIt)
+{
+    using enum DiceBoard::Side;
+    Open(kSetup);
+    const auto& dice = player.Game<CMiniGameDice>();
+    const DiceBoard& board = dice.GetBoard();
+    const CPoint middle(board.GetColumns() / 2, board.GetRows() / 2);
+    const CPoint middleCenter = dice.GetCellCenter(middle.x + middle.y * board.GetColumns());
+    // Only a board that lets the middle take something would have been played on.
+    bool tried = false;
+    for (int loss = 0; loss < 12 && !tried; ++loss)
+    {
+        player.tick = 0.1;
+        LoseTheBoard(player);
+        player.MoveTo(middleCenter);
+        player.tick = MiniGamePlayer::kShortTick;
+        bool held = false;
+        player.WaitUntil([&] {
+            held = held || dice.GetCaptionAlpha() >= 1;
+            return held && dice.GetCaptionAlpha() < 1;
+        });
+
+        player.tick = MiniGamePlayer::kLongTick;
+        player.atOnce = true;
+        for (int click = 0; click < 3; ++click)
+        {
+            player.Press();
+            player.Release();
+        }
+        player.EndGesture();
+        player.atOnce = false;
+        player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+        tried = !board.CollectCaptures(middle, Player).empty();
+        player.Wait(2);
+        EXPECT_EQ(board.CountPieces(Opponent), board.GetPiecesPerSide()) << "after loss " << loss;
+        EXPECT_TRUE(dice.IsWaitingForPlayer()) << "after loss " << loss;
+    }
+    ASSERT_TRUE(tried) << "No board dealt after a loss let the middle take anything";
+
+    player.Click(middleCenter);
+    EXPECT_LT(board.CountPieces(Opponent), board.GetPiecesPerSide());
+}
+
 // The glow under the pointer marks where a click would play: none on the board cleared by a loss, while its caption
 // stands, and again on the board dealt after it.
 TEST_F(DiceTest, TheCursorGlowLeavesTheClearedBoardUntilTheNextIsDealt)

@@ -1,6 +1,7 @@
 #include "engine/core/exception.h"
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/location.h"
+#include "game/chapter/location_change.h"
 #include "game/chapter/part_game.h"
 #include "game/interface/notebook_pages.h"
 #include "game/objects/quest_logic_object.h"
@@ -338,6 +339,68 @@ TEST_F(CodeLockTest, EveryClickOnAnArrowTurnsTheWheelOnceHoweverQuick)
     }
     ClickAt(kStart);
     EXPECT_TRUE(player.Sees("prize"));
+}
+
+/// The hall with its code lock is entered again from a cellar, through a cross-fade of three seconds.
+class CodeLockAcrossAChangeTest : public CodeLockTest
+{
+protected:
+    CodeLockAcrossAChangeTest()
+    {
+        hall.Block().Set("ForceCrossFadeTime", 3.0f);
+        logic.Click(hall.Object("door", {850, 300, 950, 500})).MoveTo(cellar.Block());
+        logic.Click(cellar.Object("stairs", {100, 300, 200, 500})).MoveTo(hall.Block());
+    }
+
+    TestRoom& cellar = chapter.AddRoom("cellar", Paint::Blue);
+};
+
+// The lock reads its own presses, yet by the room's rule: a press made while the cellar still showed plainly through
+// the fade does not turn a wheel of the lock that came. One made in the fade's last part, when the hall shows nearly
+// alone, does, so that a quick click after the change is kept.
+TEST_F(CodeLockAcrossAChangeTest, APressOverTheFadeIntoTheLockTurnsNoWheelButOneAtItsEndDoes)
+{
+    const struct
+    {
+        const char* press;
+        float fadeBelow;
+        /// Seconds; 0 for a click in short frames.
+        double frame;
+        uint32_t shown;
+    } cases[] = {
+        {"over the fade, in short frames", 0.6f, 0, kRed},
+        {"over the fade, in a frame that outlasts it", 0.6f, 4, kRed},
+        {"in the fade's last part", 0.05f, 0, kGreen},
+    };
+    Open();
+    const CLocationChange& change = player.Chapter().GetLocationChange();
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.press);
+        player.Click("door");
+        player.Settle();
+        ASSERT_EQ(player.Location(), "cellar");
+        player.ClickAt(player.Aim("stairs"));
+        ASSERT_TRUE(player.WaitUntil(
+            [&] { return change.IsLocationTransitionRunning() && change.GetFade() < each.fadeBelow; }));
+        ASSERT_TRUE(change.IsLocationTransitionRunning());
+        const Engine::CPoint arrow = player.OnScreen(kUp);
+        if (each.frame > 0)
+        {
+            player.PointAt(arrow);
+            game.Events().PressButton();
+            game.Tick(each.frame);
+            game.Events().ReleaseButton();
+        }
+        else
+        {
+            player.ClickAt(arrow);
+        }
+        player.Settle();
+        player.Wait(1);
+        ASSERT_EQ(player.Location(), "hall");
+        EXPECT_EQ(ColorAt({320, 320}), each.shown);
+    }
 }
 
 TEST_F(CodeLockTest, TheFifthFailureOpensTheNotebookOnlyOnceItHoldsTheHelp)

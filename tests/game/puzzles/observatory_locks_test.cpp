@@ -3,6 +3,7 @@
 #include "engine/core/stream.h"
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/location.h"
+#include "game/chapter/location_change.h"
 #include "game/chapter/part_game.h"
 #include "game/interface/notebook_pages.h"
 #include "game/puzzles/quest_circle_object.h"
@@ -80,6 +81,37 @@ TEST_F(ObservatoryLockTest, TheDialAndItsLightsKeepInStepThroughMissesAndRestart
     EXPECT_EQ(Shown("light", 3), "12") << "A match was still snapping";
     SetDial(player, 1);
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("doorway"); }));
+}
+
+// The dial reads its own presses, yet by the room's rule: a press made while the summit still shows plainly through the
+// fade into the close-up, or read in a frame that outlasts the fade, takes no hold of it, and letting go is no miss
+// that puts its lit sign out. Once there, a turn goes on from that sign.
+TEST_F(ObservatoryLockTest, APressOverTheFadeIntoTheCloseUpLeavesTheDialAndItsLight)
+{
+    SetDial(player, 3);
+    ASSERT_EQ(Shown("light", 3), "1");
+    const CPlaceObjectNode& dial = player.Object("dial").GetPlaceObject();
+    const Engine::CPoint onDial = player.OnScreen(Engine::CPoint::FromVector2(
+        dial.GetBounds().Center() + Engine::CVector2(120, 0).Rotated(dial.GetTransform().angle)));
+    const CLocationChange& change = player.Chapter().GetLocationChange();
+    for (const double frame : {0.0, 2.0})
+    {
+        SCOPED_TRACE(frame > 0 ? "in a frame that outlasts the fade" : "in short frames");
+        player.TravelTo("summit");
+        player.Settle();
+        ASSERT_EQ(player.Location(), "summit");
+        player.ClickAt(player.Aim("door"));
+        ASSERT_TRUE(player.WaitUntil([&] { return change.IsLocationTransitionRunning() && change.GetFade() < 0.6f; }));
+        player.PointAt(onDial);
+        game.Events().PressButton();
+        game.Tick(frame > 0 ? frame : player.frame);
+        player.ReleaseButton();
+        player.Settle();
+        ASSERT_EQ(player.Location(), "lock");
+        EXPECT_EQ(Shown("light", 3), "1");
+    }
+    SetDial(player, 6);
+    EXPECT_EQ(Shown("light", 3), "12");
 }
 
 TEST_F(ObservatoryLockTest, ThreeMissesOpenTheNotebookAndTheSkipWaitsForItsCharge)

@@ -2,6 +2,7 @@
 #include "engine/core/exception.h"
 #include "engine/core/stream.h"
 #include "game/chapter/location.h"
+#include "game/chapter/location_change.h"
 #include "game/chapter/part_game.h"
 #include "game/puzzles/quest_slider_object.h"
 #include "tests/support/chapter/chapter_fixture.h"
@@ -79,6 +80,39 @@ TEST_F(SliderLockTest, ADragMovesTheHandleByAsMuchAsTheCursorMoves)
     game.ReleaseButton();
     player.Wait(1);
     EXPECT_EQ(StopOf("right"), 1);
+}
+
+// A press read in a frame that outlasts the fade back into the hall was made over the cellar: the slider under it does
+// not follow the pointer that then drags on, and a drag begun in the hall moves it.
+TEST_F(SliderLockTest, APressMadeOverTheFadeIntoItsRoomGrabsNoSlider)
+{
+    TestRoom& cellar = chapter.AddRoom("cellar", Paint::Blue);
+    hall.Block().Set("ForceCrossFadeTime", 3.0f);
+    logic.Click(hall.Object("door", {850, 300, 950, 500})).MoveTo(cellar.Block());
+    logic.Click(cellar.Object("stairs", {100, 300, 200, 500})).MoveTo(hall.Block());
+    Start();
+    player.Click("cover");
+    player.Click("door");
+    ASSERT_EQ(player.Location(), "cellar");
+    player.ClickAt(player.Aim("stairs"));
+    const CLocationChange& change = player.Chapter().GetLocationChange();
+    ASSERT_TRUE(player.WaitUntil([&] { return change.IsLocationTransitionRunning() && change.GetFade() < 0.6f; }));
+
+    const auto& slider = dynamic_cast<const CQuestSliderObject&>(player.Object("left"));
+    const auto stop = [&](int index) {
+        return player.OnScreen(Engine::CPoint::FromVector2(slider.GetStops().at(static_cast<size_t>(index))));
+    };
+    player.PointAt(stop(0));
+    game.Events().PressButton();
+    game.Tick(4);
+    ASSERT_EQ(player.Location(), "hall");
+    player.PointAt(stop(2));
+    player.ReleaseButton();
+    player.Settle();
+    EXPECT_EQ(StopOf("left"), 0);
+
+    MoveSlider(player, "left", 2);
+    EXPECT_EQ(StopOf("left"), 2);
 }
 
 TEST_F(SliderLockTest, ASavedSliderThatTheChapterLacksLeavesAnEmptyPlaceThatOnlyASkipFills)
