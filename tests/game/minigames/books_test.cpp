@@ -142,7 +142,9 @@ TEST_F(BooksTest, AHeldBookStaysClearOfTheFrame)
             EXPECT_LE(held.right, clip.right - 8) << turned;
             EXPECT_LE(held.bottom, clip.bottom - 8) << turned;
         }
+        const CRect before = Puzzle().GetHeldRect();
         player.Click({500, 400}, MiniGamePlayer::Button::Right);
+        ASSERT_EQ(Puzzle().GetHeldRect().Width(), before.Height());
     }
 }
 
