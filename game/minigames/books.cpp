@@ -17,6 +17,9 @@ namespace
 constexpr int32_t kLargestMeasure = 4096;
 constexpr float kStandingTolerance = 0.0001f;
 constexpr uint8_t kHeldGlowAlpha = 178;
+// The frame's gilt band meets or covers the board's edge: a held book stays this far inside it, so that none of it
+// seems to hang over the frame. It is put down where it is drawn.
+constexpr int32_t kHeldInset = 8;
 
 CPoint ReadSize(const PlaceChecks& place, const IPlaceNode& node, const char* widthName, const char* heightName)
 {
@@ -90,6 +93,12 @@ CRect CMiniGameBooks::GetBookRect(int index) const
     return rect;
 }
 
+CRect CMiniGameBooks::GetHeldRect() const
+{
+    const CPoint half = GetHalfSize(m_books.at(m_hand.GetIndex()));
+    return {m_heldCenter.x - half.x, m_heldCenter.y - half.y, m_heldCenter.x + half.x, m_heldCenter.y + half.y};
+}
+
 CMiniGameBooks::Spot CMiniGameBooks::SpotAt(CPoint point) const
 {
     const bool onRight = point.x >= m_rightShelf.origin.x;
@@ -117,8 +126,9 @@ bool CMiniGameBooks::IsFree(int index, const Spot& spot) const
 
 CPoint CMiniGameBooks::GetHeldCenter() const
 {
-    const CPoint half = GetHalfSize(m_books[m_hand.GetIndex()]);
-    return LimitPosition(m_hand.GetPosition(GetCursorPixel()), m_clip.TopLeft() + half, m_clip.BottomRight() - half);
+    const CPoint margin = GetHalfSize(m_books[m_hand.GetIndex()]) + CPoint(kHeldInset, kHeldInset);
+    return LimitPosition(m_hand.GetPosition(GetCursorPixel()), m_clip.TopLeft() + margin,
+                         m_clip.BottomRight() - margin);
 }
 
 void CMiniGameBooks::Step(double time, double dt)

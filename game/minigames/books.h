@@ -23,6 +23,8 @@ public:
 
     /// Where a book stands on its shelf, in the place.
     Engine::CRect GetBookRect(int index) const;
+    /// Where the book in the hand is drawn; only while one is held.
+    Engine::CRect GetHeldRect() const;
     bool IsHoldingBook() const { return m_hand.IsHolding(); }
     bool IsShowingRefusal() const { return m_hand.IsHolding() && m_refused.IsShowing(); }
 

@@ -123,6 +123,31 @@ TEST_F(BooksTest, ABookIsBoundByTheCaseThatItLandsIn)
     EXPECT_EQ(Puzzle().GetBookRect(7), CRect(460, 386, 564, 490));
 }
 
+// Carried against any edge of the board, a book stays clear of the frame's gilt band, turned or not.
+TEST_F(BooksTest, AHeldBookStaysClearOfTheFrame)
+{
+    Open(setup);
+    const CRect clip = CRect::FromRectF(player.Place().GetLayer("background").GetObject("clip").GetBounds());
+    player.Click({500, 400});
+    ASSERT_TRUE(Puzzle().IsHoldingBook());
+    for (const bool turned : {false, true})
+    {
+        for (const CPoint corner : {clip.TopLeft(), clip.BottomRight(), CPoint(clip.left, clip.bottom)})
+        {
+            player.MoveTo(corner);
+            player.Wait(0.1);
+            const CRect held = Puzzle().GetHeldRect();
+            EXPECT_GE(held.left, clip.left + 8) << turned;
+            EXPECT_GE(held.top, clip.top + 8) << turned;
+            EXPECT_LE(held.right, clip.right - 8) << turned;
+            EXPECT_LE(held.bottom, clip.bottom - 8) << turned;
+        }
+        const CRect before = Puzzle().GetHeldRect();
+        player.Click({500, 400}, MiniGamePlayer::Button::Right);
+        ASSERT_EQ(Puzzle().GetHeldRect().Width(), before.Height());
+    }
+}
+
 TEST_F(BooksTest, IsWonWithShortTicks)
 {
     Open(setup);
