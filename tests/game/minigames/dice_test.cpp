@@ -108,6 +108,35 @@ void LoseTheBoard(MiniGamePlayer& player)
     EXPECT_EQ(dice.GetCaptionText(), "Mr Pell took your last blue: a new board!");
 }
 
+/// Loses a board with the pointer then moved to `pointer`, and waits in short frames until the loss's caption, having
+/// stood, begins to fade.
+void LoseTheBoardUntilItsCaptionFades(MiniGamePlayer& player, CPoint pointer)
+{
+    const auto& dice = player.Game<CMiniGameDice>();
+    player.tick = 0.1;
+    LoseTheBoard(player);
+    player.MoveTo(pointer);
+    player.tick = MiniGamePlayer::kShortTick;
+    bool held = false;
+    player.WaitUntil([&] {
+        held = held || dice.GetCaptionAlpha() >= 1;
+        return held && dice.GetCaptionAlpha() < 1;
+    });
+}
+
+/// The cell in the middle of the board, and its centre.
+struct MiddleCell
+{
+    explicit MiddleCell(const CMiniGameDice& dice)
+        : cell(dice.GetBoard().GetColumns() / 2, dice.GetBoard().GetRows() / 2),
+          center(dice.GetCellCenter(cell.x + cell.y * dice.GetBoard().GetColumns()))
+    {
+    }
+
+    CPoint cell;
+    CPoint center;
+};
+
 } // namespace
 
 TEST_F(DiceTest, IsWonWithShortAndLongTicks)
@@ -207,8 +236,7 @@ TEST_F(DiceTest, APressUnderTheLossCaptionIsNoMoveOnTheBoardDealtAfterIt)
     Open(kSetup);
     const auto& dice = player.Game<CMiniGameDice>();
     const DiceBoard& board = dice.GetBoard();
-    const CPoint middle(board.GetColumns() / 2, board.GetRows() / 2);
-    const CPoint middleCenter = dice.GetCellCenter(middle.x + middle.y * board.GetColumns());
+    const auto [middle, middleCenter] = MiddleCell(dice);
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.name);
@@ -216,15 +244,7 @@ TEST_F(DiceTest, APressUnderTheLossCaptionIsNoMoveOnTheBoardDealtAfterIt)
         bool tried = false;
         for (int loss = 0; loss < 12 && !tried; ++loss)
         {
-            player.tick = 0.1;
-            LoseTheBoard(player);
-            player.MoveTo(middleCenter);
-            player.tick = MiniGamePlayer::kShortTick;
-            bool held = false;
-            player.WaitUntil([&] {
-                held = held || dice.GetCaptionAlpha() >= 1;
-                return held && dice.GetCaptionAlpha() < 1;
-            });
+            LoseTheBoardUntilItsCaptionFades(player, middleCenter);
             ASSERT_FALSE(dice.IsPlaying()) << "The caption still stands";
 
             player.tick = each.frame;
@@ -257,21 +277,12 @@ TEST_F(DiceTest, ABurstOfClicksOnTheLossCaptionIsNoMoveOnTheBoardDealtAfterIt)
     Open(kSetup);
     const auto& dice = player.Game<CMiniGameDice>();
     const DiceBoard& board = dice.GetBoard();
-    const CPoint middle(board.GetColumns() / 2, board.GetRows() / 2);
-    const CPoint middleCenter = dice.GetCellCenter(middle.x + middle.y * board.GetColumns());
+    const auto [middle, middleCenter] = MiddleCell(dice);
     // Only a board that lets the middle take something would have been played on.
     bool tried = false;
     for (int loss = 0; loss < 12 && !tried; ++loss)
     {
-        player.tick = 0.1;
-        LoseTheBoard(player);
-        player.MoveTo(middleCenter);
-        player.tick = MiniGamePlayer::kShortTick;
-        bool held = false;
-        player.WaitUntil([&] {
-            held = held || dice.GetCaptionAlpha() >= 1;
-            return held && dice.GetCaptionAlpha() < 1;
-        });
+        LoseTheBoardUntilItsCaptionFades(player, middleCenter);
 
         player.tick = MiniGamePlayer::kLongTick;
         player.atOnce = true;
