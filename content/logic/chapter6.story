@@ -96,7 +96,7 @@ on shelf_lacks_both: say "II and IV are missing. II must be here in the stacks; 
 otherwise shelf_lacks_both: say "Volume IV is still missing. It may be with Odile, at her desk."
 otherwise shelf_lacks_fourth: fire shelf_lacks_second
 on shelf_lacks_second: say "Volume II is still missing. It cannot be far: somewhere here in the stacks."
-otherwise shelf_lacks_second: say "Both are found: set them in their gaps. Then click a volume, and another to swap the two."
+otherwise shelf_lacks_second: say "Both are found: set each in its gap. Then click a volume, and another to swap the two."
 click skip: skip volumes
 won volumes:
     sound slide, hide skip fade=0, hide drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted

@@ -1162,7 +1162,7 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     }
     // The fourth found, and the second already on the shelf: the line also says how they are sorted, for both may be
     // set in their gaps within this visit.
-    EXPECT_THAT(lines["moths"], HasSubstr("set them in their gaps"));
+    EXPECT_THAT(lines["moths"], HasSubstr("set each in its gap"));
     EXPECT_THAT(lines["moths"], HasSubstr("click a volume, and another to swap the two"));
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
 }
