@@ -18,7 +18,7 @@ constexpr int32_t kLargestMeasure = 4096;
 constexpr float kStandingTolerance = 0.0001f;
 constexpr uint8_t kHeldGlowAlpha = 178;
 // The frame's gilt band meets or covers the board's edge: a held book stays this far inside it, so that none of it
-// seems to hang over the frame. It is put down where it is drawn.
+// seems to hang over the frame.
 constexpr int32_t kHeldInset = 8;
 
 CPoint ReadSize(const PlaceChecks& place, const IPlaceNode& node, const char* widthName, const char* heightName)
