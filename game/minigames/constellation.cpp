@@ -114,14 +114,18 @@ void CMiniGameConstellation::ReachFor(CVector2 point)
     m_starEffects.push_back(&SpawnEffect(*m_effects, "star", *star));
     if (GetFigure().GetReachedCount() > 1)
         PlayFX("hall_star");
-    if (GetFigure().IsDone())
-        ShowDoneCount();
+    if (!GetFigure().IsDone())
+        return;
+    ShowDoneCount();
+    // The win is said as the last figure closes, as every frame says it; its glow plays on under the caption.
+    if (m_current + 1 == std::ssize(m_figures))
+        Complete();
 }
 
 void CMiniGameConstellation::GoToNextFigure()
 {
     if (m_current + 1 == std::ssize(m_figures))
-        return Complete();
+        return;
     ++m_current;
     m_modelAlpha.Follow(MakeTween(m_timeline, 0, 1, 0, kModelFadeTime, 0, 1));
     ReachFor(GetFigure().GetFirstStar());
