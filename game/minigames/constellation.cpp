@@ -99,7 +99,9 @@ void CMiniGameConstellation::Step(double time, double dt)
     m_figures[m_current].MoveFreeEnd({std::clamp(cursor.x, m_freeEndBounds.left, m_freeEndBounds.right),
                                       std::clamp(cursor.y, m_freeEndBounds.top, m_freeEndBounds.bottom)});
     m_modelAlpha.Step();
-    if (m_figures[m_current].Update(m_timeline))
+    // Once won, the last figure stays lit until the frame has closed, rather than leave an empty sky behind the win.
+    const bool keptLit = IsCompleted() && GetFigure().GetHighlight() == 1;
+    if (!keptLit && m_figures[m_current].Update(m_timeline))
         StopStarEffects();
 }
 

@@ -130,8 +130,8 @@ TEST_F(ConstellationTest, AClosedFigureIsCountedAtOnceAndItsStarsGoOutWithItsLin
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
-// The win is said as the last star closes the last figure, as long after the click as in every frame, and the frame
-// still stands, with that figure's picture coming up under the caption.
+// The win is said as the last star closes the last figure, as long after the click as in every frame, while the frame
+// still stands, with that figure's picture coming up under the caption; it stays lit until the frame has gone.
 TEST_F(ConstellationTest, TheWinIsSaidAsTheLastFigureCloses)
 {
     for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
@@ -157,6 +157,11 @@ TEST_F(ConstellationTest, TheWinIsSaidAsTheLastFigureCloses)
         EXPECT_EQ(Puzzle().GetCaptionText(), "Beautifully done!");
         EXPECT_EQ(Puzzle().GetFrameAlpha(), 1);
         EXPECT_GT(Puzzle().GetFigure().GetHighlight(), 0);
+
+        // The chart stands lit, line and all, after the caption has gone.
+        player.WaitUntil([&] { return Puzzle().GetCaptionAlpha() == 0; });
+        EXPECT_EQ(Puzzle().GetFigure().GetHighlight(), 1);
+        EXPECT_EQ(Puzzle().GetFigure().GetPathAlpha(), 1);
         EXPECT_EQ(Finish(), Outcome::Won);
     }
 }
