@@ -120,13 +120,13 @@ void CMiniGameConstellation::ReachFor(CVector2 point)
         return;
     ShowDoneCount();
     // The win is said as the last figure closes, as every frame says it; its glow plays on under the caption.
-    if (m_current + 1 == std::ssize(m_figures))
+    if (IsLastFigure())
         Complete();
 }
 
 void CMiniGameConstellation::GoToNextFigure()
 {
-    if (m_current + 1 == std::ssize(m_figures))
+    if (IsLastFigure())
         return;
     ++m_current;
     m_modelAlpha.Follow(MakeTween(m_timeline, 0, 1, 0, kModelFadeTime, 0, 1));

@@ -28,6 +28,7 @@ private:
     void LoadLineSprite();
     void LoadFigures();
 
+    bool IsLastFigure() const { return m_current + 1 == std::ssize(m_figures); }
     void ReachFor(Engine::CVector2 point);
     void GoToNextFigure();
     void StopStarEffects();
