@@ -99,7 +99,9 @@ void CMiniGameConstellation::Step(double time, double dt)
     m_figures[m_current].MoveFreeEnd({std::clamp(cursor.x, m_freeEndBounds.left, m_freeEndBounds.right),
                                       std::clamp(cursor.y, m_freeEndBounds.top, m_freeEndBounds.bottom)});
     m_modelAlpha.Step();
-    if (m_figures[m_current].Update(m_timeline))
+    // Once won, the last figure stays lit until the frame has closed, rather than leave an empty sky behind the win.
+    const bool keptLit = IsCompleted() && GetFigure().GetHighlight() == 1;
+    if (!keptLit && m_figures[m_current].Update(m_timeline))
         StopStarEffects();
 }
 
@@ -114,14 +116,18 @@ void CMiniGameConstellation::ReachFor(CVector2 point)
     m_starEffects.push_back(&SpawnEffect(*m_effects, "star", *star));
     if (GetFigure().GetReachedCount() > 1)
         PlayFX("hall_star");
-    if (GetFigure().IsDone())
-        ShowDoneCount();
+    if (!GetFigure().IsDone())
+        return;
+    ShowDoneCount();
+    // The win is said as the last figure closes, as every frame says it; its glow plays on under the caption.
+    if (IsLastFigure())
+        Complete();
 }
 
 void CMiniGameConstellation::GoToNextFigure()
 {
-    if (m_current + 1 == std::ssize(m_figures))
-        return Complete();
+    if (IsLastFigure())
+        return;
     ++m_current;
     m_modelAlpha.Follow(MakeTween(m_timeline, 0, 1, 0, kModelFadeTime, 0, 1));
     ReachFor(GetFigure().GetFirstStar());

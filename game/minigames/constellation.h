@@ -10,7 +10,7 @@ class CAnimSprite;
 
 /// Join the stars: the figures of the layer "Stars" are traced one after the other, each after its picture in the
 /// layer "ShapesSpr". The first star of each is given. A plate on the frame counts the figures taken, from the moment
-/// each is closed.
+/// each is closed. A closed figure glows before the next one begins; the last one is the win at once, and stays lit.
 class CMiniGameConstellation final : public MiniGameBase
 {
 public:
@@ -28,6 +28,7 @@ private:
     void LoadLineSprite();
     void LoadFigures();
 
+    bool IsLastFigure() const { return m_current + 1 == std::ssize(m_figures); }
     void ReachFor(Engine::CVector2 point);
     void GoToNextFigure();
     void StopStarEffects();

@@ -54,6 +54,13 @@ void CMiniGamePuzzle::LayOutSlots()
 {
     for (size_t index = 1; index < m_slots.size(); ++index)
         m_slots[index].center = m_slots[index - 1].center + CPoint(m_slots[index - 1].size.x, 0);
+    m_picture = m_slots.empty() ? CRect() : m_slots.front().Rect();
+    for (const CPuzzleLine& slot : m_slots)
+    {
+        const CRect rect = slot.Rect();
+        m_picture = {std::min(m_picture.left, rect.left), std::min(m_picture.top, rect.top),
+                     std::max(m_picture.right, rect.right), std::max(m_picture.bottom, rect.bottom)};
+    }
 }
 
 void CMiniGamePuzzle::SnapLines()
@@ -77,7 +84,7 @@ void CMiniGamePuzzle::Step(double time, double dt)
         return PickLine(GetCursorPixel());
 
     PlayFX("octopus");
-    DropLine(GetCursorPixel());
+    DropLine();
     if (IsSolved())
         Complete();
 }
@@ -91,10 +98,23 @@ void CMiniGamePuzzle::PickLine(CPoint cursor)
     PlayFX("octopus");
 }
 
-void CMiniGamePuzzle::DropLine(CPoint cursor)
+// Past the row of slots, which is the whole picture, a held line would hang over the frame's gilt and the line band;
+// one as tall as the row only slides sideways. It is put down where it is drawn.
+CPoint CMiniGamePuzzle::GetHeldCenter() const
+{
+    const CPuzzleLine& held = m_lines.at(m_drag.GetIndex());
+    return held.KeptInside(m_picture, m_drag.GetPosition(GetCursorPixel()));
+}
+
+CRect CMiniGamePuzzle::GetHeldRect() const
+{
+    return m_lines.at(m_drag.GetIndex()).RectAt(GetHeldCenter());
+}
+
+void CMiniGamePuzzle::DropLine()
 {
     CPuzzleLine& held = m_lines[m_drag.GetIndex()];
-    const CRect dropped = held.RectAt(m_drag.GetPosition(cursor));
+    const CRect dropped = GetHeldRect();
     m_drag.Drop();
 
     for (CPuzzleLine& other : m_lines)
@@ -128,7 +148,7 @@ void CMiniGamePuzzle::Draw()
     if (m_drag.IsHolding())
     {
         const CPuzzleLine& held = m_lines[m_drag.GetIndex()];
-        DrawLine(held, *held.object, held.KeptInside(m_clip, m_drag.GetPosition(cursor)));
+        DrawLine(held, *held.object, GetHeldCenter());
     }
 }
 

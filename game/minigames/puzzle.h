@@ -7,7 +7,7 @@
 class CPlaceSpriteNode;
 
 /// A picture cut into upright strips, called lines, that stand in the wrong order. One click takes a line, and a second
-/// one exchanges it with the line that it is held over.
+/// one exchanges it with the line that it is held over. A held line slides along the row and stays within the picture.
 class CMiniGamePuzzle final : public MiniGameBase
 {
 public:
@@ -20,6 +20,8 @@ public:
 
     /// Lines count from 0.
     Engine::CPoint GetLineCenter(int index) const { return m_lines.at(index).center; }
+    /// Where the line in the hand is drawn, and where it is put down; only while one is held.
+    Engine::CRect GetHeldRect() const;
 
 private:
     struct CPuzzleLine : PieceBox
@@ -34,7 +36,8 @@ private:
     void LayOutSlots();
     void SnapLines();
     void PickLine(Engine::CPoint cursor);
-    void DropLine(Engine::CPoint cursor);
+    Engine::CPoint GetHeldCenter() const;
+    void DropLine();
     bool IsSolved() const;
     void DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, Engine::CPoint center) const;
 
@@ -44,4 +47,6 @@ private:
     PieceDrag m_drag;
     CPlaceSpriteNode* m_stroke = nullptr;
     Engine::CRect m_clip;
+    /// The slots together: the whole picture, which the frame's gilt and the line band surround.
+    Engine::CRect m_picture;
 };

@@ -130,6 +130,42 @@ TEST_F(ConstellationTest, AClosedFigureIsCountedAtOnceAndItsStarsGoOutWithItsLin
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+// The win is said as the last star closes the last figure, as long after the click as in every frame, while the frame
+// still stands, with that figure's picture coming up under the caption; it stays lit until the frame has gone.
+TEST_F(ConstellationTest, TheWinIsSaidAsTheLastFigureCloses)
+{
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+    {
+        SCOPED_TRACE(testing::Message() << tick << " s frames");
+        Open(setup);
+        player.tick = tick;
+        TraceFigure(player);
+        TraceFigure(player);
+        ASSERT_EQ(Puzzle().GetFigureIndex(), 2);
+        player.WaitUntil([&] { return Puzzle().GetFigure().GetReachedCount() == 1; });
+
+        const CSpline outline = player.Place().GetLayer("Stars").GetObjects()[2].GetWorldSpline();
+        for (int32_t star = 1; star + 1 < outline.GetPointCount(); ++star)
+            player.Click(CPoint::FromVector2(outline.GetPoint(star).position.XY()));
+        EXPECT_FALSE(Puzzle().IsCompleted());
+        const double lastClick = Puzzle().GetElapsedTime();
+        player.Click(CPoint::FromVector2(outline.GetPoint(outline.GetPointCount() - 1).position.XY()));
+        player.WaitUntil([&] { return Puzzle().GetCaptionAlpha() == 1; });
+
+        // The caption fades in for half a second; the click takes a few frames, and the star is taken as it is let go.
+        EXPECT_LE(Puzzle().GetElapsedTime() - lastClick, 0.5 + 5 * tick);
+        EXPECT_EQ(Puzzle().GetCaptionText(), "Beautifully done!");
+        EXPECT_EQ(Puzzle().GetFrameAlpha(), 1);
+        EXPECT_GT(Puzzle().GetFigure().GetHighlight(), 0);
+
+        // The chart stands lit, line and all, after the caption has gone.
+        player.WaitUntil([&] { return Puzzle().GetCaptionAlpha() == 0; });
+        EXPECT_EQ(Puzzle().GetFigure().GetHighlight(), 1);
+        EXPECT_EQ(Puzzle().GetFigure().GetPathAlpha(), 1);
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
+}
+
 TEST_F(ConstellationTest, TheTracedLineShowsUnderTheSoftwareDriver)
 {
     Open(setup, {}, "driver='SFTW'");

@@ -67,6 +67,37 @@ TEST_F(PuzzleTest, ALineChangesPlacesOnlyWithOneWhoseMiddleItCovers)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+// Carried out past any edge of the picture, a line stays within it, clear of the frame's gilt and the line band below,
+// and is put down where it is drawn.
+TEST_F(PuzzleTest, AHeldLineStaysWithinThePicture)
+{
+    // Ten lines of 76 x 440, side by side from (60, 58).
+    const CRect picture(60, 58, 820, 498);
+    Open(setup);
+    // The board between the picture's gilt edge and the frame's band.
+    const CPoint belowPicture = Puzzle().GetOrigin() + CPoint(250, 516);
+    const uint32_t board = Look("puzzle-board").At(belowPicture.x, belowPicture.y);
+
+    // The tenth line starts in the third slot, the seventh in the first.
+    player.Click({250, 278});
+    for (const CPoint pointer : {CPoint(0, 0), CPoint(879, 0), CPoint(879, 599), CPoint(0, 599), CPoint(250, 580)})
+    {
+        player.MoveTo(pointer);
+        player.Wait(0.1);
+        const CRect held = Puzzle().GetHeldRect();
+        EXPECT_GE(held.left, picture.left) << pointer.x << ", " << pointer.y;
+        EXPECT_GE(held.top, picture.top) << pointer.x << ", " << pointer.y;
+        EXPECT_LE(held.right, picture.right) << pointer.x << ", " << pointer.y;
+        EXPECT_LE(held.bottom, picture.bottom) << pointer.x << ", " << pointer.y;
+    }
+    EXPECT_EQ(Look("puzzle-held-low").At(belowPicture.x, belowPicture.y), board);
+
+    // Drawn over the first slot while the pointer is out on the frame, it goes there.
+    player.Click({0, 300});
+    EXPECT_EQ(Puzzle().GetLineCenter(9), CPoint(98, 278));
+    EXPECT_EQ(Puzzle().GetLineCenter(6), CPoint(250, 278));
+}
+
 TEST_F(PuzzleTest, ABoardWithoutLinesCanOnlyBeClosedOrSkipped)
 {
     ShortenLayer(setup.placeFile, "objects_start", 0);
