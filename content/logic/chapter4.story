@@ -138,8 +138,10 @@ on slate_chalked:
     say "Copy the sign on the card in one stroke: hold the button and draw."
 click skip: skip signs
 won signs:
-    sound unlock, hide skip fade=0, hide board, show recess charts.slate_open fade=0.8, say "Beautifully done! The slate gives up the lens."
+    sound unlock, hide skip fade=0, hide board, show recess charts.slate_open fade=0.8
+    say "Beautifully done!"
     wait 1, take lens
+    wait 1.5, go charts, say "The slate swings open on its hollow, and gives up Idris’s lens."
 
 
 location 3 dome "Dome" back=charts ambient=breeze

@@ -594,7 +594,7 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
           {"dust", "picture", false},
           {"code", "box", true, true},
           {"painting", "board", true, true}}},
-        {2, PlayChapter4, {{"dial", "lock", true, true}, {"slate", "slate"}}},
+        {2, PlayChapter4, {{"dial", "lock", true, true}, {"slate", "slate", true, true}}},
         {3, PlayChapter2, {{"sluice", "gates", true, true}}},
         {5, PlayChapter5, {{"chart", "chart", true, true}, {"levers", "levers", true, true}}},
         {6, PlayChapter6, {{"volumes", "atlas"}, {"skulls", "ossuary", true, true}, {"chest", "chest"}}},
@@ -823,8 +823,8 @@ TEST_F(AnswersTest, TheLensFittedBeforeTheShutterSaysThatTheShutterIsLeft)
     DrawSign(player, 0);
     SolveDrawingLock(player, 1);
     moves.Await("the lens", [&] { return player.Carries("lens"); });
+    moves.Await("the chart room", [&] { return player.Location() == "charts"; });
     player.ReadOn();
-    moves.Click("exit");
     moves.Click("stairs");
     moves.Use("lens", "telescope");
     EXPECT_THAT(MessageLine(), HasSubstr("The lens is back in the telescope. Now the shutter must let the night in."));
@@ -864,6 +864,23 @@ TEST_F(AnswersTest, TheObservatorysChestSendsEachItemWhereItBelongs)
         }
     });
     EXPECT_EQ(tried, std::size(kSteers));
+}
+
+// Praised in its close-up, the slate leads back to the chart room by itself, and says there, where it is seen open,
+// that it gave up the lens.
+TEST_F(AnswersTest, TheSlateSaysInTheChartRoomThatItGaveUpTheLens)
+{
+    Start(2);
+    ReachCircleLock(moves);
+    SolveCircleLock(player);
+    ReachDrawingLock(moves);
+    SolveDrawingLock(player);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Location() == "charts"; }, 10));
+    EXPECT_TRUE(player.Carries("lens"));
+    EXPECT_TRUE(player.Sees("slate_open"));
+    player.Wait(3.5);
+    EXPECT_TRUE(player.Chapter().GetHud().GetControl(HudControl::MessageLine).IsVisible());
+    EXPECT_THAT(MessageLine(), HasSubstr("gives up Idris’s lens"));
 }
 
 // The dial used on the door in the room is set on its spindle close up at once, and the lock it makes works.
