@@ -89,7 +89,7 @@ test idris_ready: dome.eyepiece visible
 test idris_glass: dome.glass visible
 test idris_lens: slate_open visible
 click idris: fire idris_star
-on idris_star: astronomer "In our own gallery, all along? Then bring her home, and that thread with her."
+on idris_star: astronomer "In our own gallery, all along? Then set her free, and bring that thread here to me."
 otherwise idris_star: fire idris_ready
 on idris_ready: astronomer "My telescope is ready! Look through the eyepiece, and find me my ninety-sixth."
 otherwise idris_ready: fire idris_glass

@@ -2,10 +2,12 @@
 #include "engine/graphics/graphics.h"
 #include "game/app/game_application.h"
 #include "game/chapter/block_handlers.h"
+#include "game/chapter/chapter_hints.h"
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/character_dialog.h"
+#include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/part_game.h"
@@ -121,6 +123,22 @@ protected:
         if (location != from)
             player.TravelTo(from);
         return line;
+    }
+
+    /// What a press of the charged Hint points at in the location; then goes back to where the walk stood.
+    std::string HintIn(std::string_view location)
+    {
+        const std::string from = player.Location();
+        if (location != from)
+            player.TravelTo(location);
+        player.Chapter().GetHints().charge = 1;
+        player.Press(HudControl::Hint);
+        const std::vector<CHintIndicator>& indicators =
+            player.Chapter().GetCurrentLocation()->GetHintIndicators().GetAll();
+        const std::string target = indicators.empty() ? "" : indicators.back().target->GetBlockName().c_str();
+        if (location != from)
+            player.TravelTo(from);
+        return target;
     }
 
     std::string MessageLine() const
@@ -738,7 +756,13 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"chalk found", "Now I have lost count again"},
         {"dome", "You have my lens!"},
         {"telescope", "My telescope is ready!"},
-        {"gallery", "In our own gallery"},
+        {"gallery", "set her free, and bring that thread here to me"},
+        {"star", "bring that thread here to me"},
+    };
+    // Where the Hint points in his room meanwhile: on the way to the gallery, and then at Idris for the thread.
+    const std::map<std::string_view, std::string_view> kHint = {
+        {"gallery", "stairs"},
+        {"star", "idris"},
     };
     // The slate close up, before the chalk is found and after: what it says as it is first entered, and its face.
     const std::map<std::string_view, std::string_view> kSlate = {
@@ -778,6 +802,11 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
             EXPECT_THAT(AnswerIn("charts", "idris"), HasSubstr(std::string(idris->second))) << moment;
             ++heard;
         }
+        if (const auto hint = kHint.find(moment); hint != kHint.end())
+        {
+            EXPECT_EQ(HintIn("charts"), hint->second) << moment;
+            ++heard;
+        }
         if (const auto dome = kDome.find(moment); dome != kDome.end())
         {
             EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr(std::string(dome->second))) << moment;
@@ -809,7 +838,8 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         seen = true;
     });
     EXPECT_TRUE(seen);
-    EXPECT_EQ(heard, std::ssize(kRemarks) + std::ssize(kIdris) + std::ssize(kDome) + std::ssize(kSlate));
+    EXPECT_EQ(heard,
+              std::ssize(kRemarks) + std::ssize(kIdris) + std::ssize(kHint) + std::ssize(kDome) + std::ssize(kSlate));
 }
 
 // The lens fitted while the shutter is still shut says that the shutter is left, and so does Idris; the summit's dome
