@@ -597,6 +597,8 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
         bool skip = true;
         /// Whether the story leaves it by itself once it is won, rather than the player.
         bool closes = false;
+        /// Where its band is held to lines narrower than the band allows, the widest that they may be.
+        int widest = 0;
     };
     struct Chapter
     {
@@ -612,7 +614,7 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
           {"dust", "picture", false},
           {"code", "box", true, true},
           {"painting", "board", true, true}}},
-        {2, PlayChapter4, {{"dial", "lock", true, true}, {"slate", "slate", true, true}}},
+        {2, PlayChapter4, {{"dial", "lock", true, true, 394}, {"slate", "slate", true, true}}},
         {3, PlayChapter2, {{"sluice", "gates", true, true}}},
         {5, PlayChapter5, {{"chart", "chart", true, true}, {"levers", "levers", true, true}}},
         {6, PlayChapter6, {{"volumes", "atlas"}, {"skulls", "ossuary", true, true}, {"chest", "chest"}}},
@@ -689,6 +691,10 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
                 closeUp->skip ? std::optional(player.Object("skip").GetBounds()) : std::nullopt;
             const Words words = readBand(skip);
             ASSERT_LT(words.left, words.right) << closeUp->name << ": no words";
+            if (closeUp->widest)
+            {
+                EXPECT_LE(words.right - words.left + 1, closeUp->widest) << closeUp->name;
+            }
             if (skip)
             {
                 EXPECT_TRUE(skip->left >= band.left && skip->right <= band.right && skip->top >= band.top &&
