@@ -84,11 +84,14 @@ enter charts once:
     astronomer "One forgets. I have also lost the chalk, and shut the dome against the draught."
     note chapter4_idris
 # What Idris says follows what is left to do.
+test idris_free: gallery.lattice hidden
 test idris_star: dome.gallery_door visible
 test idris_ready: dome.eyepiece visible
 test idris_glass: dome.glass visible
 test idris_lens: slate_open visible
-click idris: fire idris_star
+click idris: fire idris_free
+on idris_free: astronomer "Nine thousand and ninety-six! Now bring that thread here to me."
+otherwise idris_free: fire idris_star
 on idris_star: astronomer "In our own gallery, all along? Then set her free, and bring that thread here to me."
 otherwise idris_star: fire idris_ready
 on idris_ready: astronomer "My telescope is ready! Look through the eyepiece, and find me my ninety-sixth."

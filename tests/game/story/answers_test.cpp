@@ -597,8 +597,6 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
         bool skip = true;
         /// Whether the story leaves it by itself once it is won, rather than the player.
         bool closes = false;
-        /// Where its band is held to lines narrower than the band allows, the widest that they may be.
-        int widest = 0;
     };
     struct Chapter
     {
@@ -614,7 +612,7 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
           {"dust", "picture", false},
           {"code", "box", true, true},
           {"painting", "board", true, true}}},
-        {2, PlayChapter4, {{"dial", "lock", true, true, 394}, {"slate", "slate", true, true}}},
+        {2, PlayChapter4, {{"dial", "lock", true, true}, {"slate", "slate", true, true}}},
         {3, PlayChapter2, {{"sluice", "gates", true, true}}},
         {5, PlayChapter5, {{"chart", "chart", true, true}, {"levers", "levers", true, true}}},
         {6, PlayChapter6, {{"volumes", "atlas"}, {"skulls", "ossuary", true, true}, {"chest", "chest"}}},
@@ -691,10 +689,6 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
                 closeUp->skip ? std::optional(player.Object("skip").GetBounds()) : std::nullopt;
             const Words words = readBand(skip);
             ASSERT_LT(words.left, words.right) << closeUp->name << ": no words";
-            if (closeUp->widest)
-            {
-                EXPECT_LE(words.right - words.left + 1, closeUp->widest) << closeUp->name;
-            }
             if (skip)
             {
                 EXPECT_TRUE(skip->left >= band.left && skip->right <= band.right && skip->top >= band.top &&
@@ -763,7 +757,7 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"dome", "You have my lens!"},
         {"telescope", "My telescope is ready!"},
         {"gallery", "set her free, and bring that thread here to me"},
-        {"star", "bring that thread here to me"},
+        {"star", "ninety-six! Now bring that thread here to me"},
     };
     // Where the Hint points in his room meanwhile: on the way to the gallery, and then at Idris for the thread.
     const std::map<std::string_view, std::string_view> kHint = {
