@@ -84,12 +84,15 @@ enter charts once:
     astronomer "One forgets. I have also lost the chalk, and shut the dome against the draught."
     note chapter4_idris
 # What Idris says follows what is left to do.
+test idris_free: gallery.lattice hidden
 test idris_star: dome.gallery_door visible
 test idris_ready: dome.eyepiece visible
 test idris_glass: dome.glass visible
 test idris_lens: slate_open visible
-click idris: fire idris_star
-on idris_star: astronomer "In our own gallery, all along? Then bring her home, and that thread with her."
+click idris: fire idris_free
+on idris_free: astronomer "Nine thousand and ninety-six! Now bring that thread here to me."
+otherwise idris_free: fire idris_star
+on idris_star: astronomer "In our own gallery, all along? Then set her free, and bring that thread here to me."
 otherwise idris_star: fire idris_ready
 on idris_ready: astronomer "My telescope is ready! Look through the eyepiece, and find me my ninety-sixth."
 otherwise idris_ready: fire idris_glass
@@ -138,8 +141,10 @@ on slate_chalked:
     say "Copy the sign on the card in one stroke: hold the button and draw."
 click skip: skip signs
 won signs:
-    sound unlock, hide skip fade=0, hide board, show recess charts.slate_open fade=0.8, say "Beautifully done! The slate gives up the lens."
+    sound unlock, hide skip fade=0, hide board, show recess charts.slate_open fade=0.8
+    say "Beautifully done!"
     wait 1, take lens
+    wait 1.5, go charts, say "The slate swings open on its hollow, and gives up Idris’s lens."
 
 
 location 3 dome "Dome" back=charts ambient=breeze

@@ -2,10 +2,12 @@
 #include "engine/graphics/graphics.h"
 #include "game/app/game_application.h"
 #include "game/chapter/block_handlers.h"
+#include "game/chapter/chapter_hints.h"
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/character_dialog.h"
+#include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/part_game.h"
@@ -121,6 +123,22 @@ protected:
         if (location != from)
             player.TravelTo(from);
         return line;
+    }
+
+    /// What a press of the charged Hint points at in the location; then goes back to where the walk stood.
+    std::string HintIn(std::string_view location)
+    {
+        const std::string from = player.Location();
+        if (location != from)
+            player.TravelTo(location);
+        player.Chapter().GetHints().charge = 1;
+        player.Press(HudControl::Hint);
+        const std::vector<CHintIndicator>& indicators =
+            player.Chapter().GetCurrentLocation()->GetHintIndicators().GetAll();
+        const std::string target = indicators.empty() ? "" : indicators.back().target->GetBlockName().c_str();
+        if (location != from)
+            player.TravelTo(from);
+        return target;
     }
 
     std::string MessageLine() const
@@ -594,7 +612,7 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
           {"dust", "picture", false},
           {"code", "box", true, true},
           {"painting", "board", true, true}}},
-        {2, PlayChapter4, {{"dial", "lock", true, true}, {"slate", "slate"}}},
+        {2, PlayChapter4, {{"dial", "lock", true, true}, {"slate", "slate", true, true}}},
         {3, PlayChapter2, {{"sluice", "gates", true, true}}},
         {5, PlayChapter5, {{"chart", "chart", true, true}, {"levers", "levers", true, true}}},
         {6, PlayChapter6, {{"volumes", "atlas"}, {"skulls", "ossuary", true, true}, {"chest", "chest"}}},
@@ -738,7 +756,13 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"chalk found", "Now I have lost count again"},
         {"dome", "You have my lens!"},
         {"telescope", "My telescope is ready!"},
-        {"gallery", "In our own gallery"},
+        {"gallery", "set her free, and bring that thread here to me"},
+        {"star", "ninety-six! Now bring that thread here to me"},
+    };
+    // Where the Hint points in his room meanwhile: on the way to the gallery, and then at Idris for the thread.
+    const std::map<std::string_view, std::string_view> kHint = {
+        {"gallery", "stairs"},
+        {"star", "idris"},
     };
     // The slate close up, before the chalk is found and after: what it says as it is first entered, and its face.
     const std::map<std::string_view, std::string_view> kSlate = {
@@ -778,6 +802,11 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
             EXPECT_THAT(AnswerIn("charts", "idris"), HasSubstr(std::string(idris->second))) << moment;
             ++heard;
         }
+        if (const auto hint = kHint.find(moment); hint != kHint.end())
+        {
+            EXPECT_EQ(HintIn("charts"), hint->second) << moment;
+            ++heard;
+        }
         if (const auto dome = kDome.find(moment); dome != kDome.end())
         {
             EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr(std::string(dome->second))) << moment;
@@ -809,7 +838,8 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         seen = true;
     });
     EXPECT_TRUE(seen);
-    EXPECT_EQ(heard, std::ssize(kRemarks) + std::ssize(kIdris) + std::ssize(kDome) + std::ssize(kSlate));
+    EXPECT_EQ(heard,
+              std::ssize(kRemarks) + std::ssize(kIdris) + std::ssize(kHint) + std::ssize(kDome) + std::ssize(kSlate));
 }
 
 // The lens fitted while the shutter is still shut says that the shutter is left, and so does Idris; the summit's dome
@@ -823,8 +853,8 @@ TEST_F(AnswersTest, TheLensFittedBeforeTheShutterSaysThatTheShutterIsLeft)
     DrawSign(player, 0);
     SolveDrawingLock(player, 1);
     moves.Await("the lens", [&] { return player.Carries("lens"); });
+    moves.Await("the chart room", [&] { return player.Location() == "charts"; });
     player.ReadOn();
-    moves.Click("exit");
     moves.Click("stairs");
     moves.Use("lens", "telescope");
     EXPECT_THAT(MessageLine(), HasSubstr("The lens is back in the telescope. Now the shutter must let the night in."));
@@ -864,6 +894,23 @@ TEST_F(AnswersTest, TheObservatorysChestSendsEachItemWhereItBelongs)
         }
     });
     EXPECT_EQ(tried, std::size(kSteers));
+}
+
+// Praised in its close-up, the slate leads back to the chart room by itself, and says there, where it is seen open,
+// that it gave up the lens.
+TEST_F(AnswersTest, TheSlateSaysInTheChartRoomThatItGaveUpTheLens)
+{
+    Start(2);
+    ReachCircleLock(moves);
+    SolveCircleLock(player);
+    ReachDrawingLock(moves);
+    SolveDrawingLock(player);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Location() == "charts"; }, 10));
+    EXPECT_TRUE(player.Carries("lens"));
+    EXPECT_TRUE(player.Sees("slate_open"));
+    player.Wait(3.5);
+    EXPECT_TRUE(player.Chapter().GetHud().GetControl(HudControl::MessageLine).IsVisible());
+    EXPECT_THAT(MessageLine(), HasSubstr("gives up Idris’s lens"));
 }
 
 // The dial used on the door in the room is set on its spindle close up at once, and the lock it makes works.

@@ -71,8 +71,8 @@ void PlayChapter4(Player& player, const Pause& pause)
     moves.PauseAt("slate");
     SolveDrawingLock(player, 1);
     moves.Await("the lens", [&] { return player.Carries("lens"); });
+    moves.Await("the chart room", [&] { return player.Location() == "charts"; });
     player.ReadOn();
-    moves.Click("exit");
 
     FindTheStar(player, moves);
     FreeTheStar(player, moves);
