@@ -1,0 +1,71 @@
+#include "game/chapter/chapter_view.h"
+#include "game/chapter/map_screen.h"
+#include "game/chapter/part_game.h"
+#include "tests/support/game/game_runner.h"
+#include "tests/support/walkthrough/walkthrough.h"
+
+#include <gmock/gmock.h>
+
+using namespace Testing;
+
+namespace
+{
+
+/// Thrown from a pause to end the walk there, once the test has played on in its own way.
+struct WalkLeftOff
+{
+};
+
+/// A point of the room's medallion on the map, that far from its middle in the map's own units.
+Engine::CPoint OnMedallion(const Player& player, std::string_view room, Engine::CVector2 offset)
+{
+    const ViewTransform& map = player.Chapter().GetView().GetWorkspace();
+    return Engine::CPoint::FromVector2(map.ToScreen(map.FromScreen(player.OnMap(room).ToVector2()) + offset));
+}
+
+/// Where a click on the map takes the player; the map opens first unless it is up already.
+std::string Arrival(Player& player, Engine::CPoint point)
+{
+    if (!player.Chapter().GetMapScreen().IsOpen())
+    {
+        player.Press(HudControl::Map);
+        // Until it has faded in: it takes no click before.
+        player.Wait(1);
+    }
+    player.ClickAt(point);
+    player.Settle();
+    return player.Location();
+}
+
+TEST(ObservatoryMapTest, EachMedallionLeadsToItsRoomFromItsMiddleToItsRim)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='2'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+
+    // Once the star is free every room of the Observatory is on the map. The rim of a medallion is drawn 73.5 from
+    // its middle; each room is visited from another one, so that staying where the player stands cannot pass.
+    const Engine::CVector2 points[] = {{0, 0}, {-72, 0}, {72, 0}, {0, -72}, {0, 72}};
+    int clicks = 0;
+    const auto visitEachRoom = [&](std::string_view moment) {
+        if (moment != "star")
+            return;
+        // A name plate takes clicks where it was drawn last.
+        game.SetDrawing(true);
+        for (const Engine::CVector2& offset : points)
+        {
+            for (const char* room : {"summit", "charts", "dome", "gallery"})
+            {
+                EXPECT_EQ(Arrival(player, OnMedallion(player, room, offset)), room)
+                    << "at " << offset.x << "," << offset.y << " from the middle";
+                ++clicks;
+            }
+        }
+        throw WalkLeftOff();
+    };
+    EXPECT_THROW(PlayChapter4(player, visitEachRoom), WalkLeftOff);
+    EXPECT_EQ(clicks, 20);
+}
+
+} // namespace
