@@ -359,7 +359,7 @@ won number:
 
 
 close-up 12 board of=attic
-lock colouring CQuestLogicObjectChapter3Painting CountTextID="%d of %d cards"
+lock colouring CQuestLogicObjectChapter3Painting CountTextID="%d of %d cards" DontDestroyWhenDoneUntilExitFromLocation=true
 item pattern "Pattern cards"
 item bg/Symbol1 "Sun card"
 item bg/Symbol2 "Diamond card"
