@@ -67,7 +67,7 @@ void CQuestLogicObjectChapter3Painting::Serialize(CArchive& archive)
     CQuestLogicObject::Serialize(archive);
     archive.Serialize(m_finishedSymbols);
     // A game saved with every card done, yet unsolved, goes on as solved.
-    if (m_finishedSymbols >= kSymbols)
+    if (archive.IsReading() && m_finishedSymbols >= kSymbols)
         SetSolved();
 }
 
@@ -208,7 +208,7 @@ void CQuestLogicObjectChapter3Painting::FinishSymbol()
         FormatString("Symbol%s", stencil.GetPlaceObject().GetName().AsView().substr(kStencilPrefix.size()));
     m_game.GetLogicRunner().FlyHiddenPartToInventory(GetQuestObject(GetLayer("bg").GetObject(name)), true, true, false);
     m_game.GetInventoryPanel().RemoveObject(stencil);
-    // The win is said as the last card is done; its flight to the panel plays on under the praise.
+    // The win is said as the last card is done, without waiting for its flight to the panel.
     if (m_finishedSymbols < kSymbols && ++m_finishedSymbols == kSymbols)
         SetSolved();
 }

@@ -455,8 +455,8 @@ TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEaselAndGoOnItFromTheRoom)
     EXPECT_TRUE(tried);
 }
 
-// The easel praises its win as the fourth card is done: the last half takes its colour, and the card flies to the panel
-// under the praise. The story then takes the cards away as the pattern.
+// The easel praises its win as the fourth card is done, once the last half has taken its colour, and its table stays
+// in view under the praise. The story then takes the cards away as the pattern.
 TEST_F(AnswersTest, TheEaselPraisesItsWinAsTheFourthCardIsDone)
 {
     Start(1);
