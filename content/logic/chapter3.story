@@ -353,13 +353,13 @@ object skip Class=CQuestSkipButtonObject
 enter box once: say "Three wheels of figures: click the arrows to the right number, then Open."
 click skip: skip number
 won number:
-    sound unlock, hide skip fade=0, disable code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
+    sound unlock, hide skip fade=0, hide attic.code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
     say "Beautifully done!"
     wait 2.5, go attic, say "Four stencils for the loom’s pattern. They go on the easel."
 
 
 close-up 12 board of=attic
-lock colouring CQuestLogicObjectChapter3Painting CountTextID="%d of %d cards"
+lock colouring CQuestLogicObjectChapter3Painting CountTextID="%d of %d cards" DontDestroyWhenDoneUntilExitFromLocation=true
 item pattern "Pattern cards"
 item bg/Symbol1 "Sun card"
 item bg/Symbol2 "Diamond card"

@@ -24,7 +24,6 @@ using Kind = CPaintingPart::Kind;
 constexpr int kNoColor = CPaintingPart::kNoColor;
 
 constexpr int kSymbols = 4;
-constexpr float kFinalSeconds = 3;
 constexpr std::string_view kStencilPrefix = "sign_";
 /// Two colours mix into the colour whose index is their sum, if it is one of these.
 constexpr int64_t kMixtures[] = {5, 6, 10, 12};
@@ -67,8 +66,9 @@ void CQuestLogicObjectChapter3Painting::Serialize(CArchive& archive)
 {
     CQuestLogicObject::Serialize(archive);
     archive.Serialize(m_finishedSymbols);
-    if (m_finishedSymbols >= kSymbols && !m_countdown)
-        m_countdown = kFinalSeconds;
+    // A game saved with every card done, yet unsolved, goes on as solved.
+    if (archive.IsReading() && m_finishedSymbols >= kSymbols)
+        SetSolved();
 }
 
 uint32_t CQuestLogicObjectChapter3Painting::GetColor(int index) const
@@ -95,8 +95,6 @@ bool CQuestLogicObjectChapter3Painting::Update(double time, double step)
         CleanPalette(time);
         FinishSymbol();
     }
-    if (m_countdown && (*m_countdown -= static_cast<float>(step)) <= 0)
-        SetSolved();
     return false;
 }
 
@@ -210,8 +208,9 @@ void CQuestLogicObjectChapter3Painting::FinishSymbol()
         FormatString("Symbol%s", stencil.GetPlaceObject().GetName().AsView().substr(kStencilPrefix.size()));
     m_game.GetLogicRunner().FlyHiddenPartToInventory(GetQuestObject(GetLayer("bg").GetObject(name)), true, true, false);
     m_game.GetInventoryPanel().RemoveObject(stencil);
+    // The win is said as the last card is done, without waiting for its flight to the panel.
     if (m_finishedSymbols < kSymbols && ++m_finishedSymbols == kSymbols)
-        m_countdown = kFinalSeconds;
+        SetSolved();
 }
 
 void CQuestLogicObjectChapter3Painting::ShowSkipButton(bool show) const
@@ -259,8 +258,7 @@ void CQuestLogicObjectChapter3Painting::SkipStep(double, double)
 
 bool CQuestLogicObjectChapter3Painting::GetHint(int priority, HintTargets& targets, bool)
 {
-    // The countdown runs only while the player is here, so the hints must not lead away from it.
-    if (!m_symbol.empty() || m_countdown)
+    if (!m_symbol.empty())
     {
         targets.push_back(HintAtSkipStep(priority));
         return true;

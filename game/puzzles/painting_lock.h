@@ -68,8 +68,6 @@ private:
 
     CQuestObject* m_stencil = nullptr;
     int32_t m_finishedSymbols = 0;
-    /// Seconds from the last symbol to the end.
-    std::optional<float> m_countdown;
     /// Decided while the lock is played, and kept as it was once it is solved.
     bool m_tipShown = false;
 };

@@ -690,14 +690,21 @@ TEST_F(PaintingLockTest, OpensOnceEachStencilIsPaintedInItsOwnColours)
     EXPECT_TRUE(player.Carries("Symbol1"));
     EXPECT_FALSE(player.Carries("sign_1"));
 
-    for (const int number : {2, 3, 4})
+    for (const int number : {2, 3})
     {
         PaintSymbol(number, 2, 4);
         player.Wait(1);
         player.Settle();
     }
+    player.Hold("sign_4");
+    ClickAt({400, 450});
+    ClickAt(PotOf(2));
+    ClickAt(kLeftField);
+    ClickAt(PotOf(4));
+    player.ClickAt(player.OnScreen(kRightField));
+    // The last half takes its colour in 0.6 s, and the lock opens as the card is done, while it flies to the panel.
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 0.8));
     SaveScreenshot("painting");
-    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 5));
 }
 
 TEST_F(PaintingLockTest, ComingBackHandsTheStencilBackAndClearsItsFields)
@@ -727,28 +734,31 @@ TEST_F(PaintingLockTest, ComingBackHandsTheStencilBackAndClearsItsFields)
     EXPECT_TRUE(player.Carries("Symbol1"));
 }
 
-TEST_F(PaintingLockTest, ASkipFinishesOneSymbolAndTheLastSecondsOutlastARestart)
+TEST_F(PaintingLockTest, ASkipFinishesOneSymbolAndTheFourthOpensItAtOnceThoughTheGameWasRestarted)
 {
     Open();
     for (const std::string number : {"1", "2", "3", "4"})
     {
+        if (number == "3")
+            Start();
         player.Click("sign_" + number);
         player.Click("cheat");
         EXPECT_FALSE(player.Carries("Symbol" + number)) << "No stencil lies on the easel";
         player.Hold("sign_" + number);
         ClickAt({400, 400});
         game.Screenshot();
+        EXPECT_FALSE(player.Sees("prize"));
         player.Click("cheat");
         EXPECT_TRUE(player.Carries("Symbol" + number));
     }
-    ASSERT_FALSE(player.Sees("prize"));
-    Start();
-    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 4));
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 0.1));
 }
 
-TEST_F(PaintingLockTest, ASymbolThatTheStoryHidesLeavesTheInventory)
+// The first has long lain in the panel as the lock opens; the fourth is still on its way there.
+TEST_F(PaintingLockTest, ASymbolThatTheStoryHidesLeavesTheInventoryThoughItIsStillFlying)
 {
     lock.Hide(logic.Object(hall.Reference("Symbol1")));
+    lock.Hide(logic.Object(hall.Reference("Symbol4")));
     Open();
     for (const std::string number : {"1", "2", "3", "4"})
     {
@@ -757,8 +767,11 @@ TEST_F(PaintingLockTest, ASymbolThatTheStoryHidesLeavesTheInventory)
         ClickAt({400, 400});
         player.Click("cheat");
     }
-    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 4));
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 0.1));
+    player.Wait(3);
+    player.Settle();
     EXPECT_FALSE(player.Carries("Symbol1"));
+    EXPECT_FALSE(player.Carries("Symbol4"));
     EXPECT_TRUE(player.Carries("Symbol2"));
 }
 

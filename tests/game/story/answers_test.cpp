@@ -473,6 +473,36 @@ TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEaselAndGoOnItFromTheRoom)
     EXPECT_TRUE(tried);
 }
 
+// The easel praises its win as the fourth card is done, once the last half has taken its colour, and its table stays
+// in view under the praise. The story then takes the cards away as the pattern.
+TEST_F(AnswersTest, TheEaselPraisesItsWinAsTheFourthCardIsDone)
+{
+    Start(1);
+    double seconds = -1;
+    PlayChapter3(player, [&](std::string_view moment) {
+        if (moment == "last field")
+        {
+            int frames = 0;
+            if (player.WaitUntil(
+                    [&] {
+                        ++frames;
+                        return MessageLine().starts_with("Beautifully done!");
+                    },
+                    5))
+                seconds = frames * player.frame;
+            EXPECT_EQ(player.Location(), "board");
+        }
+        if (moment == "painted")
+        {
+            EXPECT_TRUE(player.Carries("pattern"));
+            for (const std::string number : {"1", "2", "3", "4"})
+                EXPECT_FALSE(player.Carries("Symbol" + number)) << number;
+        }
+    });
+    EXPECT_GE(seconds, 0.5) << "Said before the last half took its colour";
+    EXPECT_LE(seconds, 0.8) << "Said " << seconds << " s after the last click";
+}
+
 // Every drawer and flame of the house tells the drawer key and the matches where they belong; what a close-up wants
 // leads into it from the room, and a gem that is not yet weighed is sent to the scales.
 TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)

@@ -71,6 +71,8 @@ constexpr SolvedLook kSolvedLooks[] = {
     {"House", "vault_code", true},
     {"House", "clean_picture", true},
     {"House", "code_found", true},
+    // The open box stands in for the shut one.
+    {"House", "code_box", false},
     {"Observatory", "doorway", true},
     {"Observatory", "slate_open", true},
     {"Observatory", "lattice", false},

@@ -84,13 +84,21 @@ void PaintField(Player& player, int x, std::initializer_list<const char*> pots)
     player.ClickAt(player.OnScreen({x, 270}));
 }
 
+/// With a moment, the walk pauses at it just after the click on the last field.
 void PaintSymbol(Player& player, const Moves& moves, const char* stencil, std::initializer_list<const char*> left,
-                 std::initializer_list<const char*> right)
+                 std::initializer_list<const char*> right, std::string_view lastField = {})
 {
     player.Hold(stencil);
     ClickPart(player, "@parts", "Drop");
     PaintField(player, 560, left);
     PaintField(player, 640, right);
+    if (!lastField.empty())
+    {
+        moves.PauseAt(lastField);
+        // Left and taken up again before the paint dried, the easel has handed the stencil back.
+        if (player.Carries(stencil) && !player.Object(stencil).inUse)
+            return PaintSymbol(player, moves, stencil, left, right);
+    }
     moves.Await("the finished symbol", [&] { return !player.Carries(stencil); });
     player.Settle();
 }
@@ -111,7 +119,7 @@ void PaintThePattern(Player& player, const Moves& moves)
 
     PaintSymbol(player, moves, "sign_2", {"pot8"}, {"pot2", "pot4"});
     PaintSymbol(player, moves, "sign_3", {"pot4", "pot8"}, {"pot4"});
-    PaintSymbol(player, moves, "sign_4", {"pot8", "pot2"}, {"pot2"});
+    PaintSymbol(player, moves, "sign_4", {"pot8", "pot2"}, {"pot2"}, "last field");
     moves.PauseAt("painted");
     moves.Await("the attic", [&] { return player.Location() == "attic"; });
     player.Settle();
