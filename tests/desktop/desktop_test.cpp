@@ -167,7 +167,9 @@ TEST_F(Desktop, ReadsThePolledDevices)
     ASSERT_TRUE(keyboard.GetDevice()->Create({game.window.GetHandle()}));
 
     desktop.Do("mousemove 530 290 click 5 mousedown 2 keydown Shift_L");
-    ASSERT_TRUE(TickUntil([&] { return keyboard.IsKeyDown(Key::LeftShift); }));
+    // The two devices are polled one after the other, so the key may be read a tick before the button that came first.
+    ASSERT_TRUE(
+        TickUntil([&] { return keyboard.IsKeyDown(Key::LeftShift) && mouse.IsButtonDown(MouseButton::Middle); }));
     EXPECT_FALSE(keyboard.IsKeyDown(Key::RightShift));
     EXPECT_EQ(mouse.GetPosition(), CPoint(322, 290));
     EXPECT_EQ(mouse.GetWheelTotal(), -120);
