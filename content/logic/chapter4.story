@@ -196,6 +196,11 @@ test star_home: lattice hidden
 click evening_star: fire star_home
 on star_home: say "The evening star, keeping watch again, as the verse says."
 otherwise star_home: say "The evening star, on its way back to the sky."
+# The star and the moon want nothing once she is free: the thread is sent to Idris.
+use thread on evening_star again keep CountThisQuest=false DisableHint=true:
+    say "The star is free, and wants nothing more. The thread is for Idris, down in the chart room."
+use thread on moon again keep CountThisQuest=false DisableHint=true:
+    say "The moon wants nothing of it. The thread is for Idris, down in the chart room."
 minigame moonstones CMiniGameRad chapter4/puzzle-rad HintTextLocaleID=text:HINT_PUZZLE_RAD menu=chapter4/menu-rad
 # The verse's moon says what is left of it until the star is up.
 test star_up: lattice hidden

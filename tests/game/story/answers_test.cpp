@@ -894,14 +894,17 @@ TEST_F(AnswersTest, TheLensFittedBeforeTheShutterSaysThatTheShutterIsLeft)
     EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr("shutter folded open to the night"));
 }
 
-// The dome's chest is wanted by nothing: each item of the chapter that may be carried there is sent where it belongs.
-TEST_F(AnswersTest, TheObservatorysChestSendsEachItemWhereItBelongs)
+// The dome's chest is wanted by nothing: each item of the chapter that may be carried there is sent where it belongs;
+// so is the thread, used on the star that it held or on the moon.
+TEST_F(AnswersTest, TheObservatorysChestStarAndMoonSendEachItemWhereItBelongs)
 {
     Start(2);
     constexpr ExpectedSteer kSteers[] = {
         {"chalk found", "dome", "chalk", "chest", "dome", "chalk is for his slate"},
         {"dome", "dome", "lens", "chest", "dome", "belongs in the telescope"},
         {"star", "dome", "thread", "chest", "dome", "for Idris himself"},
+        {"star", "gallery", "thread", "evening_star", "gallery", "The star is free, and wants nothing more"},
+        {"star", "gallery", "thread", "moon", "gallery", "The moon wants nothing of it"},
     };
     size_t tried = 0;
     PlayChapter4(player, [&](std::string_view moment) {
