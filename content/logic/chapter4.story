@@ -90,7 +90,7 @@ test idris_ready: dome.eyepiece visible
 test idris_glass: dome.glass visible
 test idris_lens: slate_open visible
 click idris: fire idris_free
-on idris_free: astronomer "Nine thousand and ninety-six! Now bring that thread here to me."
+on idris_free: astronomer "She is back in the sky, I saw her rise! Now bring that thread here to me."
 otherwise idris_free: fire idris_star
 on idris_star: astronomer "In our own gallery, all along? Then set her free, and bring that thread here to me."
 otherwise idris_star: fire idris_ready

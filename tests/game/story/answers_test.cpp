@@ -787,7 +787,7 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"dome", "You have my lens!"},
         {"telescope", "My telescope is ready!"},
         {"gallery", "set her free, and bring that thread here to me"},
-        {"star", "ninety-six! Now bring that thread here to me"},
+        {"star", "back in the sky, I saw her rise! Now bring that thread here to me"},
     };
     // Where the Hint points in his room meanwhile: on the way to the gallery, and then at Idris for the thread.
     const std::map<std::string_view, std::string_view> kHint = {
