@@ -193,14 +193,15 @@ void CChapterStep::RunTimers()
 void CChapterStep::ReadMouse()
 {
     const Engine::CMouse& mouse = m_game.GetApplication().GetMouse();
-    state.leftPress = mouse.WasButtonPressed(MouseButton::Left) && !state.pressSpent;
+    state.leftPressRead = mouse.WasButtonPressed(MouseButton::Left);
+    state.leftPress = state.UnspentPress();
     state.rightPress = mouse.WasButtonPressed(MouseButton::Right);
     state.leftRelease = mouse.WasButtonReleased(MouseButton::Left);
     state.leftDown = mouse.IsButtonDown(MouseButton::Left);
     state.inputInjected = state.debugClickOne = state.debugClickAll = false;
     state.screenCursor = mouse.GetPosition().ToVector2();
     state.pressBeforeRoom = IsPressBeforeRoom();
-    if (mouse.WasButtonPressed(MouseButton::Left))
+    if (state.leftPressRead)
         state.holdBeforeRoom = state.pressBeforeRoom || state.pressSpent;
     else if (!state.leftDown && !state.leftRelease)
         state.holdBeforeRoom = false;
