@@ -44,15 +44,16 @@ void CStandardApplication::Tick()
     if (m_tickOverride)
         return m_tickOverride->Tick();
 
-    PollInput();
-    if (Controls::CControlsManager* controls = FindControlsManager())
-        controls->ProcessInput();
-
     if (std::exchange(m_tickDue, false) || m_frameDriver->Draw())
     {
         const std::optional<int64_t> now = WaitForTick();
         if (!now)
             return;
+        // Read after the wait, in which the frame before still shows: what came meanwhile was made over it, as was what
+        // came before, and is acted on now rather than a frame late.
+        PollInput();
+        if (Controls::CControlsManager* controls = FindControlsManager())
+            controls->ProcessInput();
         const int64_t elapsed = *now - m_lastTickTime;
         m_frameDriver->Update(CTimer::ToSeconds(m_lastTickTime), CTimer::ToSeconds(elapsed));
         RunSteps(elapsed);

@@ -55,15 +55,23 @@ void CMouse::DropQueuedChanges()
         m_device->DropQueued();
 }
 
+void CMouse::SetState(const State& state)
+{
+    m_state = state;
+    m_pollsBeforeChange = m_polls++;
+}
+
 bool CMouse::SyncPosition()
 {
     m_state.previousButtons = m_state.buttons;
+    m_pollsBeforeChange = m_polls++;
     if (!m_device)
         return false;
 
     MouseReading reading;
     const bool read = m_device->GetState(GetPosition(), reading);
     m_state.buttons = reading.buttons;
+    m_pollsBeforeChange -= reading.waited;
     if (!read)
         return false;
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/mouse_device.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Engine
@@ -62,11 +63,21 @@ public:
     /// Whether the button came up at the last poll.
     bool WasButtonReleased(MouseButton button) const { return !IsButtonDown(button) && WasButtonDown(button); }
 
+    /// The polls made so far, a demo's replayed ones included.
+    int64_t GetPollCount() const { return m_polls; }
+    /// How many polls had been made when the change that the last poll handed over happened; with none waiting, all but
+    /// the last. What the screen showed after that many is what the change was made over: changes that queue up between
+    /// two polls come out one a poll, each with the same count.
+    int64_t GetPollsBeforeChange() const { return m_pollsBeforeChange; }
+
     const State& GetState() const { return m_state; }
-    void SetState(const State& state) { m_state = state; }
+    /// Stands for a poll that gave this state; as a demo replays it, no change waits.
+    void SetState(const State& state);
 
 private:
     std::unique_ptr<CMouseDevice> m_device;
     State m_state;
+    int64_t m_polls = 0;
+    int64_t m_pollsBeforeChange = 0;
 };
 } // namespace Engine

@@ -5,12 +5,6 @@
 
 namespace Engine
 {
-namespace
-{
-/// A flood of changes that nothing reads, as while the game stands still, is cut short from its oldest end.
-constexpr size_t kMostQueued = 64;
-} // namespace
-
 CWinMouse::CWinMouse(CursorReader readCursor) : m_readCursor(std::move(readCursor)) {}
 
 CPoint CWinMouse::GetPointer() const
@@ -22,7 +16,7 @@ bool CWinMouse::GetState(CPoint position, MouseReading& reading)
 {
     if (m_queued.empty())
     {
-        m_read = {GetPointer(), m_buttons};
+        m_read = {GetPointer(), m_buttons, m_readings};
     }
     else
     {
@@ -30,7 +24,12 @@ bool CWinMouse::GetState(CPoint position, MouseReading& reading)
         m_queued.pop_front();
     }
     const CPoint movement = m_read.position - position;
-    reading = {.dx = movement.x, .dy = movement.y, .wheel = std::exchange(m_wheel, 0), .buttons = m_read.buttons};
+    reading = {.dx = movement.x,
+               .dy = movement.y,
+               .wheel = std::exchange(m_wheel, 0),
+               .buttons = m_read.buttons,
+               .waited = static_cast<int>(m_readings - m_read.readings)};
+    ++m_readings;
     return true;
 }
 
@@ -75,8 +74,9 @@ void CWinMouse::SetButton(MouseButton button, bool down)
     Queue({pointer, m_buttons});
 }
 
-void CWinMouse::Queue(const Snapshot& snapshot)
+void CWinMouse::Queue(Snapshot snapshot)
 {
+    snapshot.readings = m_readings;
     if (m_queued.size() == kMostQueued)
         m_queued.pop_front();
     m_queued.push_back(snapshot);

@@ -20,6 +20,9 @@ struct MouseReading
     int dy = 0;
     int wheel = 0;
     MouseButtons buttons{};
+    /// How many readings before this one had already been made when the change that it hands over happened: 0 unless
+    /// changes queued up.
+    int waited = 0;
 };
 
 class CMouseDevice : public CInputDevice
@@ -45,6 +48,9 @@ public:
     /// Gives the system cursor's position in game coordinates.
     using CursorReader = std::function<CPoint()>;
 
+    /// A flood of changes that nothing reads, as while the game stands still, is cut short from its oldest end.
+    static constexpr size_t kMostQueued = 64;
+
     /// With a reader, the position comes from it and move events are ignored.
     explicit CWinMouse(CursorReader readCursor = {});
 
@@ -60,11 +66,13 @@ private:
     {
         CPoint position;
         MouseButtons buttons{};
+        /// The readings made before it happened.
+        int64_t readings = 0;
     };
 
     CPoint GetPointer() const;
     void SetButton(MouseButton button, bool down);
-    void Queue(const Snapshot& snapshot);
+    void Queue(Snapshot snapshot);
 
     CursorReader m_readCursor;
     CPoint m_position;
@@ -73,5 +81,6 @@ private:
     /// What the last reading handed over.
     Snapshot m_read;
     std::deque<Snapshot> m_queued;
+    int64_t m_readings = 0;
 };
 } // namespace Engine

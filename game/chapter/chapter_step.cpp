@@ -39,6 +39,8 @@
 #include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
 
+#include <algorithm>
+
 using Engine::CPoint;
 using Engine::Key;
 using Engine::MouseButton;
@@ -191,14 +193,15 @@ void CChapterStep::RunTimers()
 void CChapterStep::ReadMouse()
 {
     const Engine::CMouse& mouse = m_game.GetApplication().GetMouse();
-    state.leftPress = mouse.WasButtonPressed(MouseButton::Left) && !state.pressSpent;
+    state.leftPressRead = mouse.WasButtonPressed(MouseButton::Left);
+    state.leftPress = state.UnspentPress();
     state.rightPress = mouse.WasButtonPressed(MouseButton::Right);
     state.leftRelease = mouse.WasButtonReleased(MouseButton::Left);
     state.leftDown = mouse.IsButtonDown(MouseButton::Left);
     state.inputInjected = state.debugClickOne = state.debugClickAll = false;
     state.screenCursor = mouse.GetPosition().ToVector2();
     state.pressBeforeRoom = IsPressBeforeRoom();
-    if (mouse.WasButtonPressed(MouseButton::Left))
+    if (state.leftPressRead)
         state.holdBeforeRoom = state.pressBeforeRoom || state.pressSpent;
     else if (!state.leftDown && !state.leftRelease)
         state.holdBeforeRoom = false;
@@ -219,19 +222,29 @@ void CChapterStep::ReadMouse()
 // map hands its own held-back press over when it has closed. A close-up's lock and its pieces run while the change
 // into it runs, so the rule holds then too: a press made while the old room still showed is not theirs. A last frame of
 // the change in which the room that was left hardly shows any more counts as the new room's, so that a click just
-// after a change is not lost.
+// after a change is not lost. A press is judged by the frame that showed when it was made, not by the last one drawn:
+// one made in a long frame behind a click on a door waits in the mouse's queue for a frame or two, while the change
+// that the door began runs to its end.
 bool CChapterStep::IsPressBeforeRoom() const
 {
     if (!state.leftPress || m_game.GetMapScreen().IsOpen())
         return false;
-    return m_roomOnScreen != m_game.GetCurrentLocation() || m_changeOnScreen;
+    const int64_t madeAfter = m_game.GetApplication().GetMouse().GetPollsBeforeChange();
+    const auto shown = std::ranges::find_if(m_shownFrames.rbegin(), m_shownFrames.rend(),
+                                            [&](const ShownFrame& frame) { return frame.polls <= madeAfter; });
+    if (shown == m_shownFrames.rend())
+        return true;
+    return shown->room != m_game.GetCurrentLocation() || shown->change;
 }
 
 void CChapterStep::RememberWhatIsOnScreen()
 {
-    m_roomOnScreen = m_game.GetCurrentLocation();
     const CLocationChange& change = m_game.GetLocationChange();
-    m_changeOnScreen = change.IsLocationTransitionRunning() && change.GetFade() > kOldRoomHardlyShows;
+    if (m_shownFrames.size() == Engine::CWinMouse::kMostQueued)
+        m_shownFrames.pop_front();
+    m_shownFrames.push_back({.polls = m_game.GetApplication().GetMouse().GetPollCount(),
+                             .room = m_game.GetCurrentLocation(),
+                             .change = change.IsLocationTransitionRunning() && change.GetFade() > kOldRoomHardlyShows});
 }
 
 void CChapterStep::MeasureUseRect()

@@ -4,6 +4,9 @@
 #include "game/chapter/debug_switches.h"
 #include "game/chapter/step_state.h"
 
+#include <cstdint>
+#include <deque>
+
 /// The fixed step: everything in the chapter that depends on time or input, in one order.
 class CChapterStep : public CChapterComponent
 {
@@ -41,9 +44,17 @@ private:
     bool m_logicRuns = true;
     /// The step's press is one that the closing map held back.
     bool m_pressFromMap = false;
-    /// What the last frame showed of the chapter, where this frame's press was made.
-    const CLocation* m_roomOnScreen = nullptr;
-    bool m_changeOnScreen = false;
+    /// What a frame showed of the chapter, over which the presses that came before the next poll were made.
+    struct ShownFrame
+    {
+        /// The mouse's polls made before it was drawn.
+        int64_t polls = 0;
+        const CLocation* room = nullptr;
+        /// A change of room in which the room that was left still showed.
+        bool change = false;
+    };
+    /// The last frames, the newest last: as many as a press can wait behind others in the mouse's queue.
+    std::deque<ShownFrame> m_shownFrames;
     /// The opacity that the message line leaves to the back button.
     float m_backButtonRoom = 1.0f;
     float m_fullAutoTimer = 0;

@@ -1,7 +1,6 @@
 #include "game/chapter/location_play.h"
 
 #include "engine/graphics/graphics.h"
-#include "engine/input/mouse.h"
 #include "game/chapter/chapter_activities.h"
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/chapter_hud.h"
@@ -236,7 +235,7 @@ private:
     bool IsClickForPerson() const
     {
         if (m_game.GetCharacterDialog().GetDialog())
-            return m_game.GetGraphics().GetMouse().WasButtonPressed(Engine::MouseButton::Left) && !m_state.pressSpent;
+            return m_state.UnspentPress();
         return !m_personWasSpeaking && m_state.leftPress;
     }
 

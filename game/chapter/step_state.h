@@ -38,6 +38,10 @@ struct StepState
     /// A conversation has taken this frame's press: the later steps of the frame, in which the line may be gone and
     /// the room under it back, see none.
     bool pressSpent = false;
+    /// The left button went down at the frame's poll, whatever a stage has made of the press since.
+    bool leftPressRead = false;
+    /// The frame's left press as no conversation has taken it yet.
+    bool UnspentPress() const { return leftPressRead && !pressSpent; }
 
     /// The cursor on the screen, in the location, on the map and on the inventory panel.
     Engine::CVector2 screenCursor;

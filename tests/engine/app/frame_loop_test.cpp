@@ -81,6 +81,23 @@ TEST_F(FrameLoopTest, TheOptionsShapeTheTickUnlessTheyAreAbsurd)
     }
 }
 
+// The frame limiter waits with the last frame on screen, and a press that comes meanwhile was made over it: the tick's
+// steps read it, as they read one that came before the wait.
+TEST_F(FrameLoopTest, ATickReadsWhatCameWhileItWaitedForItsTime)
+{
+    runner.WriteSettings("", "max_fps='2'");
+    runner.Launch();
+    runner.Tick(0.5);
+    for (const Kind kind : {Kind::ButtonDown, Kind::ButtonUp})
+    {
+        SCOPED_TRACE(kind == Kind::ButtonDown ? "a press" : "a release");
+        // Posted after the runner has handed the events over, so that only the limiter's wait takes it.
+        runner.Events().Post(kind);
+        app->Tick();
+        EXPECT_EQ(app->GetMouse().IsButtonDown(MouseButton::Left), kind == Kind::ButtonDown);
+    }
+}
+
 TEST_F(FrameLoopTest, InactiveTimeIsNoGameTime)
 {
     runner.Launch();

@@ -195,6 +195,56 @@ TEST(Mouse, DropsTheChangesNotReadYet)
     EXPECT_TRUE(mouse.IsButtonDown(MouseButton::Right));
 }
 
+// A tap and a press made in one long frame are handed over in three polls, but each tells that it came after the same
+// poll, and so was made over what that frame showed; a change made since the last poll, and a poll with none waiting,
+// came after the poll before.
+TEST(Mouse, TellsAfterWhichPollEachQueuedChangeCame)
+{
+    CMouse mouse;
+    mouse.SetDevice(std::make_unique<CWinMouse>());
+    mouse.SetSize(1024, 768);
+    mouse.SyncPosition();
+    mouse.SyncPosition();
+    EXPECT_EQ(mouse.GetPollsBeforeChange(), 1);
+
+    mouse.OnButtonDown(MouseButton::Left);
+    mouse.OnButtonUp(MouseButton::Left);
+    mouse.OnButtonDown(MouseButton::Left);
+    std::vector<int64_t> before;
+    for (int poll = 0; poll < 3; ++poll)
+    {
+        mouse.SyncPosition();
+        before.push_back(mouse.GetPollsBeforeChange());
+    }
+    EXPECT_THAT(before, ElementsAre(2, 2, 2));
+    EXPECT_TRUE(mouse.WasButtonPressed(MouseButton::Left));
+
+    mouse.OnButtonUp(MouseButton::Left);
+    mouse.SyncPosition();
+    EXPECT_EQ(mouse.GetPollsBeforeChange(), 5);
+    mouse.SyncPosition();
+    EXPECT_EQ(mouse.GetPollsBeforeChange(), 6);
+    EXPECT_EQ(mouse.GetPollCount(), 7);
+
+    // A flood that nothing read keeps its newest changes, each after the poll before it came.
+    for (size_t tap = 0; tap < CWinMouse::kMostQueued; ++tap)
+    {
+        mouse.OnButtonDown(MouseButton::Left);
+        mouse.OnButtonUp(MouseButton::Left);
+    }
+    for (size_t poll = 0; poll < CWinMouse::kMostQueued; ++poll)
+    {
+        mouse.SyncPosition();
+        ASSERT_EQ(mouse.GetPollsBeforeChange(), 7);
+    }
+    mouse.SyncPosition();
+    EXPECT_EQ(mouse.GetPollsBeforeChange(), 7 + static_cast<int64_t>(CWinMouse::kMostQueued));
+
+    // A demo's state stands for a poll at which nothing had waited.
+    mouse.SetState(mouse.GetState());
+    EXPECT_EQ(mouse.GetPollsBeforeChange(), mouse.GetPollCount() - 1);
+}
+
 TEST(Mouse, FollowsTheSystemCursorBeyondTheScreen)
 {
     CMouse mouse;

@@ -1,6 +1,7 @@
 #include "engine/core/archive.h"
 #include "engine/core/exception.h"
 #include "engine/core/stream.h"
+#include "engine/graphics/graphics.h"
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
@@ -112,6 +113,73 @@ TEST_F(ObservatoryLockTest, APressOverTheFadeIntoTheCloseUpLeavesTheDialAndItsLi
     }
     SetDial(player, 6);
     EXPECT_EQ(Shown("light", 3), "12");
+}
+
+// A player in slow frames clicks the summit's door and at once presses on the dial and drags it: the press waits in
+// the mouse's queue behind the door's press and release, and is read only once the close-up shows alone. It was made
+// over the summit, so it takes no hold of the dial, however many frames it waited. Turns made over the close-up, each
+// queued behind the one before, are the dial's, and solve it.
+TEST_F(ObservatoryLockTest, APressQueuedBehindTheDoorsClickIsJudgedByTheSummitItWasMadeOver)
+{
+    SetDial(player, 3);
+    ASSERT_EQ(Shown("light", 3), "1");
+    const CPlaceObjectNode& dial = player.Object("dial").GetPlaceObject();
+    const auto onDial = [&](int hour) {
+        constexpr float kHour = std::numbers::pi_v<float> / 4;
+        constexpr float kShortOfTheHour = 0.15f;
+        const float angle = static_cast<float>(hour) * kHour - kShortOfTheHour;
+        return player.OnScreen(
+            Engine::CPoint::FromVector2(dial.GetBounds().Center() + Engine::CVector2(120, 0).Rotated(angle)));
+    };
+    // All before the game's next frame, as a busy game gets them.
+    const auto moveTo = [&](Engine::CPoint point) {
+        const Engine::CPoint client = game.App().GetGraphics().GameToScreen(point);
+        game.Events().MoveMouse(client.x, client.y);
+    };
+    const auto queueTurn = [&](int from, int to) {
+        moveTo(onDial(from));
+        game.Events().PressButton();
+        moveTo(onDial(to));
+        game.Events().ReleaseButton();
+    };
+    const auto readAll = [&](double frame) {
+        for (int each = 0; each < 12; ++each)
+            game.Tick(frame);
+        player.Settle();
+    };
+    const struct
+    {
+        const char* frames;
+        double frame;
+        int doorClicks;
+    } cases[] = {
+        {"two a second", 0.5, 1},
+        {"two a second, behind two clicks on the door", 0.5, 2},
+        {"short", 1.0 / 30, 1},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.frames);
+        player.TravelTo("summit");
+        player.Settle();
+        ASSERT_EQ(player.Location(), "summit");
+        const Engine::CPoint door = player.Aim("door");
+        for (int click = 0; click < each.doorClicks; ++click)
+        {
+            moveTo(door);
+            game.Events().PressButton();
+            game.Events().ReleaseButton();
+        }
+        queueTurn(3, 6);
+        readAll(each.frame);
+        ASSERT_EQ(player.Location(), "lock");
+        EXPECT_EQ(Shown("light", 3), "1");
+    }
+
+    queueTurn(3, 6);
+    queueTurn(6, 1);
+    readAll(0.5);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("doorway"); }));
 }
 
 TEST_F(ObservatoryLockTest, ThreeMissesOpenTheNotebookAndTheSkipWaitsForItsCharge)
