@@ -14,6 +14,7 @@ namespace
 constexpr float kSmallestTurn = 0.0001f;
 /// Pixels: a line must start closer than this to a slot.
 constexpr int kSnapDistance = 15;
+/// How strongly the line in the hand is lit over itself, so that a pick-up shows before the pointer moves.
 constexpr uint8_t kHeldGlowAlpha = 150;
 
 } // namespace

@@ -22,6 +22,7 @@ public:
     Engine::CPoint GetLineCenter(int index) const { return m_lines.at(index).center; }
     /// Where the line in the hand is drawn, and where it is put down; only while one is held.
     Engine::CRect GetHeldRect() const;
+    /// Whether a line is in the hand.
     bool IsHolding() const { return m_drag.IsHolding(); }
 
 private:
@@ -40,7 +41,7 @@ private:
     Engine::CPoint GetHeldCenter() const;
     void DropLine();
     bool IsSolved() const;
-    /// With the glow, the picture is drawn again lightened over itself.
+    /// With the glow, only a light of the picture's shape is drawn, to lie over the picture itself.
     void DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, Engine::CPoint center, bool glow = false) const;
 
     std::vector<CPuzzleLine> m_lines;

@@ -110,8 +110,8 @@ void CMiniGameRad::CheckPair()
             field->stone.Hide();
         }
         PlayFX("fairies_match");
-        // The win is said with the last pair, as every frame says it; the lattice slides away under the caption, and
-        // is gone before the frame closes.
+        // The win is said with the last pair, as every frame says it; the lattice slides away under the caption,
+        // which with the tuning's waits stands longer than the slide.
         if (std::ranges::all_of(m_fields, &Field::matched))
         {
             m_winTween = MakeTween(m_timeline, 0, 1, 0, kLatticeSeconds, 1, 1);
