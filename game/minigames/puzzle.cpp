@@ -14,6 +14,8 @@ namespace
 constexpr float kSmallestTurn = 0.0001f;
 /// Pixels: a line must start closer than this to a slot.
 constexpr int kSnapDistance = 15;
+/// How strongly the line in the hand is lit over itself, so that a pick-up shows before the pointer moves.
+constexpr uint8_t kHeldGlowAlpha = 150;
 
 } // namespace
 
@@ -147,18 +149,30 @@ void CMiniGamePuzzle::Draw()
     }
     if (m_drag.IsHolding())
     {
+        // Lifted, a line is brightened and keeps the outline, so that the click reads as taken before the pointer
+        // moves: the outline alone is what the line under the pointer showed already.
         const CPuzzleLine& held = m_lines[m_drag.GetIndex()];
         DrawLine(held, *held.object, GetHeldCenter());
+        DrawLine(held, *held.object, GetHeldCenter(), true);
+        DrawLine(held, *m_stroke, GetHeldCenter());
     }
 }
 
-void CMiniGamePuzzle::DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, CPoint center) const
+void CMiniGamePuzzle::DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, CPoint center, bool glow) const
 {
     // A sprite without a picture draws nothing.
     const Graphics::CDrawParams* sprite = picture.AsSpriteObject().GetDrawParams();
     if (!sprite)
         return;
     Graphics::CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
-    list.DrawCenteredRotatedAtSmooth(*sprite, center, line.turned ? Geometry::kPi : 0);
+    const float angle = line.turned ? Geometry::kPi : 0;
+    if (glow)
+        list.Draw(sprite->At(center.ToVector2())
+                      .Centered()
+                      .Rotated(angle)
+                      .Colored(WithAlpha(kPackedWhite, kHeldGlowAlpha))
+                      .WithFlags(Graphics::DrawFlag::Smooth | Graphics::DrawFlag::AddAlpha));
+    else
+        list.DrawCenteredRotatedAtSmooth(*sprite, center, angle);
     list.Flush();
 }

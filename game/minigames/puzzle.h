@@ -22,6 +22,8 @@ public:
     Engine::CPoint GetLineCenter(int index) const { return m_lines.at(index).center; }
     /// Where the line in the hand is drawn, and where it is put down; only while one is held.
     Engine::CRect GetHeldRect() const;
+    /// Whether a line is in the hand.
+    bool IsHolding() const { return m_drag.IsHolding(); }
 
 private:
     struct CPuzzleLine : PieceBox
@@ -39,7 +41,8 @@ private:
     Engine::CPoint GetHeldCenter() const;
     void DropLine();
     bool IsSolved() const;
-    void DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, Engine::CPoint center) const;
+    /// With the glow, only a light of the picture's shape is drawn, to lie over the picture itself.
+    void DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, Engine::CPoint center, bool glow = false) const;
 
     std::vector<CPuzzleLine> m_lines;
     /// Where each line belongs.

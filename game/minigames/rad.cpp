@@ -82,8 +82,6 @@ void CMiniGameRad::Step(double time, double dt)
         CheckPair();
     if (WasClicked())
         HandleClick();
-    if (m_winTween && m_winTween->IsFinished())
-        Complete();
 }
 
 void CMiniGameRad::HandleClick()
@@ -112,8 +110,13 @@ void CMiniGameRad::CheckPair()
             field->stone.Hide();
         }
         PlayFX("fairies_match");
+        // The win is said with the last pair, as every frame says it; the lattice slides away under the caption,
+        // which with the tuning's waits stands longer than the slide.
         if (std::ranges::all_of(m_fields, &Field::matched))
+        {
             m_winTween = MakeTween(m_timeline, 0, 1, 0, kLatticeSeconds, 1, 1);
+            Complete();
+        }
     }
     else if (m_picks[0]->part.GetLevel() >= 1 && m_picks[1]->part.GetLevel() >= 1)
     {
@@ -130,9 +133,14 @@ void CMiniGameRad::Draw()
     DrawLayerInRect(m_placeFile->GetLayer("Hover"), m_clip);
 }
 
+float CMiniGameRad::GetLatticeSlide() const
+{
+    return m_winTween ? m_winTween->GetValue() : 0;
+}
+
 void CMiniGameRad::DrawBackground() const
 {
-    const float slide = m_winTween ? m_winTween->GetValue() * m_lattice->GetTransform().GetScaledHeight() : 0;
+    const float slide = GetLatticeSlide() * m_lattice->GetTransform().GetScaledHeight();
     for (CPlaceObjectNode& object : m_placeFile->GetLayer("bg").GetObjects())
     {
         if (&object == m_lattice)

@@ -5,7 +5,7 @@
 #include "game/minigames/rad_piece.h"
 
 /// Every stone hides an image, and every image lies under two stones. When all pairs have been uncovered, the lattice
-/// slides away.
+/// slides away, as the win is said.
 class CMiniGameRad final : public MiniGameBase
 {
 public:
@@ -17,6 +17,8 @@ public:
 
     /// The image that a stone shows, by its position in the layer "parts"; nothing while it is hidden.
     std::optional<int> GetShownImage(int stone) const;
+    /// How far the lattice has slid away once won, from 0 to all of its height at 1.
+    float GetLatticeSlide() const;
 
 private:
     /// A stone with the image that has been dealt to it.

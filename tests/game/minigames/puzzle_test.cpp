@@ -18,6 +18,11 @@ protected:
                         .hintTextID = "HINT_PUZZLE_PUZZLE"};
 };
 
+int Brightness(uint32_t color)
+{
+    return int(RedOf(color)) + int(GreenOf(color)) + int(BlueOf(color));
+}
+
 } // namespace
 
 TEST_F(PuzzleTest, IsWonWithLongTicks)
@@ -65,6 +70,32 @@ TEST_F(PuzzleTest, ALineChangesPlacesOnlyWithOneWhoseMiddleItCovers)
     SolvePuzzle(player);
     Look("puzzle-solved");
     EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+// A line that has been picked up is marked at once, with the pointer held still: it is lighter all over than the same
+// line under the pointer, which only showed the outline.
+TEST_F(PuzzleTest, APickedLineIsMarkedBeforeThePointerMoves)
+{
+    // The seventh line, in the first slot: 76 x 440 about (98, 278).
+    const CPoint line = CPoint(98, 278);
+    Open(setup);
+    const CPoint origin = Puzzle().GetOrigin();
+    player.MoveTo(line);
+    player.Wait(0.1);
+    const GameRunner::Picture hovered = Look("puzzle-hovered");
+    player.Click(line);
+    player.Wait(0.1);
+    ASSERT_TRUE(Puzzle().IsHolding());
+    const GameRunner::Picture held = Look("puzzle-picked");
+
+    for (const CPoint inside : {CPoint(0, 0), CPoint(-20, -150), CPoint(20, 150), CPoint(-25, 60)})
+    {
+        const CPoint at = origin + line + inside;
+        EXPECT_GT(Brightness(held.At(at.x, at.y)), Brightness(hovered.At(at.x, at.y)) + 40)
+            << inside.x << ", " << inside.y;
+    }
+    player.Click(line);
+    EXPECT_FALSE(Puzzle().IsHolding());
 }
 
 // Carried out past any edge of the picture, a line stays within it, clear of the frame's gilt and the line band below,

@@ -28,6 +28,30 @@ TEST_F(RadTest, IsWonWithLongTicks)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+// The win is said as the last pair is found, as soon after the click as in every frame; the lattice slides away under
+// the caption and is gone while the frame still stands.
+TEST_F(RadTest, TheWinIsSaidAsTheLastPairIsFound)
+{
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+    {
+        SCOPED_TRACE(testing::Message() << tick << " s frames");
+        Open(setup);
+        player.tick = tick;
+        SolveRad(player);
+        // The solver has seen the last image come up, a little after its click.
+        const double lastClick = Puzzle().GetElapsedTime();
+        player.WaitUntil([&] { return Puzzle().GetCaptionAlpha() == 1; });
+        EXPECT_LE(Puzzle().GetElapsedTime() - lastClick, 0.5 + 5 * tick);
+        EXPECT_EQ(Puzzle().GetCaptionText(), "Beautifully done!");
+        EXPECT_LT(Puzzle().GetLatticeSlide(), 1);
+
+        player.WaitUntil([&] { return Puzzle().GetLatticeSlide() == 1; });
+        EXPECT_TRUE(player.IsRunning());
+        EXPECT_EQ(Puzzle().GetFrameAlpha(), 1) << "The frame closes before the lattice is gone";
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
+}
+
 TEST_F(RadTest, CanBeClosedAndSkipped)
 {
     Open(setup);
@@ -53,7 +77,9 @@ TEST_F(RadTest, AWrongPairHidesAgainAndKeepsAThirdStoneShutMeanwhile)
     SolveRad(player);
     player.Wait(2);
     Look("rad-opening");
-    EXPECT_FALSE(Puzzle().IsCompleted()) << "The lattice is still on its way";
+    EXPECT_TRUE(Puzzle().IsCompleted());
+    EXPECT_GT(Puzzle().GetLatticeSlide(), 0);
+    EXPECT_LT(Puzzle().GetLatticeSlide(), 1) << "The lattice is still on its way";
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
