@@ -68,7 +68,7 @@ object window
 test sky_whole: gallery.lattice hidden
 test sky_read: dome.gallery_door visible
 click window: fire sky_whole
-on sky_whole: say "Snow, and stars. The one that was missing keeps watch again, down in the gallery."
+on sky_whole: say "Snow, and stars. The one that was missing keeps watch again, up over the gallery."
 otherwise sky_whole: fire sky_read
 on sky_read: say "Snow, and a gap where a star ought to be. Its silver line runs down to the gallery."
 otherwise sky_read: say "Snow, and a sky with a gap in it where a star ought to be. The telescope will show me where."

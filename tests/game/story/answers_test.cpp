@@ -778,7 +778,7 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"gallery", "gallery", "moon", "Now the star must keep watch"},
         {"star", "gallery", "moon", "the star keeps watch again"},
         {"star", "gallery", "evening_star", "keeping watch again"},
-        {"star", "charts", "window", "keeps watch again, down in the gallery"},
+        {"star", "charts", "window", "keeps watch again, up over the gallery"},
         {"star", "summit", "figure", "Its sixth keeps watch again"},
     };
     const std::map<std::string_view, std::string_view> kIdris = {
