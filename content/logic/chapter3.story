@@ -244,13 +244,13 @@ on vault_sapphire: show vault_gem3
 # The gems are weighed on the scales close up, and go into the vault once weighed.
 use matches on darkness again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
 use matches on coin_dark again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
-use gem1 on jewel_scales again keep CountThisQuest=false DisableHint=true: go scales
+use gem1 on jewel_scales again keep ClearSelection=false CountThisQuest=false DisableHint=true: go scales DontClearInventorySelection=true
 use gem1 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the ruby."
 use gem1_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
-use gem2 on jewel_scales again keep CountThisQuest=false DisableHint=true: go scales
+use gem2 on jewel_scales again keep ClearSelection=false CountThisQuest=false DisableHint=true: go scales DontClearInventorySelection=true
 use gem2 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the emerald."
 use gem2_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
-use gem3 on jewel_scales again keep CountThisQuest=false DisableHint=true: go scales
+use gem3 on jewel_scales again keep ClearSelection=false CountThisQuest=false DisableHint=true: go scales DontClearInventorySelection=true
 use gem3 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the sapphire."
 use gem3_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
 
@@ -286,7 +286,9 @@ use gem3_sign on scale_pans again keep CountThisQuest=false DisableHint=true: sa
 
 enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance."
 click skip: skip weighing
-won weighing: disable jewel_scales, say "Beautifully done! All three are weighed and labelled. Now for the vault."
+won weighing:
+    disable jewel_scales, say "Beautifully done!"
+    wait 2.5, go cellar, say "All three are weighed and labelled. Now for the vault."
 
 
 close-up 8 vault of=cellar

@@ -195,9 +195,11 @@ void CQuestLogicObjectChapter3Scales::HandleInput()
 {
     if (CQuestObject* selected = m_game.GetInventoryPanel().GetSelected(); selected && IsClicked())
     {
-        const std::string_view name = selected->GetPlaceObject().GetName();
-        if (name.starts_with("gem") && name.find("sign") == name.npos && (!m_gem || IsWeighed(*m_gem->plate)))
-            PlaceInventoryGem(*selected);
+        const auto plate = std::ranges::find_if(m_balance->plates, [&](const CScalesPlate& candidate) {
+            return m_balance->GetReach(candidate).ToRectF().Contains(GetCursor()) && TakesGem(candidate);
+        });
+        if (plate != m_balance->plates.end())
+            PlaceInventoryGem(*selected, *plate);
         return;
     }
 
@@ -220,13 +222,16 @@ void CQuestLogicObjectChapter3Scales::HandleInput()
     }
 }
 
-void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object)
+bool CQuestLogicObjectChapter3Scales::TakesGem(const CScalesPlate& plate) const
 {
-    const auto plate = std::ranges::find_if(m_balance->plates, [&](const CScalesPlate& candidate) {
-        return m_balance->GetReach(candidate).ToRectF().Contains(GetCursor()) &&
-               (candidate.weights.empty() || (IsWeighed(candidate) && candidate.weights.size() == 1));
-    });
-    if (plate == m_balance->plates.end())
+    return (!m_gem || IsWeighed(*m_gem->plate)) &&
+           (plate.weights.empty() || (IsWeighed(plate) && plate.weights.size() == 1));
+}
+
+void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object, CScalesPlate& plate)
+{
+    const std::string_view name = object.GetPlaceObject().GetName();
+    if (!name.starts_with("gem") || name.find("sign") != name.npos)
         return;
     CPlaceObjectNode& picture = GetLayer("@frominventory").GetObject(object.GetPlaceObject().GetName());
     if (!picture.HasProperty("mass"))
@@ -237,8 +242,8 @@ void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object)
     RemoveGem();
 
     CScalesWeight& gem = m_gem.emplace(picture, picture.GetIntProperty("mass"), false);
-    gem.MoveTo({plate->GetPosition().x - float(gem.GetSize().x / 2), plate->GetTopFor(gem)});
-    m_balance->Attach(gem, *plate);
+    gem.MoveTo({plate.GetPosition().x - float(gem.GetSize().x / 2), plate.GetTopFor(gem)});
+    m_balance->Attach(gem, plate);
 
     AnswerClick();
     m_game.GetInventoryPanel().DropSelection();
@@ -393,6 +398,13 @@ void CQuestLogicObjectChapter3Scales::LetWeighedGemGo()
 void CQuestLogicObjectChapter3Scales::OnEnterLocation()
 {
     RemoveGem();
+    // A gem used on the scales in the room is carried in, and goes on the first plate with room for it, as though it
+    // had been dropped there.
+    CQuestObject* held = m_game.GetInventoryPanel().GetSelected();
+    const auto plate =
+        std::ranges::find_if(m_balance->plates, [&](const CScalesPlate& each) { return TakesGem(each); });
+    if (held && plate != m_balance->plates.end())
+        PlaceInventoryGem(*held, *plate);
 }
 
 void CQuestLogicObjectChapter3Scales::RemoveGem()

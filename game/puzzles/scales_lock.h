@@ -31,7 +31,10 @@ public:
 
 private:
     void HandleInput();
-    void PlaceInventoryGem(CQuestObject& object);
+    /// Whether a gem from the panel may go on the plate now: it is bare, or holds only the weighed gem.
+    bool TakesGem(const CScalesPlate& plate) const;
+    /// Lays the gem from the panel on the plate; anything else from the panel is left in hand.
+    void PlaceInventoryGem(CQuestObject& object, CScalesPlate& plate);
     /// Takes the weight under the cursor, though not the one that was just `putDown`.
     void PickUp(Engine::CVector2 cursor, const CScalesWeight* putDown = nullptr);
     void Drop();

@@ -20,6 +20,7 @@
 #include "game/puzzles/lever_lock.h"
 #include "game/puzzles/map_lock.h"
 #include "game/puzzles/quest_slider_object.h"
+#include "game/puzzles/scales_lock.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
@@ -41,6 +42,7 @@
 #include "tests/support/walkthrough/library_locks.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
+#include "tests/support/walkthrough/scales_lock.h"
 #include "tests/support/walkthrough/slider_lock.h"
 #include "tests/support/walkthrough/walkthrough.h"
 
@@ -637,7 +639,7 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
     const Chapter kChapters[] = {
         {1,
          PlayChapter3,
-         {{"scales", "scales"},
+         {{"scales", "scales", true, true},
           {"vault", "vault"},
           {"dust", "picture", false},
           {"code", "box", true, true},
@@ -1562,3 +1564,166 @@ TEST_F(AnswersTest, TheBedSaysThatItsFlowersAreOut)
 }
 
 } // namespace
+
+namespace
+{
+
+struct ScalesRound
+{
+    std::string_view gem;
+    int mass;
+};
+
+/// How the three gems are weighed: in what order, and how the last one is brought to balance.
+struct ScalesWay
+{
+    std::string_view name;
+    std::array<ScalesRound, 3> rounds;
+    void (*weighLast)(Player&, const ScalesRound&);
+};
+
+void LayThenLoad(Player& player, const ScalesRound& round)
+{
+    LayGemOnScales(player, round.gem);
+    LoadScales(player, round.mass);
+}
+
+void LoadThenLay(Player& player, const ScalesRound& round)
+{
+    LoadScales(player, round.mass);
+    player.Wait(1.1);
+    LayGemOnScales(player, round.gem);
+}
+
+// After the emerald, weighed by 5, 10 and 15, lifting the 5 off balances the ruby; the 5 is still in hand.
+void LiftFiveOff(Player& player, const ScalesRound& round)
+{
+    LayGemOnScales(player, round.gem);
+    const auto& scales =
+        dynamic_cast<const CQuestLogicObjectChapter3Scales&>(*player.Chapter().GetCurrentLocation()->GetLogicObject());
+    const CScalesWeight& five = scales.GetWeights().front();
+    EXPECT_EQ(five.GetMass(), 5);
+    EXPECT_NE(five.plate, nullptr);
+    player.Wait(1.1);
+    player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(five.GetPosition() + Engine::CVector2(12, 20))));
+    player.PointAt(player.OnScreen({300, 480}));
+}
+
+const ScalesWay kScalesWays[] = {
+    {"in their order, weights put on last", {{{"gem1", 25}, {"gem2", 30}, {"gem3", 45}}}, LayThenLoad},
+    {"the ruby last, a weight lifted off", {{{"gem3", 45}, {"gem2", 30}, {"gem1", 25}}}, LiftFiveOff},
+    {"the emerald last, laid on weights that balance it", {{{"gem3", 45}, {"gem1", 25}, {"gem2", 30}}}, LoadThenLay},
+};
+
+void PrintTo(const ScalesWay& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+class ScalesWinTest : public AnswersTest, public testing::WithParamInterface<ScalesWay>
+{
+};
+
+} // namespace
+
+// However the gems are weighed, the win is praised on the line soon after the last one balances under the lit lamp,
+// stands there long enough to be read, and the rest is said in the cellar, where the scales lead.
+TEST_P(ScalesWinTest, TheScalesPraiseTheirWinHoweverTheLastGemIsWeighed)
+{
+    const ScalesWay& way = GetParam();
+    SCOPED_TRACE(way.name);
+    // The weighed gem stands a second under the lamp before its labelled twin takes it, and the praise follows.
+    constexpr double kPraisedWithin = 2;
+    struct Weighed
+    {
+    };
+    // The walk goes on after its pause: a failure there ends it all the same.
+    const auto require = [](bool met, std::string_view what) {
+        if (!met)
+        {
+            ADD_FAILURE() << what;
+            throw Weighed{};
+        }
+    };
+    Start(1);
+    EXPECT_THROW(
+        PlayChapter3(player,
+                     [&](std::string_view moment) {
+                         if (moment != "gems")
+                             return;
+                         moves.Click("jewel_scales");
+                         const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
+                             *player.Chapter().GetCurrentLocation()->GetLogicObject());
+                         WeighGem(player, way.rounds[0].gem, way.rounds[0].mass);
+                         WeighGem(player, way.rounds[1].gem, way.rounds[1].mass);
+                         way.weighLast(player, way.rounds[2]);
+                         require(player.WaitUntil([&] { return scales.GetLightLevel() >= 1; }, 5),
+                                 "the last gem does not balance");
+                         const auto praised = [&] {
+                             return player.Chapter().GetHud().GetControl(HudControl::MessageLine).IsVisible() &&
+                                    MessageLine().starts_with("Beautifully done!");
+                         };
+                         require(player.WaitUntil(praised, kPraisedWithin), "not praised: " + MessageLine());
+                         EXPECT_EQ(player.Location(), "scales");
+                         double seconds = 0;
+                         while (praised() && player.Location() == "scales" && seconds < 10)
+                         {
+                             player.Wait(player.frame);
+                             seconds += player.frame;
+                         }
+                         EXPECT_GE(seconds, 2.4) << "praised too briefly to be read";
+                         require(player.WaitUntil([&] { return player.Location() == "cellar"; }, 5),
+                                 "the scales stay open");
+                         player.Settle();
+                         EXPECT_THAT(MessageLine(), HasSubstr("All three are weighed and labelled"));
+                         for (const ScalesRound& round : way.rounds)
+                             EXPECT_TRUE(player.Carries(std::string(round.gem) + "_sign")) << round.gem;
+                         throw Weighed{};
+                     }),
+        Weighed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ScalesWinTest, testing::ValuesIn(kScalesWays));
+
+// A gem used on the scales in the cellar is carried in and laid on a plate, ready to be weighed there.
+TEST_F(AnswersTest, AGemUsedOnTheScalesInTheCellarGoesOnAPlate)
+{
+    // The walk weighs the ruby itself: it ends here.
+    struct Weighed
+    {
+    };
+    Start(1);
+    EXPECT_THROW(
+        PlayChapter3(player,
+                     [&](std::string_view moment) {
+                         if (moment != "gems")
+                             return;
+                         player.Use("gem1", "jewel_scales");
+                         player.Settle();
+                         EXPECT_EQ(player.Location(), "scales");
+                         const auto* scales = dynamic_cast<const CQuestLogicObjectChapter3Scales*>(
+                             player.Chapter().GetCurrentLocation()->GetLogicObject());
+                         if (!scales)
+                             throw Weighed{};
+                         EXPECT_TRUE(player.Object("gem1").inUse) << "the ruby is not on the scales";
+                         EXPECT_FALSE(player.Holds("gem1"));
+                         const auto& [first, second] = scales->GetBalance().plates;
+                         EXPECT_EQ(first.GetMass() + second.GetMass(), 25);
+                         // It is weighed there as though it had been laid by hand: 10 and 15 on the other plate.
+                         const CScalesPlate& other = first.weights.empty() ? first : second;
+                         for (const CScalesWeight& weight : scales->GetWeights())
+                         {
+                             if (weight.GetMass() != 10 && weight.GetMass() != 15)
+                                 continue;
+                             player.Wait(1.1);
+                             player.ClickAt(player.OnScreen(
+                                 Engine::CPoint::FromVector2(weight.GetPosition() + Engine::CVector2(12, 20))));
+                             player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(
+                                 other.GetPosition() + Engine::CVector2(weight.GetMass() == 10 ? -60.f : 20.f, 0))));
+                         }
+                         EXPECT_TRUE(player.WaitUntil([&] { return player.Carries("gem1_sign"); }, 5))
+                             << "the ruby laid on from the cellar is not weighed";
+                         throw Weighed{};
+                     }),
+        Weighed);
+}

@@ -114,7 +114,9 @@ void OpenTheVault(Player& player, const Moves& moves)
     moves.Click("jewel_scales");
     WeighGem(player, "gem2", 30);
     WeighGem(player, "gem3", 45);
-    moves.Click("exit");
+    // Once all three are weighed, the scales praise the win and lead back to the cellar.
+    moves.Await("the cellar", [&] { return player.Location() == "cellar"; });
+    player.Settle();
     moves.PauseAt("weighed");
 
     moves.Click("vault_door");
