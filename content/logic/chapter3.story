@@ -283,6 +283,10 @@ use drawer_key on scale_pans again keep CountThisQuest=false DisableHint=true: s
 use gem1_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The ruby is weighed already. Weighed gems go into the vault."
 use gem2_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The emerald is weighed already. Weighed gems go into the vault."
 use gem3_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The sapphire is weighed already. Weighed gems go into the vault."
+# A gem reaches the pans only when the scales have not taken it: another lies there unweighed, or no plate is bare.
+use cellar.gem1 on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh one gem at a time, and the ruby wants a plate with nothing on it."
+use cellar.gem2 on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh one gem at a time, and the emerald wants a plate with nothing on it."
+use cellar.gem3 on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh one gem at a time, and the sapphire wants a plate with nothing on it."
 
 enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance."
 click skip: skip weighing
