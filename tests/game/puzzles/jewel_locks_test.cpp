@@ -214,6 +214,26 @@ TEST_F(HeavyScalesTest, AWeightInHandAsTheLastGemIsWeighedGoesBackToTheTable)
     EXPECT_EQ(CVector2(left.x, left.y), home);
 }
 
+TEST_F(HeavyScalesTest, TheLampGoesOutAsTheOpenedScalesTiltUnderTheWeightsLeft)
+{
+    lock.Set("DontDestroyWhenDoneUntilExitFromLocation", true);
+    OpenWithGems();
+    for (const auto& [gem, mass] : {std::pair{"gem1", 20}, {"gem2", 40}, {"gem3", 60}})
+    {
+        LayGemOnScales(player, gem);
+        LoadScales(player, mass);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Carries(std::string(gem) + "_sign"); }, 5));
+        player.Wait(1.5);
+        player.Settle();
+    }
+    ASSERT_TRUE(player.Sees("prize"));
+    const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
+        *player.Chapter().GetCurrentLocation()->GetKeptLogicObject());
+    player.Wait(2);
+    ASSERT_NE(scales.GetBalance().GetAngle(), 0) << "The weights of the last gem are left on their plate";
+    EXPECT_FLOAT_EQ(scales.GetLightLevel(), 0);
+}
+
 /// What is put on the weighed gem's plate, if anything, and when: while the beam hangs level under the gem, or as its
 /// stamped twin fades in over it.
 struct HandOver
