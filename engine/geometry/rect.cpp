@@ -18,6 +18,12 @@ Rect InnerEdges(const Rect& a, const Rect& b)
 }
 
 template <class Rect>
+Rect OuterEdges(const Rect& a, const Rect& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+template <class Rect>
 void SerializeEdges(CArchive& archive, Rect& rect)
 {
     archive.Serialize(rect.left, rect.top, rect.right, rect.bottom);
@@ -70,6 +76,12 @@ CRect CRect::FromRectF(const CRectF& rect)
 CRect CRect::ClippedTo(const CRect& other) const
 {
     return InnerEdges(*this, other);
+}
+
+void CRect::Include(const CRect& other)
+{
+    if (!other.IsEmpty())
+        *this = IsEmpty() ? other : OuterEdges(*this, other);
 }
 
 void CRect::Serialize(CArchive& archive)

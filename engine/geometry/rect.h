@@ -114,6 +114,10 @@ struct CRect
     /// The pixels that both hold; `IsEmpty` when there are none.
     [[nodiscard]] CRect ClippedTo(const CRect& other) const;
 
+    /// Grows just enough to hold the other's pixels. An empty rectangle holds none: growing one by a rectangle gives
+    /// that rectangle, and growing by one changes nothing, wherever its edges lie.
+    void Include(const CRect& other);
+
     constexpr void Offset(int32_t dx, int32_t dy) { *this = {left + dx, top + dy, right + dx, bottom + dy}; }
     constexpr void Offset(const CPoint& delta) { Offset(delta.x, delta.y); }
     constexpr void Clear() { *this = {}; }

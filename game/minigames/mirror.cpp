@@ -54,10 +54,7 @@ void CMiniGameMirror::Start()
     {
         const CPoint home = piece.GetHome();
         const CPoint end = home + piece.GetSize();
-        m_mirrorFace = m_mirrorFace.IsEmpty()
-                           ? CRect(home.x, home.y, end.x, end.y)
-                           : CRect(std::min(m_mirrorFace.left, home.x), std::min(m_mirrorFace.top, home.y),
-                                   std::max(m_mirrorFace.right, end.x), std::max(m_mirrorFace.bottom, end.y));
+        m_mirrorFace.Include({home.x, home.y, end.x, end.y});
     }
     if (const Controls::CBaseControl* line = GetMenuDialog().FindChildByID(CMiniGameMenuDlg::kLabelID))
         m_goalText = line->GetText();

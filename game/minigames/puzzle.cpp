@@ -56,13 +56,9 @@ void CMiniGamePuzzle::LayOutSlots()
 {
     for (size_t index = 1; index < m_slots.size(); ++index)
         m_slots[index].center = m_slots[index - 1].center + CPoint(m_slots[index - 1].size.x, 0);
-    m_picture = m_slots.empty() ? CRect() : m_slots.front().Rect();
+    m_picture.Clear();
     for (const CPuzzleLine& slot : m_slots)
-    {
-        const CRect rect = slot.Rect();
-        m_picture = {std::min(m_picture.left, rect.left), std::min(m_picture.top, rect.top),
-                     std::max(m_picture.right, rect.right), std::max(m_picture.bottom, rect.bottom)};
-    }
+        m_picture.Include(slot.Rect());
 }
 
 void CMiniGamePuzzle::SnapLines()

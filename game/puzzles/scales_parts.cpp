@@ -228,12 +228,8 @@ CRect CScalesBalance::GetReach(const CScalesPlate& plate) const
         if ((m_tilt->GetFrom() < 0) != (m_tilt->GetTo() < 0))
             angles.push_back(0);
     }
-    CRect reach = plate.GetRectAt(GetPlatePosition(side, angles.front()));
+    CRect reach;
     for (const float angle : angles)
-    {
-        const CRect rect = plate.GetRectAt(GetPlatePosition(side, angle));
-        reach = {std::min(reach.left, rect.left), std::min(reach.top, rect.top), std::max(reach.right, rect.right),
-                 std::max(reach.bottom, rect.bottom)};
-    }
+        reach.Include(plate.GetRectAt(GetPlatePosition(side, angle)));
     return reach;
 }

@@ -52,3 +52,27 @@ TEST(Rect, IntersectsAndCollapses)
     rect.Deflate(10, 10);
     EXPECT_EQ(rect, CRectF(5, 5, 5, 5));
 }
+
+TEST(Rect, GrowsToHoldAnotherAndEmptyRectanglesHoldNothing)
+{
+    struct Case
+    {
+        const char* what;
+        CRect rect;
+        CRect other;
+        CRect grown;
+    };
+    const Case cases[] = {
+        {"apart", {0, 0, 10, 10}, {20, -5, 30, 5}, {0, -5, 30, 10}},
+        {"inside", {0, 0, 10, 10}, {2, 2, 4, 4}, {0, 0, 10, 10}},
+        {"empty grown", {50, 50, 50, 60}, {0, 0, 10, 10}, {0, 0, 10, 10}},
+        {"grown by empty", {0, 0, 10, 10}, {100, 100, 100, 120}, {0, 0, 10, 10}},
+        {"both empty", {5, 5, 5, 5}, {-3, 7, 2, 7}, {5, 5, 5, 5}},
+    };
+    for (const Case& each : cases)
+    {
+        CRect rect = each.rect;
+        rect.Include(each.other);
+        EXPECT_EQ(rect, each.grown) << each.what;
+    }
+}

@@ -72,11 +72,6 @@ struct ExpectedSteer
     std::string_view words;
 };
 
-/// Thrown from a pause to end the walk there, once a test has played on in its own way.
-struct WalkLeftOff
-{
-};
-
 /// What a thing in a room says when clicked at a moment of the walk.
 struct ExpectedRemark
 {

@@ -11,11 +11,6 @@ using namespace Testing;
 namespace
 {
 
-/// Thrown from a pause to end the walk there, once the test has played on in its own way.
-struct WalkLeftOff
-{
-};
-
 /// A point of the room's medallion on the map, that far from its middle in the map's own units.
 Engine::CPoint OnMedallion(const Player& player, std::string_view room, Engine::CVector2 offset)
 {

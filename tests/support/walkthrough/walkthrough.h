@@ -8,6 +8,11 @@ namespace Testing
 /// Called at the moments of a chapter that are worth a picture. It may quit the game and start it again.
 using Pause = std::function<void(std::string_view moment)>;
 
+/// Thrown from a pause to end the walk there, once a test has played on in its own way.
+struct WalkLeftOff
+{
+};
+
 // Each plays the chapter of that folder by pointer, from its first frame until it has ended, and takes every coin.
 // The last moment, "farewell", comes in the closing conversation, when nothing is left to do.
 void PlayChapter1(Player& player, const Pause& pause = {});
