@@ -343,8 +343,10 @@ bool CQuestLogicObjectChapter3Scales::CheckBalance(double time)
 
 bool CQuestLogicObjectChapter3Scales::HangsLevel() const
 {
-    // A beam that swings from one side to the other passes level on its way; only one that hangs level lights up.
-    return !m_balance->IsSwinging() && std::abs(m_balance->GetAngle()) < kLevelTolerance;
+    // A beam that swings from one side to the other passes level on its way; one that comes to rest level lights up
+    // as soon as it looks level, not once the last of its swing has died.
+    return std::abs(m_balance->GetAngle()) < kLevelTolerance &&
+           std::abs(m_balance->GetRestingAngle()) < kLevelTolerance;
 }
 
 void CQuestLogicObjectChapter3Scales::FadeLight(bool on)

@@ -14,6 +14,9 @@
 #include "tests/support/walkthrough/vault_lock.h"
 #include "tools/authoring/place/animation_builder.h"
 
+#include <cmath>
+#include <optional>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -630,6 +633,43 @@ TEST_F(ScalesLockTest, TheLampLightsWhileTheBeamHangsLevelAndNotAsItSwingsPast)
     player.Wait(0.5);
     EXPECT_GT(scales.GetLightLevel(), 0.5) << "The balance shows after the gem has gone";
 }
+
+/// Gems of 5, 10 and 15 and weights of 5 and 10, as in the cellar: the weight that balances a gem lifts the beam from
+/// 0.05 radians, 10 pixels off level at each end. Frames of a busy machine and of an idle one.
+struct LampScalesTest : ScalesLockTest, testing::WithParamInterface<double>
+{
+    LampScalesTest() : ScalesLockTest(true, 5) {}
+};
+
+TEST_P(LampScalesTest, TheLampLightsAsTheBalancedBeamComesLevel)
+{
+    player.frame = GetParam();
+    OpenWithGems();
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const CScalesBalance& beam = scales.GetBalance();
+    LayGemOnScales(player, "gem1");
+    player.Wait(2.5);
+    ASSERT_FLOAT_EQ(scales.GetLightLevel(), 0);
+
+    LoadScales(player, 5);
+    // Within a hundredth of a radian the ends are two pixels off level: it looks level from there on.
+    std::optional<double> looksLevel;
+    std::optional<double> lamp;
+    for (double seconds = 0; !player.Carries("gem1_sign") && seconds < 5; seconds += player.frame)
+    {
+        if (!looksLevel && std::abs(beam.GetAngle()) < 0.01f)
+            looksLevel = seconds;
+        if (!lamp && scales.GetLightLevel() > 0)
+            lamp = seconds;
+        player.Wait(player.frame);
+    }
+    ASSERT_TRUE(looksLevel && lamp);
+    EXPECT_LE(*lamp - *looksLevel, player.frame + 1e-9)
+        << "The lamp lights " << *lamp - *looksLevel << " s after the beam looks level";
+    EXPECT_FLOAT_EQ(scales.GetLightLevel(), 1) << "and is lit before the gem goes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LampScalesTest, testing::Values(1.0 / 60, 1.0 / 6));
 
 TEST_F(ScalesLockTest, ABeamWithOneEndIsNamed)
 {
