@@ -11,6 +11,7 @@
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/step_state.h"
 #include "game/common/puzzle_dlg.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/interface/inventory_panel.h"
@@ -1481,6 +1482,33 @@ TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
     moves.Click("portrait");
     moves.Listen("talk");
     moves.Await("the tutorial's end", [&] { return tutorial.IsFinished(); });
+}
+
+// The tutorial's balloon points at the first coin from just above it, so that its tip leaves the whole coin in view.
+TEST_F(AnswersTest, TheTutorialsBalloonPointsAtTheFirstCoinWithoutCoveringIt)
+{
+    Start(1);
+    const Tutorial& tutorial = *player.Chapter().GetTutorial();
+    const auto awaitTip = [&](std::string_view text) {
+        moves.Await(text, [&] { return tutorial.GetText() == text && tutorial.GetHintAlpha() > 0; });
+    };
+    moves.Listen("arrival");
+    awaitTip("TUTORIAL_TAKE");
+    player.ClickAt(player.Aim("key"));
+    awaitTip("TUTORIAL_SELECT");
+    player.Hold("key");
+    awaitTip("TUTORIAL_USE");
+    player.ClickAt(player.Aim("door"));
+    awaitTip("TUTORIAL_COIN");
+
+    const Engine::CRectF coin = player.Object("first_coin").GetBounds();
+    const Engine::CPoint topLeft = player.OnScreen(Engine::CPoint::FromVector2({coin.left, coin.top}));
+    const Engine::CPoint bottomRight = player.OnScreen(Engine::CPoint::FromVector2({coin.right, coin.bottom}));
+    const Engine::CPoint tip = player.Chapter().GetStepState().tutorialTarget;
+    EXPECT_TRUE(tip.x > topLeft.x && tip.x < bottomRight.x)
+        << tip.x << " beside " << topLeft.x << ".." << bottomRight.x;
+    EXPECT_LT(tip.y, topLeft.y) << "The tip reaches into the coin";
+    EXPECT_GT(tip.y, topLeft.y - 8) << "The tip stops short of the coin";
 }
 
 // The tutorial lets only what its balloon points at be clicked. Anything else comes to nothing as a click beside
