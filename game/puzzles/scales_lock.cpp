@@ -431,7 +431,7 @@ void CQuestLogicObjectChapter3Scales::RemoveGem()
 
 void CQuestLogicObjectChapter3Scales::Settle()
 {
-    // The last gem leaves the plate as the scales open: the beam swings to rest, and the lamp goes out as it tilts.
+    // The last gem leaves the plate as the scales open: the beam swings to rest, and the lamp follows it.
     LetWeighedGemGo();
     m_balance->Update();
     FadeLight(HangsLevel());

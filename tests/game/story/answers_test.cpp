@@ -1708,8 +1708,8 @@ TEST_P(ScalesWinTest, TheScalesPraiseTheirWinHoweverTheLastGemIsWeighed)
 
 INSTANTIATE_TEST_SUITE_P(Ways, ScalesWinTest, testing::ValuesIn(kScalesWays));
 
-// A gem that the scales cannot take says why, and goes back to the panel: they weigh one gem at a time, on a plate
-// with nothing on it.
+// A gem that the scales cannot take says where it goes, and goes back to the panel: on a bare plate, one gem at a
+// time.
 TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
 {
     // The walk weighs the gems itself: it ends here.
@@ -1722,45 +1722,44 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
         player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(plate.GetPosition())));
         player.Settle();
     };
-    EXPECT_THROW(
-        PlayChapter3(player,
-                     [&](std::string_view moment) {
-                         if (moment != "gems")
-                             return;
-                         moves.Click("jewel_scales");
-                         const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
-                             *player.Chapter().GetCurrentLocation()->GetLogicObject());
-                         const auto& [first, second] = scales.GetBalance().plates;
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "gems")
+                                      return;
+                                  moves.Click("jewel_scales");
+                                  const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
+                                      *player.Chapter().GetCurrentLocation()->GetLogicObject());
+                                  const auto& [first, second] = scales.GetBalance().plates;
 
-                         // The ruby lies on a plate unweighed: the emerald brought to the bare one waits.
-                         LayGemOnScales(player, "gem1");
-                         ASSERT_TRUE(player.Object("gem1").inUse);
-                         bringTo("gem2", first);
-                         EXPECT_THAT(MessageLine(), HasSubstr("one gem at a time, and the emerald wants a plate"));
-                         EXPECT_FALSE(player.Object("gem2").inUse);
-                         EXPECT_FALSE(player.Holds("gem2"));
-                         EXPECT_TRUE(player.Carries("gem2"));
+                                  // The ruby lies on a plate unweighed: the emerald brought to the bare one waits.
+                                  LayGemOnScales(player, "gem1");
+                                  ASSERT_TRUE(player.Object("gem1").inUse);
+                                  bringTo("gem2", first);
+                                  EXPECT_THAT(MessageLine(), HasSubstr("Lay the emerald on a bare plate"));
+                                  EXPECT_FALSE(player.Object("gem2").inUse);
+                                  EXPECT_FALSE(player.Holds("gem2"));
+                                  EXPECT_TRUE(player.Carries("gem2"));
 
-                         // Weights on both plates: the sapphire has no plate to go on.
-                         moves.Click("exit");
-                         moves.Click("jewel_scales");
-                         LoadScales(player, 10);
-                         const CScalesWeight& five = scales.GetWeights().front();
-                         ASSERT_EQ(five.GetMass(), 5);
-                         player.Wait(1.1);
-                         player.ClickAt(player.OnScreen(
-                             Engine::CPoint::FromVector2(five.GetPosition() + Engine::CVector2(12, 20))));
-                         player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(second.GetPosition())));
-                         ASSERT_FALSE(first.weights.empty());
-                         ASSERT_FALSE(second.weights.empty());
-                         bringTo("gem3", second);
-                         EXPECT_THAT(MessageLine(), HasSubstr("one gem at a time, and the sapphire wants a plate"));
-                         EXPECT_FALSE(player.Object("gem3").inUse);
-                         EXPECT_FALSE(player.Holds("gem3"));
-                         EXPECT_TRUE(player.Carries("gem3"));
-                         throw Refused{};
-                     }),
-        Refused);
+                                  // Weights on both plates: the sapphire has no plate to go on.
+                                  moves.Click("exit");
+                                  moves.Click("jewel_scales");
+                                  LoadScales(player, 10);
+                                  const CScalesWeight& five = scales.GetWeights().front();
+                                  ASSERT_EQ(five.GetMass(), 5);
+                                  player.Wait(1.1);
+                                  player.ClickAt(player.OnScreen(
+                                      Engine::CPoint::FromVector2(five.GetPosition() + Engine::CVector2(12, 20))));
+                                  player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(second.GetPosition())));
+                                  ASSERT_FALSE(first.weights.empty());
+                                  ASSERT_FALSE(second.weights.empty());
+                                  bringTo("gem3", second);
+                                  EXPECT_THAT(MessageLine(), HasSubstr("Lay the sapphire on a bare plate"));
+                                  EXPECT_FALSE(player.Object("gem3").inUse);
+                                  EXPECT_FALSE(player.Holds("gem3"));
+                                  EXPECT_TRUE(player.Carries("gem3"));
+                                  throw Refused{};
+                              }),
+                 Refused);
 }
 
 // A gem used on the scales in the cellar is carried in and laid on a plate, ready to be weighed there.
