@@ -269,7 +269,7 @@ object skip Class=CQuestSkipButtonObject
 
 # The scales weigh nothing but the gems: whatever else may be carried here is sent where it belongs (the cogs cannot
 # be taken up until all three are found, after the scales). They take a gem themselves, and a click on them is for the
-# weights, so their pans neither speak nor change the pointer.
+# weights, so their pans do not change the pointer; they speak only of what they cannot take.
 object scale_pans DisableMessages=true DontShowHover=true
 use crank on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The crank is for the loom’s socket, in the studio."
 use pattern on scale_pans again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The cards go in the loom’s slot, in the studio."
@@ -283,6 +283,11 @@ use drawer_key on scale_pans again keep CountThisQuest=false DisableHint=true: s
 use gem1_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The ruby is weighed already. Weighed gems go into the vault."
 use gem2_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The emerald is weighed already. Weighed gems go into the vault."
 use gem3_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The sapphire is weighed already. Weighed gems go into the vault."
+# A gem reaches the pans only when the scales have not taken it: it missed the plates, another lies there unweighed, or
+# no plate is bare.
+use cellar.gem1 on scale_pans again keep CountThisQuest=false DisableHint=true: say "Lay the ruby on a bare plate; the scales weigh one gem at a time."
+use cellar.gem2 on scale_pans again keep CountThisQuest=false DisableHint=true: say "Lay the emerald on a bare plate; the scales weigh one gem at a time."
+use cellar.gem3 on scale_pans again keep CountThisQuest=false DisableHint=true: say "Lay the sapphire on a bare plate; the scales weigh one gem at a time."
 
 enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance."
 click skip: skip weighing

@@ -326,8 +326,7 @@ void CQuestLogicObjectChapter3Scales::Drop()
 /// True once the balanced beam has hung level for a moment.
 bool CQuestLogicObjectChapter3Scales::CheckBalance(double time)
 {
-    // A beam that swings from one side to the other passes level on its way; only one that hangs level lights up.
-    FadeLight(!m_balance->IsSwinging() && std::abs(m_balance->GetAngle()) < kLevelTolerance);
+    FadeLight(HangsLevel());
     if (m_stamped)
         return false;
     if (m_locked)
@@ -340,6 +339,14 @@ bool CQuestLogicObjectChapter3Scales::CheckBalance(double time)
     const int mass = m_balance->plates[0].GetMass();
     m_locked = m_gem && mass != 0 && mass == m_balance->plates[1].GetMass();
     return false;
+}
+
+bool CQuestLogicObjectChapter3Scales::HangsLevel() const
+{
+    // A beam that swings from one side to the other passes level on its way; one that comes to rest level lights up
+    // as soon as it looks level, not once the last of its swing has died.
+    return std::abs(m_balance->GetAngle()) < kLevelTolerance &&
+           std::abs(m_balance->GetRestingAngle()) < kLevelTolerance;
 }
 
 void CQuestLogicObjectChapter3Scales::FadeLight(bool on)
@@ -424,9 +431,10 @@ void CQuestLogicObjectChapter3Scales::RemoveGem()
 
 void CQuestLogicObjectChapter3Scales::Settle()
 {
-    // The last gem leaves the plate as the scales open: the beam swings to rest, and the lamp ends its fade.
+    // The last gem leaves the plate as the scales open: the beam swings to rest, and the lamp follows it.
     LetWeighedGemGo();
     m_balance->Update();
+    FadeLight(HangsLevel());
     UpdateLight();
 }
 

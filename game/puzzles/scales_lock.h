@@ -40,6 +40,7 @@ private:
     void Drop();
     void ResetDrawingOrder();
     bool CheckBalance(double time);
+    bool HangsLevel() const;
     void FadeLight(bool on);
     void UpdateLight();
     void RewardGem();

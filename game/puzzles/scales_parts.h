@@ -103,6 +103,8 @@ public:
     float GetAngle() const { return m_angle; }
     /// True while the beam swings towards the angle that its plates ask for.
     bool IsSwinging() const { return m_tilt && m_angle != m_tilt->GetTo(); }
+    /// Where the swing ends: the angle that its plates ask for.
+    float GetRestingAngle() const { return m_tilt ? m_tilt->GetTo() : m_angle; }
     void Attach(CScalesWeight& weight, CScalesPlate& plate);
     /// Does nothing to a loose weight; one that weighs nothing leaves the beam swinging as it was.
     void Detach(CScalesWeight& weight);

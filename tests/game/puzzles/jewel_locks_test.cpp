@@ -14,6 +14,9 @@
 #include "tests/support/walkthrough/vault_lock.h"
 #include "tools/authoring/place/animation_builder.h"
 
+#include <cmath>
+#include <optional>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -212,6 +215,26 @@ TEST_F(HeavyScalesTest, AWeightInHandAsTheLastGemIsWeighedGoesBackToTheTable)
     const CVector3& left =
         player.Chapter().GetCurrentLocation()->GetPlace().GetLayer("bg").GetObject("weight2").GetTransform().position;
     EXPECT_EQ(CVector2(left.x, left.y), home);
+}
+
+TEST_F(HeavyScalesTest, TheLampGoesOutAsTheOpenedScalesTiltUnderTheWeightsLeft)
+{
+    lock.Set("DontDestroyWhenDoneUntilExitFromLocation", true);
+    OpenWithGems();
+    for (const auto& [gem, mass] : {std::pair{"gem1", 20}, {"gem2", 40}, {"gem3", 60}})
+    {
+        LayGemOnScales(player, gem);
+        LoadScales(player, mass);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Carries(std::string(gem) + "_sign"); }, 5));
+        player.Wait(1.5);
+        player.Settle();
+    }
+    ASSERT_TRUE(player.Sees("prize"));
+    const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
+        *player.Chapter().GetCurrentLocation()->GetKeptLogicObject());
+    player.Wait(2);
+    ASSERT_NE(scales.GetBalance().GetAngle(), 0) << "The weights of the last gem are left on their plate";
+    EXPECT_FLOAT_EQ(scales.GetLightLevel(), 0);
 }
 
 /// What is put on the weighed gem's plate, if anything, and when: while the beam hangs level under the gem, or as its
@@ -610,6 +633,43 @@ TEST_F(ScalesLockTest, TheLampLightsWhileTheBeamHangsLevelAndNotAsItSwingsPast)
     player.Wait(0.5);
     EXPECT_GT(scales.GetLightLevel(), 0.5) << "The balance shows after the gem has gone";
 }
+
+/// Gems of 5, 10 and 15 and weights of 5 and 10, as in the cellar: the weight that balances a gem lifts the beam from
+/// 0.05 radians, 10 pixels off level at each end. Frames of a busy machine and of an idle one.
+struct LampScalesTest : ScalesLockTest, testing::WithParamInterface<double>
+{
+    LampScalesTest() : ScalesLockTest(true, 5) {}
+};
+
+TEST_P(LampScalesTest, TheLampLightsAsTheBalancedBeamComesLevel)
+{
+    player.frame = GetParam();
+    OpenWithGems();
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const CScalesBalance& beam = scales.GetBalance();
+    LayGemOnScales(player, "gem1");
+    player.Wait(2.5);
+    ASSERT_FLOAT_EQ(scales.GetLightLevel(), 0);
+
+    LoadScales(player, 5);
+    // Within a hundredth of a radian the ends are two pixels off level: it looks level from there on.
+    std::optional<double> looksLevel;
+    std::optional<double> lamp;
+    for (double seconds = 0; !player.Carries("gem1_sign") && seconds < 5; seconds += player.frame)
+    {
+        if (!looksLevel && std::abs(beam.GetAngle()) < 0.01f)
+            looksLevel = seconds;
+        if (!lamp && scales.GetLightLevel() > 0)
+            lamp = seconds;
+        player.Wait(player.frame);
+    }
+    ASSERT_TRUE(looksLevel && lamp);
+    EXPECT_LE(*lamp - *looksLevel, player.frame + 1e-9)
+        << "The lamp lights " << *lamp - *looksLevel << " s after the beam looks level";
+    EXPECT_FLOAT_EQ(scales.GetLightLevel(), 1) << "and is lit before the gem goes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LampScalesTest, testing::Values(1.0 / 60, 1.0 / 6));
 
 TEST_F(ScalesLockTest, ABeamWithOneEndIsNamed)
 {

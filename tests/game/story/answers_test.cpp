@@ -11,6 +11,7 @@
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/step_state.h"
 #include "game/common/puzzle_dlg.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/interface/inventory_panel.h"
@@ -1483,6 +1484,33 @@ TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
     moves.Await("the tutorial's end", [&] { return tutorial.IsFinished(); });
 }
 
+// The tutorial's balloon points at the first coin from just above it, so that its tip leaves the whole coin in view.
+TEST_F(AnswersTest, TheTutorialsBalloonPointsAtTheFirstCoinWithoutCoveringIt)
+{
+    Start(1);
+    const Tutorial& tutorial = *player.Chapter().GetTutorial();
+    const auto awaitTip = [&](std::string_view text) {
+        moves.Await(text, [&] { return tutorial.GetText() == text && tutorial.GetHintAlpha() > 0; });
+    };
+    moves.Listen("arrival");
+    awaitTip("TUTORIAL_TAKE");
+    player.ClickAt(player.Aim("key"));
+    awaitTip("TUTORIAL_SELECT");
+    player.Hold("key");
+    awaitTip("TUTORIAL_USE");
+    player.ClickAt(player.Aim("door"));
+    awaitTip("TUTORIAL_COIN");
+
+    const Engine::CRectF coin = player.Object("first_coin").GetBounds();
+    const Engine::CPoint topLeft = player.OnScreen(Engine::CPoint::FromVector2({coin.left, coin.top}));
+    const Engine::CPoint bottomRight = player.OnScreen(Engine::CPoint::FromVector2({coin.right, coin.bottom}));
+    const Engine::CPoint tip = player.Chapter().GetStepState().tutorialTarget;
+    EXPECT_TRUE(tip.x > topLeft.x && tip.x < bottomRight.x)
+        << tip.x << " beside " << topLeft.x << ".." << bottomRight.x;
+    EXPECT_LT(tip.y, topLeft.y) << "The tip reaches into the coin";
+    EXPECT_GT(tip.y, topLeft.y - 8) << "The tip stops short of the coin";
+}
+
 // The tutorial lets only what its balloon points at be clicked. Anything else comes to nothing as a click beside
 // everything does, with the ring of a miss, and the key in hand stays there.
 TEST_F(AnswersTest, WhatTheTutorialDoesNotAskForYetComesToNothingAsAMiss)
@@ -1679,6 +1707,60 @@ TEST_P(ScalesWinTest, TheScalesPraiseTheirWinHoweverTheLastGemIsWeighed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ScalesWinTest, testing::ValuesIn(kScalesWays));
+
+// A gem that the scales cannot take says where it goes, and goes back to the panel: on a bare plate, one gem at a
+// time.
+TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
+{
+    // The walk weighs the gems itself: it ends here.
+    struct Refused
+    {
+    };
+    Start(1);
+    const auto bringTo = [&](std::string_view gem, const CScalesPlate& plate) {
+        player.Hold(gem);
+        player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(plate.GetPosition())));
+        player.Settle();
+    };
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "gems")
+                                      return;
+                                  moves.Click("jewel_scales");
+                                  const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
+                                      *player.Chapter().GetCurrentLocation()->GetLogicObject());
+                                  const auto& [first, second] = scales.GetBalance().plates;
+
+                                  // The ruby lies on a plate unweighed: the emerald brought to the bare one waits.
+                                  LayGemOnScales(player, "gem1");
+                                  ASSERT_TRUE(player.Object("gem1").inUse);
+                                  bringTo("gem2", first);
+                                  EXPECT_THAT(MessageLine(), HasSubstr("Lay the emerald on a bare plate"));
+                                  EXPECT_FALSE(player.Object("gem2").inUse);
+                                  EXPECT_FALSE(player.Holds("gem2"));
+                                  EXPECT_TRUE(player.Carries("gem2"));
+
+                                  // Weights on both plates: the sapphire has no plate to go on.
+                                  moves.Click("exit");
+                                  moves.Click("jewel_scales");
+                                  LoadScales(player, 10);
+                                  const CScalesWeight& five = scales.GetWeights().front();
+                                  ASSERT_EQ(five.GetMass(), 5);
+                                  player.Wait(1.1);
+                                  player.ClickAt(player.OnScreen(
+                                      Engine::CPoint::FromVector2(five.GetPosition() + Engine::CVector2(12, 20))));
+                                  player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(second.GetPosition())));
+                                  ASSERT_FALSE(first.weights.empty());
+                                  ASSERT_FALSE(second.weights.empty());
+                                  bringTo("gem3", second);
+                                  EXPECT_THAT(MessageLine(), HasSubstr("Lay the sapphire on a bare plate"));
+                                  EXPECT_FALSE(player.Object("gem3").inUse);
+                                  EXPECT_FALSE(player.Holds("gem3"));
+                                  EXPECT_TRUE(player.Carries("gem3"));
+                                  throw Refused{};
+                              }),
+                 Refused);
+}
 
 // A gem used on the scales in the cellar is carried in and laid on a plate, ready to be weighed there.
 TEST_F(AnswersTest, AGemUsedOnTheScalesInTheCellarGoesOnAPlate)
