@@ -95,7 +95,7 @@ won strongbox: disable box, show box_solved, take wheel, say "The lid springs op
 
 use thread on pell:
     sound fanfare, jot thread4
-    clockmaker "So that is what stopped her. Take it safely home, miss. A quarter past nine! My soup will be stone cold."
+    clockmaker "So that is what stopped her. Take it home, miss. A quarter past nine! My soup will be stone cold."
     wren "That is four. Thank you, Mr Pell."
     clockmaker "A lady in violet came through before you, in a great hurry. She asked the way to the sea."
     wait 0.5, end

@@ -44,7 +44,7 @@ object candle
 object left_sconce right_sconce "Painted flames: they light the hall, but they will not come off the wall."
 # Every drawer and flame of the house answers the drawer key and the matches with where they belong.
 use drawer_key on table_drawer again keep CountThisQuest=false DisableHint=true: say "This drawer is not even locked. The key is for one in the study."
-use matches on candle again keep CountThisQuest=false DisableHint=true: say "This one is lit already. The cellar is where a flame is wanted."
+use matches on candle again keep CountThisQuest=false DisableHint=true: say "Its flame is only painted on. The cellar is where a flame is wanted."
 use matches on left_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
 use matches on right_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
 first greeting
