@@ -60,7 +60,14 @@ void CMemoryLamp::SetHighlight(const Timeline& timeline, bool on, double duratio
     if (m_flash != Flash::None)
         return;
     const float delay = std::exchange(m_delay, 0);
-    if (!m_highlight.IsRunning() && (on ? m_highlight.Get() <= 0 : m_highlight.Get() >= 1))
+    const float level = m_highlight.Get();
+    if (m_highlight.IsRunning())
+    {
+        if (!on && m_highlight.GetTarget() > level)
+            m_highlight.Follow(level > 0 ? MakeTween(timeline, level, 0, 0, duration, 0, 0) : TweenRef());
+        return;
+    }
+    if (on ? level <= 0 : level >= 1)
         m_highlight.Follow(Ramp(timeline, on, delay, duration));
 }
 
