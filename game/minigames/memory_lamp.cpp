@@ -15,9 +15,15 @@ namespace
 constexpr double kFlashTime = 0.5;
 constexpr float kDelayAfterFlash = 0.25f;
 
+/// A level run straight up to 1 or down to 0 from where it stands, after a delay.
+TweenRef RampFrom(const CMemoryLamp::Timeline& timeline, float level, bool up, double delay, double duration)
+{
+    return MakeTween(timeline, level, up ? 1 : 0, delay, duration, 0, 0);
+}
+
 TweenRef Ramp(const CMemoryLamp::Timeline& timeline, bool up, double delay, double duration)
 {
-    return MakeTween(timeline, up ? 0 : 1, up ? 1 : 0, delay, duration, 0, 0);
+    return RampFrom(timeline, up ? 0 : 1, up, delay, duration);
 }
 
 CPoint PositionOf(const CPlaceObjectNode& object)
@@ -64,7 +70,7 @@ void CMemoryLamp::SetHighlight(const Timeline& timeline, bool on, double duratio
     if (m_highlight.IsRunning())
     {
         if (!on && m_highlight.GetTarget() > level)
-            m_highlight.Follow(level > 0 ? MakeTween(timeline, level, 0, 0, duration, 0, 0) : TweenRef());
+            m_highlight.Follow(level > 0 ? RampFrom(timeline, level, false, 0, duration) : TweenRef());
         return;
     }
     if (on ? level <= 0 : level >= 1)

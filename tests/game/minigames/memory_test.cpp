@@ -275,8 +275,9 @@ TEST_F(MemoryTest, ARopeThePointerHasLeftGoesDarkAtOnce)
         {{0, 2}, 4, "the round ends"},
         {{0, 2}, 1, "a slip"},
     };
-    // After the last pull's flash of a second, the cord of a pointer that stays waits, and then comes up.
-    for (const double gap : {1.05, 1.2})
+    // After the last pull's flash of a second, the cord of a pointer that stays waits, and then comes up: the next pull
+    // comes while it waits, as it starts up, and once it is well on its way.
+    for (const double gap : {1.05, 1.2, 1.28})
         for (const auto& [pulled, next, what] : cases)
         {
             SCOPED_TRACE(testing::Message() << what << ", the next pull " << gap << " s after the last");
