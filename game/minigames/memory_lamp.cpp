@@ -15,9 +15,15 @@ namespace
 constexpr double kFlashTime = 0.5;
 constexpr float kDelayAfterFlash = 0.25f;
 
+/// A level run straight up to 1 or down to 0 from where it stands, after a delay.
+TweenRef RampFrom(const CMemoryLamp::Timeline& timeline, float level, bool up, double delay, double duration)
+{
+    return MakeTween(timeline, level, up ? 1 : 0, delay, duration, 0, 0);
+}
+
 TweenRef Ramp(const CMemoryLamp::Timeline& timeline, bool up, double delay, double duration)
 {
-    return MakeTween(timeline, up ? 0 : 1, up ? 1 : 0, delay, duration, 0, 0);
+    return RampFrom(timeline, up ? 0 : 1, up, delay, duration);
 }
 
 CPoint PositionOf(const CPlaceObjectNode& object)
@@ -60,7 +66,14 @@ void CMemoryLamp::SetHighlight(const Timeline& timeline, bool on, double duratio
     if (m_flash != Flash::None)
         return;
     const float delay = std::exchange(m_delay, 0);
-    if (!m_highlight.IsRunning() && (on ? m_highlight.Get() <= 0 : m_highlight.Get() >= 1))
+    const float level = m_highlight.Get();
+    if (m_highlight.IsRunning())
+    {
+        if (!on && m_highlight.GetTarget() > level)
+            m_highlight.Follow(level > 0 ? RampFrom(timeline, level, false, 0, duration) : TweenRef());
+        return;
+    }
+    if (on ? level <= 0 : level >= 1)
         m_highlight.Follow(Ramp(timeline, on, delay, duration));
 }
 

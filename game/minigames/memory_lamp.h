@@ -30,11 +30,14 @@ public:
     bool Contains(Engine::CPoint point) const { return m_shape.Contains(point); }
     Engine::CPoint GetLampPosition() const;
     float GetLight() const { return m_light.Get(); }
+    /// Of the cord, from 0 to 1.
+    float GetCordLevel() const { return m_highlight.Get(); }
 
     /// Waits, lights up and dims again.
     void Play();
     bool IsPlaying() const { return m_phase != Phase::Dark; }
-    /// Only a cord that is at rest at the other end follows, and none while it flashes.
+    /// A cord at rest at the other end follows, and none while it flashes. One still coming up turns back at once
+    /// when asked to go dark: the pointer has left it.
     void SetHighlight(const Timeline& timeline, bool on, double duration);
     void StartFlash(const Timeline& timeline, Flash flash);
     /// From a pull until its cord has dimmed again.

@@ -14,6 +14,8 @@ public:
     /// Replaces the running tween; null stops it.
     void Follow(TweenRef tween) { m_tween = std::move(tween); }
     bool IsRunning() const { return static_cast<bool>(m_tween); }
+    /// Where the running tween ends; the value itself when none runs.
+    float GetTarget() const { return m_tween ? m_tween->GetTo() : m_value; }
 
     /// Takes the tween's value. True in the step in which the tween runs out and is dropped.
     bool Step();

@@ -20,14 +20,18 @@ protected:
     {
         Tune("place_chapter5_puzzle-memory_place_" + name, value);
     }
-    /// One round, of these lamps.
-    void GiveTune(const std::vector<int>& notes)
+    /// A round for each tune, of these lamps.
+    void GiveTunes(const std::vector<std::vector<int>>& tunes)
     {
-        const std::string key = "\" place_chapter5_puzzle-memory_place_sequence0_note";
-        std::string given = fmt::format("2{}_num=\"{}", key, notes.size());
-        for (size_t note = 0; note < notes.size(); ++note)
-            given += fmt::format("{}{}=\"{}", key, note, notes[note]);
-        TuneMemory("iterations", "1");
+        std::string given = "2";
+        for (size_t round = 0; round < tunes.size(); ++round)
+        {
+            const std::string key = fmt::format("\" place_chapter5_puzzle-memory_place_sequence{}_note", round);
+            given += fmt::format("{}_num=\"{}", key, tunes[round].size());
+            for (size_t note = 0; note < tunes[round].size(); ++note)
+                given += fmt::format("{}{}=\"{}", key, note, tunes[round][note]);
+        }
+        TuneMemory("iterations", fmt::format("{}", tunes.size()));
         TuneMemory("sequence_type", given);
     }
 
@@ -201,7 +205,7 @@ TEST_F(MemoryTest, AWrongNoteRepeatsTheTuneAndARightTuneGrows)
 
 TEST_F(MemoryTest, TunesMayBeGivenNoteByNoteButOnlyForLampsThatExist)
 {
-    GiveTune({4, 4, 5});
+    GiveTunes({{4, 4, 5}});
     EXPECT_THAT([&] { Open(setup); }, ThrowsWith("sequence0_note2' is 5"));
 
     TuneMemory("sequence0_note2", "0");
@@ -213,7 +217,7 @@ TEST_F(MemoryTest, TunesMayBeGivenNoteByNoteButOnlyForLampsThatExist)
 // between the two for long enough that they read as two.
 TEST_F(MemoryTest, ALampThatPlaysTwiceRunningGoesPlainlyDarkBetween)
 {
-    GiveTune({1, 1});
+    GiveTunes({{1, 1}});
     Open(setup);
     StirThePointer(player);
     const CMemoryLamp& lamp = Puzzle().GetLamps()[1];
@@ -253,4 +257,50 @@ TEST_F(MemoryTest, AClipOfNoSizeStillPlays)
     Open(setup);
     SolveMemory(player);
     EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+// A rope's cord glows while the pointer is on it, and from the moment the pointer leaves it for the next pull it only
+// goes dark: also when its glow after its own pull's flash is still waiting or coming up, and whether that next pull
+// goes on with the round, ends it, or is wrong.
+TEST_F(MemoryTest, ARopeThePointerHasLeftGoesDarkAtOnce)
+{
+    GiveTunes({{0, 2, 4}, {0, 2, 4, 1}});
+    const struct
+    {
+        std::vector<int> pulled;
+        int next;
+        const char* what;
+    } cases[] = {
+        {{0}, 2, "the round goes on"},
+        {{0, 2}, 4, "the round ends"},
+        {{0, 2}, 1, "a slip"},
+    };
+    // After the last pull's flash of a second, the cord of a pointer that stays waits, and then comes up: the next pull
+    // comes while it waits, as it starts up, and once it is well on its way.
+    for (const double gap : {1.05, 1.2, 1.28})
+        for (const auto& [pulled, next, what] : cases)
+        {
+            SCOPED_TRACE(testing::Message() << what << ", the next pull " << gap << " s after the last");
+            Open(setup);
+            player.atOnce = true;
+            ASSERT_EQ(WatchTune(player), (std::vector{0, 2, 4}));
+            for (const int lamp : pulled)
+                PullRope(player, lamp);
+            player.Wait(gap - player.tick);
+            PullRope(player, next);
+            const CMemoryLamp& left = Puzzle().GetLamps()[pulled.back()];
+            const float atThePull = left.GetCordLevel();
+            const double pulledAt = Puzzle().GetElapsedTime();
+            double lastLitAt = 0;
+            float highest = 0;
+            for (double waited = 0; waited < 1.5; waited = Puzzle().GetElapsedTime() - pulledAt)
+            {
+                highest = std::max(highest, left.GetCordLevel());
+                if (left.GetCordLevel() > 0)
+                    lastLitAt = waited;
+                player.Wait(player.tick);
+            }
+            EXPECT_LE(highest, atThePull);
+            EXPECT_LT(lastLitAt, 0.15);
+        }
 }
