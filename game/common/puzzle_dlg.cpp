@@ -106,17 +106,23 @@ void CPuzzleDlg::OnUpdate(double time, double step)
 {
     if (!m_fade)
         StartRequestedFade(time);
-    // Tested before the tween moves on, so that its exact end value is shown once.
-    if (m_finishNow || (m_fade && m_fade->IsFinished()))
+    if (m_finishNow)
         EndFade();
+    bool reachedEnd = false;
     if (m_fade)
     {
         m_fade->Update(time, step);
-        m_alpha = m_fade->GetValue();
+        reachedEnd = m_fade->GetEndTime() <= m_fade->GetCurrentTime();
+        m_alpha = reachedEnd ? m_fade->GetTo() : m_fade->GetValue();
     }
     ApplyFadeToChildren();
     if (m_appearanceObject && m_fade)
         m_appearanceObject->GetPlaceFile().AnimateScene(CPlaceFile::kAllSubScenes, m_alpha);
+    // The fade ends with the update that gives its end value, not the next one: the input of the next frame is read
+    // before that update, and a press made over a dialog drawn whole would find it shut, one made over a dialog drawn
+    // gone would find it still in the way.
+    if (reachedEnd)
+        EndFade();
 }
 
 void CPuzzleDlg::StartRequestedFade(double time)

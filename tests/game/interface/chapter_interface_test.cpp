@@ -111,6 +111,33 @@ TEST_P(InterfaceTest, ThePauseMenuResumesKeepsOrDropsOptionsAndLeavesOnlyAfterAY
     EXPECT_FALSE(game.App().GetCurrentProfile()->IsChapterComplete(0));
 }
 
+// In a slow frame as in a quick one: a press is read before the steps of its frame, so it finds the menu as the frame
+// before drew it.
+TEST_P(InterfaceTest, ThePauseMenuTakesAPressOnceDrawnWholeAndLetsOneByOnceDrawnGone)
+{
+    StartPlaying();
+    player.atOnce = true;
+    for (const double frame : {1.0 / 60, 0.5})
+    {
+        ASSERT_FALSE(Chapter().GetMapScreen().IsOpen());
+        CPauseMenu& menu = Chapter().GetPauseMenu();
+        const CPuzzleDlg& dialog = menu.GetDialog();
+        player.frame = frame;
+        game.PressKey(Platform::VirtualKey::Escape);
+        ASSERT_TRUE(player.WaitUntil([&] { return dialog.GetAlpha() == 1; })) << frame;
+        ClickOn(&dialog, CQuestGamePauseDlg::kResume);
+        ASSERT_TRUE(player.WaitUntil([&] { return dialog.GetAlpha() == 0; }, 3)) << frame;
+        EXPECT_FALSE(menu.IsVisible()) << frame;
+
+        const CRect map = Chapter().GetHud().GetControl(HudControl::Map).GetScreenRect();
+        player.ClickAt(CPoint::FromVector2(map.ToRectF().Center()));
+        EXPECT_TRUE(player.WaitUntil([&] { return Chapter().GetMapScreen().IsOpen(); }, 3)) << frame;
+        // Back in the room, the map shut.
+        Start();
+        player.Settle();
+    }
+}
+
 TEST_P(InterfaceTest, EachChapterAsksToBeLeftOverAPaintingOfItsOwn)
 {
     // Any two of the six paintings differ by far more than this; the same one drawn twice, by nothing.
