@@ -161,7 +161,7 @@ location 4 gallery "Lamp Gallery" back=quarters ambient=breeze
 coin coin
 item thread "Blue thread" InventoryEmitter=enchanted
 object lens "Two prisms are missing from the lens."
-object ring "This turns the lamp. Tilly’s bearing, from her chart downstairs, will aim it."
+object ring "This turns the lamp. Tilly’s bearing, the scroll from under her chart, will aim it."
 object wick "The wick is soaked in oil, and the thread is loosening round it. It only wants a match." inactive
 object tangle "The blue thread clings to the wick. It will not let go of a lamp that cannot shine."
 object spyglass "Tilly is out there, mending a net and not looking worried in the least."
