@@ -515,7 +515,7 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"glass", "study", "drawer_key", "mirror", "study", "Look closer into the mirror"},
         {"reflected", "study", "drawer_key", "desk", "study", "on the right of the desk"},
         {"reflected", "study", "drawer_key", "mirror_done", "study", "back on the desk"},
-        {"matches", "hall", "matches", "candle", "hall", "The cellar is where a flame is wanted"},
+        {"matches", "hall", "matches", "candle", "hall", "only painted on. The cellar is where a flame is wanted"},
         {"matches", "hall", "matches", "right_sconce", "hall", "The cellar is where a flame is wanted"},
         {"matches", "study", "matches", "left_sconce", "study", "The cellar is where a flame is wanted"},
         {"matches", "garden", "matches", "lamp", "garden", "painted on the glass"},
