@@ -156,7 +156,7 @@ void CPartIntro::UpdateSubscenes(double time, double dt)
     current.Update(time, dt);
     if (m_step > 0)
         m_subscenes[m_step - 1].Update(time, dt);
-    // A button held down is about to be clicked; the slide waits for it.
+    // A button held down may yet be clicked; the slide waits until it is let go.
     if (current.IsFinished() && !m_dialog->IsButtonHeld())
         Next();
 }
