@@ -53,8 +53,17 @@ CMatrix23 CSkipDlg::GetFadeTransform(bool) const
 bool CIntroMenuDlg::IsButtonHovered() const
 {
     // Asked now, not kept from the frame's update, which runs before the controls take this tick's moves.
-    const CBaseControl* const hovered = GetManager().GetHover();
-    return hovered && std::ranges::any_of(kIntroButtons, [&](int32_t id) { return FindChildByID(id) == hovered; });
+    return IsIntroButton(GetManager().GetHover());
+}
+
+bool CIntroMenuDlg::IsButtonHeld() const
+{
+    return IsIntroButton(GetManager().GetCapture());
+}
+
+bool CIntroMenuDlg::IsIntroButton(const CBaseControl* control) const
+{
+    return control && std::ranges::any_of(kIntroButtons, [&](int32_t id) { return FindChildByID(id) == control; });
 }
 
 void CIntroMenuDlg::DisableButtons()

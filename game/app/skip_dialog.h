@@ -42,7 +42,12 @@ public:
     static constexpr int32_t kSkip = 1004;
 
     bool IsButtonHovered() const;
+    /// One of the buttons has been pressed and not yet let go.
+    bool IsButtonHeld() const;
     void DisableButtons();
+
+private:
+    bool IsIntroButton(const Engine::Controls::CBaseControl* control) const;
 };
 
 /// Makes both dialogs known by name. May be called more than once.

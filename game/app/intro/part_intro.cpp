@@ -132,9 +132,13 @@ void CPartIntro::Update(double time, double dt)
     if (opening)
         FadeTo(0.0f);
 
-    UpdateSubscenes(time, dt);
+    // The press was made over the slide that the last frame drew, so it is served before the slides move on by
+    // themselves: otherwise a click as a slide ends would move on twice, and one on the last would find the film over.
     if (!m_ending)
         ServeInput();
+    // Back from the first slide starts it again at the next update.
+    if (m_step >= 0)
+        UpdateSubscenes(time, dt);
 
     m_blackness = m_fade->GetValue();
     if (m_ending && m_blackness >= 1.0f)
@@ -152,7 +156,8 @@ void CPartIntro::UpdateSubscenes(double time, double dt)
     current.Update(time, dt);
     if (m_step > 0)
         m_subscenes[m_step - 1].Update(time, dt);
-    if (current.IsFinished())
+    // A button held down may yet be clicked; the slide waits until it is let go.
+    if (current.IsFinished() && !m_dialog->IsButtonHeld())
         Next();
 }
 

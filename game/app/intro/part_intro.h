@@ -7,7 +7,8 @@
 class CIntroMenuDlg;
 
 /// The slide show before a chapter, in a letterbox with captions below. It moves on by itself, on a click, or by its
-/// buttons. A chapter number outside the chapter order makes it a bonus intro, which leads to the credits.
+/// buttons; a finished slide waits while one of the buttons is held down. A chapter number outside the chapter order
+/// makes it a bonus intro, which leads to the credits.
 class CPartIntro final : public CPart
 {
 public:

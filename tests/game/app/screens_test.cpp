@@ -194,6 +194,66 @@ TEST_F(ScreensTest, APressInTheFrameThatMovesTheMouseOntoNextOrOffItCountsOnce)
     EXPECT_EQ(Intro().GetStep(), 2) << "A click on the scene moves on";
 }
 
+// The press was made over the slide that the frame before showed: one click moves on from there, once, also in the
+// frame in which that slide ends by itself.
+TEST_F(ScreensTest, AClickOnTheSceneAsASlideEndsMovesOnOnce)
+{
+    const auto startOnTheFirstSlide = [this] {
+        StartIntro({"subscenename='main'", "subscenename='main'"});
+        game.MoveMouse(kMiddle);
+    };
+    const auto framesOfTheFirstSlide = [this](int most) {
+        int frames = 0;
+        for (; frames < most && Intro().GetStep() == 0; ++frames)
+            game.Tick();
+        return frames;
+    };
+    startOnTheFirstSlide();
+    const int slide = framesOfTheFirstSlide(1000);
+    for (int early = 1; early <= 4; ++early)
+    {
+        startOnTheFirstSlide();
+        framesOfTheFirstSlide(slide - early);
+        ASSERT_EQ(Intro().GetStep(), 0) << early;
+        game.PressButton();
+        game.ReleaseButton();
+        game.Run(1.2);
+        EXPECT_TRUE(game.Shows<CPartIntro>() && Intro().GetStep() == 1)
+            << "pressed " << early << " frames before the end";
+    }
+}
+
+// However long the frames, the film waits while one of its buttons is held, and the button then takes the click.
+TEST_F(ScreensTest, BackHeldAsTheLastSlideEndsGoesBackAndLetGoElsewhereEndsTheFilm)
+{
+    for (const double frame : {GameRunner::kFrame, 0.25})
+    {
+        for (const bool onTheButton : {true, false})
+        {
+            StartIntro({"subscenename='main'", "subscenename='main'"});
+            double slide = 0;
+            while (Intro().GetStep() <= 0 && slide < 60)
+            {
+                game.Tick(frame);
+                slide += frame;
+            }
+            const CRect back = game.FindControl(CIntroMenuDlg::kBack)->GetScreenRect();
+            game.Run(slide - 1, frame);
+            game.MoveMouse({(back.left + back.right) / 2, (back.top + back.bottom) / 2});
+            game.PressButton();
+            game.Run(2, frame);
+            if (!onTheButton)
+                game.MoveMouse(kMiddle);
+            game.ReleaseButton();
+            game.Run(1.2, frame);
+            if (onTheButton)
+                EXPECT_TRUE(game.Shows<CPartIntro>() && Intro().GetStep() == 0) << frame;
+            else
+                EXPECT_FALSE(game.Shows<CPartIntro>()) << frame;
+        }
+    }
+}
+
 TEST_F(ScreensTest, TheIntroButtonsFadeInWhereTheyStandAndNeverLeaveTheScreen)
 {
     // A frame that a loaded machine holds for long shows them however the fade has left them.
