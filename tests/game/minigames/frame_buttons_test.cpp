@@ -1,12 +1,14 @@
-// Every mini-game that carries a piece from one click to the next, with a piece in the hand as the player presses a
-// button of the frame: the press is the button's alone.
+// A press on a button of the frame is the button's alone: neither a piece carried from one click to the next, nor one
+// that a held button drags, answers it.
 
 #include "game/common/quest_hint_dlg.h"
 #include "game/minigames/books.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/mirror.h"
+#include "game/minigames/paper.h"
 #include "game/minigames/puzzle.h"
 #include "tests/support/minigames/mini_game_fixture.h"
+#include "tests/support/minigames/solvers/paper.h"
 
 using namespace Engine;
 using namespace Testing;
@@ -85,4 +87,25 @@ TEST_F(FrameButtonsTest, HintPressedWithAPieceInTheHandShowsTheHintAndTheHandKee
         player.Wait(1.5);
         EXPECT_TRUE(carrying.holding(player));
     }
+}
+
+// The press went down on Hint; the button held and slid over a scrap drags nothing.
+TEST_F(FrameButtonsTest, APressThatWentDownOnHintDragsNoScrapWhenItSlidesOverOne)
+{
+    Open({.className = "CMiniGamePaper", .placeFile = "place/chapter3/puzzle-paper.place"});
+    const auto& pieces = player.Game<CMiniGamePaper>().GetPieces();
+    const CPoint grip = FindScrap(player, 0).value();
+    std::vector<CPoint> before;
+    for (const CPaperPiece& piece : pieces)
+        before.push_back(piece.position);
+
+    player.MoveTo(CPoint::FromVector2(
+        player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kHintID).GetRect().ToRectF().Center()));
+    player.Press();
+    player.MoveTo(grip);
+    player.MoveTo(grip + CPoint(120, 60));
+    player.Release();
+    player.Wait(0.2);
+    for (size_t index = 0; index < pieces.size(); ++index)
+        EXPECT_EQ(pieces[index].position, before[index]) << index;
 }
