@@ -183,7 +183,8 @@ bool MiniGameBase::IsButtonDown() const
     return m_app.GetMouse().IsButtonDown(MouseButton::Left) && !m_pressOnButton;
 }
 
-// The controls have had the press before the step: a lit button holds it now, and fires as the button comes up.
+// The controls have had the press before the step: a button holds it now, lit or not, and a lit one fires as the
+// mouse button comes up.
 bool MiniGameBase::IsPointerOnButton() const
 {
     const CPoint pointer = m_app.GetMouse().GetPosition();
