@@ -2,7 +2,6 @@
 
 #include "engine/core/format.h"
 #include "engine/geometry/angle.h"
-#include "engine/input/mouse.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 
@@ -140,8 +139,7 @@ void CMiniGameBooks::Step(double time, double dt)
 
     if (m_app.IsLastStep())
     {
-        const CMouse& mouse = m_app.GetMouse();
-        const bool turn = mouse.WasButtonPressed(MouseButton::Right) || mouse.WasButtonPressed(MouseButton::Middle);
+        const bool turn = WasPressed(MouseButton::Right) || WasPressed(MouseButton::Middle);
         if (turn && m_hand.IsHolding())
             TurnHeldBook();
         if (WasClicked() && m_hand.IsHolding())

@@ -1,5 +1,6 @@
 #include "game/minigames/mini_game_base.h"
 
+#include "engine/controls/button.h"
 #include "engine/controls/controls_builder.h"
 #include "engine/controls/controls_manager.h"
 #include "engine/core/exception.h"
@@ -167,19 +168,27 @@ bool MiniGameBase::IsInputBlocked() const
     return m_menuDialog->IsDisabled() || m_hintBalloon->IsFading();
 }
 
-bool MiniGameBase::WasClicked() const
+bool MiniGameBase::WasPressed(MouseButton button) const
 {
-    return m_app.GetMouse().WasButtonPressed(MouseButton::Left);
+    return m_app.GetMouse().WasButtonPressed(button) && !IsPointerOnButton();
 }
 
 bool MiniGameBase::WasReleased() const
 {
-    return m_app.GetMouse().WasButtonReleased(MouseButton::Left);
+    return m_app.GetMouse().WasButtonReleased(MouseButton::Left) && !m_pressOnButton;
 }
 
 bool MiniGameBase::IsButtonDown() const
 {
-    return m_app.GetMouse().IsButtonDown(MouseButton::Left);
+    return m_app.GetMouse().IsButtonDown(MouseButton::Left) && !m_pressOnButton;
+}
+
+// The controls have had the press before the step: a button holds it now, lit or not, and a lit one fires as the
+// mouse button comes up.
+bool MiniGameBase::IsPointerOnButton() const
+{
+    const CPoint pointer = m_app.GetMouse().GetPosition();
+    return dynamic_cast<const CButton*>(m_app.GetControlsManager().ControlFromPoint(pointer.x, pointer.y)) != nullptr;
 }
 
 CVector2 MiniGameBase::GetCursorPos() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geometry/matrix.h"
+#include "engine/input/key.h"
 #include "game/common/mini_game_start.h"
 #include "game/common/part.h"
 #include "game/minigames/count_plate.h"
@@ -102,7 +103,11 @@ protected:
     // Input.
 
     /// The left button went down. True in every step of the tick; see `IGameServices::IsLastStep`.
-    bool WasClicked() const;
+    ///
+    /// A press on a button, such as the frame's Hint, Skip and Close, is the button's alone: the game hears neither
+    /// that press, nor the button held after it, nor its release.
+    bool WasClicked() const { return WasPressed(Engine::MouseButton::Left); }
+    bool WasPressed(Engine::MouseButton button) const;
     bool WasReleased() const;
     bool IsButtonDown() const;
     /// In the place's coordinates, whatever the zoom.
@@ -211,6 +216,7 @@ private:
     void UpdateTransforms();
     void DestroyDialogs();
 
+    bool IsPointerOnButton() const;
     void HandleShortcuts();
     void StepTransition();
     void StepCaption();
@@ -243,4 +249,6 @@ private:
     float m_skipCharge = 0;
     bool m_finished = false;
     bool m_failFinished = false;
+    /// The left button's last press went to a button.
+    bool m_pressOnButton = false;
 };

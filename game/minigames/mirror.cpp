@@ -5,7 +5,6 @@
 #include "engine/core/timer.h"
 #include "engine/geometry/random.h"
 #include "engine/graphics/graphics.h"
-#include "engine/input/mouse.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
@@ -102,6 +101,10 @@ void CMiniGameMirror::Step(double time, double dt)
     // the shards still go home under the skip's caption.
     if (IsCompleted() || (!IsInputBlocked() && !DragStep(time, dt)))
     {
+        // A skip pressed with a shard in the hand sends that one home too, as it does the loose ones.
+        if (m_drag.IsHolding())
+            m_pieces[m_drag.GetIndex()].LetGo();
+        m_drag.Drop();
         CallOutLooseShards(false);
         Complete();
         SlideHome(dt);
@@ -129,7 +132,7 @@ bool CMiniGameMirror::DragStep(double time, double step)
         Carry(GetCursorPixel());
         // The right button puts it down as the left does, where it is: a player who presses it to be rid of the shard
         // sees it go down at once, snapping in or lying loose, and the frame's line says that either button will do.
-        const bool rightClick = m_app.GetMouse().WasButtonPressed(MouseButton::Right);
+        const bool rightClick = WasPressed(MouseButton::Right);
         if (WasClicked() || rightClick || (WasReleased() && m_drag.IsDragEndedAt(GetCursorPixel())))
             PutDown(shownFitting);
         else if (m_pieces[m_drag.GetIndex()].IsInReach())

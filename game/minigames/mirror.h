@@ -21,6 +21,7 @@ public:
     const std::vector<CMirrorPiece>& GetPieces() const { return m_pieces; }
     /// The index of the foremost loose shard at a point.
     std::optional<int> FindPieceAt(Engine::CPoint point) const;
+    bool IsHoldingShard() const { return m_drag.IsHolding(); }
     /// Every shard lies in the mirror, none in the hand, and some are loose: the frame's line says so, and their dark
     /// rims pulse.
     bool IsCallingOutLooseShards() const { return m_calledOut > 0; }

@@ -29,6 +29,8 @@ public:
 
     /// Taken into the hand.
     void Lift() { m_held = true; }
+    /// Out of the hand without being put down, as when a skip sends it home.
+    void LetGo() { m_held = false; }
     /// Loose, and lying near enough to its home to snap in if put down now.
     bool IsInReach() const;
     /// In the hand and in reach: its mark's outline shows in another colour that the click will fit.

@@ -197,11 +197,11 @@ TEST_F(MirrorTest, ASkipSendsEveryShardHomeAndEachLosesItsLooseLookAsItFits)
     ASSERT_TRUE(CarryShard(player, top, mirror.GetPieces()[top].GetHome() + CPoint(0, 24)));
     ASSERT_TRUE(mirror.GetPieces()[top].IsShowingNearMiss());
 
-    // The shard in the hand goes down under the press on Skip, and flushes red for missing its mark.
+    // The press on Skip is the button's: the shard in the hand is not put down by it, and goes home with the others.
     player.Click(GripOf(0));
     player.ClickMenu(CMiniGameMenuDlg::kSkipID);
     ASSERT_TRUE(mirror.IsSkipped());
-    ASSERT_TRUE(mirror.GetPieces().back().IsBlushing());
+    EXPECT_FALSE(mirror.GetPieces().back().IsBlushing());
 
     for (double waited = 0; waited < 1.5; waited += player.tick)
     {
@@ -226,6 +226,40 @@ TEST_F(MirrorTest, ASkipSendsEveryShardHomeAndEachLosesItsLooseLookAsItFits)
         EXPECT_FALSE(shard.IsBlushing());
     }
     EXPECT_EQ(Finish(), Outcome::Skipped);
+}
+
+// Hint and Close take their own presses: the shard stays in the hand, on the board by the buttons, and is neither put
+// down there nor flushed red for missing its mark.
+TEST_F(MirrorTest, TheFramesButtonsLeaveTheShardInTheHand)
+{
+    for (const int32_t button : {CMiniGameMenuDlg::kHintID, CMiniGameMenuDlg::kCloseID})
+    {
+        SCOPED_TRACE(button);
+        const HeldShard held = TakeTopShard();
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        HoldOffItsMark(held, {40, 40});
+
+        player.ClickMenu(button);
+        EXPECT_TRUE(mirror.IsHoldingShard());
+        EXPECT_FALSE(held.shard.IsBlushing());
+        const CPoint end = held.shard.position + held.shard.GetSize();
+        EXPECT_TRUE(held.shard.position.x >= 28 && held.shard.position.y >= 28 && end.x <= 852 && end.y <= 528)
+            << "On the board";
+        if (button == CMiniGameMenuDlg::kCloseID)
+        {
+            EXPECT_EQ(Finish(), Outcome::Closed);
+            continue;
+        }
+        EXPECT_TRUE(mirror.GetHintBalloon().IsShowing());
+        player.Wait(1.5);
+        Look("mirror-hint-in-hand");
+        game.Click(CPoint::FromVector2(
+            mirror.GetHintBalloon().GetChildByID(CQuestHintDlg::kPictureID).GetScreenRect().ToRectF().Center()));
+        player.Wait(1.5);
+        ASSERT_FALSE(mirror.IsInputBlocked());
+        HoldOffItsMark(held, {60, 50});
+        EXPECT_EQ(held.shard.position, held.shard.GetHome() + CPoint(60, 50)) << "Still in the hand";
+    }
 }
 
 // A player who asks is stuck with shards that look laid: the hint tells a fitted shard from a loose one.
