@@ -122,12 +122,13 @@ private:
         }
         if (!target->onlyInBackground)
         {
+            // A thing in the panel is pointed at from above its cell; one in the room keeps its aim.
             if (const std::optional<Engine::CPoint> cell = m_panel.FindCellOfNamedObject(target->name))
             {
                 point = *cell;
+                point.y -= kTutorialLift;
                 m_state.tutorialBelow.reset();
             }
-            point.y -= kTutorialLift;
         }
     }
 

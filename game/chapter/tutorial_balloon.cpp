@@ -60,7 +60,7 @@ void CTutorialBalloon::UpdateTutorialBalloon()
     m_balloon->ResetLayout();
     m_balloon->FitToText();
     if (state.tutorialBelow)
-        m_balloon->PlaceAt(target.x, target.y, *state.tutorialBelow);
+        m_balloon->PlaceOnSide(target.x, target.y, *state.tutorialBelow);
     else
         m_balloon->PlaceAt(true, target.x, target.y);
 }

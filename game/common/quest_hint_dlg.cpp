@@ -59,7 +59,7 @@ void CQuestHintDlg::PlaceAt(bool chooseSide, int32_t x, int32_t y)
     ApplyRects(rects);
 }
 
-void CQuestHintDlg::PlaceAt(int32_t x, int32_t y, bool below)
+void CQuestHintDlg::PlaceOnSide(int32_t x, int32_t y, bool below)
 {
     BalloonRects rects = GetRects();
     m_frame.PositionAt(rects, x, y, below);

@@ -23,7 +23,7 @@ public:
     void FitToText();
     void PlaceAt(bool chooseSide, int32_t x, int32_t y);
     /// Below or above the point as asked.
-    void PlaceAt(int32_t x, int32_t y, bool below);
+    void PlaceOnSide(int32_t x, int32_t y, bool below);
 
     void Draw(Engine::Controls::CControlsDrawContext& context) override;
 

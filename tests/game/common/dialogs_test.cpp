@@ -276,7 +276,7 @@ TEST_F(DialogTest, ABalloonToldItsSideTakesIt)
         balloon.SetBalloonText("xxxx");
         balloon.ResetLayout();
         balloon.FitToText();
-        balloon.PlaceAt(anchor.x, anchor.y, below);
+        balloon.PlaceOnSide(anchor.x, anchor.y, below);
         balloon.Show(0.25f);
         Wait(0.5);
         const Picture picture = RenderControls();
