@@ -29,6 +29,8 @@ namespace
 
 /// How far above its target the tutorial's balloon points when the target may lie in the inventory.
 constexpr int kTutorialLift = 25;
+/// How far from the edge of a scene object the tutorial's balloon points, so that its tip leaves the object in view.
+constexpr float kTutorialGap = 4;
 
 class CLocationPlay
 {
@@ -106,6 +108,7 @@ private:
     void AimTutorial()
     {
         Engine::CPoint& point = m_state.tutorialTarget = StepState::kNoTutorialTarget;
+        m_state.tutorialBelow.reset();
         const Tutorial* tutorial = m_game.GetTutorial();
         const std::optional<TutorialTarget> target = tutorial ? tutorial->GetObjectToFind() : std::nullopt;
         if (!target)
@@ -115,14 +118,33 @@ private:
         {
             if (target->onlyInInventory || object->GetBlockName() != target->name)
                 continue;
-            const Engine::CVector2 position = object->GetPlaceObject().GetTransform().position.XY();
-            point = Engine::CPoint::FromVector2(m_game.GetView().GetLocation().ToScreen(position));
+            AimAtSceneObject(*object);
         }
         if (!target->onlyInBackground)
         {
-            point = m_panel.FindCellOfNamedObject(target->name).value_or(point);
-            point.y -= kTutorialLift;
+            // A thing in the panel is pointed at from above its cell; one in the room keeps its aim.
+            if (const std::optional<Engine::CPoint> cell = m_panel.FindCellOfNamedObject(target->name))
+            {
+                point = *cell;
+                point.y -= kTutorialLift;
+                m_state.tutorialBelow.reset();
+            }
         }
+    }
+
+    /// From just above the object, with the balloon standing over it; from just below when the whole object lies in
+    /// the upper half of the screen, with the balloon hanging under it.
+    void AimAtSceneObject(const CQuestObject& object)
+    {
+        const Engine::CRectF bounds = object.GetBounds();
+        const float middle = (bounds.left + bounds.right) / 2;
+        const ViewTransform& view = m_game.GetView().GetLocation();
+        const Engine::CVector2 top = view.ToScreen({middle, bounds.top});
+        const Engine::CVector2 bottom = view.ToScreen({middle, bounds.bottom});
+        const bool below = bottom.y + kTutorialGap < m_game.GetView().GetScreenSize().y / 2;
+        m_state.tutorialBelow = below;
+        m_state.tutorialTarget = Engine::CPoint::FromVector2(below ? Engine::CVector2(bottom.x, bottom.y + kTutorialGap)
+                                                                   : Engine::CVector2(top.x, top.y - kTutorialGap));
     }
 
     bool TutorialAllows(const CQuestObject& object) const

@@ -4,6 +4,7 @@
 #include "game/chapter/cursor_kind.h"
 #include "game/chapter/fwd.h"
 
+#include <optional>
 #include <vector>
 
 /// What the stages of a step tell each other. It stays as the last step left it, for the drawing.
@@ -86,6 +87,8 @@ struct StepState
     /// Where the tutorial's balloon points, on the screen.
     static constexpr Engine::CPoint kNoTutorialTarget{-1, -1};
     Engine::CPoint tutorialTarget = kNoTutorialTarget;
+    /// Whether the balloon hangs below its point or stands above it; unset, the balloon chooses by the point.
+    std::optional<bool> tutorialBelow;
 
     /// Some object on screen draws itself.
     bool drawQuestObjects = false;

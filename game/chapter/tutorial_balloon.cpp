@@ -43,7 +43,8 @@ void CTutorialBalloon::UpdateTutorialBalloon()
 {
     if (!m_tutorial)
         return;
-    const Engine::CPoint target = m_game.GetStepState().tutorialTarget;
+    const StepState& state = m_game.GetStepState();
+    const Engine::CPoint target = state.tutorialTarget;
     const bool shown =
         !m_tutorial->GetText().empty() && m_tutorial->GetHintAlpha() != 0 && target.x != StepState::kNoTutorialTarget.x;
     ShowStepObject(shown);
@@ -58,7 +59,10 @@ void CTutorialBalloon::UpdateTutorialBalloon()
     m_balloon->SetBalloonText(m_game.GetText(m_tutorial->GetText()));
     m_balloon->ResetLayout();
     m_balloon->FitToText();
-    m_balloon->PlaceAt(true, target.x, target.y);
+    if (state.tutorialBelow)
+        m_balloon->PlaceOnSide(target.x, target.y, *state.tutorialBelow);
+    else
+        m_balloon->PlaceAt(true, target.x, target.y);
 }
 
 void CTutorialBalloon::ShowStepObject(bool shown) const

@@ -18,6 +18,8 @@ public:
     /// Only the opening chapter has one.
     void Load();
     Tutorial* GetTutorial() const { return m_tutorial.get(); }
+    /// None while no hint shows.
+    const CQuestHintDlg* GetBalloon() const { return m_balloon.Get(); }
 
     void UpdateTutorialBalloon();
     void DrawTutorialBalloon();

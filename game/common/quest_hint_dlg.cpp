@@ -59,6 +59,13 @@ void CQuestHintDlg::PlaceAt(bool chooseSide, int32_t x, int32_t y)
     ApplyRects(rects);
 }
 
+void CQuestHintDlg::PlaceOnSide(int32_t x, int32_t y, bool below)
+{
+    BalloonRects rects = GetRects();
+    m_frame.PositionAt(rects, x, y, below);
+    ApplyRects(rects);
+}
+
 BalloonRects CQuestHintDlg::GetRects() const
 {
     const CBaseControl* picture = FindChildByID(kPictureID);

@@ -22,6 +22,8 @@ public:
     void ResetLayout();
     void FitToText();
     void PlaceAt(bool chooseSide, int32_t x, int32_t y);
+    /// Below or above the point as asked.
+    void PlaceOnSide(int32_t x, int32_t y, bool below);
 
     void Draw(Engine::Controls::CControlsDrawContext& context) override;
 

@@ -179,7 +179,18 @@ void TipFrame::PositionAt(BalloonRects& rects, bool chooseSide, int32_t x, int32
 {
     m_mirrored = chooseSide && x > m_screenSize.x / 2;
     m_below = !chooseSide || y < m_screenSize.y / 2;
+    MoveTo(rects, x, y);
+}
 
+void TipFrame::PositionAt(BalloonRects& rects, int32_t x, int32_t y, bool below)
+{
+    m_mirrored = x > m_screenSize.x / 2;
+    m_below = below;
+    MoveTo(rects, x, y);
+}
+
+void TipFrame::MoveTo(BalloonRects& rects, int32_t x, int32_t y) const
+{
     const int32_t dx = m_mirrored ? x - rects.balloon.Width() - 2 * m_frameRect.left : x;
     const int32_t drop = m_below ? rects.balloon.bottom - m_frameRect.top : 0;
     rects.balloon.Offset(dx, y + m_frameRect.Height() - rects.balloon.Height() + drop);

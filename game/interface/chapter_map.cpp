@@ -148,7 +148,10 @@ void CChapterMap::UpdateLocations(Engine::CPoint cursor, double step)
     {
         CChapterMapLocation& location = m_locations[position];
         if (tutorial && tutorial->GetMapLocationToClick() == position)
+        {
             m_game.GetStepState().tutorialTarget = GetLocationScreenPoint(position);
+            m_game.GetStepState().tutorialBelow.reset();
+        }
 
         const bool underCursor = location.Contains(cursor.ToVector2()) || PointInRect(location.label, cursor);
         const bool hovered = location.enabled && underCursor && (!tutorial || tutorial->IsMapLocationAllowed(position));

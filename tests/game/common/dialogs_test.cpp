@@ -257,6 +257,34 @@ TEST_F(DialogTest, ABalloonTurnsItsTailTowardsTheAnchor)
     }
 }
 
+// Told which side of its anchor to take, the balloon takes it wherever on the screen the anchor lies.
+TEST_F(DialogTest, ABalloonToldItsSideTakesIt)
+{
+    CQuestHintDlg& balloon = BuildBalloon(TipTail::LeftBottom);
+    const struct
+    {
+        CPoint anchor;
+        bool below;
+        CRect rect;
+        CPoint tail;
+    } cases[] = {
+        {{100, 300}, true, {100, 300, 340, 381}, {103, 303}},
+        {{500, 100}, false, {260, 19, 500, 100}, {496, 96}},
+    };
+    for (const auto& [anchor, below, rect, tail] : cases)
+    {
+        balloon.SetBalloonText("xxxx");
+        balloon.ResetLayout();
+        balloon.FitToText();
+        balloon.PlaceOnSide(anchor.x, anchor.y, below);
+        balloon.Show(0.25f);
+        Wait(0.5);
+        const Picture picture = RenderControls();
+        EXPECT_EQ(BoundsOfDrawing(picture), rect) << anchor.x << ' ' << anchor.y;
+        EXPECT_TRUE(SameColor(picture.At(tail.x, tail.y), kRed)) << anchor.x << ' ' << anchor.y;
+    }
+}
+
 TEST_F(DialogTest, AnEdgesTailSplitsIt)
 {
     Say(BuildBalloon(TipTail::Top), true, 100, 400);

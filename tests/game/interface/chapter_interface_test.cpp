@@ -23,6 +23,7 @@
 #include "game/interface/quest_note_book_dlg.h"
 #include "game/interface/quest_notice_dialogs.h"
 #include "game/interface/strategy_guide.h"
+#include "game/objects/quest_object.h"
 #include "sdk/place/place_object_node.h"
 #include "tests/game/interface/interface_fixture.h"
 
@@ -64,7 +65,9 @@ TEST_P(InterfaceTest, TheTutorialPointsAtItsObjectAndRefusesTheButtons)
     ASSERT_TRUE(player.WaitUntil([&] { return Chapter().GetTutorial()->GetHintAlpha() == 1; }));
     Look("tutorial");
     const CPoint target = Chapter().GetStepState().tutorialTarget;
-    EXPECT_LT((target - player.Aim("key")).ToVector2().Length(), 40);
+    const CRectF key = player.Object("key").GetBounds();
+    const CVector2 overKey = Chapter().GetView().GetLocation().ToScreen({(key.left + key.right) / 2, key.top});
+    EXPECT_LT((target.ToVector2() - overKey).Length(), 8);
 
     player.Press(HudControl::Map);
     EXPECT_FALSE(Chapter().GetMapScreen().IsOpen());

@@ -12,6 +12,7 @@
 #include "game/chapter/location_change.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/step_state.h"
+#include "game/chapter/tutorial_balloon.h"
 #include "game/common/puzzle_dlg.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/interface/inventory_panel.h"
@@ -86,9 +87,9 @@ struct ExpectedRemark
 class AnswersTest : public testing::Test
 {
 protected:
-    void Start(int chapter)
+    void Start(int chapter, std::string_view graphics = {})
     {
-        game.Start(fmt::format("move_to_game='1' move_to_game_chapter='{}'", chapter));
+        game.Start(fmt::format("move_to_game='1' move_to_game_chapter='{}'", chapter), graphics);
         ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
     }
 
@@ -1484,33 +1485,6 @@ TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
     moves.Await("the tutorial's end", [&] { return tutorial.IsFinished(); });
 }
 
-// The tutorial's balloon points at the first coin from just above it, so that its tip leaves the whole coin in view.
-TEST_F(AnswersTest, TheTutorialsBalloonPointsAtTheFirstCoinWithoutCoveringIt)
-{
-    Start(1);
-    const Tutorial& tutorial = *player.Chapter().GetTutorial();
-    const auto awaitTip = [&](std::string_view text) {
-        moves.Await(text, [&] { return tutorial.GetText() == text && tutorial.GetHintAlpha() > 0; });
-    };
-    moves.Listen("arrival");
-    awaitTip("TUTORIAL_TAKE");
-    player.ClickAt(player.Aim("key"));
-    awaitTip("TUTORIAL_SELECT");
-    player.Hold("key");
-    awaitTip("TUTORIAL_USE");
-    player.ClickAt(player.Aim("door"));
-    awaitTip("TUTORIAL_COIN");
-
-    const Engine::CRectF coin = player.Object("first_coin").GetBounds();
-    const Engine::CPoint topLeft = player.OnScreen(Engine::CPoint::FromVector2({coin.left, coin.top}));
-    const Engine::CPoint bottomRight = player.OnScreen(Engine::CPoint::FromVector2({coin.right, coin.bottom}));
-    const Engine::CPoint tip = player.Chapter().GetStepState().tutorialTarget;
-    EXPECT_TRUE(tip.x > topLeft.x && tip.x < bottomRight.x)
-        << tip.x << " beside " << topLeft.x << ".." << bottomRight.x;
-    EXPECT_LT(tip.y, topLeft.y) << "The tip reaches into the coin";
-    EXPECT_GT(tip.y, topLeft.y - 8) << "The tip stops short of the coin";
-}
-
 // The tutorial lets only what its balloon points at be clicked. Anything else comes to nothing as a click beside
 // everything does, with the ring of a miss, and the key in hand stays there.
 TEST_F(AnswersTest, WhatTheTutorialDoesNotAskForYetComesToNothingAsAMiss)
@@ -1804,3 +1778,75 @@ TEST_F(AnswersTest, AGemUsedOnTheScalesInTheCellarGoesOnAPlate)
                      }),
         Weighed);
 }
+
+namespace
+{
+
+class TutorialBalloonTest : public AnswersTest, public testing::WithParamInterface<Engine::CPoint>
+{
+protected:
+    /// The balloon points at the object from just above or just below it, and stands or hangs on that side of it.
+    void ExpectInViewUnderTheBalloon(std::string_view name)
+    {
+        SCOPED_TRACE(name);
+        // The balloon is aimed while the cursor is in the scene.
+        player.PointAt({GetParam().x / 2, 40});
+        player.Wait(0.1);
+        const CPartGame& chapter = player.Chapter();
+        const CQuestHintDlg* balloon = chapter.GetTutorialBalloon().GetBalloon();
+        ASSERT_NE(balloon, nullptr);
+        const Engine::CRectF bounds = player.Object(name).GetBounds();
+        const ViewTransform& view = chapter.GetView().GetLocation();
+        const Engine::CPoint topLeft = Engine::CPoint::FromVector2(view.ToScreen({bounds.left, bounds.top}));
+        const Engine::CPoint bottomRight = Engine::CPoint::FromVector2(view.ToScreen({bounds.right, bounds.bottom}));
+        const Engine::CRect drawn{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+        const Engine::CPoint tip = chapter.GetStepState().tutorialTarget;
+
+        EXPECT_TRUE(tip.x > drawn.left && tip.x < drawn.right)
+            << tip.x << " beside " << drawn.left << ".." << drawn.right;
+        const bool fromAbove = tip.y < drawn.top;
+        EXPECT_TRUE(fromAbove || tip.y > drawn.bottom)
+            << "The tip at " << tip.y << " reaches into " << drawn.top << ".." << drawn.bottom;
+        EXPECT_LT(fromAbove ? drawn.top - tip.y : tip.y - drawn.bottom, 8) << "The tip stops short of it";
+        const Engine::CRect around = balloon->GetScreenRect();
+        EXPECT_TRUE(fromAbove ? around.bottom <= drawn.top : around.top >= drawn.bottom)
+            << "The balloon " << around.top << ".." << around.bottom << " covers " << drawn.top << ".." << drawn.bottom;
+    }
+};
+
+} // namespace
+
+// Wherever the tutorial's balloon points in the scene, its tip and the balloon leave the whole of what it points at in
+// view, however large the window.
+TEST_P(TutorialBalloonTest, TheTutorialsBalloonPointsAtEachThingWithoutCoveringIt)
+{
+    const Engine::CPoint window = GetParam();
+    Start(1, fmt::format("window_width='{}' window_height='{}'", window.x, window.y));
+    const Tutorial& tutorial = *player.Chapter().GetTutorial();
+    const auto awaitTip = [&](std::string_view text) {
+        moves.Await(text, [&] {
+            return tutorial.GetText() == text && tutorial.GetHintAlpha() > 0 &&
+                   player.Chapter().GetTutorialBalloon().GetBalloon();
+        });
+    };
+    moves.Listen("arrival");
+    awaitTip("TUTORIAL_TAKE");
+    ExpectInViewUnderTheBalloon("key");
+    player.ClickAt(player.Aim("key"));
+    awaitTip("TUTORIAL_SELECT");
+    player.Hold("key");
+    awaitTip("TUTORIAL_USE");
+    ExpectInViewUnderTheBalloon("door");
+    player.ClickAt(player.Aim("door"));
+    awaitTip("TUTORIAL_COIN");
+    ExpectInViewUnderTheBalloon("first_coin");
+    moves.Take("first_coin");
+    awaitTip("TUTORIAL_WALK");
+    ExpectInViewUnderTheBalloon("doorway");
+    moves.Click("doorway");
+    awaitTip("TUTORIAL_TALK");
+    ExpectInViewUnderTheBalloon("portrait");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialBalloonTest,
+                         testing::Values(Engine::CPoint(1024, 768), Engine::CPoint(1680, 1050)));
