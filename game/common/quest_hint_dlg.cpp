@@ -62,7 +62,7 @@ void CQuestHintDlg::PlaceAt(bool chooseSide, int32_t x, int32_t y)
 void CQuestHintDlg::PlaceOnSide(int32_t x, int32_t y, bool below)
 {
     BalloonRects rects = GetRects();
-    m_frame.PositionAt(rects, x, y, below);
+    m_frame.PositionOnSide(rects, x, y, below);
     ApplyRects(rects);
 }
 

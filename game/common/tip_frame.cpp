@@ -177,12 +177,14 @@ void TipFrame::LayoutAround(BalloonRects& rects, TextFlags textFlags, bool minim
 
 void TipFrame::PositionAt(BalloonRects& rects, bool chooseSide, int32_t x, int32_t y)
 {
-    m_mirrored = chooseSide && x > m_screenSize.x / 2;
-    m_below = !chooseSide || y < m_screenSize.y / 2;
+    if (chooseSide)
+        return PositionOnSide(rects, x, y, y < m_screenSize.y / 2);
+    m_mirrored = false;
+    m_below = true;
     MoveTo(rects, x, y);
 }
 
-void TipFrame::PositionAt(BalloonRects& rects, int32_t x, int32_t y, bool below)
+void TipFrame::PositionOnSide(BalloonRects& rects, int32_t x, int32_t y, bool below)
 {
     m_mirrored = x > m_screenSize.x / 2;
     m_below = below;
