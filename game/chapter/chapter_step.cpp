@@ -245,6 +245,7 @@ void CChapterStep::RememberWhatIsOnScreen()
     m_shownFrames.push_back({.polls = m_game.GetApplication().GetMouse().GetPollCount(),
                              .room = m_game.GetCurrentLocation(),
                              .change = change.IsLocationTransitionRunning() && change.GetFade() > kOldRoomHardlyShows});
+    m_game.GetInventoryPanel().RememberWhatIsShown(m_game.GetApplication().GetMouse().GetPollCount());
 }
 
 void CChapterStep::MeasureUseRect()

@@ -1,6 +1,7 @@
 #include "game/chapter/character_dialog.h"
 
 #include "engine/graphics/spr_file.h"
+#include "engine/input/mouse.h"
 #include "engine/sound/sound_part.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_dialogs.h"
@@ -45,6 +46,7 @@ void CCharacterDialog::OpenCharacterDialog(std::string_view lineId, std::string_
     m_game.GetInventoryPanel().DropSelection();
 
     DestroyDialog(m_dialog);
+    m_shownWholeAfter.reset();
     m_dialog = BuildDialog<CQuestMsgBoxDlg>(m_game, GetDialogLayer(m_game, "msgbox"), resources.fonts.smallWhite);
     m_dialog->GetChildByID(CQuestMsgBoxDlg::kText).SetControlText(text);
     for (const int32_t id : {CQuestMsgBoxDlg::kSkip, CQuestMsgBoxDlg::kPrompt})
@@ -106,14 +108,24 @@ void CCharacterDialog::UpdateCharacterDialog(bool click, StepState& state)
     }
     else if (m_dialog->IsShown())
     {
-        const int32_t answer = TakeAnswer(click || state.hintRequested);
+        const bool readOn = click && WasPressMadeOverTheWholeLine();
+        const int32_t answer = TakeAnswer(readOn || state.hintRequested);
         // The line goes with the press, and in a long frame it may be gone before the frame's last step: that step
         // must not give the same press to the room, or to the next line, as well.
-        if (answer == CQuestMsgBoxDlg::kContinue && click)
+        if (answer == CQuestMsgBoxDlg::kContinue && readOn)
             state.pressSpent = true;
         if (answer == CQuestMsgBoxDlg::kContinue || answer == CQuestMsgBoxDlg::kSkip)
             StartClosing(answer == CQuestMsgBoxDlg::kSkip, state.logicTime, state.logicStep);
     }
+    if (state.isLastStep && m_dialog && m_dialog->IsShown() && !m_shownWholeAfter)
+        m_shownWholeAfter = m_game.GetApplication().GetMouse().GetPollCount();
+}
+
+// A press shows in every step of its frame, and a long frame may see a line come up and finish its fade: a press made
+// while the screen showed no line, or a line still fading in, was not made at it and does not read it on.
+bool CCharacterDialog::WasPressMadeOverTheWholeLine() const
+{
+    return m_shownWholeAfter && m_game.GetApplication().GetMouse().GetPollsBeforeChange() >= *m_shownWholeAfter;
 }
 
 int32_t CCharacterDialog::TakeAnswer(bool click)

@@ -4,6 +4,8 @@
 #include "engine/core/string.h"
 #include "game/chapter/chapter_component.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
@@ -38,6 +40,7 @@ private:
     void SetUpBalloon(bool atLeft, bool quoteAtCenter);
     float GetTunedFadeTime() const;
     int32_t TakeAnswer(bool click);
+    bool WasPressMadeOverTheWholeLine() const;
     void StartClosing(bool skipped, double time, double step);
     void FinishClosing(double time, double step);
     bool HidesPerson(const LogicSDK::CLogicConnector& connection) const;
@@ -46,6 +49,8 @@ private:
                                 double step);
 
     Engine::CRefPointer<CQuestMsgBoxDlg> m_dialog;
+    /// The mouse's poll count at the end of the first frame that showed the line whole.
+    std::optional<int64_t> m_shownWholeAfter;
     CMessageBlockHandler* m_handler = nullptr;
     Engine::CString m_voice;
     bool m_skipped = false;

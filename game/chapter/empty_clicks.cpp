@@ -50,7 +50,7 @@ bool CEmptyClicks::IsEmptyClick(const StepState& state) const
 {
     const Tutorial* tutorial = m_game.GetTutorial();
     return state.RoomPress() && state.isLastStep && (state.hovered.empty() || !state.clicked) &&
-           !state.refusedByTutorial && !(tutorial && tutorial->IsClickToContinueStep());
+           !state.refusedByTutorial && !state.overFadingObject && !(tutorial && tutorial->IsClickToContinueStep());
 }
 
 void CEmptyClicks::Freeze(CLocation& location)

@@ -82,6 +82,7 @@ private:
         m_state.active.clear();
         m_state.clicked = nullptr;
         m_state.drawQuestObjects = false;
+        m_state.overFadingObject = false;
 
         const CLocation* const previous = m_game.GetLocationChange().GetPrevious();
         for (CQuestObject* object : m_game.GetQuestObjects().GetAll())
@@ -103,6 +104,8 @@ private:
             m_state.active.push_back(&object);
         if (object.HitTestPoint(m_state.locationCursor) || (m_state.isCarrying && object.HitTestRect(m_state.useRect)))
             m_state.hovered.push_back(&object);
+        else if (object.IsFadingAt(m_state.locationCursor))
+            m_state.overFadingObject = true;
     }
 
     void AimTutorial()

@@ -4,6 +4,7 @@
 #include "engine/core/exception.h"
 #include "engine/geometry/curves.h"
 #include "engine/input/mouse.h"
+#include "engine/input/mouse_device.h"
 #include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
@@ -135,10 +136,12 @@ bool CInventoryPanel::UpdateHover(CPoint point, double step)
 {
     m_hoverPoint = point;
     m_hoveredCell = CellAt(point);
-    // While an object follows the cursor the tip names none.
-    const int cell = m_selected ? kNoCell : m_hoveredCell;
-    if (m_tip->Hover(cell != kNoCell, HasItem(cell) ? m_items[cell].object : nullptr, step))
-        m_items[cell].zoomPulse = true;
+    // While an object follows the cursor the tip names none. A picture that still slides into its cell is named where
+    // it is drawn.
+    const bool named = !m_selected && m_hoveredCell != kNoCell;
+    CQuestObject* object = named ? FindPictureAt(GetPicturesNow(), point) : nullptr;
+    if (m_tip->Hover(named, object, step))
+        m_items[IndexOf(*object)].zoomPulse = true;
     return m_hoveredCell != kNoCell;
 }
 
@@ -151,10 +154,10 @@ void CInventoryPanel::OnClick(bool cancel, CPoint point, double time, double ste
         return;
     }
 
-    const int cell = CellAt(point);
-    if (!HasItem(cell) || !CanSelect(*m_items[cell].object))
+    CQuestObject* pressed = FindPictureAt(GetPicturesUnderPress(), point);
+    if (!pressed || !Contains(*pressed) || !CanSelect(*pressed))
         return;
-    CQuestObject& object = *m_items[cell].object;
+    CQuestObject& object = *pressed;
     if (&object == m_selected)
         return Deselect(true);
 
@@ -175,6 +178,45 @@ void CInventoryPanel::OnClick(bool cancel, CPoint point, double time, double ste
 
     if (Tutorial* tutorial = m_game.GetTutorial(); tutorial && m_selected)
         tutorial->OnObjectClicked(m_selected->GetPlaceObject().GetName());
+}
+
+void CInventoryPanel::RememberWhatIsShown(int64_t polls)
+{
+    if (m_shownFrames.size() == CWinMouse::kMostQueued)
+        m_shownFrames.pop_front();
+    m_shownFrames.push_back({.polls = polls, .pictures = GetPicturesNow()});
+}
+
+std::vector<CInventoryPanel::ShownPicture> CInventoryPanel::GetPicturesNow() const
+{
+    std::vector<ShownPicture> pictures;
+    for (int index = 0; index < GetItemCount(); ++index)
+        pictures.push_back(
+            {m_items[index].object, GetCellPosition(index).x - static_cast<float>(m_layout.cellSize.x / 2)});
+    return pictures;
+}
+
+// A used object's followers are drawn where they stood and slide into their new cells, and a scroll slides them all:
+// the player aims at a picture, not at a cell.
+CQuestObject* CInventoryPanel::FindPictureAt(const std::vector<ShownPicture>& pictures, CPoint point) const
+{
+    if (CellAt(point) == kNoCell)
+        return nullptr;
+    const auto x = static_cast<float>(point.x);
+    const auto width = static_cast<float>(m_layout.cellSize.x);
+    const auto under = std::ranges::find_if(pictures.rbegin(), pictures.rend(), [&](const ShownPicture& picture) {
+        return x >= picture.left && x < picture.left + width;
+    });
+    return under == pictures.rend() ? nullptr : under->object;
+}
+
+// A press that waited in the mouse's queue behind other changes is read frames after it was made, when the pictures
+// may have slid a cell on. Without a record of that frame, the pictures stand where they are drawn now.
+std::vector<CInventoryPanel::ShownPicture> CInventoryPanel::GetPicturesUnderPress() const
+{
+    const int64_t madeAfter = m_game.GetApplication().GetMouse().GetPollsBeforeChange();
+    const auto shown = std::ranges::find(m_shownFrames, madeAfter, &ShownFrame::polls);
+    return shown == m_shownFrames.end() ? GetPicturesNow() : shown->pictures;
 }
 
 bool CInventoryPanel::CanSelect(const CQuestObject& object) const

@@ -5,6 +5,8 @@
 #include "game/chapter/chapter_component.h"
 #include "game/chapter/chapter_effects.h"
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,8 +79,11 @@ public:
     bool UpdateHover(Engine::CPoint point, double step);
     Engine::CPoint GetHoverPoint() const { return m_hoverPoint; }
     int GetHoveredCell() const { return m_hoveredCell; }
-    /// The right button cancels.
+    /// The right button cancels. A left press takes the object whose picture the frame on screen showed at the point
+    /// when the press came, though the pictures may have slid on since.
     void OnClick(bool cancel, Engine::CPoint point, double time, double step);
+    /// At the end of a frame that is to be drawn, after `polls` polls of the mouse: where it shows each picture.
+    void RememberWhatIsShown(int64_t polls);
     /// An index that names no quest object throws.
     void Serialize(Engine::CArchive& archive);
 
@@ -146,7 +151,24 @@ private:
         bool inList = false;
     };
 
+    struct ShownPicture
+    {
+        CQuestObject* object = nullptr;
+        /// Of the cell that the picture fills, in the panel's coordinates.
+        float left = 0;
+    };
+    struct ShownFrame
+    {
+        int64_t polls = 0;
+        std::vector<ShownPicture> pictures;
+    };
+
     bool HasItem(int index) const { return index >= 0 && index < GetItemCount(); }
+    std::vector<ShownPicture> GetPicturesNow() const;
+    /// The topmost, or null over no picture or outside the cells.
+    CQuestObject* FindPictureAt(const std::vector<ShownPicture>& pictures, Engine::CPoint point) const;
+    /// The pictures as the screen showed them when the mouse's last press came.
+    std::vector<ShownPicture> GetPicturesUnderPress() const;
     void EraseItem(int index);
     bool CanSelect(const CQuestObject& object) const;
     void UpdateScrolling();
@@ -162,6 +184,7 @@ private:
     Engine::CPoint m_grabOffset;
     Engine::CPoint m_hoverPoint;
     int m_hoveredCell = kNoCell;
+    std::deque<ShownFrame> m_shownFrames;
 
     int m_firstVisible = 0;
     int m_scrollDirection = 0;

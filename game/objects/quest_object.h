@@ -153,6 +153,11 @@ public:
     bool IsActive() const { return enabled && !fading && !found; }
     bool HitTestPoint(const Engine::CVector2& point) const { return IsActive() && m_hitArea.Contains(point); }
     bool HitTestRect(const Engine::CRectF& rect) const { return IsActive() && m_hitArea.Touches(rect); }
+    /// Drawn over the point, but a fade runs on it, so that it takes no click yet.
+    bool IsFadingAt(const Engine::CVector2& point) const
+    {
+        return enabled && fading && !found && m_hitArea.Contains(point);
+    }
     Engine::CVector2 GetHintPoint() const;
     Engine::CVector2 RandomPointInside() const { return m_hitArea.RandomPointInside(); }
     /// Follows the place object to where it stands now.

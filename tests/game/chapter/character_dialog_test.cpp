@@ -177,6 +177,30 @@ TEST_F(CharacterDialogTest, APressInALongFrameReadsOnOnceAndTheRoomBeneathDoesNo
     EXPECT_TRUE(player.Carries("vase")) << "a press on the room";
 }
 
+// A press made before a line showed whole was meant for something else: a long frame in which the line comes up
+// must not read it on with that press, before the player has seen it.
+TEST_F(CharacterDialogTest, APressMadeBeforeALineShowedDoesNotReadItOn)
+{
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350))
+                     .Trigger(logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650))));
+    hall.Item("vase", {450, 600, 550, 660});
+    Start();
+    player.ClickAt(player.Aim("bell"));
+    player.PointAt(player.Aim("vase"));
+    const CPuzzleDlg* line = player.Chapter().GetCharacterDialog().GetDialog();
+    ASSERT_FALSE(line && line->IsShown());
+
+    game.Events().PressButton();
+    game.Tick(2.0);
+    game.Events().ReleaseButton();
+    player.Wait(1);
+    EXPECT_EQ(Talk(), "question");
+    player.ClickAt({512, 420});
+    player.Wait(1);
+    EXPECT_EQ(Talk(), "answer");
+}
+
 TEST_F(CharacterDialogTest, SkipPassesOverTheLinesThatFollowButNotWhatTheyLeadTo)
 {
     const auto answer = logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650)).Show(Lamp("answered", 700));

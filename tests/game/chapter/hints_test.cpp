@@ -270,6 +270,32 @@ TEST_F(HintsTest, IdleSparklesFallOnlyOnWhatCanBeSeen)
     EXPECT_EQ(framesOnGhost, 0);
 }
 
+// While the tutorial asks for one thing, a sparkle on another would invite a click that the tutorial refuses.
+TEST_F(HintsTest, IdleSparklesSpareWhatTheTutorialRefusesForNow)
+{
+    hall.Object("door", {600, 200, 700, 400});
+    hall.Object("bath", {200, 200, 300, 300});
+    tutorial = R"(<tutorial><part id="1"><step object_to_click="door"/></part></tutorial>)";
+    player.frame = 0.1;
+    Start();
+    const Engine::CVector2 door = player.Object("door").GetHintPoint();
+    const Engine::CVector2 bath = player.Object("bath").GetHintPoint();
+    int framesOnDoor = 0;
+    int framesOnBath = 0;
+    player.WaitUntil(
+        [&] {
+            for (const auto& effect : player.Chapter().GetCurrentLocation()->GetPlaceEffects())
+            {
+                framesOnDoor += effect->position.x == door.x && effect->position.y == door.y;
+                framesOnBath += effect->position.x == bath.x && effect->position.y == bath.y;
+            }
+            return false;
+        },
+        12 * Tuning("game_hint_glim_period"));
+    EXPECT_GT(framesOnDoor, 0);
+    EXPECT_EQ(framesOnBath, 0);
+}
+
 TEST_F(HintsTest, TheArrowAtTheMapFadesOutUnderItsBrightEffect)
 {
     Start();

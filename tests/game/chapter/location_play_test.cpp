@@ -4,6 +4,8 @@
 #include "game/chapter/chapter_statistics.h"
 #include "game/chapter/part_game.h"
 #include "game/common/game_cursor.h"
+#include "game/objects/quest_object.h"
+#include "tests/support/game/miss_rings.h"
 
 using namespace Testing;
 using Engine::CPoint;
@@ -108,6 +110,34 @@ TEST_F(LocationPlayTest, ACarriedItemReachesAFewPixelsFurtherAndAMissPutsItBack)
     player.Hold("key");
     player.ClickAt(player.OnScreen({498, 250}));
     EXPECT_FALSE(player.Sees("lock"));
+}
+
+// A thing that fades in takes no click until it stands whole, but a press on it meanwhile is no miss either: no ring,
+// no count towards the freeze, and the item in hand stays there.
+TEST_F(LocationPlayTest, APressOnAThingFadingInIsNoMissAndItTakesTheNextOnceWhole)
+{
+    hall.Item("key", {100, 100, 140, 140});
+    const auto thread = hall.Item("thread", {400, 200, 480, 280}).Hidden().Inactive();
+    logic.Click(hall.Object("lever", {200, 200, 240, 240})).Reveal(thread).With("FadeTime", 1.0f);
+    Start();
+    player.Click("key");
+    player.ClickAt(player.Aim("lever"));
+    player.Hold("key");
+
+    const MissRings rings(game);
+    const CQuestObject& fading = player.Object("thread");
+    ASSERT_TRUE(fading.fading && player.Sees("thread"));
+    player.ClickAt(player.OnScreen({440, 240}));
+    ASSERT_TRUE(fading.fading);
+    EXPECT_TRUE(rings.Seen().empty());
+    EXPECT_EQ(player.Chapter().GetStatistics().emptyClicksInLocations, 0);
+    EXPECT_TRUE(player.Holds("key"));
+
+    player.ClickAt(player.OnScreen({300, 400}));
+    EXPECT_EQ(rings.Seen().size(), 1u);
+    player.Settle();
+    player.Click("thread");
+    EXPECT_TRUE(player.Carries("thread"));
 }
 
 struct Covering

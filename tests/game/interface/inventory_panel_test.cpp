@@ -95,6 +95,42 @@ TEST_F(InventoryPanelTest, ATakenItemsFollowersMoveUpOneCellEvenInFlight)
     EXPECT_NEAR(ring.GetFlight().GetPosition().x, static_cast<float>(Column(1).x), 1.0f);
 }
 
+class SlidingCellTest : public InventoryPanelTest, public testing::WithParamInterface<double>
+{
+};
+
+// A quick press just after a use, on the picture that has yet to slide into the freed cell, takes that picture's item;
+// at long frames too, where the press is read after the slide has gone on, and a tap that a move follows later still.
+TEST_P(SlidingCellTest, APressTakesTheItemDrawnUnderItAsThePicturesSlide)
+{
+    const auto cup = hall.Item("cup", Shelf(0));
+    hall.Item("bell", Shelf(1));
+    hall.Item("ring", Shelf(2));
+    logic.Use(cup, hall.Object("door", {500, 300, 600, 400})).UsesUpItem();
+    Start();
+    for (const char* name : {"cup", "bell", "ring"})
+        player.Click(name);
+    player.Settle();
+
+    player.frame = GetParam();
+    player.Hold("cup");
+    player.PointAt(player.Aim("door"));
+    game.Events().PressButton();
+    game.Tick(player.frame);
+    ASSERT_FALSE(player.Carries("cup"));
+    const CQuestObject& bell = player.Object("bell");
+    ASSERT_GT(Panel().GetItems()[Panel().IndexOf(bell)].slide, 0.5f);
+
+    // The bell is drawn more than half a cell to the right of its new cell: over the cell that the ring has now.
+    const CPoint drawn = CPoint::FromVector2(Panel().GetCellScreenPosition(bell));
+    game.Events().ReleaseButton();
+    player.TapAndMoveOn(drawn, {500, 100});
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Holds("bell"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SlidingCellTest, testing::Values(1.0 / 60, 0.1));
+
 TEST_F(InventoryPanelTest, AnItemsOwnEffectSparklesAboutItsCell)
 {
     hall.Item("thread", {200, 200, 240, 240}, Paint::Red).Set("InventoryEmitter", "enchanted");
