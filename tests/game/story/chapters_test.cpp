@@ -1,5 +1,8 @@
 #include "engine/controls/control_text.h"
 #include "engine/controls/controls_drawing.h"
+#include "engine/geometry/angle.h"
+#include "engine/graphics/graphics.h"
+#include "game/app/game_application.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_logic.h"
 #include "game/chapter/chapter_resources.h"
@@ -11,6 +14,7 @@
 #include "game/chapter/quest_object_list.h"
 #include "game/common/game_player_profile.h"
 #include "game/interface/inventory_panel.h"
+#include "game/minigames/clock.h"
 #include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "sdk/logic/block_properties.h"
@@ -581,6 +585,56 @@ TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
     const Said said[] = {{"GOAL_PUZZLE_FIFTEEN", "mend the middle dial"},
                          {"GOAL_PUZZLE_FIFTEEN", "Drag tiles to the gap"}};
     ExpectLinesSay("4", said);
+}
+
+TEST(RowTest, TheLoftsDialShowsTheHandsWhereItsFrameSetThem)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='4' window_width='1680' window_height='1050'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    // The frame's minute and hour hands, and how far each reaches on the loft's dial (140 in radius, its hands drawn
+    // on a face of 56 scaled by 2.5), a little short of its tip.
+    struct DialHand
+    {
+        int index;
+        float reach;
+    };
+    constexpr DialHand kHands[] = {{0, 85}, {1, 64}};
+    std::vector<int32_t> notches(std::size(kHands), -1);
+    game.SetAfterTick([&] {
+        if (const auto* clock = dynamic_cast<const CMiniGameClock*>(game.App().GetMiniGame()))
+            for (size_t hand = 0; hand < notches.size(); ++hand)
+                notches[hand] = clock->GetNotch(kHands[hand].index);
+    });
+    std::vector<bool> drawn;
+    try
+    {
+        PlayChapter1(player, [&](std::string_view moment) {
+            if (moment != "thread")
+                return;
+            game.SetAfterTick({});
+            const GameRunner::Picture screen = game.Screenshot();
+            const Engine::CVector2 center = player.Object("face_run").GetPlaceObject().GetCenter();
+            for (size_t hand = 0; hand < notches.size(); ++hand)
+            {
+                // Clockwise from twelve, as the frame turns its hands.
+                const Engine::CVector2 along = Engine::CVector2(0, -kHands[hand].reach)
+                                                   .Rotated(Engine::Geometry::kTwoPi * float(notches[hand]) / 12);
+                const Engine::CPoint pixel =
+                    game.App().GetGraphics().GameToScreen(player.OnScreen(Engine::CPoint::FromVector2(center + along)));
+                const uint32_t color = screen.At(pixel.x, pixel.y);
+                drawn.push_back((color & 0xff) + ((color >> 8) & 0xff) + ((color >> 16) & 0xff) < 3 * 100);
+            }
+            throw WalkLeftOff{};
+        });
+    }
+    catch (const WalkLeftOff&)
+    {
+    }
+    // A quarter past nine.
+    EXPECT_EQ(notches, (std::vector<int32_t>{3, 9}));
+    EXPECT_EQ(drawn, (std::vector{true, true}));
 }
 
 TEST(HouseTest, TheCellarsVaultShowsEachGemThatItHasTaken)
