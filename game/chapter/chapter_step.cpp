@@ -1,6 +1,5 @@
 #include "game/chapter/chapter_step.h"
 
-#include "engine/controls/button.h"
 #include "engine/controls/controls_manager.h"
 #include "engine/graphics/draw_params.h"
 #include "engine/graphics/graphics.h"
@@ -345,7 +344,6 @@ void CChapterStep::UpdateButtons()
 {
     const CChapterHud& hud = m_game.GetHud();
     CBaseControl& back = hud.GetControl(HudControl::Back);
-    MakeWayForTheBackButton();
     hud.GetControl(HudControl::Map).SetStyleBits(Style::InputDisabled, !state.inputAllowed);
     if (!state.inputAllowed || m_backButtonRoom == 1.0f)
         back.SetStyleBits(Style::InputDisabled, !state.inputAllowed);
@@ -360,25 +358,6 @@ void CChapterStep::UpdateButtons()
     const bool overflows = panel.GetItemCount() > panel.GetLayout().visibleCells;
     hud.GetControl(HudControl::ScrollLeft).SetVisible(overflows);
     hud.GetControl(HudControl::ScrollRight).SetVisible(overflows);
-}
-
-// A message stands where the back button is, and the button is faded out and shut while it shows. A player who goes
-// for the button has it: a move onto it takes the message down at once, and a press there that the shut button
-// refused is taken as its click. A pointer that only rests there, as after a click on the button, leaves the message.
-void CChapterStep::MakeWayForTheBackButton()
-{
-    CChapterHud& hud = m_game.GetHud();
-    const auto& back = dynamic_cast<const Engine::Controls::CButton&>(hud.GetControl(HudControl::Back));
-    CMessageLine& line = m_game.GetMessageLine();
-    const bool moved = m_game.GetApplication().GetMouse().GetMovement() != CPoint();
-    if (!state.inputAllowed || m_game.GetMapScreen().IsOpen() || !line.IsShown() || !back.IsHovered() ||
-        !(moved || state.leftPress))
-        return;
-
-    line.Clear();
-    m_backButtonRoom = line.UpdateMessageLine(0);
-    if (state.leftPress && !back.IsPressed() && m_backButtonRoom == 1.0f)
-        hud.Press(HudControl::Back);
 }
 
 void CChapterStep::UpdateLocation()

@@ -69,11 +69,6 @@ void CMessageLine::Clear()
     UpdateMessageLine(0);
 }
 
-bool CMessageLine::IsShown() const
-{
-    return m_remaining > kGone;
-}
-
 float CMessageLine::GetAlpha() const
 {
     const float showTime = m_game.GetSettings().GetFloat("message_max_show_time");
@@ -96,8 +91,9 @@ float CMessageLine::UpdateMessageLine(double step)
         control.SetVisible(alpha != 0);
     }
 
-    // The back button lies where both the message and a person's words appear.
-    const float uncovered = 1 - std::max(alpha, m_game.GetPersonView().GetFade());
+    // A person's words stand over the back button, and a click anywhere reads them on. A message is laid out clear of
+    // it, so that a player who has read enough can go back at once.
+    const float uncovered = 1 - m_game.GetPersonView().GetFade();
     CBaseControl& back = m_game.GetHud().GetControl(HudControl::Back);
     back.SetColor({1, 1, 1, uncovered});
     back.SetStyleBits(Engine::Controls::Style::InputDisabled, uncovered != 1);

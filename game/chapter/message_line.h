@@ -18,10 +18,7 @@ public:
     void Dismiss();
     /// Takes the message down at once: the chapter's clock, which fades it, stands still under a mini-game.
     void Clear();
-    /// While it is, the back button under it is faded out and takes no input.
-    bool IsShown() const;
-
-    /// Returns the opacity that the line leaves to the back button.
+    /// Returns the opacity that a person's words leave to the back button, which a message does not cover.
     float UpdateMessageLine(double step);
 
     /// Which of the messages were shown last.
