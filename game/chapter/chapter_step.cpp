@@ -182,7 +182,8 @@ void CChapterStep::RunTimers()
     idle.UpdateNothingToDo(state.logicStep);
     m_game.GetLogicTasks().ProcessDelayedConnections({}, state.logicTime, state.logicStep);
     m_game.GetLogicTasks().ProcessFadeTasks(false, state.logicStep);
-    m_backButtonRoom = m_game.GetMessageLine().UpdateMessageLine(state.logicStep);
+    m_game.GetMessageLine().UpdateMessageLine(state.logicStep);
+    m_backButtonRoom = UncoverBackButton();
     m_game.GetLocationChange().FinishLocationTransition();
     idle.UpdateMapHint(state.logicStep);
     idle.UpdateIdleSparkle(m_logicRuns, state.step);
@@ -338,6 +339,17 @@ void CChapterStep::FindInterfaceUnderCursor()
                     (m_game.GetApplication().IsCollectorsEdition() && isOver(hud.GetControl(HudControl::Guide))) ||
                     hud.GetControl(HudControl::Back).IsHovered();
     state.overInterface = state.overPanel || state.overHud;
+}
+
+float CChapterStep::UncoverBackButton()
+{
+    // A person's words stand over the back button, and a click anywhere reads them on. A message is laid out clear of
+    // it, so that a player who has read enough can go back at once.
+    const float uncovered = 1 - m_game.GetPersonView().GetFade();
+    CBaseControl& back = m_game.GetHud().GetControl(HudControl::Back);
+    back.SetColor({1, 1, 1, uncovered});
+    back.SetStyleBits(Style::InputDisabled, uncovered != 1);
+    return uncovered;
 }
 
 void CChapterStep::UpdateButtons()

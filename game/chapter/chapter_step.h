@@ -38,6 +38,8 @@ private:
     void UpdateButtons();
     void UpdateLocation();
     void RunCommonTail();
+    /// Fades the back button under a person's words; returns the opacity left to it.
+    float UncoverBackButton();
     void ShowCursor();
 
     bool m_logicRuns = true;

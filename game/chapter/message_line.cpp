@@ -8,7 +8,6 @@
 #include "game/chapter/chapter_effects.h"
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/part_game.h"
-#include "game/chapter/person_view.h"
 #include "particles/glim_emitter_instance.h"
 
 #include <algorithm>
@@ -78,7 +77,7 @@ float CMessageLine::GetAlpha() const
     return m_remaining < 0 ? m_remaining - kGone : 1.0f;
 }
 
-float CMessageLine::UpdateMessageLine(double step)
+void CMessageLine::UpdateMessageLine(double step)
 {
     constexpr float kLongestShowTime = 100.0f;
     m_remaining = std::clamp(static_cast<float>(m_remaining - step), kGone, kLongestShowTime);
@@ -90,14 +89,6 @@ float CMessageLine::UpdateMessageLine(double step)
         control.SetColor({1, 1, 1, alpha});
         control.SetVisible(alpha != 0);
     }
-
-    // A person's words stand over the back button, and a click anywhere reads them on. A message is laid out clear of
-    // it, so that a player who has read enough can go back at once.
-    const float uncovered = 1 - m_game.GetPersonView().GetFade();
-    CBaseControl& back = m_game.GetHud().GetControl(HudControl::Back);
-    back.SetColor({1, 1, 1, uncovered});
-    back.SetStyleBits(Engine::Controls::Style::InputDisabled, uncovered != 1);
-    return uncovered;
 }
 
 void CMessageLine::Serialize(Engine::CArchive& archive)

@@ -18,8 +18,8 @@ public:
     void Dismiss();
     /// Takes the message down at once: the chapter's clock, which fades it, stands still under a mini-game.
     void Clear();
-    /// Returns the opacity that a person's words leave to the back button, which a message does not cover.
-    float UpdateMessageLine(double step);
+    /// Fades the message in and out. It is laid out clear of the back button, which it leaves lit.
+    void UpdateMessageLine(double step);
 
     /// Which of the messages were shown last.
     void Serialize(Engine::CArchive& archive);

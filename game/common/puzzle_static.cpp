@@ -90,9 +90,7 @@ float CPuzzleStatic::GetTextScale() const
 {
     if (!m_shrinkToFit || !GetFont())
         return 1;
-    // As the text object measures a line at its natural size.
-    constexpr float kTabWidth = 16;
-    const float width = GetFont()->MeasureText(GetWideText().AsView(), kTabWidth);
+    const auto width = static_cast<float>(Engine::Controls::MeasureLine(GetFont(), GetWideText().AsView()).x);
     const auto room = static_cast<float>(GetClientRect().Width());
     return width > room ? room / width : 1;
 }

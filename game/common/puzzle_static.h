@@ -15,7 +15,8 @@ public:
 
     /// Draws only the sprite's current frame, unscaled in the middle of the control.
     void SetPictureMode(bool on) { m_pictureMode = on; }
-    /// Keeps the text on one line: one too wide for the control is drawn smaller, its middle where the line's is.
+    /// Keeps the text on one line: one too wide for the control is drawn smaller. Text set at the top keeps its middle
+    /// where the line's is.
     void SetShrinkToFit(bool on) { m_shrinkToFit = on; }
     /// The size at which the text is drawn, 1 for its natural size.
     float GetTextScale() const;
