@@ -52,6 +52,9 @@ void CChapterHud::SetUpBar()
     for (const HudControl id : {HudControl::Back, HudControl::Hint})
         GetControl(id).SetFont(resources.fonts.medium.Get());
 
+    // The line is laid out clear of the back button, which leaves a long message too little room on a narrow screen.
+    if (auto* line = dynamic_cast<CPuzzleStatic*>(&GetControl(HudControl::MessageLine)))
+        line->SetShrinkToFit(true);
     if (auto* frame = dynamic_cast<CPuzzleBaloonStatic*>(&GetControl(HudControl::MessageFrame)))
         frame->SetPieces({.leftCap = &resources.sprites.game->GetAnimSprite("hint_dlg_left"),
                           .rightCap = &resources.sprites.game->GetAnimSprite("hint_dlg_right"),

@@ -1,6 +1,5 @@
 #include "game/chapter/chapter_step.h"
 
-#include "engine/controls/button.h"
 #include "engine/controls/controls_manager.h"
 #include "engine/graphics/draw_params.h"
 #include "engine/graphics/graphics.h"
@@ -183,7 +182,8 @@ void CChapterStep::RunTimers()
     idle.UpdateNothingToDo(state.logicStep);
     m_game.GetLogicTasks().ProcessDelayedConnections({}, state.logicTime, state.logicStep);
     m_game.GetLogicTasks().ProcessFadeTasks(false, state.logicStep);
-    m_backButtonRoom = m_game.GetMessageLine().UpdateMessageLine(state.logicStep);
+    m_game.GetMessageLine().UpdateMessageLine(state.logicStep);
+    m_backButtonRoom = UncoverBackButton();
     m_game.GetLocationChange().FinishLocationTransition();
     idle.UpdateMapHint(state.logicStep);
     idle.UpdateIdleSparkle(m_logicRuns, state.step);
@@ -342,11 +342,21 @@ void CChapterStep::FindInterfaceUnderCursor()
     state.overInterface = state.overPanel || state.overHud;
 }
 
+float CChapterStep::UncoverBackButton()
+{
+    // A person's words stand over the back button, and a click anywhere reads them on. A message is laid out clear of
+    // it, so that a player who has read enough can go back at once.
+    const float uncovered = 1 - m_game.GetPersonView().GetFade();
+    CBaseControl& back = m_game.GetHud().GetControl(HudControl::Back);
+    back.SetColor({1, 1, 1, uncovered});
+    back.SetStyleBits(Style::InputDisabled, uncovered != 1);
+    return uncovered;
+}
+
 void CChapterStep::UpdateButtons()
 {
     const CChapterHud& hud = m_game.GetHud();
     CBaseControl& back = hud.GetControl(HudControl::Back);
-    MakeWayForTheBackButton();
     hud.GetControl(HudControl::Map).SetStyleBits(Style::InputDisabled, !state.inputAllowed);
     if (!state.inputAllowed || m_backButtonRoom == 1.0f)
         back.SetStyleBits(Style::InputDisabled, !state.inputAllowed);
@@ -361,25 +371,6 @@ void CChapterStep::UpdateButtons()
     const bool overflows = panel.GetItemCount() > panel.GetLayout().visibleCells;
     hud.GetControl(HudControl::ScrollLeft).SetVisible(overflows);
     hud.GetControl(HudControl::ScrollRight).SetVisible(overflows);
-}
-
-// A message stands where the back button is, and the button is faded out and shut while it shows. A player who goes
-// for the button has it: a move onto it takes the message down at once, and a press there that the shut button
-// refused is taken as its click. A pointer that only rests there, as after a click on the button, leaves the message.
-void CChapterStep::MakeWayForTheBackButton()
-{
-    CChapterHud& hud = m_game.GetHud();
-    const auto& back = dynamic_cast<const Engine::Controls::CButton&>(hud.GetControl(HudControl::Back));
-    CMessageLine& line = m_game.GetMessageLine();
-    const bool moved = m_game.GetApplication().GetMouse().GetMovement() != CPoint();
-    if (!state.inputAllowed || m_game.GetMapScreen().IsOpen() || !line.IsShown() || !back.IsHovered() ||
-        !(moved || state.leftPress))
-        return;
-
-    line.Clear();
-    m_backButtonRoom = line.UpdateMessageLine(0);
-    if (state.leftPress && !back.IsPressed() && m_backButtonRoom == 1.0f)
-        hud.Press(HudControl::Back);
 }
 
 void CChapterStep::UpdateLocation()

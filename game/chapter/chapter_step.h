@@ -36,9 +36,10 @@ private:
     void CountDownToNextMove();
     void FindInterfaceUnderCursor();
     void UpdateButtons();
-    void MakeWayForTheBackButton();
     void UpdateLocation();
     void RunCommonTail();
+    /// Fades the back button under a person's words; returns the opacity left to it.
+    float UncoverBackButton();
     void ShowCursor();
 
     bool m_logicRuns = true;
@@ -55,7 +56,7 @@ private:
     };
     /// The last frames, the newest last: as many as a press can wait behind others in the mouse's queue.
     std::deque<ShownFrame> m_shownFrames;
-    /// The opacity that the message line leaves to the back button.
+    /// The opacity that a person's words leave to the back button.
     float m_backButtonRoom = 1.0f;
     float m_fullAutoTimer = 0;
 };

@@ -8,7 +8,6 @@
 #include "game/chapter/chapter_effects.h"
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/part_game.h"
-#include "game/chapter/person_view.h"
 #include "particles/glim_emitter_instance.h"
 
 #include <algorithm>
@@ -69,11 +68,6 @@ void CMessageLine::Clear()
     UpdateMessageLine(0);
 }
 
-bool CMessageLine::IsShown() const
-{
-    return m_remaining > kGone;
-}
-
 float CMessageLine::GetAlpha() const
 {
     const float showTime = m_game.GetSettings().GetFloat("message_max_show_time");
@@ -83,7 +77,7 @@ float CMessageLine::GetAlpha() const
     return m_remaining < 0 ? m_remaining - kGone : 1.0f;
 }
 
-float CMessageLine::UpdateMessageLine(double step)
+void CMessageLine::UpdateMessageLine(double step)
 {
     constexpr float kLongestShowTime = 100.0f;
     m_remaining = std::clamp(static_cast<float>(m_remaining - step), kGone, kLongestShowTime);
@@ -95,13 +89,6 @@ float CMessageLine::UpdateMessageLine(double step)
         control.SetColor({1, 1, 1, alpha});
         control.SetVisible(alpha != 0);
     }
-
-    // The back button lies where both the message and a person's words appear.
-    const float uncovered = 1 - std::max(alpha, m_game.GetPersonView().GetFade());
-    CBaseControl& back = m_game.GetHud().GetControl(HudControl::Back);
-    back.SetColor({1, 1, 1, uncovered});
-    back.SetStyleBits(Engine::Controls::Style::InputDisabled, uncovered != 1);
-    return uncovered;
 }
 
 void CMessageLine::Serialize(Engine::CArchive& archive)

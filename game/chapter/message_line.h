@@ -18,11 +18,8 @@ public:
     void Dismiss();
     /// Takes the message down at once: the chapter's clock, which fades it, stands still under a mini-game.
     void Clear();
-    /// While it is, the back button under it is faded out and takes no input.
-    bool IsShown() const;
-
-    /// Returns the opacity that the line leaves to the back button.
-    float UpdateMessageLine(double step);
+    /// Fades the message in and out. It is laid out clear of the back button, which it leaves lit.
+    void UpdateMessageLine(double step);
 
     /// Which of the messages were shown last.
     void Serialize(Engine::CArchive& archive);

@@ -2,6 +2,7 @@
 
 #include "engine/controls/control_text.h"
 #include "engine/controls/controls_drawing.h"
+#include "engine/graphics/font.h"
 #include "engine/graphics/graphics.h"
 #include "game/common/control_caption.h"
 #include "game/common/screen_drawing.h"
@@ -68,9 +69,30 @@ void CPuzzleStatic::Draw(CControlsDrawContext& context)
 
     CRect box = GetClientRect();
     box.Offset(m_textMargin);
-    DrawTextInBox(text, GetText(), box, TextLayoutFromStyle(GetStyle()));
+    if (m_shrinkToFit)
+    {
+        const float scale = GetTextScale();
+        const TextFlags flags = TextLayoutFromStyle(GetStyle()) & ~TextFlag::WordWrap;
+        const bool fromTop = (flags & (TextFlag::VCenter | TextFlag::Bottom)) == 0;
+        const float drop = fromTop ? text.lineHeight * (1 - scale) / 2 : 0;
+        text.Layout(GetText().AsView(), box.TopLeft().ToVector2() + CVector2(0, drop), box.Size().ToVector2(),
+                    {scale, scale}, flags);
+    }
+    else
+    {
+        DrawTextInBox(text, GetText(), box, TextLayoutFromStyle(GetStyle()));
+    }
     context.Flush();
     text.lineHeight = fontLineHeight;
+}
+
+float CPuzzleStatic::GetTextScale() const
+{
+    if (!m_shrinkToFit || !GetFont())
+        return 1;
+    const auto width = static_cast<float>(Engine::Controls::MeasureLine(GetFont(), GetWideText().AsView()).x);
+    const auto room = static_cast<float>(GetClientRect().Width());
+    return width > room ? room / width : 1;
 }
 
 bool CPuzzleStatic::DrawSprite(CControlsDrawContext& context)

@@ -15,6 +15,11 @@ public:
 
     /// Draws only the sprite's current frame, unscaled in the middle of the control.
     void SetPictureMode(bool on) { m_pictureMode = on; }
+    /// Keeps the text on one line: one too wide for the control is drawn smaller. Text set at the top keeps its middle
+    /// where the line's is.
+    void SetShrinkToFit(bool on) { m_shrinkToFit = on; }
+    /// The size at which the text is drawn, 1 for its natural size.
+    float GetTextScale() const;
 
     void Draw(Engine::Controls::CControlsDrawContext& context) override;
 
@@ -29,6 +34,7 @@ private:
     static constexpr int32_t kUnset = -1;
 
     bool m_pictureMode = false;
+    bool m_shrinkToFit = false;
     int32_t m_newLineStep = kUnset;
     int32_t m_newLineInterval = kUnset;
     Engine::CPoint m_textMargin{0, 4};

@@ -14,6 +14,8 @@
 #include "game/interface/quest_inventory_hint.h"
 #include "sdk/place/place_file.h"
 
+#include <algorithm>
+
 using Engine::CPoint;
 using Engine::CRect;
 
@@ -21,6 +23,7 @@ namespace
 {
 constexpr CPoint kBackButtonOffset{-7, -3};
 constexpr CRect kMessageMargins{85, 16, 85, 40};
+constexpr int32_t kMessageGapBesideBack = 10;
 constexpr CPoint kCoinTipOffset{15, -15};
 
 CPoint GetCenter(const CRect& rect)
@@ -63,14 +66,17 @@ void CQuestMenuDlg::LayoutHud(const PanelGeometry& panel, int32_t bottomLine)
     SetRect(0, 0, screen.x, screen.y);
     LayoutPanelButtons(panel);
 
+    // The back button stands over the message's frame and takes its clicks while a message shows, so the text keeps
+    // clear of it, as far in from the other side so that it stays centred.
+    int32_t side = std::max(kMessageMargins.left, kMessageMargins.right);
     if (CBaseControl* back = FindControl(HudControl::Back))
     {
         const int32_t drop = m_game->GetSettings().GetInt("back_button_y_offset");
         PlaceControl(*back, kBackButtonOffset + CPoint(0, drop), GetSourceSize(*back));
+        side = std::max(side, back->GetRect().right + kMessageGapBesideBack);
     }
     if (CBaseControl* line = FindControl(HudControl::MessageLine))
-        line->SetRect(kMessageMargins.left, kMessageMargins.top, screen.x - kMessageMargins.right,
-                      bottomLine - kMessageMargins.bottom);
+        line->SetRect(side, kMessageMargins.top, screen.x - side, bottomLine - kMessageMargins.bottom);
     if (CBaseControl* frame = FindControl(HudControl::MessageFrame))
         frame->SetRect(0, 0, screen.x, bottomLine);
 

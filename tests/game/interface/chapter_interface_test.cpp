@@ -204,6 +204,8 @@ TEST_P(InterfaceTest, AClickReadsOnAndSkipEndsTheConversationWithItsConsequences
     player.Click("portrait");
     ASSERT_TRUE(player.WaitUntil([&] { return Speech() && Speech()->IsShown(); }));
     Look("speech");
+    // A click anywhere reads on, over the back button too.
+    EXPECT_FALSE(Chapter().GetHud().GetControl(HudControl::Back).AcceptsInput());
     const std::string first = TextOf(Speech(), CQuestMsgBoxDlg::kText);
 
     player.ClickAt({500, 400});
@@ -219,13 +221,12 @@ TEST_P(InterfaceTest, AClickReadsOnAndSkipEndsTheConversationWithItsConsequences
     EXPECT_GT(diary.GetEntryCount(), sheets);
 }
 
-TEST_P(InterfaceTest, AMessageFadesInStaysAndMakesWayForTheBackButtonAgain)
+TEST_P(InterfaceTest, AMessageFadesInStaysAndFadesOut)
 {
     StartPlaying();
     EnterHall();
     CMessageLine& messages = Chapter().GetMessageLine();
     const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
-    const auto& back = Chapter().GetHud().GetControl(HudControl::Back);
     Look("bar");
 
     player.Click("cat");
@@ -233,67 +234,42 @@ TEST_P(InterfaceTest, AMessageFadesInStaysAndMakesWayForTheBackButtonAgain)
     Look("message");
     EXPECT_THAT(line.GetText().c_str(), HasSubstr("Turpentine"));
     EXPECT_EQ(line.GetColor().a, 1);
-    EXPECT_FALSE(back.AcceptsInput());
     messages.Dismiss();
     player.Wait(0.5);
     EXPECT_NEAR(line.GetColor().a, 0.5, 0.05);
     player.Wait(0.6);
     EXPECT_FALSE(line.IsVisible());
-    EXPECT_TRUE(back.AcceptsInput());
 
     CString last;
     for (int count = 0; count < 30; ++count)
         EXPECT_NE(std::exchange(last, messages.GetIncorrectUseMessage()), last);
 }
 
-// The message line lies over the back button, which is faded out and shut while a message shows.
-TEST_P(InterfaceTest, AMessageOverTheBackButtonMakesWayForAPlayerWhoGoesForIt)
+// The back button stands over the message line's frame. A message leaves it in sight and taking clicks, and its text
+// keeps clear of it, centred between it and as far in from the other side.
+TEST_P(InterfaceTest, AMessageLeavesTheBackButtonInSightAndTakingClicks)
 {
     StartPlaying();
     EnterHall();
     const std::string hall = player.Location();
     const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
     const auto& back = Chapter().GetHud().GetControl(HudControl::Back);
-    const CPoint onBack = Chapter().GetHud().GetControlCenter(HudControl::Back);
+    const CRect text = line.GetScreenRect();
+    EXPECT_GE(text.left, back.GetScreenRect().right);
+    EXPECT_EQ(text.right, GetParam().x - text.left);
 
-    // A pointer left on the button, as after a click on it, lets a new message be read until it moves.
-    player.PointAt(onBack);
-    Chapter().GetMessageLine().ShowMessage("The ink is still wet");
+    player.Click("cat");
     player.Wait(1);
-    EXPECT_TRUE(line.IsVisible());
-    EXPECT_FALSE(back.AcceptsInput());
-    player.PointAt(onBack + CPoint(2, 0));
-    EXPECT_FALSE(line.IsVisible());
+    ASSERT_TRUE(line.IsVisible());
+    ASSERT_EQ(line.GetColor().a, 1);
+    EXPECT_TRUE(back.IsVisible());
     EXPECT_TRUE(back.AcceptsInput());
     EXPECT_EQ(back.GetColor().a, 1);
+    Look("message-beside-back");
 
-    for (const bool atOnce : {false, true})
-    {
-        SCOPED_TRACE(atOnce ? "the pointer comes and clicks within one frame" : "the pointer comes, then clicks");
-        player.Click("cat");
-        player.Wait(1);
-        ASSERT_TRUE(line.IsVisible());
-        EXPECT_FALSE(back.AcceptsInput());
-        Look("message-over-back");
-        if (atOnce)
-        {
-            player.TapAndMoveOn(onBack, player.Aim("cat"));
-        }
-        else
-        {
-            player.PointAt(onBack);
-            EXPECT_FALSE(line.IsVisible());
-            EXPECT_TRUE(back.AcceptsInput());
-            Look("message-made-way");
-            player.ClickAt(onBack);
-        }
-        player.Settle();
-        ASSERT_NE(player.Location(), hall);
-
-        player.Click("doorway");
-        player.ReadOn();
-        ASSERT_EQ(player.Location(), hall);
-    }
+    player.ClickAt(Chapter().GetHud().GetControlCenter(HudControl::Back));
+    player.Settle();
+    EXPECT_NE(player.Location(), hall);
 }
 
 TEST_P(InterfaceTest, ATipNamesTheButtonThatTheMouseRestsOn)

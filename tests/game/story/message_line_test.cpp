@@ -10,6 +10,7 @@
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
+#include "game/common/puzzle_static.h"
 #include "game/interface/quest_msg_box_dlg.h"
 #include "game/objects/quest_object.h"
 #include "sdk/logic/logic_block.h"
@@ -25,7 +26,8 @@ namespace
 {
 
 /// The message line is one line high, so that it keeps clear of the close button of a close-up: every text that it
-/// can show must fit its width on the narrowest screen. The conversations of the chapter are read here too.
+/// can show must be drawn on one line of its width on the narrowest screen, shrunk if need be but still easily read.
+/// The conversations of the chapter are read here too.
 class MessageLineTest : public testing::TestWithParam<int>
 {
 protected:
@@ -111,30 +113,33 @@ protected:
     GameRunner game;
 };
 
-TEST_P(MessageLineTest, EveryMessageFitsOnOneLineOfTheNarrowestScreen)
+TEST_P(MessageLineTest, EveryMessageIsDrawnOnOneLineOfTheNarrowestScreenAndLegibly)
 {
     constexpr float kUnbounded = 1e6f;
+    // Four fifths of the font's size still reads well on the bar; the text object's measure may differ from the
+    // font's by a part of a pixel.
+    constexpr float kSmallestScale = 0.8f;
+    constexpr float kSlack = 1;
     Start();
-    const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
+    auto& line = dynamic_cast<CPuzzleStatic&>(Chapter().GetHud().GetControl(HudControl::MessageLine));
     ASSERT_NE(line.GetFont(), nullptr);
     const int32_t width = line.GetClientRect().Width();
-    ASSERT_EQ(width, 1024 - 2 * 85);
+    // 10 pixels clear of the back button, 156 wide and 7 off the screen's left edge, and as far in from the right.
+    ASSERT_EQ(width, 1024 - 2 * (156 - 7 + 10));
 
-    // Laid out as the line lays it out: a text that wraps grows a second line, which the bar cuts off.
     Graphics::CTextObject layout(game.App().GetGraphics());
     layout.SetFont(CRefPointer<Graphics::CFont>(line.GetFont()));
-    const Graphics::TextFlags flags = Controls::TextLayoutFromStyle(line.GetStyle());
-    ASSERT_NE(flags & Graphics::TextFlag::WordWrap, 0u);
-    const float oneLine = layout.MeasureText("Ag", static_cast<float>(width), flags).y;
-
     const auto messages = CollectMessages();
     EXPECT_GT(messages.size(), 10u);
     for (const auto& [source, text] : messages)
     {
+        line.SetControlText(text.AsView());
         const float unbroken = layout.MeasureText(text.AsView(), kUnbounded, Graphics::TextFlag::WordWrap).x;
-        EXPECT_EQ(layout.MeasureText(text.AsView(), static_cast<float>(width), flags).y, oneLine)
-            << "Chapter " << Chapter().GetChapterNumber() + 1 << ", " << source << ": \"" << text.c_str() << "\" is "
-            << unbroken << " pixels wide, the line " << width;
+        const float scale = line.GetTextScale();
+        const std::string where = fmt::format("Chapter {}, {}: \"{}\" is {} pixels wide, the line {}",
+                                              Chapter().GetChapterNumber() + 1, source, text.c_str(), unbroken, width);
+        EXPECT_LE(unbroken * scale, static_cast<float>(width) + kSlack) << where;
+        EXPECT_GE(scale, kSmallestScale) << where;
     }
 }
 
