@@ -478,16 +478,14 @@ void ExpectLinesSay(std::string_view chapter, std::span<const Said> said)
 
 TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
 {
-    // A book is put down by a click on a cell of the case, its middle where the pointer is; it falls as far as it
-    // can, and turns where it has no room. The first red moth turns green, the second blue, and a slip costs no pair
-    // already found.
+    // A book is held by its middle and put down by a click where its middle goes; it falls as far as it can, and
+    // turns where it has no room. The first red moth turns green, the second blue, and a slip costs no pair already
+    // found.
     const Said said[] = {
-        {"GOAL_PUZZLE_BOOKS", "Click a book, then a cell"},
+        {"GOAL_PUZZLE_BOOKS", "Click a book, then where it centres"},
         {"HINT_PUZZLE_BOOKS", "inside the case where its middle should go"},
-        {"GOAL_PUZZLE_BOOKS", "it falls"},
-        {"GOAL_PUZZLE_BOOKS", "no room"},
-        {"GOAL_PUZZLE_BOOKS", "right-click"},
-        {"GOAL_PUZZLE_BOOKS", "turns it"},
+        {"HINT_PUZZLE_BOOKS", "it falls as far as it can"},
+        {"GOAL_PUZZLE_BOOKS", "No room or a right-click turns it"},
         {"GOAL_PUZZLE_PAIRS", "it turns green"},
         {"GOAL_PUZZLE_PAIRS", "other: blue"},
         {"GOAL_PUZZLE_PAIRS", "Five pairs"},
