@@ -494,14 +494,26 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
     ExpectLinesSay("6", said);
 }
 
-TEST(HouseTest, TheMirrorsLineSaysThatAmberIsNearAndEitherButtonFitsOnGreen)
+// A shard fits only where its outline shows green; a click anywhere else puts it down loose.
+TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheShardLoose)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_MIRROR", "carry it to its outline"},
-        {"GOAL_PUZZLE_MIRROR", "amber is near"},
-        {"GOAL_PUZZLE_MIRROR", "on green either button fits it"},
+        {"GOAL_PUZZLE_MIRROR", "Click a shard"},
+        {"GOAL_PUZZLE_MIRROR", "till its outline turns green, then click"},
+        {"GOAL_PUZZLE_MIRROR", "Off green it lies loose"},
     };
     ExpectLinesSay("1", said);
+}
+
+// A butterfly of the wanted kind rests longest with its wings folded, and is most easily caught then.
+TEST(GardenTest, TheBordersLineSaysWhenAButterflyIsEasiestCaught)
+{
+    const Said said[] = {
+        {"GOAL_PUZZLE_GARDEN", "Click what the panel shows"},
+        {"GOAL_PUZZLE_GARDEN", "catch butterflies at rest, with wings folded"},
+        {"HINT_PUZZLE_GARDEN", "rests for a few seconds"},
+    };
+    ExpectLinesSay("3", said);
 }
 
 TEST(HouseTest, TheLettersLineSaysThatScrapsJoinAboveAndBelowAsWellAsSideBySide)
