@@ -498,8 +498,9 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
 TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheShardLoose)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_MIRROR", "Click a shard"},
-        {"GOAL_PUZZLE_MIRROR", "till its outline turns green, then click"},
+        {"GOAL_PUZZLE_MIRROR", "carry it to its outline"},
+        {"GOAL_PUZZLE_MIRROR", "amber is near"},
+        {"GOAL_PUZZLE_MIRROR", "click on green"},
         {"GOAL_PUZZLE_MIRROR", "Off green it lies loose"},
     };
     ExpectLinesSay("1", said);
