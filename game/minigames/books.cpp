@@ -165,7 +165,8 @@ void CMiniGameBooks::TakeBookAt(CPoint cursor)
     const auto index = static_cast<int>(hit - m_books.begin());
     PlayFX("hall_get_book");
     m_refused = {};
-    m_hand.Grab(index, GetBookRect(index).TopLeft() + GetHalfSize(*hit), cursor);
+    // Held by its middle from the first, so that the book in the hand shows where a click will put it down.
+    m_hand.Grab(index, cursor, cursor);
     m_hand.NotePress(cursor);
     Settle();
 }
@@ -177,14 +178,11 @@ void CMiniGameBooks::TurnHeldBook()
     book.angle += book.lying ? Geometry::kHalfPi : -Geometry::kHalfPi;
     book.lying = !book.lying;
     book.size = Swapped(book.size);
-    m_hand.Grab(m_hand.GetIndex(), Swapped(m_hand.GetPosition({})), {});
 }
 
 void CMiniGameBooks::PutHeldBookDown()
 {
-    // The book goes where the cursor is, wherever it was taken hold of.
     const int index = m_hand.GetIndex();
-    m_hand.Grab(index, {}, {});
     Book& book = m_books[index];
     const Spot spot = NearestSpot(GetHeldCenter() - GetHalfSize(book));
     const CRect cells = book.CellsAt(spot.cell);

@@ -7,10 +7,10 @@
 
 class CPlaceSpriteNode;
 
-/// Every book has to go from the right shelf onto the left one. A click takes a book and another puts it down, as does
-/// the end of a drag with the button held; where it does not fit, or with the other buttons, it is turned. Books fall
-/// as far as they can. A book that a drop could not place flushes red in the hand as it turns, so that the refusal does
-/// not pass for a turn asked for with the other buttons.
+/// Every book has to go from the right shelf onto the left one. A click takes a book, held by its middle, and another
+/// puts it down there, as does the end of a drag with the button held; where it does not fit, or with the other
+/// buttons, it is turned. Books fall as far as they can. A book that a drop could not place flushes red in the hand as
+/// it turns, so that the refusal does not pass for a turn asked for with the other buttons.
 class CMiniGameBooks final : public MiniGameBase
 {
 public:

@@ -23,6 +23,9 @@ constexpr float kSlideDistance = 256;
 
 /// The clink with which a shard fits the mirror and a difference is found: the sound of a thing set right.
 constexpr std::string_view kRingFixedSound = "chapter1_location4_mirror_parts";
+/// How far from its mark, either way, a ring's spin ends at the least. A ring that came to rest on its mark would look
+/// done, yet it holds there only once it has been turned and let go.
+constexpr float kSpinClearOfMark = kTwoPi / 12;
 
 float ClampBetween(float value, float first, float second)
 {
@@ -175,7 +178,8 @@ void CMiniGameFifteen::DropCell()
 void CMiniGameFifteen::StartCircles()
 {
     for (CFifteenCirclePart& part : m_parts)
-        part.StartSpin(m_field.Center(), CRandom::Instance().NextUnit() * kTwoPi);
+        part.StartSpin(m_field.Center(),
+                       kSpinClearOfMark + CRandom::Instance().NextUnit() * (kTwoPi - 2 * kSpinClearOfMark));
     m_phase = Phase::Circles;
 }
 

@@ -14,6 +14,9 @@ namespace
 constexpr double kSpinTime = 2.0;
 /// Of the white laid over a ring at the height of its glow.
 constexpr float kFlashStrength = 0.6f;
+/// The glow of a ring in the hand that a release would hold, as a share of the flash: enough to tell the player to let
+/// go, and well short of the flash that answers the release.
+constexpr float kInReachGlow = 0.35f;
 
 bool ReadSwitch(const CPlaceObjectNode& object, std::string_view name)
 {
@@ -131,7 +134,7 @@ void CFifteenCirclePart::Draw(Graphics::CDrawList& list) const
         return sprite.At(m_center.x + m_slide, m_center.y).Centered().Rotated(m_angle).Scaled(m_scale, m_scale);
     };
     list.Draw(ring().Smooth());
-    if (const float flash = m_flash.GetLevel(); flash > 0)
+    if (const float flash = std::max(m_flash.GetLevel(), IsInReachOfHome() ? kInReachGlow : 0.0f); flash > 0)
         list.Draw(ring()
                       .Colored(PackedWhiteWithAlpha(kFlashStrength * flash))
                       .WithFlags(Graphics::DrawFlag::Smooth | Graphics::DrawFlag::AddAlpha));

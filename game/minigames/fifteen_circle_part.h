@@ -19,6 +19,8 @@ public:
     bool IsSpinning() const { return m_spinTarget.has_value(); }
     /// From 0 to 1: the glow of a ring that has just been fixed at its home.
     float GetFlashLevel() const { return m_flash.GetLevel(); }
+    /// It is being turned, and would stay at its home if it were let go now. It glows faintly meanwhile.
+    bool IsInReachOfHome() const { return m_lastCursorAngle && !m_fixed && IsAlignedWith(0); }
 
     /// Without a width the ring is a disc.
     void SetRingWidth(float width) { m_ringWidth = width; }

@@ -15,6 +15,7 @@ protected:
 
     MiniGameSetup setup{.className = "CMiniGameBooks",
                         .placeFile = "place/chapter6/puzzle-books.place",
+                        .menuPlaceFile = "place/chapter6/menu-books.place",
                         .hintTextID = "HINT_PUZZLE_BOOKS"};
 };
 
@@ -104,6 +105,23 @@ TEST_F(BooksTest, ABookPickedUpWhileARefusalFadesIsNotRed)
     player.Click({512, 438});
     ASSERT_TRUE(Puzzle().IsHoldingBook());
     EXPECT_FALSE(Puzzle().IsShowingRefusal());
+}
+
+// A book is held by its middle from the moment it is taken, wherever the click took it, so the book in the hand shows
+// where the next click puts it down.
+TEST_F(BooksTest, ABookInTheHandIsHeldByItsMiddleWhereTheNextClickPutsIt)
+{
+    Open(setup);
+    // The thick book, taken near its lower left corner.
+    player.Click({470, 480});
+    ASSERT_TRUE(Puzzle().IsHoldingBook());
+    player.MoveTo({122, 300});
+    player.Wait(0.1);
+    EXPECT_EQ(Puzzle().GetHeldRect(), CRect(70, 196, 174, 404));
+
+    player.Click({122, 300});
+    EXPECT_FALSE(Puzzle().IsHoldingBook());
+    EXPECT_EQ(Puzzle().GetBookRect(2), CRect(70, 282, 174, 490));
 }
 
 TEST_F(BooksTest, ABookIsBoundByTheCaseThatItLandsIn)

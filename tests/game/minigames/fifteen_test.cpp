@@ -12,7 +12,9 @@ using namespace Testing;
 namespace
 {
 
-const MiniGameSetup kSetup = {.className = "CMiniGameFifteen", .placeFile = "place/chapter1/puzzle-fifteen.place"};
+const MiniGameSetup kSetup = {.className = "CMiniGameFifteen",
+                              .placeFile = "place/chapter1/puzzle-fifteen.place",
+                              .menuPlaceFile = "place/chapter1/menu-fifteen.place"};
 
 class FifteenTest : public MiniGameTest
 {
@@ -236,6 +238,74 @@ TEST_F(FifteenTest, RingsHeldAtTheirMarkLightUpTogether)
     player.Wait(1);
     expectRings({true, true, true, false}, {false, false, false, false});
     EXPECT_GT(glowing, brightness("fifteen-rings-held-later") + 60);
+}
+
+// A ring that came to rest on its mark would look done, though only a release holds it there.
+TEST_F(FifteenTest, TheRingsSpinToRestAwayFromTheirMark)
+{
+    for (const uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        MiniGameSetup setup = kSetup;
+        setup.seed = seed;
+        Open(setup);
+        SlideFifteenCellsHome(player);
+        for (const CFifteenCirclePart& ring : player.Game<CMiniGameFifteen>().GetCircleParts())
+        {
+            // A twelfth of a turn.
+            if (!ring.IsFixed())
+            {
+                EXPECT_GE(std::abs(Wrapped(ring.GetAngle())), 0.5235f);
+            }
+        }
+    }
+}
+
+// Turned near enough to its mark that a release would hold it, a ring glows faintly before it is let go.
+TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldIt)
+{
+    Open(kSetup);
+    SlideFifteenCellsHome(player);
+    const CFifteenCirclePart& stars = player.Game<CMiniGameFifteen>().GetCircleParts().at(2);
+    ASSERT_FALSE(stars.IsFixed());
+    const CPoint origin = player.Game().GetOrigin();
+    // The band of stars, between its stars, whichever way it is turned.
+    const auto brightness = [&](const char* name) {
+        const GameRunner::Picture picture = Look(name);
+        int sum = 0;
+        for (int step = 0; step < 36; ++step)
+        {
+            const float angle = static_cast<float>(step) * kTwoPi / 36;
+            const CPoint point =
+                origin + CPoint::FromVector2(stars.GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * 90);
+            sum += RedOf(picture.At(point.x, point.y)) + GreenOf(picture.At(point.x, point.y)) +
+                   BlueOf(picture.At(point.x, point.y));
+        }
+        return sum / 36;
+    };
+    const auto pointAt = [&](float at) {
+        return CPoint::FromVector2(stars.GetCenter() +
+                                   CVector2(std::cos(at), std::sin(at)) * (stars.GetOuterRadius() - 12));
+    };
+    constexpr float kGrip = 1;
+    const float start = stars.GetAngle();
+    player.MoveTo(pointAt(kGrip));
+    player.Press();
+    player.MoveTo(pointAt(kGrip + 0.4f - start));
+    player.Wait(0.1);
+    EXPECT_FALSE(stars.IsInReachOfHome());
+    const int away = brightness("fifteen-ring-away");
+
+    player.MoveTo(pointAt(kGrip + 0.05f - start));
+    player.Wait(0.1);
+    EXPECT_TRUE(stars.IsInReachOfHome());
+    EXPECT_FALSE(stars.IsFixed());
+    EXPECT_GT(brightness("fifteen-ring-in-reach"), away + 30);
+
+    player.Release();
+    player.EndGesture();
+    EXPECT_TRUE(stars.IsFixed());
+    EXPECT_FALSE(stars.IsInReachOfHome());
 }
 
 // Its rim and its bands look like four rings, and a pair that turns as one like a single ring; the line counts the

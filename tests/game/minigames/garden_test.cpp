@@ -36,6 +36,7 @@ protected:
 
     MiniGameSetup setup{.className = "CMiniGameGarden",
                         .placeFile = "place/chapter2/puzzle-garden.place",
+                        .menuPlaceFile = "place/chapter2/menu-garden.place",
                         .hintTextID = "HINT_PUZZLE_GARDEN"};
 };
 

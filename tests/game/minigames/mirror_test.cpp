@@ -275,8 +275,9 @@ TEST_F(MirrorTest, TheHintSaysHowAFittedShardAndALooseOneLook)
           "brightens as the shard nears it", "lights up green", "pulses", "how many are loose", "at the top"})
         EXPECT_THAT(hint, testing::HasSubstr(words));
     // Amber is not a wrong shard's colour: the line says what each colour means.
-    const std::string line = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText().c_str();
-    for (const char* words : {"amber is near", "on green either button fits it"})
+    std::string line = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText().c_str();
+    std::ranges::replace(line, '\n', ' ');
+    for (const char* words : {"amber is near", "click on green", "Off green it lies loose"})
         EXPECT_THAT(line, testing::HasSubstr(words));
 }
 

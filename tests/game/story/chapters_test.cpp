@@ -482,16 +482,14 @@ void ExpectLinesSay(std::string_view chapter, std::span<const Said> said)
 
 TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
 {
-    // A book is put down by a click on a cell of the case, its middle where the pointer is; it falls as far as it
-    // can, and turns where it has no room. The first red moth turns green, the second blue, and a slip costs no pair
-    // already found.
+    // A book is held by its middle and put down by a click where its middle goes; it falls as far as it can, and
+    // turns where it has no room. The first red moth turns green, the second blue, and a slip costs no pair already
+    // found.
     const Said said[] = {
-        {"GOAL_PUZZLE_BOOKS", "Click a book, then a cell"},
+        {"GOAL_PUZZLE_BOOKS", "Click a book, then where it centres"},
         {"HINT_PUZZLE_BOOKS", "inside the case where its middle should go"},
-        {"GOAL_PUZZLE_BOOKS", "it falls"},
-        {"GOAL_PUZZLE_BOOKS", "no room"},
-        {"GOAL_PUZZLE_BOOKS", "right-click"},
-        {"GOAL_PUZZLE_BOOKS", "turns it"},
+        {"HINT_PUZZLE_BOOKS", "it falls as far as it can"},
+        {"GOAL_PUZZLE_BOOKS", "No room or a right-click turns it"},
         {"GOAL_PUZZLE_PAIRS", "it turns green"},
         {"GOAL_PUZZLE_PAIRS", "other: blue"},
         {"GOAL_PUZZLE_PAIRS", "Five pairs"},
@@ -500,14 +498,27 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
     ExpectLinesSay("6", said);
 }
 
-TEST(HouseTest, TheMirrorsLineSaysThatAmberIsNearAndEitherButtonFitsOnGreen)
+// A shard fits only where its outline shows green; a click anywhere else puts it down loose.
+TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheShardLoose)
 {
     const Said said[] = {
         {"GOAL_PUZZLE_MIRROR", "carry it to its outline"},
         {"GOAL_PUZZLE_MIRROR", "amber is near"},
-        {"GOAL_PUZZLE_MIRROR", "on green either button fits it"},
+        {"GOAL_PUZZLE_MIRROR", "click on green"},
+        {"GOAL_PUZZLE_MIRROR", "Off green it lies loose"},
     };
     ExpectLinesSay("1", said);
+}
+
+// A butterfly of the wanted kind rests longest with its wings folded, and is most easily caught then.
+TEST(GardenTest, TheBordersLineSaysWhenAButterflyIsEasiestCaught)
+{
+    const Said said[] = {
+        {"GOAL_PUZZLE_GARDEN", "Click what the panel shows"},
+        {"GOAL_PUZZLE_GARDEN", "catch butterflies at rest, with wings folded"},
+        {"HINT_PUZZLE_GARDEN", "rests for a few seconds"},
+    };
+    ExpectLinesSay("3", said);
 }
 
 TEST(HouseTest, TheLettersLineSaysThatScrapsJoinAboveAndBelowAsWellAsSideBySide)
