@@ -13,6 +13,7 @@
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/idle_hints.h"
 #include "game/chapter/location_change.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/logic_runner.h"
 #include "game/chapter/logic_tasks.h"
 #include "game/chapter/message_line.h"
@@ -289,7 +290,11 @@ bool CLocation::UpdateLogicObject(bool inputInjected, bool click, const Engine::
     if (!lock)
         return false;
     lock->SetInput(inputInjected ? std::optional(InjectedInput{click, cursor}) : std::nullopt);
-    return lock->Update(time, step);
+    const bool clickUsed = lock->Update(time, step);
+    // Said from the update that wins, though the story hears of it only in the next.
+    if (lock->IsSolved())
+        m_game.GetLockPraise().Praise(*this, *lock);
+    return clickUsed;
 }
 
 void CLocation::FinishLogicObject()
@@ -297,6 +302,7 @@ void CLocation::FinishLogicObject()
     // Taken out first: the consequences may open the next lock here.
     const Engine::CRefPointer<CQuestLogicObject> lock = std::exchange(m_lock, nullptr);
     lock->Settle();
+    m_game.GetLockPraise().Praise(*this, *lock);
     m_game.GetLogic().FindHandler<CActionObjectBlockHandler>(lock->GetBlock())->done = true;
     m_game.GetLogicRunner().FireConsequences(lock->GetBlock());
     m_game.RecordMiniGameResult(lock->GetElapsed(), lock->IsSkipped());

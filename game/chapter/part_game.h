@@ -28,6 +28,7 @@ class CLocationList;
 class CLogicRunner;
 class CLogicTasks;
 class CMapScreen;
+class CLockPraise;
 class CMessageLine;
 class CMusicPlaylist;
 class CPauseMenu;
@@ -141,6 +142,7 @@ public:
     CInventoryPanel& GetInventoryPanel() const;
     CChapterHud& GetHud() const;
     CMessageLine& GetMessageLine() const;
+    CLockPraise& GetLockPraise() const;
     CPauseMenu& GetPauseMenu() const;
     CChapterNotices& GetNotices() const;
     CCharacterDialog& GetCharacterDialog() const;

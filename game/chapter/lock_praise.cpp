@@ -1,0 +1,137 @@
+#include "game/chapter/lock_praise.h"
+
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/spr_file.h"
+#include "game/chapter/chapter_resources.h"
+#include "game/chapter/chapter_view.h"
+#include "game/chapter/location.h"
+#include "game/chapter/location_change.h"
+#include "game/chapter/part_game.h"
+#include "game/common/caption_plate.h"
+#include "game/common/game_services.h"
+#include "game/common/screen_drawing.h"
+#include "game/objects/quest_logic_object.h"
+#include "sdk/place/place_file.h"
+
+#include <algorithm>
+
+using Engine::CRectF;
+using Engine::CVector2;
+
+namespace
+{
+
+/// As long as a mini-game's caption takes to come and to go.
+constexpr double kFadeSeconds = 0.5;
+/// As long as the story waits after a win before it closes a close-up: a close-up that it leaves open, or a room,
+/// would otherwise stay covered where the player looks next.
+constexpr double kStandSeconds = 2.5;
+
+/// A close-up's frame, or the whole of a room.
+CRectF GetPlaceArea(const CLocation& location)
+{
+    const CPlaceFile& place = location.GetPlace();
+    if (const CPlaceLayerNode* bg = place.FindLayer("bg"); bg && location.GetBackgroundPlace())
+    {
+        if (const CPlaceObjectNode* rect = bg->FindObject("rect"))
+            return rect->GetBounds();
+    }
+    return {0, 0, static_cast<float>(place.GetWidth()), static_cast<float>(place.GetHeight())};
+}
+
+} // namespace
+
+void CLockPraise::Praise(const CLocation& location, const CQuestLogicObject& lock)
+{
+    if (m_block == &lock.GetBlock())
+        return;
+    m_block = &lock.GetBlock();
+    m_location = &location;
+    m_seconds = 0;
+    m_text = m_game.GetApplication().GetString(lock.IsSkipped() ? "MINIGAME_PUZZLE_SKIP" : "MINIGAME_PUZZLE_COMPLETE");
+}
+
+void CLockPraise::Clear()
+{
+    m_text = {};
+    m_location = nullptr;
+}
+
+void CLockPraise::Update(double step)
+{
+    if (!m_location)
+        return;
+    m_seconds += step;
+    CRectF area;
+    float alpha = 0;
+    if (!GetShownLocation(area, alpha) || GetOwnAlpha() <= 0)
+        Clear();
+}
+
+float CLockPraise::GetOwnAlpha() const
+{
+    const double in = m_seconds / kFadeSeconds;
+    const double out = (2 * kFadeSeconds + kStandSeconds - m_seconds) / kFadeSeconds;
+    return Engine::ClampUnit(static_cast<float>(std::min(in, out)));
+}
+
+float CLockPraise::GetAlpha() const
+{
+    CRectF area;
+    float alpha = 0;
+    return GetShownLocation(area, alpha) ? alpha * GetOwnAlpha() : 0;
+}
+
+const CLocation* CLockPraise::GetShownLocation(CRectF& area, float& alpha) const
+{
+    if (!m_location)
+        return nullptr;
+    const CLocationChange& change = m_game.GetLocationChange();
+    LocationView view;
+    if (change.GetPrevious() == m_location)
+    {
+        view = change.GetPreviousView();
+        alpha = change.IsLoadingDeferred() ? 1 : change.GetFade();
+    }
+    else if (change.GetCurrent() == m_location)
+    {
+        view = m_game.GetView().GetLocationView();
+        alpha = 1;
+    }
+    else
+    {
+        return nullptr;
+    }
+
+    const CRectF place = GetPlaceArea(*m_location);
+    const CVector2 screen = m_game.GetView().GetScreenSize().ToVector2();
+    const CVector2 topLeft = view.transform.ToScreen(place.TopLeft());
+    const CVector2 bottomRight = view.transform.ToScreen(place.BottomRight());
+    // Of a room that is wider than the screen, only what shows.
+    area = {std::max(topLeft.x, 0.0f), std::max(topLeft.y, 0.0f), std::min(bottomRight.x, screen.x),
+            std::min(bottomRight.y, screen.y)};
+    return m_location;
+}
+
+CRectF CLockPraise::GetPlateRect() const
+{
+    CRectF area;
+    float alpha = 0;
+    if (m_text.IsEmpty() || !GetShownLocation(area, alpha))
+        return {};
+    return CaptionPlate{m_game.GetGraphics(), m_game.GetResources().fonts.large}.Measure(
+        m_text.AsView(), area.Center(), area.Width() - 2 * CaptionPlate::kMarginX);
+}
+
+void CLockPraise::Draw() const
+{
+    CRectF area;
+    float alpha = 0;
+    if (m_text.IsEmpty() || !GetShownLocation(area, alpha))
+        return;
+    const ChapterResources& resources = m_game.GetResources();
+    const ScopedTransform plain(m_game.GetGraphics(), {});
+    const CaptionPlate plate{m_game.GetGraphics(), resources.fonts.large,
+                             &resources.sprites.minigame->GetAnimSprite("caption")};
+    plate.Draw(m_text.AsView(), area.Center(), area.Width() - 2 * CaptionPlate::kMarginX, alpha * GetOwnAlpha());
+}

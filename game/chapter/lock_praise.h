@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/string.h"
+#include "engine/geometry/rect.h"
+#include "game/chapter/chapter_component.h"
+
+/// Says that a lock is solved in the look in which a mini-game's frame says it: a plate in the middle of the close-up,
+/// or of the room, that fades in from the win and stands for as long as the story waits after a win. A close-up that
+/// is left sooner takes it with it. A skipped lock says so instead of praising.
+class CLockPraise : public CChapterComponent
+{
+public:
+    using CChapterComponent::CChapterComponent;
+
+    /// The solved lock of that location, once: later calls for the same lock do nothing.
+    void Praise(const CLocation& location, const CQuestLogicObject& lock);
+    /// Drops it at once, as when the chapter is left for a mini-game.
+    void Clear();
+
+    /// Once a step, on the chapter's clock.
+    void Update(double step);
+    /// In screen coordinates; the transform is its own.
+    void Draw() const;
+
+    /// Empty when nothing is said.
+    const Engine::CString& GetText() const { return m_text; }
+    /// From 0 to 1, with the location that it stands on.
+    float GetAlpha() const;
+    /// On the screen; empty when nothing is said.
+    Engine::CRectF GetPlateRect() const;
+
+private:
+    /// Where the praised location lies on the screen while it is drawn, and how much of it shows; null when not drawn.
+    const CLocation* GetShownLocation(Engine::CRectF& area, float& alpha) const;
+    float GetOwnAlpha() const;
+
+    Engine::CString m_text;
+    const CLocation* m_location = nullptr;
+    const LogicSDK::CLogicBlock* m_block = nullptr;
+    double m_seconds = 0;
+};
