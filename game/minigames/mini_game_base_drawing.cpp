@@ -69,7 +69,9 @@ void MiniGameBase::DrawCaption() const
     if (!IsCompleted() && !m_failed && m_state != State::CaptionIn && m_state != State::CaptionOut)
         return;
     const CRectF frame = m_menuDialog->GetScreenRect().ToRectF();
-    DrawCaptionText(m_captionText.AsView(), frame.Center(), frame.Width(), m_captionAlpha);
+    // The frame's corner lies on the place's.
+    const CVector2 center = m_captionPoint ? frame.TopLeft() + *m_captionPoint : frame.Center();
+    DrawCaptionText(m_captionText.AsView(), center, frame.Width(), m_captionAlpha);
 }
 
 void MiniGameBase::DrawCaptionText(std::string_view caption, CVector2 center, float width, float alpha) const
@@ -79,10 +81,10 @@ void MiniGameBase::DrawCaptionText(std::string_view caption, CVector2 center, fl
 
 CRectF MiniGameBase::GetWinCaptionPlate() const
 {
-    // The caption is centred on the frame, whose corner lies on the place's.
     const CVector2 frame = m_menuDialog->GetRect().Size().ToVector2();
     const CString caption = m_app.GetString("MINIGAME_PUZZLE_COMPLETE");
-    return CaptionPlate{GetGraphics(), m_fontLarge}.Measure(caption.AsView(), frame * 0.5f, frame.x);
+    return CaptionPlate{GetGraphics(), m_fontLarge}.Measure(caption.AsView(), m_captionPoint.value_or(frame * 0.5f),
+                                                            frame.x);
 }
 
 void MiniGameBase::DrawClippedLayer(std::string_view layerName) const

@@ -30,7 +30,7 @@ TEST_F(ClockTest, IsWonWithLongTicks)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
-// The praise stands over the middle of the face, where the hands meet, so the frame waits a moment once it has gone.
+// The frame waits a moment once the praise has gone, with the set hands in view.
 TEST_F(ClockTest, TheSetHandsStandUncoveredAfterThePraiseBeforeTheFrameCloses)
 {
     Open(setup);
@@ -52,6 +52,23 @@ TEST_F(ClockTest, TheSetHandsStandUncoveredAfterThePraiseBeforeTheFrameCloses)
     EXPECT_GE(uncovered, 0.9);
     EXPECT_LE(uncovered, 1.2);
     EXPECT_FALSE(player.IsRunning());
+}
+
+// The praise leaves the hands that won in view: at a quarter past nine the hour and minute hands lie across the middle
+// of the face, at the height of the pivot (278), and the moon hand points down; the praise stands above them all,
+// within the board.
+TEST_F(ClockTest, ThePraiseStandsClearOfTheSetHands)
+{
+    Open(setup);
+    SolveClock(player);
+    for (double waited = 0; Puzzle().GetCaptionAlpha() < 0.99f && waited < 3; waited += 0.05)
+        player.Wait(0.05);
+    ASSERT_GT(Puzzle().GetCaptionAlpha(), 0.99f);
+    EXPECT_EQ(Puzzle().GetCaptionText(), "Beautifully done!");
+    const CRectF plate = Puzzle().GetWinCaptionPlate();
+    EXPECT_LT(plate.bottom, 278 - 20);
+    EXPECT_GT(plate.top, 24);
+    EXPECT_NEAR(plate.Center().x, 440, 1);
 }
 
 TEST_F(ClockTest, CanBeClosedAndSkipped)
