@@ -62,9 +62,7 @@ void CLockPraise::Update(double step)
     if (!m_location)
         return;
     m_seconds += step;
-    CRectF area;
-    float alpha = 0;
-    if (!GetShownLocation(area, alpha) || GetOwnAlpha() <= 0)
+    if (!GetPlacement() || GetOwnAlpha() <= 0)
         Clear();
 }
 
@@ -77,61 +75,66 @@ float CLockPraise::GetOwnAlpha() const
 
 float CLockPraise::GetAlpha() const
 {
-    CRectF area;
-    float alpha = 0;
-    return GetShownLocation(area, alpha) ? alpha * GetOwnAlpha() : 0;
+    const std::optional<Placement> placement = GetPlacement();
+    return placement ? placement->alpha * GetOwnAlpha() : 0;
 }
 
-const CLocation* CLockPraise::GetShownLocation(CRectF& area, float& alpha) const
+std::optional<CLockPraise::Placement> CLockPraise::GetPlacement() const
 {
     if (!m_location)
-        return nullptr;
+        return std::nullopt;
     const CLocationChange& change = m_game.GetLocationChange();
     LocationView view;
+    Placement placement;
     if (change.GetPrevious() == m_location)
     {
         view = change.GetPreviousView();
-        alpha = change.IsLoadingDeferred() ? 1 : change.GetFade();
+        placement.alpha = change.IsLoadingDeferred() ? 1 : change.GetFade();
     }
     else if (change.GetCurrent() == m_location)
     {
         view = m_game.GetView().GetLocationView();
-        alpha = 1;
     }
     else
     {
-        return nullptr;
+        return std::nullopt;
     }
 
     const CRectF place = GetPlaceArea(*m_location);
     const CVector2 screen = m_game.GetView().GetScreenSize().ToVector2();
     const CVector2 topLeft = view.transform.ToScreen(place.TopLeft());
     const CVector2 bottomRight = view.transform.ToScreen(place.BottomRight());
+    placement.zoom = place.Width() > 0 ? (bottomRight.x - topLeft.x) / place.Width() : 1;
     // Of a room that is wider than the screen, only what shows.
-    area = {std::max(topLeft.x, 0.0f), std::max(topLeft.y, 0.0f), std::min(bottomRight.x, screen.x),
-            std::min(bottomRight.y, screen.y)};
-    return m_location;
+    placement.area = {std::max(topLeft.x, 0.0f), std::max(topLeft.y, 0.0f), std::min(bottomRight.x, screen.x),
+                      std::min(bottomRight.y, screen.y)};
+    return placement;
 }
 
 CRectF CLockPraise::GetPlateRect() const
 {
-    CRectF area;
-    float alpha = 0;
-    if (m_text.IsEmpty() || !GetShownLocation(area, alpha))
+    const std::optional<Placement> placement = GetPlacement();
+    if (m_text.IsEmpty() || !placement || placement->zoom <= 0)
         return {};
-    return CaptionPlate{m_game.GetGraphics(), m_game.GetResources().fonts.large}.Measure(
-        m_text.AsView(), area.Center(), area.Width() - 2 * CaptionPlate::kMarginX);
+    const float zoom = placement->zoom;
+    const CRectF plate = CaptionPlate{m_game.GetGraphics(), m_game.GetResources().fonts.large}.Measure(
+        m_text.AsView(), {0, 0}, placement->area.Width() / zoom - 2 * CaptionPlate::kMarginX);
+    const CVector2 center = placement->area.Center();
+    return CRectF::FromPoints(center + plate.TopLeft() * zoom, center + plate.BottomRight() * zoom);
 }
 
 void CLockPraise::Draw() const
 {
-    CRectF area;
-    float alpha = 0;
-    if (m_text.IsEmpty() || !GetShownLocation(area, alpha))
+    const std::optional<Placement> placement = GetPlacement();
+    if (m_text.IsEmpty() || !placement || placement->zoom <= 0)
         return;
+    // As large as the location is drawn, so that it stands on the close-up as a caption does on its frame.
+    const float zoom = placement->zoom;
+    const CVector2 center = placement->area.Center();
+    const ScopedTransform onLocation(m_game.GetGraphics(), {zoom, 0, center.x, 0, zoom, center.y});
     const ChapterResources& resources = m_game.GetResources();
-    const ScopedTransform plain(m_game.GetGraphics(), {});
     const CaptionPlate plate{m_game.GetGraphics(), resources.fonts.large,
                              &resources.sprites.minigame->GetAnimSprite("caption")};
-    plate.Draw(m_text.AsView(), area.Center(), area.Width() - 2 * CaptionPlate::kMarginX, alpha * GetOwnAlpha());
+    plate.Draw(m_text.AsView(), {0, 0}, placement->area.Width() / zoom - 2 * CaptionPlate::kMarginX,
+               placement->alpha * GetOwnAlpha());
 }

@@ -4,6 +4,8 @@
 #include "engine/geometry/rect.h"
 #include "game/chapter/chapter_component.h"
 
+#include <optional>
+
 /// Says that a lock is solved in the look in which a mini-game's frame says it: a plate in the middle of the close-up,
 /// or of the room, that fades in from the win and stands for as long as the story waits after a win. A close-up that
 /// is left sooner takes it with it. A skipped lock says so instead of praising.
@@ -30,8 +32,18 @@ public:
     Engine::CRectF GetPlateRect() const;
 
 private:
-    /// Where the praised location lies on the screen while it is drawn, and how much of it shows; null when not drawn.
-    const CLocation* GetShownLocation(Engine::CRectF& area, float& alpha) const;
+    /// How the praised location is drawn.
+    struct Placement
+    {
+        /// What shows of the close-up's frame, or of the room, on the screen.
+        Engine::CRectF area;
+        /// Screen pixels to a pixel of the place.
+        float zoom = 1;
+        float alpha = 1;
+    };
+
+    /// None while the location is not drawn.
+    std::optional<Placement> GetPlacement() const;
     float GetOwnAlpha() const;
 
     Engine::CString m_text;
