@@ -99,6 +99,7 @@ void CChapterLoader::LoadSprites()
     if (m_app.IsCollectorsEdition())
         sprites.guide = load("spr/strategy_guide_common.spr");
 
+    // The praise of a solved lock is drawn from its plate's library over whatever location it stands on.
     m_resources.itemSprites = {sprites.game->GetName(), sprites.items->GetName(), sprites.common->GetName(),
                                sprites.minigame->GetName()};
     m_resources.inventoryItemScale = m_game.GetSettings().GetFloat("inventory_item_scale");

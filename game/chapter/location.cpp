@@ -72,6 +72,13 @@ std::string_view CLocation::GetName() const
     return m_block ? m_block->GetName().AsView() : std::string_view();
 }
 
+std::optional<Engine::CRectF> CLocation::FindFrame() const
+{
+    const CPlaceLayerNode* bg = m_place->FindLayer("bg");
+    const CPlaceObjectNode* rect = bg ? bg->FindObject("rect") : nullptr;
+    return rect ? std::optional(rect->GetBounds()) : std::nullopt;
+}
+
 void CLocation::Activate(const LogicEvent& event)
 {
     m_block->MarkReached();
@@ -328,7 +335,8 @@ Engine::CMatrix23 CLocation::GetFadeTransform(float progress, bool overshoot) co
     const float smallest = m_game.GetSettings().GetFloat("location_fade_min_zoom");
     const float zoom =
         smallest + (1 - smallest) * (overshoot ? EaseOutBack(progress) : Engine::Geometry::EaseInOutQuad(progress));
-    const Engine::CVector2 pivot = m_place->GetLayer("bg").GetObject("rect").GetBounds().Center();
+    const Engine::CRectF whole(0, 0, static_cast<float>(m_place->GetWidth()), static_cast<float>(m_place->GetHeight()));
+    const Engine::CVector2 pivot = FindFrame().value_or(whole).Center();
     const Engine::CVector2 target = settings.zoomPoint.x > 0 ? settings.zoomPoint : pivot;
     return {zoom, 0, target.x - zoom * pivot.x, 0, zoom, target.y - zoom * pivot.y};
 }
