@@ -26,17 +26,14 @@ constexpr double kFadeSeconds = 0.5;
 /// As long as the story waits after a win before it closes a close-up: a close-up that it leaves open, or a room,
 /// would otherwise stay covered where the player looks next.
 constexpr double kStandSeconds = 2.5;
+constexpr double kWholeSeconds = 2 * kFadeSeconds + kStandSeconds;
 
 /// A close-up's frame, or the whole of a room.
 CRectF GetPlaceArea(const CLocation& location)
 {
     const CPlaceFile& place = location.GetPlace();
-    if (const CPlaceLayerNode* bg = place.FindLayer("bg"); bg && location.GetBackgroundPlace())
-    {
-        if (const CPlaceObjectNode* rect = bg->FindObject("rect"))
-            return rect->GetBounds();
-    }
-    return {0, 0, static_cast<float>(place.GetWidth()), static_cast<float>(place.GetHeight())};
+    const CRectF whole(0, 0, static_cast<float>(place.GetWidth()), static_cast<float>(place.GetHeight()));
+    return location.GetBackgroundPlace() ? location.FindFrame().value_or(whole) : whole;
 }
 
 } // namespace
@@ -62,14 +59,14 @@ void CLockPraise::Update(double step)
     if (!m_location)
         return;
     m_seconds += step;
-    if (!GetPlacement() || GetOwnAlpha() <= 0)
+    if (!GetPlacement() || m_seconds >= kWholeSeconds)
         Clear();
 }
 
 float CLockPraise::GetOwnAlpha() const
 {
     const double in = m_seconds / kFadeSeconds;
-    const double out = (2 * kFadeSeconds + kStandSeconds - m_seconds) / kFadeSeconds;
+    const double out = (kWholeSeconds - m_seconds) / kFadeSeconds;
     return Engine::ClampUnit(static_cast<float>(std::min(in, out)));
 }
 
@@ -108,33 +105,43 @@ std::optional<CLockPraise::Placement> CLockPraise::GetPlacement() const
     // Of a room that is wider than the screen, only what shows.
     placement.area = {std::max(topLeft.x, 0.0f), std::max(topLeft.y, 0.0f), std::min(bottomRight.x, screen.x),
                       std::min(bottomRight.y, screen.y)};
+    const CPlaceObjectNode* point = m_location->GetPlace().FindObject("caption");
+    placement.point = point ? view.transform.ToScreen(point->GetTransform().position.XY()) : placement.area.Center();
     return placement;
+}
+
+std::optional<CLockPraise::Plate> CLockPraise::GetPlate() const
+{
+    const std::optional<Placement> placement = GetPlacement();
+    if (m_text.IsEmpty() || !placement || placement->zoom <= 0)
+        return std::nullopt;
+    // As large as the location is drawn, so that it stands on the close-up as a caption does on its frame: in screen
+    // pixels over the zoom.
+    const float zoom = placement->zoom;
+    const CRectF area = CRectF::FromPoints(placement->area.TopLeft() / zoom, placement->area.BottomRight() / zoom);
+    const float width = CaptionPlate::TextWidthWithin(area.Width());
+    const CaptionPlate plate{m_game.GetGraphics(), m_game.GetResources().fonts.large};
+    return Plate{plate.Fit(m_text.AsView(), placement->point / zoom, width, area), width, zoom,
+                 placement->alpha * GetOwnAlpha()};
 }
 
 CRectF CLockPraise::GetPlateRect() const
 {
-    const std::optional<Placement> placement = GetPlacement();
-    if (m_text.IsEmpty() || !placement || placement->zoom <= 0)
+    const std::optional<Plate> plate = GetPlate();
+    if (!plate)
         return {};
-    const float zoom = placement->zoom;
-    const CRectF plate = CaptionPlate{m_game.GetGraphics(), m_game.GetResources().fonts.large}.Measure(
-        m_text.AsView(), {0, 0}, placement->area.Width() / zoom - 2 * CaptionPlate::kMarginX);
-    const CVector2 center = placement->area.Center();
-    return CRectF::FromPoints(center + plate.TopLeft() * zoom, center + plate.BottomRight() * zoom);
+    const CRectF rect = CaptionPlate{m_game.GetGraphics(), m_game.GetResources().fonts.large}.Measure(
+        m_text.AsView(), plate->center, plate->width);
+    return CRectF::FromPoints(rect.TopLeft() * plate->zoom, rect.BottomRight() * plate->zoom);
 }
 
 void CLockPraise::Draw() const
 {
-    const std::optional<Placement> placement = GetPlacement();
-    if (m_text.IsEmpty() || !placement || placement->zoom <= 0)
+    const std::optional<Plate> plate = GetPlate();
+    if (!plate)
         return;
-    // As large as the location is drawn, so that it stands on the close-up as a caption does on its frame.
-    const float zoom = placement->zoom;
-    const CVector2 center = placement->area.Center();
-    const ScopedTransform onLocation(m_game.GetGraphics(), {zoom, 0, center.x, 0, zoom, center.y});
+    const ScopedTransform zoomed(m_game.GetGraphics(), {plate->zoom, 0, 0, 0, plate->zoom, 0});
     const ChapterResources& resources = m_game.GetResources();
-    const CaptionPlate plate{m_game.GetGraphics(), resources.fonts.large,
-                             &resources.sprites.minigame->GetAnimSprite("caption")};
-    plate.Draw(m_text.AsView(), {0, 0}, placement->area.Width() / zoom - 2 * CaptionPlate::kMarginX,
-               placement->alpha * GetOwnAlpha());
+    CaptionPlate{m_game.GetGraphics(), resources.fonts.large, &resources.sprites.minigame->GetAnimSprite("caption")}
+        .Draw(m_text.AsView(), plate->center, plate->width, plate->alpha);
 }

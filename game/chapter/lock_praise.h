@@ -6,9 +6,10 @@
 
 #include <optional>
 
-/// Says that a lock is solved in the look in which a mini-game's frame says it: a plate in the middle of the close-up,
-/// or of the room, that fades in from the win and stands for as long as the story waits after a win. A close-up that
-/// is left sooner takes it with it. A skipped lock says so instead of praising.
+/// Says that a lock is solved in the look in which a mini-game's frame says it: a plate that fades in from the win and
+/// stands for as long as the story waits after a win, in the middle of the close-up or of the room, or on the place's
+/// point "caption", and within what shows of either. A close-up that is left sooner takes it with it. A skipped lock
+/// says so instead of praising.
 class CLockPraise : public CChapterComponent
 {
 public:
@@ -40,10 +41,23 @@ private:
         /// Screen pixels to a pixel of the place.
         float zoom = 1;
         float alpha = 1;
+        /// The place's point "caption" on the screen, or the middle of the area.
+        Engine::CVector2 point;
+    };
+    /// Where the plate is drawn, in screen pixels over the zoom.
+    struct Plate
+    {
+        Engine::CVector2 center;
+        /// Of its lines.
+        float width = 0;
+        float zoom = 1;
+        float alpha = 1;
     };
 
     /// None while the location is not drawn.
     std::optional<Placement> GetPlacement() const;
+    /// None while nothing is said, or the location is not drawn.
+    std::optional<Plate> GetPlate() const;
     float GetOwnAlpha() const;
 
     Engine::CString m_text;

@@ -4,6 +4,8 @@
 #include "engine/graphics/graphics.h"
 #include "game/common/screen_drawing.h"
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Engine::Graphics;
 
@@ -23,6 +25,15 @@ CRectF CaptionPlate::Measure(std::string_view text, CVector2 center, float width
     CTextObject layout(graphics);
     layout.SetFont(font);
     return PlateAround(center, layout.MeasureText(text, width, TextFlag::WordWrap));
+}
+
+CVector2 CaptionPlate::Fit(std::string_view text, CVector2 center, float width, const CRectF& bounds) const
+{
+    const CVector2 half = Measure(text, {0, 0}, width).Size() * 0.5f;
+    const auto fit = [](float point, float low, float high, float reach) {
+        return reach * 2 > high - low ? (low + high) / 2 : std::clamp(point, low + reach, high - reach);
+    };
+    return {fit(center.x, bounds.left, bounds.right, half.x), fit(center.y, bounds.top, bounds.bottom, half.y)};
 }
 
 void CaptionPlate::Draw(std::string_view text, CVector2 center, float width, float alpha) const

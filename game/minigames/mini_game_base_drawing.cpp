@@ -70,8 +70,10 @@ void MiniGameBase::DrawCaption() const
         return;
     const CRectF frame = m_menuDialog->GetScreenRect().ToRectF();
     // The frame's corner lies on the place's.
-    const CVector2 center = m_captionPoint ? frame.TopLeft() + *m_captionPoint : frame.Center();
-    DrawCaptionText(m_captionText.AsView(), center, frame.Width(), m_captionAlpha);
+    const CVector2 point = m_captionPoint ? frame.TopLeft() + *m_captionPoint : frame.Center();
+    const float width = CaptionPlate::TextWidthWithin(frame.Width());
+    const CVector2 center = CaptionPlate{GetGraphics(), m_fontLarge}.Fit(m_captionText.AsView(), point, width, frame);
+    DrawCaptionText(m_captionText.AsView(), center, width, m_captionAlpha);
 }
 
 void MiniGameBase::DrawCaptionText(std::string_view caption, CVector2 center, float width, float alpha) const
@@ -83,8 +85,11 @@ CRectF MiniGameBase::GetWinCaptionPlate() const
 {
     const CVector2 frame = m_menuDialog->GetRect().Size().ToVector2();
     const CString caption = m_app.GetString("MINIGAME_PUZZLE_COMPLETE");
-    return CaptionPlate{GetGraphics(), m_fontLarge}.Measure(caption.AsView(), m_captionPoint.value_or(frame * 0.5f),
-                                                            frame.x);
+    const CaptionPlate plate{GetGraphics(), m_fontLarge};
+    const float width = CaptionPlate::TextWidthWithin(frame.x);
+    const CVector2 center =
+        plate.Fit(caption.AsView(), m_captionPoint.value_or(frame * 0.5f), width, CRectF::FromPoints({0, 0}, frame));
+    return plate.Measure(caption.AsView(), center, width);
 }
 
 void MiniGameBase::DrawClippedLayer(std::string_view layerName) const

@@ -3,11 +3,13 @@
 #include "engine/reflection/registration.h"
 #include "game/chapter/chapter_hints.h"
 #include "game/chapter/chapter_notices.h"
+#include "game/chapter/chapter_resources.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/lock_praise.h"
 #include "game/chapter/part_game.h"
+#include "game/common/caption_plate.h"
 #include "game/objects/quest_object_classes.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "sdk/place/place_object_node.h"
@@ -232,6 +234,78 @@ TEST_F(CloseUpPraiseTest, ACloseUpsLockIsPraisedOverItFromTheWinForAsLongAsTheSt
     player.Wait(1.1);
     EXPECT_EQ(Praise(), "");
     EXPECT_EQ(ColorAt(middle), bare);
+}
+
+namespace
+{
+
+/// Where the close-up's point "caption" stands, on what screen, and whether it is far enough inside the frame for the
+/// plate to stand right on it.
+struct CaptionPointCase
+{
+    Engine::CVector2 point;
+    Engine::CPoint window;
+    bool onPoint;
+};
+
+class CloseUpCaptionPointTest : public CloseUpPraiseTest, public testing::WithParamInterface<CaptionPointCase>
+{
+};
+
+} // namespace
+
+// The plate stands on the close-up's point, or as near to it as keeps it within the frame, and it is drawn as large as
+// the close-up is.
+TEST_P(CloseUpCaptionPointTest, ThePlateStandsOnThePointWithinTheFrameAsLargeAsTheCloseUp)
+{
+    const CaptionPointCase& each = GetParam();
+    vault.place.Layer("marks").Point("caption", each.point.x, each.point.y);
+    windowSize = each.window;
+    Start();
+    EnterTheVault();
+    EXPECT_EQ(PraiseAtTheWin(), kPraise);
+    player.Wait(1);
+
+    const Engine::CRectF plate = player.Chapter().GetLockPraise().GetPlateRect();
+    const Engine::CVector2 topLeft = player.OnScreen(kWindow.TopLeft()).ToVector2();
+    const Engine::CRectF window =
+        Engine::CRectF::FromPoints(topLeft, player.OnScreen(kWindow.BottomRight()).ToVector2());
+    // To a pixel: the frame's corners are rounded on the screen.
+    EXPECT_TRUE(plate.left > window.left - 1 && plate.right < window.right + 1 && plate.top > window.top - 1 &&
+                plate.bottom < window.bottom + 1)
+        << plate.left << " " << plate.top << " " << plate.right << " " << plate.bottom << " in " << window.left << " "
+        << window.top << " " << window.right << " " << window.bottom;
+    if (each.onPoint)
+    {
+        const Engine::CVector2 point = player.OnScreen(Engine::CPoint::FromVector2(each.point)).ToVector2();
+        EXPECT_NEAR(plate.Center().x, point.x, 2);
+        EXPECT_NEAR(plate.Center().y, point.y, 2);
+    }
+    const float zoom = window.Width() / static_cast<float>(kWindow.Width());
+    const ChapterResources& resources = player.Chapter().GetResources();
+    const Engine::CRectF plain =
+        CaptionPlate{player.Chapter().GetGraphics(), resources.fonts.large}.Measure(kPraise, {0, 0}, 1000);
+    EXPECT_NEAR(plate.Width(), plain.Width() * zoom, 2);
+    EXPECT_NEAR(plate.Height(), plain.Height() * zoom, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, CloseUpCaptionPointTest,
+                         testing::Values(CaptionPointCase{{500, 220}, {1024, 768}, true},
+                                         CaptionPointCase{{690, 220}, {1024, 768}, false},
+                                         CaptionPointCase{{500, 220}, {1680, 1050}, true},
+                                         CaptionPointCase{{310, 495}, {1680, 1050}, false}));
+
+// A plate that has only just been put up stands through an update that takes no time, and is said to its end.
+TEST_F(LockPraiseTest, APlateJustPutUpOutlastsAnUpdateThatTakesNoTime)
+{
+    Start();
+    CLockPraise& praise = player.Chapter().GetLockPraise();
+    const CLocation& room = *player.Chapter().GetCurrentLocation();
+    praise.Praise(room, *room.GetLogicObject());
+    praise.Update(0);
+    EXPECT_EQ(praise.GetText(), kPraise);
+    player.Wait(1);
+    EXPECT_EQ(Praise(), kPraise);
 }
 
 // A lock in a room closes nothing: its plate stands as long, and then goes.
