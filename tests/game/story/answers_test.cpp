@@ -634,6 +634,8 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
         bool skip = true;
         /// Whether the story leaves it by itself once it is won, rather than the player.
         bool closes = false;
+        /// What the player clicks next in a close-up that stays open, which its praise must leave in view.
+        std::string_view next = {};
     };
     struct Chapter
     {
@@ -645,14 +647,18 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
         {1,
          PlayChapter3,
          {{"scales", "scales", true, true},
-          {"vault", "vault"},
+          {"vault", "vault", true, false, "cellar_cog"},
           {"dust", "picture", false},
           {"code", "box", true, true},
           {"painting", "board", true, true}}},
         {2, PlayChapter4, {{"dial", "lock", true, true}, {"slate", "slate", true, true}}},
         {3, PlayChapter2, {{"sluice", "gates", true, true}}},
         {5, PlayChapter5, {{"chart", "chart", true, true}, {"levers", "levers", true, true}}},
-        {6, PlayChapter6, {{"volumes", "atlas"}, {"skulls", "ossuary", true, true}, {"chest", "chest"}}},
+        {6,
+         PlayChapter6,
+         {{"volumes", "atlas", true, false, "skull3"},
+          {"skulls", "ossuary", true, true},
+          {"chest", "chest", true, false, "bobbin"}}},
     };
     // Longer than any remark stays up on the line.
     constexpr double kLongAfter = 6;
@@ -706,10 +712,11 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
     {
         SCOPED_TRACE(chapter.position);
         Start(chapter.position);
-        // How long the win was praised on its plate in each place, while nothing was leaving it, and where the plate
-        // reached beyond the close-up's frame.
+        // How long the win was praised on its plate in each place, while nothing was leaving it, where the plate
+        // reached beyond the close-up's frame, and where it lay over what is clicked next.
         std::map<std::string, double, std::less<>> praisedFor;
         std::set<std::string> spilled;
+        std::set<std::string> covering;
         const Engine::CRect frame(250, 90, 950, 610);
         game.SetAfterTick([&] {
             if (!game.Shows<CPartGame>())
@@ -723,6 +730,14 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
             if (plate.left < topLeft.x || plate.top < topLeft.y || plate.right > bottomRight.x ||
                 plate.bottom > bottomRight.y)
                 spilled.insert(player.Location());
+            const auto closeUp = std::ranges::find(chapter.closeUps, player.Location(), &CloseUp::name);
+            if (closeUp == chapter.closeUps.end() || closeUp->next.empty() || !player.Sees(closeUp->next))
+                return;
+            const Engine::CRect next = Engine::CRect::FromRectF(player.Object(closeUp->next).GetBounds());
+            const Engine::CRectF onScreen = Engine::CRectF::FromPoints(player.OnScreen(next.TopLeft()).ToVector2(),
+                                                                       player.OnScreen(next.BottomRight()).ToVector2());
+            if (plate.Overlaps(onScreen))
+                covering.insert(player.Location());
         });
         int seen = 0;
         chapter.play(player, [&](std::string_view moment) {
@@ -772,6 +787,8 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
             EXPECT_TRUE(!closeUp.closes || seconds >= 2.4)
                 << closeUp.name << " was praised for " << seconds << " s, too short to be read";
             EXPECT_FALSE(spilled.contains(std::string(closeUp.name))) << closeUp.name << "'s plate leaves its frame";
+            EXPECT_FALSE(covering.contains(std::string(closeUp.name)))
+                << closeUp.name << "'s plate covers " << closeUp.next;
         }
     }
 }
