@@ -106,5 +106,4 @@ on crank_fitted:
 click skip: skip watering
 won watering:
     sound unlock, hide skip fade=0, disable sluice, show bed.sluice_done, hide gates_shut, show gates_set, show stream, fire ready
-    say "Beautifully done!"
     wait 2.5, go bed, say "Each gate stands at its plant’s share: the water runs by the rota now."

@@ -292,7 +292,7 @@ use cellar.gem3 on scale_pans again keep CountThisQuest=false DisableHint=true: 
 enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance."
 click skip: skip weighing
 won weighing:
-    disable jewel_scales, say "Beautifully done!"
+    disable jewel_scales
     wait 2.5, go cellar, say "All three are weighed and labelled. Now for the vault."
 
 
@@ -313,7 +313,7 @@ use gem3_sign on gem2_quest again keep CountThisQuest=false DisableHint=true: sa
 
 enter vault once: say "Each row wants a weighed gem; a click rolls a wheel on to the gem’s weight."
 click skip: skip combination
-won combination: sound unlock, hide skip fade=0, show vault_code cellar_cog cellar.vault_open cellar.vault_cog, say "Beautifully done! The vault opens on a cog."
+won combination: sound unlock, hide skip fade=0, show vault_code cellar_cog cellar.vault_open cellar.vault_cog, say "The vault opens on a cog."
 click cellar_cog: hide cellar.vault_cog
 
 
@@ -329,7 +329,7 @@ object mirror3 Class=CQuestMirrorObject MirrorAnswer=2 CustomParamObj*=@ray7,@ra
 lock optics CQuestLogicObjectChapter3Mirrors CustomParamObj*=@mirror1,@mirror2,@mirror3
 
 enter attic once: say "A click turns a mirror. Turn all three to bring the sun into that dark corner."
-won optics: sound shimmer, hide gloom fade=1, show duster, enable dusty_picture, say "Beautifully done! The sun reaches the corner."
+won optics: sound shimmer, hide gloom fade=1, show duster, enable dusty_picture, say "The sun reaches the corner."
 click dusty_picture: go picture
 use duster on dusty_picture again keep CountThisQuest=false DisableHint=true: go picture, say "Now the feather duster: rub it over the picture."
 click code_box: go box
@@ -346,7 +346,7 @@ lock dusting CQuestLogicObjectErasingBoard CustomParamMain1=@dust
 object dust Class=CQuestErasingObject PlaceLayer=layer:place/chapter3/location10.place|@dust CompletePercent=80.0 PlaceObject2=@duster MessageTextID="My fingers only smear it. The feather duster would lift it off."
 
 enter picture once: say "Forty years of dust. Something soft would rub it off."
-won dusting: sound shimmer, hide duster, show attic.clean_picture, allow number, show box.skip, note fw_help1, say "Beautifully done! There is a number under the dust."
+won dusting: sound shimmer, hide duster, show attic.clean_picture, allow number, show box.skip, note fw_help1, say "There is a number under the dust."
 
 
 close-up 11 box of=attic
@@ -361,7 +361,6 @@ enter box once: say "Three wheels of figures: click the arrows to the right numb
 click skip: skip number
 won number:
     sound unlock, hide skip fade=0, hide attic.code_box, show attic.code_found, take sign_1 sign_2 sign_3 sign_4, note chapter3_colours
-    say "Beautifully done!"
     wait 2.5, go attic, say "Four stencils for the loom’s pattern. They go on the easel."
 
 
@@ -378,5 +377,4 @@ enter board once: say "Lay a stencil on the canvas, then paint each half its out
 click skip: skip colouring
 won colouring:
     disable pattern_board, hide bg/Symbol1 bg/Symbol2 bg/Symbol3 bg/Symbol4, take pattern
-    say "Beautifully done!"
     wait 2.5, go attic, say "The pattern cards are ready for the loom."

@@ -55,7 +55,6 @@ on dial_set:
 click skip: skip dial_lock
 won dial_lock:
     sound unlock, disable dial summit.door, hide skip fade=0, show doorway
-    say "Beautifully done!"
     wait 2.5, go summit, say "Owl, moon and star, and the lock gives. The door swings open."
 
 
@@ -142,7 +141,6 @@ on slate_chalked:
 click skip: skip signs
 won signs:
     sound unlock, hide skip fade=0, hide board, show recess charts.slate_open fade=0.8
-    say "Beautifully done!"
     wait 1, take lens
     wait 1.5, go charts, say "The slate swings open on its hollow, and gives up Idris’s lens."
 

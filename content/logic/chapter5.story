@@ -114,7 +114,6 @@ click skip: skip course
 # The Skip goes at once, not beside the praise.
 won course:
     sound slide, hide skip fade=0, show route, disable chart_table, show key bearing quarters.chart_done
-    say "Beautifully done!"
     wait 2.5, go quarters, say "That is her course home. And a key and a scroll were lying under the chart all along."
 
 
@@ -153,7 +152,7 @@ enter levers: say "Levers move the needles; Bram wants oil at 3, air at 5. It is
 click skip: skip pressure
 won pressure:
     sound ratchet, hide skip fade=0, hide flywheel, show running_wheel pump_done, hide pumps.pump_gauges, show pumps.pump_set, disable pump
-    fire ready, say "Beautifully done!"
+    fire ready
     wait 2.5, go pumps, say "The pump thuds into life, and oil climbs the tower."
 
 

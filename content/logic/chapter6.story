@@ -100,7 +100,7 @@ otherwise shelf_lacks_second: say "Both are found: set each in its gap. Then cli
 click skip: skip volumes
 won volumes:
     sound slide, hide skip fade=0, hide drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
-    say "Beautifully done! Five volumes in their order, and a drawer slides out by itself."
+    say "Five volumes in their order, and a drawer slides out by itself."
 click skull3: disable stacks.atlas, enable stacks.atlas_sorted
 
 
@@ -206,7 +206,6 @@ otherwise niche_full: say "Each candle wants a skull, and the skulls will not tu
 click skip: skip skulls
 won skulls:
     sound unlock, hide skip fade=0, disable reading.niche, show reading.open_niche reading.chest, begin keys
-    say "Beautifully done!"
     wait 2.5, go reading, say "Eight red eyes, and the niche swings open on Odile’s chest."
 
 
@@ -219,5 +218,5 @@ enter chest once: note chapter6_chest, say "Turn each key until its symbol takes
 click skip: skip keys
 won keys:
     sound unlock, hide skip fade=0, hide lid, show open_lid bobbin, unveil reading.chest_open
-    say "Beautifully done! The lock gives with a soft click, and the lid springs up."
+    say "The lock gives with a soft click, and the lid springs up."
 click bobbin: disable reading.chest, enable reading.chest_open

@@ -12,6 +12,7 @@
 #include "game/chapter/hidden_object_search.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/logic_runner.h"
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
@@ -93,6 +94,7 @@ void CChapterActivities::StartMiniGame(CActionObjectBlockHandler& handler, bool 
     m_game.GetGraphics().SetCursorMode(GameCursor::Arrow);
     SetHudInputDisabled(m_game, true);
     m_game.GetMessageLine().Clear();
+    m_game.GetLockPraise().Clear();
     m_miniGameStart = &handler;
     FinishPendingFlights(m_game, m_game.GetClock().GetLogicTime(), 0);
     m_game.GetApplication().StartMiniGame(DescribeMiniGame(m_game, handler, disableZoomIn));

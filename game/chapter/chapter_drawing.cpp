@@ -19,6 +19,7 @@
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/location_drawing.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/map_screen.h"
 #include "game/chapter/panel_drawing.h"
 #include "game/chapter/part_game.h"
@@ -129,6 +130,7 @@ private:
 
         m_view.Apply(view.transform.toScreen);
         m_game.GetResources().particles.location->DrawEmitters();
+        m_game.GetLockPraise().Draw();
         if (m_change.IsLocationTransitionRunning() && m_change.IsLoadingDeferred())
             m_app.FadeToBlack(1 - m_change.GetFade());
         m_app.FadeToBlack(m_change.GetFadeFromBlack());

@@ -95,10 +95,13 @@ void CChapterLoader::LoadSprites()
     sprites.common = load("spr/common.spr");
     sprites.fonts = load("spr/fonts.spr");
     sprites.notebook = load("spr/notebook_common.spr");
+    sprites.minigame = load("spr/minigame.spr");
     if (m_app.IsCollectorsEdition())
         sprites.guide = load("spr/strategy_guide_common.spr");
 
-    m_resources.itemSprites = {sprites.game->GetName(), sprites.items->GetName(), sprites.common->GetName()};
+    // The praise of a solved lock is drawn from its plate's library over whatever location it stands on.
+    m_resources.itemSprites = {sprites.game->GetName(), sprites.items->GetName(), sprites.common->GetName(),
+                               sprites.minigame->GetName()};
     m_resources.inventoryItemScale = m_game.GetSettings().GetFloat("inventory_item_scale");
 }
 

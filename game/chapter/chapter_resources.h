@@ -30,6 +30,8 @@ struct ChapterResources
         SpritesRef items;
         SpritesRef common;
         SpritesRef notebook;
+        /// The plate on which a solved lock is praised, as a mini-game's frame praises its win.
+        SpritesRef minigame;
         /// Collector's edition only.
         SpritesRef guide;
     } sprites;

@@ -20,6 +20,7 @@
 #include "game/chapter/location_change.h"
 #include "game/chapter/location_list.h"
 #include "game/chapter/location_play.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/logic_dump.h"
 #include "game/chapter/logic_tasks.h"
 #include "game/chapter/map_screen.h"
@@ -393,6 +394,8 @@ void CChapterStep::RunCommonTail()
 {
     for (CLocation* location : m_game.GetLocations().GetAll())
         location->ReleaseKeptLogicObject();
+    // After the location's play, so that a win is praised in the frame that it is drawn in.
+    m_game.GetLockPraise().Update(state.logicStep);
     m_game.GetPauseMenu().Update();
     m_game.GetNotices().UpdateLocationComplete(state.logicStep);
     m_game.GetTutorialBalloon().UpdateTutorialBalloon();

@@ -32,8 +32,8 @@ bool IsOutsideCloseUp(const CLocation& location, const Engine::CVector2& point)
         return false;
     if (const CPlaceObjectNode* circle = layer->FindObject("circle"))
         return Engine::CVector2::Distance(point, circle->GetCenter()) >= circle->GetTransform().GetScaledWidth() / 2;
-    const CPlaceObjectNode* rect = layer->FindObject("rect");
-    return rect && !rect->GetBounds().Contains(point);
+    const std::optional<Engine::CRectF> frame = location.FindFrame();
+    return frame && !frame->Contains(point);
 }
 
 void GoBack(CPartGame& game, StepState& state)

@@ -13,6 +13,7 @@
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/idle_hints.h"
 #include "game/chapter/location_change.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/logic_runner.h"
 #include "game/chapter/logic_tasks.h"
 #include "game/chapter/message_line.h"
@@ -69,6 +70,13 @@ void CLocation::SetLocationBlock(LogicSDK::CLogicBlock& block)
 std::string_view CLocation::GetName() const
 {
     return m_block ? m_block->GetName().AsView() : std::string_view();
+}
+
+std::optional<Engine::CRectF> CLocation::FindFrame() const
+{
+    const CPlaceLayerNode* bg = m_place->FindLayer("bg");
+    const CPlaceObjectNode* rect = bg ? bg->FindObject("rect") : nullptr;
+    return rect ? std::optional(rect->GetBounds()) : std::nullopt;
 }
 
 void CLocation::Activate(const LogicEvent& event)
@@ -289,7 +297,11 @@ bool CLocation::UpdateLogicObject(bool inputInjected, bool click, const Engine::
     if (!lock)
         return false;
     lock->SetInput(inputInjected ? std::optional(InjectedInput{click, cursor}) : std::nullopt);
-    return lock->Update(time, step);
+    const bool clickUsed = lock->Update(time, step);
+    // Said from the update that wins, though the story hears of it only in the next.
+    if (lock->IsSolved())
+        m_game.GetLockPraise().Praise(*this, *lock);
+    return clickUsed;
 }
 
 void CLocation::FinishLogicObject()
@@ -297,6 +309,7 @@ void CLocation::FinishLogicObject()
     // Taken out first: the consequences may open the next lock here.
     const Engine::CRefPointer<CQuestLogicObject> lock = std::exchange(m_lock, nullptr);
     lock->Settle();
+    m_game.GetLockPraise().Praise(*this, *lock);
     m_game.GetLogic().FindHandler<CActionObjectBlockHandler>(lock->GetBlock())->done = true;
     m_game.GetLogicRunner().FireConsequences(lock->GetBlock());
     m_game.RecordMiniGameResult(lock->GetElapsed(), lock->IsSkipped());
@@ -322,7 +335,8 @@ Engine::CMatrix23 CLocation::GetFadeTransform(float progress, bool overshoot) co
     const float smallest = m_game.GetSettings().GetFloat("location_fade_min_zoom");
     const float zoom =
         smallest + (1 - smallest) * (overshoot ? EaseOutBack(progress) : Engine::Geometry::EaseInOutQuad(progress));
-    const Engine::CVector2 pivot = m_place->GetLayer("bg").GetObject("rect").GetBounds().Center();
+    const Engine::CRectF whole(0, 0, static_cast<float>(m_place->GetWidth()), static_cast<float>(m_place->GetHeight()));
+    const Engine::CVector2 pivot = FindFrame().value_or(whole).Center();
     const Engine::CVector2 target = settings.zoomPoint.x > 0 ? settings.zoomPoint : pivot;
     return {zoom, 0, target.x - zoom * pivot.x, 0, zoom, target.y - zoom * pivot.y};
 }

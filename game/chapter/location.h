@@ -2,11 +2,13 @@
 
 #include "engine/core/string.h"
 #include "engine/geometry/matrix.h"
+#include "engine/geometry/rect.h"
 #include "game/chapter/chapter_effects.h"
 #include "game/chapter/logic_block_handler.h"
 #include "game/common/scene_player.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CHiddenObjectList;
@@ -54,6 +56,8 @@ public:
 
     CPlaceFile& GetPlace() const { return *m_place; }
     CPlaceFile* GetBackgroundPlace() const { return settings.backgroundPlace.Get(); }
+    /// Where a close-up's frame lies in its place: the object "rect" of the layer "bg". None without one.
+    std::optional<Engine::CRectF> FindFrame() const;
     bool IsHiddenObjectScene() const { return m_hiddenObjectScene; }
 
     /// The location under a close-up, or null.

@@ -25,6 +25,7 @@ class CEmptyClicks;
 class CIdleHints;
 class CLocationChange;
 class CLocationList;
+class CLockPraise;
 class CLogicRunner;
 class CLogicTasks;
 class CMapScreen;
@@ -141,6 +142,7 @@ public:
     CInventoryPanel& GetInventoryPanel() const;
     CChapterHud& GetHud() const;
     CMessageLine& GetMessageLine() const;
+    CLockPraise& GetLockPraise() const;
     CPauseMenu& GetPauseMenu() const;
     CChapterNotices& GetNotices() const;
     CCharacterDialog& GetCharacterDialog() const;

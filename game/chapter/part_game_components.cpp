@@ -140,6 +140,11 @@ CMessageLine& CPartGame::GetMessageLine() const
     return m_parts->messageLine;
 }
 
+CLockPraise& CPartGame::GetLockPraise() const
+{
+    return m_parts->lockPraise;
+}
+
 CPauseMenu& CPartGame::GetPauseMenu() const
 {
     return m_parts->pauseMenu;

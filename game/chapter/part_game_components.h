@@ -21,6 +21,7 @@
 #include "game/chapter/idle_hints.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/location_list.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/logic_runner.h"
 #include "game/chapter/logic_tasks.h"
 #include "game/chapter/map_screen.h"
@@ -77,6 +78,7 @@ struct CPartGame::Components
     CCharacterDialog characterDialog{game};
     CChapterNotices notices{game};
     CMessageLine messageLine{game};
+    CLockPraise lockPraise{game};
     CPauseMenu pauseMenu{game};
     CChapterHud hud{game};
 };

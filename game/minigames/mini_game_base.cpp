@@ -16,6 +16,7 @@
 #include "game/minigames/place_checks.h"
 #include "particles/glim_file_local_manager.h"
 #include "sdk/place/map_file.h"
+#include "sdk/place/place_file.h"
 #include "sdk/place/place_resource_holder.h"
 
 using namespace Engine;
@@ -71,6 +72,8 @@ void MiniGameBase::Start()
     m_fontMedium = m_app.CreateFont("medium");
     m_fontLarge = m_app.CreateFont("large");
     m_captionPlate = &m_spriteHolder->LoadSprites("spr/minigame.spr")->GetAnimSprite("caption");
+    if (const CPlaceObjectNode* point = m_placeFile->FindObject("caption"))
+        m_captionPoint = point->GetTransform().position.XY();
     BuildMenu();
     ReadTuning();
     Layout();

@@ -6,6 +6,7 @@
 #include "game/common/part.h"
 #include "game/minigames/count_plate.h"
 
+#include <optional>
 #include <span>
 
 namespace Engine::Graphics
@@ -79,6 +80,9 @@ public:
     /// Where the top left corner of the place is on the screen.
     Engine::CPoint GetOrigin() const { return m_origin; }
     const Engine::CString& GetCaptionText() const { return m_captionText; }
+    /// Where the caption of a win stands, plate and all, once the frame is open: in the coordinates of the place. That
+    /// is the middle of the frame, or the place's point "caption" where the win would stand under the middle.
+    Engine::CRectF GetWinCaptionPlate() const;
     /// How much of the caption, and of the whole frame, shows: from 0 to 1.
     float GetCaptionAlpha() const { return m_captionAlpha; }
     float GetFrameAlpha() const { return m_alpha; }
@@ -151,8 +155,6 @@ protected:
     /// A caption in the one look of every frame, centred on the point: the large face on a dark plate, which keeps it
     /// readable over a light board as over a dark one. Lines wider than `width` wrap.
     void DrawCaptionText(std::string_view text, Engine::CVector2 center, float width, float alpha) const;
-    /// Where the caption of a win stands, plate and all, once the frame is open: in the coordinates of the place.
-    Engine::CRectF GetWinCaptionPlate() const;
     /// These two start the opening and the closing.
     void PlayOpenSound();
     void PlayCloseSound();
@@ -234,6 +236,8 @@ private:
     Engine::CRefPointer<CQuestHintDlg> m_hintBalloon;
     /// The three slices that a caption stands on.
     Engine::Graphics::CDrawParams* m_captionPlate = nullptr;
+    /// In the coordinates of the place; the middle of the frame without one.
+    std::optional<Engine::CVector2> m_captionPoint;
 
     Engine::CPoint m_origin;
     Engine::CMatrix23 m_menuTransform;

@@ -1,5 +1,6 @@
 #include "engine/controls/controls_manager.h"
 #include "engine/graphics/graphics.h"
+#include "game/common/caption_plate.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/common/screen_drawing.h"
 #include "game/minigames/mini_game_base.h"
@@ -21,17 +22,6 @@ CMatrix23 ZoomAbout(CVector2 center, float zoom)
 CVector2 CenterOf(const CRect& rect)
 {
     return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2).ToVector2();
-}
-
-/// Of the plate round a caption, beyond its letters.
-constexpr float kCaptionMarginX = 40;
-constexpr float kCaptionMarginY = 14;
-
-/// The plate that a caption of that size stands on.
-CRectF PlateAround(CVector2 center, CVector2 textSize)
-{
-    const CVector2 margin(kCaptionMarginX, kCaptionMarginY);
-    return CRectF::FromPoints(center - textSize * 0.5f - margin, center + textSize * 0.5f + margin);
 }
 
 /// Empty for a layer that is not clipped.
@@ -79,35 +69,27 @@ void MiniGameBase::DrawCaption() const
     if (!IsCompleted() && !m_failed && m_state != State::CaptionIn && m_state != State::CaptionOut)
         return;
     const CRectF frame = m_menuDialog->GetScreenRect().ToRectF();
-    DrawCaptionText(m_captionText.AsView(), frame.Center(), frame.Width(), m_captionAlpha);
+    // The frame's corner lies on the place's.
+    const CVector2 point = m_captionPoint ? frame.TopLeft() + *m_captionPoint : frame.Center();
+    const float width = CaptionPlate::TextWidthWithin(frame.Width());
+    const CVector2 center = CaptionPlate{GetGraphics(), m_fontLarge}.Fit(m_captionText.AsView(), point, width, frame);
+    DrawCaptionText(m_captionText.AsView(), center, width, m_captionAlpha);
 }
 
 void MiniGameBase::DrawCaptionText(std::string_view caption, CVector2 center, float width, float alpha) const
 {
-    CGraphics& graphics = GetGraphics();
-    CTextObject text(graphics);
-    text.SetFont(m_fontLarge);
-    const CVector2 size = text.MeasureText(caption, width, TextFlag::WordWrap);
-    if (m_captionPlate && size.x > 0)
-    {
-        CDrawList list(graphics);
-        DrawThreeSliceBar(list, CRect::FromRectF(PlateAround(center, size)), {1, 1, 1, ClampUnit(alpha)},
-                          *m_captionPlate);
-        list.Flush();
-    }
-    text.color = PackedWhiteWithAlpha(alpha);
-    text.LayoutInRect(caption, center.x - width / 2, center.y - size.y / 2, center.x + width / 2, center.y + size.y / 2,
-                      TextFlag::Center | TextFlag::VCenter | TextFlag::WordWrap, DrawFlag::Smooth);
+    CaptionPlate{GetGraphics(), m_fontLarge, m_captionPlate}.Draw(caption, center, width, alpha);
 }
 
 CRectF MiniGameBase::GetWinCaptionPlate() const
 {
-    // The caption is centred on the frame, whose corner lies on the place's.
     const CVector2 frame = m_menuDialog->GetRect().Size().ToVector2();
-    CTextObject text(GetGraphics());
-    text.SetFont(m_fontLarge);
     const CString caption = m_app.GetString("MINIGAME_PUZZLE_COMPLETE");
-    return PlateAround(frame * 0.5f, text.MeasureText(caption.AsView(), frame.x, TextFlag::WordWrap));
+    const CaptionPlate plate{GetGraphics(), m_fontLarge};
+    const float width = CaptionPlate::TextWidthWithin(frame.x);
+    const CVector2 center =
+        plate.Fit(caption.AsView(), m_captionPoint.value_or(frame * 0.5f), width, CRectF::FromPoints({0, 0}, frame));
+    return plate.Measure(caption.AsView(), center, width);
 }
 
 void MiniGameBase::DrawClippedLayer(std::string_view layerName) const

@@ -398,7 +398,7 @@ TEST_F(LocationChangeTest, ARemarkSaidAsTheGameSavesStaysToBeRead)
 {
     Start();
     const auto& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
-    player.Chapter().GetMessageLine().ShowMessage("Beautifully done! The ink is dry.");
+    player.Chapter().GetMessageLine().ShowMessage("The ink is dry.");
     player.Wait(0.5);
     // A won puzzle is saved as its praise is said.
     player.Chapter().SettleForSave(false);

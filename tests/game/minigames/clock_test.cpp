@@ -2,6 +2,7 @@
 #include "game/minigames/clock.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/clock.h"
+#include "tools/authoring/place/place_writer.h"
 
 using namespace Engine;
 using namespace Testing;
@@ -30,7 +31,7 @@ TEST_F(ClockTest, IsWonWithLongTicks)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
-// The praise stands over the middle of the face, where the hands meet, so the frame waits a moment once it has gone.
+// The frame waits a moment once the praise has gone, with the set hands in view.
 TEST_F(ClockTest, TheSetHandsStandUncoveredAfterThePraiseBeforeTheFrameCloses)
 {
     Open(setup);
@@ -53,6 +54,64 @@ TEST_F(ClockTest, TheSetHandsStandUncoveredAfterThePraiseBeforeTheFrameCloses)
     EXPECT_LE(uncovered, 1.2);
     EXPECT_FALSE(player.IsRunning());
 }
+
+// The praise leaves the hands that won in view: at a quarter past nine the hour and minute hands lie across the middle
+// of the face, at the height of the pivot (278), and the moon hand points down; the praise stands above them all,
+// within the board.
+TEST_F(ClockTest, ThePraiseStandsClearOfTheSetHands)
+{
+    Open(setup);
+    SolveClock(player);
+    for (double waited = 0; Puzzle().GetCaptionAlpha() < 0.99f && waited < 3; waited += 0.05)
+        player.Wait(0.05);
+    ASSERT_GT(Puzzle().GetCaptionAlpha(), 0.99f);
+    EXPECT_EQ(Puzzle().GetCaptionText(), "Beautifully done!");
+    const CRectF plate = Puzzle().GetWinCaptionPlate();
+    EXPECT_LT(plate.bottom, 278 - 20);
+    EXPECT_GT(plate.top, 24);
+    EXPECT_NEAR(plate.Center().x, 440, 1);
+}
+
+namespace
+{
+
+/// A point for the praise, and where the middle of its plate comes to lie: on the point, or as near as the frame
+/// allows (a zero leaves that axis unchecked).
+struct CaptionPointCase
+{
+    CVector2 point;
+    CVector2 center;
+};
+
+class ClockCaptionPointTest : public ClockTest, public testing::WithParamInterface<CaptionPointCase>
+{
+};
+
+} // namespace
+
+// Wherever the place's point stands, the praise keeps within the frame of 880 x 600, nearest to the point.
+TEST_P(ClockCaptionPointTest, ThePraiseStaysWithinTheFrameWhereverItsPointStands)
+{
+    const CaptionPointCase& each = GetParam();
+    EditPlace(setup.placeFile,
+              [&](Authoring::CPlaceWriter& place) { place.Object("caption").At(each.point.x, each.point.y); });
+    Open(setup);
+    const CRectF plate = Puzzle().GetWinCaptionPlate();
+    EXPECT_TRUE(plate.left >= 0 && plate.top >= 0 && plate.right <= 880 && plate.bottom <= 600)
+        << plate.left << " " << plate.top << " " << plate.right << " " << plate.bottom;
+    if (each.center.x > 0)
+    {
+        EXPECT_NEAR(plate.Center().x, each.center.x, 1);
+    }
+    if (each.center.y > 0)
+    {
+        EXPECT_NEAR(plate.Center().y, each.center.y, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ClockCaptionPointTest,
+                         testing::Values(CaptionPointCase{{870, 590}, {0, 0}}, CaptionPointCase{{10, 300}, {0, 300}},
+                                         CaptionPointCase{{440, 5}, {440, 0}}));
 
 TEST_F(ClockTest, CanBeClosedAndSkipped)
 {

@@ -3,15 +3,20 @@
 #include "engine/reflection/registration.h"
 #include "game/chapter/chapter_hints.h"
 #include "game/chapter/chapter_notices.h"
+#include "game/chapter/chapter_resources.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
+#include "game/chapter/location_change.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/part_game.h"
+#include "game/common/caption_plate.h"
 #include "game/objects/quest_object_classes.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "sdk/place/place_object_node.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tools/authoring/sprite/sprite_file_writer.h"
 
+#include <optional>
 #include <vector>
 
 using namespace Testing;
@@ -148,6 +153,198 @@ TEST_F(LockTest, TheSkipButtonRefusesUntilChargedAndKeepsItsChargeInASave)
     player.Wait(chargeTime * 0.4);
     player.Click("skip");
     EXPECT_TRUE(player.Sees("treasure"));
+}
+
+/// The keyhole lock, opened in a close-up or in the room.
+class LockPraiseTest : public LockTest
+{
+protected:
+    /// What the plate of the won lock says while any of it shows.
+    std::string Praise() const
+    {
+        const CLockPraise& praise = player.Chapter().GetLockPraise();
+        return praise.GetAlpha() > 0 ? praise.GetText().c_str() : "";
+    }
+
+    /// What the plate said at the end of the first frame in which the lock was won.
+    std::string PraiseAtTheWin()
+    {
+        const CLocation& room = *player.Chapter().GetCurrentLocation();
+        const Engine::CRefPointer<CQuestLogicObject> safe(room.GetLogicObject());
+        std::optional<std::string> said;
+        game.SetAfterTick([&] {
+            if (!said && safe->IsSolved())
+                said = Praise();
+        });
+        player.ClickAt(player.OnScreen(keyhole));
+        player.WaitUntil([&] { return said.has_value(); }, 1);
+        game.SetAfterTick({});
+        return said.value_or("not won");
+    }
+
+    static constexpr const char* kPraise = "Beautifully done!";
+    static constexpr Engine::CRect kWindow{300, 150, 700, 500};
+    TestRoom& vault = chapter.AddCloseUp("vault", hall, kWindow, Paint::Green);
+    Engine::CPoint keyhole{320, 320};
+};
+
+/// The same lock in the close-up "vault", which a door of the hall opens.
+class CloseUpPraiseTest : public LockPraiseTest
+{
+protected:
+    CloseUpPraiseTest()
+    {
+        vault.Object("vault_keyhole", {320, 170, 360, 210}).Inactive();
+        vault.Picture("skip", {620, 450, 680, 490});
+        lock.Set("PlaceFile", Engine::PlaceFileRef{vault.Path()})
+            .Set("CustomParamMain1", vault.Reference("vault_keyhole"));
+        logic.Click(hall.Object("door", {900, 300, 960, 340})).MoveTo(vault.Block());
+        keyhole = {340, 190};
+    }
+
+    void EnterTheVault()
+    {
+        player.Click("door");
+        player.Settle();
+        ASSERT_EQ(player.Location(), "vault");
+    }
+};
+
+// Praised from the frame of the winning click, the close-up's lock has its plate in the middle of the close-up and
+// within it, for as long as the story waits after a win; then the plate goes, and what it covered shows again.
+TEST_F(CloseUpPraiseTest, ACloseUpsLockIsPraisedOverItFromTheWinForAsLongAsTheStoryWaits)
+{
+    Start();
+    EnterTheVault();
+    const Engine::CPoint middle(500, 325);
+    const uint32_t bare = ColorAt(middle);
+
+    EXPECT_EQ(PraiseAtTheWin(), kPraise);
+    player.Wait(1);
+    EXPECT_NE(ColorAt(middle), bare);
+    const Engine::CRectF plate = player.Chapter().GetLockPraise().GetPlateRect();
+    const Engine::CVector2 topLeft = player.OnScreen(kWindow.TopLeft()).ToVector2();
+    const Engine::CRectF window =
+        Engine::CRectF::FromPoints(topLeft, player.OnScreen(kWindow.BottomRight()).ToVector2());
+    EXPECT_TRUE(plate.left > window.left && plate.right < window.right && plate.top > window.top &&
+                plate.bottom < window.bottom)
+        << plate.left << " " << plate.top << " " << plate.right << " " << plate.bottom;
+    player.Wait(1.5);
+    EXPECT_EQ(Praise(), kPraise);
+    player.Wait(1.1);
+    EXPECT_EQ(Praise(), "");
+    EXPECT_EQ(ColorAt(middle), bare);
+}
+
+namespace
+{
+
+/// Where the close-up's point "caption" stands, on what screen, and whether it is far enough inside the frame for the
+/// plate to stand right on it.
+struct CaptionPointCase
+{
+    Engine::CVector2 point;
+    Engine::CPoint window;
+    bool onPoint;
+};
+
+class CloseUpCaptionPointTest : public CloseUpPraiseTest, public testing::WithParamInterface<CaptionPointCase>
+{
+};
+
+} // namespace
+
+// The plate stands on the close-up's point, or as near to it as keeps it within the frame, and it is drawn as large as
+// the close-up is.
+TEST_P(CloseUpCaptionPointTest, ThePlateStandsOnThePointWithinTheFrameAsLargeAsTheCloseUp)
+{
+    const CaptionPointCase& each = GetParam();
+    vault.place.Layer("marks").Point("caption", each.point.x, each.point.y);
+    windowSize = each.window;
+    Start();
+    EnterTheVault();
+    EXPECT_EQ(PraiseAtTheWin(), kPraise);
+    player.Wait(1);
+
+    const Engine::CRectF plate = player.Chapter().GetLockPraise().GetPlateRect();
+    const Engine::CVector2 topLeft = player.OnScreen(kWindow.TopLeft()).ToVector2();
+    const Engine::CRectF window =
+        Engine::CRectF::FromPoints(topLeft, player.OnScreen(kWindow.BottomRight()).ToVector2());
+    // To a pixel: the frame's corners are rounded on the screen.
+    EXPECT_TRUE(plate.left > window.left - 1 && plate.right < window.right + 1 && plate.top > window.top - 1 &&
+                plate.bottom < window.bottom + 1)
+        << plate.left << " " << plate.top << " " << plate.right << " " << plate.bottom << " in " << window.left << " "
+        << window.top << " " << window.right << " " << window.bottom;
+    if (each.onPoint)
+    {
+        const Engine::CVector2 point = player.OnScreen(Engine::CPoint::FromVector2(each.point)).ToVector2();
+        EXPECT_NEAR(plate.Center().x, point.x, 2);
+        EXPECT_NEAR(plate.Center().y, point.y, 2);
+    }
+    const float zoom = window.Width() / static_cast<float>(kWindow.Width());
+    const ChapterResources& resources = player.Chapter().GetResources();
+    const Engine::CRectF plain =
+        CaptionPlate{player.Chapter().GetGraphics(), resources.fonts.large}.Measure(kPraise, {0, 0}, 1000);
+    EXPECT_NEAR(plate.Width(), plain.Width() * zoom, 2);
+    EXPECT_NEAR(plate.Height(), plain.Height() * zoom, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, CloseUpCaptionPointTest,
+                         testing::Values(CaptionPointCase{{500, 220}, {1024, 768}, true},
+                                         CaptionPointCase{{690, 220}, {1024, 768}, false},
+                                         CaptionPointCase{{500, 220}, {1680, 1050}, true},
+                                         CaptionPointCase{{310, 495}, {1680, 1050}, false}));
+
+// A plate that has only just been put up stands through an update that takes no time, and is said to its end.
+TEST_F(LockPraiseTest, APlateJustPutUpOutlastsAnUpdateThatTakesNoTime)
+{
+    Start();
+    CLockPraise& praise = player.Chapter().GetLockPraise();
+    const CLocation& room = *player.Chapter().GetCurrentLocation();
+    praise.Praise(room, *room.GetLogicObject());
+    praise.Update(0);
+    EXPECT_EQ(praise.GetText(), kPraise);
+    player.Wait(1);
+    EXPECT_EQ(Praise(), kPraise);
+}
+
+// A lock in a room closes nothing: its plate stands as long, and then goes.
+TEST_F(LockPraiseTest, ARoomsLockIsPraisedFromTheWinForAsLongAsTheStoryWaits)
+{
+    Start();
+    EXPECT_EQ(PraiseAtTheWin(), kPraise);
+    player.Wait(2.5);
+    EXPECT_EQ(Praise(), kPraise);
+    player.Wait(1.1);
+    EXPECT_EQ(Praise(), "");
+}
+
+// Left before then, the close-up takes its plate with it as it fades.
+TEST_F(CloseUpPraiseTest, ThePlateGoesWithTheCloseUpThatIsLeft)
+{
+    Start();
+    EnterTheVault();
+    EXPECT_EQ(PraiseAtTheWin(), kPraise);
+    player.Wait(0.6);
+    player.ClickAt(player.OnScreen({100, 100}));
+    const CLocationChange& change = player.Chapter().GetLocationChange();
+    ASSERT_TRUE(player.WaitUntil([&] { return change.IsLocationTransitionRunning() && change.GetFade() < 0.5f; }, 2));
+    EXPECT_EQ(Praise(), kPraise);
+    EXPECT_LE(player.Chapter().GetLockPraise().GetAlpha(), change.GetFade());
+    player.Settle();
+    EXPECT_EQ(player.Location(), "hall");
+    EXPECT_EQ(Praise(), "");
+}
+
+// A skipped lock was not solved by the player: it says what a skipped puzzle's frame says.
+TEST_F(LockPraiseTest, ASkippedLockIsNotPraised)
+{
+    Start();
+    WaitForTheSkipButtonToCharge();
+    player.Click("skip");
+    player.Wait(0.5);
+    ASSERT_TRUE(player.Sees("treasure"));
+    EXPECT_EQ(Praise(), game.App().GetString("MINIGAME_PUZZLE_SKIP").c_str());
 }
 
 /// A skip button over (700, 500) to (860, 548) whose charged face is red and whose uncharged face is blue.

@@ -2,6 +2,7 @@
 #include "engine/core/format.h"
 #include "engine/core/stream.h"
 #include "game/chapter/location.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/part_game.h"
 #include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
@@ -770,7 +771,8 @@ TEST_F(VaultLockTest, TheSkipComesWithTheLastGemThoughARowIsOpen)
     ChargeSkip();
     player.Click("skip");
     EXPECT_TRUE(player.Sees("prize"));
-    player.Wait(0.1);
+    // Once the plate that says it was skipped has gone from over it.
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetLockPraise().GetText().IsEmpty(); }, 5));
     EXPECT_EQ(ColorAt({720, 320}), kGreen) << "The opened vault shows its gems";
     EXPECT_EQ(ColorAt({780, 320}), kBlue) << "and its open door";
 }

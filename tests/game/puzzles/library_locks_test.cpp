@@ -1,6 +1,7 @@
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/part_game.h"
 #include "game/objects/quest_object.h"
 #include "particles/glim_file_local_manager.h"
@@ -589,7 +590,8 @@ TEST_F(SkullLockTest, AKeptLockFadesInTheSkullThatWasPlacedLast)
     }
     player.Click("skip");
     ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 1));
-    player.Wait(1);
+    // Once the plate that says it was skipped has gone from over it.
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetLockPraise().GetText().IsEmpty(); }, 5));
     SaveScreenshot("skulls_kept");
     EXPECT_EQ(ColorAt({505, 305}), kRed) << "Still in view, though it gets no more steps";
 }

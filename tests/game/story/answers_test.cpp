@@ -10,6 +10,7 @@
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/step_state.h"
 #include "game/chapter/tutorial_balloon.h"
@@ -143,6 +144,13 @@ protected:
     std::string MessageLine() const
     {
         return player.Chapter().GetHud().GetControl(HudControl::MessageLine).GetText().c_str();
+    }
+
+    /// What the plate of a solved lock says while any of it shows.
+    std::string Praise() const
+    {
+        const CLockPraise& praise = player.Chapter().GetLockPraise();
+        return praise.GetAlpha() > 0 ? praise.GetText().c_str() : "";
     }
 
     /// The item used in the room on the close-up's thing has opened the close-up and gone on there at once: the item
@@ -485,7 +493,7 @@ TEST_F(AnswersTest, TheEaselPraisesItsWinAsTheFourthCardIsDone)
             if (player.WaitUntil(
                     [&] {
                         ++frames;
-                        return MessageLine().starts_with("Beautifully done!");
+                        return Praise() == "Beautifully done!";
                     },
                     5))
                 seconds = frames * player.frame;
@@ -626,6 +634,8 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
         bool skip = true;
         /// Whether the story leaves it by itself once it is won, rather than the player.
         bool closes = false;
+        /// What the player clicks next in a close-up that stays open, which its praise must leave in view.
+        std::string_view next = {};
     };
     struct Chapter
     {
@@ -637,14 +647,18 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
         {1,
          PlayChapter3,
          {{"scales", "scales", true, true},
-          {"vault", "vault"},
+          {"vault", "vault", true, false, "cellar_cog"},
           {"dust", "picture", false},
           {"code", "box", true, true},
           {"painting", "board", true, true}}},
         {2, PlayChapter4, {{"dial", "lock", true, true}, {"slate", "slate", true, true}}},
         {3, PlayChapter2, {{"sluice", "gates", true, true}}},
         {5, PlayChapter5, {{"chart", "chart", true, true}, {"levers", "levers", true, true}}},
-        {6, PlayChapter6, {{"volumes", "atlas"}, {"skulls", "ossuary", true, true}, {"chest", "chest"}}},
+        {6,
+         PlayChapter6,
+         {{"volumes", "atlas", true, false, "skull3"},
+          {"skulls", "ossuary", true, true},
+          {"chest", "chest", true, false, "bobbin"}}},
     };
     // Longer than any remark stays up on the line.
     constexpr double kLongAfter = 6;
@@ -698,15 +712,32 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
     {
         SCOPED_TRACE(chapter.position);
         Start(chapter.position);
-        // How long the win was praised on the line in each place, while nothing was leaving it.
+        // How long the win was praised on its plate in each place, while nothing was leaving it, where the plate
+        // reached beyond the close-up's frame, and where it lay over what is clicked next.
         std::map<std::string, double, std::less<>> praisedFor;
+        std::set<std::string> spilled;
+        std::set<std::string> covering;
+        const Engine::CRect frame(250, 90, 950, 610);
         game.SetAfterTick([&] {
             if (!game.Shows<CPartGame>())
                 return;
-            const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
-            if (line.IsVisible() && MessageLine().starts_with("Beautifully done!") &&
-                !player.Chapter().GetLocationChange().IsLocationTransitionRunning())
-                praisedFor[player.Location()] += player.frame;
+            if (Praise() != "Beautifully done!" || player.Chapter().GetLocationChange().IsLocationTransitionRunning())
+                return;
+            praisedFor[player.Location()] += player.frame;
+            const Engine::CRectF plate = player.Chapter().GetLockPraise().GetPlateRect();
+            const Engine::CVector2 topLeft = player.OnScreen(frame.TopLeft()).ToVector2();
+            const Engine::CVector2 bottomRight = player.OnScreen(frame.BottomRight()).ToVector2();
+            if (plate.left < topLeft.x || plate.top < topLeft.y || plate.right > bottomRight.x ||
+                plate.bottom > bottomRight.y)
+                spilled.insert(player.Location());
+            const auto closeUp = std::ranges::find(chapter.closeUps, player.Location(), &CloseUp::name);
+            if (closeUp == chapter.closeUps.end() || closeUp->next.empty() || !player.Sees(closeUp->next))
+                return;
+            const Engine::CRect next = Engine::CRect::FromRectF(player.Object(closeUp->next).GetBounds());
+            const Engine::CRectF onScreen = Engine::CRectF::FromPoints(player.OnScreen(next.TopLeft()).ToVector2(),
+                                                                       player.OnScreen(next.BottomRight()).ToVector2());
+            if (plate.Overlaps(onScreen))
+                covering.insert(player.Location());
         });
         int seen = 0;
         chapter.play(player, [&](std::string_view moment) {
@@ -755,6 +786,9 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
             EXPECT_GT(seconds, 0.0) << closeUp.name << " was not praised while it stood";
             EXPECT_TRUE(!closeUp.closes || seconds >= 2.4)
                 << closeUp.name << " was praised for " << seconds << " s, too short to be read";
+            EXPECT_FALSE(spilled.contains(std::string(closeUp.name))) << closeUp.name << "'s plate leaves its frame";
+            EXPECT_FALSE(covering.contains(std::string(closeUp.name)))
+                << closeUp.name << "'s plate covers " << closeUp.next;
         }
     }
 }
@@ -1052,12 +1086,12 @@ TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
         }
         // The chart and the pump say that they are solved before their frames close.
         if (moment == "course" || moment == "pressure")
-            solved[std::string(moment)] = player.Location() + ": " + MessageLine();
+            solved[std::string(moment)] = player.Location() + ": " + Praise();
         heard += HearRemarksAt(moment, kRemarks);
     });
     EXPECT_EQ(heard, std::ssize(kRemarks));
-    EXPECT_THAT(solved["course"], testing::StartsWith("chart: Beautifully done!"));
-    EXPECT_THAT(solved["pressure"], testing::StartsWith("levers: Beautifully done!"));
+    EXPECT_EQ(solved["course"], "chart: Beautifully done!");
+    EXPECT_EQ(solved["pressure"], "levers: Beautifully done!");
 }
 
 // The chart lights each right square of Tilly's course as it is clicked. Once the course is whole it stays lit, with
@@ -1084,7 +1118,7 @@ TEST_F(AnswersTest, TheChartShowsTheCourseAsItIsClickedAndWhileTheWinIsPraised)
             EXPECT_EQ(lock->GetLight(cell), 1) << moment << ": cell " << cell;
         if (moment == "first_square")
             return;
-        EXPECT_THAT(MessageLine(), testing::StartsWith("Beautifully done!")) << moment;
+        EXPECT_EQ(Praise(), "Beautifully done!") << moment;
         EXPECT_FALSE(player.Sees("skip")) << moment;
         // It fades in as the praise is said.
         if (moment == "course")
@@ -1105,7 +1139,7 @@ TEST_F(AnswersTest, ThePumpsSkipIsGoneAsItsWinIsPraised)
             return;
         MoveLever(player, "lever3", 0);
         DragLever(player, "lever4", 1);
-        praised = player.WaitUntil([&] { return MessageLine().starts_with("Beautifully done!"); }, 5);
+        praised = player.WaitUntil([&] { return Praise() == "Beautifully done!"; }, 5);
         EXPECT_FALSE(player.Sees("skip"));
     });
     EXPECT_TRUE(praised);
@@ -1623,7 +1657,7 @@ class ScalesWinTest : public AnswersTest, public testing::WithParamInterface<Sca
 
 } // namespace
 
-// However the gems are weighed, the win is praised on the line soon after the last one balances under the lit lamp,
+// However the gems are weighed, the win is praised on its plate soon after the last one balances under the lit lamp,
 // stands there long enough to be read, and the rest is said in the cellar, where the scales lead.
 TEST_P(ScalesWinTest, TheScalesPraiseTheirWinHoweverTheLastGemIsWeighed)
 {
@@ -1643,41 +1677,37 @@ TEST_P(ScalesWinTest, TheScalesPraiseTheirWinHoweverTheLastGemIsWeighed)
         }
     };
     Start(1);
-    EXPECT_THROW(
-        PlayChapter3(player,
-                     [&](std::string_view moment) {
-                         if (moment != "gems")
-                             return;
-                         moves.Click("jewel_scales");
-                         const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
-                             *player.Chapter().GetCurrentLocation()->GetLogicObject());
-                         WeighGem(player, way.rounds[0].gem, way.rounds[0].mass);
-                         WeighGem(player, way.rounds[1].gem, way.rounds[1].mass);
-                         way.weighLast(player, way.rounds[2]);
-                         require(player.WaitUntil([&] { return scales.GetLightLevel() >= 1; }, 5),
-                                 "the last gem does not balance");
-                         const auto praised = [&] {
-                             return player.Chapter().GetHud().GetControl(HudControl::MessageLine).IsVisible() &&
-                                    MessageLine().starts_with("Beautifully done!");
-                         };
-                         require(player.WaitUntil(praised, kPraisedWithin), "not praised: " + MessageLine());
-                         EXPECT_EQ(player.Location(), "scales");
-                         double seconds = 0;
-                         while (praised() && player.Location() == "scales" && seconds < 10)
-                         {
-                             player.Wait(player.frame);
-                             seconds += player.frame;
-                         }
-                         EXPECT_GE(seconds, 2.4) << "praised too briefly to be read";
-                         require(player.WaitUntil([&] { return player.Location() == "cellar"; }, 5),
-                                 "the scales stay open");
-                         player.Settle();
-                         EXPECT_THAT(MessageLine(), HasSubstr("All three are weighed and labelled"));
-                         for (const ScalesRound& round : way.rounds)
-                             EXPECT_TRUE(player.Carries(std::string(round.gem) + "_sign")) << round.gem;
-                         throw Weighed{};
-                     }),
-        Weighed);
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "gems")
+                                      return;
+                                  moves.Click("jewel_scales");
+                                  const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
+                                      *player.Chapter().GetCurrentLocation()->GetLogicObject());
+                                  WeighGem(player, way.rounds[0].gem, way.rounds[0].mass);
+                                  WeighGem(player, way.rounds[1].gem, way.rounds[1].mass);
+                                  way.weighLast(player, way.rounds[2]);
+                                  require(player.WaitUntil([&] { return scales.GetLightLevel() >= 1; }, 5),
+                                          "the last gem does not balance");
+                                  const auto praised = [&] { return Praise() == "Beautifully done!"; };
+                                  require(player.WaitUntil(praised, kPraisedWithin), "not praised");
+                                  EXPECT_EQ(player.Location(), "scales");
+                                  double seconds = 0;
+                                  while (praised() && player.Location() == "scales" && seconds < 10)
+                                  {
+                                      player.Wait(player.frame);
+                                      seconds += player.frame;
+                                  }
+                                  EXPECT_GE(seconds, 2.4) << "praised too briefly to be read";
+                                  require(player.WaitUntil([&] { return player.Location() == "cellar"; }, 5),
+                                          "the scales stay open");
+                                  player.Settle();
+                                  EXPECT_THAT(MessageLine(), HasSubstr("All three are weighed and labelled"));
+                                  for (const ScalesRound& round : way.rounds)
+                                      EXPECT_TRUE(player.Carries(std::string(round.gem) + "_sign")) << round.gem;
+                                  throw Weighed{};
+                              }),
+                 Weighed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ScalesWinTest, testing::ValuesIn(kScalesWays));
