@@ -450,6 +450,33 @@ TEST(LibraryTest, TheStacksShowEachVolumeThatStandsOnTheAtlasShelf)
     EXPECT_EQ(seen["sorted"], (std::vector{true, true, true, true}));
 }
 
+// The room stands round the close-up's frame, its shelf in view: a volume set in its gap shows there within the half
+// second of its fade, before the close-up is left.
+TEST(LibraryTest, TheStacksRoundTheAtlasShowAVolumeAsItIsSetInItsGap)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const auto shownWhole = [&](std::string_view name) {
+        const CQuestObject& object = player.Object(name);
+        return object.IsVisible() && !object.fading;
+    };
+    std::map<std::string, std::vector<bool>, std::less<>> seen;
+    PlayChapter6(player, [&](std::string_view moment) {
+        if (moment != "volume" && moment != "atlas" && moment != "volumes")
+            return;
+        EXPECT_EQ(player.Location(), moment == "volume" ? "stacks" : "atlas") << moment;
+        // The volume went in a fifth of a second ago.
+        player.Wait(0.4);
+        seen[std::string(moment)] = {shownWhole("atlas_volume2"), shownWhole("atlas_volume4")};
+    });
+    // The second volume found, then set in its gap, then the fourth set in its gap.
+    EXPECT_EQ(seen["volume"], (std::vector{false, false}));
+    EXPECT_EQ(seen["atlas"], (std::vector{true, false}));
+    EXPECT_EQ(seen["volumes"], (std::vector{true, true}));
+}
+
 namespace
 {
 
