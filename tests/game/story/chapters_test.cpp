@@ -1,5 +1,6 @@
 #include "engine/controls/control_text.h"
 #include "engine/controls/controls_drawing.h"
+#include "engine/graphics/graphics.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_logic.h"
 #include "game/chapter/chapter_resources.h"
@@ -450,17 +451,33 @@ TEST(LibraryTest, TheStacksShowEachVolumeThatStandsOnTheAtlasShelf)
     EXPECT_EQ(seen["sorted"], (std::vector{true, true, true, true}));
 }
 
-// The room stands round the close-up's frame, its shelf in view: a volume set in its gap shows there within the half
-// second of its fade, before the close-up is left.
+// The room stands round the close-up's frame, its shelf in view: a volume set in its gap shows there, in the picture,
+// within the half second of its fade, before the close-up is left.
 TEST(LibraryTest, TheStacksRoundTheAtlasShowAVolumeAsItIsSetInItsGap)
 {
     GameRunner game;
     Player player{game};
     game.Start("move_to_game='1' move_to_game_chapter='6'");
     ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
-    const auto shownWhole = [&](std::string_view name) {
-        const CQuestObject& object = player.Object(name);
-        return object.IsVisible() && !object.fading;
+    // A volume's spine is purple and gilt but for its label; the gap behind it is near black.
+    const auto isLit = [](uint32_t color) {
+        return (color & 0xff) + ((color >> 8) & 0xff) + ((color >> 16) & 0xff) > 150;
+    };
+    // Most of a band down the middle of the volume's place on the room's shelf is lit where it is drawn.
+    const auto drawn = [&](std::string_view name) {
+        const GameRunner::Picture screen = game.Screenshot();
+        const Engine::CRectF bounds = player.Object(name).GetPlaceObject().GetWorldBounds();
+        int pixels = 0;
+        int lit = 0;
+        for (float y = bounds.top + bounds.Height() / 8; y < bounds.bottom - bounds.Height() / 8; y += 2)
+            for (float x = bounds.left + bounds.Width() / 4; x < bounds.right - bounds.Width() / 4; x += 2)
+            {
+                const Engine::CPoint pixel =
+                    game.App().GetGraphics().GameToScreen(player.OnScreen(Engine::CPoint::FromVector2({x, y})));
+                ++pixels;
+                lit += isLit(screen.At(pixel.x, pixel.y));
+            }
+        return lit * 2 > pixels;
     };
     std::map<std::string, std::vector<bool>, std::less<>> seen;
     PlayChapter6(player, [&](std::string_view moment) {
@@ -469,7 +486,7 @@ TEST(LibraryTest, TheStacksRoundTheAtlasShowAVolumeAsItIsSetInItsGap)
         EXPECT_EQ(player.Location(), moment == "volume" ? "stacks" : "atlas") << moment;
         // The volume went in a fifth of a second ago.
         player.Wait(0.4);
-        seen[std::string(moment)] = {shownWhole("atlas_volume2"), shownWhole("atlas_volume4")};
+        seen[std::string(moment)] = {drawn("atlas_volume2"), drawn("atlas_volume4")};
     });
     // The second volume found, then set in its gap, then the fourth set in its gap.
     EXPECT_EQ(seen["volume"], (std::vector{false, false}));
