@@ -33,7 +33,8 @@ namespace
 /// Of the counter's pulse and fade, and of the list highlight; per second.
 constexpr float kFadeRate = 2.0f;
 constexpr int kOrderKeysPerLayer = 1000;
-/// As long as the story's own show and hide.
+/// As long as the story's own show and hide, whose default the story tool sets in tools/content/story/story_rules.cpp:
+/// the two go together.
 constexpr double kFollowFadeSeconds = 0.5;
 constexpr std::string_view kVisibleWith = "VisibleWith";
 
