@@ -52,14 +52,12 @@ won shelving: disable muddle, show shelved, take key, say "The last book slides 
 use key on door: sound unlock, show doorway
 click doorway: go reading
 click atlas: go atlas
-# The shelf shows each missing volume once it stands in its gap close up, and its skip once the last is in: from then
-# on the room shows all five.
-test atlas_second: atlas.volume2 visible
-test atlas_fourth: atlas.volume4 visible
+# The shelf shows each missing volume as it is set in its gap close up. Once the shelf's skip has come with the last,
+# the room shows all five.
+object atlas_volume2 inactive VisibleWith=@atlas.volume2
+object atlas_volume4 inactive VisibleWith=@atlas.volume4
 test atlas_filled: atlas.skip visible
-enter stacks: fire atlas_second, fire atlas_fourth, fire atlas_filled
-on atlas_second: show atlas_volume2
-on atlas_fourth: show atlas_volume4
+enter stacks: fire atlas_filled
 on atlas_filled: unveil atlas_full
 # The volumes belong on the atlas's shelf close up: used on it in the room, they lead there and are kept.
 use book_2 on atlas again keep CountThisQuest=false DisableHint=true: go atlas
@@ -78,6 +76,8 @@ close-up 3 atlas of=stacks
 lock volumes CQuestLogicObjectChapter6Bookshelf CustomParamMain1=@skip
 object skip Class=CQuestSkipButtonObject
 object drawer "A drawer under the shelf. It has no handle and no keyhole."
+# The volumes that the shelf lacks at first: the game keeps whether they stand in their gaps, and the shelf reads it.
+object volume2 volume4 inactive
 item skull3 "Skull"
 
 # Until all five stand on it, the shelf says on every visit which volumes it lacks and where they may be; then how it
@@ -154,14 +154,10 @@ otherwise odile_book: fire odile_light
 on odile_light: odile "That is better. Now look in the big book. Then the old fellows in the niche will show you my chest."
 otherwise odile_light: odile "Light the candle, and look in the big book. Then the old fellows in the niche will show you my chest. Quickly, my arms are going."
 use matches on candle: sound whoosh, show flame skull2, hide gloom fade=1.2, hide tome_dark niche_dark, enable tome niche, begin skulls
-# The niche shows each skull that stands in it, in the place where the close-up has it.
-test niche_left: ossuary.flame2 visible
-test niche_third: ossuary.flame3 visible
-test niche_fourth: ossuary.flame4 visible
-enter reading: fire niche_left, fire niche_third, fire niche_fourth
-on niche_left: show niche_skull1
-on niche_third: show niche_skull3
-on niche_fourth: show niche_skull4
+# The niche shows each skull as it is put in place close up, where the close-up has it: with its candle's flame.
+object niche_skull1 inactive VisibleWith=@ossuary.flame2
+object niche_skull3 inactive VisibleWith=@ossuary.flame3
+object niche_skull4 inactive VisibleWith=@ossuary.flame4
 click niche: go ossuary
 # The skulls belong in the niche's close-up: used on the niche in the room, they lead there and are kept.
 use skull1 on niche again keep CountThisQuest=false DisableHint=true: go ossuary

@@ -1,6 +1,7 @@
 #include "game/objects/quest_object.h"
 
 #include "engine/core/archive.h"
+#include "engine/core/exception.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/line_batch.h"
@@ -10,6 +11,7 @@
 #include "game/chapter/idle_hints.h"
 #include "game/chapter/location.h"
 #include "game/chapter/logic_runner.h"
+#include "game/chapter/logic_tasks.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/chapter/share_of_time.h"
@@ -31,6 +33,10 @@ namespace
 /// Of the counter's pulse and fade, and of the list highlight; per second.
 constexpr float kFadeRate = 2.0f;
 constexpr int kOrderKeysPerLayer = 1000;
+/// As long as the story's own show and hide, whose default the story tool sets in tools/content/story/story_rules.cpp:
+/// the two go together.
+constexpr double kFollowFadeSeconds = 0.5;
+constexpr std::string_view kVisibleWith = "VisibleWith";
 
 const CPlaceObjectNode& GetTopLevelAncestor(const CPlaceObjectNode& node)
 {
@@ -43,6 +49,20 @@ const CPlaceObjectNode& GetTopLevelAncestor(const CPlaceObjectNode& node)
 float GetArea(const CRectF& rect)
 {
     return rect.Width() * rect.Height();
+}
+
+/// The place object that the block names to be visible with. A name that leads nowhere is the block's fault.
+const CPlaceObjectNode& GetVisibleWith(const CQuestObject& object, const PlaceResourceHolder& places)
+{
+    try
+    {
+        return *GetPlaceObjectFromSetting(kVisibleWith, object.GetBlockProperties(), places);
+    }
+    catch (const CException& error)
+    {
+        throw CException("Object block '%s' is to be visible with no place object: %s", object.GetBlockName(),
+                         error.GetMessage());
+    }
 }
 
 uint32_t GetDebugColor(const CQuestObject& object)
@@ -79,6 +99,8 @@ void CQuestObject::ReadBlock()
             GetPlaceObjectFromSetting(kHider, properties, *m_game.GetResources().placeHolder);
         settings.hider = m_game.GetQuestObjects().FindQuestObjectByPlaceObject(node);
     }
+    if (properties.Has(kVisibleWith))
+        settings.visibleWith = &GetVisibleWith(*this, *m_game.GetResources().placeHolder);
     settings.applyForAllHoveredObjects = properties.GetOr("ApplyForAllHoveredObjects", false);
     settings.canBeHiddenInHO = properties.GetOr("CanBeHiddenInHO", false);
 }
@@ -213,6 +235,7 @@ void CQuestObject::Update(double time, double step, bool inCurrentLocation)
     if (attachedEffect && attachedEffect->finished)
         attachedEffect.Reset();
     UpdateCounter(seconds);
+    FollowVisibleWith();
     if (listEntry.highlightOn)
         listEntry.highlight = ClampUnit(listEntry.highlight + kFadeRate * seconds);
     if (inCurrentLocation)
@@ -229,6 +252,18 @@ void CQuestObject::Update(double time, double step, bool inCurrentLocation)
         m_hoverStarted = false;
         SetHighlight(highlight - settings.highlightRate * seconds);
     }
+}
+
+void CQuestObject::FollowVisibleWith()
+{
+    if (!settings.visibleWith || fading)
+        return;
+    const bool shown = !settings.visibleWith->IsHidden();
+    if (shown == IsVisible())
+        return;
+    // Marked at once: the fade takes its first step only with the next timers, and must not be asked for twice.
+    fading = true;
+    m_game.GetLogicTasks().AddFadeTask(*this, shown ? FadeDirection::In : FadeDirection::Out, kFollowFadeSeconds);
 }
 
 void CQuestObject::UpdateCounter(float step)

@@ -54,6 +54,8 @@ struct QuestObjectSettings
     bool canBeHiddenInHO = false;
     /// Covers this object in a hidden-object scene.
     CQuestObject* hider = nullptr;
+    /// A place object, mostly one of the close-up over this object's room, that this object comes and goes with.
+    const CPlaceObjectNode* visibleWith = nullptr;
 };
 
 /// How many of its parts an object has collected.
@@ -225,6 +227,8 @@ protected:
 private:
     Pose ReadPose() const;
     void SetHidden(bool hidden);
+    /// Fades in or out where the place object that it is visible with has come or gone.
+    void FollowVisibleWith();
     void SetHighlight(float value);
     void UpdateCounter(float step);
     void UpdateFlight(double time, double step);

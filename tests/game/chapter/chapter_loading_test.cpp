@@ -59,6 +59,16 @@ const Fault kFaults[] = {
          chapter.logic.Click(chapter.Hall().Object("bell", kBox)).Trigger(cellar);
      },
      "'nowhere'", "Can't find object"},
+    {"VisibleWithNoObject",
+     [](TestChapter& chapter) {
+         chapter.Hall().Object("bell", kBox).Set("VisibleWith", chapter.Hall().Reference("nowhere"));
+     },
+     "'bell'", "'nowhere'"},
+    {"VisibleWithAPlaceFile",
+     [](TestChapter& chapter) {
+         chapter.Hall().Object("bell", kBox).Set("VisibleWith", Engine::PlaceFileRef{chapter.Hall().Path()});
+     },
+     "'bell'", "Unable to convert"},
     {"PlaceFileOfAnActionScene",
      [](TestChapter& chapter) {
          chapter.logic.Click(chapter.Hall().Object("bell", kBox))

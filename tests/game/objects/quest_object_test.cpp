@@ -220,6 +220,32 @@ TEST_F(QuestObjectTest, AnItemsSparklesFlyWithItHoweverLateTheFirstFrameComes)
     EXPECT_TRUE(SamePicture(roomAwayFrom(way), expected, 16));
 }
 
+// The lamp goes and comes at once; the glow that is visible with it follows in the half second of a story's fade.
+TEST_F(QuestObjectTest, AnObjectFadesOutAndInWithThePlaceObjectThatItIsVisibleWith)
+{
+    const auto lamp = hall.Object("lamp", {200, 200, 240, 240});
+    hall.Object("glow", {300, 200, 340, 240}).Set("VisibleWith", hall.Reference("lamp"));
+    logic.Click(hall.Object("off", {500, 200, 540, 240})).Hide(lamp);
+    logic.Click(hall.Object("on", {600, 200, 640, 240})).Show(lamp);
+    Start();
+    const CQuestObject& glow = player.Object("glow");
+    const auto alpha = [&] { return glow.IsVisible() ? glow.GetPlaceObject().GetObject().GetColor().a : 0.0f; };
+    ASSERT_EQ(alpha(), 1);
+
+    player.ClickAt(player.Aim("off"));
+    player.Wait(0.25);
+    EXPECT_NEAR(alpha(), 0.5, 0.15);
+    player.Wait(0.35);
+    EXPECT_EQ(alpha(), 0);
+
+    player.ClickAt(player.Aim("on"));
+    player.Wait(0.25);
+    EXPECT_NEAR(alpha(), 0.5, 0.15);
+    player.Wait(0.35);
+    EXPECT_EQ(alpha(), 1);
+    EXPECT_FALSE(glow.fading);
+}
+
 TEST_F(QuestObjectTest, TheSavedRecordHasItsFixedLayout)
 {
     hall.Object("vase", {200, 200, 260, 260});

@@ -454,6 +454,49 @@ TEST(LibraryTest, TheStacksShowEachVolumeThatStandsOnTheAtlasShelf)
     EXPECT_EQ(seen["sorted"], (std::vector{true, true, true, true}));
 }
 
+// The room stands round the close-up's frame, its shelf in view: a volume set in its gap shows there, in the picture,
+// within the half second of its fade, before the close-up is left.
+TEST(LibraryTest, TheStacksRoundTheAtlasShowAVolumeAsItIsSetInItsGap)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    // A volume's spine is purple and gilt but for its label; the gap behind it is near black.
+    const auto isLit = [](uint32_t color) {
+        return (color & 0xff) + ((color >> 8) & 0xff) + ((color >> 16) & 0xff) > 150;
+    };
+    // Most of a band down the middle of the volume's place on the room's shelf is lit where it is drawn.
+    const auto drawn = [&](std::string_view name) {
+        const GameRunner::Picture screen = game.Screenshot();
+        const Engine::CRectF bounds = player.Object(name).GetPlaceObject().GetWorldBounds();
+        int pixels = 0;
+        int lit = 0;
+        for (float y = bounds.top + bounds.Height() / 8; y < bounds.bottom - bounds.Height() / 8; y += 2)
+            for (float x = bounds.left + bounds.Width() / 4; x < bounds.right - bounds.Width() / 4; x += 2)
+            {
+                const Engine::CPoint pixel =
+                    game.App().GetGraphics().GameToScreen(player.OnScreen(Engine::CPoint::FromVector2({x, y})));
+                ++pixels;
+                lit += isLit(screen.At(pixel.x, pixel.y));
+            }
+        return lit * 2 > pixels;
+    };
+    std::map<std::string, std::vector<bool>, std::less<>> seen;
+    PlayChapter6(player, [&](std::string_view moment) {
+        if (moment != "volume" && moment != "atlas" && moment != "volumes")
+            return;
+        EXPECT_EQ(player.Location(), moment == "volume" ? "stacks" : "atlas") << moment;
+        // The volume went in a fifth of a second ago.
+        player.Wait(0.4);
+        seen[std::string(moment)] = {drawn("atlas_volume2"), drawn("atlas_volume4")};
+    });
+    // The second volume found, then set in its gap, then the fourth set in its gap.
+    EXPECT_EQ(seen["volume"], (std::vector{false, false}));
+    EXPECT_EQ(seen["atlas"], (std::vector{true, false}));
+    EXPECT_EQ(seen["volumes"], (std::vector{true, true}));
+}
+
 namespace
 {
 

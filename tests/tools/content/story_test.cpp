@@ -101,6 +101,8 @@ TEST_F(StoryTest, FaultsNameTheFileAndTheLine)
         {"location 1 hall\nfirst hall", ":2: the name 'hall' is taken"},
         {"location 7 attic", ":1: there is no place/chapter1/location7.svg"},
         {"location hall", ":1: 'hall' stands where the number"},
+        {"location 1 hall\nobject map VisibleWith=@glow\nclick chest: hide map",
+         ":3: 'map' comes and goes with what it is visible with: no rule may hide it"},
     };
     for (const auto& [story, complaint] : kCases)
         EXPECT_THAT([&] { Compile(story); }, testing::ThrowsMessage<Engine::CException>(testing::HasSubstr(complaint)));

@@ -50,6 +50,8 @@ constexpr std::pair<std::string_view, int> kCursors[] = {
     {"active", 0}, {"zoom", 1}, {"walk", 3}, {"talk", 4}, {"finger", 6}, {"take", 7}, {"chalk", 8}, {"grab", 9},
 };
 
+/// The game fades an object that is visible with another for as long, in game/objects/quest_object.cpp: the two go
+/// together.
 constexpr float kDefaultFade = 0.5f;
 /// Long enough for the last sparks to die.
 constexpr float kEmitterFade = 2.0f;
@@ -200,6 +202,9 @@ void StoryCompiler::Apply(Flow& flow, const std::string& word, const std::string
         return TakeConnectorOptions(phrase, flow.source.Trigger(GetBlock(target, phrase).node, verb.flags), flow.stage);
 
     Thing& thing = GetThing(target, flow.stage, phrase);
+    // The game shows and hides such an object itself, and would undo the rule's fade at once.
+    if (verb.flags.Has({Flag::Show, Flag::Hide}) && thing.node.GetBlock().GetProperties().Find("VisibleWith"))
+        phrase.Fail("'%s' comes and goes with what it is visible with: no rule may %s it", target, word);
     thing.takesClicks = thing.takesClicks || word == "enable";
     TakeConnectorOptions(phrase, ApplyToThing(flow, thing, verb.flags), flow.stage);
 }
