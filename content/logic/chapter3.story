@@ -100,10 +100,10 @@ object workbench_done hidden "Odile’s workbench. I have taken what I needed fr
 
 object painted_canvas hidden "Odile’s cog is brass now, and the canvas is bare again."
 click loom: go works
-# What the loom lacks is fitted close up.
-use crank on loom again keep CountThisQuest=false DisableHint=true: go works, say "The crank fits the square socket beside the pegs."
-use cogs on loom again keep CountThisQuest=false DisableHint=true: go works, say "The cogs go on the three bare pegs."
-use pattern on loom again keep CountThisQuest=false DisableHint=true: go works, say "The cards go in the slot for the pattern."
+# What the loom lacks is fitted close up: used on the loom in the room, it is carried in, still in hand.
+use crank on loom again keep ClearSelection=false CountThisQuest=false DisableHint=true: go works DontClearInventorySelection=true, say "The crank fits the square socket beside the pegs."
+use cogs on loom again keep ClearSelection=false CountThisQuest=false DisableHint=true: go works DontClearInventorySelection=true, say "The cogs go on the three bare pegs."
+use pattern on loom again keep ClearSelection=false CountThisQuest=false DisableHint=true: go works DontClearInventorySelection=true, say "The cards go in the slot for the pattern."
 use drawer_key on workbench again keep CountThisQuest=false DisableHint=true: say "The workbench drawer is not locked. The key is for one in the study."
 use drawer_key on workbench_done again keep CountThisQuest=false DisableHint=true: say "The workbench drawer is not locked. The key is for one in the study."
 # The stencils look as if they were for this easel; they go on the one in the attic.

@@ -576,6 +576,38 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
     EXPECT_EQ(steered, std::ssize(kSteers));
 }
 
+// What the loom lacks, used on the loom in the studio, is carried into its close-up still in hand, and goes on with a
+// click on its place there.
+TEST_F(AnswersTest, WhatTheLoomLacksIsCarriedInHeldAndFittedWithOneClick)
+{
+    Start(1);
+    struct Want
+    {
+        std::string_view item;
+        std::string_view place;
+        std::string_view fitted;
+    };
+    constexpr Want kWants[] = {
+        {"crank", "socket", "handle"}, {"cogs", "pegs", "wheel1"}, {"pattern", "card_slot", "cards"}};
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "loom")
+                                      return;
+                                  for (const Want& want : kWants)
+                                  {
+                                      player.Use(want.item, "loom");
+                                      EXPECT_EQ(player.Location(), "works") << want.item;
+                                      EXPECT_TRUE(player.Holds(want.item)) << want.item << " was let go";
+                                      player.ClickAt(player.Aim(want.place));
+                                      player.Settle();
+                                      EXPECT_TRUE(player.Sees(want.fitted)) << want.item;
+                                      moves.Click("exit");
+                                  }
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+}
+
 // The study's chest has no lock: the key and the palette, which the study gives before the scissors are found, are
 // sent to the cord that holds it.
 TEST_F(AnswersTest, TheTiedChestSendsWhatTheStudyGivesFirstToItsCord)
