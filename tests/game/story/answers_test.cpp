@@ -1715,7 +1715,7 @@ TEST_P(ScalesWinTest, TheScalesPraiseTheirWinHoweverTheLastGemIsWeighed)
 INSTANTIATE_TEST_SUITE_P(Ways, ScalesWinTest, testing::ValuesIn(kScalesWays));
 
 // A gem that the scales cannot take says where it goes, and goes back to the panel: on a bare plate, one gem at a
-// time.
+// time; also when it was used on the scales in the cellar.
 TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
 {
     // The walk weighs the gems itself: it ends here.
@@ -1762,6 +1762,15 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                                   EXPECT_THAT(MessageLine(), HasSubstr("Lay the sapphire on a bare plate"));
                                   EXPECT_FALSE(player.Object("gem3").inUse);
                                   EXPECT_FALSE(player.Holds("gem3"));
+                                  EXPECT_TRUE(player.Carries("gem3"));
+
+                                  // Brought from the cellar to those plates, it is told so as it comes in.
+                                  moves.Click("exit");
+                                  player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                                  player.Use("gem3", "jewel_scales");
+                                  EXPECT_EQ(player.Location(), "scales");
+                                  EXPECT_THAT(MessageLine(), HasSubstr("Lay the sapphire on a bare plate"));
+                                  EXPECT_FALSE(player.Holds("gem3")) << "carried in held, unanswered";
                                   EXPECT_TRUE(player.Carries("gem3"));
                                   throw Refused{};
                               }),
