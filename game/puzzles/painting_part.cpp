@@ -11,6 +11,8 @@ namespace
 
 constexpr float kOutlineTolerance = 2;
 constexpr double kFadeSeconds = 0.6;
+/// How long a wrong colour stands before it runs off.
+constexpr double kWrongColorSeconds = 0.5;
 /// Shown in its own colours once the part is right.
 constexpr int kFinishedFrame = 1;
 
@@ -32,16 +34,27 @@ void CPaintingPart::FadeTo(uint32_t color, int index, double time)
     m_previousColor = WithAlpha(std::exchange(m_color, color), 255);
     colorIndex = index;
     m_fadeTween = MakeTween({}, 0, 1, time, kFadeSeconds, 1, 1);
+    m_runOffTime.reset();
+    m_runningOff = false;
 }
 
 void CPaintingPart::Update(double time, double step)
 {
+    if (m_runOffTime && time >= *m_runOffTime)
+    {
+        FadeTo(kPackedWhite, kBlank, time);
+        m_runningOff = true;
+    }
     if (!m_fadeTween)
         return;
     m_fadeTween->Update(time, step);
     m_fade = m_fadeTween->GetValue();
-    if (m_fadeTween->IsFinished())
-        m_fadeTween.Reset();
+    if (!m_fadeTween->IsFinished())
+        return;
+    m_fadeTween.Reset();
+    m_runningOff = false;
+    if (kind == Kind::Symbol && !HasTargetColor() && colorIndex != kBlank)
+        m_runOffTime = time + kWrongColorSeconds;
 }
 
 void CPaintingPart::Draw(float alpha, Graphics::CDrawList& list)

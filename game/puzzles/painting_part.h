@@ -4,6 +4,8 @@
 #include "engine/geometry/polygon.h"
 #include "game/common/timeline.h"
 
+#include <optional>
+
 namespace Engine::Graphics
 {
 class CDrawList;
@@ -37,6 +39,9 @@ public:
     bool Contains(Engine::CPoint point) const;
     bool HasTargetColor() const { return colorIndex == m_target; }
     bool IsFading() const { return static_cast<bool>(m_fadeTween); }
+    /// A field of the symbol that was given a colour which it does not want shows it a moment, and then the paint runs
+    /// off and leaves it bare again.
+    bool IsRunningOff() const { return m_runningOff; }
     uint32_t GetColor() const { return m_color; }
 
     void FadeTo(uint32_t color, int index, double time);
@@ -53,4 +58,7 @@ private:
     uint32_t m_previousColor = Engine::kPackedWhite;
     float m_fade = 1;
     TweenRef m_fadeTween;
+    /// When a wrong colour, fully shown, begins to run off.
+    std::optional<double> m_runOffTime;
+    bool m_runningOff = false;
 };

@@ -164,6 +164,7 @@ bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
         return false;
     CQuestLogicObject::Update(time, step);
     UpdateLight();
+    AnswerRefusedOnEntry(time, step);
     HandleInput();
     if (CheckBalance(time))
         RewardGem();
@@ -412,6 +413,17 @@ void CQuestLogicObjectChapter3Scales::OnEnterLocation()
         std::ranges::find_if(m_balance->plates, [&](const CScalesPlate& each) { return TakesGem(each); });
     if (held && plate != m_balance->plates.end())
         PlaceInventoryGem(*held, *plate);
+    else
+        m_refusedOnEntry = held;
+}
+
+void CQuestLogicObjectChapter3Scales::AnswerRefusedOnEntry(double time, double step)
+{
+    CQuestObject* held = std::exchange(m_refusedOnEntry, nullptr);
+    if (!held || held != m_game.GetInventoryPanel().GetSelected() || !GetProperties().Has("RefusalObject"))
+        return;
+    if (CQuestObject* refusal = FindObjectOfProperty("RefusalObject"))
+        m_game.GetLogicRunner().OnQuestObjectClicked(*refusal, time, step);
 }
 
 void CQuestLogicObjectChapter3Scales::RemoveGem()

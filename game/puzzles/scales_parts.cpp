@@ -187,6 +187,7 @@ void CScalesBalance::Detach(CScalesWeight& weight)
 void CScalesBalance::Retilt()
 {
     const float target = (float(plates[0].GetMass()) - float(plates[1].GetMass())) / kMassPerRadian;
+    m_formerAngle = m_angle;
     m_tilt = MakeTween(m_timeline, m_angle, target, 0, kTiltSeconds, 0, 1);
 }
 
@@ -219,7 +220,7 @@ CVector2 CScalesBalance::GetPlatePosition(size_t side, float angle) const
 CRect CScalesBalance::GetReach(const CScalesPlate& plate) const
 {
     const size_t side = &plate == &plates[0] ? 0 : 1;
-    std::vector<float> angles{m_angle, m_drawnAngle};
+    std::vector<float> angles{m_angle, m_drawnAngle, m_formerAngle};
     if (m_tilt)
     {
         angles.push_back(m_tilt->GetFrom());

@@ -111,8 +111,8 @@ public:
     void Update();
     /// The angle at which the player now sees the beam.
     void MarkDrawn() { m_drawnAngle = m_angle; }
-    /// Where the plate takes a click: where it was last drawn, where it hangs now, and all along the way that it
-    /// swings.
+    /// Where the plate takes a click: where it was last drawn, where it hangs now, all along the way that it swings,
+    /// and where it hung before its last swing, where the player may still be aiming.
     Engine::CRect GetReach(const CScalesPlate& plate) const;
 
 private:
@@ -123,4 +123,6 @@ private:
     std::array<Engine::CVector2, 2> m_ends;
     TweenRef m_tilt;
     float m_drawnAngle = 0;
+    /// Where the beam was as its plates last asked for another angle.
+    float m_formerAngle = 0;
 };

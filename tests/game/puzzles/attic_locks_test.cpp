@@ -910,9 +910,11 @@ TEST_F(PaintingLockTest, OnlyTwoDifferentPotsWhoseIndexesMixGiveTheirMixture)
             ClickAt(pot == 3 ? Engine::CPoint{770, 470} : PotOf(pot));
             ClickAt(kPalette);
         }
-        ClickAt(kLeftField);
         ClickAt(kRightField);
-        player.Wait(1);
+        // Read while a colour that the field does not want still stands, before it runs off.
+        player.ClickAt(player.OnScreen(kLeftField));
+        player.PointAt(player.OnScreen(kRightField));
+        player.Wait(0.7);
         return ColorAt(kLeftCorner);
     };
 
@@ -925,6 +927,40 @@ TEST_F(PaintingLockTest, OnlyTwoDifferentPotsWhoseIndexesMixGiveTheirMixture)
     EXPECT_FALSE(player.Carries("Symbol5"));
     mixAndPaint(4, 2);
     EXPECT_TRUE(player.Carries("Symbol5")) << "4 and 2 make 6";
+}
+
+// A half painted in a colour that it does not want shows that colour a moment; then the paint runs off and leaves it
+// bare, so that it never looks done. Painted again in its own colour, it keeps it.
+TEST_F(PaintingLockTest, AWrongColourRunsOffAndLeavesTheHalfBare)
+{
+    const auto colors = hall.place.Layer("@colors");
+    colors.Region("color2").Box(0, 0, 4, 4).Property("Color", 2).Color({1, 0, 0, 1});
+    colors.Region("color4").Box(0, 0, 4, 4).Property("Color", 4).Color({0, 0, 1, 1});
+    const auto fields = hall.place.Layer("@parts").Group("Symbol5");
+    fields.Sprite("left", hall.SpriteFile(), "white").Box(320, 320, 60, 60).Property("Color", 2);
+    fields.Sprite("right", hall.SpriteFile(), "white").Box(420, 320, 60, 60).Property("Color", 4);
+    hall.Item("sign_5", {450, 100, 490, 140});
+    hall.Item("Symbol5", {600, 300, 640, 340}).Hidden().Inactive();
+    constexpr Engine::CPoint kLeftCorner{330, 330};
+
+    Open();
+    player.Click("sign_5");
+    player.Hold("sign_5");
+    ClickAt({400, 450});
+    ClickAt(PotOf(4));
+    player.ClickAt(player.OnScreen(kLeftField));
+    // Clear of the brush, which hangs by the pointer.
+    player.PointAt(player.OnScreen({700, 200}));
+    player.Wait(0.7);
+    EXPECT_EQ(ColorAt(kLeftCorner), kBlue) << "The wrong colour is not shown";
+    player.Wait(1);
+    EXPECT_EQ(ColorAt(kLeftCorner), kWhite) << "The wrong colour stays";
+
+    ClickAt(kRightField);
+    ClickAt(PotOf(2));
+    ClickAt(kLeftField);
+    player.Wait(1);
+    EXPECT_TRUE(player.Carries("Symbol5"));
 }
 
 TEST_F(PaintingLockTest, ASymbolOfOnePartIsFinishedOnlyByASkip)

@@ -407,6 +407,29 @@ TEST_F(HeavyScalesTest, AWeightPutBackWhereItsRisingPlateWasLastDrawnLiesOnIt)
     EXPECT_EQ(weight.plate, &plate);
 }
 
+// A plate takes a gem where it hung before its last swing, too: the player aims where it was seen as the gem was
+// taken up.
+TEST_F(HeavyScalesTest, AGemClickedWhereItsPlateHungBeforeItRoseLiesOnIt)
+{
+    OpenWithGems();
+    game.SetDrawing(true);
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const auto& [left, right] = scales.GetBalance().plates;
+    const CRect level = right.GetRect();
+    const CScalesWeight& twenty = scales.GetWeights()[0];
+    ASSERT_EQ(twenty.GetMass(), 20);
+    player.ClickAt(player.OnScreen(CPoint::FromVector2(twenty.GetPosition() + CVector2(15, 20))));
+    player.ClickAt(player.OnScreen(CPoint::FromVector2(left.GetRect().ToRectF().Center())));
+    ASSERT_EQ(twenty.plate, &left);
+    player.Wait(1.1);
+    ASSERT_LT(right.GetRect().bottom, level.bottom - 30) << "the right plate has not risen";
+
+    player.Hold("gem2");
+    player.ClickAt(player.OnScreen({(level.left + level.right) / 2, level.bottom - 3}));
+    EXPECT_EQ(right.weights.size(), 1u);
+    EXPECT_FALSE(player.Holds("gem2"));
+}
+
 TEST_F(ScalesLockTest, OnlyItsOwnMassStampsAGemAndTheCountOutlastsARestart)
 {
     OpenWithGems();
