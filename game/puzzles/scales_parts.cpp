@@ -17,6 +17,9 @@ namespace
 
 constexpr float kMassPerRadian = 100;
 constexpr double kTiltSeconds = 1;
+/// How long after a swing ends a plate still takes a click where it hung before: a player who aimed at it clicks
+/// within about this long of its move.
+constexpr double kFormerReachSeconds = 0.5;
 /// From the bottom of a plate up to where things stand on it, in pixels.
 constexpr float kPlateDepth = 25;
 constexpr int kShadowFrame = 1;
@@ -187,7 +190,6 @@ void CScalesBalance::Detach(CScalesWeight& weight)
 void CScalesBalance::Retilt()
 {
     const float target = (float(plates[0].GetMass()) - float(plates[1].GetMass())) / kMassPerRadian;
-    m_formerAngle = m_angle;
     m_tilt = MakeTween(m_timeline, m_angle, target, 0, kTiltSeconds, 0, 1);
 }
 
@@ -198,7 +200,7 @@ void CScalesBalance::Update()
         m_angle = m_tilt->GetValue();
         if (m_twin)
             m_twin->GetTransform().angle = m_angle;
-        if (m_tilt->IsFinished())
+        if (m_tilt->GetCurrentTime() > m_tilt->GetEndTime() + kFormerReachSeconds)
             m_tilt.Reset();
     }
 
@@ -220,7 +222,7 @@ CVector2 CScalesBalance::GetPlatePosition(size_t side, float angle) const
 CRect CScalesBalance::GetReach(const CScalesPlate& plate) const
 {
     const size_t side = &plate == &plates[0] ? 0 : 1;
-    std::vector<float> angles{m_angle, m_drawnAngle, m_formerAngle};
+    std::vector<float> angles{m_angle, m_drawnAngle};
     if (m_tilt)
     {
         angles.push_back(m_tilt->GetFrom());

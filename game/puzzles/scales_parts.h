@@ -111,8 +111,8 @@ public:
     void Update();
     /// The angle at which the player now sees the beam.
     void MarkDrawn() { m_drawnAngle = m_angle; }
-    /// Where the plate takes a click: where it was last drawn, where it hangs now, all along the way that it swings,
-    /// and where it hung before its last swing, where the player may still be aiming.
+    /// Where the plate takes a click: where it was last drawn, where it hangs now, and all along the way that it
+    /// swings, from where it hung before, at which the player may still be aiming a moment after the swing ends.
     Engine::CRect GetReach(const CScalesPlate& plate) const;
 
 private:
@@ -123,6 +123,4 @@ private:
     std::array<Engine::CVector2, 2> m_ends;
     TweenRef m_tilt;
     float m_drawnAngle = 0;
-    /// Where the beam was as its plates last asked for another angle.
-    float m_formerAngle = 0;
 };
