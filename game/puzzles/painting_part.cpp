@@ -16,6 +16,16 @@ constexpr double kWrongColorSeconds = 0.5;
 /// Shown in its own colours once the part is right.
 constexpr int kFinishedFrame = 1;
 
+/// What a fade shows part of the way: the new colour laid over the old one, opaque.
+uint32_t Blend(uint32_t from, uint32_t to, float share)
+{
+    const auto channel = [&](auto channelOf) {
+        const float start = channelOf(from);
+        return static_cast<uint8_t>(RoundToInt(start + (float(channelOf(to)) - start) * share));
+    };
+    return PackRGBA(channel(RedOf), channel(GreenOf), channel(BlueOf), 255);
+}
+
 } // namespace
 
 CPaintingPart::CPaintingPart(CPlaceObjectNode& object, Kind newKind, int newColorIndex, int target)
@@ -31,20 +41,16 @@ bool CPaintingPart::Contains(CPoint point) const
 
 void CPaintingPart::FadeTo(uint32_t color, int index, double time)
 {
-    m_previousColor = WithAlpha(std::exchange(m_color, color), 255);
+    m_previousColor = Blend(m_previousColor, std::exchange(m_color, color), m_fade);
     colorIndex = index;
     m_fadeTween = MakeTween({}, 0, 1, time, kFadeSeconds, 1, 1);
     m_runOffTime.reset();
-    m_runningOff = false;
 }
 
 void CPaintingPart::Update(double time, double step)
 {
     if (m_runOffTime && time >= *m_runOffTime)
-    {
         FadeTo(kPackedWhite, kBlank, time);
-        m_runningOff = true;
-    }
     if (!m_fadeTween)
         return;
     m_fadeTween->Update(time, step);
@@ -52,7 +58,6 @@ void CPaintingPart::Update(double time, double step)
     if (!m_fadeTween->IsFinished())
         return;
     m_fadeTween.Reset();
-    m_runningOff = false;
     if (kind == Kind::Symbol && !HasTargetColor() && colorIndex != kBlank)
         m_runOffTime = time + kWrongColorSeconds;
 }

@@ -39,11 +39,10 @@ public:
     bool Contains(Engine::CPoint point) const;
     bool HasTargetColor() const { return colorIndex == m_target; }
     bool IsFading() const { return static_cast<bool>(m_fadeTween); }
-    /// A field of the symbol that was given a colour which it does not want shows it a moment, and then the paint runs
-    /// off and leaves it bare again.
-    bool IsRunningOff() const { return m_runningOff; }
     uint32_t GetColor() const { return m_color; }
 
+    /// From the colour that is shown, part of the way through a fade too. A field of the symbol that is given a colour
+    /// which it does not want shows it a moment, and then the paint runs off and leaves it bare again.
     void FadeTo(uint32_t color, int index, double time);
     void Update(double time, double step);
     void Draw(float alpha, Engine::Graphics::CDrawList& list);
@@ -60,5 +59,4 @@ private:
     TweenRef m_fadeTween;
     /// When a wrong colour, fully shown, begins to run off.
     std::optional<double> m_runOffTime;
-    bool m_runningOff = false;
 };
