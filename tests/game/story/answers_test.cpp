@@ -27,6 +27,7 @@
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/game/miss_rings.h"
+#include "tests/support/graphics/pictures.h"
 #include "tests/support/minigames/mini_game_player.h"
 #include "tests/support/minigames/solvers/books.h"
 #include "tests/support/minigames/solvers/clock.h"
@@ -687,9 +688,7 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
     const auto isWord = [](uint32_t color) {
         return (color & 0xff) > 230 && ((color >> 8) & 0xff) > 230 && ((color >> 16) & 0xff) > 220;
     };
-    const auto isDark = [](uint32_t color) {
-        return (color & 0xff) + ((color >> 8) & 0xff) + ((color >> 16) & 0xff) < 3 * 90;
-    };
+    const auto isDark = [](uint32_t color) { return Lightness(color) < 90; };
     struct Words
     {
         int left = 0;
