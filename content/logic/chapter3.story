@@ -261,7 +261,7 @@ won provisions: take crank, show cellar.shelves_done
 
 
 close-up 7 scales of=cellar
-lock weighing CQuestLogicObjectChapter3Scales DontDestroyWhenDoneUntilExitFromLocation=true RefusalObject=@scale_pans
+lock weighing CQuestLogicObjectChapter3Scales DontDestroyWhenDoneUntilExitFromLocation=true RefusalObject=@pans_loaded
 item gem1_sign "Ruby, weight 25"
 item gem2_sign "Emerald, weight 30"
 item gem3_sign "Sapphire, weight 45"
@@ -284,10 +284,15 @@ use gem1_sign on scale_pans again keep CountThisQuest=false DisableHint=true: sa
 use gem2_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The emerald is weighed already. Weighed gems go into the vault."
 use gem3_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The sapphire is weighed already. Weighed gems go into the vault."
 # A gem reaches the pans only when the scales have not taken it: it missed the plates, another lies there unweighed, or
-# no plate is bare. One carried in from the cellar that no plate can take is answered here as it comes in.
+# no plate is bare.
 use cellar.gem1 on scale_pans again keep CountThisQuest=false DisableHint=true: say "Lay the ruby on a bare plate; the scales weigh one gem at a time."
 use cellar.gem2 on scale_pans again keep CountThisQuest=false DisableHint=true: say "Lay the emerald on a bare plate; the scales weigh one gem at a time."
 use cellar.gem3 on scale_pans again keep CountThisQuest=false DisableHint=true: say "Lay the sapphire on a bare plate; the scales weigh one gem at a time."
+# One carried in from the cellar while weights lie on both plates is answered as it comes in.
+object pans_loaded DisableMessages=true
+use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate to take it back in hand, then lay the ruby there."
+use cellar.gem2 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate to take it back in hand, then lay the emerald there."
+use cellar.gem3 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate to take it back in hand, then lay the sapphire there."
 
 enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance."
 click skip: skip weighing

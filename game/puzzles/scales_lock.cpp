@@ -36,6 +36,9 @@ constexpr double kLightSeconds = 1;
 constexpr double kWeighedSeconds = kLightSeconds;
 /// Pixels on the screen that the stamped gem moves before it counts as gone from the plate.
 constexpr float kTakeOffDistance = 1;
+/// Of the block: the object that answers a gem carried in from the room when no plate is bare, as though the gem had
+/// been used on it.
+constexpr std::string_view kRefusalProperty = "RefusalObject";
 
 float EaseOutBounce(float t)
 {
@@ -420,9 +423,9 @@ void CQuestLogicObjectChapter3Scales::OnEnterLocation()
 void CQuestLogicObjectChapter3Scales::AnswerRefusedOnEntry(double time, double step)
 {
     CQuestObject* held = std::exchange(m_refusedOnEntry, nullptr);
-    if (!held || held != m_game.GetInventoryPanel().GetSelected() || !GetProperties().Has("RefusalObject"))
+    if (!held || held != m_game.GetInventoryPanel().GetSelected() || !GetProperties().Has(kRefusalProperty))
         return;
-    if (CQuestObject* refusal = FindObjectOfProperty("RefusalObject"))
+    if (CQuestObject* refusal = FindObjectOfProperty(kRefusalProperty))
         m_game.GetLogicRunner().OnQuestObjectClicked(*refusal, time, step);
 }
 

@@ -1714,7 +1714,7 @@ TEST_P(ScalesWinTest, TheScalesPraiseTheirWinHoweverTheLastGemIsWeighed)
 INSTANTIATE_TEST_SUITE_P(Ways, ScalesWinTest, testing::ValuesIn(kScalesWays));
 
 // A gem that the scales cannot take says where it goes, and goes back to the panel: on a bare plate, one gem at a
-// time; also when it was used on the scales in the cellar.
+// time; when it was used on the scales in the cellar and no plate is bare, that a weight must come off first.
 TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
 {
     // The walk weighs the gems itself: it ends here.
@@ -1763,12 +1763,13 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                                   EXPECT_FALSE(player.Holds("gem3"));
                                   EXPECT_TRUE(player.Carries("gem3"));
 
-                                  // Brought from the cellar to those plates, it is told so as it comes in.
+                                  // Brought from the cellar to those plates, it is told how to make room as it comes
+                                  // in.
                                   moves.Click("exit");
                                   player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
                                   player.Use("gem3", "jewel_scales");
                                   EXPECT_EQ(player.Location(), "scales");
-                                  EXPECT_THAT(MessageLine(), HasSubstr("Lay the sapphire on a bare plate"));
+                                  EXPECT_THAT(MessageLine(), HasSubstr("Click a weight on a plate to take it back"));
                                   EXPECT_FALSE(player.Holds("gem3")) << "carried in held, unanswered";
                                   EXPECT_TRUE(player.Carries("gem3"));
                                   throw Refused{};
