@@ -100,10 +100,10 @@ object workbench_done hidden "Odile’s workbench. I have taken what I needed fr
 
 object painted_canvas hidden "Odile’s cog is brass now, and the canvas is bare again."
 click loom: go works
-# What the loom lacks is fitted close up.
-use crank on loom again keep CountThisQuest=false DisableHint=true: go works, say "The crank fits the square socket beside the pegs."
-use cogs on loom again keep CountThisQuest=false DisableHint=true: go works, say "The cogs go on the three bare pegs."
-use pattern on loom again keep CountThisQuest=false DisableHint=true: go works, say "The cards go in the slot for the pattern."
+# What the loom lacks is fitted close up: used on the loom in the room, it is carried in, still in hand.
+use crank on loom again keep ClearSelection=false CountThisQuest=false DisableHint=true: go works DontClearInventorySelection=true, say "The crank fits the square socket beside the pegs."
+use cogs on loom again keep ClearSelection=false CountThisQuest=false DisableHint=true: go works DontClearInventorySelection=true, say "The cogs go on the three bare pegs."
+use pattern on loom again keep ClearSelection=false CountThisQuest=false DisableHint=true: go works DontClearInventorySelection=true, say "The cards go in the slot for the pattern."
 use drawer_key on workbench again keep CountThisQuest=false DisableHint=true: say "The workbench drawer is not locked. The key is for one in the study."
 use drawer_key on workbench_done again keep CountThisQuest=false DisableHint=true: say "The workbench drawer is not locked. The key is for one in the study."
 # The stencils look as if they were for this easel; they go on the one in the attic.
@@ -261,7 +261,7 @@ won provisions: take crank, show cellar.shelves_done
 
 
 close-up 7 scales of=cellar
-lock weighing CQuestLogicObjectChapter3Scales DontDestroyWhenDoneUntilExitFromLocation=true
+lock weighing CQuestLogicObjectChapter3Scales DontDestroyWhenDoneUntilExitFromLocation=true RefusalObject=@pans_loaded
 item gem1_sign "Ruby, weight 25"
 item gem2_sign "Emerald, weight 30"
 item gem3_sign "Sapphire, weight 45"
@@ -288,6 +288,11 @@ use gem3_sign on scale_pans again keep CountThisQuest=false DisableHint=true: sa
 use cellar.gem1 on scale_pans again keep CountThisQuest=false DisableHint=true: say "Lay the ruby on a bare plate; the scales weigh one gem at a time."
 use cellar.gem2 on scale_pans again keep CountThisQuest=false DisableHint=true: say "Lay the emerald on a bare plate; the scales weigh one gem at a time."
 use cellar.gem3 on scale_pans again keep CountThisQuest=false DisableHint=true: say "Lay the sapphire on a bare plate; the scales weigh one gem at a time."
+# One carried in from the cellar while weights lie on both plates is answered as it comes in.
+object pans_loaded DisableMessages=true
+use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate to take it back in hand, then lay the ruby there."
+use cellar.gem2 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate to take it back in hand, then lay the emerald there."
+use cellar.gem3 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate to take it back in hand, then lay the sapphire there."
 
 enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance."
 click skip: skip weighing

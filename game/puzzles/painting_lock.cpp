@@ -123,8 +123,7 @@ void CQuestLogicObjectChapter3Painting::HandleClick(double time)
         return;
     AnswerClick();
     m_game.GetResources().chapterSounds->PlayFX("hall_paint");
-    if (!field->IsFading())
-        field->FadeTo(m_brushColor, m_brushColorIndex, time);
+    field->FadeTo(m_brushColor, m_brushColorIndex, time);
 }
 
 void CQuestLogicObjectChapter3Painting::DropStencil(CQuestObject& stencil)

@@ -11,8 +11,20 @@ namespace
 
 constexpr float kOutlineTolerance = 2;
 constexpr double kFadeSeconds = 0.6;
+/// How long a wrong colour stands before it runs off.
+constexpr double kWrongColorSeconds = 0.5;
 /// Shown in its own colours once the part is right.
 constexpr int kFinishedFrame = 1;
+
+/// What a fade shows part of the way: the new colour laid over the old one, opaque.
+uint32_t Blend(uint32_t from, uint32_t to, float share)
+{
+    const auto channel = [&](auto channelOf) {
+        const float start = channelOf(from);
+        return static_cast<uint8_t>(RoundToInt(start + (float(channelOf(to)) - start) * share));
+    };
+    return PackRGBA(channel(RedOf), channel(GreenOf), channel(BlueOf), 255);
+}
 
 } // namespace
 
@@ -29,19 +41,25 @@ bool CPaintingPart::Contains(CPoint point) const
 
 void CPaintingPart::FadeTo(uint32_t color, int index, double time)
 {
-    m_previousColor = WithAlpha(std::exchange(m_color, color), 255);
+    m_previousColor = Blend(m_previousColor, std::exchange(m_color, color), m_fade);
     colorIndex = index;
     m_fadeTween = MakeTween({}, 0, 1, time, kFadeSeconds, 1, 1);
+    m_runOffTime.reset();
 }
 
 void CPaintingPart::Update(double time, double step)
 {
+    if (m_runOffTime && time >= *m_runOffTime)
+        FadeTo(kPackedWhite, kBlank, time);
     if (!m_fadeTween)
         return;
     m_fadeTween->Update(time, step);
     m_fade = m_fadeTween->GetValue();
-    if (m_fadeTween->IsFinished())
-        m_fadeTween.Reset();
+    if (!m_fadeTween->IsFinished())
+        return;
+    m_fadeTween.Reset();
+    if (kind == Kind::Symbol && !HasTargetColor() && colorIndex != kBlank)
+        m_runOffTime = time + kWrongColorSeconds;
 }
 
 void CPaintingPart::Draw(float alpha, Graphics::CDrawList& list)

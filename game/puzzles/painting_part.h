@@ -4,6 +4,8 @@
 #include "engine/geometry/polygon.h"
 #include "game/common/timeline.h"
 
+#include <optional>
+
 namespace Engine::Graphics
 {
 class CDrawList;
@@ -39,6 +41,8 @@ public:
     bool IsFading() const { return static_cast<bool>(m_fadeTween); }
     uint32_t GetColor() const { return m_color; }
 
+    /// From the colour that is shown, part of the way through a fade too. A field of the symbol that is given a colour
+    /// which it does not want shows it a moment, and then the paint runs off and leaves it bare again.
     void FadeTo(uint32_t color, int index, double time);
     void Update(double time, double step);
     void Draw(float alpha, Engine::Graphics::CDrawList& list);
@@ -53,4 +57,6 @@ private:
     uint32_t m_previousColor = Engine::kPackedWhite;
     float m_fade = 1;
     TweenRef m_fadeTween;
+    /// When a wrong colour, fully shown, begins to run off.
+    std::optional<double> m_runOffTime;
 };

@@ -36,6 +36,9 @@ constexpr double kLightSeconds = 1;
 constexpr double kWeighedSeconds = kLightSeconds;
 /// Pixels on the screen that the stamped gem moves before it counts as gone from the plate.
 constexpr float kTakeOffDistance = 1;
+/// Of the block: the object that answers a gem carried in from the room when no plate is bare, as though the gem had
+/// been used on it.
+constexpr std::string_view kRefusalProperty = "RefusalObject";
 
 float EaseOutBounce(float t)
 {
@@ -164,6 +167,7 @@ bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
         return false;
     CQuestLogicObject::Update(time, step);
     UpdateLight();
+    AnswerRefusedOnEntry(time, step);
     HandleInput();
     if (CheckBalance(time))
         RewardGem();
@@ -412,6 +416,17 @@ void CQuestLogicObjectChapter3Scales::OnEnterLocation()
         std::ranges::find_if(m_balance->plates, [&](const CScalesPlate& each) { return TakesGem(each); });
     if (held && plate != m_balance->plates.end())
         PlaceInventoryGem(*held, *plate);
+    else
+        m_refusedOnEntry = held;
+}
+
+void CQuestLogicObjectChapter3Scales::AnswerRefusedOnEntry(double time, double step)
+{
+    CQuestObject* held = std::exchange(m_refusedOnEntry, nullptr);
+    if (!held || held != m_game.GetInventoryPanel().GetSelected() || !GetProperties().Has(kRefusalProperty))
+        return;
+    if (CQuestObject* refusal = FindObjectOfProperty(kRefusalProperty))
+        m_game.GetLogicRunner().OnQuestObjectClicked(*refusal, time, step);
 }
 
 void CQuestLogicObjectChapter3Scales::RemoveGem()

@@ -31,6 +31,7 @@ public:
 
 private:
     void HandleInput();
+    void AnswerRefusedOnEntry(double time, double step);
     /// Whether a gem from the panel may go on the plate now: it is bare, or holds only the weighed gem.
     bool TakesGem(const CScalesPlate& plate) const;
     /// Lays the gem from the panel on the plate; anything else from the panel is left in hand.
@@ -71,6 +72,9 @@ private:
     /// The gem on the scales, and the inventory's object that it stands for.
     std::optional<CScalesWeight> m_gem;
     CQuestObject* m_lentGem = nullptr;
+    /// Carried in from the room where no plate could take it: the block's "RefusalObject" answers it in the next
+    /// step, as though it had been used there, so that it is not left in hand unanswered.
+    CQuestObject* m_refusedOnEntry = nullptr;
     /// The masses agree: the beam comes to rest and hangs level under the gem, which is weighed then, or at once when
     /// a plate is loaded or unloaded first.
     bool m_locked = false;

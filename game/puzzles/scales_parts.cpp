@@ -17,6 +17,9 @@ namespace
 
 constexpr float kMassPerRadian = 100;
 constexpr double kTiltSeconds = 1;
+/// How long after a swing ends a plate still takes a click where it hung before: a player who aimed at it clicks
+/// within about this long of its move.
+constexpr double kFormerReachSeconds = 0.5;
 /// From the bottom of a plate up to where things stand on it, in pixels.
 constexpr float kPlateDepth = 25;
 constexpr int kShadowFrame = 1;
@@ -197,7 +200,7 @@ void CScalesBalance::Update()
         m_angle = m_tilt->GetValue();
         if (m_twin)
             m_twin->GetTransform().angle = m_angle;
-        if (m_tilt->IsFinished())
+        if (m_tilt->GetCurrentTime() > m_tilt->GetEndTime() + kFormerReachSeconds)
             m_tilt.Reset();
     }
 

@@ -112,7 +112,7 @@ public:
     /// The angle at which the player now sees the beam.
     void MarkDrawn() { m_drawnAngle = m_angle; }
     /// Where the plate takes a click: where it was last drawn, where it hangs now, and all along the way that it
-    /// swings.
+    /// swings, from where it hung before, at which the player may still be aiming a moment after the swing ends.
     Engine::CRect GetReach(const CScalesPlate& plate) const;
 
 private:

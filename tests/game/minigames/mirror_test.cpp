@@ -1,6 +1,7 @@
 #include "game/common/quest_hint_dlg.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/mirror.h"
+#include "tests/support/graphics/pictures.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/grab_point.h"
 #include "tests/support/minigames/solvers/mirror.h"
@@ -351,14 +352,14 @@ TEST_F(MirrorTest, AClickedShardIsLiftedAtOnceWithoutAMove)
     const auto brightness = [&](std::string_view name) {
         const GameRunner::Picture picture = Look(name);
         const uint32_t color = picture.At(mirror.GetOrigin().x + grip.x, mirror.GetOrigin().y + grip.y);
-        return int(color & 0xff) + int((color >> 8) & 0xff) + int((color >> 16) & 0xff);
+        return Lightness(color);
     };
     player.MoveTo(grip);
     player.Wait(1);
-    const int hovered = brightness("mirror-hovered");
+    const float hovered = brightness("mirror-hovered");
     player.Click(grip);
     player.Wait(0.1);
-    EXPECT_GT(brightness("mirror-held"), hovered + 20) << "The held shard's glass lights up";
+    EXPECT_GT(brightness("mirror-held"), hovered + 7) << "The held shard's glass lights up";
 }
 
 // Which shard is in the hand shows at a glance: it carries the light of its own edge, which a shard lying on the board

@@ -910,9 +910,11 @@ TEST_F(PaintingLockTest, OnlyTwoDifferentPotsWhoseIndexesMixGiveTheirMixture)
             ClickAt(pot == 3 ? Engine::CPoint{770, 470} : PotOf(pot));
             ClickAt(kPalette);
         }
-        ClickAt(kLeftField);
         ClickAt(kRightField);
-        player.Wait(1);
+        // Read while a colour that the field does not want still stands, before it runs off.
+        player.ClickAt(player.OnScreen(kLeftField));
+        player.PointAt(player.OnScreen(kRightField));
+        player.Wait(0.7);
         return ColorAt(kLeftCorner);
     };
 
@@ -925,6 +927,80 @@ TEST_F(PaintingLockTest, OnlyTwoDifferentPotsWhoseIndexesMixGiveTheirMixture)
     EXPECT_FALSE(player.Carries("Symbol5"));
     mixAndPaint(4, 2);
     EXPECT_TRUE(player.Carries("Symbol5")) << "4 and 2 make 6";
+}
+
+/// A symbol whose left field wants red and whose right one blue, in colours that can be read off the screen.
+class ColouredPaintingTest : public PaintingLockTest
+{
+protected:
+    ColouredPaintingTest()
+    {
+        const auto colors = hall.place.Layer("@colors");
+        colors.Region("color2").Box(0, 0, 4, 4).Property("Color", 2).Color({1, 0, 0, 1});
+        colors.Region("color4").Box(0, 0, 4, 4).Property("Color", 4).Color({0, 0, 1, 1});
+        const auto fields = hall.place.Layer("@parts").Group("Symbol5");
+        fields.Sprite("left", hall.SpriteFile(), "white").Box(320, 320, 60, 60).Property("Color", 2);
+        fields.Sprite("right", hall.SpriteFile(), "white").Box(420, 320, 60, 60).Property("Color", 4);
+        hall.Item("sign_5", {450, 100, 490, 140});
+        hall.Item("Symbol5", {600, 300, 640, 340}).Hidden().Inactive();
+    }
+
+    void LayStencil()
+    {
+        Open();
+        player.Click("sign_5");
+        player.Hold("sign_5");
+        ClickAt({400, 450});
+    }
+
+    /// A stroke at once, the brush then taken clear of the field.
+    void Paint(Engine::CPoint field)
+    {
+        player.ClickAt(player.OnScreen(field));
+        player.PointAt(player.OnScreen({700, 200}));
+    }
+
+    static constexpr Engine::CPoint kLeftCorner{330, 330};
+};
+
+// A half painted in a colour that it does not want shows that colour a moment; then the paint runs off and leaves it
+// bare, so that it never looks done. Painted again in its own colour, it keeps it.
+TEST_F(ColouredPaintingTest, AWrongColourRunsOffAndLeavesTheHalfBare)
+{
+    LayStencil();
+    ClickAt(PotOf(4));
+    Paint(kLeftField);
+    player.Wait(0.7);
+    EXPECT_EQ(ColorAt(kLeftCorner), kBlue) << "The wrong colour is not shown";
+    player.Wait(1);
+    EXPECT_EQ(ColorAt(kLeftCorner), kWhite) << "The wrong colour stays";
+
+    ClickAt(kRightField);
+    ClickAt(PotOf(2));
+    ClickAt(kLeftField);
+    player.Wait(1);
+    EXPECT_TRUE(player.Carries("Symbol5"));
+}
+
+// A stroke takes at once, while the half still changes colour too, and the new colour comes over the one shown.
+TEST_F(ColouredPaintingTest, AStrokeOnAFadingHalfTakesFromTheColourShown)
+{
+    LayStencil();
+    ClickAt(PotOf(4));
+    ClickAt(kRightField);
+    Paint(kLeftField);
+    // Shown, left standing, and half run off.
+    player.Wait(1.4);
+    const uint32_t runningOff = ColorAt(kLeftCorner);
+    ASSERT_FALSE(SameColor(runningOff, kBlue, 40) || SameColor(runningOff, kWhite, 40)) << runningOff;
+    Paint(kLeftField);
+    EXPECT_TRUE(SameColor(ColorAt(kLeftCorner), runningOff, 40)) << "went white first";
+
+    // In red while the blue comes in again.
+    player.ClickAt(player.OnScreen(PotOf(2)));
+    Paint(kLeftField);
+    player.Wait(1.5);
+    EXPECT_TRUE(player.Carries("Symbol5")) << "the stroke in red went unseen";
 }
 
 TEST_F(PaintingLockTest, ASymbolOfOnePartIsFinishedOnlyByASkip)

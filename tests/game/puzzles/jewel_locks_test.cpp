@@ -408,6 +408,43 @@ TEST_F(HeavyScalesTest, AWeightPutBackWhereItsRisingPlateWasLastDrawnLiesOnIt)
     EXPECT_EQ(weight.plate, &plate);
 }
 
+struct FormerReachCase
+{
+    /// From the click that sends the weight, which swings the beam for a second.
+    double wait;
+    bool takes;
+};
+
+struct FormerReachScalesTest : HeavyScalesTest, testing::WithParamInterface<FormerReachCase>
+{
+};
+
+// A plate takes a gem where it hung before its last swing a moment after the swing ends, too: the player aims where it
+// was seen as the gem was taken up. Later that is empty space again.
+TEST_P(FormerReachScalesTest, AGemClickedWhereItsPlateHungBeforeItRoseLiesOnItOnlyJustAfter)
+{
+    OpenWithGems();
+    game.SetDrawing(true);
+    const CQuestLogicObjectChapter3Scales& scales = Scales();
+    const auto& [left, right] = scales.GetBalance().plates;
+    const CRect level = right.GetRect();
+    const CScalesWeight& twenty = scales.GetWeights()[0];
+    ASSERT_EQ(twenty.GetMass(), 20);
+    player.ClickAt(player.OnScreen(CPoint::FromVector2(twenty.GetPosition() + CVector2(15, 20))));
+    player.ClickAt(player.OnScreen(CPoint::FromVector2(left.GetRect().ToRectF().Center())));
+    ASSERT_EQ(twenty.plate, &left);
+    player.Wait(GetParam().wait);
+    ASSERT_LT(right.GetRect().bottom, level.bottom - 30) << "the right plate has not risen";
+
+    player.Hold("gem2");
+    player.ClickAt(player.OnScreen({(level.left + level.right) / 2, level.bottom - 3}));
+    EXPECT_EQ(right.weights.size(), GetParam().takes ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FormerReachScalesTest,
+                         testing::Values(FormerReachCase{1.1, true}, FormerReachCase{1.7, false},
+                                         FormerReachCase{30, false}));
+
 TEST_F(ScalesLockTest, OnlyItsOwnMassStampsAGemAndTheCountOutlastsARestart)
 {
     OpenWithGems();

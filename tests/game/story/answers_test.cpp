@@ -28,6 +28,7 @@
 #include "sdk/logic/logic_block.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/game/miss_rings.h"
+#include "tests/support/graphics/pictures.h"
 #include "tests/support/minigames/mini_game_player.h"
 #include "tests/support/minigames/solvers/books.h"
 #include "tests/support/minigames/solvers/clock.h"
@@ -584,6 +585,38 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
     EXPECT_EQ(steered, std::ssize(kSteers));
 }
 
+// What the loom lacks, used on the loom in the studio, is carried into its close-up still in hand, and goes on with a
+// click on its place there.
+TEST_F(AnswersTest, WhatTheLoomLacksIsCarriedInHeldAndFittedWithOneClick)
+{
+    Start(1);
+    struct Want
+    {
+        std::string_view item;
+        std::string_view place;
+        std::string_view fitted;
+    };
+    constexpr Want kWants[] = {
+        {"crank", "socket", "handle"}, {"cogs", "pegs", "wheel1"}, {"pattern", "card_slot", "cards"}};
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "loom")
+                                      return;
+                                  for (const Want& want : kWants)
+                                  {
+                                      player.Use(want.item, "loom");
+                                      EXPECT_EQ(player.Location(), "works") << want.item;
+                                      EXPECT_TRUE(player.Holds(want.item)) << want.item << " was let go";
+                                      player.ClickAt(player.Aim(want.place));
+                                      player.Settle();
+                                      EXPECT_TRUE(player.Sees(want.fitted)) << want.item;
+                                      moves.Click("exit");
+                                  }
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+}
+
 // The study's chest has no lock: the key and the palette, which the study gives before the scissors are found, are
 // sent to the cord that holds it.
 TEST_F(AnswersTest, TheTiedChestSendsWhatTheStudyGivesFirstToItsCord)
@@ -669,9 +702,7 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
     const auto isWord = [](uint32_t color) {
         return (color & 0xff) > 230 && ((color >> 8) & 0xff) > 230 && ((color >> 16) & 0xff) > 220;
     };
-    const auto isDark = [](uint32_t color) {
-        return (color & 0xff) + ((color >> 8) & 0xff) + ((color >> 16) & 0xff) < 3 * 90;
-    };
+    const auto isDark = [](uint32_t color) { return Lightness(color) < 90; };
     struct Words
     {
         int left = 0;
@@ -1713,7 +1744,7 @@ TEST_P(ScalesWinTest, TheScalesPraiseTheirWinHoweverTheLastGemIsWeighed)
 INSTANTIATE_TEST_SUITE_P(Ways, ScalesWinTest, testing::ValuesIn(kScalesWays));
 
 // A gem that the scales cannot take says where it goes, and goes back to the panel: on a bare plate, one gem at a
-// time.
+// time; when it was used on the scales in the cellar and no plate is bare, that a weight must come off first.
 TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
 {
     // The walk weighs the gems itself: it ends here.
@@ -1760,6 +1791,16 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                                   EXPECT_THAT(MessageLine(), HasSubstr("Lay the sapphire on a bare plate"));
                                   EXPECT_FALSE(player.Object("gem3").inUse);
                                   EXPECT_FALSE(player.Holds("gem3"));
+                                  EXPECT_TRUE(player.Carries("gem3"));
+
+                                  // Brought from the cellar to those plates, it is told how to make room as it comes
+                                  // in.
+                                  moves.Click("exit");
+                                  player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                                  player.Use("gem3", "jewel_scales");
+                                  EXPECT_EQ(player.Location(), "scales");
+                                  EXPECT_THAT(MessageLine(), HasSubstr("Click a weight on a plate to take it back"));
+                                  EXPECT_FALSE(player.Holds("gem3")) << "carried in held, unanswered";
                                   EXPECT_TRUE(player.Carries("gem3"));
                                   throw Refused{};
                               }),

@@ -27,6 +27,7 @@
 #include "sdk/place/place_resource_holder.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/game/miss_rings.h"
+#include "tests/support/graphics/pictures.h"
 #include "tests/support/walkthrough/walkthrough.h"
 
 #include <gmock/gmock.h>
@@ -678,7 +679,7 @@ TEST(RowTest, TheLoftsDialShowsTheHandsWhereItsFrameSetThem)
                 const Engine::CPoint pixel =
                     game.App().GetGraphics().GameToScreen(player.OnScreen(Engine::CPoint::FromVector2(center + along)));
                 const uint32_t color = screen.At(pixel.x, pixel.y);
-                drawn.push_back((color & 0xff) + ((color >> 8) & 0xff) + ((color >> 16) & 0xff) < 3 * 100);
+                drawn.push_back(Lightness(color) < 100);
             }
             throw WalkLeftOff{};
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/geometry/rect.h"
 #include "engine/image/bitmap_data.h"
 
@@ -15,6 +16,12 @@ inline constexpr uint32_t kRed = 0xFF0000FF;
 inline constexpr uint32_t kGreen = 0xFF00FF00;
 inline constexpr uint32_t kBlue = 0xFFFF0000;
 inline constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+/// The mean of a packed colour's red, green and blue, 0 to 255: how light it looks, for telling dark from light.
+constexpr float Lightness(uint32_t packed)
+{
+    return float(Engine::RedOf(packed) + Engine::GreenOf(packed) + Engine::BlueOf(packed)) / 3;
+}
 
 /// Whether no channel differs by more than the tolerance.
 testing::AssertionResult SameColor(uint32_t actual, uint32_t expected, int tolerance = 0);
