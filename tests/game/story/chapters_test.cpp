@@ -478,11 +478,12 @@ void ExpectLinesSay(std::string_view chapter, std::span<const Said> said)
 
 TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
 {
-    // A book is held by its middle and put down by a click where its middle goes; it falls as far as it can, and
-    // turns where it has no room. The first red moth turns green, the second blue, and a slip costs no pair already
-    // found.
+    // The books go into the empty case on the left. A book is held by its middle and put down by a click where its
+    // middle goes; it falls as far as it can, and turns where it has no room. The first red moth turns green, the
+    // second blue, and a slip costs no pair already found.
     const Said said[] = {
-        {"GOAL_PUZZLE_BOOKS", "Click a book, then where its middle goes"},
+        {"GOAL_PUZZLE_BOOKS", "Fill the left case"},
+        {"GOAL_PUZZLE_BOOKS", "click a book, then where its middle goes"},
         {"HINT_PUZZLE_BOOKS", "inside the case where its middle should go"},
         {"HINT_PUZZLE_BOOKS", "it falls as far as it can"},
         {"GOAL_PUZZLE_BOOKS", "No room or right-click turns it"},
