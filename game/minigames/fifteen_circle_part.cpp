@@ -71,6 +71,17 @@ void CFifteenCirclePart::DragTo(CVector2 cursor)
     const float cursorAngle = std::atan2(cursor.y - m_center.y, cursor.x - m_center.x);
     const std::optional<float> last = std::exchange(m_lastCursorAngle, cursorAngle);
     SetAngle(last ? m_angle + (cursorAngle - *last) : m_angle);
+    m_carried = true;
+    for (CFifteenCirclePart* part : m_linked)
+        part->m_carried = true;
+}
+
+void CFifteenCirclePart::EndDrag()
+{
+    m_lastCursorAngle.reset();
+    m_carried = false;
+    for (CFifteenCirclePart* part : m_linked)
+        part->m_carried = false;
 }
 
 void CFifteenCirclePart::SetAngle(float angle)
@@ -85,10 +96,11 @@ void CFifteenCirclePart::SetAngle(float angle)
 
 void CFifteenCirclePart::Fix()
 {
-    // A ring that was held already, like the rim that never turns, has nothing new to show.
+    // A ring that was held already, like the rim that never turns, has nothing new to show. One newly held was glowing
+    // in reach of its home until the let-go, and the flash takes over from that glow, never darker for a moment.
     const auto hold = [](CFifteenCirclePart& part) {
         if (!std::exchange(part.m_fixed, true))
-            part.m_flash.Start();
+            part.m_flash.Start(kInReachGlow);
     };
     hold(*this);
     for (CFifteenCirclePart* part : m_linked)

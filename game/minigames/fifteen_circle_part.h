@@ -19,8 +19,9 @@ public:
     bool IsSpinning() const { return m_spinTarget.has_value(); }
     /// From 0 to 1: the glow of a ring that has just been fixed at its home.
     float GetFlashLevel() const { return m_flash.GetLevel(); }
-    /// It is being turned, and would stay at its home if it were let go now. It glows faintly meanwhile.
-    bool IsInReachOfHome() const { return m_lastCursorAngle && !m_fixed && IsAlignedWith(0); }
+    /// It is being turned, in the hand or with a linked ring that is, and would stay at its home if that were let go
+    /// now. It glows faintly meanwhile.
+    bool IsInReachOfHome() const { return m_carried && !m_fixed && IsAlignedWith(0); }
 
     /// Without a width the ring is a disc.
     void SetRingWidth(float width) { m_ringWidth = width; }
@@ -30,7 +31,8 @@ public:
 
     bool HitTest(Engine::CVector2 point) const;
     void DragTo(Engine::CVector2 cursor);
-    void EndDrag() { m_lastCursorAngle.reset(); }
+    /// Also lets go of the linked rings that the drag turned.
+    void EndDrag();
     /// These two also act on the linked rings. Every ring that a fix holds at last lights up.
     void SetAngle(float angle);
     void Fix();
@@ -57,6 +59,8 @@ private:
     float m_slide = 0;
     /// None before the first step of a drag. Every angle, 0 too, is one that the pointer can stand at.
     std::optional<float> m_lastCursorAngle;
+    /// Turned by a drag, of this ring or of one linked to it, which a let-go would hold with it.
+    bool m_carried = false;
     std::optional<float> m_spinTarget;
     TweenRef m_spinTween;
     JoinFlash m_flash;

@@ -34,7 +34,7 @@ bool TweenedValue::Step()
 void JoinFlash::Step(const CRefPointer<CTimeNode>& timeline)
 {
     if (m_pending && !m_level.IsRunning())
-        m_level.Follow(MakeTween(timeline, 0, 1, 0, kFlashTime, 1, 0));
+        m_level.Follow(MakeTween(timeline, m_from, 1, 0, kFlashTime, 1, 0));
     if (m_level.Step() && std::exchange(m_pending, false))
         m_level.Follow(MakeTween(timeline, 1, 0, 0, kFlashTime, 0, 1));
 }

@@ -29,7 +29,12 @@ private:
 class JoinFlash
 {
 public:
-    void Start() { m_pending = true; }
+    /// It rises from `from`, a glow that was showing already, so that the flash never dims it first.
+    void Start(float from = 0)
+    {
+        m_pending = true;
+        m_from = from;
+    }
     void Step(const Engine::CRefPointer<CTimeNode>& timeline);
     /// From 0 to 1.
     float GetLevel() const { return m_level.Get(); }
@@ -37,6 +42,7 @@ public:
 private:
     TweenedValue m_level;
     bool m_pending = false;
+    float m_from = 0;
 };
 
 /// The red that a piece flushes when it is let go where it does not belong; it fades out in 0.8 s.

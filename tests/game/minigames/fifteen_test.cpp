@@ -18,7 +18,40 @@ const MiniGameSetup kSetup = {.className = "CMiniGameFifteen",
 
 class FifteenTest : public MiniGameTest
 {
+protected:
+    /// The point of the ring's band at that angle round the middle, where a drag takes it.
+    static CPoint OnBand(const CFifteenCirclePart& ring, float angle)
+    {
+        return CPoint::FromVector2(ring.GetCenter() +
+                                   CVector2(std::cos(angle), std::sin(angle)) * (ring.GetOuterRadius() - 12));
+    }
+
+    /// The band of stars, between its stars, whichever way it is turned: its mean brightness in the picture.
+    int StarBandBrightness(const CFifteenCirclePart& stars, const char* name)
+    {
+        constexpr float kBetweenTheStars = 90;
+        constexpr int kPoints = 36;
+        const GameRunner::Picture picture = Look(name);
+        const CPoint origin = player.Game().GetOrigin();
+        int sum = 0;
+        for (int step = 0; step < kPoints; ++step)
+        {
+            const float angle = static_cast<float>(step) * kTwoPi / kPoints;
+            const CPoint point =
+                origin +
+                CPoint::FromVector2(stars.GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * kBetweenTheStars);
+            sum += RedOf(picture.At(point.x, point.y)) + GreenOf(picture.At(point.x, point.y)) +
+                   BlueOf(picture.At(point.x, point.y));
+        }
+        return sum / kPoints;
+    }
 };
+
+/// Where on its band a drag takes a ring, as an angle round the middle.
+constexpr float kGrip = 1;
+/// Further from its mark than a let-go holds, and near enough that it does.
+constexpr float kOutOfReach = 0.4f;
+constexpr float kInReach = 0.05f;
 
 /// Puts a spline object over the same box, which has no pictures, in the place of the layer's object at `index`.
 void ReplaceWithOutline(Authoring::CPlaceWriter& place, std::string_view layer, size_t index)
@@ -219,25 +252,10 @@ TEST_F(FifteenTest, RingsHeldAtTheirMarkLightUpTogether)
     expectRings({true, true, true, false}, {false, true, true, false});
 
     // The band of stars, between its stars, is brighter by far while it glows.
-    const CPoint origin = player.Game().GetOrigin();
-    const CFifteenCirclePart& stars = rings[Stars];
-    const auto brightness = [&](const char* name) {
-        const GameRunner::Picture picture = Look(name);
-        int sum = 0;
-        for (int step = 0; step < 36; ++step)
-        {
-            const float angle = static_cast<float>(step) * kTwoPi / 36;
-            const CPoint point =
-                origin + CPoint::FromVector2(stars.GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * 90);
-            sum += RedOf(picture.At(point.x, point.y)) + GreenOf(picture.At(point.x, point.y)) +
-                   BlueOf(picture.At(point.x, point.y));
-        }
-        return sum / 36;
-    };
-    const int glowing = brightness("fifteen-rings-held");
+    const int glowing = StarBandBrightness(rings[Stars], "fifteen-rings-held");
     player.Wait(1);
     expectRings({true, true, true, false}, {false, false, false, false});
-    EXPECT_GT(glowing, brightness("fifteen-rings-held-later") + 60);
+    EXPECT_GT(glowing, StarBandBrightness(rings[Stars], "fifteen-rings-held-later") + 60);
 }
 
 // A ring that came to rest on its mark would look done, though only a release holds it there.
@@ -250,62 +268,65 @@ TEST_F(FifteenTest, TheRingsSpinToRestAwayFromTheirMark)
         setup.seed = seed;
         Open(setup);
         SlideFifteenCellsHome(player);
+        // Rounded down.
+        constexpr float kTwelfthOfATurn = 0.5235f;
         for (const CFifteenCirclePart& ring : player.Game<CMiniGameFifteen>().GetCircleParts())
         {
-            // A twelfth of a turn.
             if (!ring.IsFixed())
             {
-                EXPECT_GE(std::abs(Wrapped(ring.GetAngle())), 0.5235f);
+                EXPECT_GE(std::abs(Wrapped(ring.GetAngle())), kTwelfthOfATurn);
             }
         }
     }
 }
 
-// Turned near enough to its mark that a release would hold it, a ring glows faintly before it is let go.
-TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldIt)
+// Turned near enough to its mark that a release would hold it, a ring glows faintly before it is let go, and so does a
+// ring linked to it, which the release holds too. The flash that answers the release rises from that glow: a right
+// move never looks darker for a moment.
+TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldItAndBrightensAsItIsHeld)
 {
-    Open(kSetup);
-    SlideFifteenCellsHome(player);
-    const CFifteenCirclePart& stars = player.Game<CMiniGameFifteen>().GetCircleParts().at(2);
-    ASSERT_FALSE(stars.IsFixed());
-    const CPoint origin = player.Game().GetOrigin();
-    // The band of stars, between its stars, whichever way it is turned.
-    const auto brightness = [&](const char* name) {
-        const GameRunner::Picture picture = Look(name);
-        int sum = 0;
-        for (int step = 0; step < 36; ++step)
+    for (const bool linked : {false, true})
+    {
+        SCOPED_TRACE(linked ? "the stars turned by the ring of hours" : "the stars in the hand");
+        Open(kSetup);
+        SlideFifteenCellsHome(player);
+        const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+        const CFifteenCirclePart& hours = rings.at(1);
+        const CFifteenCirclePart& stars = rings.at(2);
+        ASSERT_FALSE(stars.IsFixed());
+        if (linked)
         {
-            const float angle = static_cast<float>(step) * kTwoPi / 36;
-            const CPoint point =
-                origin + CPoint::FromVector2(stars.GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * 90);
-            sum += RedOf(picture.At(point.x, point.y)) + GreenOf(picture.At(point.x, point.y)) +
-                   BlueOf(picture.At(point.x, point.y));
+            TurnFifteenRing(player, hours, 2);
+            TurnFifteenRing(player, stars, 2);
         }
-        return sum / 36;
-    };
-    const auto pointAt = [&](float at) {
-        return CPoint::FromVector2(stars.GetCenter() +
-                                   CVector2(std::cos(at), std::sin(at)) * (stars.GetOuterRadius() - 12));
-    };
-    constexpr float kGrip = 1;
-    const float start = stars.GetAngle();
-    player.MoveTo(pointAt(kGrip));
-    player.Press();
-    player.MoveTo(pointAt(kGrip + 0.4f - start));
-    player.Wait(0.1);
-    EXPECT_FALSE(stars.IsInReachOfHome());
-    const int away = brightness("fifteen-ring-away");
+        const CFifteenCirclePart& hand = linked ? hours : stars;
+        const float start = hand.GetAngle();
+        player.MoveTo(OnBand(hand, kGrip));
+        player.Press();
+        player.MoveTo(OnBand(hand, kGrip + kOutOfReach - start));
+        player.Wait(0.1);
+        EXPECT_FALSE(stars.IsInReachOfHome());
+        const int away = StarBandBrightness(stars, "fifteen-ring-away");
 
-    player.MoveTo(pointAt(kGrip + 0.05f - start));
-    player.Wait(0.1);
-    EXPECT_TRUE(stars.IsInReachOfHome());
-    EXPECT_FALSE(stars.IsFixed());
-    EXPECT_GT(brightness("fifteen-ring-in-reach"), away + 30);
+        player.MoveTo(OnBand(hand, kGrip + kInReach - start));
+        player.Wait(0.1);
+        EXPECT_TRUE(stars.IsInReachOfHome());
+        EXPECT_FALSE(stars.IsFixed());
+        const int inReach = StarBandBrightness(stars, "fifteen-ring-in-reach");
+        EXPECT_GT(inReach, away + 30);
 
-    player.Release();
-    player.EndGesture();
-    EXPECT_TRUE(stars.IsFixed());
-    EXPECT_FALSE(stars.IsInReachOfHome());
+        player.Release();
+        player.EndGesture();
+        EXPECT_TRUE(stars.IsFixed());
+        EXPECT_FALSE(stars.IsInReachOfHome());
+        // While the flash rises; the band has come a little further round, to its mark.
+        for (const double after : {0.0, 0.15})
+        {
+            player.Wait(after);
+            EXPECT_GE(StarBandBrightness(stars, "fifteen-ring-let-go"), inReach - 5)
+                << after << " s after the let-go; " << away << " away, " << inReach << " in reach";
+        }
+    }
 }
 
 // Its rim and its bands look like four rings, and a pair that turns as one like a single ring; the line counts the

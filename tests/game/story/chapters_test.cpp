@@ -526,14 +526,15 @@ void ExpectLinesSay(std::string_view chapter, std::span<const Said> said)
 
 TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
 {
-    // A book is held by its middle and put down by a click where its middle goes; it falls as far as it can, and
-    // turns where it has no room. The first red moth turns green, the second blue, and a slip costs no pair already
-    // found.
+    // The books go into the empty case on the left. A book is held by its middle and put down by a click where its
+    // middle goes; it falls as far as it can, and turns where it has no room. The first red moth turns green, the
+    // second blue, and a slip costs no pair already found.
     const Said said[] = {
-        {"GOAL_PUZZLE_BOOKS", "Click a book, then where it centres"},
+        {"GOAL_PUZZLE_BOOKS", "Fill the left case"},
+        {"GOAL_PUZZLE_BOOKS", "click a book, then where its middle goes"},
         {"HINT_PUZZLE_BOOKS", "inside the case where its middle should go"},
         {"HINT_PUZZLE_BOOKS", "it falls as far as it can"},
-        {"GOAL_PUZZLE_BOOKS", "No room or a right-click turns it"},
+        {"GOAL_PUZZLE_BOOKS", "No room or right-click turns it"},
         {"GOAL_PUZZLE_PAIRS", "it turns green"},
         {"GOAL_PUZZLE_PAIRS", "other: blue"},
         {"GOAL_PUZZLE_PAIRS", "Five pairs"},
@@ -554,12 +555,15 @@ TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheSh
     ExpectLinesSay("1", said);
 }
 
-// A butterfly of the wanted kind rests longest with its wings folded, and is most easily caught then.
-TEST(GardenTest, TheBordersLineSaysWhenAButterflyIsEasiestCaught)
+// A butterfly of the wanted kind is caught in flight as well as at rest, though most easily at rest, and one of
+// another kind flies off from the click.
+TEST(GardenTest, TheBordersLineSaysThatTheWantedKindIsCaughtFlyingOrAtRestAndAWrongOneFliesOff)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_GARDEN", "Click what the panel shows"},
-        {"GOAL_PUZZLE_GARDEN", "catch butterflies at rest, with wings folded"},
+        {"GOAL_PUZZLE_GARDEN", "Click the kind the panel shows"},
+        {"GOAL_PUZZLE_GARDEN", "flying or at rest"},
+        {"GOAL_PUZZLE_GARDEN", "at rest is easiest"},
+        {"GOAL_PUZZLE_GARDEN", "Wrong kinds fly off"},
         {"HINT_PUZZLE_GARDEN", "rests for a few seconds"},
     };
     ExpectLinesSay("3", said);
