@@ -29,7 +29,7 @@ void ScaleAbout(TextGlyph& glyph, CVector2 point, CVector2 scale)
 void TextEffect::Apply(std::vector<TextGlyph>& glyphs)
 {
     const auto count = static_cast<int>(glyphs.size());
-    if (time > static_cast<float>(count - 1) * delay + duration)
+    if (time > Length(glyphs.size()))
         finished = true;
     if (shuffle)
     {
@@ -43,6 +43,11 @@ void TextEffect::Apply(std::vector<TextGlyph>& glyphs)
         const float progress = elapsed >= duration ? 1 : elapsed <= 0 ? 0 : static_cast<float>(elapsed / duration);
         Animate(glyphs[index], reversed ? 1 - progress : progress, index);
     }
+}
+
+double TextEffect::Length(std::size_t glyphs) const
+{
+    return static_cast<float>(static_cast<int>(glyphs) - 1) * delay + duration;
 }
 
 void TextEffect::Animate(TextGlyph& glyph, float progress, int index)

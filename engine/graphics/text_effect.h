@@ -26,6 +26,8 @@ public:
     std::uint32_t shuffleSeed = 0;
 
     virtual void Apply(std::vector<TextGlyph>& glyphs);
+    /// Seconds from the start until the last of so many glyphs has ended.
+    double Length(std::size_t glyphs) const;
     virtual void Advance(double step) { time += step; }
 
     /// Grows from 0, overshoots and settles at 1.

@@ -163,7 +163,9 @@ void CPartIntro::UpdateSubscenes(double time, double dt)
 
 void CPartIntro::ServeInput()
 {
-    if (!m_dialog->IsButtonHovered() && (m_app.GetMouse().WasButtonPressed(MouseButton::Left) || m_app.IsFullAuto()))
+    // Full-auto play reads nothing and moves on at once.
+    const bool clicked = m_app.GetMouse().WasButtonPressed(MouseButton::Left);
+    if (!m_dialog->IsButtonHovered() && (m_app.IsFullAuto() || (clicked && !ShowCaptionWhole())))
     {
         SurveyTime(FormatString("CHAPTER%i_INTRO_CLICK_%i_AT_STEP_%i", m_position, ++m_clicks, m_step + 1));
         Next();
@@ -172,12 +174,27 @@ void CPartIntro::ServeInput()
     switch (m_dialog->TakeCommand())
     {
     case CIntroMenuDlg::kNext:
-        return Next();
+        if (!ShowCaptionWhole())
+            Next();
+        return;
     case CIntroMenuDlg::kBack:
         return Back();
     case CIntroMenuDlg::kSkip:
         return Skip();
     }
+}
+
+bool CPartIntro::ShowCaptionWhole()
+{
+    if (GetCaptionId().empty())
+        return false;
+    CTextObject text(m_app.GetGraphics());
+    LayOutCaption(text, GetSceneOffset().y);
+    const double whole = m_captionEffect.Length(text.glyphs.size());
+    if (m_captionEffect.time >= whole)
+        return false;
+    m_captionEffect.time = whole;
+    return true;
 }
 
 void CPartIntro::Next()
@@ -252,9 +269,8 @@ void CPartIntro::Draw()
     ClearToBlack(m_app.GetGraphics());
     if (m_step >= 0)
     {
-        const CVector2 size = m_subscenes.back().GetSize();
-        const CVector2 offset = (m_app.GetGraphics().GetSize().ToVector2() - size) / 2;
-        DrawSubscenes(size, offset);
+        const CVector2 offset = GetSceneOffset();
+        DrawSubscenes(m_subscenes.back().GetSize(), offset);
         DrawLetterbox(offset.y);
         DrawCaption(offset.y);
     }
@@ -285,9 +301,16 @@ void CPartIntro::DrawCaption(float band)
 {
     if (GetCaptionId().empty())
         return;
+    CTextObject text(m_app.GetGraphics());
+    LayOutCaption(text, band);
+    m_captionEffect.Apply(text.glyphs);
+    text.Draw();
+}
+
+void CPartIntro::LayOutCaption(CTextObject& text, float band) const
+{
     const std::string_view caption = m_app.GetString(GetCaptionId());
     const CVector2 screen = m_app.GetGraphics().GetSize().ToVector2();
-    CTextObject text(m_app.GetGraphics());
     text.SetFont(m_captionFont);
 
     const float height = text.MeasureText(caption, screen.x - 2 * kCaptionMargin, kCaptionFlags).y;
@@ -295,6 +318,9 @@ void CPartIntro::DrawCaption(float band)
     text.keepGlyphs = true;
     text.LayoutInRect(caption, kCaptionMargin, top, screen.x - kCaptionMargin, top + height, kCaptionFlags,
                       DrawFlag::Smooth);
-    m_captionEffect.Apply(text.glyphs);
-    text.Draw();
+}
+
+CVector2 CPartIntro::GetSceneOffset() const
+{
+    return (m_app.GetGraphics().GetSize().ToVector2() - m_subscenes.back().GetSize()) / 2;
 }

@@ -44,6 +44,8 @@ private:
 
     void UpdateSubscenes(double time, double dt);
     void ServeInput();
+    /// True when the caption was still appearing: a first click shows the rest of it at once, to be read.
+    bool ShowCaptionWhole();
     void Next();
     void Back();
     void Skip();
@@ -56,6 +58,9 @@ private:
     void DrawSubscenes(Engine::CVector2 size, Engine::CVector2 offset) const;
     void DrawLetterbox(float band) const;
     void DrawCaption(float band);
+    /// Lays the caption on show out in the lower band as it is drawn, and keeps its glyphs.
+    void LayOutCaption(Engine::Graphics::CTextObject& text, float band) const;
+    Engine::CVector2 GetSceneOffset() const;
 
     int32_t m_chapter;
     /// In the chapter order, from 1.

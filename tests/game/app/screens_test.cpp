@@ -143,7 +143,8 @@ TEST_F(ScreensTest, TheIntroMovesOnByClicksAndButtonsAndByItself)
 {
     StartIntro({"subscenename='main' text1_id='INTRO3_1'", "subscenename='main'", "subscenename='main'"});
     CLog::Instance().EnableStatistics(true);
-    game.Run(2);
+    // Once the caption has appeared whole.
+    game.Run(3.5);
     EXPECT_EQ(Intro().GetCaptionId(), "INTRO3_1");
 
     game.Click(kMiddle);
@@ -168,6 +169,54 @@ TEST_F(ScreensTest, TheIntroMovesOnByClicksAndButtonsAndByItself)
     CLog::Instance().EnableStatistics(false);
     for (const char* key : {"CHAPTER1_INTRO_CLICK_1_AT_STEP_1 =", "CHAPTER1_INTRO_SKIPPED_STEP_2 =", "INTRO_SKIP = 1"})
         EXPECT_THAT(game.ReadLog(), HasSubstr(key));
+}
+
+// A caption takes seconds to appear letter by letter. The first click on it, on the scene or on Next, shows the rest at
+// once and stays on the slide; the next moves on, and only that one counts as a click that moved on.
+TEST_F(ScreensTest, AClickOnACaptionStillAppearingShowsItWholeAndTheNextMovesOn)
+{
+    // The House's slides are 500 high, and their caption stands in the band below.
+    const int band = 768 - (768 - 500) / 2;
+    const auto start = [this] {
+        StartIntro({"subscenename='main' text1_id='INTRO3_1'", "subscenename='main' text1_id='INTRO3_2'",
+                    "subscenename='main' text1_id='INTRO3_1'"});
+        game.MoveMouse(kMiddle);
+    };
+    // All hundred and more letters have appeared within three seconds.
+    start();
+    game.Run(4);
+    const GameRunner::Picture whole = game.Screenshot();
+    const auto captionDiffers = [&](const GameRunner::Picture& picture) {
+        const CRect difference = BoundsOfDifference(picture, whole);
+        return !difference.IsEmpty() && difference.bottom > band;
+    };
+
+    for (const bool byNext : {false, true})
+    {
+        SCOPED_TRACE(byNext ? "Next" : "the scene");
+        start();
+        CLog::Instance().EnableStatistics(true);
+        game.Run(2);
+        ASSERT_TRUE(captionDiffers(game.Screenshot()));
+        const auto click = [&] { byNext ? game.ClickControl(CIntroMenuDlg::kNext) : game.Click(kMiddle); };
+        click();
+        EXPECT_EQ(Intro().GetStep(), 0);
+        EXPECT_FALSE(captionDiffers(game.Screenshot()));
+        click();
+        EXPECT_EQ(Intro().GetStep(), 1);
+        CLog::Instance().EnableStatistics(false);
+        if (!byNext)
+        {
+            EXPECT_THAT(game.ReadLog(), testing::AllOf(HasSubstr("CHAPTER1_INTRO_CLICK_1_AT_STEP_1 ="),
+                                                       testing::Not(HasSubstr("CLICK_2_AT_STEP"))));
+        }
+    }
+
+    // Full-auto play moves on at once, caption or not.
+    start();
+    game.Run(0.5);
+    game.SwitchFullAutoOn();
+    EXPECT_TRUE(game.RunUntil([this] { return !game.Shows<CPartIntro>(); }, 1.5));
 }
 
 TEST_F(ScreensTest, APressInTheFrameThatMovesTheMouseOntoNextOrOffItCountsOnce)
