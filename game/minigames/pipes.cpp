@@ -187,12 +187,15 @@ void CMiniGamePipes::HandleClick()
     m_solved = m_field.IsSolved();
 }
 
+// The praise comes as the last pipe stands still: waiting on the water and the glow as well, it came so late that
+// the player had looked away from a field that seemed to say nothing. They go on beneath the caption.
 void CMiniGamePipes::StepWin(bool over)
 {
-    if (!m_winAlpha.IsRunning() && std::ranges::none_of(m_cells, &CPipeCell::IsAnimating))
-        m_winAlpha.Follow(MakeTween(m_timeline, 0, 1, 0, kWinFadeTime, 0, 1));
-    if (!over && m_winAlpha.Step())
+    if (!over && std::ranges::none_of(m_cells, [](const CPipeCell& cell) { return cell.angle.IsRunning(); }))
         Complete();
+    if (!m_winAlpha.IsRunning() && m_winAlpha.Get() == 0 && std::ranges::none_of(m_cells, &CPipeCell::IsAnimating))
+        m_winAlpha.Follow(MakeTween(m_timeline, 0, 1, 0, kWinFadeTime, 0, 1));
+    m_winAlpha.Step();
 }
 
 void CMiniGamePipes::Draw()

@@ -59,6 +59,49 @@ TEST_F(PipesTest, IsWonWithShortAndLongTicks)
     }
 }
 
+// The praise comes as the last pipe ends its turn, with the water still running and the glow of the won network yet
+// to come beneath it, and the frame stays until the caption has been read.
+TEST_F(PipesTest, TheLastTurnIsPraisedAsItEndsAndTheFrameStaysToBeRead)
+{
+    // Seconds from the last click: its quarter turn, then the caption's fade in.
+    constexpr double kPraisedWithin = 1.0;
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+    {
+        SCOPED_TRACE(testing::Message() << tick << " s frames");
+        Open(kSetup);
+        const auto& pipes = player.Game<CMiniGamePipes>();
+        player.tick = tick;
+        const std::vector<int> clicks = PipeClicksToSolve(pipes);
+        ASSERT_FALSE(clicks.empty());
+        for (size_t click = 0; click + 1 < clicks.size(); ++click)
+            player.Click(pipes.GetCellCenter(clicks[click]));
+        player.Wait(1.5);
+        ASSERT_FALSE(pipes.GetField().IsSolved());
+        player.Click(pipes.GetCellCenter(clicks.back()));
+        const double clicked = pipes.GetElapsedTime();
+        ASSERT_TRUE(pipes.GetField().IsSolved());
+
+        double now = clicked;
+        const auto waitFor = [&](const std::function<bool()>& moment) {
+            player.WaitUntil([&] {
+                now = pipes.GetElapsedTime();
+                return !player.IsRunning() || moment();
+            });
+            return now;
+        };
+        const double shown = waitFor([&] { return pipes.GetCaptionAlpha() == 1; });
+        EXPECT_LE(shown - clicked, kPraisedWithin + 2 * tick);
+        EXPECT_EQ(pipes.GetCaptionText(), "Beautifully done!");
+        Look("pipes-praised");
+
+        const double fading = waitFor([&] { return pipes.GetCaptionAlpha() < 1; });
+        EXPECT_NEAR(fading - shown, 2.5, 2 * tick);
+        Look("pipes-won-glowing");
+        EXPECT_EQ(pipes.GetFrameAlpha(), 1);
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
+}
+
 // The line asks that no end be left open, and water fills every pipe joined to the barrel whether or not its other
 // ends are answered: an end that holds water and meets nothing carries a red-rimmed mark, until the field is won.
 TEST_F(PipesTest, AnOpenEndThatHoldsWaterIsMarkedAndAJoinedOrDryOneIsNot)

@@ -597,6 +597,19 @@ TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheSignalAndHowItGrows)
     ExpectLinesSay("5", said);
 }
 
+TEST(LighthouseTest, ThePicturesLineSaysThatEachThingGoesToItsShadowAndAWrongOneGoesBack)
+{
+    // The finished pictures already show the tray's things, dark: a player who reads them as there looks for something
+    // missing elsewhere. A piece or a thing let go over the wrong picture flushes red and goes back.
+    const Said said[] = {
+        {"GOAL_PUZZLE_PICTUREPUZZLE", "things to their shadows"},
+        {"GOAL_PUZZLE_PICTUREPUZZLE", "wrong ones return"},
+        {"HINT_PUZZLE_PICTUREPUZZLE", "onto its dark shadow in a picture"},
+        {"HINT_PUZZLE_PICTUREPUZZLE", "flushes red and goes back"},
+    };
+    ExpectLinesSay("5", said);
+}
+
 TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 {
     // The farewell is spoken over the boat, and both pictures fade over the jetty as it ends.

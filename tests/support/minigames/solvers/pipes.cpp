@@ -41,18 +41,31 @@ bool Arrange(PipeField& field, int cell)
 
 } // namespace
 
-void SolvePipes(MiniGamePlayer& player)
+std::vector<int> PipeClicksToSolve(const CMiniGamePipes& game)
 {
-    const auto& game = player.Game<CMiniGamePipes>();
     PipeField solved = game.GetField();
     if (!Arrange(solved, 0))
         throw Engine::CException("The pipes have no solution");
 
-    // Each pipe takes its clicks in a row, as quickly as they come; a field won on the way takes no more.
+    std::vector<int> clicks;
     for (int cell = 0; cell < solved.GetCellCount(); ++cell)
-        for (int turn = 0;
-             turn < 3 && solved.At(cell) && solved.At(cell)->openings != game.GetField().At(cell)->openings; ++turn)
-            player.Click(game.GetCellCenter(cell));
+    {
+        std::optional<Pipe> pipe = game.GetField().At(cell);
+        for (int turn = 0; turn < 3 && pipe && solved.At(cell)->openings != pipe->openings; ++turn)
+        {
+            pipe->Turn();
+            clicks.push_back(cell);
+        }
+    }
+    return clicks;
+}
+
+void SolvePipes(MiniGamePlayer& player)
+{
+    const auto& game = player.Game<CMiniGamePipes>();
+    // Each pipe takes its clicks in a row, as quickly as they come; a field won on the way takes no more.
+    for (const int cell : PipeClicksToSolve(game))
+        player.Click(game.GetCellCenter(cell));
     player.Wait(kTurnTime);
     player.WaitUntil([&] { return game.IsCompleted(); });
 }
