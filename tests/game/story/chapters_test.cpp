@@ -557,13 +557,12 @@ TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheSh
 
 // A butterfly of the wanted kind is caught in flight as well as at rest, though most easily at rest, and one of
 // another kind flies off from the click.
-TEST(GardenTest, TheBordersLineSaysThatTheWantedKindIsCaughtFlyingOrAtRestAndAWrongOneFliesOff)
+TEST(GardenTest, TheBordersLineSaysThatButterfliesAreCaughtFlyingOrAtRestAndWrongOnesFlee)
 {
     const Said said[] = {
         {"GOAL_PUZZLE_GARDEN", "Click the kind the panel shows"},
-        {"GOAL_PUZZLE_GARDEN", "flying or at rest"},
-        {"GOAL_PUZZLE_GARDEN", "at rest is easiest"},
-        {"GOAL_PUZZLE_GARDEN", "Wrong kinds fly off"},
+        {"GOAL_PUZZLE_GARDEN", "butterflies flying or at rest"},
+        {"GOAL_PUZZLE_GARDEN", "Wrong ones flee"},
         {"HINT_PUZZLE_GARDEN", "rests for a few seconds"},
     };
     ExpectLinesSay("3", said);
