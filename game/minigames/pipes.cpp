@@ -187,8 +187,8 @@ void CMiniGamePipes::HandleClick()
     m_solved = m_field.IsSolved();
 }
 
-// The praise comes as the last pipe stands still: waiting on the water and the glow as well, it came so late that
-// the player had looked away from a field that seemed to say nothing. They go on beneath the caption.
+// The praise comes as the last pipe stands still, not once the water and the glow have settled: the caption
+// would otherwise come so late that a player takes the still field for no win at all. They go on beneath it.
 void CMiniGamePipes::StepWin(bool over)
 {
     if (!over && std::ranges::none_of(m_cells, [](const CPipeCell& cell) { return cell.angle.IsRunning(); }))
