@@ -2,11 +2,11 @@
 
 #include "engine/geometry/matrix.h"
 #include "engine/geometry/rect.h"
+#include "engine/input/shown_frames.h"
 #include "game/chapter/chapter_component.h"
 #include "game/chapter/chapter_effects.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -157,11 +157,6 @@ private:
         /// Of the cell that the picture fills, in the panel's coordinates.
         float left = 0;
     };
-    struct ShownFrame
-    {
-        int64_t polls = 0;
-        std::vector<ShownPicture> pictures;
-    };
 
     bool HasItem(int index) const { return index >= 0 && index < GetItemCount(); }
     std::vector<ShownPicture> GetPicturesNow() const;
@@ -184,7 +179,7 @@ private:
     Engine::CPoint m_grabOffset;
     Engine::CPoint m_hoverPoint;
     int m_hoveredCell = kNoCell;
-    std::deque<ShownFrame> m_shownFrames;
+    Engine::CShownFrames<std::vector<ShownPicture>> m_shownPictures;
 
     int m_firstVisible = 0;
     int m_scrollDirection = 0;
