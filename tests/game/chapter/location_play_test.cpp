@@ -4,6 +4,7 @@
 #include "game/chapter/chapter_statistics.h"
 #include "game/chapter/part_game.h"
 #include "game/common/game_cursor.h"
+#include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
 #include "tests/support/game/miss_rings.h"
 
@@ -138,6 +139,35 @@ TEST_F(LocationPlayTest, APressOnAThingFadingInIsNoMissAndItTakesTheNextOnceWhol
     player.Settle();
     player.Click("thread");
     EXPECT_TRUE(player.Carries("thread"));
+}
+
+class TutorialPlayTest : public ChapterTest
+{
+protected:
+    void AlterPackage(AlteredPackage& package) override
+    {
+        const std::string_view tutorial =
+            R"(<tutorial><part id="1"><step object_to_click="lever"/><step object_to_click="thread"/></part></tutorial>)";
+        package.files["xml/tutorial.xml"].assign(tutorial.begin(), tutorial.end());
+    }
+};
+
+// The tutorial's refusal rings as ever, though a thing that fades in lies under the same point.
+TEST_F(TutorialPlayTest, APressThatTheTutorialRefusesRingsOverAThingFadingIn)
+{
+    const auto thread = hall.Item("thread", {400, 200, 480, 280}).Hidden().Inactive();
+    hall.Object("bath", {420, 220, 460, 260});
+    logic.Click(hall.Object("lever", {200, 200, 240, 240})).Reveal(thread).With("FadeTime", 1.0f);
+    Start();
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetTutorial()->GetHintAlpha() == 1; }));
+    player.ClickAt(player.Aim("lever"));
+
+    const MissRings rings(game);
+    ASSERT_TRUE(player.Object("thread").fading);
+    player.ClickAt(player.OnScreen({440, 240}));
+    ASSERT_TRUE(player.Object("thread").fading);
+    EXPECT_EQ(rings.Seen().size(), 1u);
+    EXPECT_TRUE(player.Sees("bath"));
 }
 
 struct Covering
