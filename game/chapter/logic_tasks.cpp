@@ -150,6 +150,7 @@ bool CLogicTasks::RemoveTimedTask(const CQuestObject& object)
     const auto task = std::ranges::find(m_fades, &object, &FadeTask::object);
     if (task == m_fades.end())
         return false;
+    task->object->fading = false;
     m_fades.erase(task);
     return true;
 }
