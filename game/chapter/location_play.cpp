@@ -150,16 +150,10 @@ private:
                                                                    : Engine::CVector2(top.x, top.y - kTutorialGap));
     }
 
-    bool TutorialAllows(const CQuestObject& object) const
-    {
-        const Tutorial* tutorial = m_game.GetTutorial();
-        return !tutorial || tutorial->IsClickAllowed(object.GetBlockName());
-    }
-
     bool IsAllRefusedByTutorial() const
     {
         return !m_state.hovered.empty() && std::ranges::none_of(m_state.hovered, [&](const CQuestObject* object) {
-            return TutorialAllows(*object);
+            return m_game.TutorialAllowsClickOn(*object);
         });
     }
 
@@ -167,7 +161,7 @@ private:
     {
         for (CQuestObject* object : m_state.hovered)
         {
-            if (TutorialAllows(*object))
+            if (m_game.TutorialAllowsClickOn(*object))
                 object->OnHover(m_state.logicTime, m_state.logicStep);
         }
     }
@@ -188,7 +182,7 @@ private:
             CQuestObject* candidate = hovered[index];
             if (IsWithheld(*candidate))
                 continue;
-            if (!TutorialAllows(*candidate))
+            if (!m_game.TutorialAllowsClickOn(*candidate))
                 return nullptr;
             if (carried && candidate->settings.skipIfInventoryObjectApplied && hovered.size() > 1)
                 candidate = hovered[hovered.size() - 2];
