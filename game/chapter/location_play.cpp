@@ -105,7 +105,7 @@ private:
         if (object.HitTestPoint(m_state.locationCursor) || (m_state.isCarrying && object.HitTestRect(m_state.useRect)))
             m_state.hovered.push_back(&object);
         else if (object.IsFadingAt(m_state.locationCursor))
-            m_state.overFadingObject = true;
+            (m_game.TutorialAllowsClickOn(object) ? m_state.overFadingObject : m_overRefusedFadingObject) = true;
     }
 
     void AimTutorial()
@@ -152,9 +152,10 @@ private:
 
     bool IsAllRefusedByTutorial() const
     {
-        return !m_state.hovered.empty() && std::ranges::none_of(m_state.hovered, [&](const CQuestObject* object) {
-            return m_game.TutorialAllowsClickOn(*object);
-        });
+        if (m_state.hovered.empty())
+            return m_overRefusedFadingObject && !m_state.overFadingObject;
+        return std::ranges::none_of(m_state.hovered,
+                                    [&](const CQuestObject* object) { return m_game.TutorialAllowsClickOn(*object); });
     }
 
     void Hover()
@@ -264,6 +265,8 @@ private:
     CInventoryPanel& m_panel;
     bool m_isSearch;
     bool m_personWasSpeaking;
+    /// A thing that the tutorial does not let be clicked yet fades under the cursor.
+    bool m_overRefusedFadingObject = false;
 };
 
 } // namespace

@@ -141,7 +141,14 @@ TEST_F(LocationPlayTest, APressOnAThingFadingInIsNoMissAndItTakesTheNextOnceWhol
     EXPECT_TRUE(player.Carries("thread"));
 }
 
-class TutorialPlayTest : public ChapterTest
+struct FadingUnderPress
+{
+    const char* fading;
+    Engine::CPoint press;
+    size_t rings;
+};
+
+class TutorialPlayTest : public ChapterTest, public testing::WithParamInterface<FadingUnderPress>
 {
 protected:
     void AlterPackage(AlteredPackage& package) override
@@ -152,23 +159,32 @@ protected:
     }
 };
 
-// The tutorial's refusal rings as ever, though a thing that fades in lies under the same point.
-TEST_F(TutorialPlayTest, APressThatTheTutorialRefusesRingsOverAThingFadingIn)
+// The thread is the tutorial's next target and the cup is not; the bath, refused too, lies inside both.
+TEST_P(TutorialPlayTest, APressOverAThingFadingInRingsOnlyWhenTheTutorialRefusesThatThingToo)
 {
     const auto thread = hall.Item("thread", {400, 200, 480, 280}).Hidden().Inactive();
+    const auto cup = hall.Object("cup", {400, 200, 480, 280}).Hidden().Inactive();
     hall.Object("bath", {420, 220, 460, 260});
-    logic.Click(hall.Object("lever", {200, 200, 240, 240})).Reveal(thread).With("FadeTime", 1.0f);
+    const std::string_view fading = GetParam().fading;
+    logic.Click(hall.Object("lever", {200, 200, 240, 240}))
+        .Reveal(fading == "cup" ? cup : thread)
+        .With("FadeTime", 1.0f);
     Start();
     ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetTutorial()->GetHintAlpha() == 1; }));
     player.ClickAt(player.Aim("lever"));
 
     const MissRings rings(game);
-    ASSERT_TRUE(player.Object("thread").fading);
-    player.ClickAt(player.OnScreen({440, 240}));
-    ASSERT_TRUE(player.Object("thread").fading);
-    EXPECT_EQ(rings.Seen().size(), 1u);
+    ASSERT_TRUE(player.Object(fading).fading);
+    player.ClickAt(player.OnScreen(GetParam().press));
+    ASSERT_TRUE(player.Object(fading).fading);
+    EXPECT_EQ(rings.Seen().size(), GetParam().rings);
     EXPECT_TRUE(player.Sees("bath"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Fades, TutorialPlayTest,
+                         testing::Values(FadingUnderPress{"thread", {440, 240}, 0},
+                                         FadingUnderPress{"cup", {440, 240}, 1},
+                                         FadingUnderPress{"cup", {405, 205}, 1}));
 
 struct Covering
 {
