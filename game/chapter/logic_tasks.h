@@ -47,7 +47,7 @@ public:
                      bool asColor = false);
     /// Drops the object's first fade, which leaves it where the fade had brought it and taking clicks; false when it
     /// has none.
-    bool RemoveTimedTask(const CQuestObject& object);
+    bool RemoveTimedTask(CQuestObject& object);
     void ProcessFadeTasks(bool force, double step);
 
     void QueueBlockEvent(CSummatorBlockHandler& handler, const LogicEvent& event);

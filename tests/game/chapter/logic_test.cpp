@@ -143,7 +143,7 @@ TEST_F(LogicTest, AThingWhoseFadeIsDroppedTakesClicksAgain)
     logic.Click(Thing("lever")).Reveal(thread).With("FadeTime", 5.0f);
     Start();
     player.ClickAt(player.Aim("lever"));
-    const CQuestObject& fading = player.Object("thread");
+    CQuestObject& fading = player.Object("thread");
     ASSERT_TRUE(fading.fading);
 
     ASSERT_TRUE(player.Chapter().GetLogicTasks().RemoveTimedTask(fading));
