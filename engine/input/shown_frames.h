@@ -23,6 +23,9 @@ public:
         m_frames.push_back({polls, std::move(shown)});
     }
 
+    /// After frames of something else: a press made over them finds none of these.
+    void Forget() { m_frames.clear(); }
+
     /// The newest frame drawn after no more than `polls` polls: the one on screen when a change made after `polls`
     /// polls came. Null if every frame kept is newer.
     const Shown* FindAt(int64_t polls) const

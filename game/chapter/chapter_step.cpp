@@ -119,6 +119,9 @@ void CChapterStep::Run(double time, double step)
 
 void CChapterStep::RunDuringMiniGame(double time, double step)
 {
+    // The mini-game's frames cover the room and the panel: a press made over them was made over neither.
+    m_shownRooms.Forget();
+    m_game.GetInventoryPanel().ForgetWhatIsShown();
     m_game.GetMapScreen().ForgetRefusedPress();
     if (m_game.GetMapScreen().IsOpen())
         return;

@@ -49,6 +49,7 @@ private:
         /// A change of room in which the room that was left still showed.
         bool change = false;
     };
+    /// The room that each of the last frames showed.
     Engine::CShownFrames<ShownRoom> m_shownRooms;
     /// The opacity that the message line leaves to the back button.
     float m_backButtonRoom = 1.0f;

@@ -211,7 +211,8 @@ CQuestObject* CInventoryPanel::FindPictureAt(const std::vector<ShownPicture>& pi
 // may have slid a cell on. Without a record of that frame, the pictures stand where they are drawn now.
 std::vector<CInventoryPanel::ShownPicture> CInventoryPanel::GetPicturesUnderPress() const
 {
-    const auto* shown = m_shownPictures.FindAt(m_game.GetApplication().GetMouse().GetPollsBeforeChange());
+    const std::vector<ShownPicture>* shown =
+        m_shownPictures.FindAt(m_game.GetApplication().GetMouse().GetPollsBeforeChange());
     return shown ? *shown : GetPicturesNow();
 }
 

@@ -84,6 +84,8 @@ public:
     void OnClick(bool cancel, Engine::CPoint point, double time, double step);
     /// At the end of a frame that is to be drawn, after `polls` polls of the mouse: where it shows each picture.
     void RememberWhatIsShown(int64_t polls);
+    /// The frames drawn since showed no panel.
+    void ForgetWhatIsShown() { m_shownPictures.Forget(); }
     /// An index that names no quest object throws.
     void Serialize(Engine::CArchive& archive);
 
@@ -179,6 +181,7 @@ private:
     Engine::CPoint m_grabOffset;
     Engine::CPoint m_hoverPoint;
     int m_hoveredCell = kNoCell;
+    /// Where each of the last frames showed the pictures.
     Engine::CShownFrames<std::vector<ShownPicture>> m_shownPictures;
 
     int m_firstVisible = 0;

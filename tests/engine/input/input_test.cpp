@@ -261,7 +261,8 @@ TEST(ShownFrames, GiveTheFrameOnScreenWhenAChangeCame)
         EXPECT_EQ(found ? *found : 0, frame) << polls;
     }
 
-    // As many frames are kept as changes can wait in the mouse's queue.
+    // As many frames are kept as changes can wait in the mouse's queue: with the three above, these make one too
+    // many, so that 'a' goes and 'b' is the oldest left.
     for (size_t frame = 0; frame + 2 < CWinMouse::kMostQueued; ++frame)
         shown.Remember(10 + static_cast<int64_t>(frame), 'd');
     EXPECT_EQ(shown.FindAt(4), nullptr);
