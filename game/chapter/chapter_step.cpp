@@ -119,8 +119,9 @@ void CChapterStep::Run(double time, double step)
 
 void CChapterStep::RunDuringMiniGame(double time, double step)
 {
-    // The mini-game's frames cover the room and the panel: a press made over them was made over neither.
-    m_shownRooms.Forget();
+    // The mini-game's frames cover the panel, whose pictures may have moved meanwhile: the first press after it finds
+    // them where they are drawn now. The room's frames are kept, so that a press over the first frame that shows the
+    // room again, which no step has recorded when the game ended on a tick's last step, is still the room's.
     m_game.GetInventoryPanel().ForgetWhatIsShown();
     m_game.GetMapScreen().ForgetRefusedPress();
     if (m_game.GetMapScreen().IsOpen())
