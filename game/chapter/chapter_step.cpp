@@ -119,6 +119,10 @@ void CChapterStep::Run(double time, double step)
 
 void CChapterStep::RunDuringMiniGame(double time, double step)
 {
+    // The mini-game's frames cover the panel, whose pictures may have moved meanwhile: the first press after it finds
+    // them where they are drawn now. The room's frames are kept, so that a press over the first frame that shows the
+    // room again, which no step has recorded when the game ended on a tick's last step, is still the room's.
+    m_game.GetInventoryPanel().ForgetWhatIsShown();
     m_game.GetMapScreen().ForgetRefusedPress();
     if (m_game.GetMapScreen().IsOpen())
         return;
@@ -231,9 +235,8 @@ bool CChapterStep::IsPressBeforeRoom() const
     if (!state.leftPress || m_game.GetMapScreen().IsOpen())
         return false;
     const int64_t madeAfter = m_game.GetApplication().GetMouse().GetPollsBeforeChange();
-    const auto shown = std::ranges::find_if(m_shownFrames.rbegin(), m_shownFrames.rend(),
-                                            [&](const ShownFrame& frame) { return frame.polls <= madeAfter; });
-    if (shown == m_shownFrames.rend())
+    const ShownRoom* shown = m_shownRooms.FindAt(madeAfter);
+    if (!shown)
         return true;
     return shown->room != m_game.GetCurrentLocation() || shown->change;
 }
@@ -241,12 +244,11 @@ bool CChapterStep::IsPressBeforeRoom() const
 void CChapterStep::RememberWhatIsOnScreen()
 {
     const CLocationChange& change = m_game.GetLocationChange();
-    if (m_shownFrames.size() == Engine::CWinMouse::kMostQueued)
-        m_shownFrames.pop_front();
-    m_shownFrames.push_back({.polls = m_game.GetApplication().GetMouse().GetPollCount(),
-                             .room = m_game.GetCurrentLocation(),
-                             .change = change.IsLocationTransitionRunning() && change.GetFade() > kOldRoomHardlyShows});
-    m_game.GetInventoryPanel().RememberWhatIsShown(m_game.GetApplication().GetMouse().GetPollCount());
+    const int64_t polls = m_game.GetApplication().GetMouse().GetPollCount();
+    m_shownRooms.Remember(polls,
+                          {.room = m_game.GetCurrentLocation(),
+                           .change = change.IsLocationTransitionRunning() && change.GetFade() > kOldRoomHardlyShows});
+    m_game.GetInventoryPanel().RememberWhatIsShown(polls);
 }
 
 void CChapterStep::MeasureUseRect()

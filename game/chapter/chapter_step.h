@@ -1,11 +1,9 @@
 #pragma once
 
+#include "engine/input/shown_frames.h"
 #include "game/chapter/chapter_component.h"
 #include "game/chapter/debug_switches.h"
 #include "game/chapter/step_state.h"
-
-#include <cstdint>
-#include <deque>
 
 /// The fixed step: everything in the chapter that depends on time or input, in one order.
 class CChapterStep : public CChapterComponent
@@ -46,16 +44,14 @@ private:
     /// The step's press is one that the closing map held back.
     bool m_pressFromMap = false;
     /// What a frame showed of the chapter, over which the presses that came before the next poll were made.
-    struct ShownFrame
+    struct ShownRoom
     {
-        /// The mouse's polls made before it was drawn.
-        int64_t polls = 0;
         const CLocation* room = nullptr;
         /// A change of room in which the room that was left still showed.
         bool change = false;
     };
-    /// The last frames, the newest last: as many as a press can wait behind others in the mouse's queue.
-    std::deque<ShownFrame> m_shownFrames;
+    /// The room that each of the last frames showed.
+    Engine::CShownFrames<ShownRoom> m_shownRooms;
     /// The opacity that a person's words leave to the back button.
     float m_backButtonRoom = 1.0f;
     float m_fullAutoTimer = 0;

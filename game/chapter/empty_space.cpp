@@ -97,7 +97,7 @@ bool IsInBackArea(const CPartGame& game, const StepState& state)
 void PointAtEmptySpace(CPartGame& game, StepState& state)
 {
     // A press shows in every step of its frame but is one click. One that a lock answered is no miss, though no quest
-    // object took it, and neither is one on a thing that is drawn but still fading.
+    // object took it, and neither is one on a thing that is drawn but still fading, if the tutorial lets it be clicked.
     const auto clicksInScene = [&] {
         return state.isLastStep && state.RoomPress() && !state.pressAnswered && !state.overPanel && !state.overHud &&
                !state.overFadingObject;

@@ -18,7 +18,6 @@
 #include "game/common/game_services.h"
 #include "game/common/scene_player.h"
 #include "game/interface/inventory_panel.h"
-#include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
 #include "particles/glim_emitter_instance.h"
 
@@ -190,12 +189,10 @@ void CIdleHints::ShowRandomObjectSparkle(CLocation& location) const
     if (location.HasHiddenObjects())
         return;
     // A sparkle invites a click. While the tutorial holds the player to one thing, it falls on nothing it refuses.
-    const Tutorial* tutorial = m_game.GetTutorial();
     std::vector<const CQuestObject*> candidates;
     for (const CQuestObject* object : m_game.GetQuestObjects().GetAll())
         if (object->location == &location && object->IsVisible() && !object->IsCoin() &&
-            object->settings.cursorType != CursorKind::Talk &&
-            (!tutorial || tutorial->IsClickAllowed(object->GetBlockName())))
+            object->settings.cursorType != CursorKind::Talk && m_game.TutorialAllowsClickOn(*object))
             candidates.push_back(object);
     if (candidates.empty())
         return;

@@ -105,7 +105,7 @@ private:
         if (object.HitTestPoint(m_state.locationCursor) || (m_state.isCarrying && object.HitTestRect(m_state.useRect)))
             m_state.hovered.push_back(&object);
         else if (object.IsFadingAt(m_state.locationCursor))
-            m_state.overFadingObject = true;
+            (m_game.TutorialAllowsClickOn(object) ? m_state.overFadingObject : m_overRefusedFadingObject) = true;
     }
 
     void AimTutorial()
@@ -150,24 +150,19 @@ private:
                                                                    : Engine::CVector2(top.x, top.y - kTutorialGap));
     }
 
-    bool TutorialAllows(const CQuestObject& object) const
-    {
-        const Tutorial* tutorial = m_game.GetTutorial();
-        return !tutorial || tutorial->IsClickAllowed(object.GetBlockName());
-    }
-
     bool IsAllRefusedByTutorial() const
     {
-        return !m_state.hovered.empty() && std::ranges::none_of(m_state.hovered, [&](const CQuestObject* object) {
-            return TutorialAllows(*object);
-        });
+        if (m_state.hovered.empty())
+            return m_overRefusedFadingObject && !m_state.overFadingObject;
+        return std::ranges::none_of(m_state.hovered,
+                                    [&](const CQuestObject* object) { return m_game.TutorialAllowsClickOn(*object); });
     }
 
     void Hover()
     {
         for (CQuestObject* object : m_state.hovered)
         {
-            if (TutorialAllows(*object))
+            if (m_game.TutorialAllowsClickOn(*object))
                 object->OnHover(m_state.logicTime, m_state.logicStep);
         }
     }
@@ -188,7 +183,7 @@ private:
             CQuestObject* candidate = hovered[index];
             if (IsWithheld(*candidate))
                 continue;
-            if (!TutorialAllows(*candidate))
+            if (!m_game.TutorialAllowsClickOn(*candidate))
                 return nullptr;
             if (carried && candidate->settings.skipIfInventoryObjectApplied && hovered.size() > 1)
                 candidate = hovered[hovered.size() - 2];
@@ -270,6 +265,8 @@ private:
     CInventoryPanel& m_panel;
     bool m_isSearch;
     bool m_personWasSpeaking;
+    /// A thing that the tutorial does not let be clicked yet fades under the cursor.
+    bool m_overRefusedFadingObject = false;
 };
 
 } // namespace

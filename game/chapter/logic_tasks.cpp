@@ -145,11 +145,12 @@ void CLogicTasks::AddFadeTask(CQuestObject& object, FadeDirection direction, dou
     m_fades.push_back({&object, duration, duration, direction, particles, asColor});
 }
 
-bool CLogicTasks::RemoveTimedTask(const CQuestObject& object)
+bool CLogicTasks::RemoveTimedTask(CQuestObject& object)
 {
     const auto task = std::ranges::find(m_fades, &object, &FadeTask::object);
     if (task == m_fades.end())
         return false;
+    object.fading = false;
     m_fades.erase(task);
     return true;
 }

@@ -45,8 +45,9 @@ public:
     void AddActionFade(CQuestObject& object, LogicSDK::ActionFlags flags, double duration);
     void AddFadeTask(CQuestObject& object, FadeDirection direction, double duration, bool particles = false,
                      bool asColor = false);
-    /// Drops the object's first fade; false when it has none.
-    bool RemoveTimedTask(const CQuestObject& object);
+    /// Drops the object's first fade, which leaves it where the fade had brought it and taking clicks; false when it
+    /// has none.
+    bool RemoveTimedTask(CQuestObject& object);
     void ProcessFadeTasks(bool force, double step);
 
     void QueueBlockEvent(CSummatorBlockHandler& handler, const LogicEvent& event);

@@ -16,6 +16,7 @@
 #include "game/chapter/part_game_components.h"
 #include "game/common/game_services.h"
 #include "game/common/puzzle_dlg.h"
+#include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
 #include "particles/glim_file_local_manager.h"
 #include "sdk/place/place_resource_holder.h"
@@ -233,6 +234,12 @@ CLocation* CPartGame::GetCurrentLocation() const
 Tutorial* CPartGame::GetTutorial() const
 {
     return GetTutorialBalloon().GetTutorial();
+}
+
+bool CPartGame::TutorialAllowsClickOn(const CQuestObject& object) const
+{
+    const Tutorial* tutorial = GetTutorial();
+    return !tutorial || tutorial->IsClickAllowed(object.GetBlockName());
 }
 
 bool CPartGame::IsDialogOpen(bool ignoreNothingToDo) const

@@ -152,6 +152,8 @@ public:
     CChapterEnding& GetEnding() const;
     /// Null in a chapter without one.
     Tutorial* GetTutorial() const;
+    /// Whether the tutorial, if there is one, lets the object be clicked in its room now.
+    bool TutorialAllowsClickOn(const CQuestObject& object) const;
 
     // Help for the player.
     CChapterHints& GetHints() const;

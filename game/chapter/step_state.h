@@ -83,8 +83,8 @@ struct StepState
     /// Something is under the cursor, but the tutorial lets none of it be clicked now. A press there is a miss, so that
     /// the player sees it come to nothing; it keeps what the player carries and counts towards no freeze.
     bool refusedByTutorial = false;
-    /// A thing is drawn under the cursor, but a fade runs on it and it takes no click. A press there is no miss: the
-    /// player aimed at something that is there.
+    /// A thing that the tutorial lets be clicked is drawn under the cursor, but a fade runs on it and it takes no
+    /// click. A press there is no miss: the player aimed at something that is there.
     bool overFadingObject = false;
 
     /// Where the tutorial's balloon points, on the screen.

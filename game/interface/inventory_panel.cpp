@@ -4,7 +4,6 @@
 #include "engine/core/exception.h"
 #include "engine/geometry/curves.h"
 #include "engine/input/mouse.h"
-#include "engine/input/mouse_device.h"
 #include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
@@ -182,9 +181,7 @@ void CInventoryPanel::OnClick(bool cancel, CPoint point, double time, double ste
 
 void CInventoryPanel::RememberWhatIsShown(int64_t polls)
 {
-    if (m_shownFrames.size() == CWinMouse::kMostQueued)
-        m_shownFrames.pop_front();
-    m_shownFrames.push_back({.polls = polls, .pictures = GetPicturesNow()});
+    m_shownPictures.Remember(polls, GetPicturesNow());
 }
 
 std::vector<CInventoryPanel::ShownPicture> CInventoryPanel::GetPicturesNow() const
@@ -214,9 +211,9 @@ CQuestObject* CInventoryPanel::FindPictureAt(const std::vector<ShownPicture>& pi
 // may have slid a cell on. Without a record of that frame, the pictures stand where they are drawn now.
 std::vector<CInventoryPanel::ShownPicture> CInventoryPanel::GetPicturesUnderPress() const
 {
-    const int64_t madeAfter = m_game.GetApplication().GetMouse().GetPollsBeforeChange();
-    const auto shown = std::ranges::find(m_shownFrames, madeAfter, &ShownFrame::polls);
-    return shown == m_shownFrames.end() ? GetPicturesNow() : shown->pictures;
+    const std::vector<ShownPicture>* shown =
+        m_shownPictures.FindAt(m_game.GetApplication().GetMouse().GetPollsBeforeChange());
+    return shown ? *shown : GetPicturesNow();
 }
 
 bool CInventoryPanel::CanSelect(const CQuestObject& object) const

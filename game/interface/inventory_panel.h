@@ -2,11 +2,11 @@
 
 #include "engine/geometry/matrix.h"
 #include "engine/geometry/rect.h"
+#include "engine/input/shown_frames.h"
 #include "game/chapter/chapter_component.h"
 #include "game/chapter/chapter_effects.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,6 +84,8 @@ public:
     void OnClick(bool cancel, Engine::CPoint point, double time, double step);
     /// At the end of a frame that is to be drawn, after `polls` polls of the mouse: where it shows each picture.
     void RememberWhatIsShown(int64_t polls);
+    /// The frames drawn since showed no panel.
+    void ForgetWhatIsShown() { m_shownPictures.Forget(); }
     /// An index that names no quest object throws.
     void Serialize(Engine::CArchive& archive);
 
@@ -157,11 +159,6 @@ private:
         /// Of the cell that the picture fills, in the panel's coordinates.
         float left = 0;
     };
-    struct ShownFrame
-    {
-        int64_t polls = 0;
-        std::vector<ShownPicture> pictures;
-    };
 
     bool HasItem(int index) const { return index >= 0 && index < GetItemCount(); }
     std::vector<ShownPicture> GetPicturesNow() const;
@@ -184,7 +181,8 @@ private:
     Engine::CPoint m_grabOffset;
     Engine::CPoint m_hoverPoint;
     int m_hoveredCell = kNoCell;
-    std::deque<ShownFrame> m_shownFrames;
+    /// Where each of the last frames showed the pictures.
+    Engine::CShownFrames<std::vector<ShownPicture>> m_shownPictures;
 
     int m_firstVisible = 0;
     int m_scrollDirection = 0;

@@ -3,6 +3,7 @@
 #include "engine/input/key_map.h"
 #include "engine/input/mouse.h"
 #include "engine/input/polled_devices.h"
+#include "engine/input/shown_frames.h"
 #include "engine/input/touch_input.h"
 #include "tests/support/captured_log.h"
 
@@ -243,6 +244,30 @@ TEST(Mouse, TellsAfterWhichPollEachQueuedChangeCame)
     // A demo's state stands for a poll at which nothing had waited.
     mouse.SetState(mouse.GetState());
     EXPECT_EQ(mouse.GetPollsBeforeChange(), mouse.GetPollCount() - 1);
+}
+
+TEST(ShownFrames, GiveTheFrameOnScreenWhenAChangeCame)
+{
+    CShownFrames<char> shown;
+    EXPECT_EQ(shown.FindAt(10), nullptr);
+    shown.Remember(3, 'a');
+    shown.Remember(5, 'b');
+    shown.Remember(9, 'c');
+    // After how many polls the change came, and the frame on screen then; none for a change before every frame kept.
+    const std::pair<int64_t, char> cases[] = {{2, 0}, {3, 'a'}, {4, 'a'}, {5, 'b'}, {8, 'b'}, {9, 'c'}, {40, 'c'}};
+    for (const auto& [polls, frame] : cases)
+    {
+        const char* found = shown.FindAt(polls);
+        EXPECT_EQ(found ? *found : 0, frame) << polls;
+    }
+
+    // As many frames are kept as changes can wait in the mouse's queue: with the three above, these make one too
+    // many, so that 'a' goes and 'b' is the oldest left.
+    for (size_t frame = 0; frame + 2 < CWinMouse::kMostQueued; ++frame)
+        shown.Remember(10 + static_cast<int64_t>(frame), 'd');
+    EXPECT_EQ(shown.FindAt(4), nullptr);
+    ASSERT_NE(shown.FindAt(5), nullptr);
+    EXPECT_EQ(*shown.FindAt(5), 'b');
 }
 
 TEST(Mouse, FollowsTheSystemCursorBeyondTheScreen)

@@ -4,6 +4,7 @@
 #include "game/chapter/chapter_statistics.h"
 #include "game/chapter/part_game.h"
 #include "game/common/game_cursor.h"
+#include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
 #include "tests/support/game/miss_rings.h"
 
@@ -139,6 +140,51 @@ TEST_F(LocationPlayTest, APressOnAThingFadingInIsNoMissAndItTakesTheNextOnceWhol
     player.Click("thread");
     EXPECT_TRUE(player.Carries("thread"));
 }
+
+struct FadingUnderPress
+{
+    const char* fading;
+    Engine::CPoint press;
+    size_t rings;
+};
+
+class TutorialPlayTest : public ChapterTest, public testing::WithParamInterface<FadingUnderPress>
+{
+protected:
+    void AlterPackage(AlteredPackage& package) override
+    {
+        const std::string_view tutorial =
+            R"(<tutorial><part id="1"><step object_to_click="lever"/><step object_to_click="thread"/></part></tutorial>)";
+        package.files["xml/tutorial.xml"].assign(tutorial.begin(), tutorial.end());
+    }
+};
+
+// The thread is the tutorial's next target and the cup is not; the bath, refused too, lies inside both.
+TEST_P(TutorialPlayTest, APressOverAThingFadingInRingsOnlyWhenTheTutorialRefusesThatThingToo)
+{
+    const auto thread = hall.Item("thread", {400, 200, 480, 280}).Hidden().Inactive();
+    const auto cup = hall.Object("cup", {400, 200, 480, 280}).Hidden().Inactive();
+    hall.Object("bath", {420, 220, 460, 260});
+    const std::string_view fading = GetParam().fading;
+    logic.Click(hall.Object("lever", {200, 200, 240, 240}))
+        .Reveal(fading == "cup" ? cup : thread)
+        .With("FadeTime", 1.0f);
+    Start();
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetTutorial()->GetHintAlpha() == 1; }));
+    player.ClickAt(player.Aim("lever"));
+
+    const MissRings rings(game);
+    ASSERT_TRUE(player.Object(fading).fading);
+    player.ClickAt(player.OnScreen(GetParam().press));
+    ASSERT_TRUE(player.Object(fading).fading);
+    EXPECT_EQ(rings.Seen().size(), GetParam().rings);
+    EXPECT_TRUE(player.Sees("bath"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fades, TutorialPlayTest,
+                         testing::Values(FadingUnderPress{"thread", {440, 240}, 0},
+                                         FadingUnderPress{"cup", {440, 240}, 1},
+                                         FadingUnderPress{"cup", {405, 205}, 1}));
 
 struct Covering
 {

@@ -137,6 +137,20 @@ TEST_F(LogicTest, ADelayRunsItsTimeUnlessTheGameIsSaved)
     EXPECT_TRUE(player.Sees("late"));
 }
 
+TEST_F(LogicTest, AThingWhoseFadeIsDroppedTakesClicksAgain)
+{
+    const auto thread = hall.Item("thread", {400, 200, 480, 280}).Hidden().Inactive();
+    logic.Click(Thing("lever")).Reveal(thread).With("FadeTime", 5.0f);
+    Start();
+    player.ClickAt(player.Aim("lever"));
+    CQuestObject& fading = player.Object("thread");
+    ASSERT_TRUE(fading.fading);
+
+    ASSERT_TRUE(player.Chapter().GetLogicTasks().RemoveTimedTask(fading));
+    player.Click("thread");
+    EXPECT_TRUE(player.Carries("thread"));
+}
+
 TEST_F(LogicTest, AnActionWhoseSceneNoLocationShowsRunsWithoutIt)
 {
     // The file is the chapter's but no location's, so the missing sub-scene is never looked for.

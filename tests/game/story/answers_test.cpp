@@ -1921,3 +1921,24 @@ TEST_P(TutorialBalloonTest, TheTutorialsBalloonPointsAtEachThingWithoutCoveringI
 
 INSTANTIATE_TEST_SUITE_P(Windows, TutorialBalloonTest,
                          testing::Values(Engine::CPoint(1024, 768), Engine::CPoint(1680, 1050)));
+
+// The frame drawn as a mini-game's frame has gone shows the room again, though no step of the room has run under it
+// when the game ended on a tick's last step: a click made over it, before the next frame, is the room's.
+TEST_F(AnswersTest, AClickOverTheFirstFrameAfterAMiniGameClosesIsTheRooms)
+{
+    Start(6);
+    moves.Listen("arrival");
+    const Engine::CPoint muddle = player.Aim("muddle");
+    MiniGamePlayer hand(game);
+    player.ClickAt(muddle);
+    ASSERT_TRUE(player.WaitUntil([&] { return hand.IsRunning(); }, 5));
+    hand.WaitUntilOpen();
+    hand.ClickMenu(CMiniGameMenuDlg::kCloseID);
+    ASSERT_TRUE(player.WaitUntil([&] { return !hand.IsRunning(); }, 10));
+
+    const Engine::CPoint client = game.App().GetGraphics().GameToScreen(muddle);
+    game.Events().MoveMouse(client.x, client.y);
+    game.Events().PressButton();
+    game.Events().ReleaseButton();
+    EXPECT_TRUE(player.WaitUntil([&] { return hand.IsRunning(); }, 3)) << "the click on the muddle was lost";
+}
