@@ -276,8 +276,19 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     moves.Use("tower_key", "tower_door");
     moves.Click("tower_way");
     EXPECT_THAT(Remark("belfry", "pinion"), HasSubstr("ready for a bigger one"));
-    for (const auto& [item, target] : {std::pair{"wheel", "axle"}, {"oil", "pivot"}, {"crank", "socket"}})
-        moves.Use(item, target);
+    moves.Use("wheel", "axle");
+    moves.Use("crank", "socket");
+    // The oil still in hand: the face, the wheel and the crank say what the works wait for, and the oil used on the
+    // wheel is sent to the pivot.
+    const Engine::CVector2 face = player.Object("face").GetBounds().Center();
+    EXPECT_THAT(RemarkAt("belfry", face), HasSubstr("The hands will not move until the works are ready"));
+    EXPECT_THAT(Remark("belfry", "great_wheel"), HasSubstr("The pivot beside it wants oil"));
+    EXPECT_THAT(Remark("belfry", "handle"), HasSubstr("oil on the pivot"));
+    ExpectSteered({"", "belfry", "oil", "great_wheel", "belfry", "the dry part is the pivot"});
+    moves.Use("oil", "pivot");
+    EXPECT_THAT(Remark("belfry", "great_wheel"), HasSubstr("turns sweetly on an oiled pivot"));
+    EXPECT_THAT(Remark("belfry", "handle"), HasSubstr("the clock is wound"));
+    EXPECT_THAT(Remark("belfry", "sheen"), HasSubstr("gleams with Mr Pell’s oil"));
     EXPECT_THAT(Remark("belfry", "pinion"), HasSubstr("meshed with the great wheel"));
     EXPECT_FALSE(player.Sees("box_run"));
     WinMiniGame(player, "face", SolveClock);
