@@ -1298,6 +1298,44 @@ TEST_F(AnswersTest, TheNicheSaysThatItLacksSkullsUntilAllFourStandThere)
     EXPECT_THAT(lines["skull2"], HasSubstr("Turn the skulls until all four lie as the plaque shows"));
 }
 
+// "Each candle wants a skull": a skull held over the candle of an empty place goes in above it, as it would where the
+// skull is to stand, and lights that candle.
+TEST_F(AnswersTest, ASkullUsedOnACandleOfTheNicheStandsAboveIt)
+{
+    Start(6);
+    struct Placed
+    {
+        std::string_view item;
+        Engine::CVector2 candle;
+        std::string_view flame;
+    };
+    constexpr Placed kPlaced[] = {
+        {"skull2", {675, 540}, "flame3"},
+        {"skull3", {825, 560}, "flame4"},
+    };
+    int placed = 0;
+    EXPECT_THROW(PlayChapter6(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "a skull placed")
+                                      return;
+                                  player.Click("niche");
+                                  player.Settle();
+                                  for (const Placed& skull : kPlaced)
+                                  {
+                                      EXPECT_FALSE(player.Sees(skull.flame)) << skull.item;
+                                      player.Hold(skull.item);
+                                      player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(skull.candle)));
+                                      player.Wait(1.1);
+                                      EXPECT_FALSE(player.Carries(skull.item)) << skull.item;
+                                      EXPECT_TRUE(player.Sees(skull.flame)) << skull.item;
+                                      ++placed;
+                                  }
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    EXPECT_EQ(placed, std::ssize(kPlaced));
+}
+
 // Until the candle is lit, the big book on Odile's desk says what it needs.
 TEST_F(AnswersTest, TheBigBookInTheDarkAsksForTheCandle)
 {
