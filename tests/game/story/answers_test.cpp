@@ -282,8 +282,8 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     // wheel is sent to the pivot.
     const Engine::CVector2 face = player.Object("face").GetBounds().Center();
     EXPECT_THAT(RemarkAt("belfry", face), HasSubstr("The hands will not move until the works are ready"));
-    EXPECT_THAT(Remark("belfry", "great_wheel"), HasSubstr("The pivot beside it wants oil"));
-    EXPECT_THAT(Remark("belfry", "handle"), HasSubstr("oil on the pivot"));
+    EXPECT_THAT(Remark("belfry", "great_wheel"), HasSubstr("will not turn while the pivot beside it is dry"));
+    EXPECT_THAT(Remark("belfry", "handle"), HasSubstr("will not wind while the pivot is dry"));
     ExpectSteered({"", "belfry", "oil", "great_wheel", "belfry", "the dry part is the pivot"});
     moves.Use("oil", "pivot");
     EXPECT_THAT(Remark("belfry", "great_wheel"), HasSubstr("turns sweetly on an oiled pivot"));
