@@ -136,7 +136,10 @@ click handle: fire handle_wound
 on handle_wound: say "The crank sits in its socket, and the clock is wound."
 otherwise handle_wound: fire handle_oiled
 on handle_oiled: say "The crank sits in its socket, but it will not wind until the great wheel is on its axle."
-otherwise handle_oiled: say "The crank sits in its socket, but it will not wind while the pivot is dry. It wants oil."
+otherwise handle_oiled: fire handle_wheeled
+test handle_wheeled: axle inactive
+on handle_wheeled: say "The crank sits in its socket, but it will not wind while the pivot is dry."
+otherwise handle_wheeled: say "The crank sits in its socket, but it will not wind without the great wheel, nor on a dry pivot."
 object sheen hidden "The pivot gleams with Mr Pell’s oil."
 
 use wheel on axle: sound clink, show great_wheel, fire ready

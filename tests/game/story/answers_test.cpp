@@ -276,8 +276,9 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     moves.Use("tower_key", "tower_door");
     moves.Click("tower_way");
     EXPECT_THAT(Remark("belfry", "pinion"), HasSubstr("ready for a bigger one"));
-    moves.Use("wheel", "axle");
     moves.Use("crank", "socket");
+    EXPECT_THAT(Remark("belfry", "handle"), HasSubstr("will not wind without the great wheel, nor on a dry pivot"));
+    moves.Use("wheel", "axle");
     // The oil still in hand: the face, the wheel and the crank say what the works wait for, and the oil used on the
     // wheel is sent to the pivot.
     const Engine::CVector2 face = player.Object("face").GetBounds().Center();
