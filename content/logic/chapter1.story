@@ -109,6 +109,7 @@ object pivot "Dry as a biscuit. It needs oil: Mr Pell keeps a bottle on his shop
 object socket "A square socket, for winding."
 object tangle "The rose thread is wound round the drum. Only the clock can pay it out."
 object face inactive
+object face_still "The hands will not move until the works are ready: the wheel, the oil and the crank."
 object rope "A coil of rope. Mr Pell is not the climbing kind."
 object hammer "A small hammer. A clock this old wants coaxing, not knocking."
 object owl "An owl has made the loft its own. It does not care what time it is."
@@ -121,10 +122,30 @@ otherwise pinion_meshed: say "A small gear, with its teeth ready for a bigger on
 object face_run hidden "The hands go round at last: a quarter past nine."
 all ready
 
+# The works that are in say what is still missing beside them, until the hands can be set.
+object great_wheel hidden
+test wheel_oiled: pivot inactive
+click great_wheel: fire wheel_oiled
+on wheel_oiled: say "The great wheel is back on its axle, and turns sweetly on an oiled pivot."
+otherwise wheel_oiled: say "The great wheel is on its axle, but will not turn while the pivot beside it is dry."
+use oil on great_wheel again keep CountThisQuest=false DisableHint=true: say "Not on the teeth: the dry part is the pivot, in the copper block beside the wheel."
+object handle hidden
+test handle_wound: face_still hidden
+test handle_oiled: pivot inactive
+click handle: fire handle_wound
+on handle_wound: say "The crank sits in its socket, and the clock is wound."
+otherwise handle_wound: fire handle_oiled
+on handle_oiled: say "The crank sits in its socket, but it will not wind until the great wheel is on its axle."
+otherwise handle_oiled: fire handle_wheeled
+test handle_wheeled: axle inactive
+on handle_wheeled: say "The crank sits in its socket, but it will not wind while the pivot is dry."
+otherwise handle_wheeled: say "The crank sits in its socket, but it will not wind without the great wheel, nor on a dry pivot."
+object sheen hidden "The pivot gleams with Mr Pell’s oil."
+
 use wheel on axle: sound clink, show great_wheel, fire ready
 use oil on pivot: sound slide, show sheen, fire ready
 use crank on socket: sound ratchet, show handle, fire ready
-on ready: enable face, say "The works are ready. Now to set the hands."
+on ready: hide face_still fade=0, enable face, say "The works are ready. Now to set the hands."
 
 minigame hands CMiniGameClock chapter1/puzzle-clock HintTextLocaleID=text:HINT_PUZZLE_CLOCK GlimFile=glim/chapter1/minigame-clock.glim menu=chapter1/menu-clock
 click face: play hands

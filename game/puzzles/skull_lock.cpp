@@ -49,6 +49,11 @@ CVector2 CQuestLogicObjectChapter6SkullLock::CSkullLockSkull::GetPosition() cons
     return object->GetTransform().position.XY();
 }
 
+bool CQuestLogicObjectChapter6SkullLock::CSkullLockSkull::Covers(CVector2 point) const
+{
+    return object->GetBounds().Contains(point) || (!placed && shown && shown->GetBounds().Contains(point));
+}
+
 CQuestLogicObjectChapter6SkullLock::~CQuestLogicObjectChapter6SkullLock()
 {
     // The chapter keeps the particle file and would run the eyes on for good, with no one left to draw them.
@@ -111,7 +116,7 @@ bool CQuestLogicObjectChapter6SkullLock::Update(double time, double step)
     for (CSkullLockSkull& skull : m_skulls)
     {
         if (!skull.placed)
-            skull.glow.Highlight(skull.object->GetBounds().Contains(GetCursor()), m_game.GetClock().GetLogicTimeline());
+            skull.glow.Highlight(skull.Covers(GetCursor()), m_game.GetClock().GetLogicTimeline());
         skull.glow.Advance();
         skull.angle.Advance();
         skull.alpha.Advance();
@@ -145,7 +150,7 @@ CQuestLogicObjectChapter6SkullLock::ClickUse CQuestLogicObjectChapter6SkullLock:
     for (int index = 0; index < kSkulls; ++index)
     {
         const CSkullLockSkull& skull = m_skulls[index];
-        if (!skull.object->GetBounds().Contains(GetCursor()))
+        if (!skull.Covers(GetCursor()))
             continue;
         if (skull.placed && mayTurn)
         {

@@ -44,6 +44,8 @@ private:
 
         bool IsTurning() const { return static_cast<bool>(angle.tween); }
         Engine::CVector2 GetPosition() const;
+        /// An empty place takes its skull over the candle below it as well as where the skull will stand.
+        bool Covers(Engine::CVector2 point) const;
     };
 
     /// What a click on the lock did.

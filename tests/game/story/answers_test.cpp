@@ -285,8 +285,20 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     moves.Use("tower_key", "tower_door");
     moves.Click("tower_way");
     EXPECT_THAT(Remark("belfry", "pinion"), HasSubstr("ready for a bigger one"));
-    for (const auto& [item, target] : {std::pair{"wheel", "axle"}, {"oil", "pivot"}, {"crank", "socket"}})
-        moves.Use(item, target);
+    moves.Use("crank", "socket");
+    EXPECT_THAT(Remark("belfry", "handle"), HasSubstr("will not wind without the great wheel, nor on a dry pivot"));
+    moves.Use("wheel", "axle");
+    // The oil still in hand: the face, the wheel and the crank say what the works wait for, and the oil used on the
+    // wheel is sent to the pivot.
+    const Engine::CVector2 face = player.Object("face").GetBounds().Center();
+    EXPECT_THAT(RemarkAt("belfry", face), HasSubstr("The hands will not move until the works are ready"));
+    EXPECT_THAT(Remark("belfry", "great_wheel"), HasSubstr("will not turn while the pivot beside it is dry"));
+    EXPECT_THAT(Remark("belfry", "handle"), HasSubstr("will not wind while the pivot is dry"));
+    ExpectSteered({"", "belfry", "oil", "great_wheel", "belfry", "the dry part is the pivot"});
+    moves.Use("oil", "pivot");
+    EXPECT_THAT(Remark("belfry", "great_wheel"), HasSubstr("turns sweetly on an oiled pivot"));
+    EXPECT_THAT(Remark("belfry", "handle"), HasSubstr("the clock is wound"));
+    EXPECT_THAT(Remark("belfry", "sheen"), HasSubstr("gleams with Mr Pell’s oil"));
     EXPECT_THAT(Remark("belfry", "pinion"), HasSubstr("meshed with the great wheel"));
     EXPECT_FALSE(player.Sees("box_run"));
     WinMiniGame(player, "face", SolveClock);
@@ -1350,6 +1362,44 @@ TEST_F(AnswersTest, TheNicheSaysThatItLacksSkullsUntilAllFourStandThere)
                     HasSubstr("Each candle wants a skull, and the skulls will not turn until all four stand here"))
             << placed;
     EXPECT_THAT(lines["skull2"], HasSubstr("Turn the skulls until all four lie as the plaque shows"));
+}
+
+// "Each candle wants a skull": a skull held over the candle of an empty place goes in above it, as it would where the
+// skull is to stand, and lights that candle.
+TEST_F(AnswersTest, ASkullUsedOnACandleOfTheNicheStandsAboveIt)
+{
+    Start(6);
+    struct Placed
+    {
+        std::string_view item;
+        Engine::CVector2 candle;
+        std::string_view flame;
+    };
+    constexpr Placed kPlaced[] = {
+        {"skull2", {675, 540}, "flame3"},
+        {"skull3", {825, 560}, "flame4"},
+    };
+    int placed = 0;
+    EXPECT_THROW(PlayChapter6(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "a skull placed")
+                                      return;
+                                  player.Click("niche");
+                                  player.Settle();
+                                  for (const Placed& skull : kPlaced)
+                                  {
+                                      EXPECT_FALSE(player.Sees(skull.flame)) << skull.item;
+                                      player.Hold(skull.item);
+                                      player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(skull.candle)));
+                                      player.Wait(1.1);
+                                      EXPECT_FALSE(player.Carries(skull.item)) << skull.item;
+                                      EXPECT_TRUE(player.Sees(skull.flame)) << skull.item;
+                                      ++placed;
+                                  }
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    EXPECT_EQ(placed, std::ssize(kPlaced));
 }
 
 // Until the candle is lit, the big book on Odile's desk says what it needs.
