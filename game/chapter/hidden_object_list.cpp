@@ -145,14 +145,35 @@ bool CHiddenObjectList::IsHiddenObjectListComplete() const
 
 void CHiddenObjectList::StrikeOutHiddenItem(int position)
 {
-    if (m_finished || position < 0 || position >= std::ssize(GetShownEntries()))
+    const std::vector<Entry*> shown = GetShownEntries();
+    if (m_finished || position < 0 || position >= std::ssize(shown))
         return;
 
+    const auto at = static_cast<size_t>(position);
+    if (at < m_counts.size())
+        m_counts[at] = shown[at]->CountUnfound();
     CInventoryPanel& panel = m_game.GetInventoryPanel();
     panel.GetList().StartListStroke("item_inv_ho_stroke", position);
-    m_strokes[static_cast<size_t>(position)] = 0;
+    m_strokes[at] = 0;
     if (GetEntryCount(position) == 0)
         panel.AddCellEffect(m_game.GetEffects().CreateInventoryEffect("item_inv_ho"), true, position);
+}
+
+void CHiddenObjectList::StrikeOutObject(const CQuestObject& object)
+{
+    StrikeOutHiddenItem(m_game.GetInventoryPanel().GetList().GetClassicListIndex(m_location, object));
+}
+
+void CHiddenObjectList::OnObjectFound(const CQuestObject& object)
+{
+    if (!m_pictureList)
+        StrikeOutObject(object);
+}
+
+void CHiddenObjectList::OnObjectLanded(const CQuestObject& object)
+{
+    if (m_pictureList)
+        StrikeOutObject(object);
 }
 
 void CHiddenObjectList::CompleteFinishedEntries()

@@ -56,7 +56,11 @@ public:
     void Update(double step);
     bool IsHiddenObjectListComplete() const;
     void LayoutPictureList();
+    /// Counts the entry anew and starts its strike.
     void StrikeOutHiddenItem(int position);
+    /// A list of words answers a find at the click; a picture list takes a picture off as its copy lands on it.
+    void OnObjectFound(const CQuestObject& object);
+    void OnObjectLanded(const CQuestObject& object);
     void CompleteFinishedEntries();
     void ResetStrokes();
     void OnHiddenObjectListWon();
@@ -71,6 +75,7 @@ private:
     friend class CLocation;
 
     std::vector<Entry*> GetShownEntries();
+    void StrikeOutObject(const CQuestObject& object);
     void ResetStatistics();
     void UpdateStroke(size_t position, const Entry& entry, float advance);
     void SerializeSearch(Engine::CArchive& archive);
@@ -81,7 +86,8 @@ private:
     CActionObjectBlockHandler* m_searchHandler = nullptr;
     std::vector<CQuestObject*> m_objects;
     std::vector<Entry> m_entries;
-    /// Both by position. There are as many strokes as entries.
+    /// Both by position. There are as many strokes as entries. A count is the number left when the entry was last
+    /// struck.
     std::vector<int> m_counts;
     std::vector<float> m_strokes;
     double m_time = 0;

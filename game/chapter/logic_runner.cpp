@@ -8,6 +8,7 @@
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/crystal_counter.h"
+#include "game/chapter/hidden_object_list.h"
 #include "game/chapter/hidden_object_search.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/idle_hints.h"
@@ -160,6 +161,8 @@ void CLogicRunner::FlyHiddenPartToInventory(CQuestObject& object, bool animate, 
     if (!isClassic)
         object.enabled = false;
     object.found = true;
+    if (isClassic && object.location)
+        object.location->GetHiddenObjectList().OnObjectFound(object);
 }
 
 void CLogicRunner::OnHiddenPartPlaced(CQuestObject& object, bool extra, double time, double step)

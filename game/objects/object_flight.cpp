@@ -383,8 +383,7 @@ void CObjectFlight::StrikeOutEntry() const
 {
     CLocation* home = m_object.location;
     if (m_targetIsPoint && !m_object.IsCoin() && home)
-        home->GetHiddenObjectList().StrikeOutHiddenItem(
-            GetGame().GetInventoryPanel().GetList().GetClassicListIndex(*home, m_object));
+        home->GetHiddenObjectList().OnObjectLanded(m_object);
 }
 
 void CObjectFlight::MoveUpOneCell()

@@ -340,6 +340,60 @@ TEST_F(CountedListTest, CountsTheEnabledAndTheUnfoundObjectsOfEachGroup)
     EXPECT_EQ(list.GetGroupCounts(), (Counts{{2, 1}, {1, 1}, {0, 1}}));
 }
 
+TEST_F(CountedListTest, AFindIsCountedAndALastOneStruckAtTheClickWhileItsFlightRuns)
+{
+    EnterTheAttic();
+    const CHiddenObjectList& list = player.Chapter().GetCurrentLocation()->GetHiddenObjectList();
+    player.ClickAt(player.Aim("diary1"));
+    ASSERT_TRUE(player.Object("diary1").IsFlying());
+    EXPECT_EQ(list.GetEntryCount(0), 1) << "the diaries show no count any more";
+
+    player.ClickAt(player.Aim("key"));
+    ASSERT_TRUE(player.Object("key").IsFlying());
+    EXPECT_EQ(list.GetEntryCount(1), 0);
+    EXPECT_GE(list.GetStroke(1), 0.0f) << "the key's strike has begun";
+
+    player.Settle();
+    EXPECT_EQ(list.GetEntryCount(0), 1);
+    EXPECT_GT(list.GetStroke(1), CHiddenObjectList::kStrokeDrawn) << "the landing does not strike the key again";
+}
+
+void SetTuning(AlteredPackage& package, std::string_view key, std::string_view value)
+{
+    FileBytes& bytes = package.files.at("xml/game.xml");
+    std::string text(bytes.begin(), bytes.end());
+    const std::string attribute = std::string(key) + "=\"";
+    const size_t start = text.find(attribute) + attribute.size();
+    ASSERT_GE(start, attribute.size()) << key;
+    text.replace(start, text.find('"', start) - start, value);
+    bytes.assign(text.begin(), text.end());
+}
+
+/// Strikes that are done long before a flight lands.
+class QuickStrikeListTest : public CountedListTest
+{
+protected:
+    void AlterPackage(AlteredPackage& package) override { SetTuning(package, "hidden_stroke_amount_time", "0.05"); }
+};
+
+TEST_F(QuickStrikeListTest, TheSearchIsWonOnlyOnceTheLastFindHasLanded)
+{
+    EnterTheAttic();
+    for (const char* name : {"diary1", "diary2", "key"})
+        player.Click(name);
+    const CHiddenObjectList& list = player.Chapter().GetCurrentLocation()->GetHiddenObjectList();
+    const CQuestObject& lamp = player.Object("lamp");
+    player.ClickAt(player.Aim("lamp"));
+    ASSERT_TRUE(lamp.IsFlying());
+
+    bool wonInFlight = false;
+    ASSERT_TRUE(player.WaitUntil([&] {
+        wonInFlight = wonInFlight || (list.IsFinished() && lamp.IsFlying());
+        return list.IsFinished();
+    }));
+    EXPECT_FALSE(wonInFlight);
+}
+
 class ListWithoutItsCounterTextTest : public CountedListTest
 {
 protected:
@@ -362,16 +416,7 @@ TEST_F(ListWithoutItsCounterTextTest, RefusesToDrawTheList)
 class ListRowTest : public CountedListTest
 {
 protected:
-    void AlterPackage(AlteredPackage& package) override
-    {
-        FileBytes& bytes = package.files.at("xml/game.xml");
-        std::string text(bytes.begin(), bytes.end());
-        const std::string key = "classic_hidden_items_per_row=\"";
-        const size_t start = text.find(key) + key.size();
-        ASSERT_GE(start, key.size());
-        text.replace(start, text.find('"', start) - start, perRow);
-        bytes.assign(text.begin(), text.end());
-    }
+    void AlterPackage(AlteredPackage& package) override { SetTuning(package, "classic_hidden_items_per_row", perRow); }
 
     std::string perRow;
 };
