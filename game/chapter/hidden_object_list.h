@@ -87,7 +87,7 @@ private:
     std::vector<CQuestObject*> m_objects;
     std::vector<Entry> m_entries;
     /// Both by position. There are as many strokes as entries. A count is the number left when the entry was last
-    /// struck.
+    /// struck or its stroke ran out.
     std::vector<int> m_counts;
     std::vector<float> m_strokes;
     double m_time = 0;
