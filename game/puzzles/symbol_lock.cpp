@@ -24,7 +24,16 @@ struct KeyLayout
 
 constexpr KeyLayout kKeys[] = {{"square", "stroke1", 1}, {"pentagon", "stroke3", 3}, {"triangle", "stroke2", 2}};
 constexpr CColor kColors[] = {{0.3f, 1, 0.3f, 1}, {1, 0.3f, 0.3f, 1}, {0.3f, 0.3f, 1, 1}};
+constexpr int kColorCount = static_cast<int>(std::size(kColors));
 constexpr double kTurnSeconds = 1;
+/// The symbol takes its new colour early in the turn, so that the click is seen to have done something.
+constexpr double kColorSeconds = 0.2;
+
+Engine::CColor Blend(const Engine::CColor& from, const Engine::CColor& to, float share)
+{
+    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
 
 } // namespace
 
@@ -34,13 +43,39 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::ShowOutline(float alph
     hint->SetAlpha(alpha);
 }
 
+int CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::FinalState() const
+{
+    const int turns = (angle.tween ? 1 : 0) + turnsWaiting;
+    return turns == 0 ? state : (state + turns - 1) % kColorCount + 1;
+}
+
+Engine::CColor CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::ColorOf(int colorState) const
+{
+    return colorState == 0 ? authored : kColors[colorState - 1];
+}
+
+void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::ShowFinalColor(CTimeNode& timeline)
+{
+    blendFrom = symbol->GetObject().GetColor();
+    blendTo = ColorOf(FinalState());
+    blend = {};
+    blend.GlideTo(1, kColorSeconds, timeline);
+}
+
+bool CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::RestsOnItsAnswer() const
+{
+    return state == answer && !angle.tween && turnsWaiting == 0;
+}
+
 void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Rest()
 {
     angle = {};
     glow = {};
+    blend = {};
     turnsWaiting = 0;
     for (const CPlaceObjectNode* object : {key, symbol, outline})
         object->GetTransform().angle = 0;
+    symbol->GetObject().SetColor(ColorOf(state));
     ShowOutline(0);
 }
 
@@ -48,6 +83,11 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Advance()
 {
     if (glow.Advance() || glow.tween)
         ShowOutline(glow.value);
+    if (blend.tween)
+    {
+        blend.Advance();
+        symbol->GetObject().SetColor(Blend(blendFrom, blendTo, blend.value));
+    }
     if (!angle.tween)
         return;
     const bool ended = angle.Advance();
@@ -55,9 +95,9 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Advance()
         object->GetTransform().angle = angle.value;
     if (!ended)
         return;
-    state = state % static_cast<int>(std::size(kColors)) + 1;
+    // The symbol has shown this colour since the click; only the lock's reckoning waits for the turn.
+    state = state % kColorCount + 1;
     angle.value = 0;
-    symbol->GetObject().SetColor(kColors[state - 1]);
 }
 
 void CQuestLogicObjectChapter6SymbolLock::Settle()
@@ -76,6 +116,7 @@ void CQuestLogicObjectChapter6SymbolLock::Start(CActionObjectBlockHandler&)
         m_keys.push_back({&FindPlaceGroupChild(group, FormatString("%s1", shape)),
                           &FindPlaceGroupChild(group, FormatString("key_chest_%s", shape)),
                           &strokes.GetObject(FormatString("%s_quest", shape)), &strokes.GetObject(outline), answer});
+        m_keys.back().authored = m_keys.back().symbol->GetObject().GetColor();
     }
 }
 
@@ -86,9 +127,9 @@ bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
     CQuestLogicObject::Update(time, step);
 
     CTimeNode& timeline = m_game.GetClock().GetLogicTimeline();
-    // A colour changes only as a turn ends, so whether the lock opens in this step is known before any click.
-    const bool allRight =
-        std::ranges::all_of(m_keys, [](const CSymbolLockKey& key) { return key.state == key.answer; });
+    // A key counts once its turns have ended on the right colour, so whether the lock opens in this step is known
+    // before any click.
+    const bool allRight = std::ranges::all_of(m_keys, &CSymbolLockKey::RestsOnItsAnswer);
     // Every step of a long frame sees the same press, and it is one click.
     const bool clicked = IsClicked() && m_game.GetApplication().IsLastStep();
     for (CSymbolLockKey& key : m_keys)
@@ -98,11 +139,12 @@ bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
         {
             // Three more turns bring a key back to the colour that it has: no more than two wait, so that the key
             // ends where the clicks sent it and stops soon after the player does.
-            key.turnsWaiting = (key.turnsWaiting + 1) % static_cast<int>(std::size(kColors));
+            key.turnsWaiting = (key.turnsWaiting + 1) % kColorCount;
             AnswerClick();
+            key.ShowFinalColor(timeline);
         }
-        // A click on a turning key waits for the turn to end rather than hurrying it on, so that each click still
-        // shows its colour. A lock that opens in this step turns nothing more.
+        // A click on a turning key waits for the turn to end rather than hurrying it on, so that the key still turns
+        // once for each colour. A lock that opens in this step turns nothing more.
         if (key.turnsWaiting > 0 && !key.angle.tween && !allRight)
         {
             --key.turnsWaiting;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/geometry/rect.h"
 #include "game/objects/quest_logic_object.h"
 #include "game/puzzles/eased_value.h"
@@ -26,9 +27,20 @@ private:
         int state = 0;
         /// Clicks not yet turned: a click on a turning key turns it again once this turn has ended.
         int turnsWaiting = 0;
+        /// The symbol's colour before any turn, as the place file draws it.
+        Engine::CColor authored;
         EasedValue angle{};
         HoverGlow glow{};
+        /// From 0 to 1 as the symbol passes from the colour that it showed to the one that its turns end on.
+        EasedValue blend{};
+        Engine::CColor blendFrom, blendTo;
 
+        /// The colour that the key ends on once the turn under way and those waiting are done.
+        int FinalState() const;
+        Engine::CColor ColorOf(int colorState) const;
+        /// Sets the symbol gliding to the colour of the key's last turn.
+        void ShowFinalColor(CTimeNode& timeline);
+        bool RestsOnItsAnswer() const;
         void Advance();
         void ShowOutline(float alpha) const;
         /// Upright and unlit, in the colour that it has; a turn under way is dropped, and so are those waiting.

@@ -6,6 +6,9 @@
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/pairs.h"
 
+#include <array>
+#include <cstdlib>
+
 using namespace Testing;
 
 namespace
@@ -191,4 +194,43 @@ TEST_F(MiniGameBaseTest, TheSkipsChargeShowsItsFrontUntilItIsFull)
             gold += IsGold(picture.At(x, rect.top + 16)) ? 1 : 0;
         EXPECT_GE(gold, 2);
     }
+}
+
+// A button that lights takes the click. The part of the skip that has charged must not look like a ready button,
+// such as the close beside it, while a click on it still does nothing: it stays nearer the empty face than the lit one.
+TEST_F(MiniGameBaseTest, ASkipThatIsStillChargingDoesNotLookLit)
+{
+    Tune("skip_charge_in_minigame_time", "8.0");
+    Open(door);
+    const CMiniGameMenuDlg& menu = player.Game().GetMenuDialog();
+    const auto& skip = dynamic_cast<const CPuzzleHintButton&>(menu.GetChildByID(CMiniGameMenuDlg::kSkipID));
+    player.WaitUntil([&] { return skip.GetCharge() >= 0.5f; });
+    const GameRunner::Picture picture = Look("skip-half-charged");
+
+    // The mean face of a button over a few columns, above and below its caption.
+    const auto face = [&](const Engine::CRect& rect, int from, int to) {
+        std::array<int, 3> sum{};
+        int count = 0;
+        for (int x = rect.left + from; x < rect.left + to; ++x)
+            for (const int y : {rect.top + 8, rect.top + 36})
+            {
+                const uint32_t color = picture.At(x, y);
+                sum[0] += Engine::RedOf(color);
+                sum[1] += Engine::GreenOf(color);
+                sum[2] += Engine::BlueOf(color);
+                ++count;
+            }
+        return std::array<int, 3>{sum[0] / count, sum[1] / count, sum[2] / count};
+    };
+    const auto distance = [](const std::array<int, 3>& a, const std::array<int, 3>& b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    };
+    const Engine::CRect skipRect = skip.GetScreenRect();
+    const auto charged = face(skipRect, 12, 30);
+    const auto empty = face(skipRect, 100, 116);
+    const auto lit = face(menu.GetChildByID(CMiniGameMenuDlg::kCloseID).GetScreenRect(), 12, 30);
+    EXPECT_LT(distance(charged, empty), distance(charged, lit));
+
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    EXPECT_FALSE(player.Game().IsCompleted());
 }

@@ -191,6 +191,44 @@ TEST_F(SymbolLockTest, AClickThatTurnsAKeyLeavesNoRingOfAMissWhereOneThatTurnsNo
     EXPECT_EQ(click(100), 1u);
 }
 
+// Clicks at a player's pace, each before the last turn has ended: a glance soon after each click finds the symbol in
+// the colour that the click sends it to, while the key is still turning.
+TEST_F(SymbolLockTest, EachClickShowsItsColourWhileTheKeyTurns)
+{
+    Open();
+    for (int click = 1; const uint32_t color : {kPaleGreen, kPaleRed, kPaleBlue, kPaleGreen})
+    {
+        player.ClickAt(player.OnScreen({420, 320}));
+        player.Wait(0.25);
+        EXPECT_EQ(ColorAt({420, 320}), color) << "click " << click;
+        if (click == 1)
+        {
+            EXPECT_NE(ColorAt({402, 302}), kWhite) << "The key has turned away from upright";
+        }
+        SaveScreenshot("symbols-click-" + std::to_string(click++));
+        player.Wait(0.45);
+    }
+}
+
+// The triangle's last turn ends on red while the square, right before, turns on to red: the lock stays shut until the
+// square is green again.
+TEST_F(SymbolLockTest, AKeyTurningAwayFromItsColourKeepsItShut)
+{
+    Open();
+    ClickAt(220);
+    ClickAt(420, 3);
+    ClickAt(620);
+    player.ClickAt(player.OnScreen({620, 320}));
+    player.Wait(0.5);
+    player.ClickAt(player.OnScreen({220, 320}));
+    player.Wait(2);
+    EXPECT_EQ(ColorAt({620, 320}), kPaleRed);
+    EXPECT_EQ(ColorAt({220, 320}), kPaleRed);
+    EXPECT_FALSE(player.Sees("prize"));
+    ClickAt(220, 2);
+    EXPECT_TRUE(player.Sees("prize"));
+}
+
 TEST_F(SymbolLockTest, EveryQuickClickOnATurningKeyTurnsItOnceMore)
 {
     // Steady frames; frames of two steps, the second click coming late in the first turn; frames of three, in which
@@ -207,8 +245,9 @@ TEST_F(SymbolLockTest, EveryQuickClickOnATurningKeyTurnsItOnceMore)
                     (colors.empty() || colors.back() != color))
                     colors.push_back(color);
         };
-        // Two clicks make two turns, to green and on to red. A click lost makes one; a press taken in every step of a
-        // long frame makes four or six, and four have shown blue by the time that this looks.
+        // Two clicks make two turns, to green and on to red, and the symbol shows red from the second click on. A
+        // click lost leaves it green; a press taken in every step of a long frame makes four or six, which end on
+        // green or blue.
         player.PointAt(player.OnScreen({420, 320}));
         player.Wait(frame);
         for (int click = 0; click < 2; ++click)
@@ -217,16 +256,14 @@ TEST_F(SymbolLockTest, EveryQuickClickOnATurningKeyTurnsItOnceMore)
             game.Tick(frame);
             game.Events().ReleaseButton();
             game.Tick(frame);
-            look();
         }
-        // Each colour shows for a whole turn.
         const double lookEvery = std::max(frame, 0.25);
         for (double waited = 0; waited < 4.5; waited += lookEvery)
         {
             player.Wait(lookEvery);
             look();
         }
-        EXPECT_THAT(colors, testing::ElementsAre(kPaleGreen, kPaleRed)) << "frames of " << frame << " s";
+        EXPECT_THAT(colors, testing::ElementsAre(kPaleRed)) << "frames of " << frame << " s";
         EXPECT_EQ(ColorAt({402, 302}), kWhite) << "The key stands upright, in frames of " << frame << " s";
         SaveScreenshot("symbols-two-quick-clicks");
     }

@@ -18,6 +18,7 @@ protected:
             <g id="dials" d:group="plain"><g id="left"/><g id="right"/></g></g>
             <g id="top"><g id="map" d:hidden="true"/><g id="glow" d:hidden="true"/></g></svg>)");
         folder.Write("place/chapter1/location2.svg", R"(<svg><g id="bg"><g id="back"/><g id="lamp"/></g></svg>)");
+        folder.Write("place/chapter1/location4.svg", R"(<svg><g id="bg"><g id="exit"/></g></svg>)");
     }
 
     void Compile(std::string_view story)
@@ -103,6 +104,8 @@ TEST_F(StoryTest, FaultsNameTheFileAndTheLine)
         {"location hall", ":1: 'hall' stands where the number"},
         {"location 1 hall\nobject map VisibleWith=@glow\nclick chest: hide map",
          ":3: 'map' comes and goes with what it is visible with: no rule may hide it"},
+        {"location 1 hall\nclose-up 4 lamp_close of=hall\nlock safe CSafe",
+         ":3: the close-up 'lamp_close' has no frame: its layer 'bg' needs an area 'rect'"},
     };
     for (const auto& [story, complaint] : kCases)
         EXPECT_THAT([&] { Compile(story); }, testing::ThrowsMessage<Engine::CException>(testing::HasSubstr(complaint)));

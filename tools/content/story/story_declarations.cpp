@@ -296,7 +296,12 @@ void StoryCompiler::DeclareLock(Statement& statement)
 {
     Phrase& head = Arguments(statement);
     const std::string name = head.TakeWord("the name");
-    AddActivity(name, m_main.Lock(name, head.TakeWord("the class"), GetSection(head).place.file), head);
+    const Stage& stage = GetSection(head);
+    // A solved lock is praised on a plate over its close-up's frame; without one the plate would stand over the
+    // middle of the whole place, off the close-up.
+    if (stage.kind == Stage::Kind::CloseUp && !stage.place.Find("bg/rect"))
+        head.Fail("the close-up '%s' has no frame: its layer 'bg' needs an area 'rect'", stage.name);
+    AddActivity(name, m_main.Lock(name, head.TakeWord("the class"), stage.place.file), head);
 }
 
 void StoryCompiler::DeclareGate(Statement& statement)
