@@ -17,7 +17,9 @@ using namespace Engine::Graphics;
 
 namespace
 {
-constexpr int kChargedFrame = 0;
+/// What fills the charged part: the frame after a button's four, as a mini-game's Skip fills, so that only a Skip that
+/// takes a click looks lit. A sprite without it fills with its last frame.
+constexpr int kChargedFrame = 4;
 constexpr int kUnchargedFrame = 3;
 } // namespace
 
@@ -88,6 +90,6 @@ void CQuestSkipButtonObject::DrawCharge(float alpha, CDrawList& list) const
     };
     const int uncharged = std::min(kUnchargedFrame, sprite->GetFrameCount() - 1);
     const CPoint size = sprite->GetFrameSize(uncharged);
-    drawFrom(kChargedFrame, 0, split, box.Height());
+    drawFrom(std::min(kChargedFrame, sprite->GetFrameCount() - 1), 0, split, box.Height());
     drawFrom(uncharged, split, size.x - split, size.y);
 }

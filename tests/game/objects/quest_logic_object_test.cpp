@@ -347,13 +347,15 @@ TEST_F(LockPraiseTest, ASkippedLockIsNotPraised)
     EXPECT_EQ(Praise(), game.App().GetString("MINIGAME_PUZZLE_SKIP").c_str());
 }
 
-/// A skip button over (700, 500) to (860, 548) whose charged face is red and whose uncharged face is blue.
+/// A skip button over (700, 500) to (860, 548) whose charged face is red, whose uncharged face is blue, and whose
+/// charge fills in green.
 class SkipButtonLookTest : public ChapterTest
 {
 protected:
     static constexpr const char* kSprites = "spr/chapter3/skip.spr";
     static constexpr uint32_t kCharged = Engine::PackRGBA(255, 0, 0, 255);
     static constexpr uint32_t kUncharged = Engine::PackRGBA(0, 0, 255, 255);
+    static constexpr uint32_t kCharging = Engine::PackRGBA(0, 255, 0, 255);
     static constexpr Engine::CRect kBox{700, 500, 860, 548};
 
     SkipButtonLookTest()
@@ -364,7 +366,7 @@ protected:
     void AlterPackage(AlteredPackage& package) override
     {
         Authoring::CSpriteFileWriter writer;
-        for (const uint32_t color : {kCharged, kCharged, kCharged, kUncharged})
+        for (const uint32_t color : {kCharged, kCharged, kCharged, kUncharged, kCharging})
             writer.AddFrame("skip", Engine::Graphics::CBitmapData(kBox.Width(), kBox.Height(), color));
         package.files[kSprites] = writer.ToBytes();
     }
@@ -390,7 +392,7 @@ TEST_F(SkipButtonLookTest, AChargingCaptionIsDarkAndTheSameOverBothFaces)
     std::vector<size_t> letters;
     for (size_t i = 0; i < empty.size(); ++i)
     {
-        if (empty[i] == nearlyFull[i] && empty[i] != kCharged && empty[i] != kUncharged)
+        if (empty[i] == nearlyFull[i] && empty[i] != kCharging && empty[i] != kUncharged)
             letters.push_back(i);
     }
     ASSERT_GT(letters.size(), 50u) << "the charging caption lets the faces show through";
@@ -407,6 +409,22 @@ TEST_F(SkipButtonLookTest, AChargingCaptionIsDarkAndTheSameOverBothFaces)
             ASSERT_LT(brightness(charging[i]), brightness(ready[i])) << charge << " at " << i;
         }
     }
+}
+
+// Half charged, it is half filled, and not with its lit face: a lit half read as a button that takes the click.
+TEST_F(SkipButtonLookTest, AChargingButtonFillsInItsChargingFrameAndOnlyAReadyOneLooksLit)
+{
+    Start();
+    const auto count = [](const std::vector<uint32_t>& pixels, uint32_t color) {
+        return std::ranges::count(pixels, color);
+    };
+    const std::vector<uint32_t> half = Button(0.5f);
+    EXPECT_EQ(count(half, kCharged), 0);
+    EXPECT_GT(count(half, kCharging), static_cast<std::ptrdiff_t>(half.size() / 4));
+    EXPECT_GT(count(half, kUncharged), static_cast<std::ptrdiff_t>(half.size() / 4));
+    const std::vector<uint32_t> ready = Button(1);
+    EXPECT_GT(count(ready, kCharged), static_cast<std::ptrdiff_t>(ready.size() / 2));
+    EXPECT_EQ(count(ready, kCharging), 0);
 }
 
 // A skip button that the story shows or hides with a fade fades whole, its caption and its charge too: a bright
