@@ -180,6 +180,14 @@ void CMiniGamePaper::EndDrag()
     const int front = GetFrontZOrder() + 1;
     for (const int piece : laid)
         m_pieces[piece].zOrder = front;
+    // The letter grows where the loose scraps may lie. One that it now hides at its middle is laid over it again, so
+    // that none is lost under the letter.
+    if (laid.size() > 1)
+        for (const CPaperPiece& piece : m_pieces)
+            if (!Holds(laid, piece.GetID()) && piece.zOrder < front &&
+                std::ranges::any_of(laid, [&](int member) { return m_pieces[member].HitTest(piece.position); }))
+                for (const int hidden : CollectGroup(piece.GetID()))
+                    m_pieces[hidden].zOrder = front + 1;
     RenumberZOrders();
 }
 

@@ -266,16 +266,20 @@ TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNot)
         const CPoint grip = FindScrap(player, id).value();
         player.Drag(grip, grip + to - pieces[id].position);
     };
-    // A loose scrap lies over the first, which lies at home; the second is joined to the first from the other side.
-    const CPoint overlap = pieces[0].GetHome() + CPoint(0, 30);
+    // Two loose scraps lie over the first, which lies at home: one over its edge, the other over its middle. The second
+    // is joined to the first from the other side.
+    const CPoint overlap = pieces[0].GetHome() + CPoint(-60, 40);
+    const CPoint middle = pieces[0].GetHome() + CPoint(30, -20);
     move(0, pieces[0].GetHome());
-    move(6, pieces[0].GetHome() + CPoint(-40, 60));
+    move(6, pieces[0].GetHome() + CPoint(-40, 75));
+    move(7, middle);
     ASSERT_EQ(paper.FindPieceAt(overlap), 6);
     move(1, pieces[1].GetHome() + CPoint(0, 10));
     ASSERT_TRUE(paper.IsConnected(0, 1));
     EXPECT_EQ(paper.FindPieceAt(overlap), 0) << "The joined group is in front of the loose scrap";
+    EXPECT_EQ(paper.FindPieceAt(middle), 7) << "A loose scrap is not lost under the letter";
     for (const CPaperPiece& piece : pieces | std::views::drop(2))
-        EXPECT_LT(piece.zOrder, pieces[0].zOrder) << "scrap " << piece.GetID();
+        EXPECT_EQ(piece.zOrder > pieces[0].zOrder, piece.GetID() == 7) << "scrap " << piece.GetID();
     EXPECT_EQ(pieces[0].zOrder, pieces[1].zOrder);
 
     // Put down again over the group, the loose scrap is in front of it.
