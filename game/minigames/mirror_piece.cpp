@@ -51,15 +51,9 @@ constexpr float kHeldEdge = 1;
 // sees that the click will fit before making it. It turns green and glows, for the held shard's own edge lies a few
 // pixels off it in the same gold.
 constexpr float kInReachLevel = 1;
-constexpr uint32_t kInReachColor = PackRGBA(70, 255, 110, 255);
 // A shard carried in steps, by a mouse that jumps or in long frames, seldom comes to rest that near. From this far off,
-// its own mark's outline answers in amber, a colour that no other mark shows: it wakes at a share of its light and
-// brightens as the shard nears. Green is the fit's alone, so that a click on the amber is not taken for one that fits.
+// its own mark's outline answers in amber, and brightens as the shard nears.
 constexpr float kWarmDistance = 80;
-constexpr float kFirstWarmth = 0.15f;
-constexpr uint32_t kWarmColor = PackRGBA(255, 120, 10, 255);
-/// Kept low: more would burn the amber to yellow.
-constexpr float kWarmestGlow = 0.5f;
 // A shard put down this near its mark, but not near enough to snap in, was nearly right: its mark's outline pulses
 // twice, to show where it was meant to go.
 constexpr float kNearDistance = 25;
@@ -103,11 +97,7 @@ float CMirrorPiece::GetWarmth() const
 {
     if (!m_held || m_placed)
         return 0;
-    const float distance = (position - m_home).ToVector2().Length();
-    if (distance >= kWarmDistance)
-        return 0;
-    const float nearness = (kWarmDistance - std::max(distance, kSnapDistance)) / (kWarmDistance - kSnapDistance);
-    return kFirstWarmth + (1 - kFirstWarmth) * nearness;
+    return ReachGlow::At((position - m_home).ToVector2().Length(), kSnapDistance, kWarmDistance).warmth;
 }
 
 bool CMirrorPiece::Drop(bool shownFitting)
@@ -221,15 +211,10 @@ void CMirrorPiece::DrawFlash() const
     if (!m_stroke)
         return;
     const CPlaceSpriteNode* outline = AsDrawableSprite(*m_stroke);
-    const float warmth = IsFittingInHand() ? 1 : GetWarmth();
-    if (!outline || warmth <= 0)
+    const ReachGlow reach{IsFittingInHand() ? 1 : GetWarmth(), IsFittingInHand()};
+    if (!outline || !reach.IsShowing())
         return m_stroke->DrawDirect(0, 0, false, GetOutlineLevel());
-    const uint32_t color = IsFittingInHand() ? kInReachColor : kWarmColor;
-    const float glow = IsFittingInHand() ? 1 : kWarmestGlow * warmth;
     CDrawList list(m_stroke->GetPlaceFile().GetGraphics());
-    const DrawItem mark = PieceAt(*outline, m_stroke->GetCenter());
-    list.Draw(DrawItem(mark).Colored(WithAlpha(color, ChannelToByte(GetOutlineLevel()))));
-    list.Draw(
-        DrawItem(mark).Colored(WithAlpha(color, ChannelToByte(glow))).WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
+    reach.Draw(list, PieceAt(*outline, m_stroke->GetCenter()), GetOutlineLevel());
     list.Flush();
 }

@@ -142,6 +142,23 @@ void CMiniGamePaper::MoveGroup(CPoint cursor)
         m_pieces[m_group[index]].position = cursor + m_memberOffsets[index];
     HighlightOnly(m_group);
     FindSnapCandidates();
+    ShowReach();
+}
+
+void CMiniGamePaper::ShowReach()
+{
+    for (CPaperPiece& piece : m_pieces)
+        piece.reach = {};
+    if (!m_dragging)
+        return;
+    for (const int member : m_group)
+        for (CPaperPiece& piece : m_pieces)
+            if (!Holds(m_group, piece.GetID()))
+            {
+                const ReachGlow reach = m_pieces[member].GetReachGlow(piece);
+                m_pieces[member].reach = m_pieces[member].reach.Or(reach);
+                piece.reach = piece.reach.Or(reach);
+            }
 }
 
 void CMiniGamePaper::EndDrag()
@@ -149,21 +166,46 @@ void CMiniGamePaper::EndDrag()
     PlayFX("paper");
     m_dragging = false;
     HighlightOnly({});
+    ShowReach();
     const std::vector<SnapCandidate> candidates = FindSnapCandidates();
     JoinCandidates(candidates);
     if (candidates.empty() && LiesByANeighbour())
         for (const int member : m_group)
             m_pieces[member].Blush();
 
-    // Joined work goes to the back, where it hides no loose piece.
-    const bool joined = candidates.size() + m_group.size() > 1;
-    const int back = std::ranges::min_element(m_pieces, {}, &CPaperPiece::zOrder)->zOrder;
-    const int zOrder = joined ? back - 1 : GetFrontZOrder() + 1;
-    for (const int member : m_group)
-        m_pieces[member].zOrder = zOrder;
-    for (const SnapCandidate& candidate : candidates)
-        m_pieces[candidate.piece].zOrder = zOrder;
+    // What the player put down lies in front, joined or not, so that no loose piece hides its edge or the text by it.
+    const std::vector<int> laid = CollectGroup(m_group.front());
+    if (!candidates.empty())
+        KeepOnTheFelt(laid);
+    const int front = GetFrontZOrder() + 1;
+    for (const int piece : laid)
+        m_pieces[piece].zOrder = front;
+    // The letter grows where the loose scraps may lie. One that it now hides at its middle is laid over it again, so
+    // that none is lost under the letter.
+    if (laid.size() > 1)
+        for (const CPaperPiece& piece : m_pieces)
+            if (!Holds(laid, piece.GetID()) && piece.zOrder < front &&
+                std::ranges::any_of(laid, [&](int member) { return m_pieces[member].HitTest(piece.position); }))
+                for (const int hidden : CollectGroup(piece.GetID()))
+                    m_pieces[hidden].zOrder = front + 1;
     RenumberZOrders();
+}
+
+void CMiniGamePaper::KeepOnTheFelt(const std::vector<int>& group)
+{
+    // A join moves the piece at rest, which may take it past the edge where the frame cuts it off.
+    if (m_clip.IsEmpty())
+        return;
+    CRect bounds = m_pieces[group.front()].GetRect();
+    for (const int piece : group)
+        bounds.Include(m_pieces[piece].GetRect());
+    const auto inside = [](int32_t start, int32_t end, int32_t low, int32_t high) {
+        return start < low ? std::min(low - start, high - end) : std::min(high - end, 0);
+    };
+    const CPoint shift(inside(bounds.left, bounds.right, m_clip.left, m_clip.right),
+                       inside(bounds.top, bounds.bottom, m_clip.top, m_clip.bottom));
+    for (const int piece : group)
+        m_pieces[piece].position += shift;
 }
 
 void CMiniGamePaper::JoinCandidates(const std::vector<SnapCandidate>& candidates)
@@ -198,6 +240,8 @@ void CMiniGamePaper::SlideHome(double step)
 {
     m_endTimer += static_cast<float>(step);
     HighlightOnly({});
+    for (CPaperPiece& piece : m_pieces)
+        piece.reach = {};
     StepPieces(step);
     if (m_endTimer < kSlideTime)
         for (CPaperPiece& piece : m_pieces)

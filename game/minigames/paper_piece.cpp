@@ -16,7 +16,8 @@ namespace
 constexpr float kPairingDistance = 10;
 
 // A scrap let go this many times the attach distance from a neighbour was meant to join it. When it does not, it
-// flushes red, so that a scrap lying against its neighbour a little out of place is not taken for joined.
+// flushes red, so that a scrap lying against its neighbour a little out of place is not taken for joined. While it is
+// carried that near, the outlines of the two answer in amber, and in green once letting go would join them.
 constexpr float kNearFactor = 2.5f;
 
 } // namespace
@@ -76,6 +77,26 @@ bool CPaperPiece::LiesNear(const CPaperPiece& other) const
     return GetOffsetWithin(other, m_attachDistance * kNearFactor).has_value();
 }
 
+ReachGlow CPaperPiece::GetReachGlow(const CPaperPiece& other) const
+{
+    const std::optional<float> distance = GetDistanceTo(other);
+    return distance ? ReachGlow::At(*distance, m_attachDistance, m_attachDistance * kNearFactor) : ReachGlow();
+}
+
+std::optional<float> CPaperPiece::GetDistanceTo(const CPaperPiece& other) const
+{
+    std::optional<float> nearest;
+    for (const CPaperPoint& point : m_points)
+        if (point.partnerPiece == other.m_id)
+        {
+            const CPoint own = point.at + m_home - position;
+            const CPoint theirs = point.partnerAt + other.m_home - other.position;
+            const float distance = (theirs - own).ToVector2().Length();
+            nearest = std::min(nearest.value_or(distance), distance);
+        }
+    return nearest;
+}
+
 std::optional<CPoint> CPaperPiece::GetOffsetWithin(const CPaperPiece& other, float distance) const
 {
     std::optional<CPoint> offset;
@@ -131,7 +152,9 @@ void CPaperPiece::DrawFlash(CDrawList& list) const
 {
     if (!m_stroke)
         return;
-    list.Draw(
-        m_stroke->GetDrawParams()->At(position).Centered().Colored(PackedWhiteWithAlpha(m_flash.GetLevel())).Smooth());
+    const DrawItem outline = m_stroke->GetDrawParams()->At(position).Centered().Smooth();
+    if (reach.IsShowing())
+        reach.Draw(list, outline, reach.fitting ? 1 : reach.warmth);
+    list.Draw(DrawItem(outline).Colored(PackedWhiteWithAlpha(m_flash.GetLevel())));
     list.Flush();
 }

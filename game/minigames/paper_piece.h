@@ -27,6 +27,8 @@ public:
     /// Higher is in front.
     int zOrder = 0;
     bool highlighted = false;
+    /// Its outline's answer while it, or the neighbour that it would join, is in the hand.
+    ReachGlow reach;
 
     int GetID() const { return m_id; }
     Engine::CPoint GetHome() const { return m_home; }
@@ -37,6 +39,9 @@ public:
     std::optional<Engine::CPoint> GetSnapOffset(const CPaperPiece& other) const;
     /// The other piece is a neighbour that lies close by, as if laid against this one to join, near enough or not.
     bool LiesNear(const CPaperPiece& other) const;
+    /// How the outlines of the two answer while one is carried: amber while the other lies close by, green once it lies
+    /// near enough to join.
+    ReachGlow GetReachGlow(const CPaperPiece& other) const;
     bool IsNeighbour(int other) const;
     bool IsJoinedTo(int other) const;
     /// Does nothing for a piece that is no neighbour.
@@ -69,6 +74,8 @@ private:
 
     void PairPointsWith(const CPaperPiece& other);
     std::optional<Engine::CPoint> GetOffsetWithin(const CPaperPiece& other, float distance) const;
+    /// Between the nearest of the points that the two have in common; none when they have none.
+    std::optional<float> GetDistanceTo(const CPaperPiece& other) const;
 
     int m_id;
     /// Each null when its object has no sprite to draw.

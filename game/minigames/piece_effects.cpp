@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/float_to_int.h"
+#include "engine/graphics/draw_list.h"
 
 #include <algorithm>
 
@@ -17,6 +18,12 @@ constexpr float kHoverSpeed = 4;
 constexpr float kPalestAlpha = 220;
 constexpr float kFullAlpha = 255;
 constexpr uint32_t kMissRed = PackRGBA(255, 90, 100, 255);
+constexpr uint32_t kFittingColor = PackRGBA(70, 255, 110, 255);
+constexpr uint32_t kWarmColor = PackRGBA(255, 120, 10, 255);
+/// The share of its light with which the amber wakes.
+constexpr float kFirstWarmth = 0.15f;
+/// Kept low: more would burn the amber to yellow.
+constexpr float kWarmestGlow = 0.5f;
 
 } // namespace
 
@@ -66,4 +73,27 @@ uint32_t MissFlush::GetTint() const
 uint32_t MissFlush::GetRed()
 {
     return kMissRed;
+}
+
+ReachGlow ReachGlow::At(float distance, float reach, float warmFrom)
+{
+    if (distance >= warmFrom)
+        return {};
+    const float nearness = (warmFrom - std::max(distance, reach)) / (warmFrom - reach);
+    return {kFirstWarmth + (1 - kFirstWarmth) * nearness, distance < reach};
+}
+
+ReachGlow ReachGlow::Or(const ReachGlow& other) const
+{
+    return {std::max(warmth, other.warmth), fitting || other.fitting};
+}
+
+void ReachGlow::Draw(Graphics::CDrawList& list, const Graphics::DrawItem& outline, float level) const
+{
+    const uint32_t color = fitting ? kFittingColor : kWarmColor;
+    const float glow = fitting ? 1 : kWarmestGlow * warmth;
+    list.Draw(Graphics::DrawItem(outline).Colored(WithAlpha(color, ChannelToByte(level))));
+    list.Draw(Graphics::DrawItem(outline)
+                  .Colored(WithAlpha(color, ChannelToByte(glow)))
+                  .WithFlags(Graphics::DrawFlag::Smooth | Graphics::DrawFlag::AddAlpha));
 }

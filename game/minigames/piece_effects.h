@@ -2,6 +2,12 @@
 
 #include "game/common/timeline.h"
 
+namespace Engine::Graphics
+{
+class CDrawList;
+struct DrawItem;
+} // namespace Engine::Graphics
+
 /// A number that follows a tween while one runs, and then keeps its last value.
 class TweenedValue
 {
@@ -76,4 +82,24 @@ public:
 
 private:
     float m_level = 1;
+};
+
+/// How the outline of a fit answers while the piece in the hand nears it. From a little way off it shows in amber, a
+/// colour that nothing else shows: it wakes at a share of its light and brightens as the piece nears. Once letting go
+/// would fit the piece it turns green and is lit to the full. Green is the fit's alone, so that a drop on the amber is
+/// not taken for one that fits.
+struct ReachGlow
+{
+    /// From 0 while far off to 1 just outside reach, and 1 in reach.
+    float warmth = 0;
+    bool fitting = false;
+
+    /// For a piece `distance` off its fit, which it reaches closer than `reach`; the amber wakes closer than
+    /// `warmFrom`.
+    static ReachGlow At(float distance, float reach, float warmFrom);
+    bool IsShowing() const { return fitting || warmth > 0; }
+    /// The stronger of the two answers.
+    ReachGlow Or(const ReachGlow& other) const;
+    /// The outline in the answer's colour with `level` as its alpha, and the glow over it.
+    void Draw(Engine::Graphics::CDrawList& list, const Engine::Graphics::DrawItem& outline, float level) const;
 };

@@ -2,6 +2,8 @@
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/paper.h"
 
+#include <ranges>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -52,7 +54,6 @@ TEST_F(PaperTest, NeighboursJoinWithinTheDistanceAndThenMoveAsOne)
     move(1, {31, 0});
     EXPECT_TRUE(paper.IsConnected(0, 1));
     EXPECT_EQ(pieces[0].position, pieces[0].GetHome() + CPoint(31, 0));
-    EXPECT_LT(pieces[1].zOrder, pieces[8].zOrder);
     player.Wait(0.5);
     Look("paper");
 
@@ -209,5 +210,118 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRed)
         player.Wait(1);
         EXPECT_FALSE(pieces[dropped].IsBlushing());
         EXPECT_GT(flushed, redness("paper-missed-later") + 60);
+    }
+}
+
+TEST_F(PaperTest, ACarriedScrapLightsItsOutlineAndItsNeighboursAmberWhenCloseAndGreenWhenItWouldJoin)
+{
+    // The top row's first scrap lies at home; the second is carried to a shift off its place beside it and held there.
+    struct Case
+    {
+        CPoint shift;
+        bool warm;
+        bool fitting;
+    };
+    const Case cases[] = {
+        {{0, -31}, true, true},  {{0, -32}, true, false},  {{40, -40}, true, false},
+        {{0, -79}, true, false}, {{0, -81}, false, false}, {{-250, 250}, false, false},
+    };
+    Open(kSetup);
+    const auto& paper = player.Game<CMiniGamePaper>();
+    const auto& pieces = paper.GetPieces();
+    const CPoint grip0 = FindScrap(player, 0).value();
+    player.Drag(grip0, grip0 + pieces[0].GetHome() - pieces[0].position);
+    const CPoint grip = FindScrap(player, 1).value();
+    const CPoint start = pieces[1].position;
+    player.MoveTo(grip);
+    player.Press();
+    player.Wait(0.1);
+    std::vector<float> warmths;
+    for (const auto& [shift, warm, fitting] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "shifted by " << shift.x << ", " << shift.y);
+        player.MoveTo(grip + pieces[1].GetHome() + shift - start);
+        player.Wait(0.1);
+        for (const int id : {0, 1})
+        {
+            EXPECT_EQ(pieces[id].reach.warmth > 0, warm) << "scrap " << id;
+            EXPECT_EQ(pieces[id].reach.fitting, fitting) << "scrap " << id;
+        }
+        warmths.push_back(pieces[1].reach.warmth);
+    }
+    EXPECT_GT(warmths[1], warmths[2]) << "Brighter as it nears";
+    EXPECT_GT(warmths[2], warmths[3]);
+    player.Release();
+    player.Wait(0.1);
+    EXPECT_FALSE(std::ranges::any_of(pieces, [](const CPaperPiece& piece) { return piece.reach.IsShowing(); }))
+        << "Out with the hand";
+}
+
+TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNot)
+{
+    Open(kSetup);
+    const auto& paper = player.Game<CMiniGamePaper>();
+    const auto& pieces = paper.GetPieces();
+    const auto move = [&](int id, CPoint to) {
+        const CPoint grip = FindScrap(player, id).value();
+        player.Drag(grip, grip + to - pieces[id].position);
+    };
+    // Two loose scraps lie over the first, which lies at home: one over its edge, the other over its middle. The second
+    // is joined to the first from the other side.
+    const CPoint overlap = pieces[0].GetHome() + CPoint(-60, 40);
+    const CPoint middle = pieces[0].GetHome() + CPoint(30, -20);
+    move(0, pieces[0].GetHome());
+    move(6, pieces[0].GetHome() + CPoint(-40, 75));
+    move(7, middle);
+    ASSERT_EQ(paper.FindPieceAt(overlap), 6);
+    move(1, pieces[1].GetHome() + CPoint(0, 10));
+    ASSERT_TRUE(paper.IsConnected(0, 1));
+    EXPECT_EQ(paper.FindPieceAt(overlap), 0) << "The joined group is in front of the loose scrap";
+    EXPECT_EQ(paper.FindPieceAt(middle), 7) << "A loose scrap is not lost under the letter";
+    for (const CPaperPiece& piece : pieces | std::views::drop(2))
+        EXPECT_EQ(piece.zOrder > pieces[0].zOrder, piece.GetID() == 7) << "scrap " << piece.GetID();
+    EXPECT_EQ(pieces[0].zOrder, pieces[1].zOrder);
+
+    // Put down again over the group, the loose scrap is in front of it.
+    move(6, pieces[6].position + CPoint(5, 0));
+    EXPECT_EQ(paper.FindPieceAt(overlap), 6);
+}
+
+TEST_F(PaperTest, AGroupThatJoinsByTheEdgeIsMovedBackWithinTheFrame)
+{
+    const struct Case
+    {
+        const char* what;
+        CPoint at;
+        CPoint shift;
+        bool movedIn;
+    } cases[] = {
+        {"past the right", {2000, 300}, {31, 0}, true},
+        {"past the top", {600, -2000}, {0, -31}, true},
+        {"in the middle", {440, 300}, {20, 20}, false},
+    };
+    for (const auto& [what, at, shift, movedIn] : cases)
+    {
+        SCOPED_TRACE(what);
+        Open(kSetup);
+        const auto& paper = player.Game<CMiniGamePaper>();
+        const auto& pieces = paper.GetPieces();
+        const CRect clip = player.Place().GetLayer("bg").GetObject("clip").GetPixelRect();
+        // The top row's third scrap is pushed as far as it goes; the second is let go beside it, off by the shift.
+        const CPoint grip = FindScrap(player, 2).value();
+        player.Drag(grip, grip + at - pieces[2].position);
+        const CPoint rest = pieces[2].position;
+        const CPoint dropped = rest + pieces[1].GetHome() - pieces[2].GetHome() + shift;
+        const CPoint grip1 = FindScrap(player, 1).value();
+        player.Drag(grip1, grip1 + dropped - pieces[1].position);
+        ASSERT_TRUE(paper.IsConnected(1, 2));
+        CRect bounds = pieces[1].GetRect();
+        bounds.Include(pieces[2].GetRect());
+        EXPECT_GE(bounds.left, clip.left);
+        EXPECT_GE(bounds.top, clip.top);
+        EXPECT_LE(bounds.right, clip.right);
+        EXPECT_LE(bounds.bottom, clip.bottom);
+        EXPECT_EQ(pieces[2].position - pieces[1].position, pieces[2].GetHome() - pieces[1].GetHome());
+        EXPECT_EQ(pieces[1].position != dropped, movedIn);
     }
 }
