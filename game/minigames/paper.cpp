@@ -176,7 +176,7 @@ void CMiniGamePaper::EndDrag()
     // What the player put down lies in front, joined or not, so that no loose piece hides its edge or the text by it.
     const std::vector<int> laid = CollectGroup(m_group.front());
     if (!candidates.empty())
-        KeepOnTheFelt(laid);
+        KeepWithinClip(laid);
     const int front = GetFrontZOrder() + 1;
     for (const int piece : laid)
         m_pieces[piece].zOrder = front;
@@ -191,7 +191,7 @@ void CMiniGamePaper::EndDrag()
     RenumberZOrders();
 }
 
-void CMiniGamePaper::KeepOnTheFelt(const std::vector<int>& group)
+void CMiniGamePaper::KeepWithinClip(const std::vector<int>& group)
 {
     // A join moves the piece at rest, which may take it past the edge where the frame cuts it off.
     if (m_clip.IsEmpty())

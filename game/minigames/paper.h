@@ -37,7 +37,7 @@ private:
     void EndDrag();
     void JoinCandidates(const std::vector<SnapCandidate>& candidates);
     /// Moves a group that has just joined as one, so that it lies within the drawn area as far as it fits.
-    void KeepOnTheFelt(const std::vector<int>& group);
+    void KeepWithinClip(const std::vector<int>& group);
     /// Lights the outlines of the dragged group's members and of the neighbours that they lie near.
     void ShowReach();
     void RenumberZOrders();

@@ -568,14 +568,17 @@ TEST(GardenTest, TheBordersLineSaysThatButterfliesAreCaughtFlyingOrAtRestAndWron
     ExpectLinesSay("3", said);
 }
 
-TEST(HouseTest, TheLettersLineSaysThatScrapsJoinAboveAndBelowAsWellAsSideBySide)
+TEST(HouseTest, TheLettersLineSaysThatScrapsJoinBesideOrAboveAndThatGreenJoins)
 {
-    // The board has no outline of the letter to drag them into: the scraps join each other wherever they lie.
+    // The board has no outline of the letter to drag them into: the scraps join each other wherever they lie, and
+    // their outlines show amber near a neighbour and green where a let-go joins.
     const Said said[] = {
-        {"GOAL_PUZZLE_PAPER", "Drag the scraps together"},
-        {"GOAL_PUZZLE_PAPER", "side by side"},
-        {"GOAL_PUZZLE_PAPER", "one above another"},
-        {"HINT_PUZZLE_PAPER", "side by side or one above another"},
+        {"GOAL_PUZZLE_PAPER", "Drag a scrap to a neighbour"},
+        {"GOAL_PUZZLE_PAPER", "beside or above it"},
+        {"GOAL_PUZZLE_PAPER", "amber is near"},
+        {"GOAL_PUZZLE_PAPER", "let go on green and they join"},
+        {"HINT_PUZZLE_PAPER", "beside it or above it"},
+        {"HINT_PUZZLE_PAPER", "green once letting go would join"},
     };
     ExpectLinesSay("1", said);
 }
