@@ -11,6 +11,9 @@
 
 namespace
 {
+/// Where a nudged hint dips to before it fades back in.
+constexpr float kNudgedAlpha = 0.5f;
+
 CPlaceObjectNode* ResolvePlaceObject(std::string_view path, const PlaceResourceHolder& places)
 {
     if (path.empty())
@@ -64,10 +67,25 @@ bool TutorialStep::RunFade(Fade& fade, float from, float to, const Engine::CSett
     }
     else if (!fade.tween)
     {
-        fade.tween = MakeTween({}, from, to, 0, tuning.GetFloat("hint_window_fade_duration"), 1, 1);
-        fade.tween->SetRelativeClock(true);
+        fade.tween = MakeFade(from, to, tuning);
     }
     return fade.over;
+}
+
+TweenRef TutorialStep::MakeFade(float from, float to, const Engine::CSettings& tuning)
+{
+    TweenRef tween = MakeTween({}, from, to, 0, tuning.GetFloat("hint_window_fade_duration"), 1, 1);
+    tween->SetRelativeClock(true);
+    return tween;
+}
+
+// A hint that still fades in moves already, and one that fades out has been answered. A click-to-continue step takes
+// the click for its deed, and a fade begun now would hold back the click that it waits for.
+void TutorialStep::Nudge(const Engine::CSettings& tuning)
+{
+    if (m_script.clickToContinue || m_script.textId.IsEmpty() || !m_show.over || m_hide.tween || m_hide.over)
+        return;
+    m_show = {.tween = MakeFade(kNudgedAlpha, 1, tuning), .over = false};
 }
 
 bool TutorialStep::IsComplete() const

@@ -48,6 +48,8 @@ public:
     void OnMapLocationClicked(int32_t position);
     void Notify(std::string_view blockName);
     bool IsClickAllowed(std::string_view objectName, int32_t controlID, bool inInventory) const;
+    /// Dips a hint that stands shown and fades it back in.
+    void Nudge(const Engine::CSettings& tuning);
 
     bool IsWaitingForCoinsWindow() const { return m_waitsForCoinsWindow; }
     void ReleaseCoinsWindowWait() { m_waitsForCoinsWindow = false; }
@@ -75,6 +77,7 @@ private:
     bool IsComplete() const;
     /// True once the fade is over.
     bool RunFade(Fade& fade, float from, float to, const Engine::CSettings& tuning) const;
+    static TweenRef MakeFade(float from, float to, const Engine::CSettings& tuning);
 
     Script m_script;
     float m_delay = 0;
