@@ -107,6 +107,35 @@ TEST_F(TutorialTest, AllowsOnlyTheClicksThatTheStepAsksFor)
     }
 }
 
+// A click that the step refused nudges the hint; the deed that the step waits for still counts, during the nudge too.
+TEST_F(TutorialTest, ANudgeDipsOnlyAHintThatStandsShownAndHoldsUpNoDeed)
+{
+    const struct
+    {
+        std::string attributes;
+        double played;
+        bool dips, finishes;
+    } cases[] = {
+        {"text_id='A' object_to_click='key'", 1, true, true},
+        {"text_id='A' object_to_click='key'", 0.25, false, true},
+        {"text_id='A' object_to_click='key' delay_before_show='2'", 1, false, false},
+        {"text_id='A' click_to_continue='1'", 1, false, true},
+    };
+    for (const auto& expected : cases)
+    {
+        SCOPED_TRACE(testing::Message() << expected.attributes << " after " << expected.played << " s");
+        Tutorial tutorial = Load("<step " + expected.attributes + "/>");
+        Run(tutorial, expected.played);
+        const float before = tutorial.GetHintAlpha();
+        tutorial.NudgeHint();
+        EXPECT_EQ(tutorial.GetHintAlpha(), expected.dips ? 0.5f : before);
+        tutorial.OnClick();
+        tutorial.OnObjectClicked("key");
+        Run(tutorial, 2);
+        EXPECT_EQ(tutorial.IsFinished(), expected.finishes);
+    }
+}
+
 TEST_F(TutorialTest, FaultyDocumentsAreRefused)
 {
     EXPECT_THAT([&] { Load("<step click_to_continue='true'/>"); }, ThrowsWith("Can't parse 'true' as int"));
