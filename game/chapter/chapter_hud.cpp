@@ -15,6 +15,7 @@
 #include "game/chapter/logic_tasks.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/step_state.h"
+#include "game/chapter/tutorial_balloon.h"
 #include "game/chapter/way_back.h"
 #include "game/common/puzzle_animated_button.h"
 #include "game/common/puzzle_static.h"
@@ -187,7 +188,11 @@ bool CChapterHud::AcceptCommand(HudControl command) const
     if (!tutorial)
         return true;
     if (!tutorial->IsClickAllowed("", static_cast<int32_t>(command)))
+    {
+        if (!isGuide)
+            m_game.GetTutorialBalloon().AnswerRefusedPress();
         return isGuide;
+    }
     tutorial->OnButtonClicked(static_cast<int32_t>(command));
     return true;
 }

@@ -56,7 +56,7 @@ public:
 private:
     PanelGeometry GetPanelGeometry() const;
     void SetUpBar();
-    /// Tells the tutorial of a press that it allows.
+    /// Tells the tutorial of a press that it allows, and answers one that it refuses.
     bool AcceptCommand(HudControl command) const;
     void RunCommand(HudControl command, const StepState& state);
     void OpenBook(HudControl button);

@@ -16,6 +16,7 @@
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/chapter/step_state.h"
+#include "game/chapter/tutorial_balloon.h"
 #include "game/interface/inventory_list.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/tutorial.h"
@@ -50,6 +51,8 @@ public:
             AimTutorial();
         Hover();
         m_state.refusedByTutorial = IsAllRefusedByTutorial();
+        if (m_state.refusedByTutorial && m_state.isLastStep && m_state.RoomPress())
+            m_game.GetTutorialBalloon().AnswerRefusedPress();
         if (m_state.hovered.empty() || m_state.refusedByTutorial)
             PointAtEmptySpace(m_game, m_state);
         else if (m_state.isLastStep && m_state.RoomPress())

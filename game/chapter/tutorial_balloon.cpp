@@ -39,6 +39,12 @@ void CTutorialBalloon::CreateTutorialBalloon()
     m_balloon->BringToFront();
 }
 
+void CTutorialBalloon::AnswerRefusedPress()
+{
+    if (m_balloon)
+        m_tutorial->NudgeHint();
+}
+
 void CTutorialBalloon::UpdateTutorialBalloon()
 {
     if (!m_tutorial)

@@ -10,6 +10,7 @@
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/chapter/share_of_time.h"
+#include "game/chapter/tutorial_balloon.h"
 #include "game/common/game_services.h"
 #include "game/common/timeline.h"
 #include "game/interface/inventory_frame.h"
@@ -154,7 +155,12 @@ void CInventoryPanel::OnClick(bool cancel, CPoint point, double time, double ste
     }
 
     CQuestObject* pressed = FindPictureAt(GetPicturesUnderPress(), point);
-    if (!pressed || !Contains(*pressed) || !CanSelect(*pressed))
+    if (!pressed || !Contains(*pressed))
+        return;
+    if (const Tutorial* tutorial = m_game.GetTutorial();
+        tutorial && !tutorial->IsClickAllowed(pressed->GetBlockName(), Tutorial::kNone, true))
+        return m_game.GetTutorialBalloon().AnswerRefusedPress();
+    if (!CanSelect(*pressed))
         return;
     CQuestObject& object = *pressed;
     if (&object == m_selected)
@@ -218,9 +224,6 @@ std::vector<CInventoryPanel::ShownPicture> CInventoryPanel::GetPicturesUnderPres
 
 bool CInventoryPanel::CanSelect(const CQuestObject& object) const
 {
-    const Tutorial* tutorial = m_game.GetTutorial();
-    if (tutorial && !tutorial->IsClickAllowed(object.GetBlockName(), Tutorial::kNone, true))
-        return false;
     return !object.GetFlight().IsTravelling() && object.IsCounterComplete();
 }
 

@@ -162,6 +162,12 @@ void Tutorial::ReleaseCoinsWindowWait()
         step->ReleaseCoinsWindowWait();
 }
 
+void Tutorial::NudgeHint()
+{
+    if (TutorialStep* step = GetStep())
+        step->Nudge(m_tuning);
+}
+
 bool Tutorial::IsClickAllowed(std::string_view objectName, int32_t controlID, bool inInventory) const
 {
     return !IsActive() || GetStep()->IsClickAllowed(objectName, controlID, inInventory);

@@ -11,12 +11,22 @@
 
 namespace
 {
+/// Where a nudged hint dips to before it fades back in.
+constexpr float kNudgedAlpha = 0.5f;
+
 CPlaceObjectNode* ResolvePlaceObject(std::string_view path, const PlaceResourceHolder& places)
 {
     if (path.empty())
         return nullptr;
     const PlaceObjectName name = ParsePlaceObjectName(path);
     return &places.GetFile(name.file)->GetLayer(name.layer).GetObject(name.object);
+}
+
+TweenRef MakeFade(float from, float to, const Engine::CSettings& tuning)
+{
+    TweenRef tween = MakeTween({}, from, to, 0, tuning.GetFloat("hint_window_fade_duration"), 1, 1);
+    tween->SetRelativeClock(true);
+    return tween;
 }
 } // namespace
 
@@ -48,7 +58,15 @@ bool TutorialStep::Update(const Engine::CSettings& tuning, double time, double s
         if (fade->tween)
             fade->tween->Update(time, step);
     }
-    if (!RunFade(m_show, 0, 1, tuning) || m_done || !IsComplete() || !RunFade(m_hide, 1, 0, tuning))
+    const bool ended = RunFade(m_show, 0, 1, tuning) && !m_done && IsComplete() && RunFade(m_hide, 1, 0, tuning);
+    // A hint that fades out goes down from where the dip has brought it.
+    if (m_dip && !m_hide.tween)
+    {
+        m_dip->Update(time, step);
+        if (m_dip->IsFinished())
+            m_dip = {};
+    }
+    if (!ended)
         return false;
     m_done = true;
     return true;
@@ -64,10 +82,18 @@ bool TutorialStep::RunFade(Fade& fade, float from, float to, const Engine::CSett
     }
     else if (!fade.tween)
     {
-        fade.tween = MakeTween({}, from, to, 0, tuning.GetFloat("hint_window_fade_duration"), 1, 1);
-        fade.tween->SetRelativeClock(true);
+        fade.tween = MakeFade(from, to, tuning);
     }
     return fade.over;
+}
+
+// A hint that still fades in or dips moves already, and one that fades out has been answered. A click-to-continue
+// step takes the click for its deed and leaves the hint as it stands.
+void TutorialStep::Nudge(const Engine::CSettings& tuning)
+{
+    if (m_script.clickToContinue || m_script.textId.IsEmpty() || !m_show.over || m_dip || m_hide.tween || m_hide.over)
+        return;
+    m_dip = MakeFade(kNudgedAlpha, 1, tuning);
 }
 
 bool TutorialStep::IsComplete() const
@@ -122,11 +148,12 @@ bool TutorialStep::IsClickAllowed(std::string_view objectName, int32_t controlID
 
 float TutorialStep::GetHintAlpha() const
 {
+    const float dip = m_dip ? m_dip->GetValue() : 1.0f;
     if (m_show.tween)
         return m_show.tween->GetValue();
     if (m_hide.tween)
-        return m_hide.tween->GetValue();
-    return m_show.over && !m_hide.over ? 1.0f : 0.0f;
+        return dip * m_hide.tween->GetValue();
+    return m_show.over && !m_hide.over ? dip : 0.0f;
 }
 
 void TutorialStep::Serialize(Engine::CArchive& archive)
@@ -140,4 +167,5 @@ void TutorialStep::Serialize(Engine::CArchive& archive)
     m_continueClicked = m_objectMatched = m_buttonMatched = m_logicBlockMatched = m_mapLocationMatched = false;
     m_show = {};
     m_hide = {};
+    m_dip = {};
 }

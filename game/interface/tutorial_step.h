@@ -48,6 +48,9 @@ public:
     void OnMapLocationClicked(int32_t position);
     void Notify(std::string_view blockName);
     bool IsClickAllowed(std::string_view objectName, int32_t controlID, bool inInventory) const;
+    /// Dips a hint that stands shown and fades it back in. The dip only dims the hint: the step fades, ends and saves
+    /// as it would without it.
+    void Nudge(const Engine::CSettings& tuning);
 
     bool IsWaitingForCoinsWindow() const { return m_waitsForCoinsWindow; }
     void ReleaseCoinsWindowWait() { m_waitsForCoinsWindow = false; }
@@ -87,4 +90,6 @@ private:
     bool m_mapLocationMatched = false;
     Fade m_show;
     Fade m_hide;
+    /// Scales the hint's alpha while a nudge fades it back in.
+    TweenRef m_dip;
 };

@@ -1,9 +1,13 @@
 #include "tests/support/chapter/chapter_fixture.h"
 
+#include "engine/controls/base_control.h"
 #include "engine/graphics/graphics.h"
+#include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_statistics.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/tutorial_balloon.h"
 #include "game/common/game_cursor.h"
+#include "game/interface/inventory_panel.h"
 #include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
 #include "tests/support/game/miss_rings.h"
@@ -185,6 +189,58 @@ INSTANTIATE_TEST_SUITE_P(Fades, TutorialPlayTest,
                          testing::Values(FadingUnderPress{"thread", {440, 240}, 0},
                                          FadingUnderPress{"cup", {440, 240}, 1},
                                          FadingUnderPress{"cup", {405, 205}, 1}));
+
+struct RefusedPress
+{
+    const char* where;
+    Engine::CPoint (*aim)(Player& player);
+};
+
+class TutorialRefusalTest : public ChapterTest, public testing::WithParamInterface<RefusedPress>
+{
+protected:
+    void AlterPackage(AlteredPackage& package) override
+    {
+        const std::string_view tutorial = R"(<tutorial><part id="1">
+            <step object_to_click="coin" search_only_in_background="true"/>
+            <step object_to_click="key" search_only_in_background="true"/>
+            <step object_to_click="key" search_only_in_inventory="true" text_id="TUTORIAL_SELECT"/>
+            </part></tutorial>)";
+        package.files["xml/tutorial.xml"].assign(tutorial.begin(), tutorial.end());
+    }
+};
+
+// The balloon asks for the key in the panel; a press anywhere else is held back, and the balloon answers it at once.
+TEST_P(TutorialRefusalTest, APressTheTutorialHoldsBackMakesItsBalloonDipAndComeBack)
+{
+    hall.Item("coin", {100, 100, 140, 140});
+    hall.Item("key", {200, 100, 240, 140});
+    hall.Object("lever", {400, 200, 440, 240});
+    Start();
+    player.Click("coin");
+    player.Click("key");
+    const Tutorial& tutorial = *player.Chapter().GetTutorial();
+    ASSERT_TRUE(player.WaitUntil([&] { return tutorial.GetHintAlpha() == 1; }));
+    ASSERT_TRUE(player.Chapter().GetTutorialBalloon().GetBalloon());
+
+    player.ClickAt(GetParam().aim(player));
+    EXPECT_LT(tutorial.GetHintAlpha(), 0.75f);
+    EXPECT_TRUE(player.WaitUntil([&] { return tutorial.GetHintAlpha() == 1; }, 1));
+    EXPECT_EQ(tutorial.GetText(), "TUTORIAL_SELECT");
+    EXPECT_FALSE(player.Chapter().GetInventoryPanel().GetSelected());
+    EXPECT_TRUE(player.Sees("lever"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, TutorialRefusalTest,
+    testing::Values(RefusedPress{"room", [](Player& player) { return player.Aim("lever"); }},
+                    RefusedPress{"panel", [](Player& player) { return player.AimAtCell(player.Object("coin")); }},
+                    RefusedPress{"bar",
+                                 [](Player& player) {
+                                     const auto& map = player.Chapter().GetHud().GetControl(HudControl::Map);
+                                     return CPoint::FromVector2(map.GetScreenRect().ToRectF().Center());
+                                 }}),
+    [](const testing::TestParamInfo<RefusedPress>& info) { return std::string(info.param.where); });
 
 struct Covering
 {

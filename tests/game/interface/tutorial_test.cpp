@@ -6,6 +6,7 @@
 #include "tests/support/damage.h"
 #include "tests/support/matchers.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Engine;
@@ -105,6 +106,75 @@ TEST_F(TutorialTest, AllowsOnlyTheClicksThatTheStepAsksFor)
         EXPECT_EQ(tutorial.IsClickAllowed("lamp", Tutorial::kNone, true), expected.carriedLamp);
         EXPECT_EQ(tutorial.IsMapLocationAllowed(1), expected.secondLocation);
     }
+}
+
+// A click that the step refused nudges the hint; the deed that the step waits for still counts, during the nudge too.
+TEST_F(TutorialTest, ANudgeDipsOnlyAHintThatStandsShownAndHoldsUpNoDeed)
+{
+    const struct
+    {
+        std::string attributes;
+        double played;
+        bool doneFirst, dips, finishes;
+    } cases[] = {
+        {"text_id='A' object_to_click='key'", 1, false, true, true},
+        {"text_id='A' object_to_click='key'", 0.25, false, false, true},
+        {"text_id='A' object_to_click='key'", 0.75, true, false, true},
+        {"text_id='A' object_to_click='key' delay_before_show='2'", 1, false, false, false},
+        {"text_id='A' click_to_continue='1'", 1, false, false, true},
+    };
+    for (const auto& expected : cases)
+    {
+        SCOPED_TRACE(testing::Message() << expected.attributes << " after " << expected.played << " s"
+                                        << (expected.doneFirst ? ", done first" : ""));
+        Tutorial tutorial = Load("<step " + expected.attributes + "/>");
+        if (expected.doneFirst)
+            tutorial.OnObjectClicked("key");
+        Run(tutorial, expected.played);
+        const float before = tutorial.GetHintAlpha();
+        tutorial.NudgeHint();
+        EXPECT_EQ(tutorial.GetHintAlpha(), expected.dips ? 0.5f : before);
+        tutorial.OnClick();
+        tutorial.OnObjectClicked("key");
+        Run(tutorial, 2);
+        EXPECT_EQ(tutorial.IsFinished(), expected.finishes);
+    }
+}
+
+// A deed done while the hint dips ends the step as it would without the dip: the hint fades out at once, down from
+// where the dip has brought it, and the pause menu cuts that fade short.
+TEST_F(TutorialTest, AStepDoneDuringADipFadesOutAtOnceFromTheDippedHint)
+{
+    const std::string steps = "<step text_id='A' object_to_click='key'/><step text_id='B' click_to_continue='1'/>";
+    const auto dipThenDo = [&](Tutorial& tutorial) {
+        Run(tutorial, 1);
+        tutorial.NudgeHint();
+        Run(tutorial, 0.125);
+        const float dipped = tutorial.GetHintAlpha();
+        tutorial.OnObjectClicked("key");
+        tutorial.Update(0, kStep);
+        return dipped;
+    };
+
+    Tutorial tutorial = Load(steps);
+    float alpha = dipThenDo(tutorial);
+    ASSERT_LT(alpha, 0.75f);
+    EXPECT_TRUE(tutorial.IsHintFading() && !tutorial.IsHintFadingIn());
+    double fading = 0;
+    float rise = 0;
+    for (; tutorial.GetText() == "A" && fading < 2; fading += kStep)
+    {
+        rise = std::max(rise, tutorial.GetHintAlpha() - alpha);
+        alpha = tutorial.GetHintAlpha();
+        tutorial.Update(0, kStep);
+    }
+    EXPECT_EQ(rise, 0);
+    EXPECT_LE(fading, 0.5 + 2 * kStep);
+
+    Tutorial paused = Load(steps);
+    dipThenDo(paused);
+    paused.AdvanceIfStepEnding();
+    EXPECT_EQ(paused.GetText(), "B");
 }
 
 TEST_F(TutorialTest, FaultyDocumentsAreRefused)
