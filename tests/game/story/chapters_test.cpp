@@ -28,6 +28,9 @@
 #include "tests/support/game/game_runner.h"
 #include "tests/support/game/miss_rings.h"
 #include "tests/support/graphics/pictures.h"
+#include "tests/support/minigames/solvers/dice.h"
+#include "tests/support/walkthrough/mini_game_move.h"
+#include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/walkthrough.h"
 
 #include <gmock/gmock.h>
@@ -650,6 +653,36 @@ TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLose
         {"MINIGAME_DICE_LOST_BOARD", "Points don’t win: clear the reds"},
     };
     ExpectLinesSay("4", said);
+}
+
+TEST(RowTest, MrPellHandsTheKeyThatHeLostOverTheBoardIntoThePanel)
+{
+    // What the remark says he hands over leaves his hands, by the board, and lands in its cell.
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='4'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const Moves moves(player, {});
+    moves.Listen();
+    moves.Click("shop_door");
+    const Engine::CRectF pell = player.Object("pell").GetPlaceObject().GetWorldBounds();
+    const Engine::CPoint pellTopLeft = player.OnScreen(Engine::CPoint::FromVector2(pell.TopLeft()));
+    const Engine::CPoint pellBottomRight = player.OnScreen(Engine::CPoint::FromVector2(pell.BottomRight()));
+    std::optional<Engine::CVector2> start;
+    const CQuestObject& key = player.Object("tower_key");
+    game.SetAfterTick([&] {
+        if (!start && key.IsFlying())
+            start = key.GetFlight().GetPosition();
+    });
+    WinMiniGame(player, "board", SolveDice);
+    ASSERT_TRUE(player.WaitUntil([&] { return start && !key.IsFlying(); }));
+    game.SetAfterTick({});
+    EXPECT_GE(start->x, pellTopLeft.x);
+    EXPECT_LE(start->x, pellBottomRight.x);
+    EXPECT_GE(start->y, pellTopLeft.y);
+    EXPECT_LE(start->y, pellBottomRight.y);
+    EXPECT_TRUE(player.Carries("tower_key"));
+    EXPECT_EQ(key.GetFlight().GetPosition(), player.Chapter().GetInventoryPanel().GetCellScreenPosition(key));
 }
 
 TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
