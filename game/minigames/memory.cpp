@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/geometry/random.h"
+#include "game/common/caption_plate.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 #include "particles/glim_file.h"
@@ -14,8 +15,7 @@ namespace
 /// Seconds.
 constexpr double kHoverTime = 0.1;
 /// Between rounds, with every lamp dark, once the last pull's flash is over: a player who has just pulled still sees
-/// the first lamp of the next tune. The round's count shows meanwhile, coming in and going in these times; it stands,
-/// lit, until the pointer moves.
+/// the first lamp of the next tune. The round's count shows meanwhile, coming in and going in these times.
 constexpr float kPauseTime = 1;
 constexpr float kAnnouncementIn = 0.2f;
 constexpr float kAnnouncementOut = 0.25f;
@@ -114,10 +114,6 @@ void CMiniGameMemory::StepTurn(double dt)
         if (std::ranges::any_of(m_lamps, &CMemoryLamp::IsFlashing))
             break;
         m_pauseSeconds -= static_cast<float>(dt);
-        // A count stands, lit, for as long as the pointer is still after the pull: its tune plays once the player
-        // moves, as the line says, and not while a player who looks first is still looking.
-        if (!m_announcement.IsEmpty() && IsWaitingForThePointer())
-            m_pauseSeconds = std::max(m_pauseSeconds, kAnnouncementOut);
         if (m_pauseSeconds < 0 && !IsWaitingForThePointer())
             m_turn = Turn::StartPlaying;
         break;
@@ -201,7 +197,6 @@ void CMiniGameMemory::Pause(std::string_view announcementID)
     m_turn = Turn::Pause;
     m_pauseSeconds = kPauseTime;
     m_position = 0;
-    m_restingCursor = GetCursorPixel();
     m_announcement =
         FillText(m_app.GetString(announcementID).AsView(), {static_cast<int>(m_sequences[m_iteration].size())});
 }
@@ -214,6 +209,16 @@ float CMiniGameMemory::GetAnnouncementAlpha() const
         return 0;
     const float shown = kPauseTime - m_pauseSeconds;
     return std::clamp(std::min(shown / kAnnouncementIn, m_pauseSeconds / kAnnouncementOut), 0.0f, 1.0f);
+}
+
+CRectF CMiniGameMemory::GetAnnouncementPlate() const
+{
+    return PlaceCaptionPlate(m_announcement.AsView(), AnnouncementWidth(), m_clip.ToRectF());
+}
+
+float CMiniGameMemory::AnnouncementWidth() const
+{
+    return std::max(CaptionPlate::TextWidthWithin(static_cast<float>(m_clip.Width())), 0.0f);
 }
 
 void CMiniGameMemory::PlayNoteSound(int32_t index) const
@@ -231,8 +236,5 @@ void CMiniGameMemory::Draw()
         m_placeFile->DrawLayerObjects(list, *foreground);
     m_effects->DrawEmitters();
     if (const float alpha = GetAnnouncementAlpha(); alpha > 0)
-    {
-        const CRectF clip = m_clip.ToRectF();
-        DrawCaptionText(m_announcement.AsView(), clip.Center(), clip.Width(), alpha);
-    }
+        DrawCaptionText(m_announcement.AsView(), GetAnnouncementPlate().Center(), AnnouncementWidth(), alpha);
 }

@@ -23,6 +23,9 @@ public:
     const Engine::CString& GetAnnouncement() const { return m_announcement; }
     /// From 0 to 1; 0 while any lamp plays.
     float GetAnnouncementAlpha() const;
+    /// Where the count stands, plate and all, in the coordinates of the place: on its point "caption", below the ropes,
+    /// and within the board.
+    Engine::CRectF GetAnnouncementPlate() const;
 
 private:
     /// Each note is the index of a lamp.
@@ -59,11 +62,13 @@ private:
     bool CheckNote(int32_t index);
     void Pause(std::string_view announcementID);
     void PlayNoteSound(int32_t index) const;
+    /// Of the count's lines, for its plate to fit across the board.
+    float AnnouncementWidth() const;
 
     /// Before the first tune the frame has just opened, and the player is still reading its line.
     static constexpr float kFirstPauseSeconds = 3;
-    /// Nor does a tune begin before the pointer has moved from where it was as the frame opened, or at the pull that
-    /// ended the last round: a player who is still reading, or looking, would miss it.
+    /// Nor does it begin before the pointer has moved from where it was as the frame opened: a player who is still
+    /// reading, or looking away, would miss it. Later tunes follow their count by themselves.
     bool IsWaitingForThePointer() const { return m_restingCursor.has_value(); }
 
     std::vector<CMemoryLamp> m_lamps;

@@ -155,6 +155,9 @@ protected:
     /// A caption in the one look of every frame, centred on the point: the large face on a dark plate, which keeps it
     /// readable over a light board as over a dark one. Lines wider than `width` wrap.
     void DrawCaptionText(std::string_view text, Engine::CVector2 center, float width, float alpha) const;
+    /// Where that caption's plate stands within `bounds` of the place: as near as it fits to the place's point
+    /// "caption", or in the middle of the bounds without one.
+    Engine::CRectF PlaceCaptionPlate(std::string_view text, float width, const Engine::CRectF& bounds) const;
     /// These two start the opening and the closing.
     void PlayOpenSound();
     void PlayCloseSound();

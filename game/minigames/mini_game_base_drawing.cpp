@@ -84,12 +84,15 @@ void MiniGameBase::DrawCaptionText(std::string_view caption, CVector2 center, fl
 CRectF MiniGameBase::GetWinCaptionPlate() const
 {
     const CVector2 frame = m_menuDialog->GetRect().Size().ToVector2();
-    const CString caption = m_app.GetString("MINIGAME_PUZZLE_COMPLETE");
+    return PlaceCaptionPlate(m_app.GetString("MINIGAME_PUZZLE_COMPLETE").AsView(),
+                             CaptionPlate::TextWidthWithin(frame.x), CRectF::FromPoints({0, 0}, frame));
+}
+
+CRectF MiniGameBase::PlaceCaptionPlate(std::string_view text, float width, const CRectF& bounds) const
+{
     const CaptionPlate plate{GetGraphics(), m_fontLarge};
-    const float width = CaptionPlate::TextWidthWithin(frame.x);
-    const CVector2 center =
-        plate.Fit(caption.AsView(), m_captionPoint.value_or(frame * 0.5f), width, CRectF::FromPoints({0, 0}, frame));
-    return plate.Measure(caption.AsView(), center, width);
+    const CVector2 center = plate.Fit(text, m_captionPoint.value_or(bounds.Center()), width, bounds);
+    return plate.Measure(text, center, width);
 }
 
 void MiniGameBase::DrawClippedLayer(std::string_view layerName) const

@@ -153,9 +153,9 @@ TEST_F(MemoryTest, ARoundBeginsOnlyAfterThePullHasShownAndItsCountHasStoodInTheD
     }
 }
 
-// A player who looks at the lamps before moving the mouse finds the count still standing, lit, however long that
-// takes, and the tune to come waits for the pointer to move, as the line says.
-TEST_F(MemoryTest, ARoundsCountStandsUntilThePointerMovesAfterThePull)
+// Only the first tune waits for the pointer to move: once the count of the next round has shown, right or after a
+// slip, its tune plays by itself to a player whose hand rests on the last rope pulled.
+TEST_F(MemoryTest, ARoundAfterTheFirstPlaysWithThePointerStill)
 {
     for (const bool slip : {false, true})
     {
@@ -166,13 +166,52 @@ TEST_F(MemoryTest, ARoundsCountStandsUntilThePointerMovesAfterThePull)
         PullRope(player, tune[0]);
         PullRope(player, tune[1]);
         PullRope(player, slip ? (tune[2] + 1) % 5 : tune[2]);
-        for (double waited = 0; waited < 6; waited += 0.25)
-        {
-            player.Wait(0.25);
-            ASSERT_FALSE(AnyLampLit()) << "after " << waited << " s";
-        }
-        EXPECT_FLOAT_EQ(Puzzle().GetAnnouncementAlpha(), 1);
-        EXPECT_EQ(WatchTune(player).size(), slip ? 3u : 4u);
+
+        std::vector<int> played;
+        std::vector<bool> lit(Puzzle().GetLamps().size());
+        bool countShown = false;
+        const auto turnIsBack = [&] {
+            countShown = countShown || Puzzle().GetAnnouncementAlpha() >= 1;
+            for (size_t lamp = 0; lamp < lit.size(); ++lamp)
+            {
+                const bool wasLit = lit[lamp];
+                lit[lamp] = Puzzle().GetLamps()[lamp].GetLight() > 0.5f;
+                if (lit[lamp] && !wasLit)
+                    played.push_back(static_cast<int>(lamp));
+            }
+            return Puzzle().IsPlayersTurn();
+        };
+        ASSERT_NO_THROW(player.WaitUntil(turnIsBack, 12));
+        EXPECT_TRUE(countShown);
+        ASSERT_EQ(played.size(), slip ? 3u : 4u);
+        EXPECT_TRUE(std::equal(tune.begin(), tune.end(), played.begin()));
+    }
+}
+
+// The count stands on the board below the rings, where it hides neither a lamp that is about to play nor a rope that
+// is about to be pulled.
+TEST_F(MemoryTest, ARoundsCountStandsClearOfTheLampsAndRopes)
+{
+    for (const bool slip : {false, true})
+    {
+        SCOPED_TRACE(slip ? "after a slip" : "after a right round");
+        Open(setup);
+        const std::vector<int> tune = WatchTune(player);
+        PullRope(player, tune[0]);
+        PullRope(player, tune[1]);
+        PullRope(player, slip ? (tune[2] + 1) % 5 : tune[2]);
+        ASSERT_NO_THROW(player.WaitUntil([&] { return Puzzle().GetAnnouncementAlpha() >= 1; }, 5));
+        EXPECT_EQ(Puzzle().GetAnnouncement(), slip ? "Again: 3 lamps" : "Now 4 lamps");
+
+        const CRectF plate = Puzzle().GetAnnouncementPlate();
+        const CRectF board = player.Place().GetLayer("bg").GetObject("clip").GetBounds();
+        EXPECT_TRUE(board.Contains(plate.TopLeft()) && board.Contains(plate.BottomRight()))
+            << plate.left << " " << plate.top << " " << plate.right << " " << plate.bottom;
+        for (const char* layer : {"Objects", "Lamp", "stroke"})
+            for (const CPlaceObjectNode& object : player.Place().GetLayer(layer).GetObjects())
+                EXPECT_FALSE(plate.Overlaps(object.GetBounds()))
+                    << layer << " " << object.GetName().AsView() << " reaches to " << object.GetBounds().bottom
+                    << "; the plate's top is " << plate.top;
     }
 }
 

@@ -28,6 +28,9 @@
 #include "tests/support/game/game_runner.h"
 #include "tests/support/game/miss_rings.h"
 #include "tests/support/graphics/pictures.h"
+#include "tests/support/minigames/solvers/dice.h"
+#include "tests/support/walkthrough/mini_game_move.h"
+#include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/walkthrough.h"
 
 #include <gmock/gmock.h>
@@ -583,16 +586,18 @@ TEST(HouseTest, TheLettersLineSaysThatScrapsJoinBesideOrAboveAndThatGreenJoins)
     ExpectLinesSay("1", said);
 }
 
-TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheSignalAndHowItGrows)
+TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheFirstSignalAndHowItGrows)
 {
-    // Each signal, the first and every one after a count, waits for the pointer to move, and is played once; a rope is
-    // pulled by a click; each right round adds a lamp, and only a slip plays the signal again.
+    // The first signal waits for the pointer to move, and every one after it plays by itself once its count has shown;
+    // each is played once; a rope is pulled by a click; each right round adds a lamp, and only a slip plays the signal
+    // again.
     const Said said[] = {
         {"GOAL_PUZZLE_MEMORY", "Move the mouse: 3 lamps play"},
         {"GOAL_PUZZLE_MEMORY", "then 4, 5, 6"},
         {"GOAL_PUZZLE_MEMORY", "Click the ropes"},
         {"GOAL_PUZZLE_MEMORY", "a slip plays it again"},
-        {"HINT_PUZZLE_MEMORY", "Each round waits for the mouse to move"},
+        {"HINT_PUZZLE_MEMORY", "The first signal waits for the mouse to move"},
+        {"HINT_PUZZLE_MEMORY", "each longer one plays by itself after its count"},
         {"HINT_PUZZLE_MEMORY", "play their signal once"},
         {"HINT_PUZZLE_MEMORY", "a slip plays the same signal again"},
     };
@@ -651,6 +656,36 @@ TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLose
         {"MINIGAME_DICE_LOST_BOARD", "Points don’t win: clear the reds"},
     };
     ExpectLinesSay("4", said);
+}
+
+TEST(RowTest, MrPellHandsTheKeyThatHeLostOverTheBoardIntoThePanel)
+{
+    // What the remark says he hands over leaves his hands, by the board, and lands in its cell.
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='4'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const Moves moves(player, {});
+    moves.Listen();
+    moves.Click("shop_door");
+    const Engine::CRectF pell = player.Object("pell").GetPlaceObject().GetWorldBounds();
+    const Engine::CPoint pellTopLeft = player.OnScreen(Engine::CPoint::FromVector2(pell.TopLeft()));
+    const Engine::CPoint pellBottomRight = player.OnScreen(Engine::CPoint::FromVector2(pell.BottomRight()));
+    std::optional<Engine::CVector2> start;
+    const CQuestObject& key = player.Object("tower_key");
+    game.SetAfterTick([&] {
+        if (!start && key.IsFlying())
+            start = key.GetFlight().GetPosition();
+    });
+    WinMiniGame(player, "board", SolveDice);
+    ASSERT_TRUE(player.WaitUntil([&] { return start && !key.IsFlying(); }));
+    game.SetAfterTick({});
+    EXPECT_GE(start->x, pellTopLeft.x);
+    EXPECT_LE(start->x, pellBottomRight.x);
+    EXPECT_GE(start->y, pellTopLeft.y);
+    EXPECT_LE(start->y, pellBottomRight.y);
+    EXPECT_TRUE(player.Carries("tower_key"));
+    EXPECT_EQ(key.GetFlight().GetPosition(), player.Chapter().GetInventoryPanel().GetCellScreenPosition(key));
 }
 
 TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)

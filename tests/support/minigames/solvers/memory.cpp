@@ -17,7 +17,7 @@ void StirThePointer(MiniGamePlayer& player)
 std::vector<int> WatchTune(MiniGamePlayer& player)
 {
     const CMiniGameMemory& game = player.Game<CMiniGameMemory>();
-    // Each tune waits for the pointer to move after the frame opens, or after the pull before it.
+    // The first tune waits for the pointer to move after the frame opens; the others come by themselves.
     StirThePointer(player);
     std::vector<int> tune;
     std::vector<bool> lit(game.GetLamps().size());
