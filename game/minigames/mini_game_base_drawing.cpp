@@ -69,11 +69,10 @@ void MiniGameBase::DrawCaption() const
     if (!IsCompleted() && !m_failed && m_state != State::CaptionIn && m_state != State::CaptionOut)
         return;
     const CRectF frame = m_menuDialog->GetScreenRect().ToRectF();
-    // The frame's corner lies on the place's.
-    const CVector2 point = m_captionPoint ? frame.TopLeft() + *m_captionPoint : frame.Center();
     const float width = CaptionPlate::TextWidthWithin(frame.Width());
-    const CVector2 center = CaptionPlate{GetGraphics(), m_fontLarge}.Fit(m_captionText.AsView(), point, width, frame);
-    DrawCaptionText(m_captionText.AsView(), center, width, m_captionAlpha);
+    // Placed in the place's coordinates, whose corner lies on the frame's.
+    const CRectF plate = PlaceCaptionPlate(m_captionText.AsView(), width, CRectF::FromPoints({0, 0}, frame.Size()));
+    DrawCaptionText(m_captionText.AsView(), frame.TopLeft() + plate.Center(), width, m_captionAlpha);
 }
 
 void MiniGameBase::DrawCaptionText(std::string_view caption, CVector2 center, float width, float alpha) const
