@@ -59,6 +59,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -158,39 +159,47 @@ protected:
     }
 
     /// How a close-up answers its winning move: seconds of the game from the move to when its count shows the win, to
-    /// when the praise is plain (its plate more than half there), and to when the close-up begins to close; and how
-    /// long the praise stood plain in the close-up.
+    /// when the praise is plain (its plate more than half there), and to when the close-up begins to close; how long
+    /// the praise stood plain in the close-up, and whether anything was drawn over its plate while it stood whole.
     struct WinAnswer
     {
         double counted = -1;
         double praised = -1;
         double stood = 0;
         double left = -1;
+        bool covered = false;
     };
 
     /// Plays on from the winning move until the praise has gone, or the close-up has been left. The count is read
     /// from the pixels of its plate, in the close-up's coordinates, against what it shows once the lock is solved.
     WinAnswer AnswerToTheWin(std::string_view closeUp, const Engine::CRect& count)
     {
-        const auto countShown = [&] {
+        GameRunner::Picture screen = game.Screenshot();
+        // On the screen; `toScreen` takes a point of the rectangle there.
+        const auto pixelsIn = [&](const Engine::CRect& rect,
+                                  const std::function<Engine::CPoint(Engine::CPoint)>& toScreen) {
             std::vector<uint32_t> pixels;
-            const GameRunner::Picture screen = game.Screenshot();
-            for (int y = count.top; y < count.bottom; ++y)
-                for (int x = count.left; x < count.right; ++x)
+            for (int y = rect.top; y < rect.bottom; ++y)
+                for (int x = rect.left; x < rect.right; ++x)
                 {
-                    const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen({x, y}));
+                    const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(toScreen({x, y}));
                     pixels.push_back(screen.At(pixel.x, pixel.y));
                 }
             return pixels;
         };
+        const auto countShown = [&] {
+            return pixelsIn(count, [&](Engine::CPoint point) { return player.OnScreen(point); });
+        };
         WinAnswer answer;
         std::vector<std::vector<uint32_t>> counts{countShown()};
         std::optional<std::vector<uint32_t>> won;
+        std::optional<std::vector<bool>> wholePlate;
         int frames = 0;
         player.WaitUntil(
             [&] {
                 ++frames;
                 const double seconds = frames * player.frame;
+                screen = game.Screenshot();
                 if (!count.IsEmpty() && !won)
                 {
                     counts.push_back(countShown());
@@ -208,6 +217,24 @@ protected:
                     answer.praised = seconds;
                 if (plain && standing)
                     answer.stood += player.frame;
+                if (standing && praise.GetAlpha() >= 1)
+                {
+                    // The middle of the plate, within its edge.
+                    const Engine::CRectF plate = praise.GetPlateRect();
+                    const Engine::CVector2 inset = plate.Size() / 4;
+                    // The plate lets the close-up show dimly through; its words are what is bright on it.
+                    std::vector<bool> shown;
+                    for (const uint32_t pixel :
+                         pixelsIn(Engine::CRect::FromRectF({plate.left + inset.x, plate.top + inset.y,
+                                                            plate.right - inset.x, plate.bottom - inset.y}),
+                                  [](Engine::CPoint point) { return point; }))
+                        shown.push_back(Lightness(pixel) > 150);
+                    wholePlate = wholePlate.value_or(shown);
+                    const auto changed =
+                        std::ranges::count_if(std::views::iota(size_t{0}, shown.size()),
+                                              [&](size_t at) { return shown[at] != (*wholePlate)[at]; });
+                    answer.covered |= changed * 100 > std::ssize(shown);
+                }
                 return (answer.praised >= 0 && !plain) || (answer.left >= 0 && praise.GetText().IsEmpty());
             },
             8);
@@ -559,8 +586,8 @@ TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEaselAndGoOnItFromTheRoom)
 }
 
 // The easel counts its fourth card and praises the win at the stroke that paints its last half, while that half still
-// takes its colour, and the praise stands as long as the story waits before it closes the close-up. The story then
-// takes the cards away as the pattern.
+// takes its colour, and the praise stands as long as the story waits before it closes the close-up, over the cards that
+// fly to the panel. The story then takes the cards away as the pattern.
 TEST_F(AnswersTest, TheEaselCountsAndPraisesItsLastCardAtTheLastStrokeUntilItCloses)
 {
     Start(1);
@@ -584,6 +611,7 @@ TEST_F(AnswersTest, TheEaselCountsAndPraisesItsLastCardAtTheLastStrokeUntilItClo
     EXPECT_LE(answer->praised, 0.35) << "Praised " << answer->praised << " s after the last stroke";
     EXPECT_GE(answer->stood, 2.5) << "Praised for " << answer->stood << " s before the close-up closed";
     EXPECT_GE(answer->left, answer->praised + 2.5) << "Closed " << answer->left << " s after the last stroke";
+    EXPECT_FALSE(answer->covered) << "The cards flying to the panel are drawn over the praise";
 }
 
 // The vault praises its win as the last wheel shows its code, without waiting for the gems to sink in, and the praise
@@ -613,6 +641,7 @@ TEST_F(AnswersTest, TheVaultPraisesItsWinAsTheLastWheelShowsItsCode)
     // A wheel takes a third of a second to roll on.
     EXPECT_LE(answer->praised, 0.35 + 0.35) << "Praised " << answer->praised << " s after the last click";
     EXPECT_GE(answer->stood, 2.5) << "Praised for " << answer->stood << " s";
+    EXPECT_FALSE(answer->covered);
 }
 
 // Every drawer and flame of the house tells the drawer key and the matches where they belong; what a close-up wants
