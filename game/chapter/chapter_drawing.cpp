@@ -130,7 +130,6 @@ private:
 
         m_view.Apply(view.transform.toScreen);
         m_game.GetResources().particles.location->DrawEmitters();
-        m_game.GetLockPraise().Draw();
         if (m_change.IsLocationTransitionRunning() && m_change.IsLoadingDeferred())
             m_app.FadeToBlack(1 - m_change.GetFade());
         m_app.FadeToBlack(m_change.GetFadeFromBlack());
@@ -225,6 +224,9 @@ private:
         const CChapterNotices& notices = m_game.GetNotices();
         Render(notices.GetMessageBalloon());
         DrawFlights();
+        // Over what flies from the lock to the panel as it is won, and over the dark of a change of location, which
+        // its own alpha follows.
+        m_game.GetLockPraise().Draw();
         if (CPuzzleDlg* dialog = m_game.GetCharacterDialog().GetDialog();
             dialog || m_game.GetPersonView().GetFade() > 0)
             m_app.GetControlsManager().Render(dialog);

@@ -298,8 +298,8 @@ bool CLocation::UpdateLogicObject(bool inputInjected, bool click, const Engine::
         return false;
     lock->SetInput(inputInjected ? std::optional(InjectedInput{click, cursor}) : std::nullopt);
     const bool clickUsed = lock->Update(time, step);
-    // Said from the update that wins, though the story hears of it only in the next.
-    if (lock->IsSolved())
+    // Said from the update that wins, though the story hears of it only once the lock is solved.
+    if (lock->IsWon())
         m_game.GetLockPraise().Praise(*this, *lock);
     return clickUsed;
 }

@@ -86,7 +86,8 @@ std::optional<CLockPraise::Placement> CLockPraise::GetPlacement() const
     if (change.GetPrevious() == m_location)
     {
         view = change.GetPreviousView();
-        placement.alpha = change.IsLoadingDeferred() ? 1 : change.GetFade();
+        // Whether the old location fades out or the screen goes dark over it.
+        placement.alpha = change.GetFade();
     }
     else if (change.GetCurrent() == m_location)
     {
@@ -97,6 +98,8 @@ std::optional<CLockPraise::Placement> CLockPraise::GetPlacement() const
         return std::nullopt;
     }
 
+    // Drawn over the dark from which a location comes in.
+    placement.alpha *= 1 - change.GetFadeFromBlack();
     const CRectF place = GetPlaceArea(*m_location);
     const CVector2 screen = m_game.GetView().GetScreenSize().ToVector2();
     const CVector2 topLeft = view.transform.ToScreen(place.TopLeft());

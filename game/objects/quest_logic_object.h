@@ -43,6 +43,9 @@ public:
 
     LogicSDK::CLogicBlock& GetBlock() const { return m_block; }
     bool IsSolved() const { return m_solved; }
+    /// The move that wins it has been made, though the lock may still be showing it before it is solved: the win is
+    /// praised from here.
+    virtual bool IsWon() const { return IsSolved(); }
     void SetSolved() { m_solved = true; }
     bool IsSkipped() const { return m_skipped; }
     /// Solves it too.

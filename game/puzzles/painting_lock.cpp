@@ -118,8 +118,9 @@ void CQuestLogicObjectChapter3Painting::HandleClick(double time)
         AnswerClick();
     }
 
+    // A card that is done, and so counted, takes no more paint.
     const auto field = std::ranges::find_if(m_symbol, [&](const CPaintingPart& part) { return part.Contains(cursor); });
-    if (field == m_symbol.end())
+    if (field == m_symbol.end() || IsSymbolDone())
         return;
     AnswerClick();
     m_game.GetResources().chapterSounds->PlayFX("hall_paint");
@@ -192,11 +193,25 @@ void CQuestLogicObjectChapter3Painting::CleanPalette(double time)
             part.FadeTo(kPackedWhite, CPaintingPart::kBlank, time);
 }
 
+bool CQuestLogicObjectChapter3Painting::IsSymbolDone() const
+{
+    return m_symbol.size() >= 2 && std::ranges::all_of(m_symbol, &CPaintingPart::HasTargetColor);
+}
+
 bool CQuestLogicObjectChapter3Painting::IsSymbolPainted() const
 {
-    return m_symbol.size() >= 2 && std::ranges::all_of(m_symbol, &CPaintingPart::HasTargetColor) &&
-           std::ranges::none_of(m_symbol, &CPaintingPart::IsFading) &&
+    return IsSymbolDone() && std::ranges::none_of(m_symbol, &CPaintingPart::IsFading) &&
            std::ranges::none_of(m_parts, &CPaintingPart::IsFading);
+}
+
+int CQuestLogicObjectChapter3Painting::GetDoneSymbols() const
+{
+    return std::min(m_finishedSymbols + (IsSymbolDone() ? 1 : 0), kSymbols);
+}
+
+bool CQuestLogicObjectChapter3Painting::IsWon() const
+{
+    return IsSolved() || GetDoneSymbols() == kSymbols;
 }
 
 void CQuestLogicObjectChapter3Painting::FinishSymbol()
@@ -233,6 +248,9 @@ void CQuestLogicObjectChapter3Painting::TakeSymbolAway()
 
 void CQuestLogicObjectChapter3Painting::OnEnterLocation()
 {
+    // A card that was done as the player left, and so was counted, is not handed back unfinished.
+    if (IsSymbolDone())
+        FinishSymbol();
     ReturnStencil();
     // A stencil used on the easel in the room is carried in, and goes on as though it had been dropped here.
     if (CQuestObject* held = m_game.GetInventoryPanel().GetSelected())
@@ -292,7 +310,7 @@ void CQuestLogicObjectChapter3Painting::DrawCount(float alpha, Graphics::CDrawLi
     Graphics::CTextObject text(list);
     text.SetFont(m_game.GetResources().fonts.medium);
     text.color = PackedWhiteWithAlpha(alpha);
-    text.LayoutInRect(FillText(m_countFormat.AsView(), {m_finishedSymbols, kSymbols}), box.left, box.top, box.right,
+    text.LayoutInRect(FillText(m_countFormat.AsView(), {GetDoneSymbols(), kSymbols}), box.left, box.top, box.right,
                       box.bottom, Graphics::TextFlag::Center | Graphics::TextFlag::VCenter, Graphics::DrawFlag::Smooth);
     list.Flush();
 }

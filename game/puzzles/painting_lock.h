@@ -21,6 +21,8 @@ public:
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     void SkipStep(double time, double step) override;
     bool IsSolvedBySkip() const override { return false; }
+    /// From the stroke that gives the fourth card's last half its colour, while that half still fades in.
+    bool IsWon() const override;
 
 private:
     enum class PaletteState
@@ -37,7 +39,12 @@ private:
     void ClickPot(const CPaintingPart& pot);
     void CleanPalette(double time);
     void LoadBrush(int index);
+    /// Each field of the symbol has its colour, though some may still be fading in.
+    bool IsSymbolDone() const;
+    /// Done, and nothing fades any more.
     bool IsSymbolPainted() const;
+    /// The finished cards, and the one on the easel once it is done.
+    int GetDoneSymbols() const;
     /// The cursor and the far corner of the tip from it both lie on the picture.
     bool IsTipOnCanvas() const;
     void FinishSymbol();

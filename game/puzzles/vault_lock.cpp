@@ -145,6 +145,11 @@ bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
     return false;
 }
 
+bool CQuestLogicObjectChapter3Vault::IsWon() const
+{
+    return IsSolved() || std::ranges::all_of(m_slots, [](const Slot& slot) { return slot.opened != 0; });
+}
+
 CQuestLogicObjectChapter3Vault::Slot* CQuestLogicObjectChapter3Vault::FindClickedPlace()
 {
     const StepState& state = m_game.GetStepState();

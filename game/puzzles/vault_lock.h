@@ -20,6 +20,8 @@ public:
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     bool IsSolvedBySkip() const override { return false; }
     bool IsSolvedBySkipButton() const override { return true; }
+    /// From the step in which the last row shows its code, while the gems still sink in.
+    bool IsWon() const override;
 
 private:
     /// Plays the sub-scene that is named after a gem's picture, once.

@@ -734,6 +734,38 @@ TEST_F(PaintingLockTest, ComingBackHandsTheStencilBackAndClearsItsFields)
     EXPECT_TRUE(player.Carries("Symbol1"));
 }
 
+// A card counts as done at the stroke that gives its last half its colour: a stroke after it, while that half still
+// dries, spoils nothing, and the card is finished though the player leaves before it has dried.
+TEST_F(PaintingLockTest, ACardDoneAtItsLastStrokeTakesNoMorePaintAndIsKeptThoughThePlayerLeaves)
+{
+    logic.Click(hall.Object("door", {900, 500, 960, 540})).MoveTo(chapter.AddRoom("attic", Paint::Blue).Block());
+    Open();
+    for (const std::string number : {"1", "2"})
+        player.Click("sign_" + number);
+    // Up to its last stroke, which the next move follows at once.
+    const auto paintAllButDry = [&](int number) {
+        player.Hold("sign_" + std::to_string(number));
+        ClickAt({400, 450});
+        ClickAt(PotOf(2));
+        ClickAt(kLeftField);
+        ClickAt(PotOf(4));
+        player.ClickAt(player.OnScreen(kRightField));
+    };
+    paintAllButDry(1);
+    player.ClickAt(player.OnScreen(PotOf(2)));
+    player.ClickAt(player.OnScreen(kRightField));
+    player.Wait(1);
+    EXPECT_TRUE(player.Carries("Symbol1")) << "A stroke on the done card spoiled it";
+
+    paintAllButDry(2);
+    player.Click("door");
+    ASSERT_EQ(player.Location(), "attic");
+    player.TravelTo("hall");
+    player.Settle();
+    EXPECT_TRUE(player.Carries("Symbol2")) << "The card left drying was handed back unfinished";
+    EXPECT_FALSE(player.Carries("sign_2"));
+}
+
 TEST_F(PaintingLockTest, ASkipFinishesOneSymbolAndTheFourthOpensItAtOnceThoughTheGameWasRestarted)
 {
     Open();

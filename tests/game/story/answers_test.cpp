@@ -19,6 +19,7 @@
 #include "game/interface/inventory_panel.h"
 #include "game/interface/tutorial.h"
 #include "game/minigames/mini_game_menu_dlg.h"
+#include "game/objects/quest_logic_object.h"
 #include "game/objects/quest_object.h"
 #include "game/puzzles/lever_lock.h"
 #include "game/puzzles/map_lock.h"
@@ -26,6 +27,7 @@
 #include "game/puzzles/scales_lock.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
+#include "sdk/place/place_file.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/game/miss_rings.h"
 #include "tests/support/graphics/pictures.h"
@@ -48,6 +50,7 @@
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/scales_lock.h"
 #include "tests/support/walkthrough/slider_lock.h"
+#include "tests/support/walkthrough/vault_lock.h"
 #include "tests/support/walkthrough/walkthrough.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +59,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -152,6 +156,94 @@ protected:
     {
         const CLockPraise& praise = player.Chapter().GetLockPraise();
         return praise.GetAlpha() > 0 ? praise.GetText().c_str() : "";
+    }
+
+    /// How a close-up answers its winning move: seconds of the game from the move to when its count shows the win, to
+    /// when the praise is plain (its plate more than half there), and to when the close-up begins to close; how long
+    /// the praise stood plain in the close-up, and whether anything was drawn over its plate while it stood whole.
+    struct WinAnswer
+    {
+        double counted = -1;
+        double praised = -1;
+        double stood = 0;
+        double left = -1;
+        bool covered = false;
+    };
+
+    /// Plays on from the winning move until the praise has gone, or the close-up has been left. The count is read
+    /// from the pixels of its plate, in the close-up's coordinates, against what it shows once the lock is solved.
+    WinAnswer AnswerToTheWin(std::string_view closeUp, const Engine::CRect& count)
+    {
+        GameRunner::Picture screen = game.Screenshot();
+        // On the screen; `toScreen` takes a point of the rectangle there.
+        const auto pixelsIn = [&](const Engine::CRect& rect,
+                                  const std::function<Engine::CPoint(Engine::CPoint)>& toScreen) {
+            std::vector<uint32_t> pixels;
+            for (int y = rect.top; y < rect.bottom; ++y)
+                for (int x = rect.left; x < rect.right; ++x)
+                {
+                    const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(toScreen({x, y}));
+                    pixels.push_back(screen.At(pixel.x, pixel.y));
+                }
+            return pixels;
+        };
+        const auto countShown = [&] {
+            return pixelsIn(count, [&](Engine::CPoint point) { return player.OnScreen(point); });
+        };
+        WinAnswer answer;
+        std::vector<std::vector<uint32_t>> counts{countShown()};
+        std::optional<std::vector<uint32_t>> won;
+        std::optional<std::vector<bool>> wholePlate;
+        int frames = 0;
+        player.WaitUntil(
+            [&] {
+                ++frames;
+                const double seconds = frames * player.frame;
+                screen = game.Screenshot();
+                if (!count.IsEmpty() && !won)
+                {
+                    counts.push_back(countShown());
+                    const CQuestLogicObject* lock = player.Chapter().GetCurrentLocation()->GetLogicObject();
+                    if (!lock || lock->IsSolved())
+                        won = counts.back();
+                }
+                const bool standing =
+                    player.Location() == closeUp && !player.Chapter().GetLocationChange().IsLocationTransitionRunning();
+                if (!standing && answer.left < 0)
+                    answer.left = seconds;
+                const CLockPraise& praise = player.Chapter().GetLockPraise();
+                const bool plain = praise.GetText() == "Beautifully done!" && praise.GetAlpha() > 0.5f;
+                if (plain && answer.praised < 0)
+                    answer.praised = seconds;
+                if (plain && standing)
+                    answer.stood += player.frame;
+                if (standing && praise.GetAlpha() >= 1)
+                {
+                    // The middle of the plate, within its edge.
+                    const Engine::CRectF plate = praise.GetPlateRect();
+                    const Engine::CVector2 inset = plate.Size() / 4;
+                    // The plate lets the close-up show dimly through; its words are what is bright on it.
+                    std::vector<bool> shown;
+                    for (const uint32_t pixel :
+                         pixelsIn(Engine::CRect::FromRectF({plate.left + inset.x, plate.top + inset.y,
+                                                            plate.right - inset.x, plate.bottom - inset.y}),
+                                  [](Engine::CPoint point) { return point; }))
+                        shown.push_back(Lightness(pixel) > 150);
+                    wholePlate = wholePlate.value_or(shown);
+                    const auto changed =
+                        std::ranges::count_if(std::views::iota(size_t{0}, shown.size()),
+                                              [&](size_t at) { return shown[at] != (*wholePlate)[at]; });
+                    answer.covered |= changed * 100 > std::ssize(shown);
+                }
+                return (answer.praised >= 0 && !plain) || (answer.left >= 0 && praise.GetText().IsEmpty());
+            },
+            8);
+        if (won)
+        {
+            const auto shown = std::ranges::find(counts, *won);
+            answer.counted = double(shown - counts.begin()) * player.frame;
+        }
+        return answer;
     }
 
     /// The item used in the room on the close-up's thing has opened the close-up and gone on there at once: the item
@@ -493,24 +585,19 @@ TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEaselAndGoOnItFromTheRoom)
     EXPECT_TRUE(tried);
 }
 
-// The easel praises its win as the fourth card is done, once the last half has taken its colour, and its table stays
-// in view under the praise. The story then takes the cards away as the pattern.
-TEST_F(AnswersTest, TheEaselPraisesItsWinAsTheFourthCardIsDone)
+// The easel counts its fourth card and praises the win at the stroke that paints its last half, while that half still
+// takes its colour, and the praise stands as long as the story waits before it closes the close-up, over the cards that
+// fly to the panel. The story then takes the cards away as the pattern.
+TEST_F(AnswersTest, TheEaselCountsAndPraisesItsLastCardAtTheLastStrokeUntilItCloses)
 {
     Start(1);
-    double seconds = -1;
+    std::optional<WinAnswer> answer;
     PlayChapter3(player, [&](std::string_view moment) {
         if (moment == "last field")
         {
-            int frames = 0;
-            if (player.WaitUntil(
-                    [&] {
-                        ++frames;
-                        return Praise() == "Beautifully done!";
-                    },
-                    5))
-                seconds = frames * player.frame;
-            EXPECT_EQ(player.Location(), "board");
+            const Engine::CRect count =
+                player.Chapter().GetCurrentLocation()->GetPlace().GetLayer("bg").FindObject("count")->GetPixelRect();
+            answer = AnswerToTheWin("board", count);
         }
         if (moment == "painted")
         {
@@ -519,8 +606,42 @@ TEST_F(AnswersTest, TheEaselPraisesItsWinAsTheFourthCardIsDone)
                 EXPECT_FALSE(player.Carries("Symbol" + number)) << number;
         }
     });
-    EXPECT_GE(seconds, 0.5) << "Said before the last half took its colour";
-    EXPECT_LE(seconds, 0.8) << "Said " << seconds << " s after the last click";
+    ASSERT_TRUE(answer);
+    EXPECT_LE(answer->counted, 0.1) << "Counted " << answer->counted << " s after the last stroke";
+    EXPECT_LE(answer->praised, 0.35) << "Praised " << answer->praised << " s after the last stroke";
+    EXPECT_GE(answer->stood, 2.5) << "Praised for " << answer->stood << " s before the close-up closed";
+    EXPECT_GE(answer->left, answer->praised + 2.5) << "Closed " << answer->left << " s after the last stroke";
+    EXPECT_FALSE(answer->covered) << "The cards flying to the panel are drawn over the praise";
+}
+
+// The vault praises its win as the last wheel shows its code, without waiting for the gems to sink in, and the praise
+// stands for as long as the story waits after a win.
+TEST_F(AnswersTest, TheVaultPraisesItsWinAsTheLastWheelShowsItsCode)
+{
+    Start(1);
+    std::optional<WinAnswer> answer;
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "vault")
+                                      return;
+                                  RollVaultWheels(player, 2, 30);
+                                  InsertVaultGem(player, 3);
+                                  RollVaultWheels(player, 3, 44);
+                                  const CPlaceFile& place = player.Object("gem1_quest").GetPlaceObject().GetPlaceFile();
+                                  const CPlaceObjectNode* last = nullptr;
+                                  for (const CPlaceObjectNode& wheel : place.GetObject("slot3").GetChildren())
+                                      last = &wheel;
+                                  player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(last->GetCenter())));
+                                  answer = AnswerToTheWin("vault", {});
+                                  EXPECT_TRUE(player.Sees("cellar_cog"));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    ASSERT_TRUE(answer);
+    // A wheel takes a third of a second to roll on.
+    EXPECT_LE(answer->praised, 0.35 + 0.35) << "Praised " << answer->praised << " s after the last click";
+    EXPECT_GE(answer->stood, 2.5) << "Praised for " << answer->stood << " s";
+    EXPECT_FALSE(answer->covered);
 }
 
 // Every drawer and flame of the house tells the drawer key and the matches where they belong; what a close-up wants
