@@ -36,9 +36,11 @@ constexpr double kLightSeconds = 1;
 constexpr double kWeighedSeconds = kLightSeconds;
 /// Pixels on the screen that the stamped gem moves before it counts as gone from the plate.
 constexpr float kTakeOffDistance = 1;
-/// Of the block: the object that answers a gem carried in from the room when no plate is bare, as though the gem had
-/// been used on it.
+/// Of the block: the object that answers a gem carried in from the room, or clicked over the scales, when no plate is
+/// bare, as though the gem had been used on it.
 constexpr std::string_view kRefusalProperty = "RefusalObject";
+/// Of the block: the object that answers a gem clicked over the scales while another lies on a plate unweighed.
+constexpr std::string_view kBusyRefusalProperty = "BusyRefusalObject";
 
 float EaseOutBounce(float t)
 {
@@ -168,7 +170,7 @@ bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
     CQuestLogicObject::Update(time, step);
     UpdateLight();
     AnswerRefusedOnEntry(time, step);
-    HandleInput();
+    const bool clickUsed = HandleInput(time, step);
     if (CheckBalance(time))
         RewardGem();
     LetWeighedGemGo();
@@ -183,7 +185,7 @@ bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
         ShowTwins();
         SetSolved();
     }
-    return false;
+    return clickUsed;
 }
 
 void CQuestLogicObjectChapter3Scales::ShowTwins() const
@@ -195,7 +197,7 @@ void CQuestLogicObjectChapter3Scales::ShowTwins() const
         weight.ShowTwin();
 }
 
-void CQuestLogicObjectChapter3Scales::HandleInput()
+bool CQuestLogicObjectChapter3Scales::HandleInput(double time, double step)
 {
     if (CQuestObject* selected = m_game.GetInventoryPanel().GetSelected(); selected && IsClicked())
     {
@@ -204,7 +206,9 @@ void CQuestLogicObjectChapter3Scales::HandleInput()
         });
         if (plate != m_balance->plates.end())
             PlaceInventoryGem(*selected, *plate);
-        return;
+        else if (IsGemFromRoom(*selected))
+            return AnswerRefusedGem(time, step);
+        return false;
     }
 
     // While the balanced beam settles and then shows the gem weighed, the weights still answer: a move that changes
@@ -224,6 +228,30 @@ void CQuestLogicObjectChapter3Scales::HandleInput()
     {
         PickUp(GetCursor());
     }
+    return false;
+}
+
+bool CQuestLogicObjectChapter3Scales::AnswerRefusedGem(double time, double step) const
+{
+    // Where a plate would take the gem, the click only missed it: the room answers that over the scales.
+    const bool busy = m_gem && !IsWeighed(*m_gem->plate);
+    if (!busy && std::ranges::any_of(m_balance->plates, [&](const CScalesPlate& plate) { return TakesGem(plate); }))
+        return false;
+    const std::string_view property = busy ? kBusyRefusalProperty : kRefusalProperty;
+    CQuestObject* refusal = GetProperties().Has(property) ? FindObjectOfProperty(property) : nullptr;
+    if (!refusal || !refusal->GetPlaceObject().GetBounds().Contains(GetCursor()))
+        return false;
+    m_game.GetLogicRunner().OnQuestObjectClicked(*refusal, time, step);
+    return true;
+}
+
+bool CQuestLogicObjectChapter3Scales::IsGemFromRoom(const CQuestObject& object) const
+{
+    const std::string_view name = object.GetPlaceObject().GetName();
+    if (!name.starts_with("gem") || name.find("sign") != name.npos)
+        return false;
+    const CPlaceObjectNode* picture = GetLayer("@frominventory").FindObject(name);
+    return picture && picture->HasProperty("mass");
 }
 
 bool CQuestLogicObjectChapter3Scales::TakesGem(const CScalesPlate& plate) const
@@ -237,7 +265,7 @@ void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object, CS
     const std::string_view name = object.GetPlaceObject().GetName();
     if (!name.starts_with("gem") || name.find("sign") != name.npos)
         return;
-    CPlaceObjectNode& picture = GetLayer("@frominventory").GetObject(object.GetPlaceObject().GetName());
+    CPlaceObjectNode& picture = GetLayer("@frominventory").GetObject(name);
     if (!picture.HasProperty("mass"))
         return;
     // The new gem takes the weighed one's place at once, under its twin; one weighed on the other plate goes too.

@@ -1914,8 +1914,9 @@ TEST_P(ScalesWinTest, TheScalesPraiseTheirWinHoweverTheLastGemIsWeighed)
 
 INSTANTIATE_TEST_SUITE_P(Ways, ScalesWinTest, testing::ValuesIn(kScalesWays));
 
-// A gem that the scales cannot take says where it goes, and goes back to the panel: on a bare plate, one gem at a
-// time; when it was used on the scales in the cellar and no plate is bare, that a weight must come off first.
+// A gem that the scales cannot take says why, and goes back to the panel: that the click missed a bare plate, that
+// another gem waits to be weighed, or that no plate is bare and a weight must come off first, from a click or as it is
+// carried in from the cellar.
 TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
 {
     // The walk weighs the gems itself: it ends here.
@@ -1937,11 +1938,29 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                                       *player.Chapter().GetCurrentLocation()->GetLogicObject());
                                   const auto& [first, second] = scales.GetBalance().plates;
 
-                                  // The ruby lies on a plate unweighed: the emerald brought to the bare one waits.
+                                  // Just under the bare left plate, the click only missed it.
+                                  const Engine::CRect reach = scales.GetBalance().GetReach(second);
+                                  player.Hold("gem2");
+                                  player.ClickAt(player.OnScreen({(reach.left + reach.right) / 2, reach.bottom + 20}));
+                                  player.Settle();
+                                  EXPECT_THAT(MessageLine(), HasSubstr("That missed the plates. Click on a bare plate "
+                                                                       "itself to lay the emerald there"));
+                                  EXPECT_FALSE(player.Object("gem2").inUse);
+                                  EXPECT_TRUE(second.weights.empty());
+
+                                  // The ruby lies on a plate unweighed: the emerald brought to the bare one, or just
+                                  // under it, waits.
                                   LayGemOnScales(player, "gem1");
                                   ASSERT_TRUE(player.Object("gem1").inUse);
                                   bringTo("gem2", first);
-                                  EXPECT_THAT(MessageLine(), HasSubstr("Lay the emerald on a bare plate"));
+                                  EXPECT_THAT(MessageLine(),
+                                              HasSubstr("weigh one gem at a time. Balance the one on the "
+                                                        "plate first, then lay the emerald on"));
+                                  player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                                  player.Hold("gem2");
+                                  player.ClickAt(player.OnScreen({(reach.left + reach.right) / 2, reach.bottom + 20}));
+                                  player.Settle();
+                                  EXPECT_THAT(MessageLine(), HasSubstr("Balance the one on the plate first"));
                                   EXPECT_FALSE(player.Object("gem2").inUse);
                                   EXPECT_FALSE(player.Holds("gem2"));
                                   EXPECT_TRUE(player.Carries("gem2"));
@@ -1959,7 +1978,8 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                                   ASSERT_FALSE(first.weights.empty());
                                   ASSERT_FALSE(second.weights.empty());
                                   bringTo("gem3", second);
-                                  EXPECT_THAT(MessageLine(), HasSubstr("Lay the sapphire on a bare plate"));
+                                  EXPECT_THAT(MessageLine(), HasSubstr("No plate is bare. Click a weight on a plate to "
+                                                                       "take it back in hand, then lay the sapphire"));
                                   EXPECT_FALSE(player.Object("gem3").inUse);
                                   EXPECT_FALSE(player.Holds("gem3"));
                                   EXPECT_TRUE(player.Carries("gem3"));
