@@ -289,9 +289,9 @@ use cellar.gem1 on scale_pans again keep CountThisQuest=false DisableHint=true: 
 use cellar.gem2 on scale_pans again keep CountThisQuest=false DisableHint=true: say "That missed the plates. Click on a bare plate itself to lay the emerald there."
 use cellar.gem3 on scale_pans again keep CountThisQuest=false DisableHint=true: say "That missed the plates. Click on a bare plate itself to lay the sapphire there."
 object pans_busy DisableMessages=true
-use cellar.gem1 on pans_busy again keep CountThisQuest=false DisableHint=true: say "The scales weigh one gem at a time. Balance the one on the plate first, then lay the ruby on."
-use cellar.gem2 on pans_busy again keep CountThisQuest=false DisableHint=true: say "The scales weigh one gem at a time. Balance the one on the plate first, then lay the emerald on."
-use cellar.gem3 on pans_busy again keep CountThisQuest=false DisableHint=true: say "The scales weigh one gem at a time. Balance the one on the plate first, then lay the sapphire on."
+use cellar.gem1 on pans_busy again keep CountThisQuest=false DisableHint=true: say "One gem at a time: weigh the one on the plate first, then the ruby."
+use cellar.gem2 on pans_busy again keep CountThisQuest=false DisableHint=true: say "One gem at a time: weigh the one on the plate first, then the emerald."
+use cellar.gem3 on pans_busy again keep CountThisQuest=false DisableHint=true: say "One gem at a time: weigh the one on the plate first, then the sapphire."
 # No plate bare: so is answered one carried in from the cellar as it comes in.
 object pans_loaded DisableMessages=true
 use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate to take it back in hand, then lay the ruby there."

@@ -1929,73 +1929,74 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
         player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(plate.GetPosition())));
         player.Settle();
     };
-    EXPECT_THROW(PlayChapter3(player,
-                              [&](std::string_view moment) {
-                                  if (moment != "gems")
-                                      return;
-                                  moves.Click("jewel_scales");
-                                  const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
-                                      *player.Chapter().GetCurrentLocation()->GetLogicObject());
-                                  const auto& [first, second] = scales.GetBalance().plates;
+    EXPECT_THROW(
+        PlayChapter3(player,
+                     [&](std::string_view moment) {
+                         if (moment != "gems")
+                             return;
+                         moves.Click("jewel_scales");
+                         const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
+                             *player.Chapter().GetCurrentLocation()->GetLogicObject());
+                         const auto& [first, second] = scales.GetBalance().plates;
 
-                                  // Just under the bare left plate, the click only missed it.
-                                  const Engine::CRect reach = scales.GetBalance().GetReach(second);
-                                  player.Hold("gem2");
-                                  player.ClickAt(player.OnScreen({(reach.left + reach.right) / 2, reach.bottom + 20}));
-                                  player.Settle();
-                                  EXPECT_THAT(MessageLine(), HasSubstr("That missed the plates. Click on a bare plate "
-                                                                       "itself to lay the emerald there"));
-                                  EXPECT_FALSE(player.Object("gem2").inUse);
-                                  EXPECT_TRUE(second.weights.empty());
+                         // Just under the bare left plate, the click only missed it.
+                         const Engine::CRect reach = scales.GetBalance().GetReach(second);
+                         player.Hold("gem2");
+                         player.ClickAt(player.OnScreen({(reach.left + reach.right) / 2, reach.bottom + 20}));
+                         player.Settle();
+                         EXPECT_THAT(MessageLine(), HasSubstr("That missed the plates. Click on a bare plate "
+                                                              "itself to lay the emerald there"));
+                         EXPECT_FALSE(player.Object("gem2").inUse);
+                         EXPECT_TRUE(second.weights.empty());
 
-                                  // The ruby lies on a plate unweighed: the emerald brought to the bare one, or just
-                                  // under it, waits.
-                                  LayGemOnScales(player, "gem1");
-                                  ASSERT_TRUE(player.Object("gem1").inUse);
-                                  bringTo("gem2", first);
-                                  EXPECT_THAT(MessageLine(),
-                                              HasSubstr("weigh one gem at a time. Balance the one on the "
-                                                        "plate first, then lay the emerald on"));
-                                  player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
-                                  player.Hold("gem2");
-                                  player.ClickAt(player.OnScreen({(reach.left + reach.right) / 2, reach.bottom + 20}));
-                                  player.Settle();
-                                  EXPECT_THAT(MessageLine(), HasSubstr("Balance the one on the plate first"));
-                                  EXPECT_FALSE(player.Object("gem2").inUse);
-                                  EXPECT_FALSE(player.Holds("gem2"));
-                                  EXPECT_TRUE(player.Carries("gem2"));
+                         // The ruby lies on a plate unweighed: the emerald brought to the bare one, or just
+                         // under it, waits.
+                         LayGemOnScales(player, "gem1");
+                         ASSERT_TRUE(player.Object("gem1").inUse);
+                         bringTo("gem2", first);
+                         EXPECT_THAT(
+                             MessageLine(),
+                             HasSubstr("One gem at a time: weigh the one on the plate first, then the emerald."));
+                         player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                         player.Hold("gem2");
+                         player.ClickAt(player.OnScreen({(reach.left + reach.right) / 2, reach.bottom + 20}));
+                         player.Settle();
+                         EXPECT_THAT(MessageLine(), HasSubstr("One gem at a time: weigh the one on the plate first"));
+                         EXPECT_FALSE(player.Object("gem2").inUse);
+                         EXPECT_FALSE(player.Holds("gem2"));
+                         EXPECT_TRUE(player.Carries("gem2"));
 
-                                  // Weights on both plates: the sapphire has no plate to go on.
-                                  moves.Click("exit");
-                                  moves.Click("jewel_scales");
-                                  LoadScales(player, 10);
-                                  const CScalesWeight& five = scales.GetWeights().front();
-                                  ASSERT_EQ(five.GetMass(), 5);
-                                  player.Wait(1.1);
-                                  player.ClickAt(player.OnScreen(
-                                      Engine::CPoint::FromVector2(five.GetPosition() + Engine::CVector2(12, 20))));
-                                  player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(second.GetPosition())));
-                                  ASSERT_FALSE(first.weights.empty());
-                                  ASSERT_FALSE(second.weights.empty());
-                                  bringTo("gem3", second);
-                                  EXPECT_THAT(MessageLine(), HasSubstr("No plate is bare. Click a weight on a plate to "
-                                                                       "take it back in hand, then lay the sapphire"));
-                                  EXPECT_FALSE(player.Object("gem3").inUse);
-                                  EXPECT_FALSE(player.Holds("gem3"));
-                                  EXPECT_TRUE(player.Carries("gem3"));
+                         // Weights on both plates: the sapphire has no plate to go on.
+                         moves.Click("exit");
+                         moves.Click("jewel_scales");
+                         LoadScales(player, 10);
+                         const CScalesWeight& five = scales.GetWeights().front();
+                         ASSERT_EQ(five.GetMass(), 5);
+                         player.Wait(1.1);
+                         player.ClickAt(player.OnScreen(
+                             Engine::CPoint::FromVector2(five.GetPosition() + Engine::CVector2(12, 20))));
+                         player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(second.GetPosition())));
+                         ASSERT_FALSE(first.weights.empty());
+                         ASSERT_FALSE(second.weights.empty());
+                         bringTo("gem3", second);
+                         EXPECT_THAT(MessageLine(), HasSubstr("No plate is bare. Click a weight on a plate to "
+                                                              "take it back in hand, then lay the sapphire"));
+                         EXPECT_FALSE(player.Object("gem3").inUse);
+                         EXPECT_FALSE(player.Holds("gem3"));
+                         EXPECT_TRUE(player.Carries("gem3"));
 
-                                  // Brought from the cellar to those plates, it is told how to make room as it comes
-                                  // in.
-                                  moves.Click("exit");
-                                  player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
-                                  player.Use("gem3", "jewel_scales");
-                                  EXPECT_EQ(player.Location(), "scales");
-                                  EXPECT_THAT(MessageLine(), HasSubstr("Click a weight on a plate to take it back"));
-                                  EXPECT_FALSE(player.Holds("gem3")) << "carried in held, unanswered";
-                                  EXPECT_TRUE(player.Carries("gem3"));
-                                  throw Refused{};
-                              }),
-                 Refused);
+                         // Brought from the cellar to those plates, it is told how to make room as it comes
+                         // in.
+                         moves.Click("exit");
+                         player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                         player.Use("gem3", "jewel_scales");
+                         EXPECT_EQ(player.Location(), "scales");
+                         EXPECT_THAT(MessageLine(), HasSubstr("Click a weight on a plate to take it back"));
+                         EXPECT_FALSE(player.Holds("gem3")) << "carried in held, unanswered";
+                         EXPECT_TRUE(player.Carries("gem3"));
+                         throw Refused{};
+                     }),
+        Refused);
 }
 
 // A gem used on the scales in the cellar is carried in and laid on a plate, ready to be weighed there.
