@@ -1975,6 +1975,15 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                          EXPECT_FALSE(player.Object("gem2").inUse);
                          EXPECT_FALSE(player.Holds("gem2"));
                          EXPECT_TRUE(player.Carries("gem2"));
+                         // Just off the scales' left edge, with the emerald's picture still over them, as the room
+                         // finds what a carried thing is used on: it waits all the same.
+                         player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                         const Engine::CRectF scalesArea = player.Object("pans_busy").GetPlaceObject().GetBounds();
+                         player.Hold("gem2");
+                         player.ClickAt(player.OnScreen(
+                             {static_cast<int32_t>(scalesArea.left) - 6, static_cast<int32_t>(scalesArea.Center().y)}));
+                         player.Settle();
+                         EXPECT_THAT(MessageLine(), HasSubstr("One gem at a time: weigh the one on the plate first"));
 
                          // Weights on both plates: the sapphire has no plate to go on.
                          moves.Click("exit");
