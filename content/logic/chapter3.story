@@ -261,7 +261,7 @@ won provisions: take crank, show cellar.shelves_done
 
 
 close-up 7 scales of=cellar
-lock weighing CQuestLogicObjectChapter3Scales DontDestroyWhenDoneUntilExitFromLocation=true RefusalObject=@pans_loaded
+lock weighing CQuestLogicObjectChapter3Scales DontDestroyWhenDoneUntilExitFromLocation=true RefusalObject=@pans_loaded BusyRefusalObject=@pans_busy
 item gem1_sign "Ruby, weight 25"
 item gem2_sign "Emerald, weight 30"
 item gem3_sign "Sapphire, weight 45"
@@ -283,12 +283,16 @@ use drawer_key on scale_pans again keep CountThisQuest=false DisableHint=true: s
 use gem1_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The ruby is weighed already. Weighed gems go into the vault."
 use gem2_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The emerald is weighed already. Weighed gems go into the vault."
 use gem3_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The sapphire is weighed already. Weighed gems go into the vault."
-# A gem reaches the pans only when the scales have not taken it: it missed the plates, another lies there unweighed, or
-# no plate is bare.
-use cellar.gem1 on scale_pans again keep CountThisQuest=false DisableHint=true: say "Lay the ruby on a bare plate; the scales weigh one gem at a time."
-use cellar.gem2 on scale_pans again keep CountThisQuest=false DisableHint=true: say "Lay the emerald on a bare plate; the scales weigh one gem at a time."
-use cellar.gem3 on scale_pans again keep CountThisQuest=false DisableHint=true: say "Lay the sapphire on a bare plate; the scales weigh one gem at a time."
-# One carried in from the cellar while weights lie on both plates is answered as it comes in.
+# A gem reaches the pans only when it missed a plate that would have taken it: the scales answer for it themselves
+# when another lies there unweighed or no plate is bare.
+use cellar.gem1 on scale_pans again keep CountThisQuest=false DisableHint=true: say "That missed the plates. Click on a bare plate itself to lay the ruby there."
+use cellar.gem2 on scale_pans again keep CountThisQuest=false DisableHint=true: say "That missed the plates. Click on a bare plate itself to lay the emerald there."
+use cellar.gem3 on scale_pans again keep CountThisQuest=false DisableHint=true: say "That missed the plates. Click on a bare plate itself to lay the sapphire there."
+object pans_busy DisableMessages=true
+use cellar.gem1 on pans_busy again keep CountThisQuest=false DisableHint=true: say "One gem at a time: weigh the one on the plate first, then the ruby."
+use cellar.gem2 on pans_busy again keep CountThisQuest=false DisableHint=true: say "One gem at a time: weigh the one on the plate first, then the emerald."
+use cellar.gem3 on pans_busy again keep CountThisQuest=false DisableHint=true: say "One gem at a time: weigh the one on the plate first, then the sapphire."
+# No plate bare: so is answered one carried in from the cellar as it comes in.
 object pans_loaded DisableMessages=true
 use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate to take it back in hand, then lay the ruby there."
 use cellar.gem2 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate to take it back in hand, then lay the emerald there."

@@ -64,12 +64,17 @@ void CChapterTips::ShowSearchTip(const CLocation& location)
         m_pictureListTipShown = m_pictureListTipShown || byPictures;
         return;
     }
-    // A list of pictures fills up again as things are found, which a player who knows the list of names does not
-    // expect. One who has found some of it already, before leaving the chapter, has seen that.
-    const auto& objects = location.GetHiddenObjectList().GetObjects();
-    const bool begun = std::ranges::any_of(objects, [](const CQuestObject* object) { return object->found; });
-    if (byPictures && !begun && !m_game.IsFullAuto() && !std::exchange(m_pictureListTipShown, true))
-        m_game.GetNotices().ShowMessageBalloon(m_game.GetText("PICTURE_HO_HINT"), PlaceBySearchedChest());
+    // A list of pictures is not the list of names that the player knows. One who has found some of it already, before
+    // leaving the chapter, has seen how it goes.
+    const CHiddenObjectList& list = location.GetHiddenObjectList();
+    const bool begun = std::ranges::any_of(list.GetObjects(), [](const CQuestObject* object) { return object->found; });
+    if (!byPictures || begun || m_game.IsFullAuto() || std::exchange(m_pictureListTipShown, true))
+        return;
+    // Where the panel cannot show every picture at once, it fills up again as things are found: only then is that said.
+    const auto shown = std::ranges::count_if(list.GetEntries(), &CHiddenObjectList::Entry::IsShown);
+    const bool refills = shown > m_game.GetInventoryPanel().GetLayout().pictureCells;
+    m_game.GetNotices().ShowMessageBalloon(m_game.GetText(refills ? "PICTURE_HO_REFILL_HINT" : "PICTURE_HO_HINT"),
+                                           PlaceBySearchedChest());
 }
 
 void CChapterTips::ShowClassicHiddenObjectTip()

@@ -8,6 +8,7 @@
 #include "game/chapter/logic_runner.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
+#include "game/chapter/step_state.h"
 #include "game/interface/inventory_panel.h"
 #include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
@@ -36,9 +37,11 @@ constexpr double kLightSeconds = 1;
 constexpr double kWeighedSeconds = kLightSeconds;
 /// Pixels on the screen that the stamped gem moves before it counts as gone from the plate.
 constexpr float kTakeOffDistance = 1;
-/// Of the block: the object that answers a gem carried in from the room when no plate is bare, as though the gem had
-/// been used on it.
+/// Of the block: the object that answers a gem carried in from the room, or clicked over the scales, when no plate is
+/// bare, as though the gem had been used on it.
 constexpr std::string_view kRefusalProperty = "RefusalObject";
+/// Of the block: the object that answers a gem clicked over the scales while another lies on a plate unweighed.
+constexpr std::string_view kBusyRefusalProperty = "BusyRefusalObject";
 
 float EaseOutBounce(float t)
 {
@@ -168,7 +171,7 @@ bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
     CQuestLogicObject::Update(time, step);
     UpdateLight();
     AnswerRefusedOnEntry(time, step);
-    HandleInput();
+    const bool clickUsed = HandleInput(time, step);
     if (CheckBalance(time))
         RewardGem();
     LetWeighedGemGo();
@@ -183,7 +186,7 @@ bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
         ShowTwins();
         SetSolved();
     }
-    return false;
+    return clickUsed;
 }
 
 void CQuestLogicObjectChapter3Scales::ShowTwins() const
@@ -195,7 +198,7 @@ void CQuestLogicObjectChapter3Scales::ShowTwins() const
         weight.ShowTwin();
 }
 
-void CQuestLogicObjectChapter3Scales::HandleInput()
+bool CQuestLogicObjectChapter3Scales::HandleInput(double time, double step)
 {
     if (CQuestObject* selected = m_game.GetInventoryPanel().GetSelected(); selected && IsClicked())
     {
@@ -204,7 +207,9 @@ void CQuestLogicObjectChapter3Scales::HandleInput()
         });
         if (plate != m_balance->plates.end())
             PlaceInventoryGem(*selected, *plate);
-        return;
+        else if (IsGemFromRoom(*selected))
+            return AnswerRefusedGem(time, step);
+        return false;
     }
 
     // While the balanced beam settles and then shows the gem weighed, the weights still answer: a move that changes
@@ -224,6 +229,37 @@ void CQuestLogicObjectChapter3Scales::HandleInput()
     {
         PickUp(GetCursor());
     }
+    return false;
+}
+
+bool CQuestLogicObjectChapter3Scales::AnswerRefusedGem(double time, double step) const
+{
+    // Where a plate would take the gem, the click only missed it: the room answers that over the scales.
+    const bool busy = m_gem && !IsWeighed(*m_gem->plate);
+    if (!busy && std::ranges::any_of(m_balance->plates, [&](const CScalesPlate& plate) { return TakesGem(plate); }))
+        return false;
+    const std::string_view property = busy ? kBusyRefusalProperty : kRefusalProperty;
+    CQuestObject* refusal = GetProperties().Has(property) ? FindObjectOfProperty(property) : nullptr;
+    if (!refusal || !IsOver(refusal->GetPlaceObject().GetBounds()))
+        return false;
+    m_game.GetLogicRunner().OnQuestObjectClicked(*refusal, time, step);
+    return true;
+}
+
+bool CQuestLogicObjectChapter3Scales::IsOver(const Engine::CRectF& area) const
+{
+    // As the room finds what a carried thing is used on: under the pointer, or under the thing's own picture.
+    const StepState& state = m_game.GetStepState();
+    return area.Contains(GetCursor()) || (state.isCarrying && state.useRect.Overlaps(area));
+}
+
+bool CQuestLogicObjectChapter3Scales::IsGemFromRoom(const CQuestObject& object) const
+{
+    const std::string_view name = object.GetPlaceObject().GetName();
+    if (!name.starts_with("gem") || name.find("sign") != name.npos)
+        return false;
+    const CPlaceObjectNode* picture = GetLayer("@frominventory").FindObject(name);
+    return picture && picture->HasProperty("mass");
 }
 
 bool CQuestLogicObjectChapter3Scales::TakesGem(const CScalesPlate& plate) const
@@ -237,7 +273,7 @@ void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object, CS
     const std::string_view name = object.GetPlaceObject().GetName();
     if (!name.starts_with("gem") || name.find("sign") != name.npos)
         return;
-    CPlaceObjectNode& picture = GetLayer("@frominventory").GetObject(object.GetPlaceObject().GetName());
+    CPlaceObjectNode& picture = GetLayer("@frominventory").GetObject(name);
     if (!picture.HasProperty("mass"))
         return;
     // The new gem takes the weighed one's place at once, under its twin; one weighed on the other plate goes too.

@@ -7,6 +7,7 @@
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/character_dialog.h"
+#include "game/chapter/hidden_object_list.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
@@ -481,21 +482,30 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
     EXPECT_EQ(asked.size(), kOdile.size());
 }
 
-// The coin that glints in the dark cellar says why it cannot be had yet; the walk takes it once the lantern is lit.
+// The coin that glints in the dark cellar says why it cannot be had yet, wherever on its picture it is clicked; the
+// walk takes it once the lantern is lit.
 TEST_F(AnswersTest, TheCoinInTheDarkCellarWaitsForTheLantern)
 {
+    // Of the coin's half size, from its centre: its middle, the ends of its rim across and down, and between.
+    constexpr Engine::CVector2 kOnTheCoin[] = {{0, 0},     {-0.75f, 0},    {0.75f, 0},  {0, -0.75f},
+                                               {0, 0.75f}, {-0.5f, -0.5f}, {0.5f, 0.5f}};
     Start(1);
-    std::string inTheDark;
+    std::vector<std::string> inTheDark;
     PlayChapter3(player, [&](std::string_view moment) {
         if (moment == "hall" && inTheDark.empty())
         {
             moves.Click("cellar_door");
-            inTheDark = RemarkAt("cellar", player.Object("coin").GetBounds().Center());
+            const Engine::CRectF coin = player.Object("coin").GetBounds();
+            for (const Engine::CVector2& offset : kOnTheCoin)
+                inTheDark.push_back(RemarkAt("cellar", coin.Center() + Engine::CVector2(offset.x * coin.Width() / 2,
+                                                                                        offset.y * coin.Height() / 2)));
             EXPECT_TRUE(player.Sees("coin"));
             player.TravelTo("hall");
         }
     });
-    EXPECT_THAT(inTheDark, HasSubstr("A coin glints by the far barrel, but it is too dark to reach for it"));
+    ASSERT_EQ(inTheDark.size(), std::size(kOnTheCoin));
+    for (const std::string& line : inTheDark)
+        EXPECT_THAT(line, HasSubstr("A coin glints by the far barrel, but it is too dark to reach for it"));
 }
 
 // The garden's cog comes out as the hall is first entered, out of the player's sight: the hall says where.
@@ -516,7 +526,7 @@ TEST_F(AnswersTest, TheHallSaysThatTheGardensCogHasComeOut)
     EXPECT_TRUE(paused);
 }
 
-// Each search's first balloon says how it is played; the one by pictures also says that its row fills up again.
+// Each search's first balloon says how it is played.
 TEST_F(AnswersTest, EachKindOfSearchSaysHowItIsPlayedOnce)
 {
     Start(1);
@@ -534,7 +544,7 @@ TEST_F(AnswersTest, EachKindOfSearchSaysHowItIsPlayedOnce)
     game.SetAfterTick({});
     ASSERT_EQ(tips.size(), 2u);
     EXPECT_THAT(tips["bench"], testing::ElementsAre(HasSubstr("Find everything on the list below")));
-    EXPECT_THAT(tips["stores"], testing::ElementsAre(HasSubstr("new pictures take their places")));
+    EXPECT_THAT(tips["stores"], testing::ElementsAre(HasSubstr("Find each thing whose picture is shown below")));
 }
 
 // The loom's close-up says, the first time that it opens, what goes where in it.
@@ -1914,8 +1924,9 @@ TEST_P(ScalesWinTest, TheScalesPraiseTheirWinHoweverTheLastGemIsWeighed)
 
 INSTANTIATE_TEST_SUITE_P(Ways, ScalesWinTest, testing::ValuesIn(kScalesWays));
 
-// A gem that the scales cannot take says where it goes, and goes back to the panel: on a bare plate, one gem at a
-// time; when it was used on the scales in the cellar and no plate is bare, that a weight must come off first.
+// A gem that the scales cannot take says why, and goes back to the panel: that the click missed a bare plate, that
+// another gem waits to be weighed, or that no plate is bare and a weight must come off first, from a click or as it is
+// carried in from the cellar.
 TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
 {
     // The walk weighs the gems itself: it ends here.
@@ -1928,54 +1939,83 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
         player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(plate.GetPosition())));
         player.Settle();
     };
-    EXPECT_THROW(PlayChapter3(player,
-                              [&](std::string_view moment) {
-                                  if (moment != "gems")
-                                      return;
-                                  moves.Click("jewel_scales");
-                                  const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
-                                      *player.Chapter().GetCurrentLocation()->GetLogicObject());
-                                  const auto& [first, second] = scales.GetBalance().plates;
+    EXPECT_THROW(
+        PlayChapter3(player,
+                     [&](std::string_view moment) {
+                         if (moment != "gems")
+                             return;
+                         moves.Click("jewel_scales");
+                         const auto& scales = dynamic_cast<const CQuestLogicObjectChapter3Scales&>(
+                             *player.Chapter().GetCurrentLocation()->GetLogicObject());
+                         const auto& [first, second] = scales.GetBalance().plates;
 
-                                  // The ruby lies on a plate unweighed: the emerald brought to the bare one waits.
-                                  LayGemOnScales(player, "gem1");
-                                  ASSERT_TRUE(player.Object("gem1").inUse);
-                                  bringTo("gem2", first);
-                                  EXPECT_THAT(MessageLine(), HasSubstr("Lay the emerald on a bare plate"));
-                                  EXPECT_FALSE(player.Object("gem2").inUse);
-                                  EXPECT_FALSE(player.Holds("gem2"));
-                                  EXPECT_TRUE(player.Carries("gem2"));
+                         // Just under the bare left plate, the click only missed it.
+                         const Engine::CRect reach = scales.GetBalance().GetReach(second);
+                         player.Hold("gem2");
+                         player.ClickAt(player.OnScreen({(reach.left + reach.right) / 2, reach.bottom + 20}));
+                         player.Settle();
+                         EXPECT_THAT(MessageLine(), HasSubstr("That missed the plates. Click on a bare plate "
+                                                              "itself to lay the emerald there"));
+                         EXPECT_FALSE(player.Object("gem2").inUse);
+                         EXPECT_TRUE(second.weights.empty());
 
-                                  // Weights on both plates: the sapphire has no plate to go on.
-                                  moves.Click("exit");
-                                  moves.Click("jewel_scales");
-                                  LoadScales(player, 10);
-                                  const CScalesWeight& five = scales.GetWeights().front();
-                                  ASSERT_EQ(five.GetMass(), 5);
-                                  player.Wait(1.1);
-                                  player.ClickAt(player.OnScreen(
-                                      Engine::CPoint::FromVector2(five.GetPosition() + Engine::CVector2(12, 20))));
-                                  player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(second.GetPosition())));
-                                  ASSERT_FALSE(first.weights.empty());
-                                  ASSERT_FALSE(second.weights.empty());
-                                  bringTo("gem3", second);
-                                  EXPECT_THAT(MessageLine(), HasSubstr("Lay the sapphire on a bare plate"));
-                                  EXPECT_FALSE(player.Object("gem3").inUse);
-                                  EXPECT_FALSE(player.Holds("gem3"));
-                                  EXPECT_TRUE(player.Carries("gem3"));
+                         // The ruby lies on a plate unweighed: the emerald brought to the bare one, or just
+                         // under it, waits.
+                         LayGemOnScales(player, "gem1");
+                         ASSERT_TRUE(player.Object("gem1").inUse);
+                         bringTo("gem2", first);
+                         EXPECT_THAT(
+                             MessageLine(),
+                             HasSubstr("One gem at a time: weigh the one on the plate first, then the emerald."));
+                         player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                         player.Hold("gem2");
+                         player.ClickAt(player.OnScreen({(reach.left + reach.right) / 2, reach.bottom + 20}));
+                         player.Settle();
+                         EXPECT_THAT(MessageLine(), HasSubstr("One gem at a time: weigh the one on the plate first"));
+                         EXPECT_FALSE(player.Object("gem2").inUse);
+                         EXPECT_FALSE(player.Holds("gem2"));
+                         EXPECT_TRUE(player.Carries("gem2"));
+                         // Just off the scales' left edge, with the emerald's picture still over them, as the room
+                         // finds what a carried thing is used on: it waits all the same.
+                         player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                         const Engine::CRectF scalesArea = player.Object("pans_busy").GetPlaceObject().GetBounds();
+                         player.Hold("gem2");
+                         player.ClickAt(player.OnScreen(
+                             {static_cast<int32_t>(scalesArea.left) - 6, static_cast<int32_t>(scalesArea.Center().y)}));
+                         player.Settle();
+                         EXPECT_THAT(MessageLine(), HasSubstr("One gem at a time: weigh the one on the plate first"));
 
-                                  // Brought from the cellar to those plates, it is told how to make room as it comes
-                                  // in.
-                                  moves.Click("exit");
-                                  player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
-                                  player.Use("gem3", "jewel_scales");
-                                  EXPECT_EQ(player.Location(), "scales");
-                                  EXPECT_THAT(MessageLine(), HasSubstr("Click a weight on a plate to take it back"));
-                                  EXPECT_FALSE(player.Holds("gem3")) << "carried in held, unanswered";
-                                  EXPECT_TRUE(player.Carries("gem3"));
-                                  throw Refused{};
-                              }),
-                 Refused);
+                         // Weights on both plates: the sapphire has no plate to go on.
+                         moves.Click("exit");
+                         moves.Click("jewel_scales");
+                         LoadScales(player, 10);
+                         const CScalesWeight& five = scales.GetWeights().front();
+                         ASSERT_EQ(five.GetMass(), 5);
+                         player.Wait(1.1);
+                         player.ClickAt(player.OnScreen(
+                             Engine::CPoint::FromVector2(five.GetPosition() + Engine::CVector2(12, 20))));
+                         player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(second.GetPosition())));
+                         ASSERT_FALSE(first.weights.empty());
+                         ASSERT_FALSE(second.weights.empty());
+                         bringTo("gem3", second);
+                         EXPECT_THAT(MessageLine(), HasSubstr("No plate is bare. Click a weight on a plate to "
+                                                              "take it back in hand, then lay the sapphire"));
+                         EXPECT_FALSE(player.Object("gem3").inUse);
+                         EXPECT_FALSE(player.Holds("gem3"));
+                         EXPECT_TRUE(player.Carries("gem3"));
+
+                         // Brought from the cellar to those plates, it is told how to make room as it comes
+                         // in.
+                         moves.Click("exit");
+                         player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                         player.Use("gem3", "jewel_scales");
+                         EXPECT_EQ(player.Location(), "scales");
+                         EXPECT_THAT(MessageLine(), HasSubstr("Click a weight on a plate to take it back"));
+                         EXPECT_FALSE(player.Holds("gem3")) << "carried in held, unanswered";
+                         EXPECT_TRUE(player.Carries("gem3"));
+                         throw Refused{};
+                     }),
+        Refused);
 }
 
 // A gem used on the scales in the cellar is carried in and laid on a plate, ready to be weighed there.
@@ -2113,3 +2153,75 @@ TEST_F(AnswersTest, AClickOverTheFirstFrameAfterAMiniGameClosesIsTheRooms)
     game.Events().ReleaseButton();
     EXPECT_TRUE(player.WaitUntil([&] { return hand.IsRunning(); }, 3)) << "the click on the muddle was lost";
 }
+
+namespace
+{
+
+/// Whether the panel shows all of the stores' twelve pictures at once on that screen.
+struct PictureSearchScreen
+{
+    int width;
+    int height;
+    bool showsAllAtOnce;
+};
+
+class PictureSearchTest : public AnswersTest, public testing::WithParamInterface<PictureSearchScreen>
+{
+};
+
+} // namespace
+
+// The search by pictures says that new pictures come as things are found only where the panel cannot show them all at
+// once; and once its last picture has gone, the find is named without a long wait on an empty row.
+TEST_P(PictureSearchTest, SaysWhetherNewPicturesComeAndNamesTheFindSoonAfterTheRowEmpties)
+{
+    // The walk searches the stores itself: it ends here.
+    struct Searched
+    {
+    };
+    constexpr std::string_view kRefill = "As you find them, new pictures take their places.";
+    const PictureSearchScreen screen = GetParam();
+    game.Start("move_to_game='1' move_to_game_chapter='1'",
+               fmt::format("window_width='{}' window_height='{}'", screen.width, screen.height));
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    EXPECT_THROW(
+        PlayChapter3(player,
+                     [&](std::string_view moment) {
+                         if (moment != "cellar")
+                             return;
+                         moves.Click("shelves");
+                         const CPuzzleDlg* balloon = player.Chapter().GetNotices().GetMessageBalloon();
+                         ASSERT_NE(balloon, nullptr);
+                         const std::string tip = balloon->GetChildByID(CQuestHintDlg::kTextID).GetText().c_str();
+                         EXPECT_THAT(tip, HasSubstr("Find each thing whose picture is shown below"));
+                         EXPECT_EQ(tip.find(kRefill) == std::string::npos, screen.showsAllAtOnce) << tip;
+                         player.ReadOn();
+
+                         const CHiddenObjectList& list = player.Chapter().GetCurrentLocation()->GetHiddenObjectList();
+                         const std::vector<CQuestObject*> objects = list.GetObjects();
+                         ASSERT_EQ(objects.size(), 12u);
+                         for (const CQuestObject* object : objects | std::views::take(objects.size() - 1))
+                             player.Click(std::string(object->GetPlaceObject().GetName().AsView()));
+                         player.ClickAt(player.Aim(std::string(objects.back()->GetPlaceObject().GetName().AsView())));
+                         // On the game's clock: from the step in which the row shows no picture any more.
+                         const auto rowIsEmpty = [&] {
+                             return std::ranges::all_of(list.GetEntries(), [](const auto& entry) {
+                                 return entry.objects.front()->listEntry.alpha == 0;
+                             });
+                         };
+                         ASSERT_TRUE(player.WaitUntil(rowIsEmpty, 5));
+                         double empty = 0;
+                         while (!player.Chapter().GetNotices().GetHiddenResultDialog() && empty < 5)
+                         {
+                             player.Wait(player.frame);
+                             empty += player.frame;
+                         }
+                         EXPECT_NE(player.Chapter().GetNotices().GetHiddenResultDialog(), nullptr);
+                         EXPECT_LT(empty, 1.0) << "the row stands empty before the find is named";
+                         throw Searched{};
+                     }),
+        Searched);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PictureSearchTest,
+                         testing::Values(PictureSearchScreen{1024, 768, false}, PictureSearchScreen{1680, 1050, true}));
