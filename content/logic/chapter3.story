@@ -246,13 +246,14 @@ use matches on darkness again keep CountThisQuest=false DisableHint=true: say "N
 use matches on coin_dark again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
 use gem1 on jewel_scales again keep ClearSelection=false CountThisQuest=false DisableHint=true: go scales DontClearInventorySelection=true
 use gem1 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the ruby."
-use gem1_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
+# A weighed gem used on the vault in the room is carried into the close-up in hand, to be set in its socket there.
+use gem1_sign on vault_door again keep ClearSelection=false CountThisQuest=false DisableHint=true: go vault DontClearInventorySelection=true
 use gem2 on jewel_scales again keep ClearSelection=false CountThisQuest=false DisableHint=true: go scales DontClearInventorySelection=true
 use gem2 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the emerald."
-use gem2_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
+use gem2_sign on vault_door again keep ClearSelection=false CountThisQuest=false DisableHint=true: go vault DontClearInventorySelection=true
 use gem3 on jewel_scales again keep ClearSelection=false CountThisQuest=false DisableHint=true: go scales DontClearInventorySelection=true
 use gem3 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the sapphire."
-use gem3_sign on vault_door again keep CountThisQuest=false DisableHint=true: go vault
+use gem3_sign on vault_door again keep ClearSelection=false CountThisQuest=false DisableHint=true: go vault DontClearInventorySelection=true
 
 scene 2 stores back=cellar
 search provisions pictures from=shelves:

@@ -2225,3 +2225,45 @@ TEST_P(PictureSearchTest, SaysWhetherNewPicturesComeAndNamesTheFindSoonAfterTheR
 
 INSTANTIATE_TEST_SUITE_P(Screens, PictureSearchTest,
                          testing::Values(PictureSearchScreen{1024, 768, false}, PictureSearchScreen{1680, 1050, true}));
+
+// A weighed gem used on the vault in the cellar comes into the close-up in hand, and on a wrong socket it is told that
+// each socket takes its own stone.
+TEST_F(AnswersTest, AWeighedGemAtTheWrongSocketOfTheVaultSaysSo)
+{
+    // The walk opens the vault itself: it ends here.
+    struct Steered
+    {
+    };
+    struct Case
+    {
+        std::string_view gem;
+        std::string_view target;
+        std::string_view words;
+    };
+    constexpr Case kCases[] = {
+        {"gem2_sign", "gem3_quest", "Not this row: each socket is cut for its own stone."},
+        {"gem2_sign", "gem1_quest", "Not this row: each socket is cut for its own stone."},
+        {"gem3_sign", "gem2_quest", "Not this row: each socket is cut for its own stone."},
+    };
+    Start(1);
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "weighed")
+                                      return;
+                                  player.Use("gem2_sign", "vault_door");
+                                  EXPECT_EQ(player.Location(), "vault");
+                                  EXPECT_TRUE(player.Holds("gem2_sign")) << "carried in, not in hand";
+                                  player.ClickAt(player.Aim("gem3_quest"));
+                                  player.Settle();
+                                  EXPECT_THAT(MessageLine(), HasSubstr("Not this row"));
+                                  for (const Case& each : kCases)
+                                  {
+                                      player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                                      player.Use(each.gem, each.target);
+                                      EXPECT_EQ(MessageLine(), each.words) << each.gem << " on " << each.target;
+                                      EXPECT_TRUE(player.Carries(each.gem)) << each.gem << " on " << each.target;
+                                  }
+                                  throw Steered{};
+                              }),
+                 Steered);
+}
