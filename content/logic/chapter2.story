@@ -77,6 +77,12 @@ click sluice: go gates
 use crank on sluice again CountThisQuest=false DisableHint=true: go gates, fire crank_fitted
 use crank on barrel again keep CountThisQuest=false DisableHint=true:
     say "Not the barrel: the crank fits the square socket by the gates."
+use crank on pipework again keep CountThisQuest=false DisableHint=true:
+    say "Not the pipes: the crank fits the square socket by the gates."
+use crank on buds again keep CountThisQuest=false DisableHint=true:
+    say "Not the flowers: the crank fits the square socket by the gates."
+use crank on owl again keep CountThisQuest=false DisableHint=true:
+    say "Not the owl: the crank fits the square socket by the gates."
 use tap on barrel: sound clink, show fitted_tap, fire ready
 use tap on pipework again keep CountThisQuest=false DisableHint=true: say "The pipes are fed from the barrel. The tap goes in that."
 on ready: show pipes, disable pipework

@@ -5,6 +5,8 @@
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 
+#include <set>
+
 using namespace Engine;
 using namespace Engine::Graphics;
 
@@ -29,6 +31,8 @@ void CMiniGameGarden::Start()
     m_grounds.roam = m_workspace.ToRectF();
     ShuffleOrder();
     LoadFlightPath();
+    m_countPlate.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_GARDEN_COUNTER"), CountKinds());
+    m_countPlate.Show(0);
     m_app.RunLoadingJob(false);
 }
 
@@ -93,6 +97,23 @@ int CMiniGameGarden::CountLeft(int group) const
         std::ranges::count_if(m_items, [&](const auto& item) { return item->GetGroup() == group && !item->IsDone(); }));
 }
 
+int CMiniGameGarden::CountKinds() const
+{
+    std::set<int> kinds;
+    for (const auto& item : m_items)
+        kinds.insert(item->GetGroup());
+    return static_cast<int>(kinds.size());
+}
+
+int CMiniGameGarden::CountKindsGathered() const
+{
+    std::set<int> left;
+    for (const auto& item : m_items)
+        if (!item->IsDone())
+            left.insert(item->GetGroup());
+    return CountKinds() - static_cast<int>(left.size());
+}
+
 void CMiniGameGarden::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
@@ -137,8 +158,12 @@ void CMiniGameGarden::ScareButterfliesAt(CVector2 point, int sparedGroup)
 
 void CMiniGameGarden::OnObjectArrived(int group)
 {
+    if (CountLeft(group) != 0)
+        return;
+    // Counted as the last of a kind reaches the panel, as the panel turns to the next kind.
+    m_countPlate.Show(CountKindsGathered());
     const auto next = std::ranges::find_if_not(m_order, &CGardenObject::IsDone);
-    if (CountLeft(group) == 0 && next != m_order.end())
+    if (next != m_order.end())
         m_wanted = *next;
 }
 

@@ -27,6 +27,9 @@ private:
     void LoadFlightPath();
     void ShuffleOrder();
     int CountLeft(int group) const;
+    /// The kinds of the whole garden, and those of which everything has reached the panel.
+    int CountKinds() const;
+    int CountKindsGathered() const;
 
     void ScareButterfliesAt(Engine::CVector2 point, int sparedGroup);
     void OnObjectArrived(int group);

@@ -1,5 +1,7 @@
 #include "engine/core/format.h"
+#include "game/minigames/count_plate.h"
 #include "game/minigames/garden.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "sdk/place/place_sprite_node.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/garden.h"
@@ -47,6 +49,36 @@ TEST_F(GardenTest, IsWonWithLongTicks)
     Open(setup);
     player.tick = MiniGamePlayer::kLongTick;
     SolveGarden(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+// The frame says which of the kinds it is at: a kind is counted as its last item reaches the panel, and the panel
+// turns to the next kind with it.
+TEST_F(GardenTest, TheFrameCountsTheKindsGatheredAsEachReachesThePanel)
+{
+    Open(setup);
+    const auto counter = [&] {
+        return std::string(Puzzle().GetMenuDialog().GetChildByID(CountPlate::kID).GetText().c_str());
+    };
+    // Acorns, flowers, snails, mushrooms and two colours of butterflies.
+    EXPECT_EQ(counter(), "0 of 6");
+    const int first = Puzzle().GetWantedGroup();
+    player.WaitUntil([&] {
+        if (Puzzle().GetWantedGroup() != first)
+            return true;
+        for (const auto& item : Puzzle().GetItems())
+            if (item->GetGroup() == first && !item->IsCollected())
+            {
+                player.Click(CPoint::FromVector2(item->GetPosition()));
+                break;
+            }
+        EXPECT_EQ(counter(), "0 of 6");
+        return false;
+    });
+    EXPECT_EQ(counter(), "1 of 6");
+    Look("garden-one-kind-counted");
+    SolveGarden(player);
+    EXPECT_EQ(counter(), "6 of 6");
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 

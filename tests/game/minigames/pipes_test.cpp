@@ -1,5 +1,6 @@
 #include "engine/geometry/angle.h"
 #include "engine/geometry/random.h"
+#include "engine/graphics/graphics.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/pipes.h"
 #include "tests/support/minigames/mini_game_fixture.h"
@@ -323,4 +324,56 @@ TEST(PipeField, NeverStartsSolvedAndCarriesWaterOnlyThroughJoints)
         EXPECT_FALSE(field.IsSolved());
         EXPECT_THAT(field.TraceFlow(0), testing::Not(testing::Contains(3)));
     }
+}
+
+// A player who clicks along the field faster than a busy game draws it has every click taken: the window hands over
+// the move, the press and the release of each at once, and the frames are long, yet each pipe turns once, the first
+// row and column as well as the rest, whatever the size of the window.
+TEST_F(PipesTest, EveryPipeClickedInQuickSuccessionTurnsOnceHoweverLongTheFrames)
+{
+    constexpr double kClicksApart = 0.35;
+    for (const std::string_view size : {"", "window_width='1680' window_height='1050'"})
+        for (const double tick : {0.2, 0.1, 0.4})
+        {
+            SCOPED_TRACE(testing::Message() << tick << " s frames " << size);
+            Open(kSetup, {}, size);
+            const auto& pipes = player.Game<CMiniGamePipes>();
+            const PipeField before = pipes.GetField();
+            // Each of them looks different a quarter turn on.
+            std::vector<int> cells;
+            for (int cell = 0; cell < before.GetCellCount(); ++cell)
+                if (before.At(cell) && !before.At(cell)->terminal && before.At(cell)->openings != Pipe::All)
+                    cells.push_back(cell);
+
+            double now = 0;
+            size_t clicked = 0;
+            while (clicked < cells.size())
+            {
+                for (; clicked < cells.size() && clicked * kClicksApart < now + tick; ++clicked)
+                {
+                    const CPoint at =
+                        game.App().GetGraphics().GameToScreen(pipes.GetOrigin() + pipes.GetCellCenter(cells[clicked]));
+                    game.Events().MoveMouse(at.x, at.y);
+                    game.Events().PressButton(Platform::MouseButton::Left);
+                    game.Events().ReleaseButton(Platform::MouseButton::Left);
+                }
+                game.Tick(tick);
+                now += tick;
+            }
+            player.tick = tick;
+            player.Wait(3 * std::ssize(cells) * tick);
+
+            ASSERT_FALSE(pipes.GetField().IsSolved());
+            std::vector<int> unturned;
+            for (const int cell : cells)
+            {
+                Pipe turned = *before.At(cell);
+                turned.Turn();
+                if (pipes.GetField().At(cell)->openings != turned.openings)
+                    unturned.push_back(cell);
+            }
+            EXPECT_THAT(unturned, testing::IsEmpty());
+            SolvePipes(player);
+            EXPECT_EQ(Finish(), Outcome::Won);
+        }
 }

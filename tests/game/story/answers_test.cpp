@@ -1655,7 +1655,8 @@ TEST_F(AnswersTest, LinneaSpeaksOfWhatIsStillToDo)
     EXPECT_EQ(heard.size(), expected.size());
 }
 
-// The crank used on the sluice in the bed is fitted in the gates' socket at once, and the gates can be set.
+// The crank used on the sluice in the bed is fitted in the gates' socket at once, and the gates can be set; used on
+// anything else there, it is sent to the gates.
 TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsFittedInItsGatesAtOnce)
 {
     const auto line = [&] {
@@ -1668,12 +1669,21 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsFittedInItsGatesAtOnce)
                                       return;
                                   // The bench, searched, still answers a click.
                                   EXPECT_THAT(Remark("glasshouse", "bench_done"), HasSubstr("the one thing on it"));
-                                  // The barrel, which wants a tap, sends it to the gates too.
-                                  player.Use("crank", "barrel");
-                                  player.Settle();
-                                  EXPECT_EQ(player.Location(), "bed");
-                                  EXPECT_THAT(line(), HasSubstr("square socket by the gates"));
-                                  EXPECT_TRUE(player.Carries("crank"));
+                                  // What a crank is likely to be tried on first in the bed sends it to the gates.
+                                  for (const auto& [target, words] : {std::pair{"barrel", "Not the barrel"},
+                                                                      {"pipework", "Not the pipes"},
+                                                                      {"buds", "Not the flowers"},
+                                                                      {"owl", "Not the owl"}})
+                                  {
+                                      player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                                      player.Use("crank", target);
+                                      player.Settle();
+                                      EXPECT_EQ(player.Location(), "bed") << target;
+                                      EXPECT_THAT(line(), HasSubstr(std::string(words) +
+                                                                    ": the crank fits the square socket by the gates"))
+                                          << target;
+                                      EXPECT_TRUE(player.Carries("crank")) << target;
+                                  }
                                   // The spout from the gates to the barrel is the sluice's as well.
                                   player.ClickAt(player.OnScreen({330, 387}));
                                   player.Settle();
