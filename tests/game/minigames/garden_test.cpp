@@ -61,7 +61,7 @@ TEST_F(GardenTest, TheFrameCountsTheKindsGatheredAsEachReachesThePanel)
         return std::string(Puzzle().GetMenuDialog().GetChildByID(CountPlate::kID).GetText().c_str());
     };
     // Acorns, flowers, snails, mushrooms and two colours of butterflies.
-    EXPECT_EQ(counter(), "0 of 6");
+    EXPECT_EQ(counter(), "0 of 6 kinds");
     const int first = Puzzle().GetWantedGroup();
     player.WaitUntil([&] {
         if (Puzzle().GetWantedGroup() != first)
@@ -72,13 +72,13 @@ TEST_F(GardenTest, TheFrameCountsTheKindsGatheredAsEachReachesThePanel)
                 player.Click(CPoint::FromVector2(item->GetPosition()));
                 break;
             }
-        EXPECT_EQ(counter(), "0 of 6");
+        EXPECT_EQ(counter(), "0 of 6 kinds");
         return false;
     });
-    EXPECT_EQ(counter(), "1 of 6");
+    EXPECT_EQ(counter(), "1 of 6 kinds");
     Look("garden-one-kind-counted");
     SolveGarden(player);
-    EXPECT_EQ(counter(), "6 of 6");
+    EXPECT_EQ(counter(), "6 of 6 kinds");
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
