@@ -34,6 +34,10 @@ void CSkipDlg::Advance(double time, double step)
         SetVisible(true);
         SetFadeTime(kRevealSeconds);
         BeginShow();
+        // The buttons stand where they will stay and only grow opaque, so they are usable from their first frame: a
+        // press on one made as the fade ends is read before the update that ends it, and would find it shut while it
+        // lights under the pointer.
+        SetStyleBits(Controls::Style::InputDisabled, false);
     }
     OnUpdate(time, step);
 }

@@ -10,7 +10,8 @@ namespace Engine::Graphics
 class CFont;
 }
 
-/// The buttons over the film and over a chapter's intro. They stay hidden for a while and then fade in.
+/// The buttons over the film and over a chapter's intro. They stay hidden for a while and then fade in, taking clicks
+/// from the moment they begin to show.
 class CSkipDlg : public CCommandDlg
 {
 public:

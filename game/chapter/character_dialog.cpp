@@ -46,6 +46,7 @@ void CCharacterDialog::OpenCharacterDialog(std::string_view lineId, std::string_
     m_game.GetInventoryPanel().DropSelection();
 
     DestroyDialog(m_dialog);
+    m_shownAfter.reset();
     m_shownWholeAfter.reset();
     m_dialog = BuildDialog<CQuestMsgBoxDlg>(m_game, GetDialogLayer(m_game, "msgbox"), resources.fonts.smallWhite);
     m_dialog->GetChildByID(CQuestMsgBoxDlg::kText).SetControlText(text);
@@ -106,6 +107,14 @@ void CCharacterDialog::UpdateCharacterDialog(bool click, StepState& state)
     {
         FinishClosing(state.logicTime, state.logicStep);
     }
+    else if (m_dialog->IsShowing() && click && WasPressMadeAfter(m_shownAfter))
+    {
+        // A press made over the line still fading in does not read it on, as the player has not read it yet; it brings
+        // the line up whole at once instead, so that the press is seen to be taken, and the next one reads on.
+        m_dialog->SetAlpha(1.0f);
+        m_dialog->Abort();
+        state.pressSpent = true;
+    }
     else if (m_dialog->IsShown())
     {
         const bool readOn = click && WasPressMadeOverTheWholeLine();
@@ -117,6 +126,8 @@ void CCharacterDialog::UpdateCharacterDialog(bool click, StepState& state)
         if (answer == CQuestMsgBoxDlg::kContinue || answer == CQuestMsgBoxDlg::kSkip)
             StartClosing(answer == CQuestMsgBoxDlg::kSkip, state.logicTime, state.logicStep);
     }
+    if (state.isLastStep && m_dialog && !m_shownAfter)
+        m_shownAfter = m_game.GetApplication().GetMouse().GetPollCount();
     if (state.isLastStep && m_dialog && m_dialog->IsShown() && !m_shownWholeAfter)
         m_shownWholeAfter = m_game.GetApplication().GetMouse().GetPollCount();
 }
@@ -125,7 +136,12 @@ void CCharacterDialog::UpdateCharacterDialog(bool click, StepState& state)
 // while the screen showed no line, or a line still fading in, was not made at it and does not read it on.
 bool CCharacterDialog::WasPressMadeOverTheWholeLine() const
 {
-    return m_shownWholeAfter && m_game.GetApplication().GetMouse().GetPollsBeforeChange() >= *m_shownWholeAfter;
+    return WasPressMadeAfter(m_shownWholeAfter);
+}
+
+bool CCharacterDialog::WasPressMadeAfter(const std::optional<int64_t>& polls) const
+{
+    return polls && m_game.GetApplication().GetMouse().GetPollsBeforeChange() >= *polls;
 }
 
 int32_t CCharacterDialog::TakeAnswer(bool click)

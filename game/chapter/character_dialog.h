@@ -41,6 +41,7 @@ private:
     float GetTunedFadeTime() const;
     int32_t TakeAnswer(bool click);
     bool WasPressMadeOverTheWholeLine() const;
+    bool WasPressMadeAfter(const std::optional<int64_t>& polls) const;
     void StartClosing(bool skipped, double time, double step);
     void FinishClosing(double time, double step);
     bool HidesPerson(const LogicSDK::CLogicConnector& connection) const;
@@ -49,7 +50,8 @@ private:
                                 double step);
 
     Engine::CRefPointer<CQuestMsgBoxDlg> m_dialog;
-    /// The mouse's poll count at the end of the first frame that showed the line whole.
+    /// The mouse's poll count at the end of the first frame that showed the line, fading in or whole.
+    std::optional<int64_t> m_shownAfter;
     std::optional<int64_t> m_shownWholeAfter;
     CMessageBlockHandler* m_handler = nullptr;
     Engine::CString m_voice;

@@ -331,6 +331,37 @@ TEST_F(ScreensTest, TheIntroButtonsFadeInWhereTheyStandAndNeverLeaveTheScreen)
     EXPECT_GT(fadingFrames, 10);
 }
 
+// The buttons only grow opaque where they stand. A press on Skip while they appear skips, once, also when a long frame
+// ends their fade between the press and the picture in which Skip lights under the pointer.
+TEST_F(ScreensTest, ASkipThatHasBegunToShowTakesTheFirstClickAtAnyFrameRate)
+{
+    for (const double frame : {GameRunner::kFrame, 0.3})
+    {
+        for (const double at : {0.6, 0.9, 1.2, 1.5})
+        {
+            SCOPED_TRACE(testing::Message() << "pressed at " << at << " s, frames of " << frame << " s");
+            StartIntro({"subscenename='main'", "subscenename='main'"});
+            CLog::Instance().EnableStatistics(true);
+            game.MoveMouse(kMiddle);
+            game.Run(at, frame);
+            const Engine::Controls::CBaseControl* skip = game.FindControl(CIntroMenuDlg::kSkip);
+            ASSERT_NE(skip, nullptr);
+            const CRect button = skip->GetScreenRect();
+            const CPoint client = game.App().GetGraphics().GameToScreen(
+                {(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+            game.Events().MoveMouse(client.x, client.y);
+            game.Events().PressButton();
+            game.Tick(frame);
+            game.Events().ReleaseButton();
+            game.Tick(frame);
+            EXPECT_TRUE(game.RunUntil([this] { return !game.Shows<CPartIntro>(); }, 1.5, frame));
+            CLog::Instance().EnableStatistics(false);
+            EXPECT_THAT(game.ReadLog(), testing::AllOf(HasSubstr("CHAPTER1_INTRO_SKIPPED_STEP_1 ="),
+                                                       testing::Not(HasSubstr("INTRO_CLICK_"))));
+        }
+    }
+}
+
 TEST_F(ScreensTest, TimedCaptionsFollowEachOtherAndTheLastStays)
 {
     StartIntro({"subscenename='main' text1_id='INTRO3_1' text1_end_time='2' text2_id='INTRO3_2' text2_end_time='3'"});

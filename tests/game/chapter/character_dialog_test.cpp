@@ -201,6 +201,33 @@ TEST_F(CharacterDialogTest, APressMadeBeforeALineShowedDoesNotReadItOn)
     EXPECT_EQ(Talk(), "answer");
 }
 
+// A press while a line fades in, at the room beneath, is taken: the line comes up whole at once, and it takes the next
+// press to read it on.
+TEST_F(CharacterDialogTest, APressWhileALineFadesInShowsItWholeAtOnceAndTheNextReadsOn)
+{
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350))
+                     .Trigger(logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650))));
+    hall.Item("vase", {450, 600, 550, 660});
+    Start();
+    player.ClickAt(player.Aim("bell"));
+    const auto line = [this] { return player.Chapter().GetCharacterDialog().GetDialog(); };
+    ASSERT_TRUE(player.WaitUntil([&] { return line() != nullptr; }));
+    ASSERT_LT(line()->GetAlpha(), 0.5f);
+
+    player.ClickAt(player.Aim("vase"));
+    game.Tick(player.frame);
+    ASSERT_NE(line(), nullptr);
+    EXPECT_TRUE(line()->IsShown());
+    EXPECT_EQ(line()->GetAlpha(), 1.0f);
+    player.Wait(1);
+    EXPECT_EQ(Talk(), "question") << "the press does not read on as well";
+    EXPECT_FALSE(player.Carries("vase"));
+    player.ClickAt({512, 420});
+    player.Wait(1);
+    EXPECT_EQ(Talk(), "answer");
+}
+
 TEST_F(CharacterDialogTest, SkipPassesOverTheLinesThatFollowButNotWhatTheyLeadTo)
 {
     const auto answer = logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650)).Show(Lamp("answered", 700));
