@@ -35,8 +35,7 @@ void CSkipDlg::Advance(double time, double step)
         SetFadeTime(kRevealSeconds);
         BeginShow();
         // The buttons stand where they will stay and only grow opaque, so they are usable from their first frame: a
-        // press on one made as the fade ends is read before the update that ends it, and would find it shut while it
-        // lights under the pointer.
+        // press on one that shows, however faint, is taken.
         SetStyleBits(Controls::Style::InputDisabled, false);
     }
     OnUpdate(time, step);

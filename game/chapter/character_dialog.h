@@ -52,6 +52,7 @@ private:
     Engine::CRefPointer<CQuestMsgBoxDlg> m_dialog;
     /// The mouse's poll count at the end of the first frame that showed the line, fading in or whole.
     std::optional<int64_t> m_shownAfter;
+    /// The same, at the end of the first frame that showed it whole: only a press made after it reads the line on.
     std::optional<int64_t> m_shownWholeAfter;
     CMessageBlockHandler* m_handler = nullptr;
     Engine::CString m_voice;
