@@ -86,6 +86,12 @@ CVector2 CQuestLogicObject::GetCursor() const
     return m_game.GetView().GetLocation().FromScreen(m_game.GetApplication().GetMouse().GetPosition().ToVector2());
 }
 
+bool CQuestLogicObject::IsOver(const CRectF& area) const
+{
+    const StepState& state = m_game.GetStepState();
+    return area.Contains(GetCursor()) || (state.isCarrying && state.useRect.Overlaps(area));
+}
+
 bool CQuestLogicObject::IsBlockEnabled() const
 {
     const auto* handler = m_game.GetLogic().FindHandler<CActionObjectBlockHandler>(m_block);

@@ -99,6 +99,9 @@ protected:
     void AnswerClick() const;
     /// In location coordinates.
     Engine::CVector2 GetCursor() const;
+    /// The pointer, or the picture of the thing carried, lies over that area, in location coordinates: as the room
+    /// finds what a carried thing is used on.
+    bool IsOver(const Engine::CRectF& area) const;
     /// The logic has allowed the lock to be completed.
     bool IsBlockEnabled() const;
     void FadeQuestObject(bool show, CQuestObject& object, double seconds) const;

@@ -8,7 +8,6 @@
 #include "game/chapter/logic_runner.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
-#include "game/chapter/step_state.h"
 #include "game/interface/inventory_panel.h"
 #include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
@@ -244,13 +243,6 @@ bool CQuestLogicObjectChapter3Scales::AnswerRefusedGem(double time, double step)
         return false;
     m_game.GetLogicRunner().OnQuestObjectClicked(*refusal, time, step);
     return true;
-}
-
-bool CQuestLogicObjectChapter3Scales::IsOver(const Engine::CRectF& area) const
-{
-    // As the room finds what a carried thing is used on: under the pointer, or under the thing's own picture.
-    const StepState& state = m_game.GetStepState();
-    return area.Contains(GetCursor()) || (state.isCarrying && state.useRect.Overlaps(area));
 }
 
 bool CQuestLogicObjectChapter3Scales::IsGemFromRoom(const CQuestObject& object) const

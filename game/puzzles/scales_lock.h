@@ -36,8 +36,6 @@ private:
     /// it, as though the gem had been used there, when the click falls on that object. True when it did.
     bool AnswerRefusedGem(double time, double step) const;
     /// One of the gems that the scales weigh, as it comes from the room.
-    /// The click, or the carried thing's picture, lies over that area of the close-up.
-    bool IsOver(const Engine::CRectF& area) const;
     bool IsGemFromRoom(const CQuestObject& object) const;
     void AnswerRefusedOnEntry(double time, double step);
     /// Whether a gem from the panel may go on the plate now: it is bare, or holds only the weighed gem.

@@ -9,7 +9,6 @@
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
-#include "game/chapter/step_state.h"
 #include "game/interface/inventory_panel.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "game/puzzles/object_image.h"
@@ -152,10 +151,9 @@ bool CQuestLogicObjectChapter3Vault::IsWon() const
 
 CQuestLogicObjectChapter3Vault::Slot* CQuestLogicObjectChapter3Vault::FindClickedPlace()
 {
-    const StepState& state = m_game.GetStepState();
     if (IsClicked())
         for (Slot& slot : m_slots)
-            if (slot.place.Contains(GetCursor()) || (state.isCarrying && state.useRect.Overlaps(slot.place)))
+            if (IsOver(slot.place))
                 return &slot;
     return nullptr;
 }

@@ -1939,6 +1939,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, ScalesWinTest, testing::ValuesIn(kScalesWays));
 // carried in from the cellar.
 TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
 {
+    // Left of the scales' area, in the close-up's pixels.
+    constexpr float kJustOff = 6;
     // The walk weighs the gems itself: it ends here.
     struct Refused
     {
@@ -1985,13 +1987,14 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                          EXPECT_FALSE(player.Object("gem2").inUse);
                          EXPECT_FALSE(player.Holds("gem2"));
                          EXPECT_TRUE(player.Carries("gem2"));
+
                          // Just off the scales' left edge, with the emerald's picture still over them, as the room
                          // finds what a carried thing is used on: it waits all the same.
                          player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
-                         const Engine::CRectF scalesArea = player.Object("pans_busy").GetPlaceObject().GetBounds();
+                         const Engine::CRectF area = player.Object("pans_busy").GetPlaceObject().GetBounds();
+                         const auto justOff = Engine::CPoint::FromVector2({area.left - kJustOff, area.Center().y});
                          player.Hold("gem2");
-                         player.ClickAt(player.OnScreen(
-                             {static_cast<int32_t>(scalesArea.left) - 6, static_cast<int32_t>(scalesArea.Center().y)}));
+                         player.ClickAt(player.OnScreen(justOff));
                          player.Settle();
                          EXPECT_THAT(MessageLine(), HasSubstr("One gem at a time: weigh the one on the plate first"));
 
@@ -2167,7 +2170,7 @@ TEST_F(AnswersTest, AClickOverTheFirstFrameAfterAMiniGameClosesIsTheRooms)
 namespace
 {
 
-/// Whether the panel shows all of the stores' twelve pictures at once on that screen.
+/// A window's size, and whether the panel shows all of the stores' twelve pictures at once in it.
 struct PictureSearchScreen
 {
     int width;

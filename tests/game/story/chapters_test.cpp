@@ -571,16 +571,15 @@ TEST(GardenTest, TheBordersLineSaysThatButterfliesAreCaughtFlyingOrAtRestAndWron
     ExpectLinesSay("3", said);
 }
 
-TEST(HouseTest, TheLettersLineSaysThatScrapsJoinBesideOrAboveAndThatGreenJoins)
+TEST(HouseTest, TheLettersLineSaysThatScrapsJoinOnAnySideAndThatGreenJoins)
 {
-    // The board has no outline of the letter to drag them into: the scraps join each other wherever they lie, and
-    // their outlines show amber near a neighbour and green where a let-go joins.
+    // The board has no outline of the letter to drag them into: the scraps join each other wherever they lie, on any
+    // side, and their outlines show amber near a neighbour and green where a let-go joins.
     const Said said[] = {
-        {"GOAL_PUZZLE_PAPER", "Drag scraps to neighbours"},
-        {"GOAL_PUZZLE_PAPER", "beside or above"},
+        {"GOAL_PUZZLE_PAPER", "Drag scraps to neighbours on any side"},
         {"GOAL_PUZZLE_PAPER", "amber is near"},
         {"GOAL_PUZZLE_PAPER", "let go on green to join"},
-        {"HINT_PUZZLE_PAPER", "beside it or above it"},
+        {"HINT_PUZZLE_PAPER", "beside it, above it or below it"},
         {"HINT_PUZZLE_PAPER", "green once letting go would join"},
     };
     ExpectLinesSay("1", said);
