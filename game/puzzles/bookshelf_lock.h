@@ -43,7 +43,10 @@ private:
     bool IsInOrder() const;
     bool ShelveSelectedBook();
     void Layout(bool immediate);
-    void UpdateCarrying();
+    /// The click that the step acts on, where it came down: none while the row slides shut, when a click on a book
+    /// waits for it to close rather than being lost. Those that wait are taken one a frame, in their order.
+    std::optional<Engine::CVector2> TakeClick(bool moving);
+    void UpdateCarrying(const std::optional<Engine::CVector2>& click);
     void Drop(size_t index);
 
     /// From left to right.
@@ -52,6 +55,8 @@ private:
     CQuestObject* m_revealed = nullptr;
     Engine::CRectF m_shelf;
     std::optional<size_t> m_carried;
+    /// In the shelf's units, the oldest first.
+    std::vector<Engine::CVector2> m_waitingClicks;
     Engine::CVector2 m_carriedCenter;
     Engine::CVector2 m_grabOffset;
     bool m_sorted = false;
