@@ -4,7 +4,6 @@
 #include "engine/core/format.h"
 #include "engine/graphics/draw_list.h"
 #include "game/chapter/chapter_clock.h"
-#include "game/chapter/lock_praise.h"
 #include "game/chapter/part_game.h"
 #include "game/common/screen_drawing.h"
 #include "game/interface/inventory_panel.h"
@@ -66,6 +65,23 @@ void CQuestLogicObjectChapter6Bookshelf::OnEnterLocation()
 {
     m_carried.reset();
     m_waitingClicks.clear();
+}
+
+void CQuestLogicObjectChapter6Bookshelf::OnLeaveLocation()
+{
+    // Left while the sorted row slides shut, it closes at once.
+    if (!IsWon())
+        return;
+    for (CBookshelfBook& book : m_books)
+        book.x = {book.home.x, {}};
+    m_carried.reset();
+    m_waitingClicks.clear();
+    SetSolved();
+}
+
+bool CQuestLogicObjectChapter6Bookshelf::IsWon() const
+{
+    return IsSolved() || (AreAllPresent() && IsInOrder());
 }
 
 void CQuestLogicObjectChapter6Bookshelf::Layout(bool immediate)
@@ -164,6 +180,14 @@ std::optional<CVector2> CQuestLogicObjectChapter6Bookshelf::TakeClick(bool movin
         return std::nullopt;
     const bool onABook = std::ranges::any_of(
         m_books, [&](const CBookshelfBook& book) { return book.GetBounds().Contains(GetCursor()); });
+    // The sorted row takes no more: a swap waiting behind the one that sorted it would undo the win that was praised.
+    if (IsWon())
+    {
+        if (IsClicked() && onABook)
+            AnswerClick();
+        m_waitingClicks.clear();
+        return std::nullopt;
+    }
     if (IsClicked() && (!m_waitingClicks.empty() || (moving && onABook)))
     {
         AnswerClick();
@@ -224,10 +248,6 @@ void CQuestLogicObjectChapter6Bookshelf::Drop(size_t index)
     other->x = {other->home.x, {}};
     std::swap(carried, *other);
     Layout(false);
-    // The swap that sorts the row wins, and is praised now: the lock is solved only once the row has closed, and the
-    // story then speaks and opens the drawer.
-    if (const CLocation* here = m_game.GetCurrentLocation(); here && IsInOrder())
-        m_game.GetLockPraise().Praise(*here, *this);
 }
 
 void CQuestLogicObjectChapter6Bookshelf::Draw(float alpha, Graphics::CDrawList& list)

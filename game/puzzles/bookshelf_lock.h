@@ -18,6 +18,9 @@ public:
     void Serialize(Engine::CArchive& archive) override;
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
     void OnEnterLocation() override;
+    void OnLeaveLocation() override;
+    /// From the swap that sorts the row, while the row still slides shut.
+    bool IsWon() const override;
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     bool IsSolvedBySkip() const override { return false; }
     bool IsSolvedBySkipButton() const override { return true; }
