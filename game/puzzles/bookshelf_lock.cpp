@@ -180,14 +180,6 @@ std::optional<CVector2> CQuestLogicObjectChapter6Bookshelf::TakeClick(bool movin
         return std::nullopt;
     const bool onABook = std::ranges::any_of(
         m_books, [&](const CBookshelfBook& book) { return book.GetBounds().Contains(GetCursor()); });
-    // The sorted row takes no more: a swap waiting behind the one that sorted it would undo the win that was praised.
-    if (IsWon())
-    {
-        if (IsClicked() && onABook)
-            AnswerClick();
-        m_waitingClicks.clear();
-        return std::nullopt;
-    }
     if (IsClicked() && (!m_waitingClicks.empty() || (moving && onABook)))
     {
         AnswerClick();

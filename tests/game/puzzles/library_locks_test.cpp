@@ -5,6 +5,8 @@
 #include "game/chapter/part_game.h"
 #include "game/objects/quest_object.h"
 #include "particles/glim_file_local_manager.h"
+#include "sdk/place/place_object.h"
+#include "sdk/place/place_object_node.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/game/miss_rings.h"
 #include "tests/support/matchers.h"
@@ -520,6 +522,34 @@ TEST_P(BookshelfRunTest, TakesEveryClickOfAQuickRunAndPraisesTheSwapThatSortsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, BookshelfRunTest, testing::Values(30.0, 8.0));
+
+/// The shelf stands in the hall, and a door leads on.
+struct BookshelfLeftTest : BookshelfTest
+{
+    BookshelfLeftTest()
+    {
+        logic.Click(hall.Object("door", {900, 500, 960, 540})).MoveTo(chapter.AddRoom("study", Paint::Blue).Block());
+    }
+};
+
+// Left while the row slides shut from the swap that sorted it, and so after the praise, the shelf opens as the player
+// goes: the story goes on at once and does not wait for the player to come back.
+TEST_F(BookshelfLeftTest, ASortedRowLeftWhileItSlidesIsSolvedOnLeaving)
+{
+    Open({"book_3"});
+    player.Hold("book_3");
+    ClickAt(320);
+    ClickAt(320);
+    ClickAt(400); // III, I, II to II, I, III
+    ClickAt(320);
+    player.ClickAt(player.OnScreen({360, 320})); // sorts it
+    player.Wait(0.2);
+    EXPECT_FALSE(player.Sees("prize"));
+    player.Click("door");
+    ASSERT_EQ(player.Location(), "study");
+    const auto shown = [&] { return !player.Object("prize").GetPlaceObject().GetObject().GetInheritedFlag(); };
+    EXPECT_TRUE(player.WaitUntil(shown, 2)) << "The sorted shelf waits for the player to come back";
+}
 
 using FaultyBookshelfTest = Faulty<BookshelfTest>;
 
