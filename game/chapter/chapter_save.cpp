@@ -36,10 +36,7 @@ namespace
 void FinishDoneLogicObjects(const CPartGame& game, double time)
 {
     for (CLocation* location : game.GetLocations().GetAll())
-    {
-        if (location->GetLogicObject() && location->GetLogicObject()->IsSolved())
-            location->UpdateLogicObject(false, false, {}, time, 0);
-    }
+        location->FinishSolvedLogicObject(time);
 }
 
 void SerializeCurrentLocation(const CPartGame& game, CArchive& archive)

@@ -304,6 +304,12 @@ bool CLocation::UpdateLogicObject(bool inputInjected, bool click, const Engine::
     return clickUsed;
 }
 
+void CLocation::FinishSolvedLogicObject(double time)
+{
+    if (m_lock && m_lock->IsSolved())
+        UpdateLogicObject(false, false, {}, time, 0);
+}
+
 void CLocation::FinishLogicObject()
 {
     // Taken out first: the consequences may open the next lock here.

@@ -106,6 +106,9 @@ public:
     CQuestLogicObject* GetKeptLogicObject() const { return m_keptLock.Get(); }
     /// Winds a solved lock up and steps an open one. True when that used the click.
     bool UpdateLogicObject(bool inputInjected, bool click, const Engine::CVector2& cursor, double time, double step);
+    /// Winds up a lock that has been solved here, though the location is not the current one: the story hears of it
+    /// at once, without waiting for the player to come back.
+    void FinishSolvedLogicObject(double time);
     void ReleaseKeptLogicObject();
 
     /// A coin has set off for the counter above the list to find, which shows until it arrives.

@@ -84,10 +84,14 @@ void CLocationChange::ChangeLocation(CLocation& location, const LocationChangeOp
         Settle(location, swapsSprites, animated);
 }
 
-void CLocationChange::TellLocks(const CLocation* left, const CLocation& entered) const
+void CLocationChange::TellLocks(CLocation* left, const CLocation& entered) const
 {
     if (CQuestLogicObject* lock = UnsolvedLock(left))
+    {
         lock->OnLeaveLocation();
+        // A lock that was won as the player left is finished on leaving, and the story goes on from it at once.
+        left->FinishSolvedLogicObject(m_game.GetClock().GetLogicTime());
+    }
     // A change that the entry's logic made at once has told its own locks already.
     if (CQuestLogicObject* lock = UnsolvedLock(m_current); lock && m_current == &entered)
         lock->OnEnterLocation();

@@ -59,7 +59,7 @@ private:
     void FireEntryConnections(const CLocation& location, bool fromMap, double time, double step) const;
     void Settle(CLocation& location, bool swapsSprites, bool animated);
     /// The lock left behind, then the lock of the location entered, each while it is unsolved.
-    void TellLocks(const CLocation* left, const CLocation& entered) const;
+    void TellLocks(CLocation* left, const CLocation& entered) const;
     void EndTransition();
     void SwapSprites();
 

@@ -64,6 +64,24 @@ void CQuestLogicObjectChapter6Bookshelf::Serialize(CArchive& archive)
 void CQuestLogicObjectChapter6Bookshelf::OnEnterLocation()
 {
     m_carried.reset();
+    m_waitingClicks.clear();
+}
+
+void CQuestLogicObjectChapter6Bookshelf::OnLeaveLocation()
+{
+    // Left while the sorted row slides shut, it closes at once.
+    if (!IsWon())
+        return;
+    for (CBookshelfBook& book : m_books)
+        book.x = {book.home.x, {}};
+    m_carried.reset();
+    m_waitingClicks.clear();
+    SetSolved();
+}
+
+bool CQuestLogicObjectChapter6Bookshelf::IsWon() const
+{
+    return IsSolved() || (AreAllPresent() && IsInOrder());
 }
 
 void CQuestLogicObjectChapter6Bookshelf::Layout(bool immediate)
@@ -111,10 +129,13 @@ bool CQuestLogicObjectChapter6Bookshelf::Update(double time, double step)
 
     const bool moving = std::ranges::any_of(
         m_books, [&](const CBookshelfBook& book) { return book.x.tween && &book != &m_books.back(); });
+    const std::optional<CVector2> click = TakeClick(moving);
+    // A click that waited lights the book that it came down on, as though the pointer still stood there.
+    const CVector2 pointer = click.value_or(GetCursor());
     for (CBookshelfBook& book : m_books)
     {
         if (!moving)
-            book.glow.Highlight(book.GetBounds().Contains(GetCursor()) && !book.x.tween,
+            book.glow.Highlight(book.GetBounds().Contains(pointer) && !book.x.tween,
                                 m_game.GetClock().GetLogicTimeline());
         book.glow.Advance();
         book.x.Advance();
@@ -122,7 +143,7 @@ bool CQuestLogicObjectChapter6Bookshelf::Update(double time, double step)
     if (moving)
         return false;
 
-    UpdateCarrying();
+    UpdateCarrying(click);
     if (m_sorted)
         SetSolved();
     m_sorted = IsInOrder();
@@ -153,9 +174,31 @@ bool CQuestLogicObjectChapter6Bookshelf::ShelveSelectedBook()
     return true;
 }
 
-void CQuestLogicObjectChapter6Bookshelf::UpdateCarrying()
+std::optional<CVector2> CQuestLogicObjectChapter6Bookshelf::TakeClick(bool moving)
 {
-    const bool clicked = IsClicked() && m_game.GetApplication().IsLastStep();
+    if (!m_game.GetApplication().IsLastStep())
+        return std::nullopt;
+    const bool onABook = std::ranges::any_of(
+        m_books, [&](const CBookshelfBook& book) { return book.GetBounds().Contains(GetCursor()); });
+    if (IsClicked() && (!m_waitingClicks.empty() || (moving && onABook)))
+    {
+        AnswerClick();
+        m_waitingClicks.push_back(GetCursor());
+    }
+    else if (IsClicked())
+    {
+        return GetCursor();
+    }
+    if (moving || m_waitingClicks.empty())
+        return std::nullopt;
+    const CVector2 click = m_waitingClicks.front();
+    m_waitingClicks.erase(m_waitingClicks.begin());
+    return click;
+}
+
+void CQuestLogicObjectChapter6Bookshelf::UpdateCarrying(const std::optional<CVector2>& click)
+{
+    const bool clicked = click.has_value();
     if (m_carried && clicked)
     {
         AnswerClick();
@@ -175,12 +218,12 @@ void CQuestLogicObjectChapter6Bookshelf::UpdateCarrying()
     {
         for (size_t index = 0; index < m_books.size(); ++index)
         {
-            if (!m_books[index].GetBounds().Contains(GetCursor()))
+            if (!m_books[index].GetBounds().Contains(*click))
                 continue;
             AnswerClick();
             m_carried = index;
             m_carriedCenter = m_books[index].home;
-            m_grabOffset = GetCursor() - m_carriedCenter;
+            m_grabOffset = *click - m_carriedCenter;
         }
     }
 }

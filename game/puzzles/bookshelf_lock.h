@@ -18,6 +18,9 @@ public:
     void Serialize(Engine::CArchive& archive) override;
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
     void OnEnterLocation() override;
+    void OnLeaveLocation() override;
+    /// From the swap that sorts the row, while the row still slides shut.
+    bool IsWon() const override;
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     bool IsSolvedBySkip() const override { return false; }
     bool IsSolvedBySkipButton() const override { return true; }
@@ -43,7 +46,10 @@ private:
     bool IsInOrder() const;
     bool ShelveSelectedBook();
     void Layout(bool immediate);
-    void UpdateCarrying();
+    /// The click that the step acts on, where it came down: none while the row slides shut, when a click on a book
+    /// waits for it to close rather than being lost. Those that wait are taken one a frame, in their order.
+    std::optional<Engine::CVector2> TakeClick(bool moving);
+    void UpdateCarrying(const std::optional<Engine::CVector2>& click);
     void Drop(size_t index);
 
     /// From left to right.
@@ -52,6 +58,8 @@ private:
     CQuestObject* m_revealed = nullptr;
     Engine::CRectF m_shelf;
     std::optional<size_t> m_carried;
+    /// In the shelf's units, the oldest first.
+    std::vector<Engine::CVector2> m_waitingClicks;
     Engine::CVector2 m_carriedCenter;
     Engine::CVector2 m_grabOffset;
     bool m_sorted = false;

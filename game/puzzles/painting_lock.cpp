@@ -246,6 +246,14 @@ void CQuestLogicObjectChapter3Painting::TakeSymbolAway()
     m_symbol.clear();
 }
 
+void CQuestLogicObjectChapter3Painting::OnLeaveLocation()
+{
+    // A card that is done has been counted, and the fourth praised: it goes to the panel without waiting for its
+    // last colour.
+    if (IsSymbolDone())
+        FinishSymbol();
+}
+
 void CQuestLogicObjectChapter3Painting::OnEnterLocation()
 {
     // A card that was done as the player left, and so was counted, is not handed back unfinished.

@@ -17,6 +17,7 @@ public:
     bool Update(double time, double step) override;
     void Serialize(Engine::CArchive& archive) override;
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
+    void OnLeaveLocation() override;
     void OnEnterLocation() override;
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     void SkipStep(double time, double step) override;

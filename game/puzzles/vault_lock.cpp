@@ -98,6 +98,18 @@ void CQuestLogicObjectChapter3Vault::Settle()
     ShowOpenedVault(true);
 }
 
+void CQuestLogicObjectChapter3Vault::OnLeaveLocation()
+{
+    // Left as its gems sink in after the win has been praised, it opens without them.
+    if (!IsWon())
+        return;
+    for (Slot& slot : m_slots)
+        if (std::exchange(slot.animation.playing, false))
+            GetPlaceFile().AnimateSubScene(slot.animation.name, slot.animation.duration);
+    ShowOpenedVault(true);
+    SetSolved();
+}
+
 void CQuestLogicObjectChapter3Vault::ShowOpenedVault(bool show) const
 {
     for (const char* name : {"gems", "bush"})

@@ -5,6 +5,8 @@
 #include "game/chapter/part_game.h"
 #include "game/objects/quest_object.h"
 #include "particles/glim_file_local_manager.h"
+#include "sdk/place/place_object.h"
+#include "sdk/place/place_object_node.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/game/miss_rings.h"
 #include "tests/support/matchers.h"
@@ -419,10 +421,9 @@ TEST_F(BookshelfTest, TakesOnlyTheMissingBookAndOpensWhenSorted)
     ClickAt(320);
     player.ClickAt(player.OnScreen({400, 320}));
     player.Wait(0.3);
-    // Taken while the row slides shut, this would pick up the book that the next click is meant for.
+    // Made while the row slides shut, this click picks up the book under it once the row has closed.
     ClickAt(320);
     EXPECT_FALSE(player.Sees("prize"));
-    ClickAt(320);
     ClickAt(360);
     EXPECT_TRUE(player.Sees("prize"));
 }
@@ -481,6 +482,73 @@ TEST_F(BookshelfTest, ACarriedBookStaysWholeOnTheShelfAndNoFurther)
     EXPECT_GT(ColorAt({596, 204}) & 0xff, 0x80u) << "The book reaches the corner";
     EXPECT_EQ(ColorAt({560, 260}), ColorAt({560, 460})) << "and no more of it lies below";
     EXPECT_EQ(ColorAt({604, 196}), ColorAt({640, 180})) << "nor beyond";
+}
+
+/// A player's quick run of clicks on the volumes, at a frame rate.
+struct BookshelfRunTest : BookshelfTest, testing::WithParamInterface<double>
+{
+    /// A click on the spine at that x, the next one coming that long after the press.
+    void QuickClickAt(int x, double apart = 0.6)
+    {
+        player.ClickAt(player.OnScreen({x, 320}));
+        player.Wait(apart - 2 * player.frame);
+    }
+};
+
+// Every click of the run is taken, the one that comes while the row still slides shut from the swap before it too;
+// the swap that puts the last volume in its place is praised at once, and the plate stands until the row has closed.
+TEST_P(BookshelfRunTest, TakesEveryClickOfAQuickRunAndPraisesTheSwapThatSortsIt)
+{
+    Open({"book_3"});
+    player.Hold("book_3");
+    ClickAt(320);
+    player.frame = 1 / GetParam();
+    QuickClickAt(320); // lifts III
+    QuickClickAt(360); // swaps it with I: I, III, II
+    QuickClickAt(360); // lifts III again as the row slides shut
+    player.ClickAt(player.OnScreen({400, 320}));
+    double seconds = 2 * player.frame;
+    const CLockPraise& praise = player.Chapter().GetLockPraise();
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            seconds += player.frame;
+            return praise.GetAlpha() > 0.5f;
+        },
+        3))
+        << "The last swap was not praised";
+    EXPECT_LE(seconds, 0.25 + 2 * player.frame) << "Praised " << seconds << " s after the last click";
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
+    EXPECT_GT(praise.GetAlpha(), 0.5f) << "The plate is gone before the row has closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, BookshelfRunTest, testing::Values(30.0, 8.0));
+
+/// The shelf stands in the hall, and a door leads on.
+struct BookshelfLeftTest : BookshelfTest
+{
+    BookshelfLeftTest()
+    {
+        logic.Click(hall.Object("door", {900, 500, 960, 540})).MoveTo(chapter.AddRoom("study", Paint::Blue).Block());
+    }
+};
+
+// Left while the row slides shut from the swap that sorted it, and so after the praise, the shelf opens as the player
+// goes: the story goes on at once and does not wait for the player to come back.
+TEST_F(BookshelfLeftTest, ASortedRowLeftWhileItSlidesIsSolvedOnLeaving)
+{
+    Open({"book_3"});
+    player.Hold("book_3");
+    ClickAt(320);
+    ClickAt(320);
+    ClickAt(400); // III, I, II to II, I, III
+    ClickAt(320);
+    player.ClickAt(player.OnScreen({360, 320})); // sorts it
+    player.Wait(0.2);
+    EXPECT_FALSE(player.Sees("prize"));
+    player.Click("door");
+    ASSERT_EQ(player.Location(), "study");
+    const auto shown = [&] { return !player.Object("prize").GetPlaceObject().GetObject().GetInheritedFlag(); };
+    EXPECT_TRUE(player.WaitUntil(shown, 2)) << "The sorted shelf waits for the player to come back";
 }
 
 using FaultyBookshelfTest = Faulty<BookshelfTest>;

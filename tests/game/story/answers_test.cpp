@@ -171,6 +171,38 @@ protected:
         bool covered = false;
     };
 
+    /// Plays the house to the moment before the lock's winning move, makes it, and closes the close-up a tenth of a
+    /// second after the win. Null when the walk did not get there.
+    CQuestLogicObject* LeaveJustAfterTheWin(std::string_view winningMoment)
+    {
+        CQuestLogicObject* lock = nullptr;
+        const auto leave = [&](std::string_view moment) {
+            if (moment != winningMoment)
+                return;
+            if (moment == "vault")
+            {
+                RollVaultWheels(player, 2, 30);
+                InsertVaultGem(player, 3);
+                RollVaultWheels(player, 3, 44);
+                const CPlaceFile& place = player.Object("gem1_quest").GetPlaceObject().GetPlaceFile();
+                const CPlaceObjectNode* last = nullptr;
+                for (const CPlaceObjectNode& wheel : place.GetObject("slot3").GetChildren())
+                    last = &wheel;
+                player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(last->GetCenter())));
+            }
+            CQuestLogicObject* open = player.Chapter().GetCurrentLocation()->GetLogicObject();
+            if (!open || !player.WaitUntil([&] { return open->IsWon(); }, 2))
+                throw WalkLeftOff();
+            player.Wait(0.1);
+            EXPECT_FALSE(open->IsSolved()) << "Solved before the player could leave";
+            player.Click("exit");
+            lock = open;
+            throw WalkLeftOff();
+        };
+        EXPECT_THROW(PlayChapter3(player, leave), WalkLeftOff);
+        return lock;
+    }
+
     /// Plays on from the winning move until the praise has gone, or the close-up has been left. The count is read
     /// from the pixels of its plate, in the close-up's coordinates, against what it shows once the lock is solved.
     WinAnswer AnswerToTheWin(std::string_view closeUp, const Engine::CRect& count)
@@ -652,6 +684,35 @@ TEST_F(AnswersTest, TheVaultPraisesItsWinAsTheLastWheelShowsItsCode)
     EXPECT_LE(answer->praised, 0.35 + 0.35) << "Praised " << answer->praised << " s after the last click";
     EXPECT_GE(answer->stood, 2.5) << "Praised for " << answer->stood << " s";
     EXPECT_FALSE(answer->covered);
+}
+
+// A close-up left just after its win, while the winning move still shows, is finished on leaving: the room shows what
+// the story does with the win at once, as the praise promised, and not once the player comes back to the close-up.
+TEST_F(AnswersTest, TheEaselLeftJustAfterItsLastStrokeHandsInItsCardsAndTheStoryGoesOnInTheRoom)
+{
+    Start(1);
+    CQuestLogicObject* lock = LeaveJustAfterTheWin("last field");
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(player.Location(), "attic");
+    EXPECT_TRUE(
+        player.WaitUntil([&] { return MessageLine().find("cards are ready for the loom") != std::string::npos; }, 5))
+        << "The story's line is not said in the room; it says \"" << MessageLine() << "\"";
+    EXPECT_TRUE(lock->IsSolved());
+    EXPECT_TRUE(player.Carries("pattern")) << "The fourth card is not in the panel";
+    EXPECT_FALSE(player.Carries("Symbol4"));
+}
+
+TEST_F(AnswersTest, TheVaultLeftAsItsGemsSinkInStandsOpenInTheRoom)
+{
+    Start(1);
+    CQuestLogicObject* lock = LeaveJustAfterTheWin("vault");
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(player.Location(), "cellar");
+    EXPECT_TRUE(
+        player.WaitUntil([&] { return MessageLine().find("The vault opens on a cog.") != std::string::npos; }, 5))
+        << "The story's line is not said in the room; it says \"" << MessageLine() << "\"";
+    EXPECT_TRUE(lock->IsSolved());
+    EXPECT_TRUE(player.Sees("vault_open")) << "The vault stands shut in the room";
 }
 
 // Every drawer and flame of the house tells the drawer key and the matches where they belong; what a close-up wants
