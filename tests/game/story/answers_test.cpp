@@ -172,10 +172,11 @@ protected:
     };
 
     /// Plays the house to the moment before the lock's winning move, makes it, and closes the close-up a tenth of a
-    /// second after the win. Null when the walk did not get there.
-    CQuestLogicObject* LeaveJustAfterTheWin(std::string_view winningMoment)
+    /// second after the win. Null when the walk did not get there. Held, since a lock that is done goes with the
+    /// close-up that it was left in.
+    Engine::CRefPointer<CQuestLogicObject> LeaveJustAfterTheWin(std::string_view winningMoment)
     {
-        CQuestLogicObject* lock = nullptr;
+        Engine::CRefPointer<CQuestLogicObject> lock;
         const auto leave = [&](std::string_view moment) {
             if (moment != winningMoment)
                 return;
@@ -195,8 +196,8 @@ protected:
                 throw WalkLeftOff();
             player.Wait(0.1);
             EXPECT_FALSE(open->IsSolved()) << "Solved before the player could leave";
-            player.Click("exit");
             lock = open;
+            player.Click("exit");
             throw WalkLeftOff();
         };
         EXPECT_THROW(PlayChapter3(player, leave), WalkLeftOff);
@@ -691,7 +692,7 @@ TEST_F(AnswersTest, TheVaultPraisesItsWinAsTheLastWheelShowsItsCode)
 TEST_F(AnswersTest, TheEaselLeftJustAfterItsLastStrokeHandsInItsCardsAndTheStoryGoesOnInTheRoom)
 {
     Start(1);
-    CQuestLogicObject* lock = LeaveJustAfterTheWin("last field");
+    const Engine::CRefPointer<CQuestLogicObject> lock = LeaveJustAfterTheWin("last field");
     ASSERT_TRUE(lock);
     EXPECT_EQ(player.Location(), "attic");
     EXPECT_TRUE(
@@ -705,7 +706,7 @@ TEST_F(AnswersTest, TheEaselLeftJustAfterItsLastStrokeHandsInItsCardsAndTheStory
 TEST_F(AnswersTest, TheVaultLeftAsItsGemsSinkInStandsOpenInTheRoom)
 {
     Start(1);
-    CQuestLogicObject* lock = LeaveJustAfterTheWin("vault");
+    const Engine::CRefPointer<CQuestLogicObject> lock = LeaveJustAfterTheWin("vault");
     ASSERT_TRUE(lock);
     EXPECT_EQ(player.Location(), "cellar");
     EXPECT_TRUE(
