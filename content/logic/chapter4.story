@@ -168,7 +168,7 @@ minigame sky CMiniGameConstellation chapter4/puzzle-constellation HintTextLocale
 all ready
 
 click shutter: play slats
-won slats: sound slide, hide shutter fade=1, show night, say "The shutter folds away, and the night comes in.", fire ready
+won slats: sound slide, hide shutter fade=0, show night fade=0, say "The shutter folds away, and the night comes in.", fire ready
 # The lens goes in before or after the shutter is folded away: what it is said to want next follows that.
 test night_in: shutter hidden
 on night_in: say "The lens is back in the telescope, and the night is in. Now for the eyepiece."

@@ -29,6 +29,7 @@
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
 #include "sdk/place/place_file.h"
+#include "sdk/place/place_glim_node.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/game/miss_rings.h"
 #include "tests/support/graphics/pictures.h"
@@ -1161,6 +1162,51 @@ TEST_F(AnswersTest, TheLensFittedBeforeTheShutterSaysThatTheShutterIsLeft)
     EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr("dome, shut fast against the snow"));
     WinMiniGame(player, "shutter", SolvePuzzle);
     EXPECT_THAT(RemarkAt("summit", {600, 280}), HasSubstr("shutter folded open to the night"));
+}
+
+// The slats sorted, the dome stands open to the night in the first frame that shows the room alone: the shutter and
+// the sparkles that marked it have gone as the frame closed, not in a fade that begins only then.
+TEST_F(AnswersTest, TheDomeStandsOpenToTheNightAsTheShuttersFrameCloses)
+{
+    Start(2);
+    ReachCircleLock(moves);
+    SolveCircleLock(player);
+    ReachDrawingLock(moves);
+    DrawSign(player, 0);
+    SolveDrawingLock(player, 1);
+    moves.Await("the lens", [&] { return player.Carries("lens"); });
+    moves.Await("the chart room", [&] { return player.Location() == "charts"; });
+    player.ReadOn();
+    moves.Click("stairs");
+    // Slats, with their stars, and the middle of the sparkles.
+    constexpr Engine::CPoint kShutter[] = {{720, 180}, {766, 300}, {815, 210}, {860, 340}, {906, 180}};
+    const auto shutter = [&] {
+        const GameRunner::Picture screen = game.Screenshot();
+        std::vector<uint32_t> pixels;
+        for (const Engine::CPoint point : kShutter)
+        {
+            const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen(point));
+            pixels.push_back(screen.At(pixel.x, pixel.y) & 0xffffff);
+        }
+        return pixels;
+    };
+    const std::vector<uint32_t> shut = shutter();
+    const CPlaceGlimNode& sparkles = player.Object("shutter_sparkles").GetPlaceObject().AsGlimObject();
+    ASSERT_GT(sparkles.GetParticleCount(), 0);
+
+    MiniGamePlayer hand(game);
+    player.Click("shutter");
+    ASSERT_TRUE(player.WaitUntil([&] { return hand.IsRunning(); }));
+    hand.WaitUntilOpen();
+    SolvePuzzle(hand);
+    ASSERT_TRUE(player.WaitUntil([&] { return !hand.IsRunning(); }, 10));
+    EXPECT_FALSE(player.Sees("shutter"));
+    EXPECT_EQ(sparkles.GetParticleCount(), 0);
+    const std::vector<uint32_t> closing = shutter();
+    player.Wait(3);
+    const std::vector<uint32_t> open = shutter();
+    EXPECT_NE(open, shut);
+    EXPECT_EQ(closing, open);
 }
 
 // The dome's chest is wanted by nothing: each item of the chapter that may be carried there is sent where it belongs;

@@ -150,7 +150,9 @@ private:
     void CompileEffects(Statement& statement, Flow flow);
     void CompileEffect(Flow& flow, Phrase& phrase);
     void Apply(Flow& flow, const std::string& verb, const std::string& target, Phrase& phrase);
-    Node ApplyToThing(Flow& flow, Thing& thing, LogicSDK::ConnectorFlags flags);
+    /// Also to the thing's sparkles, if it has any: they come and go with its showing and hiding, and with `atOnce`
+    /// a hiding takes them at once rather than leave them to die out over what the rule shows next.
+    Node ApplyToThing(Flow& flow, Thing& thing, LogicSDK::ConnectorFlags flags, bool atOnce = false);
     Node Go(Flow& flow, Stage& destination, const Phrase& where);
     Node Speak(Flow& flow, const std::string& person, const std::string& text, const Phrase& where);
     Node Animate(Flow& flow, Phrase& phrase);

@@ -206,10 +206,12 @@ void StoryCompiler::Apply(Flow& flow, const std::string& word, const std::string
     if (verb.flags.Has({Flag::Show, Flag::Hide}) && thing.node.GetBlock().GetProperties().Find("VisibleWith"))
         phrase.Fail("'%s' comes and goes with what it is visible with: no rule may %s it", target, word);
     thing.takesClicks = thing.takesClicks || word == "enable";
-    TakeConnectorOptions(phrase, ApplyToThing(flow, thing, verb.flags), flow.stage);
+    const auto fade = std::ranges::find(phrase.options, "fade", &Phrase::Option::name);
+    const bool atOnce = fade != phrase.options.end() && phrase.where.ToNumber(fade->value) == 0;
+    TakeConnectorOptions(phrase, ApplyToThing(flow, thing, verb.flags, atOnce), flow.stage);
 }
 
-StoryCompiler::Node StoryCompiler::ApplyToThing(Flow& flow, Thing& thing, ConnectorFlags flags)
+StoryCompiler::Node StoryCompiler::ApplyToThing(Flow& flow, Thing& thing, ConnectorFlags flags, bool atOnce)
 {
     const Node connector = flow.source.Trigger(thing.node, flags);
     if (flags.Has({Flag::Show, Flag::Hide}) && thing.stage.kind != Stage::Kind::Notebook)
@@ -218,8 +220,12 @@ StoryCompiler::Node StoryCompiler::ApplyToThing(Flow& flow, Thing& thing, Connec
         flow.source.Trigger(*thing.counter);
 
     const std::string sparkles = std::string(thing.object.reference.path.back()) + "_sparkles";
-    if (flags.Has({Flag::Activate, Flag::Deactivate}) && thing.stage.place.Find(sparkles))
-        ApplyToThing(flow, GetThing(sparkles, &thing.stage, {}), flags.Has(Flag::Activate) ? Flag::Show : Flag::Hide);
+    if (!flags.Has({Flag::Activate, Flag::Deactivate}) || !thing.stage.place.Find(sparkles))
+        return connector;
+    const bool shown = flags.Has(Flag::Activate);
+    const Node glitter = ApplyToThing(flow, GetThing(sparkles, &thing.stage, {}), shown ? Flag::Show : Flag::Hide);
+    if (atOnce && !shown)
+        glitter.With(PropertyName::kFadeTime, 0.0f).With("HideGlimWithoutFade", true);
     return connector;
 }
 
