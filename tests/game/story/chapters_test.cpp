@@ -4,6 +4,7 @@
 #include "engine/graphics/graphics.h"
 #include "game/app/game_application.h"
 #include "game/chapter/block_handlers.h"
+#include "game/chapter/chapter_books.h"
 #include "game/chapter/chapter_logic.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
@@ -14,6 +15,7 @@
 #include "game/chapter/quest_object_list.h"
 #include "game/common/game_player_profile.h"
 #include "game/interface/inventory_panel.h"
+#include "game/interface/notebook_pages.h"
 #include "game/minigames/clock.h"
 #include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
@@ -181,6 +183,36 @@ TEST_P(StoryTest, LeavesNoTaskOnTheMapOnceAllIsDone)
             EXPECT_EQ(CountLocationTasks(chapter, *location), 0) << location->GetName();
     });
     EXPECT_TRUE(saidFarewell);
+}
+
+TEST_P(StoryTest, ListsTheThreadOnItsSheetAsItIsHandedOverBeforeAWordOfTheFarewell)
+{
+    // The spool leaves the hand as it is given: the fanfare and the threads' sheet say at once where it went, and the
+    // farewell follows.
+    Start();
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const auto spools = [&] {
+        std::set<const CPlaceObjectNode*> listed;
+        if (const NoteBookEntry* threads = player.Chapter().GetBooks().GetNoteBookPages().GetPage(1)->GetEntry(0))
+        {
+            for (const CPlaceObjectNode* object : threads->objects)
+            {
+                if (object->GetName() == "spool")
+                    listed.insert(object);
+            }
+        }
+        return listed.size();
+    };
+    std::optional<size_t> before;
+    std::optional<size_t> atFarewell;
+    GetParam().play(player, [&](std::string_view moment) {
+        if (!before)
+            before = spools();
+        if (moment == "farewell")
+            atFarewell = spools();
+    });
+    ASSERT_TRUE(before && atFarewell);
+    EXPECT_EQ(*atFarewell, *before + 1);
 }
 
 TEST_P(StoryTest, KeepsEveryRoomThatThePlayerHasStoodInOnTheMap)
