@@ -29,6 +29,7 @@
 #include "sdk/place/place_resource_holder.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/game/miss_rings.h"
+#include "tests/support/game/threads_sheet.h"
 #include "tests/support/graphics/pictures.h"
 #include "tests/support/minigames/solvers/dice.h"
 #include "tests/support/walkthrough/mini_game_move.h"
@@ -187,22 +188,10 @@ TEST_P(StoryTest, LeavesNoTaskOnTheMapOnceAllIsDone)
 
 TEST_P(StoryTest, ListsTheThreadOnItsSheetAsItIsHandedOverBeforeAWordOfTheFarewell)
 {
-    // The spool leaves the hand as it is given: the fanfare and the threads' sheet say at once where it went, and the
-    // farewell follows.
+    // The spool leaves the hand as it is given: the fanfare plays and the threads' sheet lists it before the farewell.
     Start();
     ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
-    const auto spools = [&] {
-        std::set<const CPlaceObjectNode*> listed;
-        if (const NoteBookEntry* threads = player.Chapter().GetBooks().GetNoteBookPages().GetPage(1)->GetEntry(0))
-        {
-            for (const CPlaceObjectNode* object : threads->objects)
-            {
-                if (object->GetName() == "spool")
-                    listed.insert(object);
-            }
-        }
-        return listed.size();
-    };
+    const auto spools = [&] { return Testing::CountSpoolsOnThreadsSheet(player.Chapter()); };
     std::optional<size_t> before;
     std::optional<size_t> atFarewell;
     GetParam().play(player, [&](std::string_view moment) {
@@ -567,7 +556,7 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
     const Said said[] = {
         {"GOAL_PUZZLE_BOOKS", "Fill the left case"},
         {"GOAL_PUZZLE_BOOKS", "click a book, then where its middle goes"},
-        {"GOAL_PUZZLE_BOOKS", "it drops"},
+        {"GOAL_PUZZLE_BOOKS", "it falls"},
         {"GOAL_PUZZLE_BOOKS", "Right-click turns it"},
         {"HINT_PUZZLE_BOOKS", "inside the case where its middle should go"},
         {"HINT_PUZZLE_BOOKS", "it falls as far as it can"},
@@ -680,7 +669,7 @@ TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLose
     const Said said[] = {
         {"GOAL_PUZZLE_DICE", "You’re blue"},
         {"GOAL_PUZZLE_DICE", "take all reds"},
-        {"GOAL_PUZZLE_DICE", "Click a gap, and in each of its 8 lines the first piece goes if red"},
+        {"GOAL_PUZZLE_DICE", "Click a gap: the first piece each of 8 ways is taken, if red"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
