@@ -57,12 +57,13 @@ won tune:
     disable signals, show signal_prism signals_done, sound clink
     say "Tilly answers “What kept you?” And the ropes have shaken a prism down."
 
+# The thread is home the moment it is handed over, as in every chapter; the sail answers it.
 use thread on bram:
-    sound toll, hide boat, show home_boat fade=1.5, wait 2.5
+    sound fanfare, jot thread5
+    hide boat, show home_boat fade=1.5, sound toll after=1.5, wait 2.5
     keeper "There’s her sail! And she’ll say she was never lost at all."
     wren "That makes five. Only the violet one is left, and Odile with it."
     keeper "Then off you go. I’ll leave the light on for you."
-    sound fanfare, jot thread5
     wait 0.5, end
 
 scene 1 boat_shed back=jetty

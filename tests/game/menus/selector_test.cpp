@@ -17,6 +17,7 @@
 #include "sdk/place/place_sprite_object.h"
 #include "tests/game/menus/menu_fixture.h"
 #include "tests/support/chapter/altered_package.h"
+#include "tests/support/game/threads_sheet.h"
 #include "tests/support/matchers.h"
 #include "tests/support/walkthrough/walkthrough.h"
 #include "tools/authoring/place/place_writer.h"
@@ -751,16 +752,9 @@ TEST_F(SelectorTest, ChaptersStartedFromTheSettingsBringHomeOnlyTheirOwnThreads)
         game.Start(FormatString("move_to_game='1' move_to_game_chapter='%d'", chapter).AsView());
         ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
         Wait(2.0);
-        const NoteBookEntry* threads = game.Screen<CPartGame>().GetBooks().GetNoteBookPages().GetPage(1)->GetEntry(0);
-        ASSERT_NE(threads, nullptr);
-        // The sheet is filled again after the save has been looked at, so that a spool can be listed twice.
-        std::set<const CPlaceObjectNode*> spools;
-        for (const CPlaceObjectNode* object : threads->objects)
-        {
-            if (object->GetName() == "spool")
-                spools.insert(object);
-        }
-        EXPECT_EQ(std::ssize(spools), chapter - 4);
+        const std::optional<size_t> spools = Testing::CountSpoolsOnThreadsSheet(game.Screen<CPartGame>());
+        ASSERT_TRUE(spools);
+        EXPECT_EQ(static_cast<int32_t>(*spools), chapter - 4);
 
         game.UnlockDebugKeys();
         game.PressKey(VirtualKey::F8);

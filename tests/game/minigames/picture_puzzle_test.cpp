@@ -1,4 +1,5 @@
 #include "game/minigames/picture_puzzle.h"
+#include "tests/support/graphics/pictures.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/picture_puzzle.h"
 
@@ -299,4 +300,58 @@ TEST_F(PicturePuzzleTest, PlaysWithoutABackground)
     Open(kSetup);
     SolvePicturePuzzle(player);
     EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+// Before a piece is laid, every picture shows the outline of each of its slots, so that its three by two grid reads
+// on the faded picture, dark as it is. Along the straight parts of the seams between slots that wait for a piece, the
+// board is lighter than a little to either side.
+TEST_F(PicturePuzzleTest, EveryEmptySlotShowsItsOutlineBeforeAPieceIsLaid)
+{
+    Open(kSetup);
+    const GameRunner::Picture picture = Look("picture_puzzle-slots");
+    // The pictures are 240 x 180, from (52, 56) at steps of 268, in slots of 80 x 90 whose knobs stand at the middle
+    // of their edges.
+    constexpr CPoint kSlot(80, 90);
+    const auto lightness = [&](CPoint at) {
+        at += player.Game().GetOrigin();
+        return Lightness(picture.At(at.x, at.y));
+    };
+    std::vector<float> contrasts;
+    const auto& pictures = player.Game<CMiniGamePicturePuzzle>().GetPictures();
+    for (size_t index = 0; index < pictures.size(); ++index)
+    {
+        const CPoint origin(52 + int32_t(index) * 268, 56);
+        for (const CPicturePuzzlePiece& piece : pictures[index].pieces)
+        {
+            if (piece.GetKind() != CPicturePuzzlePiece::Kind::Piece || !piece.movable)
+                continue;
+            const CPoint corner = origin + CPoint((piece.GetHome().x - origin.x) / kSlot.x * kSlot.x,
+                                                  (piece.GetHome().y - origin.y) / kSlot.y * kSlot.y);
+            for (const int32_t along : {8, 16, 24, 56, 64, 72})
+            {
+                // The top and bottom edges inside the picture, then the left and right ones.
+                for (const int32_t y : {0, kSlot.y})
+                {
+                    if (corner.y + y > origin.y && corner.y + y < origin.y + 180)
+                    {
+                        const CPoint at = corner + CPoint(along, y);
+                        contrasts.push_back(lightness(at) -
+                                            std::max(lightness(at - CPoint(0, 5)), lightness(at + CPoint(0, 5))));
+                    }
+                }
+                for (const int32_t x : {0, kSlot.x})
+                {
+                    if (corner.x + x > origin.x && corner.x + x < origin.x + 240)
+                    {
+                        const CPoint at = corner + CPoint(x, along * kSlot.y / kSlot.x);
+                        contrasts.push_back(lightness(at) -
+                                            std::max(lightness(at - CPoint(5, 0)), lightness(at + CPoint(5, 0))));
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_FALSE(contrasts.empty());
+    std::ranges::nth_element(contrasts, contrasts.begin() + std::ssize(contrasts) / 4);
+    EXPECT_GT(contrasts[contrasts.size() / 4], 15) << "at a quarter of the points";
 }

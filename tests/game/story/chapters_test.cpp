@@ -4,6 +4,7 @@
 #include "engine/graphics/graphics.h"
 #include "game/app/game_application.h"
 #include "game/chapter/block_handlers.h"
+#include "game/chapter/chapter_books.h"
 #include "game/chapter/chapter_logic.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
@@ -14,6 +15,7 @@
 #include "game/chapter/quest_object_list.h"
 #include "game/common/game_player_profile.h"
 #include "game/interface/inventory_panel.h"
+#include "game/interface/notebook_pages.h"
 #include "game/minigames/clock.h"
 #include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
@@ -27,6 +29,7 @@
 #include "sdk/place/place_resource_holder.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/game/miss_rings.h"
+#include "tests/support/game/threads_sheet.h"
 #include "tests/support/graphics/pictures.h"
 #include "tests/support/minigames/solvers/dice.h"
 #include "tests/support/walkthrough/mini_game_move.h"
@@ -181,6 +184,24 @@ TEST_P(StoryTest, LeavesNoTaskOnTheMapOnceAllIsDone)
             EXPECT_EQ(CountLocationTasks(chapter, *location), 0) << location->GetName();
     });
     EXPECT_TRUE(saidFarewell);
+}
+
+TEST_P(StoryTest, ListsTheThreadOnItsSheetAsItIsHandedOverBeforeAWordOfTheFarewell)
+{
+    // The spool leaves the hand as it is given: the fanfare plays and the threads' sheet lists it before the farewell.
+    Start();
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const auto spools = [&] { return Testing::CountSpoolsOnThreadsSheet(player.Chapter()); };
+    std::optional<size_t> before;
+    std::optional<size_t> atFarewell;
+    GetParam().play(player, [&](std::string_view moment) {
+        if (!before)
+            before = spools();
+        if (moment == "farewell")
+            atFarewell = spools();
+    });
+    ASSERT_TRUE(before && atFarewell);
+    EXPECT_EQ(*atFarewell, *before + 1);
 }
 
 TEST_P(StoryTest, KeepsEveryRoomThatThePlayerHasStoodInOnTheMap)
@@ -530,14 +551,16 @@ void ExpectLinesSay(std::string_view chapter, std::span<const Said> said)
 TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
 {
     // The books go into the empty case on the left. A book is held by its middle and put down by a click where its
-    // middle goes; it falls as far as it can, and turns where it has no room. The first red moth turns green, the
-    // second blue, and a slip costs no pair already found.
+    // middle goes; it then drops as far as it can, so a book laid high lands low, and the right button turns it. The
+    // first red moth turns green, the second blue, and a slip costs no pair already found.
     const Said said[] = {
         {"GOAL_PUZZLE_BOOKS", "Fill the left case"},
         {"GOAL_PUZZLE_BOOKS", "click a book, then where its middle goes"},
+        {"GOAL_PUZZLE_BOOKS", "it falls"},
+        {"GOAL_PUZZLE_BOOKS", "Right-click turns it"},
         {"HINT_PUZZLE_BOOKS", "inside the case where its middle should go"},
         {"HINT_PUZZLE_BOOKS", "it falls as far as it can"},
-        {"GOAL_PUZZLE_BOOKS", "No room or right-click turns it"},
+        {"HINT_PUZZLE_BOOKS", "as the right button turns it"},
         {"GOAL_PUZZLE_PAIRS", "it turns green"},
         {"GOAL_PUZZLE_PAIRS", "other: blue"},
         {"GOAL_PUZZLE_PAIRS", "Five pairs"},
@@ -638,16 +661,15 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
     EXPECT_TRUE(heard);
 }
 
-// The player is blue and wins by taking every red; a click on a gap takes the first piece of each of its 8 lines if
-// it is red, and Mr Pell takes blues by the same rule. The caption of a loss says that he took the player's last blue
-// and that a new board follows, and the new board that the points decide nothing.
+// The player is blue and wins by taking every red; a click on a gap takes the first piece of each of the 8 lines that
+// run from it, if it is red, and Mr Pell takes blues by the same rule. The caption of a loss says that he took the
+// player's last blue and that a new board follows, and the new board that the points decide nothing.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_DICE", "Both play alike"},
         {"GOAL_PUZZLE_DICE", "You’re blue"},
         {"GOAL_PUZZLE_DICE", "take all reds"},
-        {"GOAL_PUZZLE_DICE", "Click a gap: the first piece in 8 lines, if red"},
+        {"GOAL_PUZZLE_DICE", "Click a gap: the first piece each of 8 ways is taken, if red"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
