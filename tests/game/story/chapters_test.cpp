@@ -370,9 +370,9 @@ TEST_P(StoryTest, TheHintGlowsOnTheSparklesOfWhatItPointsAt)
     int marked = 0;
     for (const CQuestObject* object : objects)
     {
-        const std::string sparklesName = std::string(object->GetPlaceObject().GetName().c_str()) + "_sparkles";
+        const std::string sparklesName = std::string(object->GetPlaceObject().GetName().AsView()) + "_sparkles";
         const auto sparkles = std::ranges::find_if(objects, [&](const CQuestObject* other) {
-            return other->location == object->location && sparklesName == other->GetPlaceObject().GetName().c_str();
+            return other->location == object->location && other->GetPlaceObject().GetName().AsView() == sparklesName;
         });
         if (!object->location || sparkles == objects.end())
             continue;
@@ -382,10 +382,10 @@ TEST_P(StoryTest, TheHintGlowsOnTheSparklesOfWhatItPointsAt)
         indicators.ShowHintAtObject(*object, nullptr);
         const Engine::CVector2 glow = indicators.GetAll().back().position;
         indicators.ClearHintIndicators();
-        EXPECT_TRUE(area.left <= glow.x && glow.x <= area.right && area.top <= glow.y && glow.y <= area.bottom)
-            << object->GetBlockName().c_str() << " in " << object->location->GetName() << ": the glow at (" << glow.x
-            << ", " << glow.y << "), the sparkles from (" << area.left << ", " << area.top << ") to (" << area.right
-            << ", " << area.bottom << ")";
+        EXPECT_TRUE(area.Contains(glow)) << object->GetBlockName().c_str() << " in " << object->location->GetName()
+                                         << ": the glow at (" << glow.x << ", " << glow.y << "), the sparkles from ("
+                                         << area.left << ", " << area.top << ") to (" << area.right << ", "
+                                         << area.bottom << ")";
     }
     EXPECT_GT(marked, 0);
 }
