@@ -8,6 +8,7 @@
 #include "game/chapter/chapter_logic.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
+#include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_list.h"
 #include "game/chapter/location_tasks.h"
@@ -378,6 +379,36 @@ TEST_P(StoryTest, EverythingThatTakesAClickShowsOnAFourByThreeScreen)
                                                  << object->location->GetName() << ": " << left << " to " << right;
     }
     EXPECT_GT(rooms, 20);
+}
+
+// A hidden-object scene or a puzzle is marked by sparkles over the thing that opens it: a Hint that points there
+// glows on the sparkles, not somewhere else on that thing.
+TEST_P(StoryTest, TheHintGlowsOnTheSparklesOfWhatItPointsAt)
+{
+    Start();
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const std::vector<CQuestObject*>& objects = player.Chapter().GetQuestObjects().GetAll();
+    int marked = 0;
+    for (const CQuestObject* object : objects)
+    {
+        const std::string sparklesName = std::string(object->GetPlaceObject().GetName().AsView()) + "_sparkles";
+        const auto sparkles = std::ranges::find_if(objects, [&](const CQuestObject* other) {
+            return other->location == object->location && other->GetPlaceObject().GetName().AsView() == sparklesName;
+        });
+        if (!object->location || sparkles == objects.end())
+            continue;
+        ++marked;
+        const Engine::CRectF area = (*sparkles)->GetPlaceObject().GetWorldBounds();
+        CHintIndicators& indicators = object->location->GetHintIndicators();
+        indicators.ShowHintAtObject(*object, nullptr);
+        const Engine::CVector2 glow = indicators.GetAll().back().position;
+        indicators.ClearHintIndicators();
+        EXPECT_TRUE(area.Contains(glow)) << object->GetBlockName().c_str() << " in " << object->location->GetName()
+                                         << ": the glow at (" << glow.x << ", " << glow.y << "), the sparkles from ("
+                                         << area.left << ", " << area.top << ") to (" << area.right << ", "
+                                         << area.bottom << ")";
+    }
+    EXPECT_GT(marked, 0);
 }
 
 TEST_P(StoryTest, NoMoveOfItsPlayLeavesTheRingOfAMiss)
