@@ -11,6 +11,7 @@
 #include "sdk/logic/logic_block.h"
 #include "tests/support/chapter/chapter_fixture.h"
 
+#include <functional>
 #include <regex>
 
 using namespace Testing;
@@ -226,6 +227,57 @@ TEST_F(CharacterDialogTest, APressWhileALineFadesInShowsItWholeAtOnceAndTheNextR
     player.ClickAt({512, 420});
     player.Wait(1);
     EXPECT_EQ(Talk(), "answer");
+}
+
+// A press on a button that lights while a line fades in is that button's alone: the line goes on fading in. The line's
+// own Skip is shut until the line shows whole, so a press on it is like one anywhere and brings the line up.
+TEST_F(CharacterDialogTest, APressOnALitButtonWhileALineFadesInIsTheButtonsAlone)
+{
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350)));
+    Start();
+    const auto line = [this] { return player.Chapter().GetCharacterDialog().GetDialog(); };
+    CPauseMenu& pause = player.Chapter().GetPauseMenu();
+    const struct
+    {
+        const char* button;
+        std::function<const Engine::Controls::CBaseControl&()> control;
+        bool pauses;
+        bool bringsTheLineUp;
+    } cases[] = {{"Menu", [&]() -> auto& {return player.Chapter().GetHud().GetControl(MenuButtonControl::Menu);
+}
+, true, false
+} // namespace
+, {"the line's Skip", [&]() -> auto& {return line()->GetChildByID(CQuestMsgBoxDlg::kSkip);
+}
+, false, true
+}
+,
+}
+;
+for (const auto& each : cases)
+{
+    SCOPED_TRACE(each.button);
+    player.ClickAt(player.Aim("bell"));
+    ASSERT_TRUE(player.WaitUntil([&] { return line() != nullptr; }));
+    ASSERT_LT(line()->GetAlpha(), 0.5f);
+
+    player.ClickAt(Engine::CPoint::FromVector2(each.control().GetScreenRect().ToRectF().Center()));
+    game.Tick(player.frame);
+    EXPECT_EQ(pause.IsVisible(), each.pauses);
+    ASSERT_EQ(Talk(), "question");
+    EXPECT_EQ(line()->IsShown(), each.bringsTheLineUp);
+    EXPECT_EQ(line()->GetAlpha() == 1.0f, each.bringsTheLineUp);
+
+    player.Wait(1);
+    if (pause.IsVisible())
+        player.Press(pause.GetDialog().GetChildByID(CQuestGamePauseDlg::kResume));
+    player.Wait(1);
+    EXPECT_EQ(Talk(), "question") << "the press does not read on as well";
+    player.ClickAt({512, 420});
+    ASSERT_TRUE(player.WaitUntil([&] { return Talk().empty(); }, 5));
+    player.Wait(1);
+}
 }
 
 TEST_F(CharacterDialogTest, SkipPassesOverTheLinesThatFollowButNotWhatTheyLeadTo)
