@@ -56,6 +56,9 @@ void CCharacterDialog::OpenCharacterDialog(std::string_view lineId, std::string_
     Relayout();
 
     m_game.GetHud().SetBarInputDisabled(true);
+    // The line's box reaches down over the top of the Menu button, which stays lit while the line is up: the button
+    // stands before it, so that the whole of it takes the press.
+    m_game.GetHud().GetMenuButton().BringToFront();
     m_game.PlayGameSound("character_dialog_open");
     m_dialog->Show(GetOpeningFadeTime(m_game, GetTunedFadeTime()));
 
