@@ -56,6 +56,9 @@ void CCharacterDialog::OpenCharacterDialog(std::string_view lineId, std::string_
     Relayout();
 
     m_game.GetHud().SetBarInputDisabled(true);
+    // The line's box reaches down over the top of the Menu button, which stays lit while the line is up: the button
+    // stands before it, so that the whole of it takes the press.
+    m_game.GetHud().GetMenuButton().BringToFront();
     m_game.PlayGameSound("character_dialog_open");
     m_dialog->Show(GetOpeningFadeTime(m_game, GetTunedFadeTime()));
 
@@ -107,10 +110,11 @@ void CCharacterDialog::UpdateCharacterDialog(bool click, StepState& state)
     {
         FinishClosing(state.logicTime, state.logicStep);
     }
-    else if (m_dialog->IsShowing() && click && WasPressMadeAfter(m_shownAfter))
+    else if (m_dialog->IsShowing() && click && WasPressMadeAfter(m_shownAfter) && !IsOverALitButton())
     {
         // A press made over the line still fading in does not read it on, as the player has not read it yet; it brings
-        // the line up whole at once instead, so that the press is seen to be taken, and the next one reads on.
+        // the line up whole at once instead, so that the press is seen to be taken, and the next one reads on. A press
+        // on a button that lights is that button's alone.
         m_dialog->SetAlpha(1.0f);
         m_dialog->Abort();
         state.pressSpent = true;
@@ -149,10 +153,18 @@ int32_t CCharacterDialog::TakeAnswer(bool click)
     const int32_t command = m_dialog->TakeCommand();
     if (command != CCommandDlg::kNoCommand || !click || m_game.GetPauseMenu().IsVisible())
         return command;
-    // Buttons answer on release, so their press must not count as a click anywhere.
-    const bool onButton = m_game.GetHud().GetControl(MenuButtonControl::Menu).IsHovered() ||
-                          m_dialog->GetChildByID(CQuestMsgBoxDlg::kSkip).IsHovered();
-    return onButton ? command : CQuestMsgBoxDlg::kContinue;
+    return IsOverALitButton() ? command : CQuestMsgBoxDlg::kContinue;
+}
+
+// Buttons answer on release, so the press on one that lights must not count as a click anywhere. The line's own Skip
+// takes no input, and does not light, while the line fades.
+bool CCharacterDialog::IsOverALitButton() const
+{
+    const auto lit = [](const Engine::Controls::CBaseControl& button) {
+        return button.IsHovered() && !button.IsDisabled();
+    };
+    return lit(m_game.GetHud().GetControl(MenuButtonControl::Menu)) ||
+           lit(m_dialog->GetChildByID(CQuestMsgBoxDlg::kSkip));
 }
 
 void CCharacterDialog::StartClosing(bool skipped, double time, double step)

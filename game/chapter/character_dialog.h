@@ -40,6 +40,7 @@ private:
     void SetUpBalloon(bool atLeft, bool quoteAtCenter);
     float GetTunedFadeTime() const;
     int32_t TakeAnswer(bool click);
+    bool IsOverALitButton() const;
     bool WasPressMadeOverTheWholeLine() const;
     bool WasPressMadeAfter(const std::optional<int64_t>& polls) const;
     void StartClosing(bool skipped, double time, double step);

@@ -11,6 +11,7 @@
 #include "sdk/logic/logic_block.h"
 #include "tests/support/chapter/chapter_fixture.h"
 
+#include <functional>
 #include <regex>
 
 using namespace Testing;
@@ -45,6 +46,23 @@ protected:
     {
         const CMessageBlockHandler* handler = player.Chapter().GetCharacterDialog().GetHandler();
         return handler ? std::string(handler->GetBlock().GetName()) : "";
+    }
+    static Engine::CPoint Middle(const Engine::CRect& rect)
+    {
+        return Engine::CPoint::FromVector2(rect.ToRectF().Center());
+    }
+    Engine::CRect MenuRect() const
+    {
+        return player.Chapter().GetHud().GetControl(MenuButtonControl::Menu).GetScreenRect();
+    }
+    /// A point near the top of the Menu button, where the box of a line reaches over it.
+    Engine::CPoint MenuTop() const
+    {
+        const Engine::CRect menu = MenuRect();
+        const Engine::CPoint point{Middle(menu).x, menu.top + 4};
+        const CPuzzleDlg* line = player.Chapter().GetCharacterDialog().GetDialog();
+        EXPECT_TRUE(!line || PointInRect(line->GetScreenRect(), point)) << "the box reaches over the button";
+        return point;
     }
     int ShownPersons() const { return player.Chapter().GetPersonView().GetShownPersons(); }
     double PlayTime() const { return player.Chapter().GetPlayTime(); }
@@ -121,13 +139,17 @@ TEST_F(CharacterDialogTest, TheMenuButtonAndThePauseMenuDoNotReadOn)
     player.Click("bell");
     ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().GetDialog()->IsShown(); }));
 
-    player.Press(player.Chapter().GetHud().GetControl(MenuButtonControl::Menu));
     CPauseMenu& pause = player.Chapter().GetPauseMenu();
-    ASSERT_TRUE(pause.IsVisible());
-    player.Press(pause.GetDialog().GetChildByID(CQuestGamePauseDlg::kResume));
-    player.Wait(1);
-    EXPECT_FALSE(pause.IsVisible());
-    EXPECT_EQ(Talk(), "question");
+    for (const Engine::CPoint at : {Middle(MenuRect()), MenuTop()})
+    {
+        player.ClickAt(at);
+        player.Settle();
+        ASSERT_TRUE(pause.IsVisible());
+        player.Press(pause.GetDialog().GetChildByID(CQuestGamePauseDlg::kResume));
+        player.Wait(1);
+        EXPECT_FALSE(pause.IsVisible());
+        EXPECT_EQ(Talk(), "question");
+    }
 
     player.ClickAt({512, 420});
     EXPECT_TRUE(player.WaitUntil([&] { return Talk().empty(); }, 5));
@@ -226,6 +248,52 @@ TEST_F(CharacterDialogTest, APressWhileALineFadesInShowsItWholeAtOnceAndTheNextR
     player.ClickAt({512, 420});
     player.Wait(1);
     EXPECT_EQ(Talk(), "answer");
+}
+
+// A press on a button that lights while a line fades in is that button's alone: the line goes on fading in. The line's
+// own Skip is shut until the line shows whole, so a press on it is like one anywhere and brings the line up.
+TEST_F(CharacterDialogTest, APressOnALitButtonWhileALineFadesInIsTheButtonsAlone)
+{
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350)));
+    Start();
+    const auto line = [this] { return player.Chapter().GetCharacterDialog().GetDialog(); };
+    CPauseMenu& pause = player.Chapter().GetPauseMenu();
+    const auto skip = [&] { return Middle(line()->GetChildByID(CQuestMsgBoxDlg::kSkip).GetScreenRect()); };
+    const struct
+    {
+        const char* button;
+        std::function<Engine::CPoint()> point;
+        bool pauses;
+        bool bringsTheLineUp;
+    } cases[] = {
+        {"Menu", [&] { return Middle(MenuRect()); }, true, false},
+        {"Menu's top, which the line's box reaches over", [&] { return MenuTop(); }, true, false},
+        {"the line's Skip", skip, false, true},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.button);
+        player.ClickAt(player.Aim("bell"));
+        ASSERT_TRUE(player.WaitUntil([&] { return line() != nullptr; }));
+        ASSERT_LT(line()->GetAlpha(), 0.5f);
+
+        player.ClickAt(each.point());
+        game.Tick(player.frame);
+        EXPECT_EQ(pause.IsVisible(), each.pauses);
+        ASSERT_EQ(Talk(), "question");
+        EXPECT_EQ(line()->IsShown(), each.bringsTheLineUp);
+        EXPECT_EQ(line()->GetAlpha() == 1.0f, each.bringsTheLineUp);
+
+        player.Wait(1);
+        if (pause.IsVisible())
+            player.Press(pause.GetDialog().GetChildByID(CQuestGamePauseDlg::kResume));
+        player.Wait(1);
+        EXPECT_EQ(Talk(), "question") << "the press does not read on as well";
+        player.ClickAt({512, 420});
+        ASSERT_TRUE(player.WaitUntil([&] { return Talk().empty(); }, 5));
+        player.Wait(1);
+    }
 }
 
 TEST_F(CharacterDialogTest, SkipPassesOverTheLinesThatFollowButNotWhatTheyLeadTo)
