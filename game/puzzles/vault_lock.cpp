@@ -7,6 +7,7 @@
 #include "engine/sound/sound_part.h"
 #include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_resources.h"
+#include "game/chapter/logic_runner.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/interface/inventory_panel.h"
@@ -22,6 +23,8 @@ namespace
 {
 
 constexpr float kRollSeconds = 0.3f;
+/// Of the block: the object that answers a thing from the panel clicked on wheels that do not turn.
+constexpr std::string_view kRefusalProperty = "RefusalObject";
 
 void SetAlphaDeep(const CPlaceObjectNode& object, float alpha)
 {
@@ -137,6 +140,8 @@ bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
     AnswerPressOnAWheel();
     if (Slot* slot = FindClickedPlace())
         return InsertSelectedGem(*slot);
+    if (AnswerThingOnStillWheels(time, step))
+        return true;
 
     if (std::ranges::all_of(m_slots, &Slot::HasGem))
     {
@@ -182,6 +187,23 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
     if (slot.socket)
         slot.socket->enabled = false;
     m_game.GetResources().chapterSounds->PlayFX("cabinet_put_almaz");
+    return true;
+}
+
+bool CQuestLogicObjectChapter3Vault::AnswerThingOnStillWheels(double time, double step) const
+{
+    if (!m_game.GetInventoryPanel().GetSelected() || !IsClicked() || !GetProperties().Has(kRefusalProperty))
+        return false;
+    const bool onStillWheels = std::ranges::any_of(m_slots, [&](const Slot& slot) {
+        return slot.inserted == 0 && std::ranges::any_of(slot.wheels, [&](const CDigitWheel& wheel) {
+                   return wheel.GetWindow().Contains(GetCursor());
+               });
+    });
+    CQuestObject* refusal = onStillWheels ? FindObjectOfProperty(kRefusalProperty) : nullptr;
+    // What it has no use for is left to the room, as a click beside the wheels is.
+    if (!refusal || !m_game.GetLogicRunner().CanApplySelectionToHovered(*refusal))
+        return false;
+    m_game.GetLogicRunner().OnQuestObjectClicked(*refusal, time, step);
     return true;
 }
 
