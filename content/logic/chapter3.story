@@ -320,9 +320,9 @@ use gem2_sign on gem3_quest again keep CountThisQuest=false DisableHint=true: sa
 use cellar.gem3 on gem3_quest again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight, says the socket. The scales will weigh the sapphire."
 use gem3_sign on gem1_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
 use gem3_sign on gem2_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
-# Wheels that do not turn, of a row whose gem is not in yet or that has opened, send a gem to its socket: the vault
-# answers for them itself.
-object still_wheels DisableMessages=true
+# Wheels that do not turn, of a row whose gem is not in yet or that has opened, send a gem to its socket, and answer
+# any other thing as the sockets do: the vault answers for them itself.
+object still_wheels
 use cellar.gem1 on still_wheels again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the ruby."
 use cellar.gem2 on still_wheels again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the emerald."
 use cellar.gem3 on still_wheels again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the sapphire."

@@ -7,7 +7,6 @@
 #include "engine/sound/sound_part.h"
 #include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_resources.h"
-#include "game/chapter/logic_runner.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/interface/inventory_panel.h"
@@ -23,8 +22,6 @@ namespace
 {
 
 constexpr float kRollSeconds = 0.3f;
-/// Of the block: the object that answers a thing from the panel clicked on wheels that do not turn.
-constexpr std::string_view kRefusalProperty = "RefusalObject";
 
 void SetAlphaDeep(const CPlaceObjectNode& object, float alpha)
 {
@@ -192,19 +189,14 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
 
 bool CQuestLogicObjectChapter3Vault::AnswerThingOnStillWheels(double time, double step) const
 {
-    if (!m_game.GetInventoryPanel().GetSelected() || !IsClicked() || !GetProperties().Has(kRefusalProperty))
+    if (!m_game.GetInventoryPanel().GetSelected() || !IsClicked())
         return false;
     const bool onStillWheels = std::ranges::any_of(m_slots, [&](const Slot& slot) {
         return slot.inserted == 0 && std::ranges::any_of(slot.wheels, [&](const CDigitWheel& wheel) {
                    return wheel.GetWindow().Contains(GetCursor());
                });
     });
-    CQuestObject* refusal = onStillWheels ? FindObjectOfProperty(kRefusalProperty) : nullptr;
-    // What it has no use for is left to the room, as a click beside the wheels is.
-    if (!refusal || !m_game.GetLogicRunner().CanApplySelectionToHovered(*refusal))
-        return false;
-    m_game.GetLogicRunner().OnQuestObjectClicked(*refusal, time, step);
-    return true;
+    return onStillWheels && AnswerThroughObjectOfProperty(kRefusalProperty, time, step);
 }
 
 void CQuestLogicObjectChapter3Vault::AnswerPressOnAWheel() const

@@ -57,7 +57,8 @@ private:
     Slot* FindClickedPlace();
     bool InsertSelectedGem(Slot& slot);
     /// A thing from the panel clicked on wheels that do not turn, of a row that has no gem yet or has opened: the
-    /// block's refusal object answers it, as though it had been used there, when it has a use for it. True when it did.
+    /// block's refusal object answers it, as though it had been used there, whether or not it has a use for it. True
+    /// when it did.
     bool AnswerThingOnStillWheels(double time, double step) const;
     void AnswerPressOnAWheel() const;
     void UpdateWheels();

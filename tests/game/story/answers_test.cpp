@@ -748,11 +748,12 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"loom", "studio", "pattern", "loom", "works", "slot for the pattern"},
     };
     // In the vault, a gem clicked on wheels that do not turn, of a row with no gem yet or one that has opened, is
-    // sent to its socket, or to the scales first.
+    // sent to its socket, or to the scales first; another thing is answered there as the sockets answer it (no words
+    // here), with one of the lines for a thing that has no use where it was tried.
     struct WheelSteer
     {
         std::string_view moment;
-        const char* gem;
+        const char* thing;
         int row;
         std::string_view words;
     };
@@ -760,7 +761,12 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"gems", "gem3", 3, "Only a stone of known weight goes in. The scales will weigh the sapphire"},
         {"weighed", "gem1_sign", 2, "the ruby goes in the socket of the top row; then its wheels turn"},
         {"vault", "gem3_sign", 1, "the sapphire goes in the socket of the bottom row; then its wheels turn"},
+        {"vault", "crank", 3, ""},
     };
+    std::vector<std::string> uselessHere;
+    for (int index = 1; game.App().GetLocaleManager().HasString(fmt::format("INCORRECT_USE_MESSAGE_{}", index));
+         ++index)
+        uselessHere.emplace_back(player.Chapter().GetText(fmt::format("INCORRECT_USE_MESSAGE_{}", index)).c_str());
     int steered = 0;
     const auto steerFromTheWheels = [&](std::string_view moment) {
         for (const WheelSteer& steer : kWheelSteers)
@@ -770,12 +776,16 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
             const CPlaceFile& place = player.Object("gem1_quest").GetPlaceObject().GetPlaceFile();
             const CPlaceObjectNode& wheel = *place.GetObject(fmt::format("slot{}", steer.row)).GetChildren().begin();
             player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
-            player.Hold(steer.gem);
+            player.Hold(steer.thing);
             player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(wheel.GetCenter())));
             player.Settle();
-            EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words))) << steer.gem << " on row " << steer.row;
-            EXPECT_FALSE(player.Holds(steer.gem)) << steer.gem << " on row " << steer.row;
-            EXPECT_TRUE(player.Carries(steer.gem)) << steer.gem << " on row " << steer.row;
+            if (steer.words.empty())
+                EXPECT_THAT(uselessHere, testing::Contains(MessageLine())) << steer.thing << " on row " << steer.row;
+            else
+                EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words)))
+                    << steer.thing << " on row " << steer.row;
+            EXPECT_FALSE(player.Holds(steer.thing)) << steer.thing << " on row " << steer.row;
+            EXPECT_TRUE(player.Carries(steer.thing)) << steer.thing << " on row " << steer.row;
             ++steered;
         }
     };
