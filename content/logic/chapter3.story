@@ -323,9 +323,9 @@ use gem3_sign on gem2_quest again keep CountThisQuest=false DisableHint=true: sa
 # Wheels that do not turn, of a row whose gem is not in yet or that has opened, send a gem to its socket, and answer
 # any other thing as the sockets do: the vault answers for them itself.
 object still_wheels
-use cellar.gem1 on still_wheels again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the ruby."
-use cellar.gem2 on still_wheels again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the emerald."
-use cellar.gem3 on still_wheels again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the sapphire."
+use cellar.gem1 on still_wheels again keep CountThisQuest=false DisableHint=true: say "Not on the wheels: only a stone of known weight fits a socket. The scales will weigh the ruby."
+use cellar.gem2 on still_wheels again keep CountThisQuest=false DisableHint=true: say "Not on the wheels: only a stone of known weight fits a socket. The scales will weigh the emerald."
+use cellar.gem3 on still_wheels again keep CountThisQuest=false DisableHint=true: say "Not on the wheels: only a stone of known weight fits a socket. The scales will weigh the sapphire."
 use gem1_sign on still_wheels again keep CountThisQuest=false DisableHint=true: say "Not on the wheels: the ruby goes in the socket of the top row; then its wheels turn."
 use gem2_sign on still_wheels again keep CountThisQuest=false DisableHint=true: say "Not on the wheels: the emerald goes in the socket of the middle row; then its wheels turn."
 use gem3_sign on still_wheels again keep CountThisQuest=false DisableHint=true: say "Not on the wheels: the sapphire goes in the socket of the bottom row; then its wheels turn."

@@ -758,7 +758,8 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         std::string_view words;
     };
     constexpr WheelSteer kWheelSteers[] = {
-        {"gems", "gem3", 3, "Only a stone of known weight goes in. The scales will weigh the sapphire"},
+        {"gems", "gem3", 3,
+         "Not on the wheels: only a stone of known weight fits a socket. The scales will weigh the sapphire"},
         {"weighed", "gem1_sign", 2, "the ruby goes in the socket of the top row; then its wheels turn"},
         {"vault", "gem3_sign", 1, "the sapphire goes in the socket of the bottom row; then its wheels turn"},
         {"vault", "crank", 3, ""},
