@@ -191,10 +191,17 @@ bool CQuestLogicObjectChapter3Vault::AnswerThingOnStillWheels(double time, doubl
 {
     if (!m_game.GetInventoryPanel().GetSelected() || !IsClicked())
         return false;
+    // The frame between two wheels of a row is of the wheels too.
     const bool onStillWheels = std::ranges::any_of(m_slots, [&](const Slot& slot) {
-        return slot.inserted == 0 && std::ranges::any_of(slot.wheels, [&](const CDigitWheel& wheel) {
-                   return wheel.GetWindow().Contains(GetCursor());
-               });
+        if (slot.inserted != 0 || slot.wheels.empty())
+            return false;
+        CRectF row = slot.wheels.front().GetWindow();
+        for (const CDigitWheel& wheel : slot.wheels)
+        {
+            row.Include(wheel.GetWindow().TopLeft());
+            row.Include(wheel.GetWindow().BottomRight());
+        }
+        return row.Contains(GetCursor());
     });
     return onStillWheels && AnswerThroughObjectOfProperty(kRefusalProperty, time, step);
 }

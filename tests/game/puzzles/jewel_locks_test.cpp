@@ -801,9 +801,9 @@ TEST_F(VaultLockTest, AGemClickedOnWheelsThatDoNotTurnIsAnsweredByTheRefusalObje
     lock.Set("RefusalObject", hall.Reference("still_wheels"));
     const auto steered = hall.Object("steered", {700, 500, 740, 540}).Hidden();
     logic.Use(logic.Object(hall.Reference("gem2_sign")), stillWheels).Set("ClearSelection", true).Show(steered);
-    const auto clickWheel = [&](int row) {
+    const auto clickWheel = [&](int row, int x) {
         player.Hold("gem2_sign");
-        player.ClickAt(player.OnScreen({520, 150 + 100 * row + 20}));
+        player.ClickAt(player.OnScreen({x, 150 + 100 * row + 20}));
         player.Settle();
     };
     OpenWithGems();
@@ -815,11 +815,13 @@ TEST_F(VaultLockTest, AGemClickedOnWheelsThatDoNotTurnIsAnsweredByTheRefusalObje
     struct Case
     {
         int row;
+        int x;
         const char* state;
     };
-    for (const Case& wheels : {Case{2, "no gem yet"}, Case{1, "opened"}})
+    for (const Case& wheels :
+         {Case{2, 520, "no gem yet"}, Case{1, 520, "opened"}, Case{2, 550, "no gem yet, between its wheels"}})
     {
-        clickWheel(wheels.row);
+        clickWheel(wheels.row, wheels.x);
         EXPECT_TRUE(player.Sees("steered")) << "A row that has " << wheels.state;
         EXPECT_THAT(rings.Seen(), testing::IsEmpty()) << wheels.state;
         EXPECT_FALSE(player.Holds("gem2_sign")) << wheels.state;
