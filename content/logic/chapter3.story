@@ -307,7 +307,7 @@ won weighing:
 
 
 close-up 8 vault of=cellar
-lock combination CQuestLogicObjectChapter3Vault
+lock combination CQuestLogicObjectChapter3Vault RefusalObject=@still_wheels
 object gem1_quest gem2_quest gem3_quest "Engraved round the socket: “Only a stone of known weight.”"
 object skip Class=CQuestSkipButtonObject
 
@@ -320,6 +320,15 @@ use gem2_sign on gem3_quest again keep CountThisQuest=false DisableHint=true: sa
 use cellar.gem3 on gem3_quest again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight, says the socket. The scales will weigh the sapphire."
 use gem3_sign on gem1_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
 use gem3_sign on gem2_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
+# Wheels that do not turn, of a row whose gem is not in yet or that has opened, send a gem to its socket, and answer
+# any other thing as the sockets do: the vault answers for them itself.
+object still_wheels
+use cellar.gem1 on still_wheels again keep CountThisQuest=false DisableHint=true: say "Not on the wheels: only a stone of known weight fits a socket. The scales will weigh the ruby."
+use cellar.gem2 on still_wheels again keep CountThisQuest=false DisableHint=true: say "Not on the wheels: only a stone of known weight fits a socket. The scales will weigh the emerald."
+use cellar.gem3 on still_wheels again keep CountThisQuest=false DisableHint=true: say "Not on the wheels: only a stone of known weight fits a socket. The scales will weigh the sapphire."
+use gem1_sign on still_wheels again keep CountThisQuest=false DisableHint=true: say "Not on the wheels: the ruby goes in the socket of the top row; then its wheels turn."
+use gem2_sign on still_wheels again keep CountThisQuest=false DisableHint=true: say "Not on the wheels: the emerald goes in the socket of the middle row; then its wheels turn."
+use gem3_sign on still_wheels again keep CountThisQuest=false DisableHint=true: say "Not on the wheels: the sapphire goes in the socket of the bottom row; then its wheels turn."
 
 enter vault once: say "Each row wants a weighed gem; a click rolls a wheel on to the gem’s weight."
 click skip: skip combination

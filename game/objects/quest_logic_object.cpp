@@ -8,6 +8,7 @@
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/location.h"
+#include "game/chapter/logic_runner.h"
 #include "game/chapter/logic_tasks.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
@@ -141,6 +142,16 @@ CQuestObject* CQuestLogicObject::FindQuestObject(const CPlaceObjectNode& node) c
 CString CQuestLogicObject::GetListedProperty(int number)
 {
     return FormatString("CustomParamObj%i", number);
+}
+
+bool CQuestLogicObject::AnswerThroughObjectOfProperty(std::string_view property, double time, double step,
+                                                      AnswerReach reach) const
+{
+    CQuestObject* object = GetProperties().Has(property) ? FindObjectOfProperty(property) : nullptr;
+    if (!object || (reach == AnswerReach::OverTheObject && !IsOver(object->GetPlaceObject().GetBounds())))
+        return false;
+    m_game.GetLogicRunner().OnQuestObjectClicked(*object, time, step);
+    return true;
 }
 
 bool CQuestLogicObject::HasListedObject(int number) const

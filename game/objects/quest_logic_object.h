@@ -6,6 +6,7 @@
 #include "game/chapter/hint_target.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class CQuestSkipButtonObject;
@@ -135,6 +136,21 @@ protected:
     {
         return FindQuestObjectOf<T>(GetNodeOfProperty(property));
     }
+    /// Where the thing in hand must be for AnswerThroughObjectOfProperty to answer it.
+    enum class AnswerReach
+    {
+        Anywhere,
+        /// Over the answering object, as IsOver finds.
+        OverTheObject,
+    };
+    /// Answers the thing in hand as though it had been used on the object that a property of the block refers to: with
+    /// the story's line for it there, or as that object answers a thing it has no use for. True when it did; false,
+    /// with nothing done, where the block lacks the property, its place object has no quest object, or the reach is
+    /// not met.
+    bool AnswerThroughObjectOfProperty(std::string_view property, double time, double step,
+                                       AnswerReach reach = AnswerReach::Anywhere) const;
+    /// Of a lock's block: the object that answers a thing from the panel that the lock has no use for.
+    static constexpr std::string_view kRefusalProperty = "RefusalObject";
     /// The block has "CustomParamObj<number>".
     bool HasListedObject(int number) const;
     /// Of "CustomParamObj<number>", which must be there.

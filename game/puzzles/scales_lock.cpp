@@ -36,9 +36,6 @@ constexpr double kLightSeconds = 1;
 constexpr double kWeighedSeconds = kLightSeconds;
 /// Pixels on the screen that the stamped gem moves before it counts as gone from the plate.
 constexpr float kTakeOffDistance = 1;
-/// Of the block: the object that answers a gem carried in from the room, or clicked over the scales, when no plate is
-/// bare, as though the gem had been used on it.
-constexpr std::string_view kRefusalProperty = "RefusalObject";
 /// Of the block: the object that answers a gem clicked over the scales while another lies on a plate unweighed.
 constexpr std::string_view kBusyRefusalProperty = "BusyRefusalObject";
 
@@ -237,12 +234,8 @@ bool CQuestLogicObjectChapter3Scales::AnswerRefusedGem(double time, double step)
     const bool busy = m_gem && !IsWeighed(*m_gem->plate);
     if (!busy && std::ranges::any_of(m_balance->plates, [&](const CScalesPlate& plate) { return TakesGem(plate); }))
         return false;
-    const std::string_view property = busy ? kBusyRefusalProperty : kRefusalProperty;
-    CQuestObject* refusal = GetProperties().Has(property) ? FindObjectOfProperty(property) : nullptr;
-    if (!refusal || !IsOver(refusal->GetPlaceObject().GetBounds()))
-        return false;
-    m_game.GetLogicRunner().OnQuestObjectClicked(*refusal, time, step);
-    return true;
+    return AnswerThroughObjectOfProperty(busy ? kBusyRefusalProperty : kRefusalProperty, time, step,
+                                         AnswerReach::OverTheObject);
 }
 
 bool CQuestLogicObjectChapter3Scales::IsGemFromRoom(const CQuestObject& object) const
@@ -451,10 +444,8 @@ void CQuestLogicObjectChapter3Scales::OnEnterLocation()
 void CQuestLogicObjectChapter3Scales::AnswerRefusedOnEntry(double time, double step)
 {
     CQuestObject* held = std::exchange(m_refusedOnEntry, nullptr);
-    if (!held || held != m_game.GetInventoryPanel().GetSelected() || !GetProperties().Has(kRefusalProperty))
-        return;
-    if (CQuestObject* refusal = FindObjectOfProperty(kRefusalProperty))
-        m_game.GetLogicRunner().OnQuestObjectClicked(*refusal, time, step);
+    if (held && held == m_game.GetInventoryPanel().GetSelected())
+        AnswerThroughObjectOfProperty(kRefusalProperty, time, step);
 }
 
 void CQuestLogicObjectChapter3Scales::RemoveGem()

@@ -137,6 +137,8 @@ bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
     AnswerPressOnAWheel();
     if (Slot* slot = FindClickedPlace())
         return InsertSelectedGem(*slot);
+    if (AnswerThingOnStillWheels(time, step))
+        return true;
 
     if (std::ranges::all_of(m_slots, &Slot::HasGem))
     {
@@ -183,6 +185,25 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
         slot.socket->enabled = false;
     m_game.GetResources().chapterSounds->PlayFX("cabinet_put_almaz");
     return true;
+}
+
+bool CQuestLogicObjectChapter3Vault::AnswerThingOnStillWheels(double time, double step) const
+{
+    if (!m_game.GetInventoryPanel().GetSelected() || !IsClicked())
+        return false;
+    // The frame between two wheels of a row is of the wheels too.
+    const bool onStillWheels = std::ranges::any_of(m_slots, [&](const Slot& slot) {
+        if (slot.inserted != 0 || slot.wheels.empty())
+            return false;
+        CRectF row = slot.wheels.front().GetWindow();
+        for (const CDigitWheel& wheel : slot.wheels)
+        {
+            row.Include(wheel.GetWindow().TopLeft());
+            row.Include(wheel.GetWindow().BottomRight());
+        }
+        return row.Contains(GetCursor());
+    });
+    return onStillWheels && AnswerThroughObjectOfProperty(kRefusalProperty, time, step);
 }
 
 void CQuestLogicObjectChapter3Vault::AnswerPressOnAWheel() const

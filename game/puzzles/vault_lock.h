@@ -56,6 +56,10 @@ private:
     void ShowOpenedVault(bool show) const;
     Slot* FindClickedPlace();
     bool InsertSelectedGem(Slot& slot);
+    /// A thing from the panel clicked on wheels that do not turn, of a row that has no gem yet or has opened: the
+    /// block's refusal object answers it, as though it had been used there, whether or not it has a use for it. True
+    /// when it did.
+    bool AnswerThingOnStillWheels(double time, double step) const;
     void AnswerPressOnAWheel() const;
     void UpdateWheels();
     void CheckCodes();

@@ -792,6 +792,54 @@ TEST_F(VaultLockTest, AGemPutInAndAWheelRolledLeaveNoRingOfAMissWhereTheBareFron
     EXPECT_EQ(rings.Seen().size(), 1u) << "Between the socket and the wheels";
 }
 
+// Wheels that do not turn, of a row that has no gem yet or has opened, answer a gem clicked on them through the
+// block's refusal object, as though it had been used there; wheels that turn still roll under a gem in hand.
+TEST_F(VaultLockTest, AGemClickedOnWheelsThatDoNotTurnIsAnsweredByTheRefusalObject)
+{
+    const auto stillWheels =
+        hall.Object("still_wheels", {500, 250, 600, 490}).Hidden().Inactive().Set("DisableMessages", true);
+    lock.Set("RefusalObject", hall.Reference("still_wheels"));
+    const auto steered = hall.Object("steered", {700, 500, 740, 540}).Hidden();
+    logic.Use(logic.Object(hall.Reference("gem2_sign")), stillWheels).Set("ClearSelection", true).Show(steered);
+    const auto clickWheel = [&](int row, int x) {
+        player.Hold("gem2_sign");
+        player.ClickAt(player.OnScreen({x, 150 + 100 * row + 20}));
+        player.Settle();
+    };
+    OpenWithGems();
+    InsertVaultGem(player, 1);
+    RollVaultWheels(player, 1, 12);
+    InsertVaultGem(player, 3);
+    MissRings rings(game);
+
+    struct Case
+    {
+        int row;
+        int x;
+        const char* state;
+    };
+    for (const Case& wheels :
+         {Case{2, 520, "no gem yet"}, Case{1, 520, "opened"}, Case{2, 550, "no gem yet, between its wheels"}})
+    {
+        clickWheel(wheels.row, wheels.x);
+        EXPECT_TRUE(player.Sees("steered")) << "A row that has " << wheels.state;
+        EXPECT_THAT(rings.Seen(), testing::IsEmpty()) << wheels.state;
+        EXPECT_FALSE(player.Holds("gem2_sign")) << wheels.state;
+        EXPECT_TRUE(player.Carries("gem2_sign")) << wheels.state;
+        player.Object("steered").Hide();
+        player.Settle();
+    }
+
+    // The third row opens on 03 under the emerald in hand, and it stays in hand.
+    player.Hold("gem2_sign");
+    RollVaultWheels(player, 3, 3);
+    EXPECT_FALSE(player.Sees("steered"));
+    EXPECT_TRUE(player.Holds("gem2_sign"));
+    InsertVaultGem(player, 2);
+    RollVaultWheels(player, 2, 4);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
+}
+
 TEST_F(VaultLockTest, TheSkipComesWithTheLastGemThoughARowIsOpen)
 {
     OpenWithGems();

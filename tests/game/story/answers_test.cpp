@@ -748,7 +748,49 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"loom", "studio", "cogs", "loom", "works", "three bare pegs"},
         {"loom", "studio", "pattern", "loom", "works", "slot for the pattern"},
     };
+    // In the vault, a gem clicked on wheels that do not turn, of a row with no gem yet or one that has opened, is
+    // sent to its socket, or to the scales first; another thing is answered there as the sockets answer it (no words
+    // here), with one of the lines for a thing that has no use where it was tried.
+    struct WheelSteer
+    {
+        std::string_view moment;
+        const char* thing;
+        int row;
+        std::string_view words;
+    };
+    constexpr WheelSteer kWheelSteers[] = {
+        {"gems", "gem3", 3,
+         "Not on the wheels: only a stone of known weight fits a socket. The scales will weigh the sapphire"},
+        {"weighed", "gem1_sign", 2, "the ruby goes in the socket of the top row; then its wheels turn"},
+        {"vault", "gem3_sign", 1, "the sapphire goes in the socket of the bottom row; then its wheels turn"},
+        {"vault", "crank", 3, ""},
+    };
+    std::vector<std::string> uselessHere;
+    for (int index = 1; game.App().GetLocaleManager().HasString(fmt::format("INCORRECT_USE_MESSAGE_{}", index));
+         ++index)
+        uselessHere.emplace_back(player.Chapter().GetText(fmt::format("INCORRECT_USE_MESSAGE_{}", index)).c_str());
     int steered = 0;
+    const auto steerFromTheWheels = [&](std::string_view moment) {
+        for (const WheelSteer& steer : kWheelSteers)
+        {
+            if (steer.moment != moment)
+                continue;
+            const CPlaceFile& place = player.Object("gem1_quest").GetPlaceObject().GetPlaceFile();
+            const CPlaceObjectNode& wheel = *place.GetObject(fmt::format("slot{}", steer.row)).GetChildren().begin();
+            player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+            player.Hold(steer.thing);
+            player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(wheel.GetCenter())));
+            player.Settle();
+            if (steer.words.empty())
+                EXPECT_THAT(uselessHere, testing::Contains(MessageLine())) << steer.thing << " on row " << steer.row;
+            else
+                EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words)))
+                    << steer.thing << " on row " << steer.row;
+            EXPECT_FALSE(player.Holds(steer.thing)) << steer.thing << " on row " << steer.row;
+            EXPECT_TRUE(player.Carries(steer.thing)) << steer.thing << " on row " << steer.row;
+            ++steered;
+        }
+    };
     PlayChapter3(player, [&](std::string_view moment) {
         if (moment == "glass")
         {
@@ -777,6 +819,7 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
             moves.Click("vault_door");
             player.Use("gem3", "gem3_quest");
             EXPECT_THAT(MessageLine(), HasSubstr("The scales will weigh the sapphire"));
+            steerFromTheWheels(moment);
             moves.Click("exit");
         }
         if (moment == "weighed")
@@ -785,10 +828,13 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
             player.Use("gem1_sign", "gem2_quest");
             EXPECT_THAT(MessageLine(), HasSubstr("its own stone"));
             EXPECT_TRUE(player.Carries("gem1_sign"));
+            steerFromTheWheels(moment);
             moves.Click("exit");
         }
+        if (moment == "vault")
+            steerFromTheWheels(moment);
     });
-    EXPECT_EQ(steered, std::ssize(kSteers));
+    EXPECT_EQ(steered, std::ssize(kSteers) + std::ssize(kWheelSteers));
 }
 
 // What the loom lacks, used on the loom in the studio, is carried into its close-up still in hand, and goes on with a
