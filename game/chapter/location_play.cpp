@@ -24,6 +24,7 @@
 #include "sdk/place/place_object_node.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace
 {
@@ -177,6 +178,13 @@ private:
                object.settings.classicHiddenObject && !m_panel.GetList().IsShownInPictureList(m_location, object);
     }
 
+    bool IsTopRefusedByTutorial() const
+    {
+        auto offered = m_state.hovered | std::views::reverse |
+                       std::views::filter([&](const CQuestObject* object) { return !IsWithheld(*object); });
+        return !offered.empty() && !m_game.TutorialAllowsClickOn(*offered.front());
+    }
+
     CQuestObject* ChooseClicked() const
     {
         const std::vector<CQuestObject*>& hovered = m_state.hovered;
@@ -203,7 +211,12 @@ private:
     {
         m_state.clicked = ChooseClicked();
         if (!m_state.clicked)
+        {
+            // Also where the tutorial holds back only the thing on top, and lets the one beneath it be.
+            if (IsTopRefusedByTutorial())
+                m_game.GetTutorialBalloon().AnswerRefusedPress();
             return;
+        }
         m_state.clicked->OnClick(m_state.logicTime, m_state.logicStep);
         m_game.GetEmptyClicks().ResetEmptyClicks();
     }

@@ -7,6 +7,7 @@
 #include "game/chapter/part_game.h"
 #include "game/chapter/tutorial_balloon.h"
 #include "game/common/game_cursor.h"
+#include "game/common/quest_hint_dlg.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
@@ -190,6 +191,38 @@ INSTANTIATE_TEST_SUITE_P(Fades, TutorialPlayTest,
                                          FadingUnderPress{"cup", {440, 240}, 1},
                                          FadingUnderPress{"cup", {405, 205}, 1}));
 
+/// Watches the tutorial's balloon after a press: a nudge shakes it a few pixels to either side within half a second,
+/// and then it stands where it stood.
+class BalloonSwings
+{
+public:
+    explicit BalloonSwings(Player& player) : m_player(player), m_rest(Left()) {}
+
+    bool SwingBothWaysAndSettle() const
+    {
+        int least = 0;
+        int most = 0;
+        m_player.WaitUntil(
+            [&] {
+                least = std::min(least, Left() - m_rest);
+                most = std::max(most, Left() - m_rest);
+                return false;
+            },
+            0.5);
+        m_player.Wait(0.25);
+        EXPECT_LE(least, -3);
+        EXPECT_GE(most, 3);
+        EXPECT_EQ(Left(), m_rest);
+        return least <= -3 && most >= 3 && Left() == m_rest;
+    }
+
+private:
+    int Left() const { return m_player.Chapter().GetTutorialBalloon().GetBalloon()->GetScreenRect().left; }
+
+    Player& m_player;
+    int m_rest;
+};
+
 struct RefusedPress
 {
     const char* where;
@@ -223,8 +256,10 @@ TEST_P(TutorialRefusalTest, APressTheTutorialHoldsBackMakesItsBalloonDipAndComeB
     ASSERT_TRUE(player.WaitUntil([&] { return tutorial.GetHintAlpha() == 1; }));
     ASSERT_TRUE(player.Chapter().GetTutorialBalloon().GetBalloon());
 
+    const BalloonSwings swings(player);
     player.ClickAt(GetParam().aim(player));
     EXPECT_LT(tutorial.GetHintAlpha(), 0.75f);
+    EXPECT_TRUE(swings.SwingBothWaysAndSettle());
     EXPECT_TRUE(player.WaitUntil([&] { return tutorial.GetHintAlpha() == 1; }, 1));
     EXPECT_EQ(tutorial.GetText(), "TUTORIAL_SELECT");
     EXPECT_FALSE(player.Chapter().GetInventoryPanel().GetSelected());
@@ -241,6 +276,34 @@ INSTANTIATE_TEST_SUITE_P(
                                      return CPoint::FromVector2(map.GetScreenRect().ToRectF().Center());
                                  }}),
     [](const testing::TestParamInfo<RefusedPress>& info) { return std::string(info.param.where); });
+
+class TutorialCoverTest : public ChapterTest
+{
+protected:
+    void AlterPackage(AlteredPackage& package) override
+    {
+        const std::string_view tutorial =
+            R"(<tutorial><part id="1"><step object_to_click="lever" text_id="TUTORIAL_SELECT"/></part></tutorial>)";
+        package.files["xml/tutorial.xml"].assign(tutorial.begin(), tutorial.end());
+    }
+};
+
+// The curtain hangs over a corner of the lever that the tutorial asks for; a press on that corner is held back too.
+TEST_F(TutorialCoverTest, APressOnARefusedThingOverTheWantedOneShakesTheBalloon)
+{
+    logic.Click(hall.Object("lever", {400, 200, 480, 280})).HidesClicked();
+    hall.Object("curtain", {440, 240, 520, 320});
+    Start();
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetTutorial()->GetHintAlpha() == 1; }));
+    ASSERT_TRUE(player.Chapter().GetTutorialBalloon().GetBalloon());
+
+    const BalloonSwings swings(player);
+    player.ClickAt(player.OnScreen({460, 260}));
+    EXPECT_TRUE(swings.SwingBothWaysAndSettle());
+    EXPECT_TRUE(player.Sees("lever"));
+    player.ClickAt(player.OnScreen({420, 220}));
+    EXPECT_FALSE(player.Sees("lever"));
+}
 
 struct Covering
 {
