@@ -17,7 +17,7 @@ constexpr float kNudgedAlpha = 0.5f;
 /// A nudged hint swings from side to side this often, ever less far, and is back in its place when the shake ends.
 constexpr double kShakeSeconds = 0.5;
 constexpr double kShakeSwings = 3;
-constexpr float kShakePixels = 6;
+constexpr float kShakePixels = 8;
 
 CPlaceObjectNode* ResolvePlaceObject(std::string_view path, const PlaceResourceHolder& places)
 {

@@ -141,7 +141,7 @@ TEST_F(TutorialTest, ANudgeDipsOnlyAHintThatStandsShownAndHoldsUpNoDeed)
     }
 }
 
-// The shake of a nudge swings three times within half a second, ever less far: 6 (1 - t / 0.5) sin(2 pi 3 t / 0.5)
+// The shake of a nudge swings three times within half a second, ever less far: 8 (1 - t / 0.5) sin(2 pi 3 t / 0.5)
 // pixels, t seconds after the nudge, however long the frames. A refusal during the shake lets it run on, and a deed
 // done stills it at once.
 TEST_F(TutorialTest, ANudgeShakesTheHintSidewaysForHalfASecondAndThenLeavesItInPlace)
@@ -152,10 +152,10 @@ TEST_F(TutorialTest, ANudgeShakesTheHintSidewaysForHalfASecondAndThenLeavesItInP
         std::string_view meanwhile;
         float shake;
     } cases[] = {
-        {1.0 / 64, 0.0625, "", 3.7123f},     {1.0 / 64, 0.125, "", -4.5f},  {1.0 / 32, 0.125, "", -4.5f},
-        {1.0 / 16, 0.125, "", -4.5f},        {1.0 / 64, 0.25, "", 0},       {1.0 / 64, 0.375, "", 1.5f},
-        {1.0 / 32, 0.375, "", 1.5f},         {1.0 / 64, 0.5, "", 0},        {1.0 / 64, 2, "", 0},
-        {1.0 / 64, 0.125, "refused", -4.5f}, {1.0 / 64, 0.5, "refused", 0}, {1.0 / 64, 0.125, "done", 0},
+        {1.0 / 64, 0.0625, "", 4.9497f},     {1.0 / 64, 0.125, "", -6.0f},  {1.0 / 32, 0.125, "", -6.0f},
+        {1.0 / 16, 0.125, "", -6.0f},        {1.0 / 64, 0.25, "", 0},       {1.0 / 64, 0.375, "", 2.0f},
+        {1.0 / 32, 0.375, "", 2.0f},         {1.0 / 64, 0.5, "", 0},        {1.0 / 64, 2, "", 0},
+        {1.0 / 64, 0.125, "refused", -6.0f}, {1.0 / 64, 0.5, "refused", 0}, {1.0 / 64, 0.125, "done", 0},
     };
     for (const auto& expected : cases)
     {
