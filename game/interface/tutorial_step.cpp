@@ -14,7 +14,8 @@ namespace
 {
 /// Where a nudged hint dips to before it fades back in.
 constexpr float kNudgedAlpha = 0.5f;
-/// A nudged hint swings from side to side this often, ever less far, and is back in its place when the shake ends.
+/// A nudged hint swings from side to side this often, ever less far, and is back in its place when the shake ends. It
+/// starts out at its farthest, so that the frame drawn with the press shows it off its place at any frame rate.
 constexpr double kShakeSeconds = 0.5;
 constexpr double kShakeSwings = 3;
 constexpr float kShakePixels = 8;
@@ -71,8 +72,8 @@ bool TutorialStep::Update(const Engine::CSettings& tuning, double time, double s
         if (m_dip->IsFinished())
             m_dip = {};
     }
-    if (m_shaken && (*m_shaken += step) >= kShakeSeconds)
-        m_shaken.reset();
+    if (m_sinceNudge && (*m_sinceNudge += step) >= kShakeSeconds)
+        m_sinceNudge.reset();
     if (!ended)
         return false;
     m_done = true;
@@ -99,11 +100,11 @@ bool TutorialStep::RunFade(Fade& fade, float from, float to, const Engine::CSett
 // click-to-continue step takes the click for its deed and leaves the hint as it stands.
 void TutorialStep::Nudge(const Engine::CSettings& tuning)
 {
-    if (m_script.clickToContinue || m_script.textId.IsEmpty() || !m_show.over || m_dip || m_shaken || m_hide.tween ||
-        m_hide.over)
+    if (m_script.clickToContinue || m_script.textId.IsEmpty() || !m_show.over || m_dip || m_sinceNudge ||
+        m_hide.tween || m_hide.over)
         return;
     m_dip = MakeFade(kNudgedAlpha, 1, tuning);
-    m_shaken = 0;
+    m_sinceNudge = 0;
 }
 
 bool TutorialStep::IsComplete() const
@@ -168,10 +169,10 @@ float TutorialStep::GetHintAlpha() const
 
 float TutorialStep::GetHintShake() const
 {
-    if (!m_shaken || IsEnding())
+    if (!m_sinceNudge || IsEnding())
         return 0;
-    const double progress = *m_shaken / kShakeSeconds;
-    return kShakePixels * static_cast<float>((1 - progress) * std::sin(2 * std::numbers::pi * kShakeSwings * progress));
+    const double progress = *m_sinceNudge / kShakeSeconds;
+    return kShakePixels * static_cast<float>((1 - progress) * std::cos(2 * std::numbers::pi * kShakeSwings * progress));
 }
 
 void TutorialStep::Serialize(Engine::CArchive& archive)
@@ -186,5 +187,5 @@ void TutorialStep::Serialize(Engine::CArchive& archive)
     m_show = {};
     m_hide = {};
     m_dip = {};
-    m_shaken.reset();
+    m_sinceNudge.reset();
 }

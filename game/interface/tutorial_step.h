@@ -97,5 +97,5 @@ private:
     /// Scales the hint's alpha while a nudge fades it back in.
     TweenRef m_dip;
     /// Seconds since the nudge began, while its shake lasts.
-    std::optional<double> m_shaken;
+    std::optional<double> m_sinceNudge;
 };

@@ -191,29 +191,33 @@ INSTANTIATE_TEST_SUITE_P(Fades, TutorialPlayTest,
                                          FadingUnderPress{"cup", {440, 240}, 1},
                                          FadingUnderPress{"cup", {405, 205}, 1}));
 
-/// Watches the tutorial's balloon after a press: a nudge shakes it a few pixels to either side within half a second,
-/// and then it stands where it stood.
+/// Watches the tutorial's balloon in every frame from now on, those of a press included: a nudge shakes it a few pixels
+/// to either side within half a second, and then it stands where it stood.
 class BalloonSwings
 {
 public:
-    explicit BalloonSwings(Player& player) : m_player(player), m_rest(Left()) {}
-
-    bool SwingBothWaysAndSettle() const
+    explicit BalloonSwings(Player& player) : m_player(player), m_rest(Left())
     {
-        int least = 0;
-        int most = 0;
-        m_player.WaitUntil(
-            [&] {
-                least = std::min(least, Left() - m_rest);
-                most = std::max(most, Left() - m_rest);
-                return false;
-            },
-            0.5);
-        m_player.Wait(0.25);
-        EXPECT_LE(least, -3);
-        EXPECT_GE(most, 3);
-        EXPECT_EQ(Left(), m_rest);
-        return least <= -3 && most >= 3 && Left() == m_rest;
+        m_player.Runner().SetAfterTick([this] {
+            if (m_player.Chapter().GetTutorialBalloon().GetBalloon())
+            {
+                m_least = std::min(m_least, Left() - m_rest);
+                m_most = std::max(m_most, Left() - m_rest);
+            }
+        });
+    }
+    ~BalloonSwings() { m_player.Runner().SetAfterTick({}); }
+    BalloonSwings(const BalloonSwings&) = delete;
+    BalloonSwings& operator=(const BalloonSwings&) = delete;
+
+    testing::AssertionResult SwungBothWaysAndSettled() const
+    {
+        m_player.Wait(0.75);
+        const int settled = Left() - m_rest;
+        if (m_least <= -3 && m_most >= 3 && settled == 0)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "swung from " << m_least << " to " << m_most << " px and settled " << settled << " px off";
     }
 
 private:
@@ -221,6 +225,8 @@ private:
 
     Player& m_player;
     int m_rest;
+    int m_least = 0;
+    int m_most = 0;
 };
 
 struct RefusedPress
@@ -259,7 +265,7 @@ TEST_P(TutorialRefusalTest, APressTheTutorialHoldsBackMakesItsBalloonDipAndComeB
     const BalloonSwings swings(player);
     player.ClickAt(GetParam().aim(player));
     EXPECT_LT(tutorial.GetHintAlpha(), 0.75f);
-    EXPECT_TRUE(swings.SwingBothWaysAndSettle());
+    EXPECT_TRUE(swings.SwungBothWaysAndSettled());
     EXPECT_TRUE(player.WaitUntil([&] { return tutorial.GetHintAlpha() == 1; }, 1));
     EXPECT_EQ(tutorial.GetText(), "TUTORIAL_SELECT");
     EXPECT_FALSE(player.Chapter().GetInventoryPanel().GetSelected());
@@ -277,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const testing::TestParamInfo<RefusedPress>& info) { return std::string(info.param.where); });
 
-class TutorialCoverTest : public ChapterTest
+class TutorialCoverTest : public ChapterTest, public testing::WithParamInterface<int>
 {
 protected:
     void AlterPackage(AlteredPackage& package) override
@@ -289,21 +295,26 @@ protected:
 };
 
 // The curtain hangs over a corner of the lever that the tutorial asks for; a press on that corner is held back too.
-TEST_F(TutorialCoverTest, APressOnARefusedThingOverTheWantedOneShakesTheBalloon)
+// The shake shows however few frames a second the game draws, the frames of the press and its release included.
+TEST_P(TutorialCoverTest, APressOnARefusedThingOverTheWantedOneShakesTheBalloon)
 {
     logic.Click(hall.Object("lever", {400, 200, 480, 280})).HidesClicked();
     hall.Object("curtain", {440, 240, 520, 320});
+    player.frame = 1.0 / GetParam();
     Start();
     ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetTutorial()->GetHintAlpha() == 1; }));
     ASSERT_TRUE(player.Chapter().GetTutorialBalloon().GetBalloon());
 
     const BalloonSwings swings(player);
     player.ClickAt(player.OnScreen({460, 260}));
-    EXPECT_TRUE(swings.SwingBothWaysAndSettle());
+    EXPECT_TRUE(swings.SwungBothWaysAndSettled());
     EXPECT_TRUE(player.Sees("lever"));
     player.ClickAt(player.OnScreen({420, 220}));
     EXPECT_FALSE(player.Sees("lever"));
 }
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, TutorialCoverTest, testing::Values(30, 12, 4),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "fps"; });
 
 struct Covering
 {

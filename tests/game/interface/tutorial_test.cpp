@@ -141,9 +141,9 @@ TEST_F(TutorialTest, ANudgeDipsOnlyAHintThatStandsShownAndHoldsUpNoDeed)
     }
 }
 
-// The shake of a nudge swings three times within half a second, ever less far: 8 (1 - t / 0.5) sin(2 pi 3 t / 0.5)
-// pixels, t seconds after the nudge, however long the frames. A refusal during the shake lets it run on, and a deed
-// done stills it at once.
+// The shake of a nudge swings three times within half a second, ever less far: 8 (1 - t / 0.5) cos(2 pi 3 t / 0.5)
+// pixels, t seconds after the nudge, however long the frames. It starts at its farthest, in the frame of the nudge. A
+// refusal during the shake lets it run on, and a deed done stills it at once.
 TEST_F(TutorialTest, ANudgeShakesTheHintSidewaysForHalfASecondAndThenLeavesItInPlace)
 {
     const struct
@@ -152,10 +152,10 @@ TEST_F(TutorialTest, ANudgeShakesTheHintSidewaysForHalfASecondAndThenLeavesItInP
         std::string_view meanwhile;
         float shake;
     } cases[] = {
-        {1.0 / 64, 0.0625, "", 4.9497f},     {1.0 / 64, 0.125, "", -6.0f},  {1.0 / 32, 0.125, "", -6.0f},
-        {1.0 / 16, 0.125, "", -6.0f},        {1.0 / 64, 0.25, "", 0},       {1.0 / 64, 0.375, "", 2.0f},
-        {1.0 / 32, 0.375, "", 2.0f},         {1.0 / 64, 0.5, "", 0},        {1.0 / 64, 2, "", 0},
-        {1.0 / 64, 0.125, "refused", -6.0f}, {1.0 / 64, 0.5, "refused", 0}, {1.0 / 64, 0.125, "done", 0},
+        {1.0 / 64, 0.0625, "", -4.9497f},   {1.0 / 16, 0.0625, "", -4.9497f}, {1.0 / 64, 0.1875, "", 3.5355f},
+        {1.0 / 64, 0.25, "", -4.0f},        {1.0 / 32, 0.25, "", -4.0f},      {1.0 / 4, 0.25, "", -4.0f},
+        {1.0 / 64, 0.375, "", 0},           {1.0 / 64, 0.5, "", 0},           {1.0 / 64, 2, "", 0},
+        {1.0 / 64, 0.25, "refused", -4.0f}, {1.0 / 64, 0.5, "refused", 0},    {1.0 / 64, 0.25, "done", 0},
     };
     for (const auto& expected : cases)
     {
@@ -165,12 +165,18 @@ TEST_F(TutorialTest, ANudgeShakesTheHintSidewaysForHalfASecondAndThenLeavesItInP
         Run(tutorial, 1);
         EXPECT_EQ(tutorial.GetHintShake(), 0);
         tutorial.NudgeHint();
-        Run(tutorial, 0.0625, expected.frame);
+        EXPECT_EQ(tutorial.GetHintShake(), 8);
         if (expected.meanwhile == "refused")
+        {
+            Run(tutorial, 0.0625, expected.frame);
             tutorial.NudgeHint();
+        }
         if (expected.meanwhile == "done")
+        {
+            Run(tutorial, 0.0625, expected.frame);
             tutorial.OnObjectClicked("key");
-        Run(tutorial, expected.at - 0.0625, expected.frame);
+        }
+        Run(tutorial, expected.meanwhile.empty() ? expected.at : expected.at - 0.0625, expected.frame);
         EXPECT_NEAR(tutorial.GetHintShake(), expected.shake, 1e-3f);
     }
 }
