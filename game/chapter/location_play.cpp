@@ -24,7 +24,6 @@
 #include "sdk/place/place_object_node.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace
 {
@@ -178,14 +177,14 @@ private:
                object.settings.classicHiddenObject && !m_panel.GetList().IsShownInPictureList(m_location, object);
     }
 
-    bool IsTopRefusedByTutorial() const
+    struct Choice
     {
-        auto offered = m_state.hovered | std::views::reverse |
-                       std::views::filter([&](const CQuestObject* object) { return !IsWithheld(*object); });
-        return !offered.empty() && !m_game.TutorialAllowsClickOn(*offered.front());
-    }
+        CQuestObject* clicked = nullptr;
+        /// The press stopped at a thing that the tutorial holds back, though one beneath it may be let be.
+        bool refusedByTutorial = false;
+    };
 
-    CQuestObject* ChooseClicked() const
+    Choice ChooseClicked() const
     {
         const std::vector<CQuestObject*>& hovered = m_state.hovered;
         const CQuestObject* carried = m_panel.GetSelected();
@@ -195,25 +194,25 @@ private:
             if (IsWithheld(*candidate))
                 continue;
             if (!m_game.TutorialAllowsClickOn(*candidate))
-                return nullptr;
+                return {.clicked = nullptr, .refusedByTutorial = true};
             if (carried && candidate->settings.skipIfInventoryObjectApplied && hovered.size() > 1)
                 candidate = hovered[hovered.size() - 2];
 
             const bool mayGoDeeper = carried && carried->settings.applyForAllHoveredObjects && index > 0;
             if (!mayGoDeeper || m_location.HasHiddenObjects() ||
                 m_game.GetLogicRunner().CanApplySelectionToHovered(*candidate))
-                return candidate;
+                return {.clicked = candidate};
         }
-        return nullptr;
+        return {};
     }
 
     void Click()
     {
-        m_state.clicked = ChooseClicked();
+        const Choice choice = ChooseClicked();
+        m_state.clicked = choice.clicked;
         if (!m_state.clicked)
         {
-            // Also where the tutorial holds back only the thing on top, and lets the one beneath it be.
-            if (IsTopRefusedByTutorial())
+            if (choice.refusedByTutorial)
                 m_game.GetTutorialBalloon().AnswerRefusedPress();
             return;
         }
