@@ -50,9 +50,8 @@ public:
     /// A location was entered, an action ran or a mini-game ended.
     void Notify(std::string_view blockName);
     void ReleaseCoinsWindowWait();
-    /// A click that the step refused: a hint that stands shown dips and fades back in and shakes from side to side, so
-    /// that the player looks at what it asks first. Nothing else changes, and a step without a shown hint stays as it
-    /// is.
+    /// A click that the step refused: a hint that stands shown dips, fades back in and shakes from side to side, so
+    /// that the player looks at what it asks first. Nothing else changes; a step without a shown hint stays as it is.
     void NudgeHint();
     /// Cuts the fade-out of a step that is over short. A step that still fades its hint in, or still waits out its
     /// delay, stays, whatever the player has done meanwhile.
