@@ -177,7 +177,14 @@ private:
                object.settings.classicHiddenObject && !m_panel.GetList().IsShownInPictureList(m_location, object);
     }
 
-    CQuestObject* ChooseClicked() const
+    struct Choice
+    {
+        CQuestObject* clicked = nullptr;
+        /// The press stopped at a thing that the tutorial holds back, though one beneath it may be let be.
+        bool refusedByTutorial = false;
+    };
+
+    Choice ChooseClicked() const
     {
         const std::vector<CQuestObject*>& hovered = m_state.hovered;
         const CQuestObject* carried = m_panel.GetSelected();
@@ -187,23 +194,28 @@ private:
             if (IsWithheld(*candidate))
                 continue;
             if (!m_game.TutorialAllowsClickOn(*candidate))
-                return nullptr;
+                return {.clicked = nullptr, .refusedByTutorial = true};
             if (carried && candidate->settings.skipIfInventoryObjectApplied && hovered.size() > 1)
                 candidate = hovered[hovered.size() - 2];
 
             const bool mayGoDeeper = carried && carried->settings.applyForAllHoveredObjects && index > 0;
             if (!mayGoDeeper || m_location.HasHiddenObjects() ||
                 m_game.GetLogicRunner().CanApplySelectionToHovered(*candidate))
-                return candidate;
+                return {.clicked = candidate};
         }
-        return nullptr;
+        return {};
     }
 
     void Click()
     {
-        m_state.clicked = ChooseClicked();
+        const Choice choice = ChooseClicked();
+        m_state.clicked = choice.clicked;
         if (!m_state.clicked)
+        {
+            if (choice.refusedByTutorial)
+                m_game.GetTutorialBalloon().AnswerRefusedPress();
             return;
+        }
         m_state.clicked->OnClick(m_state.logicTime, m_state.logicStep);
         m_game.GetEmptyClicks().ResetEmptyClicks();
     }

@@ -1,6 +1,7 @@
 #include "game/chapter/tutorial_balloon.h"
 
 #include "engine/controls/controls_manager.h"
+#include "engine/core/float_to_int.h"
 #include "game/chapter/chapter_dialogs.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/part_game.h"
@@ -69,6 +70,13 @@ void CTutorialBalloon::UpdateTutorialBalloon()
         m_balloon->PlaceOnSide(target.x, target.y, *state.tutorialBelow);
     else
         m_balloon->PlaceAt(true, target.x, target.y);
+    // Placed afresh each step, so the shake of a nudge leaves it where it belongs.
+    if (const int32_t shake = Engine::RoundToInt(m_tutorial->GetHintShake()); shake != 0)
+    {
+        Engine::CRect rect = m_balloon->GetRect();
+        rect.Offset(shake, 0);
+        m_balloon->SetRect(rect);
+    }
 }
 
 void CTutorialBalloon::ShowStepObject(bool shown) const

@@ -22,7 +22,7 @@ public:
     const CQuestHintDlg* GetBalloon() const { return m_balloon.Get(); }
 
     /// For a press in the room, on the bar or in the panel that the tutorial refused: the balloon, where it shows,
-    /// dips and fades back in, pointing the player at what the tutorial asks first. Counts as nothing else.
+    /// dips, shakes and fades back in, pointing the player at what the tutorial asks first. Counts as nothing else.
     void AnswerRefusedPress();
     void UpdateTutorialBalloon();
     void DrawTutorialBalloon();

@@ -212,6 +212,11 @@ float Tutorial::GetHintAlpha() const
     return IsActive() ? GetStep()->GetHintAlpha() : 0.0f;
 }
 
+float Tutorial::GetHintShake() const
+{
+    return IsActive() ? GetStep()->GetHintShake() : 0.0f;
+}
+
 bool Tutorial::IsHintFading() const
 {
     return IsActive() && GetStep()->IsHintFading();

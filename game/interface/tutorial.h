@@ -50,8 +50,8 @@ public:
     /// A location was entered, an action ran or a mini-game ended.
     void Notify(std::string_view blockName);
     void ReleaseCoinsWindowWait();
-    /// A click that the step refused: a hint that stands shown dips and fades back in, so that the player looks at
-    /// what it asks first. Nothing else changes, and a step without a shown hint stays as it is.
+    /// A click that the step refused: a hint that stands shown dips, fades back in and shakes from side to side, so
+    /// that the player looks at what it asks first. Nothing else changes; a step without a shown hint stays as it is.
     void NudgeHint();
     /// Cuts the fade-out of a step that is over short. A step that still fades its hint in, or still waits out its
     /// delay, stays, whatever the player has done meanwhile.
@@ -68,6 +68,8 @@ public:
     /// The locale id of the hint; empty for a step without one, and without a step.
     std::string_view GetText() const;
     float GetHintAlpha() const;
+    /// Pixels sideways; 0 without a step.
+    float GetHintShake() const;
     bool IsHintFading() const;
     bool IsHintFadingIn() const;
     /// Shown along with the hint; may be null.

@@ -8,11 +8,17 @@
 #include "sdk/place/place_resource_holder.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace
 {
 /// Where a nudged hint dips to before it fades back in.
 constexpr float kNudgedAlpha = 0.5f;
+/// A nudged hint swings from side to side this often, ever less far, and is back in its place when the shake ends. It
+/// starts out at its farthest, so that the frame drawn with the press shows it off its place at any frame rate.
+constexpr double kShakeSeconds = 0.5;
+constexpr double kShakeSwings = 3;
+constexpr float kShakePixels = 8;
 
 CPlaceObjectNode* ResolvePlaceObject(std::string_view path, const PlaceResourceHolder& places)
 {
@@ -66,6 +72,8 @@ bool TutorialStep::Update(const Engine::CSettings& tuning, double time, double s
         if (m_dip->IsFinished())
             m_dip = {};
     }
+    if (m_sinceNudge && (*m_sinceNudge += step) >= kShakeSeconds)
+        m_sinceNudge.reset();
     if (!ended)
         return false;
     m_done = true;
@@ -87,13 +95,16 @@ bool TutorialStep::RunFade(Fade& fade, float from, float to, const Engine::CSett
     return fade.over;
 }
 
-// A hint that still fades in or dips moves already, and one that fades out has been answered. A click-to-continue
-// step takes the click for its deed and leaves the hint as it stands.
+// A hint that still fades in or is nudged moves already, and one that fades out has been answered. Clicks that come
+// faster than a nudge lasts leave it to run its course, so that the hint neither jumps nor shakes on and on. A
+// click-to-continue step takes the click for its deed and leaves the hint as it stands.
 void TutorialStep::Nudge(const Engine::CSettings& tuning)
 {
-    if (m_script.clickToContinue || m_script.textId.IsEmpty() || !m_show.over || m_dip || m_hide.tween || m_hide.over)
+    if (m_script.clickToContinue || m_script.textId.IsEmpty() || !m_show.over || m_dip || m_sinceNudge ||
+        m_hide.tween || m_hide.over)
         return;
     m_dip = MakeFade(kNudgedAlpha, 1, tuning);
+    m_sinceNudge = 0;
 }
 
 bool TutorialStep::IsComplete() const
@@ -156,6 +167,14 @@ float TutorialStep::GetHintAlpha() const
     return m_show.over && !m_hide.over ? dip : 0.0f;
 }
 
+float TutorialStep::GetHintShake() const
+{
+    if (!m_sinceNudge || IsEnding())
+        return 0;
+    const double progress = *m_sinceNudge / kShakeSeconds;
+    return kShakePixels * static_cast<float>((1 - progress) * std::cos(2 * std::numbers::pi * kShakeSwings * progress));
+}
+
 void TutorialStep::Serialize(Engine::CArchive& archive)
 {
     archive.Serialize(m_done, m_delay, m_waitsForCoinsWindow);
@@ -168,4 +187,5 @@ void TutorialStep::Serialize(Engine::CArchive& archive)
     m_show = {};
     m_hide = {};
     m_dip = {};
+    m_sinceNudge.reset();
 }

@@ -3,6 +3,8 @@
 #include "engine/core/string.h"
 #include "game/common/timeline.h"
 
+#include <optional>
+
 namespace Engine
 {
 class CArchive;
@@ -48,8 +50,8 @@ public:
     void OnMapLocationClicked(int32_t position);
     void Notify(std::string_view blockName);
     bool IsClickAllowed(std::string_view objectName, int32_t controlID, bool inInventory) const;
-    /// Dips a hint that stands shown and fades it back in. The dip only dims the hint: the step fades, ends and saves
-    /// as it would without it.
+    /// Dips a hint that stands shown and fades it back in, while the hint shakes from side to side. Neither moves the
+    /// step on: it fades, ends and saves as it would without them. A nudge that still runs lets further ones pass.
     void Nudge(const Engine::CSettings& tuning);
 
     bool IsWaitingForCoinsWindow() const { return m_waitsForCoinsWindow; }
@@ -57,6 +59,8 @@ public:
     void SkipDelay() { m_delay = 0; }
 
     float GetHintAlpha() const;
+    /// How far the hint stands off its place sideways, in pixels: 0 but while a nudge shakes it.
+    float GetHintShake() const;
     bool IsHintFadingIn() const { return static_cast<bool>(m_show.tween); }
     bool IsHintFading() const { return m_show.tween || m_hide.tween; }
     /// Done, or fading its hint out.
@@ -92,4 +96,6 @@ private:
     Fade m_hide;
     /// Scales the hint's alpha while a nudge fades it back in.
     TweenRef m_dip;
+    /// Seconds since the nudge began, while its shake lasts.
+    std::optional<double> m_sinceNudge;
 };

@@ -7,6 +7,7 @@
 #include "game/chapter/part_game.h"
 #include "game/chapter/tutorial_balloon.h"
 #include "game/common/game_cursor.h"
+#include "game/common/quest_hint_dlg.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
@@ -190,6 +191,44 @@ INSTANTIATE_TEST_SUITE_P(Fades, TutorialPlayTest,
                                          FadingUnderPress{"cup", {440, 240}, 1},
                                          FadingUnderPress{"cup", {405, 205}, 1}));
 
+/// Watches the tutorial's balloon in every frame from now on, those of a press included: a nudge shakes it a few pixels
+/// to either side within half a second, and then it stands where it stood.
+class BalloonSwings
+{
+public:
+    explicit BalloonSwings(Player& player) : m_player(player), m_rest(Left())
+    {
+        m_player.Runner().SetAfterTick([this] {
+            if (m_player.Chapter().GetTutorialBalloon().GetBalloon())
+            {
+                m_least = std::min(m_least, Left() - m_rest);
+                m_most = std::max(m_most, Left() - m_rest);
+            }
+        });
+    }
+    ~BalloonSwings() { m_player.Runner().SetAfterTick({}); }
+    BalloonSwings(const BalloonSwings&) = delete;
+    BalloonSwings& operator=(const BalloonSwings&) = delete;
+
+    testing::AssertionResult SwungBothWaysAndSettled() const
+    {
+        m_player.Wait(0.75);
+        const int settled = Left() - m_rest;
+        if (m_least <= -3 && m_most >= 3 && settled == 0)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "swung from " << m_least << " to " << m_most << " px and settled " << settled << " px off";
+    }
+
+private:
+    int Left() const { return m_player.Chapter().GetTutorialBalloon().GetBalloon()->GetScreenRect().left; }
+
+    Player& m_player;
+    int m_rest;
+    int m_least = 0;
+    int m_most = 0;
+};
+
 struct RefusedPress
 {
     const char* where;
@@ -223,8 +262,10 @@ TEST_P(TutorialRefusalTest, APressTheTutorialHoldsBackMakesItsBalloonDipAndComeB
     ASSERT_TRUE(player.WaitUntil([&] { return tutorial.GetHintAlpha() == 1; }));
     ASSERT_TRUE(player.Chapter().GetTutorialBalloon().GetBalloon());
 
+    const BalloonSwings swings(player);
     player.ClickAt(GetParam().aim(player));
     EXPECT_LT(tutorial.GetHintAlpha(), 0.75f);
+    EXPECT_TRUE(swings.SwungBothWaysAndSettled());
     EXPECT_TRUE(player.WaitUntil([&] { return tutorial.GetHintAlpha() == 1; }, 1));
     EXPECT_EQ(tutorial.GetText(), "TUTORIAL_SELECT");
     EXPECT_FALSE(player.Chapter().GetInventoryPanel().GetSelected());
@@ -241,6 +282,39 @@ INSTANTIATE_TEST_SUITE_P(
                                      return CPoint::FromVector2(map.GetScreenRect().ToRectF().Center());
                                  }}),
     [](const testing::TestParamInfo<RefusedPress>& info) { return std::string(info.param.where); });
+
+class TutorialCoverTest : public ChapterTest, public testing::WithParamInterface<int>
+{
+protected:
+    void AlterPackage(AlteredPackage& package) override
+    {
+        const std::string_view tutorial =
+            R"(<tutorial><part id="1"><step object_to_click="lever" text_id="TUTORIAL_SELECT"/></part></tutorial>)";
+        package.files["xml/tutorial.xml"].assign(tutorial.begin(), tutorial.end());
+    }
+};
+
+// The curtain hangs over a corner of the lever that the tutorial asks for; a press on that corner is held back too.
+// The shake shows however few frames a second the game draws, the frames of the press and its release included.
+TEST_P(TutorialCoverTest, APressOnARefusedThingOverTheWantedOneShakesTheBalloon)
+{
+    logic.Click(hall.Object("lever", {400, 200, 480, 280})).HidesClicked();
+    hall.Object("curtain", {440, 240, 520, 320});
+    player.frame = 1.0 / GetParam();
+    Start();
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetTutorial()->GetHintAlpha() == 1; }));
+    ASSERT_TRUE(player.Chapter().GetTutorialBalloon().GetBalloon());
+
+    const BalloonSwings swings(player);
+    player.ClickAt(player.OnScreen({460, 260}));
+    EXPECT_TRUE(swings.SwungBothWaysAndSettled());
+    EXPECT_TRUE(player.Sees("lever"));
+    player.ClickAt(player.OnScreen({420, 220}));
+    EXPECT_FALSE(player.Sees("lever"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, TutorialCoverTest, testing::Values(30, 12, 4),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "fps"; });
 
 struct Covering
 {

@@ -25,10 +25,10 @@ protected:
         return Tutorial("tutorial.xml", *places, tuning);
     }
 
-    static void Run(Tutorial& tutorial, double seconds)
+    static void Run(Tutorial& tutorial, double seconds, double frame = kStep)
     {
-        for (double passed = 0; passed < seconds; passed += kStep)
-            tutorial.Update(passed, kStep);
+        for (double passed = 0; passed < seconds; passed += frame)
+            tutorial.Update(passed, frame);
     }
 
     static std::vector<uint8_t> Save(Tutorial& tutorial)
@@ -138,6 +138,46 @@ TEST_F(TutorialTest, ANudgeDipsOnlyAHintThatStandsShownAndHoldsUpNoDeed)
         tutorial.OnObjectClicked("key");
         Run(tutorial, 2);
         EXPECT_EQ(tutorial.IsFinished(), expected.finishes);
+    }
+}
+
+// The shake of a nudge swings three times within half a second, ever less far: 8 (1 - t / 0.5) cos(2 pi 3 t / 0.5)
+// pixels, t seconds after the nudge, however long the frames. It starts at its farthest, in the frame of the nudge. A
+// refusal during the shake lets it run on, and a deed done stills it at once.
+TEST_F(TutorialTest, ANudgeShakesTheHintSidewaysForHalfASecondAndThenLeavesItInPlace)
+{
+    const struct
+    {
+        double frame, at;
+        std::string_view meanwhile;
+        float shake;
+    } cases[] = {
+        {1.0 / 64, 0.0625, "", -4.9497f},   {1.0 / 16, 0.0625, "", -4.9497f}, {1.0 / 64, 0.1875, "", 3.5355f},
+        {1.0 / 64, 0.25, "", -4.0f},        {1.0 / 32, 0.25, "", -4.0f},      {1.0 / 4, 0.25, "", -4.0f},
+        {1.0 / 64, 0.375, "", 0},           {1.0 / 64, 0.5, "", 0},           {1.0 / 64, 2, "", 0},
+        {1.0 / 64, 0.25, "refused", -4.0f}, {1.0 / 64, 0.5, "refused", 0},    {1.0 / 64, 0.25, "done", 0},
+    };
+    for (const auto& expected : cases)
+    {
+        SCOPED_TRACE(testing::Message() << expected.at << " s into the nudge at " << 1 / expected.frame << " fps, "
+                                        << expected.meanwhile);
+        Tutorial tutorial = Load("<step text_id='A' object_to_click='key'/><step text_id='B' object_to_click='door'/>");
+        Run(tutorial, 1);
+        EXPECT_EQ(tutorial.GetHintShake(), 0);
+        tutorial.NudgeHint();
+        EXPECT_EQ(tutorial.GetHintShake(), 8);
+        if (expected.meanwhile == "refused")
+        {
+            Run(tutorial, 0.0625, expected.frame);
+            tutorial.NudgeHint();
+        }
+        if (expected.meanwhile == "done")
+        {
+            Run(tutorial, 0.0625, expected.frame);
+            tutorial.OnObjectClicked("key");
+        }
+        Run(tutorial, expected.meanwhile.empty() ? expected.at : expected.at - 0.0625, expected.frame);
+        EXPECT_NEAR(tutorial.GetHintShake(), expected.shake, 1e-3f);
     }
 }
 
