@@ -101,6 +101,21 @@ protected:
         ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
     }
 
+    /// The Observatory played from its start up to the dome, the lens in hand and the shutter still shut.
+    void StartAtTheDomeWithTheLens()
+    {
+        Start(2);
+        ReachCircleLock(moves);
+        SolveCircleLock(player);
+        ReachDrawingLock(moves);
+        DrawSign(player, 0);
+        SolveDrawingLock(player, 1);
+        moves.Await("the lens", [&] { return player.Carries("lens"); });
+        moves.Await("the chart room", [&] { return player.Location() == "charts"; });
+        player.ReadOn();
+        moves.Click("stairs");
+    }
+
     /// Clicks the person and reads the first line of the conversation that opens; then reads on to its end.
     std::string Answer(std::string_view person)
     {
@@ -1192,16 +1207,7 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
 // says it is shut until the shutter is folded open.
 TEST_F(AnswersTest, TheLensFittedBeforeTheShutterSaysThatTheShutterIsLeft)
 {
-    Start(2);
-    ReachCircleLock(moves);
-    SolveCircleLock(player);
-    ReachDrawingLock(moves);
-    DrawSign(player, 0);
-    SolveDrawingLock(player, 1);
-    moves.Await("the lens", [&] { return player.Carries("lens"); });
-    moves.Await("the chart room", [&] { return player.Location() == "charts"; });
-    player.ReadOn();
-    moves.Click("stairs");
+    StartAtTheDomeWithTheLens();
     moves.Use("lens", "telescope");
     EXPECT_THAT(MessageLine(), HasSubstr("The lens is back in the telescope. Now the shutter must let the night in."));
     EXPECT_THAT(AnswerIn("charts", "idris"), HasSubstr("Then the shutter"));
@@ -1214,16 +1220,7 @@ TEST_F(AnswersTest, TheLensFittedBeforeTheShutterSaysThatTheShutterIsLeft)
 // the sparkles that marked it have gone as the frame closed, not in a fade that begins only then.
 TEST_F(AnswersTest, TheDomeStandsOpenToTheNightAsTheShuttersFrameCloses)
 {
-    Start(2);
-    ReachCircleLock(moves);
-    SolveCircleLock(player);
-    ReachDrawingLock(moves);
-    DrawSign(player, 0);
-    SolveDrawingLock(player, 1);
-    moves.Await("the lens", [&] { return player.Carries("lens"); });
-    moves.Await("the chart room", [&] { return player.Location() == "charts"; });
-    player.ReadOn();
-    moves.Click("stairs");
+    StartAtTheDomeWithTheLens();
     // Slats, with their stars, and the middle of the sparkles.
     constexpr Engine::CPoint kShutter[] = {{720, 180}, {766, 300}, {815, 210}, {860, 340}, {906, 180}};
     const auto shutter = [&] {
