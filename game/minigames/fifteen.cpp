@@ -208,7 +208,8 @@ void CMiniGameFifteen::ReleasePart()
     {
         CFifteenCirclePart& inner = m_parts[index];
         CFifteenCirclePart& outer = m_parts[index - 1];
-        if (inner.IsAlignedWith(outer.GetAngle()))
+        // A ring let go while the others still spin is not joined to one that only passes it.
+        if (!inner.IsTurnedBySpin() && !outer.IsTurnedBySpin() && inner.IsAlignedWith(outer.GetAngle()))
         {
             inner.Link(outer);
             outer.Link(inner);

@@ -49,7 +49,7 @@ void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline)
         return;
     if (!m_spinTween)
         m_spinTween = MakeTween(timeline, m_angle, *m_spinTarget, 0, kSpinTime, 0, 1);
-    if (!m_fixed)
+    if (IsTurnedBySpin())
         m_angle = m_spinTween->GetValue();
     m_scale = ScaleAt(ClampUnit(static_cast<float>(m_spinTween->GetProgress())));
     if (m_spinTween->IsFinished())
@@ -61,9 +61,11 @@ void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline)
 
 bool CFifteenCirclePart::HitTest(CVector2 point) const
 {
+    // The rings come up together, so a press takes the ring that it lands on in the picture, and keeps it as they grow.
+    const float grown = m_scale / ScaleAt(1);
     const float distance = (point - m_center).Length();
-    return !IsSpinning() && distance <= GetOuterRadius() &&
-           (m_ringWidth == 0 || distance >= GetOuterRadius() - m_ringWidth);
+    return distance <= GetOuterRadius() * grown &&
+           (m_ringWidth == 0 || distance >= (GetOuterRadius() - m_ringWidth) * grown);
 }
 
 void CFifteenCirclePart::DragTo(CVector2 cursor)
@@ -71,9 +73,9 @@ void CFifteenCirclePart::DragTo(CVector2 cursor)
     const float cursorAngle = std::atan2(cursor.y - m_center.y, cursor.x - m_center.x);
     const std::optional<float> last = std::exchange(m_lastCursorAngle, cursorAngle);
     SetAngle(last ? m_angle + (cursorAngle - *last) : m_angle);
-    m_carried = true;
+    m_carried = m_outOfSpin = true;
     for (CFifteenCirclePart* part : m_linked)
-        part->m_carried = true;
+        part->m_carried = part->m_outOfSpin = true;
 }
 
 void CFifteenCirclePart::EndDrag()

@@ -14,9 +14,12 @@ public:
 
     float GetAngle() const { return m_angle; }
     Engine::CVector2 GetCenter() const { return m_center; }
+    /// Once it has come up.
     float GetOuterRadius() const { return kSmallScale * m_object->GetBounds().Height(); }
     bool IsFixed() const { return m_fixed; }
     bool IsSpinning() const { return m_spinTarget.has_value(); }
+    /// Still turned by its spin, which neither a fixed ring nor one that a drag has taken is.
+    bool IsTurnedBySpin() const { return IsSpinning() && !m_fixed && !m_outOfSpin; }
     /// From 0 to 1: the glow of a ring that has just been fixed at its home.
     float GetFlashLevel() const { return m_flash.GetLevel(); }
     /// It is being turned, in the hand or with a linked ring that is, and would stay at its home if that were let go
@@ -29,6 +32,7 @@ public:
     /// The spin, and the glow that a fix sets off.
     void Update(const Engine::CRefPointer<CTimeNode>& timeline);
 
+    /// As the ring is drawn now, while it comes up too.
     bool HitTest(Engine::CVector2 point) const;
     void DragTo(Engine::CVector2 cursor);
     /// Also lets go of the linked rings that the drag turned.
@@ -61,6 +65,8 @@ private:
     std::optional<float> m_lastCursorAngle;
     /// Turned by a drag, of this ring or of one linked to it, which a let-go would hold with it.
     bool m_carried = false;
+    /// Taken by a drag while it spun: from then on it turns only as the pointer does, though it goes on coming up.
+    bool m_outOfSpin = false;
     std::optional<float> m_spinTarget;
     TweenRef m_spinTween;
     JoinFlash m_flash;

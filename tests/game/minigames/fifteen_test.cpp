@@ -217,6 +217,105 @@ TEST_F(FifteenTest, ARingEndsWhereThePointersAngleSays)
         }
 }
 
+// The dial comes up from the mended tiles as its rings spin and grow to twice their size. A press then takes the ring
+// that it lands on in the picture, and that ring stops in the hand and turns by as much as the pointer turns round the
+// middle, though the dial goes on growing under the pointer.
+TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
+{
+    enum Ring : size_t
+    {
+        Hours = 1,
+        Stars,
+        Hub,
+    };
+    struct Row
+    {
+        Ring ring;
+        /// Seconds after the last tile is let go.
+        double press;
+        double frame;
+    };
+    constexpr Row kRows[] = {
+        {Hours, 0, MiniGamePlayer::kShortTick},
+        {Stars, 1.0, MiniGamePlayer::kShortTick},
+        {Hub, 0.5, MiniGamePlayer::kShortTick},
+        {Hours, 1.5, MiniGamePlayer::kShortTick},
+        {Stars, 0, 0.1},
+        {Hours, 1.8, 0.1},
+    };
+    // The turn of the pointer, in jumps spread over the rest of the growing and past it.
+    constexpr float kTurn = -1.3f;
+    constexpr int kJumps = 8;
+    // The size of the dial as it comes up, from half to the whole: eased in and out over the 2 s of the spin.
+    const auto grown = [](double seconds) {
+        const float t = std::clamp(static_cast<float>(seconds / 2), 0.0f, 1.0f);
+        const float eased = t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        return (1 + eased) / 2;
+    };
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(testing::Message() << "ring " << row.ring << " pressed " << row.press << " s after the last tile, "
+                                        << row.frame << " s frames");
+        Open(kSetup);
+        player.tick = row.frame;
+        SlideFifteenCells(player);
+        const double dropped = player.Game().GetElapsedTime();
+        const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+        const CFifteenCirclePart& ring = rings.at(row.ring);
+        // The middle of its band, or half way out on the hub.
+        const float outer = ring.GetOuterRadius();
+        const float inner = row.ring == Hub ? 0 : rings.at(row.ring + 1).GetOuterRadius();
+        player.Wait(row.press);
+        ASSERT_TRUE(ring.IsSpinning());
+        const float reach = (outer + inner) / 2 * grown(player.Game().GetElapsedTime() + row.frame - dropped);
+        const auto pointAt = [&](float angle) {
+            return CPoint::FromVector2(ring.GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * reach);
+        };
+
+        player.MoveTo(pointAt(kGrip));
+        player.Press();
+        const float taken = ring.GetAngle();
+        for (int jump = 1; jump <= kJumps; ++jump)
+        {
+            player.Wait(0.3);
+            player.MoveTo(pointAt(kGrip + kTurn * static_cast<float>(jump) / kJumps));
+        }
+        ASSERT_FALSE(ring.IsSpinning());
+        player.Release();
+        player.EndGesture();
+
+        // Of the pixels that the pointer stood on.
+        const auto angleOf = [&](CPoint point) {
+            const CVector2 offset = point.ToVector2() - ring.GetCenter();
+            return std::atan2(offset.y, offset.x);
+        };
+        const float wanted = Wrapped(taken + angleOf(pointAt(kGrip + kTurn)) - angleOf(pointAt(kGrip)));
+        if (ring.IsFixed())
+            EXPECT_LE(std::abs(wanted), 0.13f);
+        else
+            EXPECT_NEAR(Wrapped(ring.GetAngle() - wanted), 0, 1e-3f) << "taken at " << taken;
+    }
+}
+
+// Straight after the last tile all the rings still stand near their marks and near each other. A click then holds the
+// ring it takes, at most, and the others spin on, unjoined, to rest away from their marks.
+TEST_F(FifteenTest, AClickAsTheDialComesUpJoinsNoRingThatOnlyPasses)
+{
+    Open(kSetup);
+    SlideFifteenCells(player);
+    const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+    const CFifteenCirclePart& hours = rings.at(1);
+    // The middle of its band, at the half size from which the dial comes up.
+    const float reach = (hours.GetOuterRadius() + rings.at(2).GetOuterRadius()) / 4;
+    player.Click(CPoint::FromVector2(hours.GetCenter() + CVector2(0, reach)));
+    player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
+    for (size_t index = 2; index < rings.size(); ++index)
+    {
+        EXPECT_FALSE(rings[index].IsFixed()) << "ring " << index;
+        EXPECT_GE(std::abs(Wrapped(rings[index].GetAngle() - hours.GetAngle())), 0.5f) << "ring " << index;
+    }
+}
+
 // Rings that line up turn as one, and a ring let go on its mark stays there with them. Each ring that is held so lights
 // up as it is, so that one which no longer takes a drag has shown why; a ring let go elsewhere stays as it was.
 TEST_F(FifteenTest, RingsHeldAtTheirMarkLightUpTogether)
