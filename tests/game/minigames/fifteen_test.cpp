@@ -428,16 +428,15 @@ TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldItAndBrightensAsItIsH
     }
 }
 
-// Its rim and its bands look like four rings, and a pair that turns as one like a single ring; the line counts the
-// rings that can be turned.
-TEST_F(FifteenTest, TheLineCountsTheRingsThatTurn)
+// The line asks for what wins, every arrow at its mark, and counts no drags: a ring joined to one that is turned home
+// goes home with it, and may need no drag of its own.
+TEST_F(FifteenTest, TheLineAsksForEveryArrowAtTheMarkAndCountsNoDrags)
 {
     Open(kSetup);
-    const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
-    const auto turning = std::ranges::count_if(rings, [](const CFifteenCirclePart& ring) { return !ring.IsFixed(); });
     std::string line = game.App().GetLocaleManager().FindStringOrThrow("GOAL_PUZZLE_FIFTEEN").c_str();
     std::ranges::replace(line, '\n', ' ');
-    EXPECT_THAT(line, testing::HasSubstr(FormatString("drag %d rings", static_cast<int>(turning)).c_str()));
+    EXPECT_THAT(line, testing::HasSubstr("drag the rings: arrows to the red mark"));
+    EXPECT_TRUE(std::ranges::none_of(line, [](char letter) { return letter >= '0' && letter <= '9'; })) << line;
 }
 
 TEST_F(FifteenTest, RingsThatCannotTurnLeaveOnlyCloseAndSkip)
