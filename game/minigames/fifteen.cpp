@@ -217,8 +217,9 @@ void CMiniGameFifteen::ReleasePart()
     }
 
     CFifteenCirclePart& released = *std::exchange(m_selected, nullptr);
+    const bool holds = released.IsInReachOfHome();
     released.EndDrag();
-    if (!released.IsAlignedWith(0))
+    if (!holds)
         return;
     released.SetAngle(0);
     released.Fix();

@@ -72,10 +72,16 @@ void CFifteenCirclePart::DragTo(CVector2 cursor)
 {
     const float cursorAngle = std::atan2(cursor.y - m_center.y, cursor.x - m_center.x);
     const std::optional<float> last = std::exchange(m_lastCursorAngle, cursorAngle);
-    SetAngle(last ? m_angle + (cursorAngle - *last) : m_angle);
-    m_carried = m_outOfSpin = true;
+    // A press alone, or a pointer held still, turns nothing: a ring taken as it passes its mark is not brought home.
+    const bool turns = last && cursorAngle != *last;
+    SetAngle(turns ? m_angle + (cursorAngle - *last) : m_angle);
+    m_carried |= turns;
+    m_outOfSpin = true;
     for (CFifteenCirclePart* part : m_linked)
-        part->m_carried = part->m_outOfSpin = true;
+    {
+        part->m_carried |= turns;
+        part->m_outOfSpin = true;
+    }
 }
 
 void CFifteenCirclePart::EndDrag()
@@ -133,7 +139,14 @@ void CFifteenCirclePart::Link(CFifteenCirclePart& other)
 
 void CFifteenCirclePart::Withdraw(float shrunk, float slide)
 {
-    m_scale = ScaleAt(1 - shrunk);
+    // The last ring may be held while the dial still comes up: it stops growing and shrinks from the size it has.
+    if (!m_withdrawnFrom)
+    {
+        m_withdrawnFrom = m_scale;
+        m_spinTarget.reset();
+        m_spinTween.Reset();
+    }
+    m_scale = *m_withdrawnFrom - (*m_withdrawnFrom - kSmallScale) * EaseInOutQuad(shrunk);
     if (m_moves)
         m_slide = slide;
 }
