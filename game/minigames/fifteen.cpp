@@ -196,6 +196,9 @@ void CMiniGameFifteen::UpdateCircles()
         part.Update(m_timeline);
         if (!WasClicked() || m_selected || !part.HitTest(cursor) || part.IsFixed())
             continue;
+        // Taken before its spin has carried it clear of its mark, it would stand there unheld and look done.
+        if (part.IsTurnedBySpin() && part.IsAlignedWith(0))
+            continue;
         // The drag turns the ring from where the press took it, even when the pointer has moved on by the next step.
         m_selected = &part;
         part.DragTo(cursor);

@@ -260,12 +260,13 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
         double press;
         double frame;
     };
+    // The first press comes as soon as the spin has carried the rings clear of their marks.
     constexpr Row kRows[] = {
-        {Hours, 0, MiniGamePlayer::kShortTick},
+        {Hours, 0.4, MiniGamePlayer::kShortTick},
         {Stars, 1.0, MiniGamePlayer::kShortTick},
         {Hub, 0.5, MiniGamePlayer::kShortTick},
         {Hours, 1.5, MiniGamePlayer::kShortTick},
-        {Stars, 0, 0.1},
+        {Stars, 0.4, 0.1},
         {Hours, 1.8, 0.1},
     };
     // The turn of the pointer, in jumps spread over the rest of the growing and past it.
@@ -317,8 +318,8 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
 }
 
 // Straight after the last tile all the rings still stand near their marks and near each other, turned by the spin. A
-// ring only clicked then is not held at its mark, though one that the pointer turns home is; and a ring let go joins
-// none that only passes it.
+// ring only clicked then is neither held at its mark nor left standing on it, though one that the pointer turns home
+// is held; and a ring let go joins none that only passes it.
 TEST_F(FifteenTest, AsTheDialComesUpOnlyARingThatThePointerTurnsHomeIsHeldThere)
 {
     struct Row
@@ -350,6 +351,8 @@ TEST_F(FifteenTest, AsTheDialComesUpOnlyARingThatThePointerTurnsHomeIsHeldThere)
         const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
         const CFifteenCirclePart& ring = rings.at(row.ring);
         player.Wait(row.press);
+        // Only the pointer brings it home, from out of reach, or it is clicked on its mark.
+        ASSERT_NE(ring.IsAlignedWith(0), row.turned) << "at " << ring.GetAngle();
         // In one step, which may be a long one.
         player.atOnce = true;
         player.MoveTo(OnGrowingBand(row.ring, kGrip, dropped));
@@ -357,8 +360,6 @@ TEST_F(FifteenTest, AsTheDialComesUpOnlyARingThatThePointerTurnsHomeIsHeldThere)
         player.EndGesture();
         player.atOnce = false;
         const float taken = ring.GetAngle();
-        // Only the pointer brings it home, from out of reach, or it is clicked on its mark.
-        ASSERT_NE(ring.IsAlignedWith(0), row.turned) << "taken at " << taken;
         if (row.turned)
             for (int jump = 1; jump <= 3; ++jump)
                 player.MoveTo(OnGrowingBand(row.ring, kGrip - Wrapped(taken) * static_cast<float>(jump) / 3, dropped));
@@ -372,6 +373,11 @@ TEST_F(FifteenTest, AsTheDialComesUpOnlyARingThatThePointerTurnsHomeIsHeldThere)
         }
 
         player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
+        // Clicked on its mark, it is left to its spin, and comes to rest clear of the mark rather than on it unheld.
+        if (!row.turned)
+        {
+            EXPECT_FALSE(ring.IsAlignedWith(0)) << "at " << ring.GetAngle();
+        }
         // Joined, the others would turn with it.
         std::vector<float> others;
         for (const CFifteenCirclePart& other : rings)
