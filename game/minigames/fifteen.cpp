@@ -196,6 +196,9 @@ void CMiniGameFifteen::UpdateCircles()
         part.Update(m_timeline);
         if (!WasClicked() || m_selected || !part.HitTest(cursor) || part.IsFixed())
             continue;
+        // Taken before its spin has carried it clear of its mark, it would stand there unheld and look done.
+        if (part.IsTurnedBySpin() && part.IsAlignedWith(0))
+            continue;
         // The drag turns the ring from where the press took it, even when the pointer has moved on by the next step.
         m_selected = &part;
         part.DragTo(cursor);
@@ -208,7 +211,8 @@ void CMiniGameFifteen::ReleasePart()
     {
         CFifteenCirclePart& inner = m_parts[index];
         CFifteenCirclePart& outer = m_parts[index - 1];
-        if (inner.IsAlignedWith(outer.GetAngle()))
+        // A ring let go while the others still spin is not joined to one that only passes it.
+        if (!inner.IsTurnedBySpin() && !outer.IsTurnedBySpin() && inner.IsAlignedWith(outer.GetAngle()))
         {
             inner.Link(outer);
             outer.Link(inner);
@@ -216,8 +220,9 @@ void CMiniGameFifteen::ReleasePart()
     }
 
     CFifteenCirclePart& released = *std::exchange(m_selected, nullptr);
+    const bool holds = released.IsInReachOfHome();
     released.EndDrag();
-    if (!released.IsAlignedWith(0))
+    if (!holds)
         return;
     released.SetAngle(0);
     released.Fix();

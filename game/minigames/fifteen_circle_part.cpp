@@ -49,7 +49,7 @@ void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline)
         return;
     if (!m_spinTween)
         m_spinTween = MakeTween(timeline, m_angle, *m_spinTarget, 0, kSpinTime, 0, 1);
-    if (!m_fixed)
+    if (IsTurnedBySpin())
         m_angle = m_spinTween->GetValue();
     m_scale = ScaleAt(ClampUnit(static_cast<float>(m_spinTween->GetProgress())));
     if (m_spinTween->IsFinished())
@@ -61,19 +61,27 @@ void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline)
 
 bool CFifteenCirclePart::HitTest(CVector2 point) const
 {
+    // The rings come up together, so a press takes the ring that it lands on in the picture, and keeps it as they grow.
+    const float grown = m_scale / ScaleAt(1);
     const float distance = (point - m_center).Length();
-    return !IsSpinning() && distance <= GetOuterRadius() &&
-           (m_ringWidth == 0 || distance >= GetOuterRadius() - m_ringWidth);
+    return distance <= GetOuterRadius() * grown &&
+           (m_ringWidth == 0 || distance >= (GetOuterRadius() - m_ringWidth) * grown);
 }
 
 void CFifteenCirclePart::DragTo(CVector2 cursor)
 {
     const float cursorAngle = std::atan2(cursor.y - m_center.y, cursor.x - m_center.x);
     const std::optional<float> last = std::exchange(m_lastCursorAngle, cursorAngle);
-    SetAngle(last ? m_angle + (cursorAngle - *last) : m_angle);
-    m_carried = true;
+    // A press alone, or a pointer held still, turns nothing: a ring taken as it passes its mark is not brought home.
+    const bool turns = last && cursorAngle != *last;
+    SetAngle(turns ? m_angle + (cursorAngle - *last) : m_angle);
+    m_carried |= turns;
+    m_outOfSpin = true;
     for (CFifteenCirclePart* part : m_linked)
-        part->m_carried = true;
+    {
+        part->m_carried |= turns;
+        part->m_outOfSpin = true;
+    }
 }
 
 void CFifteenCirclePart::EndDrag()
@@ -131,7 +139,14 @@ void CFifteenCirclePart::Link(CFifteenCirclePart& other)
 
 void CFifteenCirclePart::Withdraw(float shrunk, float slide)
 {
-    m_scale = ScaleAt(1 - shrunk);
+    // The last ring may be held while the dial still comes up: it stops growing and shrinks from the size it has.
+    if (!m_withdrawnFrom)
+    {
+        m_withdrawnFrom = m_scale;
+        m_spinTarget.reset();
+        m_spinTween.Reset();
+    }
+    m_scale = *m_withdrawnFrom - (*m_withdrawnFrom - kSmallScale) * EaseInOutQuad(shrunk);
     if (m_moves)
         m_slide = slide;
 }

@@ -13,14 +13,19 @@ public:
     CFifteenCirclePart(CPlaceObjectNode& object, float placementRange);
 
     float GetAngle() const { return m_angle; }
+    /// As it is drawn.
+    float GetScale() const { return m_scale; }
     Engine::CVector2 GetCenter() const { return m_center; }
+    /// Once it has come up.
     float GetOuterRadius() const { return kSmallScale * m_object->GetBounds().Height(); }
     bool IsFixed() const { return m_fixed; }
     bool IsSpinning() const { return m_spinTarget.has_value(); }
+    /// Still turned by its spin, which neither a fixed ring nor one that a drag has taken is.
+    bool IsTurnedBySpin() const { return IsSpinning() && !m_fixed && !m_outOfSpin; }
     /// From 0 to 1: the glow of a ring that has just been fixed at its home.
     float GetFlashLevel() const { return m_flash.GetLevel(); }
-    /// It is being turned, in the hand or with a linked ring that is, and would stay at its home if that were let go
-    /// now. It glows faintly meanwhile.
+    /// The pointer has turned it in this drag, in the hand or with a linked ring, and it would stay at its home if that
+    /// were let go now. It glows faintly meanwhile.
     bool IsInReachOfHome() const { return m_carried && !m_fixed && IsAlignedWith(0); }
 
     /// Without a width the ring is a disc.
@@ -29,6 +34,7 @@ public:
     /// The spin, and the glow that a fix sets off.
     void Update(const Engine::CRefPointer<CTimeNode>& timeline);
 
+    /// As the ring is drawn now, while it comes up too.
     bool HitTest(Engine::CVector2 point) const;
     void DragTo(Engine::CVector2 cursor);
     /// Also lets go of the linked rings that the drag turned.
@@ -59,9 +65,13 @@ private:
     float m_slide = 0;
     /// None before the first step of a drag. Every angle, 0 too, is one that the pointer can stand at.
     std::optional<float> m_lastCursorAngle;
-    /// Turned by a drag, of this ring or of one linked to it, which a let-go would hold with it.
+    /// Turned by the pointer in a drag, of this ring or of one linked to it, which a let-go would hold with it.
     bool m_carried = false;
+    /// Taken by a drag while it spun: from then on it turns only as the pointer does, though it goes on coming up.
+    bool m_outOfSpin = false;
     std::optional<float> m_spinTarget;
+    /// The size from which the final animation shrinks it.
+    std::optional<float> m_withdrawnFrom;
     TweenRef m_spinTween;
     JoinFlash m_flash;
     /// Rings of the same game, which all go together.

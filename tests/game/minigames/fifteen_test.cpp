@@ -16,6 +16,26 @@ const MiniGameSetup kSetup = {.className = "CMiniGameFifteen",
                               .placeFile = "place/chapter1/puzzle-fifteen.place",
                               .menuPlaceFile = "place/chapter1/menu-fifteen.place"};
 
+/// The rings, outermost first. The rim is the board under the others, which stays still.
+enum Ring : size_t
+{
+    Rim,
+    Hours,
+    Stars,
+    Hub,
+};
+
+/// That the dial takes to come up from the mended tiles, spinning.
+constexpr double kSpinSeconds = 2;
+
+/// The size of the dial that many seconds after the last tile, from half to the whole: eased in and out over its spin.
+float DialGrownAt(double seconds)
+{
+    const float t = std::clamp(static_cast<float>(seconds / kSpinSeconds), 0.0f, 1.0f);
+    const float eased = t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    return (1 + eased) / 2;
+}
+
 class FifteenTest : public MiniGameTest
 {
 protected:
@@ -24,6 +44,17 @@ protected:
     {
         return CPoint::FromVector2(ring.GetCenter() +
                                    CVector2(std::cos(angle), std::sin(angle)) * (ring.GetOuterRadius() - 12));
+    }
+
+    /// The middle of the ring's band at that angle round the middle, or half way out on the hub, as the game will draw
+    /// it at its next step while the dial comes up from the last tile, let go at `dropped`.
+    CPoint OnGrowingBand(Ring ring, float angle, double dropped)
+    {
+        const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+        const float inner = ring == Hub ? 0 : rings.at(ring + 1).GetOuterRadius();
+        const float reach = (rings.at(ring).GetOuterRadius() + inner) / 2 *
+                            DialGrownAt(player.Game().GetElapsedTime() + player.tick - dropped);
+        return CPoint::FromVector2(rings.at(ring).GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * reach);
     }
 
     /// The band of stars, between its stars, whichever way it is turned: its mean brightness in the picture.
@@ -185,7 +216,7 @@ TEST_F(FifteenTest, ARingEndsWhereThePointersAngleSays)
             player.tick = row.frame;
             SlideFifteenCellsHome(player);
             // The first ring is the board under the others, which stays still.
-            const CFifteenCirclePart& ring = player.Game<CMiniGameFifteen>().GetCircleParts().at(1);
+            const CFifteenCirclePart& ring = player.Game<CMiniGameFifteen>().GetCircleParts().at(Hours);
             ASSERT_FALSE(ring.IsFixed());
             const float radius = ring.GetOuterRadius() - 30;
             const float step = 2 * std::asin(row.jump / (2 * radius));
@@ -217,6 +248,196 @@ TEST_F(FifteenTest, ARingEndsWhereThePointersAngleSays)
         }
 }
 
+// The dial comes up from the mended tiles as its rings spin and grow to twice their size. A press then takes the ring
+// that it lands on in the picture, and that ring stops in the hand and turns by as much as the pointer turns round the
+// middle, though the dial goes on growing under the pointer.
+TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
+{
+    struct Row
+    {
+        Ring ring;
+        /// Seconds after the last tile is let go.
+        double press;
+        double frame;
+    };
+    // The first press comes as soon as the spin has carried the rings clear of their marks.
+    constexpr Row kRows[] = {
+        {Hours, 0.4, MiniGamePlayer::kShortTick},
+        {Stars, 1.0, MiniGamePlayer::kShortTick},
+        {Hub, 0.5, MiniGamePlayer::kShortTick},
+        {Hours, 1.5, MiniGamePlayer::kShortTick},
+        {Stars, 0.4, 0.1},
+        {Hours, 1.8, 0.1},
+    };
+    // The turn of the pointer, in jumps spread over the rest of the growing and past it.
+    constexpr float kTurn = -1.3f;
+    constexpr int kJumps = 8;
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(testing::Message() << "ring " << row.ring << " pressed " << row.press << " s after the last tile, "
+                                        << row.frame << " s frames");
+        Open(kSetup);
+        player.tick = row.frame;
+        SlideFifteenCells(player);
+        const double dropped = player.Game().GetElapsedTime();
+        const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+        const CFifteenCirclePart& ring = rings.at(row.ring);
+        // The middle of its band, or half way out on the hub.
+        const float outer = ring.GetOuterRadius();
+        const float inner = row.ring == Hub ? 0 : rings.at(row.ring + 1).GetOuterRadius();
+        player.Wait(row.press);
+        ASSERT_TRUE(ring.IsSpinning());
+        const float reach = (outer + inner) / 2 * DialGrownAt(player.Game().GetElapsedTime() + row.frame - dropped);
+        const auto pointAt = [&](float angle) {
+            return CPoint::FromVector2(ring.GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * reach);
+        };
+
+        player.MoveTo(pointAt(kGrip));
+        player.Press();
+        const float taken = ring.GetAngle();
+        for (int jump = 1; jump <= kJumps; ++jump)
+        {
+            player.Wait(0.3);
+            player.MoveTo(pointAt(kGrip + kTurn * static_cast<float>(jump) / kJumps));
+        }
+        ASSERT_FALSE(ring.IsSpinning());
+        player.Release();
+        player.EndGesture();
+
+        // Of the pixels that the pointer stood on.
+        const auto angleOf = [&](CPoint point) {
+            const CVector2 offset = point.ToVector2() - ring.GetCenter();
+            return std::atan2(offset.y, offset.x);
+        };
+        const float wanted = Wrapped(taken + angleOf(pointAt(kGrip + kTurn)) - angleOf(pointAt(kGrip)));
+        if (ring.IsFixed())
+            EXPECT_LE(std::abs(wanted), 0.13f);
+        else
+            EXPECT_NEAR(Wrapped(ring.GetAngle() - wanted), 0, 1e-3f) << "taken at " << taken;
+    }
+}
+
+// Straight after the last tile all the rings still stand near their marks and near each other, turned by the spin. A
+// ring only clicked then is neither held at its mark nor left standing on it, though one that the pointer turns home
+// is held; and a ring let go joins none that only passes it.
+TEST_F(FifteenTest, AsTheDialComesUpOnlyARingThatThePointerTurnsHomeIsHeldThere)
+{
+    struct Row
+    {
+        Ring ring;
+        /// Seconds after the last tile is let go.
+        double press;
+        double frame;
+        /// Turned home, or held still for so many seconds.
+        bool turned;
+        double hold;
+    };
+    constexpr Row kRows[] = {
+        {Hub, 0, MiniGamePlayer::kShortTick, false, 0},
+        {Stars, 0.05, MiniGamePlayer::kShortTick, false, 0.3},
+        {Hours, 0, 0.1, false, 0},
+        {Hub, 0, 0.1, false, 0.3},
+        {Hours, 0.5, MiniGamePlayer::kShortTick, true, 0},
+        {Stars, 0.6, 0.1, true, 0},
+    };
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(testing::Message() << "ring " << row.ring << " pressed " << row.press << " s after the last tile, "
+                                        << row.frame << " s frames, " << (row.turned ? "turned home" : "not turned"));
+        Open(kSetup);
+        player.tick = row.frame;
+        SlideFifteenCells(player);
+        const double dropped = player.Game().GetElapsedTime();
+        const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+        const CFifteenCirclePart& ring = rings.at(row.ring);
+        player.Wait(row.press);
+        // Only the pointer brings it home, from out of reach, or it is clicked on its mark.
+        ASSERT_NE(ring.IsAlignedWith(0), row.turned) << "at " << ring.GetAngle();
+        // In one step, which may be a long one.
+        player.atOnce = true;
+        player.MoveTo(OnGrowingBand(row.ring, kGrip, dropped));
+        player.Press();
+        player.EndGesture();
+        player.atOnce = false;
+        const float taken = ring.GetAngle();
+        if (row.turned)
+            for (int jump = 1; jump <= 3; ++jump)
+                player.MoveTo(OnGrowingBand(row.ring, kGrip - Wrapped(taken) * static_cast<float>(jump) / 3, dropped));
+        player.Wait(row.hold);
+        player.Release();
+        player.EndGesture();
+        EXPECT_EQ(ring.IsFixed(), row.turned);
+        if (row.turned)
+        {
+            EXPECT_EQ(ring.GetAngle(), 0);
+        }
+
+        player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
+        // Clicked on its mark, it is left to its spin, and comes to rest clear of the mark rather than on it unheld.
+        if (!row.turned)
+        {
+            EXPECT_FALSE(ring.IsAlignedWith(0)) << "at " << ring.GetAngle();
+        }
+        // Joined, the others would turn with it.
+        std::vector<float> others;
+        for (const CFifteenCirclePart& other : rings)
+            others.push_back(other.GetAngle());
+        if (!row.turned)
+            TurnFifteenRing(player, ring, ring.GetAngle() + 1);
+        for (size_t index = Hours; index < rings.size(); ++index)
+            if (index != row.ring)
+            {
+                EXPECT_FALSE(rings[index].IsFixed()) << "ring " << index;
+                EXPECT_EQ(rings[index].GetAngle(), others[index]) << "ring " << index;
+            }
+    }
+}
+
+// The last ring may be held before the dial has come up. The dial then grows no more and shrinks from the size it is
+// drawn at, never faster than it grew, down to the size of the tiles.
+TEST_F(FifteenTest, TheDialHeldAsItComesUpShrinksFromTheSizeItHasReached)
+{
+    for (const double frame : {MiniGamePlayer::kShortTick, 0.05})
+    {
+        SCOPED_TRACE(testing::Message() << frame << " s frames");
+        Open(kSetup);
+        player.tick = frame;
+        SlideFifteenCells(player);
+        const double dropped = player.Game().GetElapsedTime();
+        const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+        player.Wait(0.2);
+        for (const Ring ring : {Hours, Stars, Hub})
+        {
+            player.MoveTo(OnGrowingBand(ring, kGrip, dropped));
+            player.Press();
+            const float taken = rings.at(ring).GetAngle();
+            for (int jump = 1; jump <= 2; ++jump)
+                player.MoveTo(OnGrowingBand(ring, kGrip - Wrapped(taken) * static_cast<float>(jump) / 2, dropped));
+            player.Release();
+            player.EndGesture();
+            ASSERT_TRUE(rings.at(ring).IsFixed()) << "ring " << ring;
+        }
+        const float held = rings.at(Rim).GetScale();
+        ASSERT_LT(held, 1.8f * CFifteenCirclePart::kSmallScale);
+
+        // At its fastest the dial grows by half its size in a second.
+        float largestStep = 0;
+        std::vector<float> previous;
+        for (const CFifteenCirclePart& ring : rings)
+            previous.push_back(ring.GetScale());
+        for (double waited = 0; waited < 2.5; waited += frame)
+        {
+            player.Wait(frame);
+            for (size_t index = 0; index < rings.size(); ++index)
+                largestStep = std::max(largestStep, std::abs(rings[index].GetScale() -
+                                                             std::exchange(previous[index], rings[index].GetScale())));
+        }
+        EXPECT_LE(largestStep, 1.05f * CFifteenCirclePart::kSmallScale * static_cast<float>(frame));
+        for (const CFifteenCirclePart& ring : rings)
+            EXPECT_NEAR(ring.GetScale(), CFifteenCirclePart::kSmallScale, 1e-4f);
+    }
+}
+
 // Rings that line up turn as one, and a ring let go on its mark stays there with them. Each ring that is held so lights
 // up as it is, so that one which no longer takes a drag has shown why; a ring let go elsewhere stays as it was.
 TEST_F(FifteenTest, RingsHeldAtTheirMarkLightUpTogether)
@@ -225,13 +446,6 @@ TEST_F(FifteenTest, RingsHeldAtTheirMarkLightUpTogether)
     SlideFifteenCellsHome(player);
     const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
     ASSERT_EQ(rings.size(), 4u);
-    enum Ring : size_t
-    {
-        Rim,
-        Hours,
-        Stars,
-        Hub,
-    };
     const auto expectRings = [&](std::array<bool, 4> held, std::array<bool, 4> lit) {
         for (size_t index = 0; index < rings.size(); ++index)
         {
@@ -291,8 +505,8 @@ TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldItAndBrightensAsItIsH
         Open(kSetup);
         SlideFifteenCellsHome(player);
         const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
-        const CFifteenCirclePart& hours = rings.at(1);
-        const CFifteenCirclePart& stars = rings.at(2);
+        const CFifteenCirclePart& hours = rings.at(Hours);
+        const CFifteenCirclePart& stars = rings.at(Stars);
         ASSERT_FALSE(stars.IsFixed());
         if (linked)
         {
@@ -329,16 +543,15 @@ TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldItAndBrightensAsItIsH
     }
 }
 
-// Its rim and its bands look like four rings, and a pair that turns as one like a single ring; the line counts the
-// rings that can be turned.
-TEST_F(FifteenTest, TheLineCountsTheRingsThatTurn)
+// The line asks for what wins, every arrow at its mark, and counts no drags: a ring joined to one that is turned home
+// goes home with it, and may need no drag of its own.
+TEST_F(FifteenTest, TheLineAsksForEveryArrowAtTheMarkAndCountsNoDrags)
 {
     Open(kSetup);
-    const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
-    const auto turning = std::ranges::count_if(rings, [](const CFifteenCirclePart& ring) { return !ring.IsFixed(); });
     std::string line = game.App().GetLocaleManager().FindStringOrThrow("GOAL_PUZZLE_FIFTEEN").c_str();
     std::ranges::replace(line, '\n', ' ');
-    EXPECT_THAT(line, testing::HasSubstr(FormatString("drag %d rings", static_cast<int>(turning)).c_str()));
+    EXPECT_THAT(line, testing::HasSubstr("drag the rings: arrows to the red mark"));
+    EXPECT_TRUE(std::ranges::none_of(line, [](char letter) { return letter >= '0' && letter <= '9'; })) << line;
 }
 
 TEST_F(FifteenTest, RingsThatCannotTurnLeaveOnlyCloseAndSkip)

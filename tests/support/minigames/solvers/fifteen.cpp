@@ -76,13 +76,19 @@ void TurnFifteenRing(MiniGamePlayer& player, const CFifteenCirclePart& ring, flo
     player.EndGesture();
 }
 
-void SlideFifteenCellsHome(MiniGamePlayer& player)
+void SlideFifteenCells(MiniGamePlayer& player)
 {
     const auto& game = player.Game<CMiniGameFifteen>();
     player.Wait(kStartDelay);
     for (const int position : FindMoves(game.GetOrder()))
         player.Drag(CPoint::FromVector2(game.GetPositionCenter(position)),
                     CPoint::FromVector2(game.GetPositionCenter(game.GetOrder().GetMoveTarget(position).value())));
+}
+
+void SlideFifteenCellsHome(MiniGamePlayer& player)
+{
+    const auto& game = player.Game<CMiniGameFifteen>();
+    SlideFifteenCells(player);
     player.WaitUntil([&] { return std::ranges::none_of(game.GetCircleParts(), &CFifteenCirclePart::IsSpinning); });
 }
 

@@ -10,6 +10,8 @@ namespace Testing
 /// Drags the ring round, by a point on its band, until it stands at that angle, give or take whole turns.
 void TurnFifteenRing(MiniGamePlayer& player, const CFifteenCirclePart& ring, float angle);
 
+/// Ends as the last cell is let go, which sets the rings spinning.
+void SlideFifteenCells(MiniGamePlayer& player);
 /// Ends with the rings standing still after their spin.
 void SlideFifteenCellsHome(MiniGamePlayer& player);
 /// Ends as the last ring locks.
