@@ -76,6 +76,8 @@ public:
     virtual void OnLeaveLocation() {}
     /// The player has come to the unsolved lock's location: the time to hand back what was left lying in it.
     virtual void OnEnterLocation() {}
+    /// The game is about to be saved with the lock unsolved: a move that it still shows goes into the record now.
+    virtual void OnSave() {}
 
     /// Adds targets of that priority; true when it added any. `forSkip` is set when automatic play asks.
     virtual bool GetHint(int priority, HintTargets& targets, bool forSkip);

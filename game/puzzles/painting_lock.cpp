@@ -139,6 +139,7 @@ void CQuestLogicObjectChapter3Painting::DropStencil(CQuestObject& stencil)
 
     AnswerClick();
     m_game.GetInventoryPanel().DropSelection();
+    FinishDoneSymbol();
     ReturnStencil();
     m_stencil = &stencil;
     stencil.inUse = true;
@@ -246,23 +247,32 @@ void CQuestLogicObjectChapter3Painting::TakeSymbolAway()
     m_symbol.clear();
 }
 
-void CQuestLogicObjectChapter3Painting::OnLeaveLocation()
+void CQuestLogicObjectChapter3Painting::FinishDoneSymbol()
 {
-    // A card that is done has been counted, and the fourth praised: it goes to the panel without waiting for its
-    // last colour.
+    // Counted, and the fourth praised: it goes to the panel without waiting for its last colour.
     if (IsSymbolDone())
         FinishSymbol();
 }
 
+void CQuestLogicObjectChapter3Painting::OnLeaveLocation()
+{
+    FinishDoneSymbol();
+}
+
 void CQuestLogicObjectChapter3Painting::OnEnterLocation()
 {
-    // A card that was done as the player left, and so was counted, is not handed back unfinished.
-    if (IsSymbolDone())
-        FinishSymbol();
+    // A card that was done as the player left is not handed back unfinished.
+    FinishDoneSymbol();
     ReturnStencil();
     // A stencil used on the easel in the room is carried in, and goes on as though it had been dropped here.
     if (CQuestObject* held = m_game.GetInventoryPanel().GetSelected())
         DropStencil(*held);
+}
+
+void CQuestLogicObjectChapter3Painting::OnSave()
+{
+    // A record taken while the card dries would otherwise hold its stencil, unpainted.
+    FinishDoneSymbol();
 }
 
 void CQuestLogicObjectChapter3Painting::ReturnStencil()

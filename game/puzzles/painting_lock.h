@@ -19,6 +19,7 @@ public:
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
     void OnLeaveLocation() override;
     void OnEnterLocation() override;
+    void OnSave() override;
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     void SkipStep(double time, double step) override;
     bool IsSolvedBySkip() const override { return false; }
@@ -49,6 +50,8 @@ private:
     /// The cursor and the far corner of the tip from it both lie on the picture.
     bool IsTipOnCanvas() const;
     void FinishSymbol();
+    /// A card that is done has been counted: whatever comes while it dries puts it by at once.
+    void FinishDoneSymbol();
     void ShowSkipButton(bool show) const;
     void TakeSymbolAway();
     /// Puts the stencil on the easel back in the inventory, and the symbol with it.

@@ -766,6 +766,72 @@ TEST_F(PaintingLockTest, ACardDoneAtItsLastStrokeTakesNoMorePaintAndIsKeptThough
     EXPECT_FALSE(player.Carries("sign_2"));
 }
 
+/// What comes while a card dries: a save and a load, or the next stencil laid on the easel.
+struct DuringTheDry
+{
+    const char* name;
+    int card;
+    bool restarts;
+};
+
+std::ostream& operator<<(std::ostream& out, const DuringTheDry& during)
+{
+    return out << during.name << " on card " << during.card;
+}
+
+struct DryingCardTest : PaintingLockTest, testing::WithParamInterface<DuringTheDry>
+{
+    void LayStencil(int number)
+    {
+        player.Hold("sign_" + std::to_string(number));
+        player.ClickAt(player.OnScreen({400, 450}));
+    }
+};
+
+// The card was done at its last stroke: whatever comes before it has dried, it is kept and counted once.
+TEST_P(DryingCardTest, IsKeptAndCountedOnce)
+{
+    const DuringTheDry& during = GetParam();
+    Open();
+    for (const std::string number : {"1", "2", "3", "4"})
+        player.Click("sign_" + number);
+    for (int number = 1; number < during.card; ++number)
+    {
+        LayStencil(number);
+        player.Click("cheat");
+    }
+    LayStencil(during.card);
+    player.Wait(0.7);
+    ClickAt(PotOf(2));
+    ClickAt(kLeftField);
+    ClickAt(PotOf(4));
+    player.ClickAt(player.OnScreen(kRightField));
+    const int laid = during.restarts ? 0 : during.card + 1;
+    if (during.restarts)
+        Start();
+    else
+        LayStencil(laid);
+    player.Wait(1);
+    player.Settle();
+    const std::string card = std::to_string(during.card);
+    EXPECT_TRUE(player.Carries("Symbol" + card)) << "The drying card was lost";
+    EXPECT_FALSE(player.Carries("sign_" + card));
+
+    for (int number = during.card + 1; number <= 4; ++number)
+    {
+        EXPECT_FALSE(player.Sees("prize")) << "The drying card was counted twice";
+        if (number != laid)
+            LayStencil(number);
+        player.Click("cheat");
+        player.Wait(1);
+    }
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Easel, DryingCardTest,
+                         testing::Values(DuringTheDry{"a restart", 1, true}, DuringTheDry{"a restart", 4, true},
+                                         DuringTheDry{"another stencil", 1, false}));
+
 TEST_F(PaintingLockTest, ASkipFinishesOneSymbolAndTheFourthOpensItAtOnceThoughTheGameWasRestarted)
 {
     Open();
