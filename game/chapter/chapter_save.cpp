@@ -36,7 +36,12 @@ namespace
 void FinishDoneLogicObjects(const CPartGame& game, double time)
 {
     for (CLocation* location : game.GetLocations().GetAll())
+    {
+        // What the save takes in may solve the lock, whose story then goes on before the record is written.
+        if (CQuestLogicObject* lock = location->GetLogicObject(); lock && !lock->IsSolved())
+            lock->OnSave();
         location->FinishSolvedLogicObject(time);
+    }
 }
 
 void SerializeCurrentLocation(const CPartGame& game, CArchive& archive)

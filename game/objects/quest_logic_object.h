@@ -77,6 +77,9 @@ public:
     virtual void OnLeaveLocation() {}
     /// The player has come to the unsolved lock's location: the time to hand back what was left lying in it.
     virtual void OnEnterLocation() {}
+    /// The game is about to be saved with the lock unsolved: a move that it still shows goes into the record now. The
+    /// game may go on after the save (the map's does), so what this leaves must play on as well as load.
+    virtual void OnSave() {}
 
     /// Adds targets of that priority; true when it added any. `forSkip` is set when automatic play asks.
     virtual bool GetHint(int priority, HintTargets& targets, bool forSkip);

@@ -80,6 +80,7 @@ uint32_t CQuestLogicObjectChapter3Painting::GetColor(int index) const
 bool CQuestLogicObjectChapter3Painting::Update(double time, double step)
 {
     CQuestLogicObject::Update(time, step);
+    m_time = time;
     if (!IsSolved())
     {
         m_tipShown = IsTipOnCanvas();
@@ -91,10 +92,7 @@ bool CQuestLogicObjectChapter3Painting::Update(double time, double step)
             part.Update(time, step);
 
     if (IsSymbolPainted())
-    {
-        CleanPalette(time);
-        FinishSymbol();
-    }
+        PutSymbolBy();
     return false;
 }
 
@@ -246,27 +244,43 @@ void CQuestLogicObjectChapter3Painting::TakeSymbolAway()
     m_symbol.clear();
 }
 
+void CQuestLogicObjectChapter3Painting::PutSymbolBy()
+{
+    // The next card starts with a clean brush, whether this one has dried or not.
+    CleanPalette(m_time);
+    FinishSymbol();
+}
+
+void CQuestLogicObjectChapter3Painting::FinishDoneSymbol()
+{
+    // Counted, and the fourth praised: it goes to the panel without waiting for its last colour.
+    if (IsSymbolDone())
+        PutSymbolBy();
+}
+
 void CQuestLogicObjectChapter3Painting::OnLeaveLocation()
 {
-    // A card that is done has been counted, and the fourth praised: it goes to the panel without waiting for its
-    // last colour.
-    if (IsSymbolDone())
-        FinishSymbol();
+    FinishDoneSymbol();
 }
 
 void CQuestLogicObjectChapter3Painting::OnEnterLocation()
 {
-    // A card that was done as the player left, and so was counted, is not handed back unfinished.
-    if (IsSymbolDone())
-        FinishSymbol();
     ReturnStencil();
     // A stencil used on the easel in the room is carried in, and goes on as though it had been dropped here.
     if (CQuestObject* held = m_game.GetInventoryPanel().GetSelected())
         DropStencil(*held);
 }
 
+void CQuestLogicObjectChapter3Painting::OnSave()
+{
+    // A record taken while the card dries would otherwise hold its stencil, unpainted.
+    FinishDoneSymbol();
+}
+
 void CQuestLogicObjectChapter3Painting::ReturnStencil()
 {
+    // A card that is done, as the player left it or laid the next stencil, is not handed back unfinished.
+    FinishDoneSymbol();
     if (m_stencil)
         std::exchange(m_stencil, nullptr)->inUse = false;
     TakeSymbolAway();

@@ -19,6 +19,7 @@ public:
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
     void OnLeaveLocation() override;
     void OnEnterLocation() override;
+    void OnSave() override;
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     void SkipStep(double time, double step) override;
     bool IsSolvedBySkip() const override { return false; }
@@ -49,9 +50,13 @@ private:
     /// The cursor and the far corner of the tip from it both lie on the picture.
     bool IsTipOnCanvas() const;
     void FinishSymbol();
+    /// Cleans the brush and the palette, and finishes the symbol.
+    void PutSymbolBy();
+    /// A card that is done has been counted: whatever comes while it dries puts it by at once.
+    void FinishDoneSymbol();
     void ShowSkipButton(bool show) const;
     void TakeSymbolAway();
-    /// Puts the stencil on the easel back in the inventory, and the symbol with it.
+    /// Puts the stencil on the easel back in the inventory, and the symbol with it; a card that is done is put by.
     void ReturnStencil();
     void DrawBrush(Engine::Graphics::CDrawList& list) const;
     void DrawCount(float alpha, Engine::Graphics::CDrawList& list) const;
@@ -74,6 +79,8 @@ private:
     const CPlaceObjectNode* m_countPlate = nullptr;
     Engine::CString m_countFormat;
 
+    /// Of the last step, for a card that is put by between steps.
+    double m_time = 0;
     CQuestObject* m_stencil = nullptr;
     int32_t m_finishedSymbols = 0;
     /// Decided while the lock is played, and kept as it was once it is solved.

@@ -1,3 +1,4 @@
+#include "engine/controls/base_control.h"
 #include "engine/core/exception.h"
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/location.h"
@@ -5,6 +6,7 @@
 #include "game/chapter/part_game.h"
 #include "game/interface/notebook_pages.h"
 #include "game/objects/quest_logic_object.h"
+#include "game/objects/quest_object.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/game/miss_rings.h"
 #include "tests/support/graphics/pictures.h"
@@ -643,11 +645,17 @@ protected:
 
     bool Keeps(std::string_view piece) const { return piece != m_omitted; }
 
+    /// Without waiting: the symbol shows at once.
+    void LayStencil(int number)
+    {
+        player.Hold("sign_" + std::to_string(number));
+        player.ClickAt(player.OnScreen(kOnTheDrop));
+    }
+
     /// Lays the stencil on the easel and paints its left and right fields from those pots.
     void PaintSymbol(int number, int leftPot, int rightPot)
     {
-        player.Hold("sign_" + std::to_string(number));
-        ClickAt({400, 450});
+        LayStencil(number);
         for (const auto& [pot, field] : {std::pair{leftPot, kLeftField}, {rightPot, kRightField}})
         {
             ClickAt(PotOf(pot));
@@ -665,6 +673,7 @@ protected:
     static constexpr int kPotTop = 550;
     static constexpr int kPotSpacing = 30;
     static constexpr int kPotSize = 40;
+    static constexpr Engine::CPoint kOnTheDrop{400, 450};
     static constexpr Engine::CPoint kLeftField{350, 350};
     static constexpr Engine::CPoint kRightField{450, 350};
 
@@ -697,7 +706,7 @@ TEST_F(PaintingLockTest, OpensOnceEachStencilIsPaintedInItsOwnColours)
         player.Settle();
     }
     player.Hold("sign_4");
-    ClickAt({400, 450});
+    ClickAt(kOnTheDrop);
     ClickAt(PotOf(2));
     ClickAt(kLeftField);
     ClickAt(PotOf(4));
@@ -713,7 +722,7 @@ TEST_F(PaintingLockTest, ComingBackHandsTheStencilBackAndClearsItsFields)
     Open();
     player.Click("sign_1");
     player.Hold("sign_1");
-    ClickAt({400, 450});
+    ClickAt(kOnTheDrop);
     ClickAt(PotOf(2));
     ClickAt(kLeftField);
     player.Click("door");
@@ -723,7 +732,7 @@ TEST_F(PaintingLockTest, ComingBackHandsTheStencilBackAndClearsItsFields)
     ASSERT_TRUE(player.Carries("sign_1"));
 
     player.Hold("sign_1");
-    ClickAt({400, 450});
+    ClickAt(kOnTheDrop);
     ClickAt(PotOf(4));
     ClickAt(kRightField);
     player.Wait(1);
@@ -745,7 +754,7 @@ TEST_F(PaintingLockTest, ACardDoneAtItsLastStrokeTakesNoMorePaintAndIsKeptThough
     // Up to its last stroke, which the next move follows at once.
     const auto paintAllButDry = [&](int number) {
         player.Hold("sign_" + std::to_string(number));
-        ClickAt({400, 450});
+        ClickAt(kOnTheDrop);
         ClickAt(PotOf(2));
         ClickAt(kLeftField);
         ClickAt(PotOf(4));
@@ -765,6 +774,107 @@ TEST_F(PaintingLockTest, ACardDoneAtItsLastStrokeTakesNoMorePaintAndIsKeptThough
     EXPECT_TRUE(player.Carries("Symbol2")) << "The card left drying was handed back unfinished";
     EXPECT_FALSE(player.Carries("sign_2"));
 }
+
+/// What comes while a card dries.
+struct DuringTheDry
+{
+    enum class Event
+    {
+        /// A save, and the game quit and loaded again.
+        Restart,
+        /// The map's save, after which the game goes on.
+        Map,
+        /// The next stencil laid on the easel.
+        Stencil,
+    };
+
+    const char* name;
+    int card;
+    Event event;
+};
+
+std::ostream& operator<<(std::ostream& out, const DuringTheDry& during)
+{
+    return out << during.name;
+}
+
+struct DryingCardTest : PaintingLockTest, testing::WithParamInterface<DuringTheDry>
+{
+    static constexpr int kNoneLaid = 0;
+};
+
+// The card was done at its last stroke: whatever comes before it has dried, it is kept and counted once, and the next
+// card starts with a clean brush.
+TEST_P(DryingCardTest, IsKeptAndCountedOnceAndLeavesTheBrushClean)
+{
+    using Event = DuringTheDry::Event;
+    const DuringTheDry& during = GetParam();
+    Open();
+    for (const std::string number : {"1", "2", "3", "4"})
+        player.Click("sign_" + number);
+    for (int number = 1; number < during.card; ++number)
+    {
+        LayStencil(number);
+        player.Click("cheat");
+    }
+    LayStencil(during.card);
+    player.Wait(0.7);
+    ClickAt(PotOf(2));
+    ClickAt(kLeftField);
+    ClickAt(PotOf(4));
+    player.ClickAt(player.OnScreen(kRightField));
+    const int laid = during.event == Event::Stencil ? during.card + 1 : kNoneLaid;
+    switch (during.event)
+    {
+    case Event::Restart:
+        Start();
+        break;
+    case Event::Map: {
+        // The last card's win is told, and the prize shown, in the record that the map's save takes.
+        const Engine::Controls::CBaseControl& map = player.Chapter().GetHud().GetControl(HudControl::Map);
+        player.ClickAt(Engine::CPoint::FromVector2(map.GetScreenRect().ToRectF().Center()));
+        EXPECT_EQ(player.Sees("prize") && !player.Object("prize").fading, during.card == 4)
+            << "The save came before the win was told";
+        player.TravelTo("hall");
+        break;
+    }
+    case Event::Stencil:
+        LayStencil(laid);
+        break;
+    }
+    player.Wait(1);
+    player.Settle();
+    const std::string card = std::to_string(during.card);
+    EXPECT_TRUE(player.Carries("Symbol" + card)) << "The drying card was lost";
+    EXPECT_FALSE(player.Carries("sign_" + card));
+
+    for (int number = during.card + 1; number <= 4; ++number)
+    {
+        EXPECT_FALSE(player.Sees("prize")) << "The drying card was counted twice";
+        if (number != laid)
+            LayStencil(number);
+        if (number == during.card + 1)
+        {
+            // The half that wants the last card's colour, with no pot clicked.
+            ClickAt(kRightField);
+            ClickAt(PotOf(2));
+            ClickAt(kLeftField);
+            player.Wait(1);
+            EXPECT_FALSE(player.Carries("Symbol" + std::to_string(number))) << "The brush kept the last card's paint";
+        }
+        player.Click("cheat");
+        player.Wait(1);
+    }
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Easel, DryingCardTest,
+                         testing::Values(DuringTheDry{"ARestartOnTheFirstCard", 1, DuringTheDry::Event::Restart},
+                                         DuringTheDry{"ARestartOnTheLastCard", 4, DuringTheDry::Event::Restart},
+                                         DuringTheDry{"TheMapOnTheFirstCard", 1, DuringTheDry::Event::Map},
+                                         DuringTheDry{"TheMapOnTheLastCard", 4, DuringTheDry::Event::Map},
+                                         DuringTheDry{"AnotherStencil", 1, DuringTheDry::Event::Stencil}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PaintingLockTest, ASkipFinishesOneSymbolAndTheFourthOpensItAtOnceThoughTheGameWasRestarted)
 {
@@ -830,7 +940,7 @@ TEST_F(PaintingLockTest, TheBrushTipHidesAtTheEdgeOfThePictureUntilTheLockIsWonA
         player.Settle();
     }
     player.Hold("sign_4");
-    ClickAt({400, 450});
+    ClickAt(kOnTheDrop);
     ClickAt(PotOf(2));
     ASSERT_NE(tipAtTheEdge(), kRed);
 
@@ -849,7 +959,7 @@ TEST_F(PaintingLockTest, TheSkipButtonFinishesOneSymbolEachTimeItHasCharged)
     for (const std::string number : {"1", "2"})
     {
         player.Hold("sign_" + number);
-        ClickAt({400, 450});
+        ClickAt(kOnTheDrop);
         player.Click("skip");
         player.Wait(1);
         EXPECT_FALSE(player.Carries("Symbol" + number)) << "The button has not charged since it was shown";
@@ -885,7 +995,7 @@ TEST_F(PaintingLockTest, APlateCountsTheCardsFromTheMomentEachIsDoneAndOverARest
     EXPECT_NE(one, none);
 
     player.Hold("sign_2");
-    ClickAt({400, 450});
+    ClickAt(kOnTheDrop);
     ClickAt(PotOf(2));
     ClickAt(kLeftField);
     EXPECT_EQ(plate(), one) << "A painted field counts as a card";
@@ -905,7 +1015,7 @@ TEST_F(PaintingLockTest, AStencilWithoutASymbolIsIgnored)
     Open();
     player.Click("sign_5");
     player.Hold("sign_5");
-    ClickAt({400, 450});
+    ClickAt(kOnTheDrop);
     EXPECT_TRUE(player.Carries("sign_5"));
     EXPECT_FALSE(player.Sees("skip")) << "No symbol is shown";
 }
@@ -953,7 +1063,7 @@ TEST_F(PaintingLockTest, OnlyTwoDifferentPotsWhoseIndexesMixGiveTheirMixture)
     Open();
     player.Click("sign_5");
     player.Hold("sign_5");
-    ClickAt({400, 450});
+    ClickAt(kOnTheDrop);
     EXPECT_EQ(mixAndPaint(3, 4), kRed) << "3 and 4 do not mix: the brush keeps the first colour";
     EXPECT_EQ(mixAndPaint(3, 3), kRed) << "A colour does not mix with itself, though 3 and 3 make 6";
     EXPECT_FALSE(player.Carries("Symbol5"));
@@ -982,7 +1092,7 @@ protected:
         Open();
         player.Click("sign_5");
         player.Hold("sign_5");
-        ClickAt({400, 450});
+        ClickAt(kOnTheDrop);
     }
 
     /// A stroke at once, the brush then taken clear of the field.
@@ -1043,7 +1153,7 @@ TEST_F(PaintingLockTest, ASymbolOfOnePartIsFinishedOnlyByASkip)
     Open();
     player.Click("sign_5");
     player.Hold("sign_5");
-    ClickAt({400, 450});
+    ClickAt(kOnTheDrop);
     ClickAt(PotOf(2));
     ClickAt(kLeftField);
     player.Wait(1);
@@ -1096,7 +1206,7 @@ TEST_P(FaultyPaintingTest, IsRefusedByName)
             player.Click("sign_1");
             player.Press(HudControl::Hint);
             player.Hold("sign_1");
-            ClickAt({400, 450});
+            ClickAt(kOnTheDrop);
             player.Click("cheat");
         },
         ThrowsWith(GetParam().complaint));
