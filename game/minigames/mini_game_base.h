@@ -158,6 +158,8 @@ protected:
     /// Where that caption's plate stands within `bounds` of the place: as near as it fits to the place's point
     /// "caption", or in the middle of the bounds without one.
     Engine::CRectF PlaceCaptionPlate(std::string_view text, float width, const Engine::CRectF& bounds) const;
+    /// In the coordinates of the place: a game whose work moves about puts the caption where it hides none of it.
+    void SetCaptionPoint(Engine::CVector2 point) { m_captionPoint = point; }
     /// These two start the opening and the closing.
     void PlayOpenSound();
     void PlayCloseSound();

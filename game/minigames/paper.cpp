@@ -82,6 +82,8 @@ void CMiniGamePaper::Step(double time, double dt)
     {
         Complete();
         SlideHome(dt);
+        if (!m_skipped)
+            PlaceCaptionByTheSheet();
     }
     ShowControlsCursor();
 }
@@ -246,6 +248,22 @@ void CMiniGamePaper::SlideHome(double step)
     if (m_endTimer < kSlideTime)
         for (CPaperPiece& piece : m_pieces)
             piece.position = GlideTowards(piece.position, piece.GetHome(), m_endTimer / kSlideTime);
+}
+
+void CMiniGamePaper::PlaceCaptionByTheSheet()
+{
+    // The sheet is won wherever it lies, and it stands taller than half the frame, so a fixed point would cover it
+    // somewhere.
+    if (m_pieces.empty())
+        return;
+    CRect sheet = m_pieces.front().GetRect();
+    for (const CPaperPiece& piece : m_pieces)
+        sheet.Include(piece.GetRect());
+    const float height = static_cast<float>(m_placeFile->GetHeight());
+    const float above = static_cast<float>(sheet.top);
+    const float below = height - static_cast<float>(sheet.bottom);
+    const float y = above > below ? above / 2 : height - below / 2;
+    SetCaptionPoint({static_cast<float>(sheet.left + sheet.right) / 2, y});
 }
 
 std::optional<int> CMiniGamePaper::FindPieceAt(CPoint point) const

@@ -42,6 +42,9 @@ private:
     void ShowReach();
     void RenumberZOrders();
     void SlideHome(double step);
+    /// Into the wider of the bands above and below the whole sheet, over its middle, so that the praise hides none of
+    /// it.
+    void PlaceCaptionByTheSheet();
 
     /// The piece and all that are connected to it.
     std::vector<int> CollectGroup(int piece) const;

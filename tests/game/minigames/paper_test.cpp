@@ -325,3 +325,49 @@ TEST_F(PaperTest, AGroupThatJoinsByTheEdgeIsMovedBackWithinTheFrame)
         EXPECT_EQ(pieces[1].position != dropped, movedIn);
     }
 }
+
+// The sheet is won wherever the player put it together; the praise keeps off it and within the frame of 880 x 600.
+TEST_F(PaperTest, ThePraiseStandsClearOfTheWholeSheetWhereverItLies)
+{
+    const struct Case
+    {
+        const char* what;
+        CPoint shift;
+    } cases[] = {
+        {"at home", {0, 0}},
+        {"at the right, high", {178, -52}},
+        {"at the left, low", {-178, 52}},
+    };
+    for (const auto& [what, shift] : cases)
+    {
+        SCOPED_TRACE(what);
+        Open(kSetup);
+        const auto& paper = player.Game<CMiniGamePaper>();
+        const auto& pieces = paper.GetPieces();
+        const auto layAt = [&](int id, CPoint at) {
+            const CPoint grip = FindScrap(player, id).value();
+            player.Drag(grip, grip + at - pieces[id].position);
+        };
+        layAt(0, pieces[0].GetHome() + shift);
+        for (const CPaperPiece& piece : pieces)
+            if (!paper.IsConnected(0, piece.GetID()))
+                layAt(piece.GetID(), pieces[0].position + piece.GetHome() - pieces[0].GetHome());
+        player.WaitUntil([&] { return paper.IsCompleted(); }, 1);
+        for (double waited = 0; paper.GetCaptionAlpha() < 0.99f && waited < 3; waited += 0.05)
+            player.Wait(0.05);
+        ASSERT_GT(paper.GetCaptionAlpha(), 0.99f);
+        CRect sheet = pieces[0].GetRect();
+        for (const CPaperPiece& piece : pieces)
+            sheet.Include(piece.GetRect());
+        // The slide home at the win leaves it where it was made whole.
+        EXPECT_EQ(pieces[0].position != pieces[0].GetHome(), shift != CPoint());
+        const CRectF plate = paper.GetWinCaptionPlate();
+        const CRectF letter = sheet.ToRectF();
+        EXPECT_TRUE(plate.bottom <= letter.top || plate.top >= letter.bottom || plate.right <= letter.left ||
+                    plate.left >= letter.right)
+            << "plate " << plate.left << " " << plate.top << " " << plate.right << " " << plate.bottom << ", sheet "
+            << letter.left << " " << letter.top << " " << letter.right << " " << letter.bottom;
+        EXPECT_TRUE(plate.left >= 0 && plate.top >= 0 && plate.right <= 880 && plate.bottom <= 600);
+        Look("paper-praise");
+    }
+}
