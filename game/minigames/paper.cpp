@@ -38,6 +38,10 @@ void CMiniGamePaper::Start()
     const PlaceChecks place = Checked();
     m_background = &place.Layer("bg");
     m_clip = place.Rect("bg", "clip");
+    if (m_placeFile->FindLayer("marks"))
+        m_blank = place.Rect("marks", "blank");
+    // A skipped game slides the sheet home, where the blank band was drawn.
+    PlaceCaptionOnTheSheet();
 
     const int count = place.Layer("pieces").GetObjects().GetCount();
     const CPlaceLayerNode& strokes = place.Layer("stroke", count);
@@ -83,7 +87,7 @@ void CMiniGamePaper::Step(double time, double dt)
         Complete();
         SlideHome(dt);
         if (!m_skipped)
-            PlaceCaptionByTheSheet();
+            PlaceCaptionOnTheSheet();
     }
     ShowControlsCursor();
 }
@@ -250,20 +254,31 @@ void CMiniGamePaper::SlideHome(double step)
             piece.position = GlideTowards(piece.position, piece.GetHome(), m_endTimer / kSlideTime);
 }
 
-void CMiniGamePaper::PlaceCaptionByTheSheet()
+CRect CMiniGamePaper::GetSheetRect() const
 {
-    // The sheet is won wherever it lies, and it stands taller than half the frame, so a fixed point would cover it
-    // somewhere.
     if (m_pieces.empty())
-        return;
+        return {};
     CRect sheet = m_pieces.front().GetRect();
     for (const CPaperPiece& piece : m_pieces)
         sheet.Include(piece.GetRect());
-    const float height = static_cast<float>(m_placeFile->GetHeight());
-    const float above = static_cast<float>(sheet.top);
-    const float below = height - static_cast<float>(sheet.bottom);
-    const float y = above > below ? above / 2 : height - below / 2;
-    SetCaptionPoint({static_cast<float>(sheet.left + sheet.right) / 2, y});
+    return sheet;
+}
+
+CRect CMiniGamePaper::GetBlankRect() const
+{
+    CRect blank = m_blank;
+    if (!m_pieces.empty())
+        blank.Offset(m_pieces.front().position - m_pieces.front().GetHome());
+    return blank;
+}
+
+void CMiniGamePaper::PlaceCaptionOnTheSheet()
+{
+    // The sheet is won wherever it lies, so the point moves with it; the frame's border and buttons lie outside the
+    // board.
+    SetCaptionBounds(m_clip.ToRectF());
+    if (!m_blank.IsEmpty())
+        SetCaptionPoint(GetBlankRect().ToRectF().Center());
 }
 
 std::optional<int> CMiniGamePaper::FindPieceAt(CPoint point) const

@@ -326,21 +326,22 @@ TEST_F(PaperTest, AGroupThatJoinsByTheEdgeIsMovedBackWithinTheFrame)
     }
 }
 
-// The sheet is won wherever the player put it together; the praise keeps off it and within the frame of 880 x 600.
-TEST_F(PaperTest, ThePraiseStandsClearOfTheWholeSheetWhereverItLies)
+// The sheet is won wherever the player put it together; the praise stands on its blank band, off its words and
+// pictures, and on the board, off the frame's border and buttons.
+TEST_F(PaperTest, ThePraiseStandsOnTheSheetsBlankBandWhereverItLies)
 {
     const struct Case
     {
-        const char* what;
+        const char* look;
         CPoint shift;
     } cases[] = {
-        {"at home", {0, 0}},
-        {"at the right, high", {178, -52}},
-        {"at the left, low", {-178, 52}},
+        {"paper-praise-at-home", {0, 0}},
+        {"paper-praise-right-high", {178, -52}},
+        {"paper-praise-left-low", {-178, 52}},
     };
-    for (const auto& [what, shift] : cases)
+    for (const auto& [look, shift] : cases)
     {
-        SCOPED_TRACE(what);
+        SCOPED_TRACE(look);
         Open(kSetup);
         const auto& paper = player.Game<CMiniGamePaper>();
         const auto& pieces = paper.GetPieces();
@@ -356,18 +357,20 @@ TEST_F(PaperTest, ThePraiseStandsClearOfTheWholeSheetWhereverItLies)
         for (double waited = 0; paper.GetCaptionAlpha() < 0.99f && waited < 3; waited += 0.05)
             player.Wait(0.05);
         ASSERT_GT(paper.GetCaptionAlpha(), 0.99f);
-        CRect sheet = pieces[0].GetRect();
-        for (const CPaperPiece& piece : pieces)
-            sheet.Include(piece.GetRect());
         // The slide home at the win leaves it where it was made whole.
         EXPECT_EQ(pieces[0].position != pieces[0].GetHome(), shift != CPoint());
         const CRectF plate = paper.GetWinCaptionPlate();
-        const CRectF letter = sheet.ToRectF();
-        EXPECT_TRUE(plate.bottom <= letter.top || plate.top >= letter.bottom || plate.right <= letter.left ||
-                    plate.left >= letter.right)
-            << "plate " << plate.left << " " << plate.top << " " << plate.right << " " << plate.bottom << ", sheet "
-            << letter.left << " " << letter.top << " " << letter.right << " " << letter.bottom;
-        EXPECT_TRUE(plate.left >= 0 && plate.top >= 0 && plate.right <= 880 && plate.bottom <= 600);
-        Look("paper-praise");
+        const auto within = [](const CRectF& inner, const CRect& outer) {
+            const CRectF rect = outer.ToRectF();
+            return rect.left <= inner.left && rect.top <= inner.top && inner.right <= rect.right &&
+                   inner.bottom <= rect.bottom;
+        };
+        const CRect blank = paper.GetBlankRect();
+        EXPECT_TRUE(within(blank.ToRectF(), paper.GetSheetRect()));
+        EXPECT_TRUE(within(plate, blank))
+            << "plate " << plate.left << " " << plate.top << " " << plate.right << " " << plate.bottom << ", blank "
+            << blank.left << " " << blank.top << " " << blank.right << " " << blank.bottom;
+        EXPECT_TRUE(within(plate, paper.GetClip()));
+        Look(look);
     }
 }
