@@ -158,6 +158,10 @@ protected:
     /// Where that caption's plate stands within `bounds` of the place: as near as it fits to the place's point
     /// "caption", or in the middle of the bounds without one.
     Engine::CRectF PlaceCaptionPlate(std::string_view text, float width, const Engine::CRectF& bounds) const;
+    /// In the coordinates of the place: a game whose work moves about puts the caption where it hides none of it.
+    void SetCaptionPoint(Engine::CVector2 point) { m_captionPoint = point; }
+    /// In the coordinates of the place: the plate keeps within them rather than within the whole frame.
+    void SetCaptionBounds(const Engine::CRectF& bounds) { m_captionBounds = bounds; }
     /// These two start the opening and the closing.
     void PlayOpenSound();
     void PlayCloseSound();
@@ -241,6 +245,8 @@ private:
     Engine::Graphics::CDrawParams* m_captionPlate = nullptr;
     /// In the coordinates of the place; the middle of the frame without one.
     std::optional<Engine::CVector2> m_captionPoint;
+    /// The whole frame without them.
+    std::optional<Engine::CRectF> m_captionBounds;
 
     Engine::CPoint m_origin;
     Engine::CMatrix23 m_menuTransform;

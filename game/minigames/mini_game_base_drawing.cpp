@@ -71,7 +71,8 @@ void MiniGameBase::DrawCaption() const
     const CRectF frame = m_menuDialog->GetScreenRect().ToRectF();
     const float width = CaptionPlate::TextWidthWithin(frame.Width());
     // Placed in the place's coordinates, whose corner lies on the frame's.
-    const CRectF plate = PlaceCaptionPlate(m_captionText.AsView(), width, CRectF::FromPoints({0, 0}, frame.Size()));
+    const CRectF plate = PlaceCaptionPlate(m_captionText.AsView(), width,
+                                           m_captionBounds.value_or(CRectF::FromPoints({0, 0}, frame.Size())));
     DrawCaptionText(m_captionText.AsView(), frame.TopLeft() + plate.Center(), width, m_captionAlpha);
 }
 
@@ -84,7 +85,8 @@ CRectF MiniGameBase::GetWinCaptionPlate() const
 {
     const CVector2 frame = m_menuDialog->GetRect().Size().ToVector2();
     return PlaceCaptionPlate(m_app.GetString("MINIGAME_PUZZLE_COMPLETE").AsView(),
-                             CaptionPlate::TextWidthWithin(frame.x), CRectF::FromPoints({0, 0}, frame));
+                             CaptionPlate::TextWidthWithin(frame.x),
+                             m_captionBounds.value_or(CRectF::FromPoints({0, 0}, frame)));
 }
 
 CRectF MiniGameBase::PlaceCaptionPlate(std::string_view text, float width, const CRectF& bounds) const

@@ -38,6 +38,10 @@ void CMiniGamePaper::Start()
     const PlaceChecks place = Checked();
     m_background = &place.Layer("bg");
     m_clip = place.Rect("bg", "clip");
+    if (m_placeFile->FindLayer("marks"))
+        m_blank = place.Rect("marks", "blank");
+    // A skipped game slides the sheet home, where the blank band was drawn.
+    PlaceCaptionOnTheSheet();
 
     const int count = place.Layer("pieces").GetObjects().GetCount();
     const CPlaceLayerNode& strokes = place.Layer("stroke", count);
@@ -82,6 +86,8 @@ void CMiniGamePaper::Step(double time, double dt)
     {
         Complete();
         SlideHome(dt);
+        if (!m_skipped)
+            PlaceCaptionOnTheSheet();
     }
     ShowControlsCursor();
 }
@@ -246,6 +252,33 @@ void CMiniGamePaper::SlideHome(double step)
     if (m_endTimer < kSlideTime)
         for (CPaperPiece& piece : m_pieces)
             piece.position = GlideTowards(piece.position, piece.GetHome(), m_endTimer / kSlideTime);
+}
+
+CRect CMiniGamePaper::GetSheetRect() const
+{
+    if (m_pieces.empty())
+        return {};
+    CRect sheet = m_pieces.front().GetRect();
+    for (const CPaperPiece& piece : m_pieces)
+        sheet.Include(piece.GetRect());
+    return sheet;
+}
+
+CRect CMiniGamePaper::GetBlankRect() const
+{
+    CRect blank = m_blank;
+    if (!m_pieces.empty())
+        blank.Offset(m_pieces.front().position - m_pieces.front().GetHome());
+    return blank;
+}
+
+void CMiniGamePaper::PlaceCaptionOnTheSheet()
+{
+    // The sheet is won wherever it lies, so the point moves with it; the frame's border and buttons lie outside the
+    // board.
+    SetCaptionBounds(m_clip.ToRectF());
+    if (!m_blank.IsEmpty())
+        SetCaptionPoint(GetBlankRect().ToRectF().Center());
 }
 
 std::optional<int> CMiniGamePaper::FindPieceAt(CPoint point) const

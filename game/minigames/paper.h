@@ -20,6 +20,12 @@ public:
     std::optional<int> FindPieceAt(Engine::CPoint point) const;
     /// Through any number of joins. A piece is connected to itself.
     bool IsConnected(int from, int to) const;
+    /// The drawn area, which the pieces are kept within.
+    const Engine::CRect& GetClip() const { return m_clip; }
+    /// All the pieces together, wherever they lie.
+    Engine::CRect GetSheetRect() const;
+    /// The band that the letter leaves blank, where the first piece lies now: the praise stands in it.
+    Engine::CRect GetBlankRect() const;
 
 private:
     /// A piece that lies near a member of the dragged group, and the move that makes it fit.
@@ -42,6 +48,8 @@ private:
     void ShowReach();
     void RenumberZOrders();
     void SlideHome(double step);
+    /// Into the sheet's own blank band, wherever the sheet was made whole, so that the praise hides none of its words.
+    void PlaceCaptionOnTheSheet();
 
     /// The piece and all that are connected to it.
     std::vector<int> CollectGroup(int piece) const;
@@ -57,6 +65,8 @@ private:
 
     CPlaceLayerNode* m_background = nullptr;
     Engine::CRect m_clip;
+    /// Where the sheet lies at home; empty in a place without one.
+    Engine::CRect m_blank;
     std::vector<CPaperPiece> m_pieces;
     float m_endTimer = 0;
 

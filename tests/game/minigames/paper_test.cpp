@@ -325,3 +325,52 @@ TEST_F(PaperTest, AGroupThatJoinsByTheEdgeIsMovedBackWithinTheFrame)
         EXPECT_EQ(pieces[1].position != dropped, movedIn);
     }
 }
+
+// The sheet is won wherever the player put it together; the praise stands on its blank band, off its words and
+// pictures, and on the board, off the frame's border and buttons.
+TEST_F(PaperTest, ThePraiseStandsOnTheSheetsBlankBandWhereverItLies)
+{
+    const struct Case
+    {
+        const char* look;
+        CPoint shift;
+    } cases[] = {
+        {"paper-praise-at-home", {0, 0}},
+        {"paper-praise-right-high", {178, -52}},
+        {"paper-praise-left-low", {-178, 52}},
+    };
+    for (const auto& [look, shift] : cases)
+    {
+        SCOPED_TRACE(look);
+        Open(kSetup);
+        const auto& paper = player.Game<CMiniGamePaper>();
+        const auto& pieces = paper.GetPieces();
+        const auto layAt = [&](int id, CPoint at) {
+            const CPoint grip = FindScrap(player, id).value();
+            player.Drag(grip, grip + at - pieces[id].position);
+        };
+        layAt(0, pieces[0].GetHome() + shift);
+        for (const CPaperPiece& piece : pieces)
+            if (!paper.IsConnected(0, piece.GetID()))
+                layAt(piece.GetID(), pieces[0].position + piece.GetHome() - pieces[0].GetHome());
+        player.WaitUntil([&] { return paper.IsCompleted(); }, 1);
+        for (double waited = 0; paper.GetCaptionAlpha() < 0.99f && waited < 3; waited += 0.05)
+            player.Wait(0.05);
+        ASSERT_GT(paper.GetCaptionAlpha(), 0.99f);
+        // The slide home at the win leaves it where it was made whole.
+        EXPECT_EQ(pieces[0].position != pieces[0].GetHome(), shift != CPoint());
+        const CRectF plate = paper.GetWinCaptionPlate();
+        const auto within = [](const CRectF& inner, const CRect& outer) {
+            const CRectF rect = outer.ToRectF();
+            return rect.left <= inner.left && rect.top <= inner.top && inner.right <= rect.right &&
+                   inner.bottom <= rect.bottom;
+        };
+        const CRect blank = paper.GetBlankRect();
+        EXPECT_TRUE(within(blank.ToRectF(), paper.GetSheetRect()));
+        EXPECT_TRUE(within(plate, blank))
+            << "plate " << plate.left << " " << plate.top << " " << plate.right << " " << plate.bottom << ", blank "
+            << blank.left << " " << blank.top << " " << blank.right << " " << blank.bottom;
+        EXPECT_TRUE(within(plate, paper.GetClip()));
+        Look(look);
+    }
+}
