@@ -83,7 +83,7 @@ object boots "Size fourteen, and still damp."
 object porthole "A round picture of the sea, inside a square one."
 object shelf_bottle "Cod-liver oil. The lamp wants better, and it is under this room, in the tank."
 object shelf_teacup "Cold tea, forgotten. Bram makes a cup and then goes to look at the sea."
-object picture_whole1 picture_whole2 picture_whole3 "Bram’s pictures, whole again: Tilly’s boat in the harbour, the lamp lit, and an anchor on the sea floor."
+object picture_whole1 picture_whole2 picture_whole3 "Bram’s pictures, whole again: the harbour, the lamp and the sea floor."
 object chart_done hidden "Tilly’s course is plotted, square by square, with Bram’s compass set on it."
 
 click stairs: go gallery
