@@ -83,7 +83,7 @@ object boots "Size fourteen, and still damp."
 object porthole "A round picture of the sea, inside a square one."
 object shelf_bottle "Cod-liver oil. The lamp wants better, and it is under this room, in the tank."
 object shelf_teacup "Cold tea, forgotten. Bram makes a cup and then goes to look at the sea."
-object picture_whole "Bram’s pictures, whole again: Tilly’s boat, and the harbour waiting for her."
+object picture_whole1 picture_whole2 picture_whole3 "Bram’s pictures, whole again: the harbour, the lamp and the sea floor."
 object chart_done hidden "Tilly’s course is plotted, square by square, with Bram’s compass set on it."
 
 click stairs: go gallery
@@ -94,7 +94,7 @@ use compass on chart_table again keep CountThisQuest=false DisableHint=true:
 minigame pictures CMiniGamePicturePuzzle chapter5/puzzle-picturepuzzle HintTextLocaleID=text:HINT_PUZZLE_PICTUREPUZZLE menu=chapter5/menu-picturepuzzle
 click picture: play pictures
 won pictures:
-    disable picture, show picture_whole wall_prism, sound clink
+    disable picture, hide picture, show picture_whole1 picture_whole2 picture_whole3 wall_prism, sound clink
     say "The pictures are whole again, and a prism drops out from behind them."
 use key on hatch: sound unlock, show pump_way, open pumps, begin pressure
 click pump_way: go pumps

@@ -1385,7 +1385,7 @@ TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
         {"quarters", "quarters", "chart_done", "course is plotted"},
         {"pumps", "pumps", "running_wheel", "turns with the pump"},
         {"pumps", "pumps", "pump_done", "oil at three, air at five"},
-        {"pumps", "quarters", "picture_whole", "whole again"},
+        {"pumps", "quarters", "picture_whole2", "whole again"},
         {"pumps", "jetty", "signals_done", "Tilly has answered"},
         {"pumps", "jetty", "shed_done", "compass was the one thing"},
         {"aimed", "gallery", "set_prism1", "Both prisms are back"},

@@ -96,7 +96,11 @@ constexpr SolvedLook kSolvedLooks[] = {
     {"Lighthouse", "chart_compass", true},
     {"Lighthouse", "pump_set", true},
     {"Lighthouse", "flywheel", false},
-    {"Lighthouse", "picture_whole", true},
+    // The three pictures of the puzzle, mended, in place of the one in pieces.
+    {"Lighthouse", "picture_whole1", true},
+    {"Lighthouse", "picture_whole2", true},
+    {"Lighthouse", "picture_whole3", true},
+    {"Lighthouse", "picture", false},
     {"Library", "atlas_sorted", true},
     {"Library", "shelved", true},
     {"Library", "tome_moths", false},
