@@ -134,9 +134,6 @@ void CMiniGameBooks::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
     m_refused.Step(dt);
-    // A skip leaves the cases as they stand: a book in the hand goes back to where it was taken from.
-    if (IsSkipped() && m_hand.IsHolding())
-        m_hand.Drop();
     if (IsInputBlocked())
         return;
 

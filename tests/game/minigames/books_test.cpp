@@ -1,5 +1,4 @@
 #include "game/minigames/books.h"
-#include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/books.h"
 
@@ -34,23 +33,6 @@ TEST_F(BooksTest, CanBeClosedAndSkipped)
 {
     Open(setup);
     ExpectCloseAndSkipToWork();
-}
-
-// Skipped with a book in the hand, the game lets go of it: it stands where it was taken from as the frame closes.
-TEST_F(BooksTest, ASkipLetsGoOfTheBookInTheHand)
-{
-    Open(setup);
-    const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
-    ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
-    // The square book, which falls to the floor of its case as it is taken.
-    player.Click({500, 400});
-    ASSERT_TRUE(Puzzle().IsHoldingBook());
-    const CRect square = Puzzle().GetBookRect(7);
-    player.MoveTo({200, 240});
-    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
-    EXPECT_FALSE(Puzzle().IsHoldingBook());
-    EXPECT_EQ(Puzzle().GetBookRect(7), square);
-    EXPECT_EQ(Finish(), Outcome::Skipped);
 }
 
 TEST_F(BooksTest, BooksFallAndThoseThatDoNotFitAreTurned)
