@@ -75,6 +75,7 @@ void CMiniGameBooks::Unload()
     MiniGameBase::Unload();
     m_hand.Drop();
     m_books.clear();
+    m_booksBeforeTake.clear();
 }
 
 CPoint CMiniGameBooks::GetHalfSize(const Book& book) const
@@ -134,6 +135,9 @@ void CMiniGameBooks::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
     m_refused.Step(dt);
+    // The skip and the close leave the player no click to put the book down with.
+    if ((IsSkipped() || m_failed) && m_hand.IsHolding())
+        PutBackTakenBook();
     if (IsInputBlocked())
         return;
 
@@ -168,6 +172,7 @@ void CMiniGameBooks::TakeBookAt(CPoint cursor)
     // Held by its middle from the first, so that the book in the hand shows where a click will put it down.
     m_hand.Grab(index, cursor, cursor);
     m_hand.NotePress(cursor);
+    m_booksBeforeTake = m_books;
     Settle();
 }
 
@@ -204,6 +209,13 @@ void CMiniGameBooks::PutHeldBookDown()
     }
     if (std::ranges::none_of(m_books, [](const Book& each) { return each.spot.onRight; }))
         Complete();
+}
+
+// The books that fell into its place, or a turn, may leave the taken book no room where it stood: all of them go back.
+void CMiniGameBooks::PutBackTakenBook()
+{
+    m_books = std::exchange(m_booksBeforeTake, {});
+    m_hand.Drop();
 }
 
 void CMiniGameBooks::Settle()
