@@ -135,10 +135,12 @@ void CMiniGameBooks::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
     m_refused.Step(dt);
-    // The skip and the close leave the player no click to put the book down with.
-    if ((IsSkipped() || m_failed) && m_hand.IsHolding())
-        PutBackTakenBook();
-    if (IsInputBlocked())
+    // Once the game is over the player has no click left to put a book down with, and the frame must close on the
+    // cases alone: a book in the hand goes back, and none is taken after the win.
+    const bool over = IsCompleted() || m_failed;
+    if (over && m_hand.IsHolding())
+        RestoreCasesAsAtTake();
+    if (IsInputBlocked() || over)
         return;
 
     if (m_app.IsLastStep())
@@ -212,7 +214,7 @@ void CMiniGameBooks::PutHeldBookDown()
 }
 
 // The books that fell into its place, or a turn, may leave the taken book no room where it stood: all of them go back.
-void CMiniGameBooks::PutBackTakenBook()
+void CMiniGameBooks::RestoreCasesAsAtTake()
 {
     m_books = std::exchange(m_booksBeforeTake, {});
     m_hand.Drop();

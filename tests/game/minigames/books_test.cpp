@@ -9,6 +9,14 @@ using namespace Testing;
 namespace
 {
 
+std::vector<CRect> BookRects(const CMiniGameBooks& puzzle)
+{
+    std::vector<CRect> rects;
+    for (int book = 0; book < puzzle.GetBookCount(); ++book)
+        rects.push_back(puzzle.GetBookRect(book));
+    return rects;
+}
+
 class BooksTest : public MiniGameTest
 {
 protected:
@@ -53,9 +61,7 @@ TEST_F(BooksTest, ASkipOrACloseWithABookInTheHandPutsTheCasesBackAsTheyStoodAtTh
         Open(setup);
         const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
         ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
-        std::vector<CRect> before;
-        for (int book = 0; book < 8; ++book)
-            before.push_back(Puzzle().GetBookRect(book));
+        const std::vector<CRect> before = BookRects(Puzzle());
 
         // The thick book, from under the square one, which falls to the floor of the case.
         player.Click({470, 480});
@@ -65,15 +71,28 @@ TEST_F(BooksTest, ASkipOrACloseWithABookInTheHandPutsTheCasesBackAsTheyStoodAtTh
         player.ClickMenu(ending.button);
 
         EXPECT_FALSE(Puzzle().IsHoldingBook());
-        for (int book = 0; book < 8; ++book)
+        EXPECT_EQ(BookRects(Puzzle()), before);
+        for (int book = 0; book < Puzzle().GetBookCount(); ++book)
         {
-            EXPECT_EQ(Puzzle().GetBookRect(book), before[book]) << book;
             for (int other = 0; other < book; ++other)
                 EXPECT_FALSE(Puzzle().GetBookRect(book).Intersects(Puzzle().GetBookRect(other)))
                     << book << " " << other;
         }
         EXPECT_EQ(Finish(), ending.outcome);
     }
+}
+
+// The caption and the closing still pass clicks on, but a book taken then would be drawn in the hand, over a case
+// that it had left, as the frame closes.
+TEST_F(BooksTest, NoBookIsTakenAfterTheWin)
+{
+    Open(setup);
+    SolveBooks(player);
+    const std::vector<CRect> won = BookRects(Puzzle());
+    player.Click({won[0].left + won[0].Width() / 2, won[0].top + won[0].Height() / 2});
+    EXPECT_FALSE(Puzzle().IsHoldingBook());
+    EXPECT_EQ(BookRects(Puzzle()), won);
+    EXPECT_EQ(Finish(), Outcome::Won);
 }
 
 TEST_F(BooksTest, BooksFallAndThoseThatDoNotFitAreTurned)
