@@ -75,6 +75,7 @@ void CMiniGameBooks::Unload()
     MiniGameBase::Unload();
     m_hand.Drop();
     m_books.clear();
+    m_booksBeforeTake.clear();
 }
 
 CPoint CMiniGameBooks::GetHalfSize(const Book& book) const
@@ -134,7 +135,12 @@ void CMiniGameBooks::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
     m_refused.Step(dt);
-    if (IsInputBlocked())
+    // Once the game is over the player has no click left to put a book down with, and the frame must close on the
+    // cases alone: a book in the hand goes back, and none is taken after the win.
+    const bool over = IsCompleted() || m_failed;
+    if (over && m_hand.IsHolding())
+        RestoreCasesAsAtTake();
+    if (IsInputBlocked() || over)
         return;
 
     if (m_app.IsLastStep())
@@ -168,6 +174,7 @@ void CMiniGameBooks::TakeBookAt(CPoint cursor)
     // Held by its middle from the first, so that the book in the hand shows where a click will put it down.
     m_hand.Grab(index, cursor, cursor);
     m_hand.NotePress(cursor);
+    m_booksBeforeTake = m_books;
     Settle();
 }
 
@@ -204,6 +211,13 @@ void CMiniGameBooks::PutHeldBookDown()
     }
     if (std::ranges::none_of(m_books, [](const Book& each) { return each.spot.onRight; }))
         Complete();
+}
+
+// The books that fell into its place, or a turn, may leave the taken book no room where it stood: all of them go back.
+void CMiniGameBooks::RestoreCasesAsAtTake()
+{
+    m_books = std::exchange(m_booksBeforeTake, {});
+    m_hand.Drop();
 }
 
 void CMiniGameBooks::Settle()

@@ -10,7 +10,8 @@ class CPlaceSpriteNode;
 /// Every book has to go from the right shelf onto the left one. A click takes a book, held by its middle, and another
 /// puts it down there, as does the end of a drag with the button held; where it does not fit, or with the other
 /// buttons, it is turned. Books fall as far as they can. A book that a drop could not place flushes red in the hand as
-/// it turns, so that the refusal does not pass for a turn asked for with the other buttons.
+/// it turns, so that the refusal does not pass for a turn asked for with the other buttons. Skipped or closed with a
+/// book in the hand, the cases stand again as they stood before it was taken; after the win no book is taken.
 class CMiniGameBooks final : public MiniGameBase
 {
 public:
@@ -21,6 +22,7 @@ public:
     void Draw() override;
     void Unload() override;
 
+    int GetBookCount() const { return static_cast<int>(m_books.size()); }
     /// Where a book stands on its shelf, in the place.
     Engine::CRect GetBookRect(int index) const;
     /// Where the book in the hand is drawn; only while one is held.
@@ -69,6 +71,7 @@ private:
     void TakeBookAt(Engine::CPoint cursor);
     void TurnHeldBook();
     void PutHeldBookDown();
+    void RestoreCasesAsAtTake();
     void Settle();
 
     Shelf m_leftShelf;
@@ -76,6 +79,8 @@ private:
     Engine::CPoint m_cellSize;
     Engine::CRect m_clip;
     std::vector<Book> m_books;
+    /// As they stood before the book in the hand was taken.
+    std::vector<Book> m_booksBeforeTake;
     PieceDrag m_hand;
     Engine::CPoint m_heldCenter;
     MissFlush m_refused;

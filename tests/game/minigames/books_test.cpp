@@ -1,4 +1,5 @@
 #include "game/minigames/books.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/books.h"
 
@@ -7,6 +8,14 @@ using namespace Testing;
 
 namespace
 {
+
+std::vector<CRect> BookRects(const CMiniGameBooks& puzzle)
+{
+    std::vector<CRect> rects;
+    for (int book = 0; book < puzzle.GetBookCount(); ++book)
+        rects.push_back(puzzle.GetBookRect(book));
+    return rects;
+}
 
 class BooksTest : public MiniGameTest
 {
@@ -33,6 +42,57 @@ TEST_F(BooksTest, CanBeClosedAndSkipped)
 {
     Open(setup);
     ExpectCloseAndSkipToWork();
+}
+
+// Skipped or closed with a book in the hand, turned, and with the square book fallen into its place, the cases stand
+// as they stood before the book was taken, and nothing is left in the hand to be drawn as the frame closes.
+TEST_F(BooksTest, ASkipOrACloseWithABookInTheHandPutsTheCasesBackAsTheyStoodAtTheTake)
+{
+    struct Ending
+    {
+        const char* name;
+        int32_t button;
+        Outcome outcome;
+    };
+    for (const Ending ending : {Ending{"skip", CMiniGameMenuDlg::kSkipID, Outcome::Skipped},
+                                Ending{"close", CMiniGameMenuDlg::kCloseID, Outcome::Closed}})
+    {
+        SCOPED_TRACE(ending.name);
+        Open(setup);
+        const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+        ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+        const std::vector<CRect> before = BookRects(Puzzle());
+
+        // The thick book, from under the square one, which falls to the floor of the case.
+        player.Click({470, 480});
+        ASSERT_TRUE(Puzzle().IsHoldingBook());
+        ASSERT_NE(Puzzle().GetBookRect(7), before[7]);
+        player.Click({200, 240}, MiniGamePlayer::Button::Right);
+        player.ClickMenu(ending.button);
+
+        EXPECT_FALSE(Puzzle().IsHoldingBook());
+        EXPECT_EQ(BookRects(Puzzle()), before);
+        for (int book = 0; book < Puzzle().GetBookCount(); ++book)
+        {
+            for (int other = 0; other < book; ++other)
+                EXPECT_FALSE(Puzzle().GetBookRect(book).Intersects(Puzzle().GetBookRect(other)))
+                    << book << " " << other;
+        }
+        EXPECT_EQ(Finish(), ending.outcome);
+    }
+}
+
+// The caption and the closing still pass clicks on, but a book taken then would be drawn in the hand, over a case
+// that it had left, as the frame closes.
+TEST_F(BooksTest, NoBookIsTakenAfterTheWin)
+{
+    Open(setup);
+    SolveBooks(player);
+    const std::vector<CRect> won = BookRects(Puzzle());
+    player.Click({won[0].left + won[0].Width() / 2, won[0].top + won[0].Height() / 2});
+    EXPECT_FALSE(Puzzle().IsHoldingBook());
+    EXPECT_EQ(BookRects(Puzzle()), won);
+    EXPECT_EQ(Finish(), Outcome::Won);
 }
 
 TEST_F(BooksTest, BooksFallAndThoseThatDoNotFitAreTurned)
