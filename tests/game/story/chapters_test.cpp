@@ -643,18 +643,17 @@ TEST(HouseTest, TheLettersLineSaysThatScrapsJoinOnAnySideAndThatGreenJoins)
     ExpectLinesSay("1", said);
 }
 
-TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheFirstSignalAndHowItGrows)
+TEST(LighthouseTest, TheLampsLineSaysThatAClickStartsTheFirstSignalAndHowItGrows)
 {
-    // The first signal waits for the pointer to move, and every one after it plays by itself once its count has shown;
-    // each is played once; a rope is pulled by a click; each right round adds a lamp, and only a slip plays the signal
-    // again.
+    // The first signal waits for a click, and every one after it plays by itself once its count has shown; each is
+    // played once; a rope is pulled by a click; each right round adds a lamp, and only a slip plays the signal again.
     const Said said[] = {
-        {"GOAL_PUZZLE_MEMORY", "Move the mouse: 3 lamps play"},
+        {"GOAL_PUZZLE_MEMORY", "Click the board: 3 lamps play"},
         {"GOAL_PUZZLE_MEMORY", "then 4, 5, 6"},
         {"GOAL_PUZZLE_MEMORY", "Click the ropes"},
         {"GOAL_PUZZLE_MEMORY", "a slip plays it again"},
-        {"HINT_PUZZLE_MEMORY", "The first signal waits for the mouse to move"},
-        {"HINT_PUZZLE_MEMORY", "each longer one plays by itself after its count"},
+        {"HINT_PUZZLE_MEMORY", "The first signal waits for a click on the board"},
+        {"HINT_PUZZLE_MEMORY", "Each longer one plays by itself after its count"},
         {"HINT_PUZZLE_MEMORY", "play their signal once"},
         {"HINT_PUZZLE_MEMORY", "a slip plays the same signal again"},
     };
