@@ -100,11 +100,14 @@ void CMiniGameMemory::StepTurn(double dt)
 {
     switch (m_turn)
     {
-    case Turn::Ready:
-        // Anywhere but on the frame's buttons, on a rope too: the click is not a pull.
-        if (m_app.IsLastStep() && WasClicked())
+    case Turn::Ready: {
+        // Anywhere in the frame, on its line or a rope too: the click is not a pull. A click beside the frame is not
+        // looking at the lamps.
+        const CRect frame(0, 0, GetPlaceFile().GetWidth(), GetPlaceFile().GetHeight());
+        if (m_app.IsLastStep() && WasClicked() && PointInRect(frame, GetCursorPixel()))
             m_turn = Turn::StartPlaying;
         break;
+    }
     case Turn::Player:
         if (m_app.IsLastStep())
             HandleClick();

@@ -62,7 +62,7 @@ TEST_F(MemoryTest, CanBeClosedAndSkipped)
 
 // The frame opens with its line beside the buttons; the first tune waits for the click that the line asks for, however
 // long the player reads, and whatever the pointer does meanwhile: a hand that moves while its player reads does not
-// begin it, nor does a click on a button of the frame.
+// begin it, nor does a click on a button of the frame or beside the frame.
 TEST_F(MemoryTest, TheFirstTuneWaitsForAClick)
 {
     const struct
@@ -71,6 +71,10 @@ TEST_F(MemoryTest, TheFirstTuneWaitsForAClick)
         std::function<void()> meanwhile;
     } cases[] = {
         {"the pointer moves", [&] { StirThePointer(player); }},
+        {"a click lands beside the frame",
+         [&] {
+             player.Click({-40, 300});
+         }},
         {"the hint is read and dismissed",
          [&] {
              player.ClickMenu(CMiniGameMenuDlg::kHintID);
