@@ -704,7 +704,7 @@ TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLose
         {"GOAL_PUZZLE_DICE", "Take all reds"},
         {"GOAL_PUZZLE_DICE", "your blues"},
         {"GOAL_PUZZLE_DICE", "Click a gap: 8 ways’ first pieces go if red"},
-        {"GOAL_PUZZLE_DICE", "lose all your blues: new board"},
+        {"GOAL_PUZZLE_DICE", "all your blues lost: new board"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
