@@ -35,7 +35,9 @@ void CMiniGameMemory::Start()
     m_effects = LoadChapterGlimFile("memory");
     BuildSequences();
     m_clip = place.Rect("bg", "clip");
-    m_restingCursor = GetCursorPixel();
+    m_countPlate.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_MEMORY_COUNTER"),
+                      static_cast<int>(m_sequences.size()));
+    m_countPlate.Show(1);
     m_app.RunLoadingJob(false);
     m_silenceMusic = true;
 }
@@ -88,8 +90,6 @@ void CMiniGameMemory::Step(double time, double dt)
     MiniGameBase::Step(time, dt);
     if (IsInputBlocked() || m_opening || m_closing)
         return;
-    if (m_restingCursor != GetCursorPixel())
-        m_restingCursor.reset();
     if (!m_failed && !IsCompleted())
         StepTurn(dt);
     for (int32_t index = 0; index < std::ssize(m_lamps); ++index)
@@ -100,6 +100,14 @@ void CMiniGameMemory::StepTurn(double dt)
 {
     switch (m_turn)
     {
+    case Turn::Ready: {
+        // Anywhere in the frame, on its line or a rope too: the click is not a pull. A click beside the frame is not
+        // looking at the lamps.
+        const CRect frame(0, 0, GetPlaceFile().GetWidth(), GetPlaceFile().GetHeight());
+        if (m_app.IsLastStep() && WasClicked() && PointInRect(frame, GetCursorPixel()))
+            m_turn = Turn::StartPlaying;
+        break;
+    }
     case Turn::Player:
         if (m_app.IsLastStep())
             HandleClick();
@@ -114,7 +122,7 @@ void CMiniGameMemory::StepTurn(double dt)
         if (std::ranges::any_of(m_lamps, &CMemoryLamp::IsFlashing))
             break;
         m_pauseSeconds -= static_cast<float>(dt);
-        if (m_pauseSeconds < 0 && !IsWaitingForThePointer())
+        if (m_pauseSeconds < 0)
             m_turn = Turn::StartPlaying;
         break;
     case Turn::Done:
@@ -183,7 +191,10 @@ bool CMiniGameMemory::CheckNote(int32_t index)
         return true;
 
     if (++m_iteration < m_sequences.size())
+    {
+        m_countPlate.Show(static_cast<int>(m_iteration) + 1);
         Pause("MINIGAME_MEMORY_NEXT_ROUND");
+    }
     else
     {
         m_turn = Turn::Done;

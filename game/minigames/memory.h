@@ -3,8 +3,6 @@
 #include "game/minigames/memory_lamp.h"
 #include "game/minigames/mini_game_base.h"
 
-#include <optional>
-
 /// A row of lamps plays a tune, and the player repeats it; each round has a longer one. After a wrong note the round's
 /// tune is played again.
 class CMiniGameMemory final : public MiniGameBase
@@ -18,6 +16,7 @@ public:
     void Unload() override;
 
     bool IsPlayersTurn() const { return m_turn == Turn::Player; }
+    bool IsWaitingForTheFirstClick() const { return m_turn == Turn::Ready; }
     const std::vector<CMemoryLamp>& GetLamps() const { return m_lamps; }
     /// Before a round, how many lamps it has: "Now 5 lamps", or after a slip "Again: 4 lamps". Empty before the first.
     const Engine::CString& GetAnnouncement() const { return m_announcement; }
@@ -33,6 +32,9 @@ private:
 
     enum class Turn
     {
+        /// Before the first tune, which a click on the board begins, as the line asks: a tune that began by itself
+        /// would play to a player who is still reading the line, or looking away.
+        Ready,
         Player,
         StartPlaying,
         Playing,
@@ -65,23 +67,16 @@ private:
     /// Of the count's lines, for its plate to fit across the board.
     float AnnouncementWidth() const;
 
-    /// Before the first tune the frame has just opened, and the player is still reading its line.
-    static constexpr float kFirstPauseSeconds = 3;
-    /// Nor does it begin before the pointer has moved from where it was as the frame opened: a player who is still
-    /// reading, or looking away, would miss it. Later tunes follow their count by themselves.
-    bool IsWaitingForThePointer() const { return m_restingCursor.has_value(); }
-
     std::vector<CMemoryLamp> m_lamps;
     std::vector<CMemorySequence> m_sequences;
     Engine::CRefPointer<Particles::CGlimFile> m_effects;
     Engine::CRect m_clip;
 
-    Turn m_turn = Turn::Pause;
+    Turn m_turn = Turn::Ready;
     size_t m_iteration = 0;
     /// In the round's tune: of the note being played, and of the one expected from the player.
     size_t m_playIndex = 0;
     size_t m_position = 0;
-    float m_pauseSeconds = kFirstPauseSeconds;
+    float m_pauseSeconds = 0;
     Engine::CString m_announcement;
-    std::optional<Engine::CPoint> m_restingCursor;
 };

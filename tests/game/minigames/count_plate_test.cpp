@@ -4,6 +4,7 @@
 #include "tests/support/graphics/pictures.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/constellation.h"
+#include "tests/support/minigames/solvers/memory.h"
 #include "tests/support/minigames/solvers/pairs.h"
 #include "tests/support/minigames/solvers/spiders.h"
 
@@ -14,13 +15,18 @@ using namespace Testing;
 namespace
 {
 
-/// A game whose frame counts on the plate, and a step of the count as a player takes it.
+/// A game whose frame counts on the plate, and a step of the count as a player takes it. A game that counts what is
+/// done starts at 0; one that counts the round being played starts at 1 and ends at the last.
 struct Counting
 {
     const char* name;
     MiniGameSetup setup;
     void (*takeOne)(MiniGamePlayer&);
     int total;
+    const char* word = "";
+    int first = 0;
+
+    std::string Says(int taken) const { return fmt::format("{}{} of {}", word, std::min(first + taken, total), total); }
 };
 
 const Counting kCountingGames[] = {
@@ -42,6 +48,14 @@ const Counting kCountingGames[] = {
       .menuPlaceFile = "place/chapter2/menu-spiders.place"},
      SolveOneWeb,
      3},
+    {"the signal lamps",
+     {.className = "CMiniGameMemory",
+      .placeFile = "place/chapter5/puzzle-memory.place",
+      .menuPlaceFile = "place/chapter5/menu-memory.place"},
+     RepeatTune,
+     4,
+     "Round ",
+     1},
 };
 
 class CountPlateTest : public MiniGameTest
@@ -80,12 +94,12 @@ protected:
 // a game solved, not as one left unfinished.
 TEST_F(CountPlateTest, ASkippedGameCountsAsSolved)
 {
-    for (const auto& [name, setup, takeOne, total] : kCountingGames)
+    for (const Counting& counting : kCountingGames)
     {
-        SCOPED_TRACE(name);
-        Open(setup);
-        takeOne(player);
-        ASSERT_EQ(Count(), fmt::format("1 of {}", total));
+        SCOPED_TRACE(counting.name);
+        Open(counting.setup);
+        counting.takeOne(player);
+        ASSERT_EQ(Count(), counting.Says(1));
 
         const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
         ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
@@ -96,7 +110,7 @@ TEST_F(CountPlateTest, ASkippedGameCountsAsSolved)
             counts.insert(Count());
             return player.Game().GetFrameAlpha() < 1;
         });
-        EXPECT_EQ(counts, std::set{fmt::format("{0} of {0}", total)});
+        EXPECT_EQ(counts, std::set{counting.Says(counting.total)});
         EXPECT_EQ(Finish(), Outcome::Skipped);
     }
 }
@@ -109,15 +123,16 @@ TEST_F(CountPlateTest, EveryCountStandsWholeOnItsPlateOnBothScreens)
     constexpr int kEnds = 8;
     constexpr int kRim = 2;
     for (const CPoint screen : {CPoint(1024, 768), CPoint(1680, 1050)})
-        for (const auto& [name, setup, takeOne, total] : kCountingGames)
+        for (const Counting& counting : kCountingGames)
         {
+            const auto& [name, setup, takeOne, total, word, first] = counting;
             SCOPED_TRACE(testing::Message() << name << " on " << screen.x << " x " << screen.y);
             Open(setup, {}, FormatString("window_width='%d' window_height='%d'", screen.x, screen.y).AsView());
             std::optional<int> width;
             for (int done = 0; done <= total; ++done)
             {
                 SCOPED_TRACE(done);
-                ASSERT_EQ(Count(), fmt::format("{} of {}", done, total));
+                ASSERT_EQ(Count(), counting.Says(done));
                 const Drawn drawn = DrawPlate(fmt::format("count-plate-{}-{}-{}", setup.className, screen.x, done));
                 ASSERT_FALSE(drawn.text.IsEmpty());
                 EXPECT_GE(drawn.text.left - drawn.plate.left, kEnds);

@@ -1,6 +1,10 @@
+#include "game/common/quest_hint_dlg.h"
 #include "game/minigames/memory.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/memory.h"
+
+#include <functional>
 
 using namespace Engine;
 using namespace Testing;
@@ -56,35 +60,45 @@ TEST_F(MemoryTest, CanBeClosedAndSkipped)
     ExpectCloseAndSkipToWork();
 }
 
-// The frame opens with its line beside the buttons; the first tune waits until it has been read, and until the pointer
-// has moved, so that a player who reads slowly or looks away first does not miss it.
-TEST_F(MemoryTest, TheFirstTuneWaitsForTheLineToBeReadAndForThePointerToMove)
+// The frame opens with its line beside the buttons; the first tune waits for the click that the line asks for, however
+// long the player reads, and whatever the pointer does meanwhile: a hand that moves while its player reads does not
+// begin it, nor does a click on a button of the frame or beside the frame.
+TEST_F(MemoryTest, TheFirstTuneWaitsForAClick)
 {
     const struct
     {
-        double movedAfter;
-        /// Seconds in which no lamp may light, from the frame's opening.
-        double dark;
-    } cases[] = {{0.5, 2.8}, {8, 8}};
-    for (const auto& [movedAfter, dark] : cases)
+        const char* what;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"the pointer moves", [&] { StirThePointer(player); }},
+        {"a click lands beside the frame",
+         [&] {
+             player.Click({-40, 300});
+         }},
+        {"the hint is read and dismissed",
+         [&] {
+             player.ClickMenu(CMiniGameMenuDlg::kHintID);
+             player.Wait(1.5);
+             const CQuestHintDlg& balloon = player.Game().GetHintBalloon();
+             game.Click(CPoint::FromVector2(
+                 balloon.GetChildByID(CQuestHintDlg::kPictureID).GetScreenRect().ToRectF().Center()));
+         }},
+    };
+    for (const auto& [what, meanwhile] : cases)
     {
-        SCOPED_TRACE(testing::Message() << "the pointer moved after " << movedAfter << " s");
+        SCOPED_TRACE(what);
         Open(setup);
         const auto anyLit = [&] { return AnyLampLit(); };
-        bool moved = false;
-        for (double waited = 0; waited < dark; waited += 0.1)
+        for (double waited = 0; waited < 8; waited += 0.1)
         {
-            if (!moved && waited >= movedAfter)
-            {
-                StirThePointer(player);
-                moved = true;
-            }
+            if (waited >= 0.5 && waited < 0.6)
+                meanwhile();
             ASSERT_FALSE(anyLit()) << "after " << waited << " s";
             player.Wait(0.1);
         }
-        if (!moved)
-            StirThePointer(player);
-        // Once it may, it begins after no more than its first note's wait.
+        ASSERT_TRUE(Puzzle().IsWaitingForTheFirstClick());
+        BeginTheTunes(player);
+        // Then it begins after no more than its first note's wait.
         ASSERT_NO_THROW(player.WaitUntil(anyLit, 1.5));
         EXPECT_EQ(WatchTune(player).size(), 3u);
     }
@@ -153,7 +167,7 @@ TEST_F(MemoryTest, ARoundBeginsOnlyAfterThePullHasShownAndItsCountHasStoodInTheD
     }
 }
 
-// Only the first tune waits for the pointer to move: once the count of the next round has shown, right or after a
+// Only the first tune waits for a click: once the count of the next round has shown, right or after a
 // slip, its tune plays by itself to a player whose hand rests on the last rope pulled.
 TEST_F(MemoryTest, ARoundAfterTheFirstPlaysWithThePointerStill)
 {
@@ -258,7 +272,7 @@ TEST_F(MemoryTest, ALampThatPlaysTwiceRunningGoesPlainlyDarkBetween)
 {
     GiveTunes({{1, 1}});
     Open(setup);
-    StirThePointer(player);
+    BeginTheTunes(player);
     const CMemoryLamp& lamp = Puzzle().GetLamps()[1];
     // Under a fifth of its light the glow is all but gone.
     constexpr float kDark = 0.2f;

@@ -643,18 +643,17 @@ TEST(HouseTest, TheLettersLineSaysThatScrapsJoinOnAnySideAndThatGreenJoins)
     ExpectLinesSay("1", said);
 }
 
-TEST(LighthouseTest, TheLampsLineSaysThatAMoveStartsTheFirstSignalAndHowItGrows)
+TEST(LighthouseTest, TheLampsLineSaysThatAClickStartsTheFirstSignalAndHowItGrows)
 {
-    // The first signal waits for the pointer to move, and every one after it plays by itself once its count has shown;
-    // each is played once; a rope is pulled by a click; each right round adds a lamp, and only a slip plays the signal
-    // again.
+    // The first signal waits for a click, and every one after it plays by itself once its count has shown; each is
+    // played once; a rope is pulled by a click; each right round adds a lamp, and only a slip plays the signal again.
     const Said said[] = {
-        {"GOAL_PUZZLE_MEMORY", "Move the mouse: 3 lamps play"},
+        {"GOAL_PUZZLE_MEMORY", "Click the board: 3 lamps play"},
         {"GOAL_PUZZLE_MEMORY", "then 4, 5, 6"},
         {"GOAL_PUZZLE_MEMORY", "Click the ropes"},
         {"GOAL_PUZZLE_MEMORY", "a slip plays it again"},
-        {"HINT_PUZZLE_MEMORY", "The first signal waits for the mouse to move"},
-        {"HINT_PUZZLE_MEMORY", "each longer one plays by itself after its count"},
+        {"HINT_PUZZLE_MEMORY", "The first signal waits for a click on the board"},
+        {"HINT_PUZZLE_MEMORY", "Each longer one plays by itself after its count"},
         {"HINT_PUZZLE_MEMORY", "play their signal once"},
         {"HINT_PUZZLE_MEMORY", "a slip plays the same signal again"},
     };
@@ -697,14 +696,15 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 }
 
 // The player is blue and wins by taking every red; a click on a gap takes the first piece of each of the 8 lines that
-// run from it, if it is red, and Mr Pell takes blues by the same rule. The caption of a loss says that he took the
-// player's last blue and that a new board follows, and the new board that the points decide nothing.
+// run from it, if it is red, and Mr Pell takes blues by the same rule. Losing the last blue deals a new board: the line
+// says so before it happens, and the caption of a loss as it does; the new board says that the points decide nothing.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_DICE", "You’re blue"},
-        {"GOAL_PUZZLE_DICE", "take all reds"},
-        {"GOAL_PUZZLE_DICE", "Click a gap: the first piece each of 8 ways is taken, if red"},
+        {"GOAL_PUZZLE_DICE", "Take all reds"},
+        {"GOAL_PUZZLE_DICE", "your blues"},
+        {"GOAL_PUZZLE_DICE", "Click a gap: 8 ways’ first pieces go if red"},
+        {"GOAL_PUZZLE_DICE", "all your blues lost: new board"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},

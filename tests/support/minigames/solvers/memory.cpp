@@ -14,11 +14,18 @@ void StirThePointer(MiniGamePlayer& player)
     player.MoveTo(between + Engine::CPoint(9, 0));
 }
 
+void BeginTheTunes(MiniGamePlayer& player)
+{
+    // Above the ropes, where the lamps hang.
+    player.Click(Engine::CPoint(player.Place().GetWidth() / 2, player.Place().GetHeight() / 3));
+}
+
 std::vector<int> WatchTune(MiniGamePlayer& player)
 {
     const CMiniGameMemory& game = player.Game<CMiniGameMemory>();
-    // The first tune waits for the pointer to move after the frame opens; the others come by themselves.
-    StirThePointer(player);
+    // The first tune waits for a click after the frame opens; the others come by themselves.
+    if (game.IsWaitingForTheFirstClick())
+        BeginTheTunes(player);
     std::vector<int> tune;
     std::vector<bool> lit(game.GetLamps().size());
     player.WaitUntil([&] {
@@ -39,16 +46,19 @@ void PullRope(MiniGamePlayer& player, int lamp)
     player.Click(Engine::CPoint::FromVector2(player.Place().GetLayer("Objects").GetObjects()[lamp].GetCenter()));
 }
 
+void RepeatTune(MiniGamePlayer& player)
+{
+    const std::vector<int> tune = WatchTune(player);
+    // Who has missed the tune guesses, and a wrong note brings it back.
+    for (const int lamp : tune.empty() ? std::vector{0} : tune)
+        PullRope(player, lamp);
+}
+
 void SolveMemory(MiniGamePlayer& player)
 {
     constexpr int kMostRounds = 20;
     for (int round = 0; round < kMostRounds && !player.Game().IsCompleted(); ++round)
-    {
-        const std::vector<int> tune = WatchTune(player);
-        // Who has missed the tune guesses, and a wrong note brings it back.
-        for (const int lamp : tune.empty() ? std::vector{0} : tune)
-            PullRope(player, lamp);
-    }
+        RepeatTune(player);
 }
 
 } // namespace Testing

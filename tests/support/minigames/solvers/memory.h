@@ -9,10 +9,15 @@ class MiniGamePlayer;
 
 /// Moves the pointer over the frame, away from where it was, but not onto a rope or a button.
 void StirThePointer(MiniGamePlayer& player);
-/// Moves the pointer, waits for the tune to be played, and returns the lamps in the order in which they lit up.
+/// Clicks the board there, as the line asks before the first tune.
+void BeginTheTunes(MiniGamePlayer& player);
+/// Begins the first tune where it waits, waits for the tune to be played, and returns the lamps in the order in which
+/// they lit up.
 std::vector<int> WatchTune(MiniGamePlayer& player);
 void PullRope(MiniGamePlayer& player, int lamp);
 
+/// Watches the round's tune and repeats it.
+void RepeatTune(MiniGamePlayer& player);
 /// Watches and repeats each round.
 void SolveMemory(MiniGamePlayer& player);
 
