@@ -137,10 +137,9 @@ void CMiniGameBooks::Step(double time, double dt)
     m_refused.Step(dt);
     // Once the game is over the player has no click left to put a book down with, and the frame must close on the
     // cases alone: a book in the hand goes back, and none is taken after the win.
-    const bool over = IsCompleted() || m_failed;
-    if (over && m_hand.IsHolding())
+    if (IsDecided() && m_hand.IsHolding())
         RestoreCasesAsAtTake();
-    if (IsInputBlocked() || over)
+    if (IsInputBlocked() || IsDecided())
         return;
 
     if (m_app.IsLastStep())

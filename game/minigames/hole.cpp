@@ -51,7 +51,7 @@ void CMiniGameHole::Unload()
 void CMiniGameHole::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
-    if (!IsInputBlocked() && !IsCompleted() && !m_failed)
+    if (!IsInputBlocked() && !IsDecided())
         UpdateItems(time);
 }
 

@@ -90,7 +90,7 @@ void CMiniGameMemory::Step(double time, double dt)
     MiniGameBase::Step(time, dt);
     if (IsInputBlocked() || m_opening || m_closing)
         return;
-    if (!m_failed && !IsCompleted())
+    if (!IsDecided())
         StepTurn(dt);
     for (int32_t index = 0; index < std::ssize(m_lamps); ++index)
         StepLamp(index);
@@ -215,8 +215,7 @@ void CMiniGameMemory::Pause(std::string_view announcementID)
 float CMiniGameMemory::GetAnnouncementAlpha() const
 {
     // Nor after a skip or once the frame closes, when the pause stands still.
-    if (m_turn != Turn::Pause || m_announcement.IsEmpty() || m_pauseSeconds > kPauseTime || IsCompleted() || m_failed ||
-        m_closing)
+    if (m_turn != Turn::Pause || m_announcement.IsEmpty() || m_pauseSeconds > kPauseTime || IsDecided() || m_closing)
         return 0;
     const float shown = kPauseTime - m_pauseSeconds;
     return std::clamp(std::min(shown / kAnnouncementIn, m_pauseSeconds / kAnnouncementOut), 0.0f, 1.0f);

@@ -64,6 +64,9 @@ public:
     /// Won or skipped, though the caption and the closing may still be to come.
     bool IsCompleted() const { return m_start.canComplete && m_won; }
     bool IsSkipped() const { return m_skipped; }
+    /// Won, skipped or closed: the player has nothing left to play, though the caption and the closing may still
+    /// be to come.
+    bool IsDecided() const { return IsCompleted() || m_failed; }
     /// The game is over, by a win or by a loss or the close button. The first of the two counts when both are set.
     bool IsFinished() const { return m_finished; }
     bool IsFailFinished() const { return m_failFinished; }

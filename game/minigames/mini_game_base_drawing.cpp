@@ -66,7 +66,7 @@ void MiniGameBase::EndDraw()
 
 void MiniGameBase::DrawCaption() const
 {
-    if (!IsCompleted() && !m_failed && m_state != State::CaptionIn && m_state != State::CaptionOut)
+    if (!IsDecided() && m_state != State::CaptionIn && m_state != State::CaptionOut)
         return;
     const CRectF frame = m_menuDialog->GetScreenRect().ToRectF();
     const float width = CaptionPlate::TextWidthWithin(frame.Width());

@@ -169,7 +169,7 @@ void MiniGameBase::SpendMenuOnceWon()
 
 void MiniGameBase::CountDown(double dt)
 {
-    if (!IsCompleted() && !m_failed)
+    if (!IsDecided())
         return;
     m_countdown -= dt;
     if (m_countdown < 0)

@@ -123,7 +123,7 @@ void CMiniGamePicturePuzzle::Step(double time, double dt)
     // Whether or not the scene still runs: one slow frame can outlast it.
     if (m_revealed)
         Complete();
-    else if (!m_failed && !IsCompleted())
+    else if (!IsDecided())
         HandleMouse(time);
 }
 

@@ -152,7 +152,7 @@ void CMiniGamePipes::SetFilled(CPipeCell& cell, bool filled, double delay)
 void CMiniGamePipes::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
-    const bool over = IsCompleted() || m_failed;
+    const bool over = IsDecided();
     if (!IsInputBlocked() && !over && !m_solved)
         HandleClick();
     // A pipe that was turning as the input was taken away, by a Skip or the hint's balloon, still ends its turn.
