@@ -6,6 +6,7 @@
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 
+#include <array>
 #include <numeric>
 #include <set>
 
@@ -186,15 +187,49 @@ void CMiniGamePaper::EndDrag()
     const int front = GetFrontZOrder() + 1;
     for (const int piece : laid)
         m_pieces[piece].zOrder = front;
-    // The letter grows where the loose scraps may lie. One that it now hides at its middle is laid over it again, so
-    // that none is lost under the letter.
     if (laid.size() > 1)
-        for (const CPaperPiece& piece : m_pieces)
-            if (!Holds(laid, piece.GetID()) && piece.zOrder < front &&
-                std::ranges::any_of(laid, [&](int member) { return m_pieces[member].HitTest(piece.position); }))
-                for (const int hidden : CollectGroup(piece.GetID()))
-                    m_pieces[hidden].zOrder = front + 1;
+        PushOutFromUnder(laid);
     RenumberZOrders();
+}
+
+void CMiniGamePaper::PushOutFromUnder(const std::vector<int>& laid)
+{
+    CRect cover = m_pieces[laid.front()].GetRect();
+    for (const int member : laid)
+        cover.Include(m_pieces[member].GetRect());
+    std::set<int> pushed;
+    for (const CPaperPiece& piece : m_pieces)
+    {
+        const int id = piece.GetID();
+        if (Holds(laid, id) || pushed.contains(id) ||
+            !std::ranges::any_of(laid, [&](int member) { return m_pieces[member].HitTest(piece.position); }))
+            continue;
+        // Its middle comes out a quarter of its size clear of the letter's edge, on the nearest side that keeps it
+        // within the frame.
+        const std::vector<int> group = CollectGroup(id);
+        CRect bounds = piece.GetRect();
+        for (const int member : group)
+            bounds.Include(m_pieces[member].GetRect());
+        const CPoint middle = piece.position;
+        const CPoint clearance = piece.GetRect().Size() / 4;
+        std::array<CPoint, 4> shifts = {
+            CPoint(cover.left - clearance.x - middle.x, 0), CPoint(cover.right + clearance.x - middle.x, 0),
+            CPoint(0, cover.top - clearance.y - middle.y), CPoint(0, cover.bottom + clearance.y - middle.y)};
+        std::ranges::stable_sort(shifts, {}, [](CPoint shift) { return std::abs(shift.x) + std::abs(shift.y); });
+        const auto fits = [&](CPoint shift) {
+            CRect moved = bounds;
+            moved.Offset(shift);
+            return m_clip.IsEmpty() || (m_clip.left <= moved.left && m_clip.top <= moved.top &&
+                                        moved.right <= m_clip.right && moved.bottom <= m_clip.bottom);
+        };
+        const auto fitting = std::ranges::find_if(shifts, fits);
+        const CPoint shift = fitting != shifts.end() ? *fitting : shifts.front();
+        for (const int member : group)
+        {
+            m_pieces[member].position += shift;
+            pushed.insert(member);
+        }
+    }
 }
 
 void CMiniGamePaper::KeepWithinClip(const std::vector<int>& group)

@@ -44,6 +44,9 @@ private:
     void JoinCandidates(const std::vector<SnapCandidate>& candidates);
     /// Moves a group that has just joined as one, so that it lies within the drawn area as far as it fits.
     void KeepWithinClip(const std::vector<int>& group);
+    /// Moves the loose scraps that the group just laid down would hide at their middle out beside it, where they
+    /// show under its edge: the letter lies in front, and none is lost under it.
+    void PushOutFromUnder(const std::vector<int>& laid);
     /// Lights the outlines of the dragged group's members and of the neighbours that they lie near.
     void ShowReach();
     void RenumberZOrders();

@@ -257,7 +257,7 @@ TEST_F(PaperTest, ACarriedScrapLightsItsOutlineAndItsNeighboursAmberWhenCloseAnd
         << "Out with the hand";
 }
 
-TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNot)
+TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNotAndHidesNoScrap)
 {
     Open(kSetup);
     const auto& paper = player.Game<CMiniGamePaper>();
@@ -277,10 +277,16 @@ TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNot)
     move(1, pieces[1].GetHome() + CPoint(0, 10));
     ASSERT_TRUE(paper.IsConnected(0, 1));
     EXPECT_EQ(paper.FindPieceAt(overlap), 0) << "The joined group is in front of the loose scrap";
-    EXPECT_EQ(paper.FindPieceAt(middle), 7) << "A loose scrap is not lost under the letter";
+    EXPECT_EQ(paper.FindPieceAt(middle), 0) << "The joined group is in front of the scrap at its middle";
     for (const CPaperPiece& piece : pieces | std::views::drop(2))
-        EXPECT_EQ(piece.zOrder > pieces[0].zOrder, piece.GetID() == 7) << "scrap " << piece.GetID();
+        EXPECT_LT(piece.zOrder, pieces[0].zOrder) << "scrap " << piece.GetID();
     EXPECT_EQ(pieces[0].zOrder, pieces[1].zOrder);
+    // The scrap that it would have hidden at its middle lies beside it now, where it shows, within the frame.
+    EXPECT_EQ(paper.FindPieceAt(pieces[7].position), 7) << "A loose scrap is not lost under the letter";
+    const CRect clip = paper.GetClip();
+    const CRect pushed = pieces[7].GetRect();
+    EXPECT_TRUE(clip.left <= pushed.left && clip.top <= pushed.top && pushed.right <= clip.right &&
+                pushed.bottom <= clip.bottom);
 
     // Put down again over the group, the loose scrap is in front of it.
     move(6, pieces[6].position + CPoint(5, 0));
