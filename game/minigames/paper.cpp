@@ -188,15 +188,13 @@ void CMiniGamePaper::EndDrag()
     for (const int piece : laid)
         m_pieces[piece].zOrder = front;
     if (laid.size() > 1)
-        PushOutFromUnder(laid);
+        PushOutFromUnder(laid, front + 1);
     RenumberZOrders();
 }
 
-void CMiniGamePaper::PushOutFromUnder(const std::vector<int>& laid)
+void CMiniGamePaper::PushOutFromUnder(const std::vector<int>& laid, int overLetter)
 {
-    CRect cover = m_pieces[laid.front()].GetRect();
-    for (const int member : laid)
-        cover.Include(m_pieces[member].GetRect());
+    const CRect cover = GetGroupRect(laid);
     std::set<int> pushed;
     for (const CPaperPiece& piece : m_pieces)
     {
@@ -207,9 +205,7 @@ void CMiniGamePaper::PushOutFromUnder(const std::vector<int>& laid)
         // Its middle comes out a quarter of its size clear of the letter's edge, on the nearest side that keeps it
         // within the frame.
         const std::vector<int> group = CollectGroup(id);
-        CRect bounds = piece.GetRect();
-        for (const int member : group)
-            bounds.Include(m_pieces[member].GetRect());
+        const CRect bounds = GetGroupRect(group);
         const CPoint middle = piece.position;
         const CPoint clearance = piece.GetRect().Size() / 4;
         std::array<CPoint, 4> shifts = {
@@ -222,11 +218,15 @@ void CMiniGamePaper::PushOutFromUnder(const std::vector<int>& laid)
             return m_clip.IsEmpty() || (m_clip.left <= moved.left && m_clip.top <= moved.top &&
                                         moved.right <= m_clip.right && moved.bottom <= m_clip.bottom);
         };
+        // Where no side has room, it stays where it is and is laid over the letter: cut off by the frame's edge it
+        // would be lost as surely as under the letter.
         const auto fitting = std::ranges::find_if(shifts, fits);
-        const CPoint shift = fitting != shifts.end() ? *fitting : shifts.front();
         for (const int member : group)
         {
-            m_pieces[member].position += shift;
+            if (fitting != shifts.end())
+                m_pieces[member].position += *fitting;
+            else
+                m_pieces[member].zOrder = overLetter;
             pushed.insert(member);
         }
     }
@@ -237,9 +237,7 @@ void CMiniGamePaper::KeepWithinClip(const std::vector<int>& group)
     // A join moves the piece at rest, which may take it past the edge where the frame cuts it off.
     if (m_clip.IsEmpty())
         return;
-    CRect bounds = m_pieces[group.front()].GetRect();
-    for (const int piece : group)
-        bounds.Include(m_pieces[piece].GetRect());
+    const CRect bounds = GetGroupRect(group);
     const auto inside = [](int32_t start, int32_t end, int32_t low, int32_t high) {
         return start < low ? std::min(low - start, high - end) : std::min(high - end, 0);
     };
@@ -371,6 +369,14 @@ std::vector<int> CMiniGamePaper::GetDrawingOrder() const
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](int id) { return m_pieces[id].zOrder; });
     return order;
+}
+
+CRect CMiniGamePaper::GetGroupRect(const std::vector<int>& group) const
+{
+    CRect bounds;
+    for (const int piece : group)
+        bounds.Include(m_pieces[piece].GetRect());
+    return bounds;
 }
 
 int CMiniGamePaper::GetFrontZOrder() const
