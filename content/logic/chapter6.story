@@ -118,6 +118,7 @@ object flame hidden "Lit, and steady. Odile can see her thread by it, and so can
 object tome_read hidden "The big book, and not a moth left in it. They were sleeping on the fourth volume."
 object open_niche hidden "The old fellows lie as the plaque shows, with eight red eyes in the dark."
 object chest_open inactive "Odile’s chest, open and empty now. Her spool was all that it kept."
+object chest_spool inactive VisibleWith=@chest.bobbin
 object tome niche inactive
 object niche_dark "The old fellows’ niche, too dark to see into. Odile’s candle would light it."
 # The first skull is found before there is light to set it down by.

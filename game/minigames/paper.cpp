@@ -6,6 +6,7 @@
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 
+#include <array>
 #include <numeric>
 #include <set>
 
@@ -186,15 +187,49 @@ void CMiniGamePaper::EndDrag()
     const int front = GetFrontZOrder() + 1;
     for (const int piece : laid)
         m_pieces[piece].zOrder = front;
-    // The letter grows where the loose scraps may lie. One that it now hides at its middle is laid over it again, so
-    // that none is lost under the letter.
     if (laid.size() > 1)
-        for (const CPaperPiece& piece : m_pieces)
-            if (!Holds(laid, piece.GetID()) && piece.zOrder < front &&
-                std::ranges::any_of(laid, [&](int member) { return m_pieces[member].HitTest(piece.position); }))
-                for (const int hidden : CollectGroup(piece.GetID()))
-                    m_pieces[hidden].zOrder = front + 1;
+        PushOutFromUnder(laid, front + 1);
     RenumberZOrders();
+}
+
+void CMiniGamePaper::PushOutFromUnder(const std::vector<int>& laid, int overLetter)
+{
+    const CRect cover = GetGroupRect(laid);
+    std::set<int> pushed;
+    for (const CPaperPiece& piece : m_pieces)
+    {
+        const int id = piece.GetID();
+        if (Holds(laid, id) || pushed.contains(id) ||
+            !std::ranges::any_of(laid, [&](int member) { return m_pieces[member].HitTest(piece.position); }))
+            continue;
+        // Its middle comes out a quarter of its size clear of the letter's edge, on the nearest side that keeps it
+        // within the frame.
+        const std::vector<int> group = CollectGroup(id);
+        const CRect bounds = GetGroupRect(group);
+        const CPoint middle = piece.position;
+        const CPoint clearance = piece.GetRect().Size() / 4;
+        std::array<CPoint, 4> shifts = {
+            CPoint(cover.left - clearance.x - middle.x, 0), CPoint(cover.right + clearance.x - middle.x, 0),
+            CPoint(0, cover.top - clearance.y - middle.y), CPoint(0, cover.bottom + clearance.y - middle.y)};
+        std::ranges::stable_sort(shifts, {}, [](CPoint shift) { return std::abs(shift.x) + std::abs(shift.y); });
+        const auto fits = [&](CPoint shift) {
+            CRect moved = bounds;
+            moved.Offset(shift);
+            return m_clip.IsEmpty() || (m_clip.left <= moved.left && m_clip.top <= moved.top &&
+                                        moved.right <= m_clip.right && moved.bottom <= m_clip.bottom);
+        };
+        // Where no side has room, it stays where it is and is laid over the letter: cut off by the frame's edge it
+        // would be lost as surely as under the letter.
+        const auto fitting = std::ranges::find_if(shifts, fits);
+        for (const int member : group)
+        {
+            if (fitting != shifts.end())
+                m_pieces[member].position += *fitting;
+            else
+                m_pieces[member].zOrder = overLetter;
+            pushed.insert(member);
+        }
+    }
 }
 
 void CMiniGamePaper::KeepWithinClip(const std::vector<int>& group)
@@ -202,9 +237,7 @@ void CMiniGamePaper::KeepWithinClip(const std::vector<int>& group)
     // A join moves the piece at rest, which may take it past the edge where the frame cuts it off.
     if (m_clip.IsEmpty())
         return;
-    CRect bounds = m_pieces[group.front()].GetRect();
-    for (const int piece : group)
-        bounds.Include(m_pieces[piece].GetRect());
+    const CRect bounds = GetGroupRect(group);
     const auto inside = [](int32_t start, int32_t end, int32_t low, int32_t high) {
         return start < low ? std::min(low - start, high - end) : std::min(high - end, 0);
     };
@@ -336,6 +369,14 @@ std::vector<int> CMiniGamePaper::GetDrawingOrder() const
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](int id) { return m_pieces[id].zOrder; });
     return order;
+}
+
+CRect CMiniGamePaper::GetGroupRect(const std::vector<int>& group) const
+{
+    CRect bounds;
+    for (const int piece : group)
+        bounds.Include(m_pieces[piece].GetRect());
+    return bounds;
 }
 
 int CMiniGamePaper::GetFrontZOrder() const

@@ -44,6 +44,10 @@ private:
     void JoinCandidates(const std::vector<SnapCandidate>& candidates);
     /// Moves a group that has just joined as one, so that it lies within the drawn area as far as it fits.
     void KeepWithinClip(const std::vector<int>& group);
+    /// Moves the loose scraps that the group just laid down would hide at their middle out beside it, where they
+    /// show under its edge: the letter lies in front, and none is lost under it. One with no room beside it is given
+    /// the z order `overLetter` instead.
+    void PushOutFromUnder(const std::vector<int>& laid, int overLetter);
     /// Lights the outlines of the dragged group's members and of the neighbours that they lie near.
     void ShowReach();
     void RenumberZOrders();
@@ -59,6 +63,8 @@ private:
     bool LiesByANeighbour() const;
     /// From back to front.
     std::vector<int> GetDrawingOrder() const;
+    /// The smallest rectangle that holds every piece of the group.
+    Engine::CRect GetGroupRect(const std::vector<int>& group) const;
     int GetFrontZOrder() const;
     void HighlightOnly(std::span<const int> pieces);
     void StepPieces(double step);

@@ -143,7 +143,9 @@ void CPaperPiece::Draw(CDrawList& list) const
 {
     if (!m_sprite || m_shape.GetRect().IsEmpty())
         return;
-    const uint32_t color = ModulateColor(m_hover.GetColor(), m_miss.GetTint());
+    // Opaque even when lit: a see-through letter in the hand, or under the cursor once let go, would show the loose
+    // scraps under it as if they lay on top.
+    const uint32_t color = ModulateColor(m_hover.GetShade(), m_miss.GetTint());
     list.Draw(m_sprite->GetDrawParams()->At(position).Centered().Colored(color).Smooth());
     list.Flush();
 }

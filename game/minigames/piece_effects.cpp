@@ -57,6 +57,12 @@ uint32_t HoverFade::GetColor() const
     return WithAlpha(kPackedWhite, FloatToInt<uint8_t>(kPalestAlpha + (kFullAlpha - kPalestAlpha) * m_level));
 }
 
+uint32_t HoverFade::GetShade() const
+{
+    const uint8_t shade = FloatToInt<uint8_t>(kPalestAlpha + (kFullAlpha - kPalestAlpha) * m_level);
+    return PackRGBA(shade, shade, shade, 255);
+}
+
 void MissFlush::Step(double step)
 {
     m_seconds = std::max(0.0f, m_seconds - static_cast<float>(step));

@@ -79,6 +79,8 @@ public:
     float GetLevel() const { return m_level; }
     /// White, with the alpha that goes with the level.
     uint32_t GetColor() const;
+    /// Opaque, white dimmed by as much: for a piece that must hide all that lies under it, in the hand or not.
+    uint32_t GetShade() const;
 
 private:
     float m_level = 1;

@@ -2,6 +2,7 @@
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/paper.h"
 
+#include <array>
 #include <ranges>
 
 using namespace Engine;
@@ -257,7 +258,7 @@ TEST_F(PaperTest, ACarriedScrapLightsItsOutlineAndItsNeighboursAmberWhenCloseAnd
         << "Out with the hand";
 }
 
-TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNot)
+TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNotAndHidesNoScrap)
 {
     Open(kSetup);
     const auto& paper = player.Game<CMiniGamePaper>();
@@ -277,14 +278,70 @@ TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNot)
     move(1, pieces[1].GetHome() + CPoint(0, 10));
     ASSERT_TRUE(paper.IsConnected(0, 1));
     EXPECT_EQ(paper.FindPieceAt(overlap), 0) << "The joined group is in front of the loose scrap";
-    EXPECT_EQ(paper.FindPieceAt(middle), 7) << "A loose scrap is not lost under the letter";
+    EXPECT_EQ(paper.FindPieceAt(middle), 0) << "The joined group is in front of the scrap at its middle";
     for (const CPaperPiece& piece : pieces | std::views::drop(2))
-        EXPECT_EQ(piece.zOrder > pieces[0].zOrder, piece.GetID() == 7) << "scrap " << piece.GetID();
+        EXPECT_LT(piece.zOrder, pieces[0].zOrder) << "scrap " << piece.GetID();
     EXPECT_EQ(pieces[0].zOrder, pieces[1].zOrder);
+    // The scrap that it would have hidden at its middle lies beside it now, where it shows, within the frame.
+    EXPECT_EQ(paper.FindPieceAt(pieces[7].position), 7) << "A loose scrap is not lost under the letter";
+    const CRect clip = paper.GetClip();
+    const CRect pushed = pieces[7].GetRect();
+    EXPECT_TRUE(clip.left <= pushed.left && clip.top <= pushed.top && pushed.right <= clip.right &&
+                pushed.bottom <= clip.bottom);
 
     // Put down again over the group, the loose scrap is in front of it.
     move(6, pieces[6].position + CPoint(5, 0));
     EXPECT_EQ(paper.FindPieceAt(overlap), 6);
+}
+
+// The letter, just laid down and lit under the cursor, hides the loose scrap that it lies over: not a pixel of it
+// changes when the scrap is taken away.
+TEST_F(PaperTest, TheLetterJustLaidDownHidesTheLooseScrapUnderItsEdge)
+{
+    Open(kSetup);
+    const auto& paper = player.Game<CMiniGamePaper>();
+    const auto& pieces = paper.GetPieces();
+    const auto move = [&](int id, CPoint to) {
+        const CPoint grip = FindScrap(player, id).value();
+        player.Drag(grip, grip + to - pieces[id].position);
+    };
+    // The last scrap, no neighbour of the first two, is let go over the first one's corner; the second then joins the
+    // first, and the cursor rests on the letter.
+    move(0, pieces[0].GetHome());
+    const CPoint loose = pieces[0].GetHome() + CPoint(-70, 75);
+    move(8, loose);
+    const CRect under = pieces[8].GetRect();
+    move(1, pieces[1].GetHome());
+    ASSERT_TRUE(paper.IsConnected(0, 1));
+    ASSERT_EQ(pieces[8].position, loose);
+    const CPoint rest = pieces[1].GetHome();
+    player.MoveTo(rest);
+    player.Wait(1.5);
+    ASSERT_TRUE(pieces[1].highlighted);
+    const GameRunner::Picture over = Look("paper-letter-over-a-scrap");
+
+    move(8, {700, 450});
+    player.MoveTo(rest);
+    player.Wait(1.5);
+    const GameRunner::Picture alone = Look("paper-letter-alone");
+    // Within the letter by a few pixels, clear of its soft edge, where the scrap lay.
+    const auto withinTheLetter = [&](CPoint point) {
+        return std::ranges::all_of(
+            std::array{CPoint(-3, -3), CPoint(3, -3), CPoint(-3, 3), CPoint(3, 3)},
+            [&](CPoint by) { return pieces[0].HitTest(point + by) || pieces[1].HitTest(point + by); });
+    };
+    int compared = 0;
+    int differing = 0;
+    for (int y = under.top; y < under.bottom; ++y)
+        for (int x = under.left; x < under.right; ++x)
+            if (withinTheLetter({x, y}))
+            {
+                const CPoint at = player.Game().GetOrigin() + CPoint(x, y);
+                ++compared;
+                differing += over.At(at.x, at.y) != alone.At(at.x, at.y);
+            }
+    EXPECT_GT(compared, 1000);
+    EXPECT_EQ(differing, 0) << "of " << compared;
 }
 
 TEST_F(PaperTest, AGroupThatJoinsByTheEdgeIsMovedBackWithinTheFrame)

@@ -480,6 +480,43 @@ TEST(LibraryTest, TheNicheShowsEachSkullThatStandsInIt)
     EXPECT_EQ(seen["niche"], (std::vector{true, true, true}));
 }
 
+// From the moment that its lid springs up close up, the room's chest stands open over the shut one that still leads
+// into the close-up, with the spool in it until the spool is taken.
+TEST(LibraryTest, TheReadingRoomShowsTheChestOpenAndItsSpoolUntilItIsTaken)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const auto goTo = [&](std::string_view object, std::string_view location) {
+        player.Click(object);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Location() == location; })) << location;
+        player.Settle();
+    };
+    std::map<std::string, std::vector<bool>, std::less<>> seen;
+    bool shutChestShows = true;
+    PlayChapter6(player, [&](std::string_view moment) {
+        if (moment != "open" && moment != "spool")
+            return;
+        if (moment == "open")
+            goTo("exit", "reading");
+        seen[std::string(moment)] = {player.Sees("chest_open"), player.Sees("chest_spool")};
+        if (moment == "open")
+        {
+            const auto& shut = player.Object("chest").GetPlaceObject();
+            const ApplicationRunner::Picture withShutChest = game.Screenshot();
+            shut.SetHidden(true);
+            const ApplicationRunner::Picture withoutIt = game.Screenshot();
+            shut.SetHidden(false);
+            shutChestShows = !SamePicture(withShutChest, withoutIt);
+            goTo("chest", "chest");
+        }
+    });
+    EXPECT_EQ(seen["open"], (std::vector{true, true}));
+    EXPECT_EQ(seen["spool"], (std::vector{true, false}));
+    EXPECT_FALSE(shutChestShows);
+}
+
 TEST(LibraryTest, TheStacksShowEachVolumeThatStandsOnTheAtlasShelf)
 {
     GameRunner game;
