@@ -1967,6 +1967,25 @@ TEST_F(AnswersTest, TheBedSaysThatItsFlowersAreOut)
     EXPECT_TRUE(tried);
 }
 
+// The barrel, clicked where it is drawn, answers for its tap before the tap is in and after.
+TEST_F(AnswersTest, TheBarrelSaysWhetherItHasItsTap)
+{
+    Start(3);
+    const std::map<std::string_view, std::string_view> expected = {
+        {"bed", "it has lost its tap"},
+        {"blooms", "The tap is in"},
+    };
+    std::vector<std::string> heard;
+    PlayChapter2(player, [&](std::string_view moment) {
+        const auto found = expected.find(moment);
+        if (found == expected.end())
+            return;
+        EXPECT_THAT(RemarkAt("bed", {400, 525}), HasSubstr(std::string(found->second))) << moment;
+        heard.emplace_back(moment);
+    });
+    EXPECT_EQ(heard.size(), expected.size());
+}
+
 } // namespace
 
 namespace
