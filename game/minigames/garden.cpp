@@ -148,7 +148,7 @@ void CMiniGameGarden::Step(double time, double dt)
             OnObjectArrived(item->GetGroup());
     }
     // A click beside a butterfly, or on a thing of another kind, would otherwise pass unseen.
-    if (clicked && !answered && m_workspace.ToRectF().Contains(cursor))
+    if (clicked && !answered && !IsCompleted() && m_workspace.ToRectF().Contains(cursor))
         SpawnEffect(*m_effects, "wrong", cursor);
     if (std::ranges::all_of(m_order, &CGardenObject::IsDone))
         Complete();
@@ -207,7 +207,7 @@ void CMiniGameGarden::DrawPanel() const
     if (picture)
         list.Draw(PieceAt(*picture, m_grounds.panelPoint));
     list.Flush();
-    // A skip gathers what was left at once, as the win does.
+    // A skip counts the game solved, as the frame's plate shows.
     const int left = CountLeft(GetWantedGroup());
     if (left == 0 || IsCompleted())
         return;

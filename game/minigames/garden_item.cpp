@@ -52,8 +52,10 @@ bool CGardenObject::HitTest(CVector2 point) const
         return false;
     if (!m_shape.HasOutline())
         return m_bounds.Contains(point);
-    // The outline is where the place has the item; a butterfly takes it along, turned as it is drawn.
-    const CVector2 onOutline = m_object.GetCenter() + (point - m_position).Rotated(-m_rotation);
+    // The outline is where the place has the item; a butterfly takes it along, turned and as wide as it is drawn.
+    CVector2 fromMiddle = (point - m_position).Rotated(-m_rotation);
+    fromMiddle.x /= GetWingSpread();
+    const CVector2 onOutline = m_object.GetCenter() + fromMiddle;
     return m_shape.GetOutline().ContainsPoint(onOutline);
 }
 

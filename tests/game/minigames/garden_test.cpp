@@ -419,41 +419,59 @@ TEST_F(GardenTest, AWantedButterflyRestsLongerThanTheOthers)
     EXPECT_LE(std::ranges::max(otherRests), 2.0);
 }
 
-// A butterfly on the wing is drawn with its wings open and turned the way it flies. A click on either wing, upper or
-// lower, catches it, not only one on its body.
+// A butterfly is drawn turned the way it flies, with its wings open on the wing and folded to a sliver at rest. A click
+// on either wing, upper or lower, catches it, not only one on its body; one beside its folded wings does not.
 TEST_F(GardenTest, AButterflyInFlightIsCaughtOnItsWingsWhereTheyAreDrawn)
 {
     Open(setup);
     GatherUntilButterfliesAreWanted();
     player.atOnce = true;
     // In shares of the butterfly's size, across and along it as it faces up: the middles of its wings, worked from the
-    // pictures of both kinds.
+    // pictures of both kinds, and drawn at rest at under a third of their width.
     const struct
     {
-        const char* wing;
+        const char* click;
+        bool resting;
         CVector2 at;
-    } kWings[] = {
-        {"upper right", {0.26f, -0.18f}},
-        {"upper left", {-0.26f, -0.18f}},
-        {"lower right", {0.15f, 0.16f}},
+        bool caught;
+    } kClicks[] = {
+        {"beside the folded wings", true, {0.35f, -0.1f}, false},
+        {"on the upper right wing", false, {0.26f, -0.18f}, true},
+        {"on the folded upper left wing", true, {-0.08f, -0.18f}, true},
+        {"on the lower right wing", false, {0.15f, 0.16f}, true},
     };
-    for (const auto& [wing, at] : kWings)
+    for (const auto& [click, resting, at, caught] : kClicks)
     {
-        const CGardenObject* flying = nullptr;
+        const CGardenObject* butterfly = nullptr;
+        CVector2 point;
         player.WaitUntil([&] {
             for (const auto& item : Puzzle().GetItems())
-                if (item->GetGroup() == Puzzle().GetWantedGroup() && !item->IsCollected() && item->GetWingSpread() == 1)
-                    flying = item.get();
-            return flying != nullptr;
+            {
+                const float spread = item->GetWingSpread();
+                const float turn = item->GetRotation();
+                // Turned well off upright and upside down, so that a point across it is not one along it.
+                if (item->GetGroup() != Puzzle().GetWantedGroup() || item->IsCollected() ||
+                    (resting ? spread > 0.31f : spread != 1) || std::abs(std::sin(turn)) < 0.5f)
+                    continue;
+                const float size = item->GetObject().GetBounds().Height();
+                const CVector2 local = at * size;
+                point = item->GetPosition() + CVector2(local.x * std::cos(turn) - local.y * std::sin(turn),
+                                                       local.x * std::sin(turn) + local.y * std::cos(turn));
+                // No other butterfly of the kind that the click could take instead.
+                if (std::ranges::none_of(Puzzle().GetItems(), [&](const auto& other) {
+                        return other != item && other->GetGroup() == item->GetGroup() && !other->IsCollected() &&
+                               other->HitTest(point);
+                    }))
+                {
+                    butterfly = item.get();
+                    return true;
+                }
+            }
+            return false;
         });
-        ASSERT_NE(flying, nullptr) << wing;
-        const float size = flying->GetObject().GetBounds().Height();
-        const float turn = flying->GetRotation();
-        const CVector2 local = at * size;
-        const CVector2 point = flying->GetPosition() + CVector2(local.x * std::cos(turn) - local.y * std::sin(turn),
-                                                                local.x * std::sin(turn) + local.y * std::cos(turn));
+        ASSERT_NE(butterfly, nullptr) << click;
         player.Click(CPoint::FromVector2(point));
-        EXPECT_TRUE(flying->IsCollected()) << wing << " wing, turned by " << turn;
+        EXPECT_EQ(butterfly->IsCollected(), caught) << click << ", turned by " << butterfly->GetRotation();
     }
 }
 
@@ -515,6 +533,14 @@ TEST_F(GardenTest, AClickThatTakesNothingPuffsRedWhereItFell)
     ASSERT_NE(other, nullptr);
     EXPECT_GT(reddening(other->GetPosition(), "other"), 15) << "on a thing of another kind";
     EXPECT_FALSE(other->IsCollected());
+
+    // Once all is gathered the caption stands over the garden, and a click on the open sky takes nothing.
+    SolveGarden(player);
+    ASSERT_TRUE(Puzzle().IsCompleted());
+    // Above the trees, left of the moon.
+    const CVector2 sky(330, 70);
+    EXPECT_LT(reddening(sky, "after-win"), 5) << "after the win";
+    EXPECT_EQ(Finish(), Outcome::Won);
 }
 
 // A skip gathers everything at once, as the frame's plate says; the panel then counts nothing still to gather.
