@@ -543,7 +543,7 @@ TEST_F(GardenTest, AClickThatTakesNothingPuffsRedWhereItFell)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
-// A skip gathers everything at once, as the frame's plate says; the panel then counts nothing still to gather.
+// A skip counts the game solved, as the frame's plate shows; the panel then counts nothing still to gather.
 TEST_F(GardenTest, ASkipLeavesNoCountBesideThePanel)
 {
     Open(setup);
