@@ -65,7 +65,7 @@ coin coin
 item thread "Green thread" InventoryEmitter=enchanted
 object buds "Shut as tight as umbrellas. Something green glows inside the tallest."
 object barrel "The barrel feeds the pipes, but it has lost its tap."
-object barrel_done hidden "The tap is in: the barrel is ready to feed the pipes."
+object barrel_done hidden "The tap is in; whatever water reaches the barrel will go on to the pipes."
 object pipework "Bone dry. Whatever runs through them must come from the barrel."
 object owl "An owl on the sluice house. It watches the gates as if it knew the rota too."
 object sluice_done hidden "The gates stand at three, one, four and two drops, just as the rota says."

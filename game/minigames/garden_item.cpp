@@ -25,6 +25,8 @@ constexpr float kWingsClosing = 0.15f;
 
 /// Seen from above, a resting butterfly's raised wings are a narrow sliver of the open ones.
 constexpr float kClosedWings = 0.3f;
+// A hit test divides by the spread, so folded wings must keep some breadth.
+static_assert(kClosedWings > 0);
 
 } // namespace
 

@@ -1980,7 +1980,10 @@ TEST_F(AnswersTest, TheBarrelSaysWhetherItHasItsTap)
         std::string_view remark;
     } kClicks[] = {
         {"bed", "the barrel's middle", {400, 525}, "it has lost its tap"},
-        {"blooms", "the barrel's middle", {400, 525}, "The tap is in: the barrel is ready to feed the pipes."},
+        {"blooms",
+         "the barrel's middle",
+         {400, 525},
+         "The tap is in; whatever water reaches the barrel will go on to the pipes."},
         {"blooms", "the left of its bulge", {341, 525}, "The tap is in"},
         {"blooms", "the right of its bulge, above the tap", {459, 495}, "The tap is in"},
         {"blooms", "the tap's spout", {482, 545}, "The tap is in"},
