@@ -65,6 +65,7 @@ coin coin
 item thread "Green thread" InventoryEmitter=enchanted
 object buds "Shut as tight as umbrellas. Something green glows inside the tallest."
 object barrel "The barrel feeds the pipes, but it has lost its tap."
+object barrel_done hidden "The tap is in; whatever water reaches the barrel will go on to the pipes."
 object pipework "Bone dry. Whatever runs through them must come from the barrel."
 object owl "An owl on the sluice house. It watches the gates as if it knew the rota too."
 object sluice_done hidden "The gates stand at three, one, four and two drops, just as the rota says."
@@ -83,7 +84,7 @@ use crank on buds again keep CountThisQuest=false DisableHint=true:
     say "Not the flowers: the crank fits the square socket by the gates."
 use crank on owl again keep CountThisQuest=false DisableHint=true:
     say "Not the owl: the crank fits the square socket by the gates."
-use tap on barrel: sound clink, show fitted_tap, fire ready
+use tap on barrel: sound clink, show fitted_tap barrel_done, fire ready
 use tap on pipework again keep CountThisQuest=false DisableHint=true: say "The pipes are fed from the barrel. The tap goes in that."
 on ready: show pipes, disable pipework
 click pipes: play plumbing

@@ -4,6 +4,7 @@
 #include "engine/graphics/text_object.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
+#include "particles/glim_file.h"
 
 #include <set>
 
@@ -31,6 +32,7 @@ void CMiniGameGarden::Start()
     m_grounds.roam = m_workspace.ToRectF();
     ShuffleOrder();
     LoadFlightPath();
+    m_effects = LoadChapterGlimFile("garden");
     m_countPlate.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_GARDEN_COUNTER"), CountKinds());
     m_countPlate.Show(0);
     m_app.RunLoadingJob(false);
@@ -89,6 +91,8 @@ void CMiniGameGarden::Unload()
     m_order.clear();
     m_items.clear();
     MiniGameBase::Unload();
+    if (m_effects)
+        m_effects->ClearEmitters();
 }
 
 int CMiniGameGarden::CountLeft(int group) const
@@ -129,31 +133,39 @@ void CMiniGameGarden::Step(double time, double dt)
     m_grounds.wantedGroup = group;
     // Butterflies settle on the things to gather, so a click on a wanted thing that one of another kind sits on
     // gathers the thing and sends the butterfly off.
-    if (clicked)
-        ScareButterfliesAt(cursor, group);
+    bool answered = clicked && ScareButterfliesAt(cursor, group);
     for (const auto& item : m_items)
     {
         if (item->IsDone())
             continue;
-        if (clicked && item->GetGroup() == group && item->HitTest(cursor))
+        if (clicked && item->GetGroup() == group && !item->IsCollected() && item->HitTest(cursor))
+        {
             item->Collect();
+            answered = true;
+        }
         item->Update(m_grounds);
         if (item->IsDone())
             OnObjectArrived(item->GetGroup());
     }
+    // A click beside a butterfly, or on a thing of another kind, would otherwise pass unseen.
+    if (clicked && !answered && !IsCompleted() && m_workspace.ToRectF().Contains(cursor))
+        SpawnEffect(*m_effects, "wrong", cursor);
     if (std::ranges::all_of(m_order, &CGardenObject::IsDone))
         Complete();
 }
 
-void CMiniGameGarden::ScareButterfliesAt(CVector2 point, int sparedGroup)
+bool CMiniGameGarden::ScareButterfliesAt(CVector2 point, int sparedGroup)
 {
+    bool scared = false;
     for (const auto& item : m_items)
     {
         CGardenButterfly* butterfly = AsGardenButterfly(*item);
         if (!butterfly || butterfly->GetGroup() == sparedGroup || butterfly->IsDone() || !butterfly->HitTest(point))
             continue;
         butterfly->Scare(m_grounds);
+        scared = true;
     }
+    return scared;
 }
 
 void CMiniGameGarden::OnObjectArrived(int group)
@@ -185,6 +197,7 @@ void CMiniGameGarden::Draw()
         list.Draw(piece);
         list.Flush();
     }
+    m_effects->DrawEmitters();
 }
 
 void CMiniGameGarden::DrawPanel() const
@@ -194,8 +207,9 @@ void CMiniGameGarden::DrawPanel() const
     if (picture)
         list.Draw(PieceAt(*picture, m_grounds.panelPoint));
     list.Flush();
+    // A skip counts the game solved, as the frame's plate shows.
     const int left = CountLeft(GetWantedGroup());
-    if (left == 0)
+    if (left == 0 || IsCompleted())
         return;
 
     constexpr TextFlags kCentered = TextFlag::Center | TextFlag::VCenter;

@@ -31,7 +31,8 @@ private:
     int CountKinds() const;
     int CountKindsGathered() const;
 
-    void ScareButterfliesAt(Engine::CVector2 point, int sparedGroup);
+    /// Whether one was sent off.
+    bool ScareButterfliesAt(Engine::CVector2 point, int sparedGroup);
     void OnObjectArrived(int group);
     void DrawPanel() const;
 
@@ -42,4 +43,5 @@ private:
     const CGardenObject* m_wanted = nullptr;
     GardenGrounds m_grounds;
     Engine::CRect m_workspace;
+    Engine::CRefPointer<Particles::CGlimFile> m_effects;
 };

@@ -25,6 +25,8 @@ constexpr float kWingsClosing = 0.15f;
 
 /// Seen from above, a resting butterfly's raised wings are a narrow sliver of the open ones.
 constexpr float kClosedWings = 0.3f;
+// A hit test divides by the spread, so folded wings must keep some breadth.
+static_assert(kClosedWings > 0);
 
 } // namespace
 
@@ -52,8 +54,10 @@ bool CGardenObject::HitTest(CVector2 point) const
         return false;
     if (!m_shape.HasOutline())
         return m_bounds.Contains(point);
-    // The outline is where the place has the item; a butterfly takes it along, turned as it is drawn.
-    const CVector2 onOutline = m_object.GetCenter() + (point - m_position).Rotated(-m_rotation);
+    // The outline is where the place has the item; a butterfly takes it along, turned and as wide as it is drawn.
+    CVector2 fromMiddle = (point - m_position).Rotated(-m_rotation);
+    fromMiddle.x /= GetWingSpread();
+    const CVector2 onOutline = m_object.GetCenter() + fromMiddle;
     return m_shape.GetOutline().ContainsPoint(onOutline);
 }
 

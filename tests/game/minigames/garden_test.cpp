@@ -3,10 +3,12 @@
 #include "game/minigames/garden.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "sdk/place/place_sprite_node.h"
+#include "tests/support/graphics/pictures.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/garden.h"
 
 #include <map>
+#include <numbers>
 
 using namespace Engine;
 using namespace Testing;
@@ -415,4 +417,152 @@ TEST_F(GardenTest, AWantedButterflyRestsLongerThanTheOthers)
     // The wings fold a little after the butterfly settles and spread a little before it takes off.
     EXPECT_GE(std::ranges::min(wantedRests), 2.6);
     EXPECT_LE(std::ranges::max(otherRests), 2.0);
+}
+
+// A butterfly is drawn turned the way it flies, with its wings open on the wing and folded to a sliver at rest. A click
+// on either wing, upper or lower, catches it, not only one on its body; one beside its folded wings does not.
+TEST_F(GardenTest, AButterflyInFlightIsCaughtOnItsWingsWhereTheyAreDrawn)
+{
+    Open(setup);
+    GatherUntilButterfliesAreWanted();
+    player.atOnce = true;
+    // In shares of the butterfly's size, across and along it as it faces up: the middles of its wings, worked from the
+    // pictures of both kinds, and drawn at rest at under a third of their width.
+    const struct
+    {
+        const char* click;
+        bool resting;
+        CVector2 at;
+        bool caught;
+    } kClicks[] = {
+        {"beside the folded wings", true, {0.35f, -0.1f}, false},
+        {"on the upper right wing", false, {0.26f, -0.18f}, true},
+        {"on the folded upper left wing", true, {-0.08f, -0.18f}, true},
+        {"on the lower right wing", false, {0.15f, 0.16f}, true},
+    };
+    for (const auto& [click, resting, at, caught] : kClicks)
+    {
+        const CGardenObject* butterfly = nullptr;
+        CVector2 point;
+        player.WaitUntil([&] {
+            for (const auto& item : Puzzle().GetItems())
+            {
+                const float spread = item->GetWingSpread();
+                const float turn = item->GetRotation();
+                // Turned well off upright and upside down, so that a point across it is not one along it.
+                if (item->GetGroup() != Puzzle().GetWantedGroup() || item->IsCollected() ||
+                    (resting ? spread > 0.31f : spread != 1) || std::abs(std::sin(turn)) < 0.5f)
+                    continue;
+                const float size = item->GetObject().GetBounds().Height();
+                const CVector2 local = at * size;
+                point = item->GetPosition() + CVector2(local.x * std::cos(turn) - local.y * std::sin(turn),
+                                                       local.x * std::sin(turn) + local.y * std::cos(turn));
+                // No other butterfly of the kind that the click could take instead.
+                if (std::ranges::none_of(Puzzle().GetItems(), [&](const auto& other) {
+                        return other != item && other->GetGroup() == item->GetGroup() && !other->IsCollected() &&
+                               other->HitTest(point);
+                    }))
+                {
+                    butterfly = item.get();
+                    return true;
+                }
+            }
+            return false;
+        });
+        ASSERT_NE(butterfly, nullptr) << click;
+        player.Click(CPoint::FromVector2(point));
+        EXPECT_EQ(butterfly->IsCollected(), caught) << click << ", turned by " << butterfly->GetRotation();
+    }
+}
+
+// A click that gathers nothing and scares nothing puffs red where it fell: beside a butterfly, where it was a moment
+// before, as on a thing of another kind.
+TEST_F(GardenTest, AClickThatTakesNothingPuffsRedWhereItFell)
+{
+    Open(setup);
+    player.atOnce = true;
+    const CMiniGameGarden::Items& items = Puzzle().GetItems();
+    const auto clearOfEverything = [&](CVector2 spot) {
+        return std::ranges::none_of(items, [&](const auto& item) {
+            return !item->IsDone() && (item->HitTest(spot) || (item->GetPosition() - spot).Length() < 40);
+        });
+    };
+    // Not a red mushroom, against which the red would not show, and not one that a butterfly sits on.
+    const auto otherThing = [&]() -> const CGardenObject* {
+        for (const auto& item : items)
+            if (!dynamic_cast<const CGardenButterfly*>(item.get()) && item->GetGroup() != Puzzle().GetWantedGroup() &&
+                !StartsWithNoCase(item->GetObject().GetName().c_str(), "mushroom") &&
+                std::ranges::none_of(items, [&](const auto& sitter) {
+                    return sitter != item && !sitter->IsDone() && sitter->HitTest(item->GetPosition());
+                }))
+                return item.get();
+        return nullptr;
+    };
+    const auto ringAround = [](CVector2 spot) {
+        std::vector<CPoint> ring;
+        for (int step = 0; step < 12; ++step)
+        {
+            const float angle = step * std::numbers::pi_v<float> / 6;
+            ring.push_back(CPoint::FromVector2(spot + CVector2(std::cos(angle), std::sin(angle)) * 10));
+        }
+        return ring;
+    };
+    const auto reddening = [&](CVector2 spot, std::string_view where) {
+        const int before =
+            MedianRedness(Look(FormatString("garden-before-click-%s", where).AsView()), ringAround(spot));
+        player.Click(CPoint::FromVector2(spot));
+        player.Wait(0.1);
+        return MedianRedness(Look(FormatString("garden-click-%s", where).AsView()), ringAround(spot)) - before;
+    };
+
+    // Beside a butterfly on the wing, just below it, where nothing else is.
+    CVector2 beside;
+    player.WaitUntil([&] {
+        for (const auto& item : items)
+        {
+            if (!dynamic_cast<const CGardenButterfly*>(item.get()) || item->GetWingSpread() != 1)
+                continue;
+            beside = item->GetPosition() + CVector2(0, item->GetObject().GetBounds().Height());
+            if (clearOfEverything(beside))
+                return true;
+        }
+        return false;
+    });
+    EXPECT_GT(reddening(beside, "beside"), 15) << "beside a butterfly";
+    const CGardenObject* other = otherThing();
+    ASSERT_NE(other, nullptr);
+    EXPECT_GT(reddening(other->GetPosition(), "other"), 15) << "on a thing of another kind";
+    EXPECT_FALSE(other->IsCollected());
+
+    // Once all is gathered the caption stands over the garden, and a click on the open sky takes nothing.
+    SolveGarden(player);
+    ASSERT_TRUE(Puzzle().IsCompleted());
+    // Above the trees, left of the moon.
+    const CVector2 sky(330, 70);
+    EXPECT_LT(reddening(sky, "after-win"), 5) << "after the win";
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+// A skip counts the game solved, as the frame's plate shows; the panel then counts nothing still to gather.
+TEST_F(GardenTest, ASkipLeavesNoCountBesideThePanel)
+{
+    Open(setup);
+    // To the right of the panel's picture, where its count stands.
+    std::vector<CPoint> countArea;
+    for (int x = 780; x < 834; ++x)
+        for (int y = 268; y < 292; ++y)
+            countArea.push_back({x, y});
+    const auto lit = [&](const GameRunner::Picture& picture) {
+        const CPoint origin = player.Game().GetOrigin();
+        return std::ranges::count_if(countArea, [&](CPoint point) {
+            return Lightness(picture.At(origin.x + point.x, origin.y + point.y)) > 180;
+        });
+    };
+    EXPECT_GT(lit(Look("garden-count")), 10) << "no count to see before the skip";
+    const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    player.Wait(0.1);
+    EXPECT_EQ(lit(Look("garden-skipped")), 0);
+    EXPECT_EQ(Finish(), Outcome::Skipped);
 }

@@ -1967,6 +1967,46 @@ TEST_F(AnswersTest, TheBedSaysThatItsFlowersAreOut)
     EXPECT_TRUE(tried);
 }
 
+// The barrel, clicked where it is drawn, answers for its tap before the tap is in and after; the tap answers with it,
+// and the bush and the pipe beside them do not. The tap may go in before the water comes, or after.
+TEST_F(AnswersTest, TheBarrelSaysWhetherItHasItsTap)
+{
+    Start(3);
+    const struct
+    {
+        std::string_view moment;
+        const char* where;
+        Engine::CVector2 point;
+        std::string_view remark;
+    } kClicks[] = {
+        {"bed", "the barrel's middle", {400, 525}, "it has lost its tap"},
+        {"blooms",
+         "the barrel's middle",
+         {400, 525},
+         "The tap is in; whatever water reaches the barrel will go on to the pipes."},
+        {"blooms", "the left of its bulge", {341, 525}, "The tap is in"},
+        {"blooms", "the right of its bulge, above the tap", {459, 495}, "The tap is in"},
+        {"blooms", "the tap's spout", {482, 545}, "The tap is in"},
+        {"blooms", "the bush above the tap", {480, 470}, ""},
+        {"blooms", "the top of the pipe below the tap", {480, 590}, ""},
+    };
+    int heard = 0;
+    PlayChapter2(player, [&](std::string_view moment) {
+        for (const auto& click : kClicks)
+        {
+            if (click.moment != moment)
+                continue;
+            const std::string remark = RemarkAt("bed", click.point);
+            if (click.remark.empty())
+                EXPECT_EQ(remark, "") << click.where;
+            else
+                EXPECT_THAT(remark, HasSubstr(std::string(click.remark))) << click.where << " at " << moment;
+            ++heard;
+        }
+    });
+    EXPECT_EQ(heard, std::ssize(kClicks));
+}
+
 } // namespace
 
 namespace
