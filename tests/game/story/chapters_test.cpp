@@ -164,6 +164,80 @@ TEST_P(StoryTest, IsPlayedToItsEndOnAWideScreen)
     EXPECT_EQ(Coins(), GetParam().coins);
 }
 
+// Every game of the chapter that is won says so, the same way everywhere, and stands it at full strength for the
+// frame's whole stand before the frame begins to close: a player who looks up after the last move reads it.
+TEST_P(StoryTest, PraisesEveryMiniGameItWinsForTheWholeStandBeforeItsFrameCloses)
+{
+    Start("window_width='1680' window_height='1050'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const double stand = game.App().GetTuning().GetFloat("minigame_complete_text_fadeout_delay");
+    const std::string praise = game.App().GetString("MINIGAME_PUZZLE_COMPLETE").c_str();
+    struct Praised
+    {
+        /// Of the game's clock, while the praise stood at full strength over a frame that was not yet closing.
+        double first = -1;
+        double last = -1;
+        bool skipped = false;
+        bool seenOnScreen = false;
+    };
+    std::map<std::string, Praised> games;
+    game.SetAfterTick([&] {
+        const MiniGameBase* miniGame = game.App().GetMiniGame();
+        if (!miniGame || !miniGame->IsCompleted())
+            return;
+        Praised& praised = games[miniGame->GetStartValues().blockName.c_str()];
+        praised.skipped = miniGame->IsSkipped();
+        const bool full = miniGame->GetCaptionText().c_str() == praise && miniGame->GetCaptionAlpha() >= 0.99f &&
+                          miniGame->GetFrameAlpha() >= 1;
+        if (!full)
+            return;
+        const double now = miniGame->GetElapsedTime();
+        if (praised.first < 0)
+            praised.first = now;
+        praised.last = now;
+        if (praised.seenOnScreen || now - praised.first < stand / 2)
+            return;
+        // Half way through the stand, the plate lies on top of the board: dark, with the words light on it. Its
+        // middle is read, clear of the rim and the flourishes.
+        constexpr float kDarkBelow = 70;
+        constexpr float kLightAbove = 150;
+        constexpr int kMostlyDarkTenths = 6;
+        const GameRunner::Picture screen = game.Screenshot();
+        Engine::CRectF plate = miniGame->GetWinCaptionPlate();
+        plate.Deflate(plate.Width() / 5, plate.Height() / 4);
+        const Engine::CPoint origin = miniGame->GetOrigin();
+        int pixels = 0;
+        int dark = 0;
+        int light = 0;
+        for (auto y = int(plate.top); y < int(plate.bottom); ++y)
+            for (auto x = int(plate.left); x < int(plate.right); ++x)
+            {
+                const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(origin + Engine::CPoint(x, y));
+                const float lightness = Lightness(screen.At(pixel.x, pixel.y));
+                ++pixels;
+                dark += lightness < kDarkBelow;
+                light += lightness > kLightAbove;
+            }
+        praised.seenOnScreen = dark * 10 > pixels * kMostlyDarkTenths && light > 0;
+        if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
+            game.SaveScreenshot(fmt::format("{}/{}-praise-{}.png", folder, GetParam().name,
+                                            miniGame->GetStartValues().blockName.c_str()));
+    });
+    // The walk waits for each game that it wins to end.
+    GetParam().play(player, {});
+    game.SetAfterTick({});
+
+    EXPECT_FALSE(games.empty());
+    for (const auto& [name, praised] : games)
+    {
+        if (praised.skipped)
+            continue;
+        // One step of the walk may fall between the moment it came to full strength and the first look.
+        EXPECT_GE(praised.last - praised.first, stand - player.frame) << name;
+        EXPECT_TRUE(praised.seenOnScreen) << name << ": not on top of its frame";
+    }
+}
+
 TEST_P(StoryTest, CanBeLeftAndResumedAtAnyMoment)
 {
     Start();
