@@ -233,14 +233,13 @@ use matches on lantern:
     enable shelves mouse jewel_scales vault_door, begin weighing, begin combination
 click jewel_scales: go scales
 click vault_door: go vault
-# The vault in the room shows the gems that it has taken close up.
-test vault_ruby: vault.gem1_quest inactive
-test vault_emerald: vault.gem2_quest inactive
-test vault_sapphire: vault.gem3_quest inactive
-enter cellar: fire vault_ruby, fire vault_emerald, fire vault_sapphire
-on vault_ruby: show vault_gem1
-on vault_emerald: show vault_gem2
-on vault_sapphire: show vault_gem3
+# The vault in the room shows each gem as it goes in close up, and each row as it opens there.
+object vault_gem1 inactive VisibleWith=@vault.gem1-insert
+object vault_gem2 inactive VisibleWith=@vault.gem2-insert
+object vault_gem3 inactive VisibleWith=@vault.gem3-insert
+object vault_row1 inactive VisibleWith=@vault.slot1
+object vault_row2 inactive VisibleWith=@vault.slot2
+object vault_row3 inactive VisibleWith=@vault.slot3
 # The gems are weighed on the scales close up, and go into the vault once weighed.
 use matches on darkness again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
 use matches on coin_dark again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
@@ -310,6 +309,8 @@ close-up 8 vault of=cellar
 lock combination CQuestLogicObjectChapter3Vault RefusalObject=@still_wheels
 object gem1_quest gem2_quest gem3_quest "Engraved round the socket: “Only a stone of known weight.”"
 object skip Class=CQuestSkipButtonObject
+# The pictures of the gems set in their sockets and the rows that have opened: the game keeps whether they show.
+object gem1-insert gem2-insert gem3-insert slot1 slot2 slot3 inactive
 
 use cellar.gem1 on gem1_quest again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight, says the socket. The scales will weigh the ruby."
 use gem1_sign on gem2_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."

@@ -16,6 +16,9 @@
 #include "sdk/place/place_sprite_node.h"
 #include "sdk/place/setting_references.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Engine;
 
 namespace
@@ -52,6 +55,8 @@ void CQuestLogicObjectChapter3Vault::Start(CActionObjectBlockHandler&)
 {
     ReadWheels();
     ReadGemPlaces();
+    for (const Slot& slot : m_slots)
+        ShowSlot(slot);
     m_underlay = &GetLayer("@bush");
     ShowOpenedVault(false);
 }
@@ -68,14 +73,28 @@ void CQuestLogicObjectChapter3Vault::ReadWheels()
     const CPlaceObjectNode& strip = GetLayer("@otherparts").GetObject("numbers");
     const float height = strip.GetBounds().Height();
     for (size_t index = 0; index < groups.size(); ++index)
-        for (const CPlaceObjectNode& window : groups[index]->GetChildren())
+    {
+        Slot& slot = m_slots[index];
+        slot.group = groups[index];
+        for (const CPlaceObjectNode& window : slot.group->GetChildren())
         {
             const CRectF bounds = window.GetBounds();
             const int digits = CDigitWheel::CountDigits(height, bounds);
             if (digits < 1 || !window.HasProperty("code"))
                 Refuse(FormatString("wheel '%s' needs a 'code' and room for a digit of 'numbers'", window.GetName()));
-            m_slots[index].wheels.emplace_back(FindImage(strip), height, bounds, digits, window.GetIntProperty("code"));
+            slot.wheels.emplace_back(FindImage(strip), height, bounds, digits, window.GetIntProperty("code"));
+            if (slot.wheels.size() == 1)
+                slot.rim = bounds;
+            slot.rim.Include(bounds.TopLeft());
+            slot.rim.Include(bounds.BottomRight());
         }
+        // The rim round a row's wheels, and the strip between them, look part of the wheels.
+        if (slot.group->HasProperty("rim"))
+        {
+            const float rim = slot.group->GetFloatProperty("rim");
+            slot.rim.Inflate(rim, rim);
+        }
+    }
 }
 
 void CQuestLogicObjectChapter3Vault::ReadGemPlaces()
@@ -90,6 +109,24 @@ void CQuestLogicObjectChapter3Vault::ReadGemPlaces()
         slot.socket = FindQuestObjectOf(GetLayer("bg").GetObject(FormatString("gem%i_quest", NumberOf(slot))));
         slot.animation = {slot.gem->GetName(), CreateSceneInterval(GetPlaceFile(), slot.gem->GetName()).GetLength()};
     }
+}
+
+void CQuestLogicObjectChapter3Vault::ShowSlot(const Slot& slot)
+{
+    slot.gem->SetHidden(!slot.HasGem());
+    slot.group->SetHidden(slot.opened == 0);
+}
+
+const CDigitWheel* CQuestLogicObjectChapter3Vault::FindWheelAt(const Slot& slot, const CVector2& point)
+{
+    if (slot.wheels.empty() || !slot.rim.Contains(point))
+        return nullptr;
+    const auto distance = [&](const CDigitWheel& wheel) {
+        const CRectF& window = wheel.GetWindow();
+        return std::hypot(std::max({window.left - point.x, 0.0f, point.x - window.right}),
+                          std::max({window.top - point.y, 0.0f, point.y - window.bottom}));
+    };
+    return &*std::ranges::min_element(slot.wheels, {}, distance);
 }
 
 void CQuestLogicObjectChapter3Vault::Settle()
@@ -123,10 +160,18 @@ void CQuestLogicObjectChapter3Vault::Serialize(CArchive& archive)
         archive.Serialize(slot.opened);
     for (Slot& slot : m_slots)
         archive.Serialize(slot.inserted);
-    if (archive.IsReading())
-        for (const Slot& slot : m_slots)
-            if (slot.opened != 0)
-                GetPlaceFile().AnimateSubScene(slot.animation.name, slot.animation.duration);
+    if (!archive.IsReading())
+        return;
+    for (Slot& slot : m_slots)
+    {
+        ShowSlot(slot);
+        if (slot.opened == 0)
+            continue;
+        GetPlaceFile().AnimateSubScene(slot.animation.name, slot.animation.duration);
+        // An opened row keeps the code that opened it, which the saved game need not hold.
+        for (CDigitWheel& wheel : slot.wheels)
+            wheel.ShowCode();
+    }
 }
 
 bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
@@ -180,6 +225,7 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
         !selected->GetPlaceObject().GetName().AsView().starts_with(StampedGemName(NumberOf(slot)).AsView()))
         return false;
     slot.inserted = 1;
+    ShowSlot(slot);
     panel.RemoveObject(*selected);
     if (slot.socket)
         slot.socket->enabled = false;
@@ -191,18 +237,8 @@ bool CQuestLogicObjectChapter3Vault::AnswerThingOnStillWheels(double time, doubl
 {
     if (!m_game.GetInventoryPanel().GetSelected() || !IsClicked())
         return false;
-    // The frame between two wheels of a row is of the wheels too.
-    const bool onStillWheels = std::ranges::any_of(m_slots, [&](const Slot& slot) {
-        if (slot.inserted != 0 || slot.wheels.empty())
-            return false;
-        CRectF row = slot.wheels.front().GetWindow();
-        for (const CDigitWheel& wheel : slot.wheels)
-        {
-            row.Include(wheel.GetWindow().TopLeft());
-            row.Include(wheel.GetWindow().BottomRight());
-        }
-        return row.Contains(GetCursor());
-    });
+    const bool onStillWheels = std::ranges::any_of(
+        m_slots, [&](const Slot& slot) { return slot.inserted == 0 && FindWheelAt(slot, GetCursor()); });
     return onStillWheels && AnswerThroughObjectOfProperty(kRefusalProperty, time, step);
 }
 
@@ -212,18 +248,19 @@ void CQuestLogicObjectChapter3Vault::AnswerPressOnAWheel() const
     if (!IsClicked())
         return;
     for (const Slot& slot : m_slots)
-        for (const CDigitWheel& wheel : slot.wheels)
-            if (slot.inserted != 0 && wheel.GetWindow().Contains(GetCursor()))
-                AnswerClick();
+        if (slot.inserted != 0 && FindWheelAt(slot, GetCursor()))
+            AnswerClick();
 }
 
 void CQuestLogicObjectChapter3Vault::UpdateWheels()
 {
     const bool released = IsReleased();
     for (Slot& slot : m_slots)
+    {
+        const CDigitWheel* clicked = released && slot.inserted != 0 ? FindWheelAt(slot, GetCursor()) : nullptr;
         for (CDigitWheel& wheel : slot.wheels)
         {
-            if (released && slot.inserted != 0 && wheel.GetWindow().Contains(GetCursor()))
+            if (&wheel == clicked)
             {
                 wheel.Roll(m_game.GetClock().GetLogicTimeline(), 1, kRollSeconds);
                 m_game.GetResources().chapterSounds->PlayFX("cabinet_kod_safe");
@@ -231,6 +268,7 @@ void CQuestLogicObjectChapter3Vault::UpdateWheels()
             if (wheel.Update())
                 CheckCodes();
         }
+    }
 }
 
 void CQuestLogicObjectChapter3Vault::CheckCodes()
@@ -240,6 +278,7 @@ void CQuestLogicObjectChapter3Vault::CheckCodes()
         {
             slot.inserted = 0;
             slot.animation.playing |= std::exchange(slot.opened, 1) == 0;
+            ShowSlot(slot);
         }
 }
 

@@ -39,7 +39,11 @@ private:
     struct Slot
     {
         std::vector<CDigitWheel> wheels;
-        /// The picture of the inserted gem, and where it goes.
+        /// The row's group of wheels, shown once the row has opened, so that the room behind can show it too.
+        const CPlaceObjectNode* group = nullptr;
+        /// The wheels with the rim round them (the group's "rim" wide): a click on the rim is for the nearest wheel.
+        Engine::CRectF rim;
+        /// The picture of the inserted gem, shown while the gem is in, and where it goes.
         CPlaceObjectNode* gem = nullptr;
         Engine::CRectF place;
         CQuestObject* socket = nullptr;
@@ -53,6 +57,9 @@ private:
 
     void ReadWheels();
     void ReadGemPlaces();
+    /// Shows the gem's picture and the row's group as the slot stands, for whatever follows them.
+    static void ShowSlot(const Slot& slot);
+    static const CDigitWheel* FindWheelAt(const Slot& slot, const Engine::CVector2& point);
     void ShowOpenedVault(bool show) const;
     Slot* FindClickedPlace();
     bool InsertSelectedGem(Slot& slot);

@@ -744,13 +744,24 @@ protected:
                 .Box(300, static_cast<float>(top), 80, 40);
             Authoring::SubScene(hall.place, gem + "-insert", 0.5);
 
-            const auto slot = hall.place.Layer("@rects").Group("slot" + std::to_string(number));
+            const auto slot = hall.place.Layer("@rects").Group("slot" + std::to_string(number)).Property("rim", 10.0f);
             slot.Region("tens").Box(500, static_cast<float>(top), 40, 40).Property("code", code / 10);
             slot.Region("ones").Box(560, static_cast<float>(top), 40, 40).Property("code", code % 10);
         }
     }
 
     void OpenWithGems() { Open({"gem1_sign", "gem2_sign", "gem3_sign"}); }
+
+    /// The digit that a wheel at that left edge of a row shows, from how far down its window the strip reaches: the
+    /// strip is 40 pixels of white, and each digit moves it up by 10.
+    int DigitShown(int row, int left)
+    {
+        const int top = 150 + 100 * row;
+        for (int digit = 0; digit < 4; ++digit)
+            if (ColorAt({left + 20, top + 35 - 10 * digit}) == kWhite)
+                return digit;
+        return -1;
+    }
 };
 
 TEST_F(VaultLockTest, ARowOpensOnlyWithItsGemAndItsCode)
@@ -838,6 +849,71 @@ TEST_F(VaultLockTest, AGemClickedOnWheelsThatDoNotTurnIsAnsweredByTheRefusalObje
     InsertVaultGem(player, 2);
     RollVaultWheels(player, 2, 4);
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
+}
+
+// The rim round a row's wheels is 10 pixels wide: a click on it rolls the nearest wheel of the row, while a click on
+// the bare front between two rims reaches nothing.
+TEST_F(VaultLockTest, AClickOnTheRimOfARowRollsItsNearestWheelAndOneBetweenTwoRowsMisses)
+{
+    OpenWithGems();
+    InsertVaultGem(player, 1);
+    InsertVaultGem(player, 3);
+    MissRings rings(game);
+    const auto click = [&](Engine::CPoint at) {
+        player.ClickAt(player.OnScreen(at));
+        player.Wait(0.35);
+    };
+
+    // Just below the first row's rim and just above the second's, whose wheels would open it on their first roll.
+    for (const Engine::CPoint between : {Engine::CPoint{520, 302}, Engine::CPoint{580, 338}})
+        click(between);
+    EXPECT_EQ(rings.Seen().size(), 2u) << "Between the rows";
+    EXPECT_EQ(DigitShown(1, 500), 0);
+    rings.Forget();
+
+    struct Case
+    {
+        Engine::CPoint at;
+        int clicks;
+        const char* rim;
+    };
+    // The first row opens on 12, the third on 03.
+    for (const Case& rim :
+         {Case{{492, 270}, 1, "left of the first row"}, Case{{608, 288}, 2, "right of the first row, low"},
+          Case{{585, 442}, 3, "above the third row's second wheel"}})
+        for (int roll = 0; roll < rim.clicks; ++roll)
+            click(rim.at);
+    EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+    EXPECT_EQ(DigitShown(1, 500), 1);
+    EXPECT_EQ(DigitShown(1, 560), 2);
+    EXPECT_EQ(DigitShown(3, 500), 0);
+    EXPECT_EQ(DigitShown(3, 560), 3);
+
+    // The second row opens on 00: its second wheel, rolled at the rim below it, comes round in four.
+    InsertVaultGem(player, 2);
+    for (int roll = 0; roll < 4; ++roll)
+        click({605, 396});
+    EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
+}
+
+TEST_F(VaultLockTest, AnOpenedRowKeepsTheDigitsThatOpenedItOverARestart)
+{
+    OpenWithGems();
+    InsertVaultGem(player, 1);
+    RollVaultWheels(player, 1, 12);
+    InsertVaultGem(player, 2);
+    RollVaultWheels(player, 2, 1);
+    player.Wait(1);
+    EXPECT_EQ(DigitShown(1, 500), 1);
+    EXPECT_EQ(DigitShown(1, 560), 2);
+    EXPECT_EQ(DigitShown(2, 560), 1);
+
+    Start();
+    player.Wait(0.1);
+    EXPECT_EQ(DigitShown(1, 500), 1);
+    EXPECT_EQ(DigitShown(1, 560), 2);
+    EXPECT_EQ(DigitShown(2, 560), 0) << "A row that turns still starts again at 0";
 }
 
 TEST_F(VaultLockTest, TheSkipComesWithTheLastGemThoughARowIsOpen)
