@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 using namespace Engine;
 
@@ -63,8 +64,8 @@ void CQuestLogicObjectChapter3Vault::Start(CActionObjectBlockHandler&)
 
 void CQuestLogicObjectChapter3Vault::ReadWheels()
 {
-    std::vector<const CPlaceObjectNode*> groups;
-    for (const CPlaceObjectNode& object : GetLayer("@rects").GetObjects())
+    std::vector<CPlaceObjectNode*> groups;
+    for (CPlaceObjectNode& object : GetLayer("@rects").GetObjects())
         if (object.IsGroup() && object.GetName().AsView().starts_with("slot"))
             groups.push_back(&object);
     if (groups.size() != m_slots.size())
@@ -117,16 +118,21 @@ void CQuestLogicObjectChapter3Vault::ShowSlot(const Slot& slot)
     slot.group->SetHidden(slot.opened == 0);
 }
 
-const CDigitWheel* CQuestLogicObjectChapter3Vault::FindWheelAt(const Slot& slot, const CVector2& point)
+const CDigitWheel* CQuestLogicObjectChapter3Vault::FindWheelAt(const CVector2& point, bool turning) const
 {
-    if (slot.wheels.empty() || !slot.rim.Contains(point))
-        return nullptr;
+    // Rims may overlap: the nearest wheel of all the rows whose rims hold the point takes it, so one click is for one
+    // wheel at most.
     const auto distance = [&](const CDigitWheel& wheel) {
         const CRectF& window = wheel.GetWindow();
         return std::hypot(std::max({window.left - point.x, 0.0f, point.x - window.right}),
                           std::max({window.top - point.y, 0.0f, point.y - window.bottom}));
     };
-    return &*std::ranges::min_element(slot.wheels, {}, distance);
+    auto wheels = m_slots | std::views::filter([&](const Slot& slot) {
+                      return (slot.inserted != 0) == turning && slot.rim.Contains(point);
+                  }) |
+                  std::views::transform(&Slot::wheels) | std::views::join;
+    const auto nearest = std::ranges::min_element(wheels, {}, distance);
+    return nearest == wheels.end() ? nullptr : &*nearest;
 }
 
 void CQuestLogicObjectChapter3Vault::Settle()
@@ -237,27 +243,20 @@ bool CQuestLogicObjectChapter3Vault::AnswerThingOnStillWheels(double time, doubl
 {
     if (!m_game.GetInventoryPanel().GetSelected() || !IsClicked())
         return false;
-    const bool onStillWheels = std::ranges::any_of(
-        m_slots, [&](const Slot& slot) { return slot.inserted == 0 && FindWheelAt(slot, GetCursor()); });
-    return onStillWheels && AnswerThroughObjectOfProperty(kRefusalProperty, time, step);
+    return FindWheelAt(GetCursor(), false) && AnswerThroughObjectOfProperty(kRefusalProperty, time, step);
 }
 
 void CQuestLogicObjectChapter3Vault::AnswerPressOnAWheel() const
 {
     // A wheel rolls at the release; the press in its window is the start of that.
-    if (!IsClicked())
-        return;
-    for (const Slot& slot : m_slots)
-        if (slot.inserted != 0 && FindWheelAt(slot, GetCursor()))
-            AnswerClick();
+    if (IsClicked() && FindWheelAt(GetCursor(), true))
+        AnswerClick();
 }
 
 void CQuestLogicObjectChapter3Vault::UpdateWheels()
 {
-    const bool released = IsReleased();
+    const CDigitWheel* clicked = IsReleased() ? FindWheelAt(GetCursor(), true) : nullptr;
     for (Slot& slot : m_slots)
-    {
-        const CDigitWheel* clicked = released && slot.inserted != 0 ? FindWheelAt(slot, GetCursor()) : nullptr;
         for (CDigitWheel& wheel : slot.wheels)
         {
             if (&wheel == clicked)
@@ -268,7 +267,6 @@ void CQuestLogicObjectChapter3Vault::UpdateWheels()
             if (wheel.Update())
                 CheckCodes();
         }
-    }
 }
 
 void CQuestLogicObjectChapter3Vault::CheckCodes()

@@ -40,7 +40,7 @@ private:
     {
         std::vector<CDigitWheel> wheels;
         /// The row's group of wheels, shown once the row has opened, so that the room behind can show it too.
-        const CPlaceObjectNode* group = nullptr;
+        CPlaceObjectNode* group = nullptr;
         /// The wheels with the rim round them (the group's "rim" wide): a click on the rim is for the nearest wheel.
         Engine::CRectF rim;
         /// The picture of the inserted gem, shown while the gem is in, and where it goes.
@@ -59,7 +59,8 @@ private:
     void ReadGemPlaces();
     /// Shows the gem's picture and the row's group as the slot stands, for whatever follows them.
     static void ShowSlot(const Slot& slot);
-    static const CDigitWheel* FindWheelAt(const Slot& slot, const Engine::CVector2& point);
+    /// The wheel that a click there is for, of a row that turns or of one that stands still.
+    const CDigitWheel* FindWheelAt(const Engine::CVector2& point, bool turning) const;
     void ShowOpenedVault(bool show) const;
     Slot* FindClickedPlace();
     bool InsertSelectedGem(Slot& slot);

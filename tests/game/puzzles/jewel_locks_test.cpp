@@ -718,8 +718,9 @@ class VaultLockTest : public JewelLockTest
 {
 protected:
     /// The rows open on 12, 00 and 03.
-    /// A plain vault has no skip button, its strip is no picture and its sockets are mere pictures.
-    explicit VaultLockTest(bool plain = false) : JewelLockTest("CQuestLogicObjectChapter3Vault", !plain)
+    /// A plain vault has no skip button, its strip is no picture and its sockets are mere pictures. The rim round each
+    /// row's wheels is that wide.
+    explicit VaultLockTest(bool plain = false, float rim = 10) : JewelLockTest("CQuestLogicObjectChapter3Vault", !plain)
     {
         hall.place.Layer("bg").Region("render_minigame");
         hall.place.Layer("bg").Region("noclip");
@@ -744,7 +745,7 @@ protected:
                 .Box(300, static_cast<float>(top), 80, 40);
             Authoring::SubScene(hall.place, gem + "-insert", 0.5);
 
-            const auto slot = hall.place.Layer("@rects").Group("slot" + std::to_string(number)).Property("rim", 10.0f);
+            const auto slot = hall.place.Layer("@rects").Group("slot" + std::to_string(number)).Property("rim", rim);
             slot.Region("tens").Box(500, static_cast<float>(top), 40, 40).Property("code", code / 10);
             slot.Region("ones").Box(560, static_cast<float>(top), 40, 40).Property("code", code % 10);
         }
@@ -881,9 +882,12 @@ TEST_F(VaultLockTest, AClickOnTheRimOfARowRollsItsNearestWheelAndOneBetweenTwoRo
     for (const Case& rim :
          {Case{{492, 270}, 1, "left of the first row"}, Case{{608, 288}, 2, "right of the first row, low"},
           Case{{585, 442}, 3, "above the third row's second wheel"}})
+    {
+        SCOPED_TRACE(rim.rim);
         for (int roll = 0; roll < rim.clicks; ++roll)
             click(rim.at);
-    EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+        EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+    }
     EXPECT_EQ(DigitShown(1, 500), 1);
     EXPECT_EQ(DigitShown(1, 560), 2);
     EXPECT_EQ(DigitShown(3, 500), 0);
@@ -895,6 +899,41 @@ TEST_F(VaultLockTest, AClickOnTheRimOfARowRollsItsNearestWheelAndOneBetweenTwoRo
         click({605, 396});
     EXPECT_THAT(rings.Seen(), testing::IsEmpty());
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
+}
+
+class WideRimVaultTest : public VaultLockTest
+{
+protected:
+    /// The rims of neighbouring rows overlap by 10 pixels, 315 to 325 between the first two rows.
+    WideRimVaultTest() : VaultLockTest(false, 35) {}
+};
+
+// Where two rims overlap, a click is for the nearest wheel of both rows: it rolls one wheel, not one in each row.
+TEST_F(WideRimVaultTest, AClickWhereTwoRimsOverlapRollsOnlyTheNearestWheel)
+{
+    OpenWithGems();
+    InsertVaultGem(player, 1);
+    InsertVaultGem(player, 2);
+    MissRings rings(game);
+
+    struct Case
+    {
+        Engine::CPoint at;
+        std::vector<int> shown;
+        const char* where;
+    };
+    // As tens of the first row, ones of the first, tens of the second and ones of the second. The second row, which
+    // opens on 00, is rolled first.
+    for (const Case& overlap : {Case{{580, 323}, {0, 0, 0, 1}, "nearer the second row's ones"},
+                                Case{{520, 318}, {1, 0, 0, 1}, "nearer the first row's tens"}})
+    {
+        SCOPED_TRACE(overlap.where);
+        player.ClickAt(player.OnScreen(overlap.at));
+        player.Wait(0.35);
+        EXPECT_EQ((std::vector{DigitShown(1, 500), DigitShown(1, 560), DigitShown(2, 500), DigitShown(2, 560)}),
+                  overlap.shown);
+    }
+    EXPECT_THAT(rings.Seen(), testing::IsEmpty());
 }
 
 TEST_F(VaultLockTest, AnOpenedRowKeepsTheDigitsThatOpenedItOverARestart)
