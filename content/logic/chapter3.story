@@ -306,8 +306,10 @@ won weighing:
 
 
 close-up 8 vault of=cellar
-lock combination CQuestLogicObjectChapter3Vault RefusalObject=@still_wheels
-object gem1_quest gem2_quest gem3_quest "Engraved round the socket: “Only a stone of known weight.”"
+lock combination CQuestLogicObjectChapter3Vault RefusalObject=@still_wheels FullSocketObject*=@gem1_full,@gem2_full,@gem3_full
+object gem1_quest "Cut for the ruby, once the scales have weighed it: take it from the panel, then click here."
+object gem2_quest "Cut for the emerald, once the scales have weighed it: take it from the panel, then click here."
+object gem3_quest "Cut for the sapphire, once the scales have weighed it: take it from the panel, then click here."
 object skip Class=CQuestSkipButtonObject
 # The pictures of the gems set in their sockets and the rows that have opened: the game keeps whether they show.
 object gem1-insert gem2-insert gem3-insert slot1 slot2 slot3 inactive
@@ -321,6 +323,16 @@ use gem2_sign on gem3_quest again keep CountThisQuest=false DisableHint=true: sa
 use cellar.gem3 on gem3_quest again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight, says the socket. The scales will weigh the sapphire."
 use gem3_sign on gem1_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
 use gem3_sign on gem2_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
+# A socket that holds its gem sends another gem to its own socket: the vault answers for it itself.
+object gem1_full "The ruby is set in its socket."
+object gem2_full "The emerald is set in its socket."
+object gem3_full "The sapphire is set in its socket."
+use gem2_sign on gem1_full again keep CountThisQuest=false DisableHint=true: say "The ruby is in; the emerald’s socket is the middle one."
+use gem3_sign on gem1_full again keep CountThisQuest=false DisableHint=true: say "The ruby is in; the sapphire’s socket is the bottom one."
+use gem1_sign on gem2_full again keep CountThisQuest=false DisableHint=true: say "The emerald is in; the ruby’s socket is the top one."
+use gem3_sign on gem2_full again keep CountThisQuest=false DisableHint=true: say "The emerald is in; the sapphire’s socket is the bottom one."
+use gem1_sign on gem3_full again keep CountThisQuest=false DisableHint=true: say "The sapphire is in; the ruby’s socket is the top one."
+use gem2_sign on gem3_full again keep CountThisQuest=false DisableHint=true: say "The sapphire is in; the emerald’s socket is the middle one."
 # Wheels that do not turn, of a row whose gem is not in yet or that has opened, send a gem to its socket, and answer
 # any other thing as the sockets do: the vault answers for them itself.
 object still_wheels

@@ -187,7 +187,7 @@ bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
     CQuestLogicObject::Update(time, step);
     AnswerPressOnAWheel();
     if (Slot* slot = FindClickedPlace())
-        return InsertSelectedGem(*slot);
+        return slot->HasGem() ? AnswerThingOnFullSocket(*slot, time, step) : InsertSelectedGem(*slot);
     if (AnswerThingOnStillWheels(time, step))
         return true;
 
@@ -237,6 +237,12 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
         slot.socket->enabled = false;
     m_game.GetResources().chapterSounds->PlayFX("cabinet_put_almaz");
     return true;
+}
+
+bool CQuestLogicObjectChapter3Vault::AnswerThingOnFullSocket(const Slot& slot, double time, double step) const
+{
+    return m_game.GetInventoryPanel().GetSelected() &&
+           AnswerThroughObjectOfProperty(FormatString("FullSocketObject%i", NumberOf(slot)).AsView(), time, step);
 }
 
 bool CQuestLogicObjectChapter3Vault::AnswerThingOnStillWheels(double time, double step) const

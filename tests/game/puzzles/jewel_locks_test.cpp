@@ -852,6 +852,39 @@ TEST_F(VaultLockTest, AGemClickedOnWheelsThatDoNotTurnIsAnsweredByTheRefusalObje
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
 }
 
+// A gem clicked on a socket that holds its gem, whose row turns or has opened, is answered by that socket's object of
+// the block, as though it had been used there, and not by the ring of a miss.
+TEST_F(VaultLockTest, AGemClickedOnAFullSocketIsAnsweredByThatSocketsObject)
+{
+    for (const std::string number : {"1", "2"})
+    {
+        const auto full = hall.Object("full" + number, {300, 600, 340, 640}).Hidden().Inactive();
+        lock.Set("FullSocketObject" + number, hall.Reference("full" + number));
+        logic.Use(logic.Object(hall.Reference("gem3_sign")), full)
+            .Set("ClearSelection", true)
+            .Show(hall.Object("said" + number, {700, 500, 740, 540}).Hidden());
+    }
+    OpenWithGems();
+    InsertVaultGem(player, 1);
+    RollVaultWheels(player, 1, 12);
+    InsertVaultGem(player, 2);
+    MissRings rings(game);
+
+    for (const auto& [number, row] : {std::pair{1, "opened"}, {2, "turning"}})
+    {
+        SCOPED_TRACE(row);
+        player.Hold("gem3_sign");
+        player.ClickAt(player.OnScreen({320, 150 + 100 * number + 20}));
+        player.Settle();
+        EXPECT_TRUE(player.Sees("said" + std::to_string(number)));
+        EXPECT_FALSE(player.Sees("said" + std::to_string(3 - number)));
+        EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+        EXPECT_TRUE(player.Carries("gem3_sign"));
+        player.Object("said" + std::to_string(number)).Hide();
+        player.Settle();
+    }
+}
+
 // The rim round a row's wheels is 10 pixels wide: a click on it rolls the nearest wheel of the row, while a click on
 // the bare front between two rims reaches nothing.
 TEST_F(VaultLockTest, AClickOnTheRimOfARowRollsItsNearestWheelAndOneBetweenTwoRowsMisses)
