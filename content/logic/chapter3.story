@@ -311,8 +311,6 @@ object gem1_quest "Cut for the ruby, once the scales have weighed it: take it fr
 object gem2_quest "Cut for the emerald, once the scales have weighed it: take it from the panel, then click here."
 object gem3_quest "Cut for the sapphire, once the scales have weighed it: take it from the panel, then click here."
 object skip Class=CQuestSkipButtonObject
-# The pictures of the gems set in their sockets and the rows that have opened: the game keeps whether they show.
-object gem1-insert gem2-insert gem3-insert slot1 slot2 slot3 inactive
 
 use cellar.gem1 on gem1_quest again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight, says the socket. The scales will weigh the ruby."
 use gem1_sign on gem2_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."

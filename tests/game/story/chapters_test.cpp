@@ -804,12 +804,13 @@ TEST(RowTest, TheLoftsDialShowsTheHandsWhereItsFrameSetThem)
 }
 
 // The cellar's vault shows each gem and each opened row from the moment the close-up over it takes them, in the room
-// behind the close-up as well as once the player is back.
+// behind the close-up as well as once the player is back, and in a game left and taken up again.
 TEST(HouseTest, TheCellarsVaultShowsEachGemAndEachRowAsTheCloseUpTakesThem)
 {
     GameRunner game;
     Player player{game};
-    game.Start("move_to_game='1' move_to_game_chapter='1'");
+    const auto start = [&] { game.Start("move_to_game='1' move_to_game_chapter='1'"); };
+    start();
     ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
     const auto shown = [&] {
         const CPlaceFile& cellar = player.Object("vault_door").GetPlaceObject().GetPlaceFile();
@@ -832,12 +833,18 @@ TEST(HouseTest, TheCellarsVaultShowsEachGemAndEachRowAsTheCloseUpTakesThem)
         seen["second row"] = shown();
         player.Click("exit");
         seen["cellar"] = shown();
+        // The game is left and taken up again in the cellar, and the room keeps what the close-up shows.
+        start();
+        player.Settle();
+        player.Wait(1);
+        seen["taken up"] = shown();
         player.Click("vault_door");
     });
     EXPECT_EQ(seen["weighed"], "------");
     EXPECT_EQ(seen["vault"], "XX-X--");
     EXPECT_EQ(seen["second row"], "XX-XX-");
     EXPECT_EQ(seen["cellar"], "XX-XX-");
+    EXPECT_EQ(seen["taken up"], "XX-XX-");
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, StoryTest, testing::ValuesIn(kChapters),
