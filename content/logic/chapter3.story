@@ -331,6 +331,12 @@ use gem1_sign on gem2_full again keep CountThisQuest=false DisableHint=true: say
 use gem3_sign on gem2_full again keep CountThisQuest=false DisableHint=true: say "The emerald is in; the sapphire’s socket is the bottom one."
 use gem1_sign on gem3_full again keep CountThisQuest=false DisableHint=true: say "The sapphire is in; the ruby’s socket is the top one."
 use gem2_sign on gem3_full again keep CountThisQuest=false DisableHint=true: say "The sapphire is in; the emerald’s socket is the middle one."
+use cellar.gem2 on gem1_full again keep CountThisQuest=false DisableHint=true: say "The ruby is in. The emerald goes in once the scales have weighed it."
+use cellar.gem3 on gem1_full again keep CountThisQuest=false DisableHint=true: say "The ruby is in. The sapphire goes in once the scales have weighed it."
+use cellar.gem1 on gem2_full again keep CountThisQuest=false DisableHint=true: say "The emerald is in. The ruby goes in once the scales have weighed it."
+use cellar.gem3 on gem2_full again keep CountThisQuest=false DisableHint=true: say "The emerald is in. The sapphire goes in once the scales have weighed it."
+use cellar.gem1 on gem3_full again keep CountThisQuest=false DisableHint=true: say "The sapphire is in. The ruby goes in once the scales have weighed it."
+use cellar.gem2 on gem3_full again keep CountThisQuest=false DisableHint=true: say "The sapphire is in. The emerald goes in once the scales have weighed it."
 # Wheels that do not turn, of a row whose gem is not in yet or that has opened, send a gem to its socket, and answer
 # any other thing as the sockets do: the vault answers for them itself.
 object still_wheels

@@ -241,8 +241,7 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
 
 bool CQuestLogicObjectChapter3Vault::AnswerThingOnFullSocket(const Slot& slot, double time, double step) const
 {
-    return m_game.GetInventoryPanel().GetSelected() &&
-           AnswerThroughObjectOfProperty(FormatString("FullSocketObject%i", NumberOf(slot)).AsView(), time, step);
+    return AnswerThroughObjectOfProperty(FormatString("FullSocketObject%i", NumberOf(slot)).AsView(), time, step);
 }
 
 bool CQuestLogicObjectChapter3Vault::AnswerThingOnStillWheels(double time, double step) const
@@ -261,7 +260,9 @@ void CQuestLogicObjectChapter3Vault::AnswerPressOnAWheel() const
 
 void CQuestLogicObjectChapter3Vault::UpdateWheels()
 {
-    const CDigitWheel* clicked = IsReleased() ? FindWheelAt(GetCursor(), true) : nullptr;
+    // A release rolls one digit however many steps its frame is cut into.
+    const bool released = IsReleased() && m_game.GetApplication().IsLastStep();
+    const CDigitWheel* clicked = released ? FindWheelAt(GetCursor(), true) : nullptr;
     for (Slot& slot : m_slots)
         for (CDigitWheel& wheel : slot.wheels)
         {

@@ -64,8 +64,8 @@ private:
     void ShowOpenedVault(bool show) const;
     Slot* FindClickedPlace();
     bool InsertSelectedGem(Slot& slot);
-    /// A thing from the panel clicked on a socket that holds its gem: the block's "FullSocketObject<number>" answers
-    /// it, as the refusal object does on wheels that do not turn. True when it did.
+    /// A click on a socket that holds its gem, with a thing from the panel or with none: the block's
+    /// "FullSocketObject<number>" answers it, as the refusal object does on wheels that do not turn. True when it did.
     bool AnswerThingOnFullSocket(const Slot& slot, double time, double step) const;
     /// A thing from the panel clicked on wheels that do not turn, of a row that has no gem yet or has opened: the
     /// block's refusal object answers it, as though it had been used there, whether or not it has a use for it. True

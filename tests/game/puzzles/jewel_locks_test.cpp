@@ -853,7 +853,7 @@ TEST_F(VaultLockTest, AGemClickedOnWheelsThatDoNotTurnIsAnsweredByTheRefusalObje
 }
 
 // A gem clicked on a socket that holds its gem, whose row turns or has opened, is answered by that socket's object of
-// the block, as though it had been used there, and not by the ring of a miss.
+// the block, as though it had been used there, and not by the ring of a miss; so is a click with the hand empty.
 TEST_F(VaultLockTest, AGemClickedOnAFullSocketIsAnsweredByThatSocketsObject)
 {
     for (const std::string number : {"1", "2"})
@@ -863,6 +863,7 @@ TEST_F(VaultLockTest, AGemClickedOnAFullSocketIsAnsweredByThatSocketsObject)
         logic.Use(logic.Object(hall.Reference("gem3_sign")), full)
             .Set("ClearSelection", true)
             .Show(hall.Object("said" + number, {700, 500, 740, 540}).Hidden());
+        logic.Click(full).Show(hall.Object("read" + number, {800, 500, 840, 540}).Hidden());
     }
     OpenWithGems();
     InsertVaultGem(player, 1);
@@ -883,6 +884,12 @@ TEST_F(VaultLockTest, AGemClickedOnAFullSocketIsAnsweredByThatSocketsObject)
         player.Object("said" + std::to_string(number)).Hide();
         player.Settle();
     }
+    // With the hand empty, the socket says what it holds.
+    ASSERT_FALSE(player.Holds("gem3_sign"));
+    player.ClickAt(player.OnScreen({320, 270}));
+    player.Settle();
+    EXPECT_TRUE(player.Sees("read1"));
+    EXPECT_THAT(rings.Seen(), testing::IsEmpty());
 }
 
 // The rim round a row's wheels is 10 pixels wide: a click on it rolls the nearest wheel of the row, while a click on
@@ -967,6 +974,24 @@ TEST_F(WideRimVaultTest, AClickWhereTwoRimsOverlapRollsOnlyTheNearestWheel)
                   overlap.shown);
     }
     EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+}
+
+// A busy machine cuts a frame into several steps: the release of a click is in each of them, and rolls its wheel on by
+// one digit all the same.
+TEST_F(VaultLockTest, AClickRollsAWheelOnByOneDigitHoweverLongItsFrame)
+{
+    OpenWithGems();
+    InsertVaultGem(player, 2);
+    for (const double frame : {1.0 / 60, 0.3, 0.5})
+    {
+        SCOPED_TRACE(frame);
+        const int before = DigitShown(2, 560);
+        player.frame = frame;
+        player.ClickAt(player.OnScreen({580, 370}));
+        player.frame = 1.0 / 60;
+        player.Wait(1);
+        EXPECT_EQ(DigitShown(2, 560), before + 1);
+    }
 }
 
 TEST_F(VaultLockTest, AnOpenedRowKeepsTheDigitsThatOpenedItOverARestart)
