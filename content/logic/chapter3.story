@@ -233,14 +233,13 @@ use matches on lantern:
     enable shelves mouse jewel_scales vault_door, begin weighing, begin combination
 click jewel_scales: go scales
 click vault_door: go vault
-# The vault in the room shows the gems that it has taken close up.
-test vault_ruby: vault.gem1_quest inactive
-test vault_emerald: vault.gem2_quest inactive
-test vault_sapphire: vault.gem3_quest inactive
-enter cellar: fire vault_ruby, fire vault_emerald, fire vault_sapphire
-on vault_ruby: show vault_gem1
-on vault_emerald: show vault_gem2
-on vault_sapphire: show vault_gem3
+# The vault in the room shows each gem as it goes in close up, and each row as it opens there.
+object vault_gem1 inactive VisibleWith=@vault.gem1-insert
+object vault_gem2 inactive VisibleWith=@vault.gem2-insert
+object vault_gem3 inactive VisibleWith=@vault.gem3-insert
+object vault_row1 inactive VisibleWith=@vault.slot1
+object vault_row2 inactive VisibleWith=@vault.slot2
+object vault_row3 inactive VisibleWith=@vault.slot3
 # The gems are weighed on the scales close up, and go into the vault once weighed.
 use matches on darkness again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
 use matches on coin_dark again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
@@ -307,8 +306,10 @@ won weighing:
 
 
 close-up 8 vault of=cellar
-lock combination CQuestLogicObjectChapter3Vault RefusalObject=@still_wheels
-object gem1_quest gem2_quest gem3_quest "Engraved round the socket: “Only a stone of known weight.”"
+lock combination CQuestLogicObjectChapter3Vault RefusalObject=@still_wheels FullSocketObject*=@gem1_full,@gem2_full,@gem3_full
+object gem1_quest "Cut for the ruby, once the scales have weighed it: take it from the panel, then click here."
+object gem2_quest "Cut for the emerald, once the scales have weighed it: take it from the panel, then click here."
+object gem3_quest "Cut for the sapphire, once the scales have weighed it: take it from the panel, then click here."
 object skip Class=CQuestSkipButtonObject
 
 use cellar.gem1 on gem1_quest again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight, says the socket. The scales will weigh the ruby."
@@ -320,6 +321,22 @@ use gem2_sign on gem3_quest again keep CountThisQuest=false DisableHint=true: sa
 use cellar.gem3 on gem3_quest again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight, says the socket. The scales will weigh the sapphire."
 use gem3_sign on gem1_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
 use gem3_sign on gem2_quest again keep CountThisQuest=false DisableHint=true: say "Not this row: each socket is cut for its own stone."
+# A socket that holds its gem sends another gem to its own socket: the vault answers for it itself.
+object gem1_full "The ruby is set in its socket."
+object gem2_full "The emerald is set in its socket."
+object gem3_full "The sapphire is set in its socket."
+use gem2_sign on gem1_full again keep CountThisQuest=false DisableHint=true: say "The ruby is in; the emerald’s socket is the middle one."
+use gem3_sign on gem1_full again keep CountThisQuest=false DisableHint=true: say "The ruby is in; the sapphire’s socket is the bottom one."
+use gem1_sign on gem2_full again keep CountThisQuest=false DisableHint=true: say "The emerald is in; the ruby’s socket is the top one."
+use gem3_sign on gem2_full again keep CountThisQuest=false DisableHint=true: say "The emerald is in; the sapphire’s socket is the bottom one."
+use gem1_sign on gem3_full again keep CountThisQuest=false DisableHint=true: say "The sapphire is in; the ruby’s socket is the top one."
+use gem2_sign on gem3_full again keep CountThisQuest=false DisableHint=true: say "The sapphire is in; the emerald’s socket is the middle one."
+use cellar.gem2 on gem1_full again keep CountThisQuest=false DisableHint=true: say "The ruby is in. The emerald goes in once the scales have weighed it."
+use cellar.gem3 on gem1_full again keep CountThisQuest=false DisableHint=true: say "The ruby is in. The sapphire goes in once the scales have weighed it."
+use cellar.gem1 on gem2_full again keep CountThisQuest=false DisableHint=true: say "The emerald is in. The ruby goes in once the scales have weighed it."
+use cellar.gem3 on gem2_full again keep CountThisQuest=false DisableHint=true: say "The emerald is in. The sapphire goes in once the scales have weighed it."
+use cellar.gem1 on gem3_full again keep CountThisQuest=false DisableHint=true: say "The sapphire is in. The ruby goes in once the scales have weighed it."
+use cellar.gem2 on gem3_full again keep CountThisQuest=false DisableHint=true: say "The sapphire is in. The emerald goes in once the scales have weighed it."
 # Wheels that do not turn, of a row whose gem is not in yet or that has opened, send a gem to its socket, and answer
 # any other thing as the sockets do: the vault answers for them itself.
 object still_wheels

@@ -66,6 +66,13 @@ bool CDigitWheel::Update()
     return true;
 }
 
+void CDigitWheel::ShowCode()
+{
+    m_roll.Reset();
+    m_index = m_code;
+    m_stripTop = m_window.top - float(m_code) * GetDigitStep();
+}
+
 void CDigitWheel::Draw(float alpha, Graphics::CDrawList list, const CRectF& clip) const
 {
     list.clipEnabled = true;

@@ -28,6 +28,8 @@ public:
     void Roll(CTimeNode& timeline, int direction, float seconds);
     /// True in the step in which a roll ends.
     bool Update();
+    /// Stands still at its code, as a wheel that was rolled there and has stopped.
+    void ShowCode();
     void Draw(float alpha, Engine::Graphics::CDrawList list, const Engine::CRectF& clip) const;
 
 private:

@@ -16,6 +16,10 @@
 #include "sdk/place/place_sprite_node.h"
 #include "sdk/place/setting_references.h"
 
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
 using namespace Engine;
 
 namespace
@@ -52,14 +56,16 @@ void CQuestLogicObjectChapter3Vault::Start(CActionObjectBlockHandler&)
 {
     ReadWheels();
     ReadGemPlaces();
+    for (const Slot& slot : m_slots)
+        ShowSlot(slot);
     m_underlay = &GetLayer("@bush");
     ShowOpenedVault(false);
 }
 
 void CQuestLogicObjectChapter3Vault::ReadWheels()
 {
-    std::vector<const CPlaceObjectNode*> groups;
-    for (const CPlaceObjectNode& object : GetLayer("@rects").GetObjects())
+    std::vector<CPlaceObjectNode*> groups;
+    for (CPlaceObjectNode& object : GetLayer("@rects").GetObjects())
         if (object.IsGroup() && object.GetName().AsView().starts_with("slot"))
             groups.push_back(&object);
     if (groups.size() != m_slots.size())
@@ -68,14 +74,28 @@ void CQuestLogicObjectChapter3Vault::ReadWheels()
     const CPlaceObjectNode& strip = GetLayer("@otherparts").GetObject("numbers");
     const float height = strip.GetBounds().Height();
     for (size_t index = 0; index < groups.size(); ++index)
-        for (const CPlaceObjectNode& window : groups[index]->GetChildren())
+    {
+        Slot& slot = m_slots[index];
+        slot.group = groups[index];
+        for (const CPlaceObjectNode& window : slot.group->GetChildren())
         {
             const CRectF bounds = window.GetBounds();
             const int digits = CDigitWheel::CountDigits(height, bounds);
             if (digits < 1 || !window.HasProperty("code"))
                 Refuse(FormatString("wheel '%s' needs a 'code' and room for a digit of 'numbers'", window.GetName()));
-            m_slots[index].wheels.emplace_back(FindImage(strip), height, bounds, digits, window.GetIntProperty("code"));
+            slot.wheels.emplace_back(FindImage(strip), height, bounds, digits, window.GetIntProperty("code"));
+            if (slot.wheels.size() == 1)
+                slot.rim = bounds;
+            slot.rim.Include(bounds.TopLeft());
+            slot.rim.Include(bounds.BottomRight());
         }
+        // The rim round a row's wheels, and the strip between them, look part of the wheels.
+        if (slot.group->HasProperty("rim"))
+        {
+            const float rim = slot.group->GetFloatProperty("rim");
+            slot.rim.Inflate(rim, rim);
+        }
+    }
 }
 
 void CQuestLogicObjectChapter3Vault::ReadGemPlaces()
@@ -90,6 +110,29 @@ void CQuestLogicObjectChapter3Vault::ReadGemPlaces()
         slot.socket = FindQuestObjectOf(GetLayer("bg").GetObject(FormatString("gem%i_quest", NumberOf(slot))));
         slot.animation = {slot.gem->GetName(), CreateSceneInterval(GetPlaceFile(), slot.gem->GetName()).GetLength()};
     }
+}
+
+void CQuestLogicObjectChapter3Vault::ShowSlot(const Slot& slot)
+{
+    slot.gem->SetHidden(!slot.HasGem());
+    slot.group->SetHidden(slot.opened == 0);
+}
+
+const CDigitWheel* CQuestLogicObjectChapter3Vault::FindWheelAt(const CVector2& point, bool turning) const
+{
+    // Rims may overlap: the nearest wheel of all the rows whose rims hold the point takes it, so one click is for one
+    // wheel at most.
+    const auto distance = [&](const CDigitWheel& wheel) {
+        const CRectF& window = wheel.GetWindow();
+        return std::hypot(std::max({window.left - point.x, 0.0f, point.x - window.right}),
+                          std::max({window.top - point.y, 0.0f, point.y - window.bottom}));
+    };
+    auto wheels = m_slots | std::views::filter([&](const Slot& slot) {
+                      return (slot.inserted != 0) == turning && slot.rim.Contains(point);
+                  }) |
+                  std::views::transform(&Slot::wheels) | std::views::join;
+    const auto nearest = std::ranges::min_element(wheels, {}, distance);
+    return nearest == wheels.end() ? nullptr : &*nearest;
 }
 
 void CQuestLogicObjectChapter3Vault::Settle()
@@ -123,10 +166,18 @@ void CQuestLogicObjectChapter3Vault::Serialize(CArchive& archive)
         archive.Serialize(slot.opened);
     for (Slot& slot : m_slots)
         archive.Serialize(slot.inserted);
-    if (archive.IsReading())
-        for (const Slot& slot : m_slots)
-            if (slot.opened != 0)
-                GetPlaceFile().AnimateSubScene(slot.animation.name, slot.animation.duration);
+    if (!archive.IsReading())
+        return;
+    for (Slot& slot : m_slots)
+    {
+        ShowSlot(slot);
+        if (slot.opened == 0)
+            continue;
+        GetPlaceFile().AnimateSubScene(slot.animation.name, slot.animation.duration);
+        // An opened row keeps the code that opened it, which the saved game need not hold.
+        for (CDigitWheel& wheel : slot.wheels)
+            wheel.ShowCode();
+    }
 }
 
 bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
@@ -136,7 +187,7 @@ bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
     CQuestLogicObject::Update(time, step);
     AnswerPressOnAWheel();
     if (Slot* slot = FindClickedPlace())
-        return InsertSelectedGem(*slot);
+        return slot->HasGem() ? AnswerThingOnFullSocket(*slot, time, step) : InsertSelectedGem(*slot);
     if (AnswerThingOnStillWheels(time, step))
         return true;
 
@@ -180,6 +231,7 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
         !selected->GetPlaceObject().GetName().AsView().starts_with(StampedGemName(NumberOf(slot)).AsView()))
         return false;
     slot.inserted = 1;
+    ShowSlot(slot);
     panel.RemoveObject(*selected);
     if (slot.socket)
         slot.socket->enabled = false;
@@ -187,43 +239,34 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
     return true;
 }
 
+bool CQuestLogicObjectChapter3Vault::AnswerThingOnFullSocket(const Slot& slot, double time, double step) const
+{
+    return AnswerThroughObjectOfProperty(FormatString("FullSocketObject%i", NumberOf(slot)).AsView(), time, step);
+}
+
 bool CQuestLogicObjectChapter3Vault::AnswerThingOnStillWheels(double time, double step) const
 {
     if (!m_game.GetInventoryPanel().GetSelected() || !IsClicked())
         return false;
-    // The frame between two wheels of a row is of the wheels too.
-    const bool onStillWheels = std::ranges::any_of(m_slots, [&](const Slot& slot) {
-        if (slot.inserted != 0 || slot.wheels.empty())
-            return false;
-        CRectF row = slot.wheels.front().GetWindow();
-        for (const CDigitWheel& wheel : slot.wheels)
-        {
-            row.Include(wheel.GetWindow().TopLeft());
-            row.Include(wheel.GetWindow().BottomRight());
-        }
-        return row.Contains(GetCursor());
-    });
-    return onStillWheels && AnswerThroughObjectOfProperty(kRefusalProperty, time, step);
+    return FindWheelAt(GetCursor(), false) && AnswerThroughObjectOfProperty(kRefusalProperty, time, step);
 }
 
 void CQuestLogicObjectChapter3Vault::AnswerPressOnAWheel() const
 {
     // A wheel rolls at the release; the press in its window is the start of that.
-    if (!IsClicked())
-        return;
-    for (const Slot& slot : m_slots)
-        for (const CDigitWheel& wheel : slot.wheels)
-            if (slot.inserted != 0 && wheel.GetWindow().Contains(GetCursor()))
-                AnswerClick();
+    if (IsClicked() && FindWheelAt(GetCursor(), true))
+        AnswerClick();
 }
 
 void CQuestLogicObjectChapter3Vault::UpdateWheels()
 {
-    const bool released = IsReleased();
+    // A release rolls one digit however many steps its frame is cut into.
+    const bool released = IsReleased() && m_game.GetApplication().IsLastStep();
+    const CDigitWheel* clicked = released ? FindWheelAt(GetCursor(), true) : nullptr;
     for (Slot& slot : m_slots)
         for (CDigitWheel& wheel : slot.wheels)
         {
-            if (released && slot.inserted != 0 && wheel.GetWindow().Contains(GetCursor()))
+            if (&wheel == clicked)
             {
                 wheel.Roll(m_game.GetClock().GetLogicTimeline(), 1, kRollSeconds);
                 m_game.GetResources().chapterSounds->PlayFX("cabinet_kod_safe");
@@ -240,6 +283,7 @@ void CQuestLogicObjectChapter3Vault::CheckCodes()
         {
             slot.inserted = 0;
             slot.animation.playing |= std::exchange(slot.opened, 1) == 0;
+            ShowSlot(slot);
         }
 }
 

@@ -39,7 +39,11 @@ private:
     struct Slot
     {
         std::vector<CDigitWheel> wheels;
-        /// The picture of the inserted gem, and where it goes.
+        /// The row's group of wheels, shown once the row has opened, so that the room behind can show it too.
+        CPlaceObjectNode* group = nullptr;
+        /// The wheels with the rim round them (the group's "rim" wide): a click on the rim is for the nearest wheel.
+        Engine::CRectF rim;
+        /// The picture of the inserted gem, shown while the gem is in, and where it goes.
         CPlaceObjectNode* gem = nullptr;
         Engine::CRectF place;
         CQuestObject* socket = nullptr;
@@ -53,9 +57,16 @@ private:
 
     void ReadWheels();
     void ReadGemPlaces();
+    /// Shows the gem's picture and the row's group as the slot stands, for whatever follows them.
+    static void ShowSlot(const Slot& slot);
+    /// The wheel that a click there is for, of a row that turns or of one that stands still.
+    const CDigitWheel* FindWheelAt(const Engine::CVector2& point, bool turning) const;
     void ShowOpenedVault(bool show) const;
     Slot* FindClickedPlace();
     bool InsertSelectedGem(Slot& slot);
+    /// A click on a socket that holds its gem, with a thing from the panel or with none: the block's
+    /// "FullSocketObject<number>" answers it, as the refusal object does on wheels that do not turn. True when it did.
+    bool AnswerThingOnFullSocket(const Slot& slot, double time, double step) const;
     /// A thing from the panel clicked on wheels that do not turn, of a row that has no gem yet or has opened: the
     /// block's refusal object answers it, as though it had been used there, whether or not it has a use for it. True
     /// when it did.

@@ -718,8 +718,9 @@ class VaultLockTest : public JewelLockTest
 {
 protected:
     /// The rows open on 12, 00 and 03.
-    /// A plain vault has no skip button, its strip is no picture and its sockets are mere pictures.
-    explicit VaultLockTest(bool plain = false) : JewelLockTest("CQuestLogicObjectChapter3Vault", !plain)
+    /// A plain vault has no skip button, its strip is no picture and its sockets are mere pictures. The rim round each
+    /// row's wheels is that wide.
+    explicit VaultLockTest(bool plain = false, float rim = 10) : JewelLockTest("CQuestLogicObjectChapter3Vault", !plain)
     {
         hall.place.Layer("bg").Region("render_minigame");
         hall.place.Layer("bg").Region("noclip");
@@ -744,13 +745,24 @@ protected:
                 .Box(300, static_cast<float>(top), 80, 40);
             Authoring::SubScene(hall.place, gem + "-insert", 0.5);
 
-            const auto slot = hall.place.Layer("@rects").Group("slot" + std::to_string(number));
+            const auto slot = hall.place.Layer("@rects").Group("slot" + std::to_string(number)).Property("rim", rim);
             slot.Region("tens").Box(500, static_cast<float>(top), 40, 40).Property("code", code / 10);
             slot.Region("ones").Box(560, static_cast<float>(top), 40, 40).Property("code", code % 10);
         }
     }
 
     void OpenWithGems() { Open({"gem1_sign", "gem2_sign", "gem3_sign"}); }
+
+    /// The digit that a wheel at that left edge of a row shows, from how far down its window the strip reaches: the
+    /// strip is 40 pixels of white, and each digit moves it up by 10.
+    int DigitShown(int row, int left)
+    {
+        const int top = 150 + 100 * row;
+        for (int digit = 0; digit < 4; ++digit)
+            if (ColorAt({left + 20, top + 35 - 10 * digit}) == kWhite)
+                return digit;
+        return -1;
+    }
 };
 
 TEST_F(VaultLockTest, ARowOpensOnlyWithItsGemAndItsCode)
@@ -838,6 +850,167 @@ TEST_F(VaultLockTest, AGemClickedOnWheelsThatDoNotTurnIsAnsweredByTheRefusalObje
     InsertVaultGem(player, 2);
     RollVaultWheels(player, 2, 4);
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
+}
+
+// A gem clicked on a socket that holds its gem, whose row turns or has opened, is answered by that socket's object of
+// the block, as though it had been used there, and not by the ring of a miss; so is a click with the hand empty.
+TEST_F(VaultLockTest, AGemClickedOnAFullSocketIsAnsweredByThatSocketsObject)
+{
+    for (const std::string number : {"1", "2"})
+    {
+        const auto full = hall.Object("full" + number, {300, 600, 340, 640}).Hidden().Inactive();
+        lock.Set("FullSocketObject" + number, hall.Reference("full" + number));
+        logic.Use(logic.Object(hall.Reference("gem3_sign")), full)
+            .Set("ClearSelection", true)
+            .Show(hall.Object("said" + number, {700, 500, 740, 540}).Hidden());
+        logic.Click(full).Show(hall.Object("read" + number, {800, 500, 840, 540}).Hidden());
+    }
+    OpenWithGems();
+    InsertVaultGem(player, 1);
+    RollVaultWheels(player, 1, 12);
+    InsertVaultGem(player, 2);
+    MissRings rings(game);
+
+    for (const auto& [number, row] : {std::pair{1, "opened"}, {2, "turning"}})
+    {
+        SCOPED_TRACE(row);
+        player.Hold("gem3_sign");
+        player.ClickAt(player.OnScreen({320, 150 + 100 * number + 20}));
+        player.Settle();
+        EXPECT_TRUE(player.Sees("said" + std::to_string(number)));
+        EXPECT_FALSE(player.Sees("said" + std::to_string(3 - number)));
+        EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+        EXPECT_TRUE(player.Carries("gem3_sign"));
+        player.Object("said" + std::to_string(number)).Hide();
+        player.Settle();
+    }
+    // With the hand empty, the socket says what it holds.
+    ASSERT_FALSE(player.Holds("gem3_sign"));
+    player.ClickAt(player.OnScreen({320, 270}));
+    player.Settle();
+    EXPECT_TRUE(player.Sees("read1"));
+    EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+}
+
+// The rim round a row's wheels is 10 pixels wide: a click on it rolls the nearest wheel of the row, while a click on
+// the bare front between two rims reaches nothing.
+TEST_F(VaultLockTest, AClickOnTheRimOfARowRollsItsNearestWheelAndOneBetweenTwoRowsMisses)
+{
+    OpenWithGems();
+    InsertVaultGem(player, 1);
+    InsertVaultGem(player, 3);
+    MissRings rings(game);
+    const auto click = [&](Engine::CPoint at) {
+        player.ClickAt(player.OnScreen(at));
+        player.Wait(0.35);
+    };
+
+    // Just below the first row's rim and just above the second's, whose wheels would open it on their first roll.
+    for (const Engine::CPoint between : {Engine::CPoint{520, 302}, Engine::CPoint{580, 338}})
+        click(between);
+    EXPECT_EQ(rings.Seen().size(), 2u) << "Between the rows";
+    EXPECT_EQ(DigitShown(1, 500), 0);
+    rings.Forget();
+
+    struct Case
+    {
+        Engine::CPoint at;
+        int clicks;
+        const char* rim;
+    };
+    // The first row opens on 12, the third on 03.
+    for (const Case& rim :
+         {Case{{492, 270}, 1, "left of the first row"}, Case{{608, 288}, 2, "right of the first row, low"},
+          Case{{585, 442}, 3, "above the third row's second wheel"}})
+    {
+        SCOPED_TRACE(rim.rim);
+        for (int roll = 0; roll < rim.clicks; ++roll)
+            click(rim.at);
+        EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+    }
+    EXPECT_EQ(DigitShown(1, 500), 1);
+    EXPECT_EQ(DigitShown(1, 560), 2);
+    EXPECT_EQ(DigitShown(3, 500), 0);
+    EXPECT_EQ(DigitShown(3, 560), 3);
+
+    // The second row opens on 00: its second wheel, rolled at the rim below it, comes round in four.
+    InsertVaultGem(player, 2);
+    for (int roll = 0; roll < 4; ++roll)
+        click({605, 396});
+    EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
+}
+
+class WideRimVaultTest : public VaultLockTest
+{
+protected:
+    /// The rims of neighbouring rows overlap by 10 pixels, 315 to 325 between the first two rows.
+    WideRimVaultTest() : VaultLockTest(false, 35) {}
+};
+
+// Where two rims overlap, a click is for the nearest wheel of both rows: it rolls one wheel, not one in each row.
+TEST_F(WideRimVaultTest, AClickWhereTwoRimsOverlapRollsOnlyTheNearestWheel)
+{
+    OpenWithGems();
+    InsertVaultGem(player, 1);
+    InsertVaultGem(player, 2);
+    MissRings rings(game);
+
+    struct Case
+    {
+        Engine::CPoint at;
+        std::vector<int> shown;
+        const char* where;
+    };
+    // As tens of the first row, ones of the first, tens of the second and ones of the second. The second row, which
+    // opens on 00, is rolled first.
+    for (const Case& overlap : {Case{{580, 323}, {0, 0, 0, 1}, "nearer the second row's ones"},
+                                Case{{520, 318}, {1, 0, 0, 1}, "nearer the first row's tens"}})
+    {
+        SCOPED_TRACE(overlap.where);
+        player.ClickAt(player.OnScreen(overlap.at));
+        player.Wait(0.35);
+        EXPECT_EQ((std::vector{DigitShown(1, 500), DigitShown(1, 560), DigitShown(2, 500), DigitShown(2, 560)}),
+                  overlap.shown);
+    }
+    EXPECT_THAT(rings.Seen(), testing::IsEmpty());
+}
+
+// A busy machine cuts a frame into several steps: the release of a click is in each of them, and rolls its wheel on by
+// one digit all the same.
+TEST_F(VaultLockTest, AClickRollsAWheelOnByOneDigitHoweverLongItsFrame)
+{
+    OpenWithGems();
+    InsertVaultGem(player, 2);
+    for (const double frame : {1.0 / 60, 0.3, 0.5})
+    {
+        SCOPED_TRACE(frame);
+        const int before = DigitShown(2, 560);
+        player.frame = frame;
+        player.ClickAt(player.OnScreen({580, 370}));
+        player.frame = 1.0 / 60;
+        player.Wait(1);
+        EXPECT_EQ(DigitShown(2, 560), before + 1);
+    }
+}
+
+TEST_F(VaultLockTest, AnOpenedRowKeepsTheDigitsThatOpenedItOverARestart)
+{
+    OpenWithGems();
+    InsertVaultGem(player, 1);
+    RollVaultWheels(player, 1, 12);
+    InsertVaultGem(player, 2);
+    RollVaultWheels(player, 2, 1);
+    player.Wait(1);
+    EXPECT_EQ(DigitShown(1, 500), 1);
+    EXPECT_EQ(DigitShown(1, 560), 2);
+    EXPECT_EQ(DigitShown(2, 560), 1);
+
+    Start();
+    player.Wait(0.1);
+    EXPECT_EQ(DigitShown(1, 500), 1);
+    EXPECT_EQ(DigitShown(1, 560), 2);
+    EXPECT_EQ(DigitShown(2, 560), 0) << "A row that turns still starts again at 0";
 }
 
 TEST_F(VaultLockTest, TheSkipComesWithTheLastGemThoughARowIsOpen)

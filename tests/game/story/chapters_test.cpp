@@ -35,6 +35,7 @@
 #include "tests/support/minigames/solvers/dice.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
+#include "tests/support/walkthrough/vault_lock.h"
 #include "tests/support/walkthrough/walkthrough.h"
 
 #include <gmock/gmock.h>
@@ -913,28 +914,48 @@ TEST(RowTest, TheLoftsDialShowsTheHandsWhereItsFrameSetThem)
     EXPECT_EQ(drawn, (std::vector{true, true}));
 }
 
-TEST(HouseTest, TheCellarsVaultShowsEachGemThatItHasTaken)
+// The cellar's vault shows each gem and each opened row from the moment the close-up over it takes them, in the room
+// behind the close-up as well as once the player is back, and in a game left and taken up again.
+TEST(HouseTest, TheCellarsVaultShowsEachGemAndEachRowAsTheCloseUpTakesThem)
 {
     GameRunner game;
     Player player{game};
-    game.Start("move_to_game='1' move_to_game_chapter='1'");
+    const auto start = [&] { game.Start("move_to_game='1' move_to_game_chapter='1'"); };
+    start();
     ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
-    const auto gems = [&] {
-        return std::vector{player.Sees("vault_gem1"), player.Sees("vault_gem2"), player.Sees("vault_gem3")};
+    const auto shown = [&] {
+        const CPlaceFile& cellar = player.Object("vault_door").GetPlaceObject().GetPlaceFile();
+        std::string gemsAndRows;
+        for (const char* kind : {"vault_gem", "vault_row"})
+            for (const char digit : {'1', '2', '3'})
+                gemsAndRows +=
+                    cellar.GetObject(kind + std::string(1, digit)).GetObject().GetInheritedFlag() ? '-' : 'X';
+        return gemsAndRows;
     };
-    std::map<std::string, std::vector<bool>, std::less<>> seen;
+    std::map<std::string, std::string, std::less<>> seen;
     PlayChapter3(player, [&](std::string_view moment) {
         if (moment == "weighed")
-            seen["weighed"] = gems();
+            seen["weighed"] = shown();
         if (moment != "vault")
             return;
-        // Two gems are in; the room behind shows them.
+        // Two gems are in and the first row is open.
+        seen["vault"] = shown();
+        RollVaultWheels(player, 2, 30);
+        seen["second row"] = shown();
         player.Click("exit");
-        seen["vault"] = gems();
+        seen["cellar"] = shown();
+        // The game is left and taken up again in the cellar, and the room keeps what the close-up shows.
+        start();
+        player.Settle();
+        player.Wait(1);
+        seen["taken up"] = shown();
         player.Click("vault_door");
     });
-    EXPECT_EQ(seen["weighed"], (std::vector{false, false, false}));
-    EXPECT_EQ(seen["vault"], (std::vector{true, true, false}));
+    EXPECT_EQ(seen["weighed"], "------");
+    EXPECT_EQ(seen["vault"], "XX-X--");
+    EXPECT_EQ(seen["second row"], "XX-XX-");
+    EXPECT_EQ(seen["cellar"], "XX-XX-");
+    EXPECT_EQ(seen["taken up"], "XX-XX-");
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, StoryTest, testing::ValuesIn(kChapters),
