@@ -294,6 +294,32 @@ TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNotAndHidesNoScrap)
     EXPECT_EQ(paper.FindPieceAt(overlap), 6);
 }
 
+TEST_F(PaperTest, AScrapWithNoRoomBesideTheLetterWithinTheFrameIsLaidOverIt)
+{
+    // The board is cut down to little more than the top row's first two scraps at home, so that a scrap pushed out
+    // beside them on any side would stick out past the frame's edge.
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("clip").Box(216, 84, 325, 146); });
+    Open(kSetup);
+    const auto& paper = player.Game<CMiniGamePaper>();
+    const auto& pieces = paper.GetPieces();
+    const auto move = [&](int id, CPoint to) {
+        const CPoint grip = FindScrap(player, id).value();
+        player.Drag(grip, grip + to - pieces[id].position);
+    };
+    move(0, pieces[0].GetHome());
+    const CPoint middle = pieces[0].GetHome() + CPoint(30, -20);
+    move(7, middle);
+    move(1, pieces[1].GetHome());
+    ASSERT_TRUE(paper.IsConnected(0, 1));
+    ASSERT_EQ(pieces[0].position, pieces[0].GetHome()) << "The letter already lies within the frame";
+
+    EXPECT_EQ(pieces[7].position, middle) << "Not pushed past the frame's edge";
+    EXPECT_EQ(paper.FindPieceAt(middle), 7) << "Laid over the letter, not lost under it";
+    for (const int id : {0, 1})
+        EXPECT_GT(pieces[7].zOrder, pieces[id].zOrder) << "scrap " << id;
+    Look("paper-no-room-beside-the-letter");
+}
+
 // The letter, just laid down and lit under the cursor, hides the loose scrap that it lies over: not a pixel of it
 // changes when the scrap is taken away.
 TEST_F(PaperTest, TheLetterJustLaidDownHidesTheLooseScrapUnderItsEdge)
