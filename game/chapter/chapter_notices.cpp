@@ -22,6 +22,9 @@
 #include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace
 {
 constexpr int32_t kNoticeButton = 1001;
@@ -32,6 +35,14 @@ bool ShowsSecondFrame(const CQuestObject& object)
 {
     const int frames = object.GetSprite() ? object.GetSprite()->GetFrameCount() : 1;
     return frames == 3 || frames == 4 || (object.holder && object.IsVisible());
+}
+
+bool IsDrawnFadingAway(const CPuzzleDlg* dialog, Engine::CVector2 screenPoint)
+{
+    if (!dialog || !dialog->IsHiding() || dialog->IsHidden() || dialog->GetAlpha() <= 0)
+        return false;
+    const Engine::CVector2 undone = dialog->GetFadeTransform(false).Invert().TransformPoint(screenPoint);
+    return dialog->GetScreenRect().ToRectF().Contains(undone);
 }
 
 Engine::CPoint GetAnchoredCorner(Engine::CPoint point, BalloonAnchor anchor, Engine::CPoint size)
@@ -181,6 +192,14 @@ void CChapterNotices::OpenLocationCompleteDialog()
     m_locationComplete->Show();
     m_game.GetHud().SetBarInputDisabled(true);
     m_game.GetStatistics().Survey("LOCATION_COMPLETE_DLG_LOCATION_<%s>", m_game.GetCurrentLocation()->GetName());
+}
+
+bool CChapterNotices::IsFadingNoticeAt(Engine::CVector2 screenPoint) const
+{
+    return std::ranges::any_of(std::initializer_list<const CPuzzleDlg*>{GetMessageBalloon(), GetNothingToDoDialog(),
+                                                                        GetLocationCompleteDialog(),
+                                                                        GetHiddenResultDialog()},
+                               [&](const CPuzzleDlg* dialog) { return IsDrawnFadingAway(dialog, screenPoint); });
 }
 
 void CChapterNotices::CloseAnswered(StepState& state)

@@ -53,6 +53,10 @@ public:
     void CancelLocationComplete();
     void UpdateLocationComplete(double logicStep);
 
+    /// A notice that the player has closed still covers the room where it is drawn while it fades away, and a press
+    /// there is its own.
+    bool IsFadingNoticeAt(Engine::CVector2 screenPoint) const;
+
     /// Once a step of location play: all four closers, in their order.
     void CloseAnswered(StepState& state);
     /// On the map only this one runs.

@@ -93,7 +93,7 @@ void CChapterStep::Run(double time, double step)
         ReadDebugKeys();
     PlayAutomatically();
     FindInterfaceUnderCursor();
-    if (m_game.IsDialogInTheWay())
+    if (m_game.IsDialogInTheWay() || (!state.inputInjected && m_game.GetNotices().IsFadingNoticeAt(state.screenCursor)))
         state.leftPress = state.rightPress = state.debugClickOne = state.debugClickAll = false;
     UpdateButtons();
 

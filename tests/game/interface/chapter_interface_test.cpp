@@ -522,6 +522,81 @@ TEST_P(InterfaceTest, TheResultDialogDelaysTheEndWhichAdvancesTheProfileOnce)
     EXPECT_TRUE(profile.storySave.Bytes().empty());
 }
 
+// A player who clicks a notice's button twice, as a double click or because its fade seemed slow, closes the notice
+// with the first click; the second lands on it while it fades away, and the room under it is not yet in view.
+TEST_P(InterfaceTest, AClickOnANoticeThatFadesAwayIsTheNoticesAloneWhateverTheFrames)
+{
+    StartPlaying();
+    CChapterNotices& notices = Chapter().GetNotices();
+    const CPoint key = player.Aim("key");
+    const auto buttonCenter = [](const CPuzzleDlg& dialog, int32_t id) {
+        return CPoint::FromVector2(dialog.GetChildByID(id).GetScreenRect().ToRectF().Center());
+    };
+    // Each opens its notice with the button over the key.
+    struct Notice
+    {
+        const char* name;
+        std::function<CPuzzleDlg*()> open;
+        int32_t button;
+    };
+    const Notice kNotices[] = {
+        {"balloon",
+         [&] {
+             const auto place = [&](CPoint corner) {
+                 notices.ShowMessageBalloon(Chapter().GetText("HINT_COINS"),
+                                            {.point = corner, .anchor = BalloonAnchor::TopLeft});
+                 return notices.GetMessageBalloon();
+             };
+             const CPoint offset = buttonCenter(*place({0, 0}), CQuestHintDlg::kPictureID);
+             return place(key - offset);
+         },
+         CQuestHintDlg::kPictureID},
+        {"result",
+         [&] {
+             notices.OpenHiddenObjectResultDialog(&player.Object("door"));
+             CPuzzleDlg* dialog = notices.GetHiddenResultDialog();
+             const CPoint corner = dialog->GetRect().TopLeft() + key - buttonCenter(*dialog, kNoticeButton);
+             dialog->MoveTo(corner.x, corner.y);
+             return dialog;
+         },
+         kNoticeButton},
+    };
+    struct Frames
+    {
+        double frame;
+        bool atOnce;
+        double gap;
+    };
+    constexpr Frames kFrames[] = {{1.0 / 60, false, 0}, {1.0 / 30, true, 0.1}, {0.25, false, 0}, {0.25, true, 0.3}};
+    for (const Notice& notice : kNotices)
+    {
+        for (const auto& [frame, atOnce, gap] : kFrames)
+        {
+            SCOPED_TRACE(FormatString("%s, frames of %.3f s%s, %.1f s apart", notice.name, frame,
+                                      atOnce ? " behind the input" : "", gap)
+                             .c_str());
+            const CPuzzleDlg* dialog = notice.open();
+            player.Settle();
+            ASSERT_EQ(buttonCenter(*dialog, notice.button), key);
+            player.frame = frame;
+            player.atOnce = atOnce;
+            player.ClickAt(key);
+            player.Wait(gap);
+            ASSERT_TRUE(notices.GetMessageBalloon() == dialog || notices.GetHiddenResultDialog() == dialog);
+            EXPECT_TRUE(dialog->IsHiding());
+            player.ClickAt(key);
+            player.frame = 1.0 / 30;
+            player.atOnce = false;
+            player.Settle();
+            EXPECT_FALSE(player.Carries("key"));
+            EXPECT_TRUE(notices.GetMessageBalloon() == nullptr && notices.GetHiddenResultDialog() == nullptr);
+        }
+    }
+    // Gone, it leaves the key to the next click.
+    player.Click("key");
+    EXPECT_TRUE(player.Carries("key"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, InterfaceTest, testing::Values(CPoint{1024, 768}, CPoint{1680, 1050}),
                          [](const auto& info) { return std::to_string(info.param.x); });
 } // namespace
