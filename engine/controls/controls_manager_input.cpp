@@ -137,7 +137,9 @@ void CControlsManager::PostPresses(CBaseControl& hit, CPoint cursor)
     if (std::ranges::none_of(kButtonMessages, wasPressed))
         return;
 
-    SetFocus(&hit);
+    // A focused button is drawn lit, and one that refuses the press is not to look as if it had taken it.
+    if (hit.AcceptsInput())
+        SetFocus(&hit);
     for (const ButtonMessages& messages : kButtonMessages)
     {
         if (wasPressed(messages))

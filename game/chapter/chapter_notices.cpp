@@ -22,8 +22,7 @@
 #include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include "engine/controls/control_style.h"
 
 namespace
 {
@@ -37,12 +36,16 @@ bool ShowsSecondFrame(const CQuestObject& object)
     return frames == 3 || frames == 4 || (object.holder && object.IsVisible());
 }
 
-bool IsDrawnFadingAway(const CPuzzleDlg* dialog, Engine::CVector2 screenPoint)
+bool IsDrawnFadingAway(const CPuzzleDlg* dialog)
 {
-    if (!dialog || !dialog->IsHiding() || dialog->IsHidden() || dialog->GetAlpha() <= 0)
-        return false;
-    const Engine::CVector2 undone = dialog->GetFadeTransform(false).Invert().TransformPoint(screenPoint);
-    return dialog->GetScreenRect().ToRectF().Contains(undone);
+    return dialog && dialog->IsHiding() && !dialog->IsHidden() && dialog->GetAlpha() > 0;
+}
+
+/// A notice's button takes a press while the notice fades in, as it is drawn ready to: the notice's closer acts on
+/// it once the notice stands whole.
+void ShowTakingPresses(CPuzzleDlg& dialog)
+{
+    dialog.SetStyleBits(Engine::Controls::Style::InputDisabled, false);
 }
 
 Engine::CPoint GetAnchoredCorner(Engine::CPoint point, BalloonAnchor anchor, Engine::CPoint size)
@@ -106,6 +109,7 @@ void CChapterNotices::ShowMessageBalloon(std::string_view text, const BalloonPla
                                                     placement.anchor, balloon->GetRect().Size());
     balloon->PlaceAt(false, corner.x, corner.y);
     balloon->Show();
+    ShowTakingPresses(*balloon);
 }
 
 void CChapterNotices::OpenHiddenObjectResultDialog(CQuestObject* found)
@@ -127,6 +131,7 @@ void CChapterNotices::OpenHiddenObjectResultDialog(CQuestObject* found)
 
     CenterAbovePanel(*dialog);
     dialog->Show(GetOpeningFadeTime(m_game, kNoticeFadeTime));
+    ShowTakingPresses(*dialog);
     m_game.GetHud().SetBarInputDisabled(true);
 }
 
@@ -190,16 +195,25 @@ void CChapterNotices::OpenLocationCompleteDialog()
                                                   m_game.GetResources().fonts.medium);
     CenterAbovePanel(*m_locationComplete);
     m_locationComplete->Show();
+    ShowTakingPresses(*m_locationComplete);
     m_game.GetHud().SetBarInputDisabled(true);
     m_game.GetStatistics().Survey("LOCATION_COMPLETE_DLG_LOCATION_<%s>", m_game.GetCurrentLocation()->GetName());
 }
 
-bool CChapterNotices::IsFadingNoticeAt(Engine::CVector2 screenPoint) const
+std::vector<Engine::CRectF> CChapterNotices::GetFadingNoticeAreas() const
 {
-    return std::ranges::any_of(std::initializer_list<const CPuzzleDlg*>{GetMessageBalloon(), GetNothingToDoDialog(),
-                                                                        GetLocationCompleteDialog(),
-                                                                        GetHiddenResultDialog()},
-                               [&](const CPuzzleDlg* dialog) { return IsDrawnFadingAway(dialog, screenPoint); });
+    std::vector<Engine::CRectF> areas;
+    for (const CPuzzleDlg* dialog :
+         {m_balloon.Get(), m_nothingToDo.Get(), m_locationComplete.Get(), m_hiddenResult.Get()})
+    {
+        if (!IsDrawnFadingAway(dialog))
+            continue;
+        const Engine::CMatrix23 fade = dialog->GetFadeTransform(false);
+        const Engine::CRectF rest = dialog->GetScreenRect().ToRectF();
+        areas.push_back(
+            Engine::CRectF::FromPoints(fade.TransformPoint(rest.TopLeft()), fade.TransformPoint(rest.BottomRight())));
+    }
+    return areas;
 }
 
 void CChapterNotices::CloseAnswered(StepState& state)
