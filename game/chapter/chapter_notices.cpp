@@ -131,7 +131,6 @@ void CChapterNotices::OpenHiddenObjectResultDialog(CQuestObject* found)
 
     CenterAbovePanel(*dialog);
     dialog->Show(GetOpeningFadeTime(m_game, kNoticeFadeTime));
-    ShowTakingPresses(*dialog);
     m_game.GetHud().SetBarInputDisabled(true);
 }
 
