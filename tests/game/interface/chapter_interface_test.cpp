@@ -654,14 +654,14 @@ TEST_P(InterfaceTest, APressOnANoticeFadingAwayIsTheNoticesWhereTheFrameDrewIt)
             ASSERT_FALSE(balloon->GetScreenRect().ToRectF().Contains(key.ToVector2()));
         }
 
-        player.frame = frame;
-        player.PressButton();
+        game.Events().PressButton();
+        game.Tick(frame);
+        player.frame = 1.0 / 30;
         ASSERT_TRUE(player.WaitUntil([&] { return notices.GetMessageBalloon() == nullptr; }, 1.5));
         player.Wait(0.2);
         EXPECT_FALSE(Chapter().GetStepState().RoomHold());
         player.ReleaseButton();
         EXPECT_FALSE(Chapter().GetStepState().RoomRelease());
-        player.frame = 1.0 / 30;
         player.Settle();
         EXPECT_FALSE(player.Carries("key"));
     }
