@@ -98,7 +98,8 @@ TEST_F(ButtonTest, AnInterruptedPressLeavesNoCaptureAndNoTimer)
     }
 }
 
-// A focused button is drawn lit: one that takes no press is not lit by it, so that nothing looks pressed that does not act.
+// A focused button is drawn lit: one that takes no press is not lit by it, so that nothing looks pressed that does
+// not act.
 TEST_F(ButtonTest, APressThatTheButtonRefusesLeavesItUnfocused)
 {
     const auto button = AddButton(0);
