@@ -1,5 +1,6 @@
 #include "game/chapter/chapter_notices.h"
 
+#include "engine/controls/control_style.h"
 #include "engine/graphics/draw_params.h"
 #include "engine/reflection/settings.h"
 #include "game/chapter/chapter_dialogs.h"
@@ -21,8 +22,6 @@
 #include "game/interface/quest_hidden_result_dlg.h"
 #include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
-
-#include "engine/controls/control_style.h"
 
 namespace
 {
