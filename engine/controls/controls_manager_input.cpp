@@ -137,7 +137,7 @@ void CControlsManager::PostPresses(CBaseControl& hit, CPoint cursor)
     if (std::ranges::none_of(kButtonMessages, wasPressed))
         return;
 
-    // A focused button is drawn lit, and one that refuses the press is not to look as if it had taken it.
+    // Focus goes where the press is taken: one that refuses it keeps neither the keys nor a lit look.
     if (hit.AcceptsInput())
         SetFocus(&hit);
     for (const ButtonMessages& messages : kButtonMessages)
