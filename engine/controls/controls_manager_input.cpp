@@ -137,7 +137,9 @@ void CControlsManager::PostPresses(CBaseControl& hit, CPoint cursor)
     if (std::ranges::none_of(kButtonMessages, wasPressed))
         return;
 
-    SetFocus(&hit);
+    // Focus goes where the press is taken: one that refuses it keeps neither the keys nor a lit look.
+    if (hit.AcceptsInput())
+        SetFocus(&hit);
     for (const ButtonMessages& messages : kButtonMessages)
     {
         if (wasPressed(messages))

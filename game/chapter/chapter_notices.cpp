@@ -1,5 +1,6 @@
 #include "game/chapter/chapter_notices.h"
 
+#include "engine/controls/control_style.h"
 #include "engine/graphics/draw_params.h"
 #include "engine/reflection/settings.h"
 #include "game/chapter/chapter_dialogs.h"
@@ -32,6 +33,18 @@ bool ShowsSecondFrame(const CQuestObject& object)
 {
     const int frames = object.GetSprite() ? object.GetSprite()->GetFrameCount() : 1;
     return frames == 3 || frames == 4 || (object.holder && object.IsVisible());
+}
+
+bool IsDrawnFadingAway(const CPuzzleDlg* dialog)
+{
+    return dialog && dialog->IsHiding() && !dialog->IsHidden() && dialog->GetAlpha() > 0;
+}
+
+/// A notice's button takes a press while the notice fades in, as it is drawn ready to: the notice's closer acts on
+/// it once the notice stands whole.
+void ShowTakingPresses(CPuzzleDlg& dialog)
+{
+    dialog.SetStyleBits(Engine::Controls::Style::InputDisabled, false);
 }
 
 Engine::CPoint GetAnchoredCorner(Engine::CPoint point, BalloonAnchor anchor, Engine::CPoint size)
@@ -95,6 +108,7 @@ void CChapterNotices::ShowMessageBalloon(std::string_view text, const BalloonPla
                                                     placement.anchor, balloon->GetRect().Size());
     balloon->PlaceAt(false, corner.x, corner.y);
     balloon->Show();
+    ShowTakingPresses(*balloon);
 }
 
 void CChapterNotices::OpenHiddenObjectResultDialog(CQuestObject* found)
@@ -179,8 +193,25 @@ void CChapterNotices::OpenLocationCompleteDialog()
                                                   m_game.GetResources().fonts.medium);
     CenterAbovePanel(*m_locationComplete);
     m_locationComplete->Show();
+    ShowTakingPresses(*m_locationComplete);
     m_game.GetHud().SetBarInputDisabled(true);
     m_game.GetStatistics().Survey("LOCATION_COMPLETE_DLG_LOCATION_<%s>", m_game.GetCurrentLocation()->GetName());
+}
+
+std::vector<Engine::CRectF> CChapterNotices::GetFadingNoticeAreas() const
+{
+    std::vector<Engine::CRectF> areas;
+    for (const CPuzzleDlg* dialog :
+         {m_balloon.Get(), m_nothingToDo.Get(), m_locationComplete.Get(), m_hiddenResult.Get()})
+    {
+        if (!IsDrawnFadingAway(dialog))
+            continue;
+        const Engine::CMatrix23 fade = dialog->GetFadeTransform(false);
+        const Engine::CRectF rest = dialog->GetScreenRect().ToRectF();
+        areas.push_back(
+            Engine::CRectF::FromPoints(fade.TransformPoint(rest.TopLeft()), fade.TransformPoint(rest.BottomRight())));
+    }
+    return areas;
 }
 
 void CChapterNotices::CloseAnswered(StepState& state)

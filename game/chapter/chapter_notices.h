@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/referenced.h"
-#include "engine/geometry/vector.h"
+#include "engine/geometry/rect.h"
 #include "game/chapter/chapter_component.h"
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class CCommandDlg;
 struct StepState;
@@ -52,6 +53,10 @@ public:
     /// Drops the countdown and the dialog.
     void CancelLocationComplete();
     void UpdateLocationComplete(double logicStep);
+
+    /// Where the notices that the player has closed are drawn on the screen as they fade away. They still cover the
+    /// room there, and a press there is theirs.
+    std::vector<Engine::CRectF> GetFadingNoticeAreas() const;
 
     /// Once a step of location play: all four closers, in their order.
     void CloseAnswered(StepState& state);

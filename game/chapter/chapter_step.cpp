@@ -205,9 +205,12 @@ void CChapterStep::ReadMouse()
     state.leftDown = mouse.IsButtonDown(MouseButton::Left);
     state.inputInjected = state.debugClickOne = state.debugClickAll = false;
     state.screenCursor = mouse.GetPosition().ToVector2();
+    const bool onFadingNotice = IsPressOnFadingNotice();
+    if (onFadingNotice)
+        state.leftPress = state.rightPress = false;
     state.pressBeforeRoom = IsPressBeforeRoom();
     if (state.leftPressRead)
-        state.holdBeforeRoom = state.pressBeforeRoom || state.pressSpent;
+        state.holdBeforeRoom = state.pressBeforeRoom || state.pressSpent || onFadingNotice;
     else if (!state.leftDown && !state.leftRelease)
         state.holdBeforeRoom = false;
     m_pressFromMap = m_game.GetMapScreen().HandOverRefusedPress(state);
@@ -241,13 +244,27 @@ bool CChapterStep::IsPressBeforeRoom() const
     return shown->room != m_game.GetCurrentLocation() || shown->change;
 }
 
+// A notice that the player has closed still covers the room while it fades away and slides off, and a press on it is
+// its own; its button does nothing more. The frames of a fade are long on a slow machine, and by the last step of one
+// the notice has slid past a press that the frame drew on it: the press is judged by the frame that showed when it was
+// made. The press that the map hands back as it closes comes after the mouse's and is no press on a notice.
+bool CChapterStep::IsPressOnFadingNotice() const
+{
+    if (!state.leftPressRead && !state.rightPress)
+        return false;
+    const ShownRoom* shown = m_shownRooms.FindAt(m_game.GetApplication().GetMouse().GetPollsBeforeChange());
+    return shown && std::ranges::any_of(shown->fadingNotices,
+                                        [&](const Engine::CRectF& area) { return area.Contains(state.screenCursor); });
+}
+
 void CChapterStep::RememberWhatIsOnScreen()
 {
     const CLocationChange& change = m_game.GetLocationChange();
     const int64_t polls = m_game.GetApplication().GetMouse().GetPollCount();
     m_shownRooms.Remember(polls,
                           {.room = m_game.GetCurrentLocation(),
-                           .change = change.IsLocationTransitionRunning() && change.GetFade() > kOldRoomHardlyShows});
+                           .change = change.IsLocationTransitionRunning() && change.GetFade() > kOldRoomHardlyShows,
+                           .fadingNotices = m_game.GetNotices().GetFadingNoticeAreas()});
     m_game.GetInventoryPanel().RememberWhatIsShown(polls);
 }
 

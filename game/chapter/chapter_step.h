@@ -5,6 +5,8 @@
 #include "game/chapter/debug_switches.h"
 #include "game/chapter/step_state.h"
 
+#include <vector>
+
 /// The fixed step: everything in the chapter that depends on time or input, in one order.
 class CChapterStep : public CChapterComponent
 {
@@ -27,6 +29,8 @@ private:
     void ReadMouse();
     /// Whether the step's press was made over something other than the current room alone.
     bool IsPressBeforeRoom() const;
+    /// Whether the mouse's press of the step was made on a notice drawn fading away.
+    bool IsPressOnFadingNotice() const;
     void RememberWhatIsOnScreen();
     void MeasureUseRect();
     void ReadDebugKeys();
@@ -49,6 +53,8 @@ private:
         const CLocation* room = nullptr;
         /// A change of room in which the room that was left still showed.
         bool change = false;
+        /// Where the notices that fade away were drawn.
+        std::vector<Engine::CRectF> fadingNotices;
     };
     /// The room that each of the last frames showed.
     Engine::CShownFrames<ShownRoom> m_shownRooms;

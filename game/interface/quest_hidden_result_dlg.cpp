@@ -36,6 +36,8 @@ void CQuestHiddenResultDlg::OnUpdate(double time, double step)
     // Without a picture the level rises all the same, or the dialog could never be closed.
     m_appearLevel = Engine::ClampUnit(static_cast<float>(m_appearLevel + step));
     GetPictureControl().SetColor({1, 1, 1, m_hasPicture ? m_appearLevel : 0});
+    // The buttons answer once the picture stands whole, and until then they take no press and do not light under one.
+    SetStyleBits(Engine::Controls::Style::InputDisabled, m_appearLevel < kFullyAppeared);
 }
 
 bool CQuestHiddenResultDlg::OnCommand(int32_t senderID, int32_t code)

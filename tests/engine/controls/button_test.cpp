@@ -98,6 +98,33 @@ TEST_F(ButtonTest, AnInterruptedPressLeavesNoCaptureAndNoTimer)
     }
 }
 
+// A focused button is drawn lit: one that takes no press is not lit by it, so that nothing looks pressed that does
+// not act.
+TEST_F(ButtonTest, APressThatTheButtonRefusesLeavesItUnfocused)
+{
+    const auto button = AddButton(0);
+    const std::function<void(bool)> refusals[] = {
+        [&](bool on) { dialog->SetStyleBits(Style::InputDisabled, on); },
+        [&](bool on) { button->SetStyleBits(Style::Disabled, on); },
+    };
+    for (const auto& refuse : refusals)
+    {
+        manager->SetFocus(nullptr);
+        refuse(true);
+        Press(10, 10);
+        EXPECT_FALSE(button->IsFocused());
+        Release();
+        EXPECT_EQ(Clicks(), 0u);
+
+        refuse(false);
+        Press(10, 10);
+        EXPECT_TRUE(button->IsFocused());
+        Release();
+        EXPECT_EQ(Clicks(), 1u);
+        dialog->commands.clear();
+    }
+}
+
 TEST_F(ButtonTest, RadioButtonsCheckWithinTheirGroupAndCheckBoxesToggle)
 {
     AddButton(ButtonStyle::Check);

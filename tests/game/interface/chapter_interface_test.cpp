@@ -522,6 +522,219 @@ TEST_P(InterfaceTest, TheResultDialogDelaysTheEndWhichAdvancesTheProfileOnce)
     EXPECT_TRUE(profile.storySave.Bytes().empty());
 }
 
+// A player who clicks a notice's button twice, as a double click or because its fade seemed slow, closes the notice
+// with the first click; the second lands on it while it fades away, and the room under it is not yet in view.
+TEST_P(InterfaceTest, AClickOnANoticeThatFadesAwayIsTheNoticesAloneWhateverTheFrames)
+{
+    StartPlaying();
+    CChapterNotices& notices = Chapter().GetNotices();
+    const CPoint key = player.Aim("key");
+    const auto buttonCenter = [](const CPuzzleDlg& dialog, int32_t id) {
+        return CPoint::FromVector2(dialog.GetChildByID(id).GetScreenRect().ToRectF().Center());
+    };
+    // Each opens its notice with the button over the key.
+    struct Notice
+    {
+        const char* name;
+        std::function<CPuzzleDlg*()> open;
+        int32_t button;
+    };
+    const Notice kNotices[] = {
+        {"balloon",
+         [&] {
+             const auto place = [&](CPoint corner) {
+                 notices.ShowMessageBalloon(Chapter().GetText("HINT_COINS"),
+                                            {.point = corner, .anchor = BalloonAnchor::TopLeft});
+                 return notices.GetMessageBalloon();
+             };
+             const CPoint offset = buttonCenter(*place({0, 0}), CQuestHintDlg::kPictureID);
+             return place(key - offset);
+         },
+         CQuestHintDlg::kPictureID},
+        {"result",
+         [&] {
+             notices.OpenHiddenObjectResultDialog(&player.Object("door"));
+             CPuzzleDlg* dialog = notices.GetHiddenResultDialog();
+             const CPoint corner = dialog->GetRect().TopLeft() + key - buttonCenter(*dialog, kNoticeButton);
+             dialog->MoveTo(corner.x, corner.y);
+             return dialog;
+         },
+         kNoticeButton},
+    };
+    struct Frames
+    {
+        double frame;
+        bool atOnce;
+        double gap;
+    };
+    constexpr Frames kFrames[] = {{1.0 / 60, false, 0}, {1.0 / 30, true, 0.1}, {0.25, false, 0}, {0.25, true, 0.3}};
+    for (const Notice& notice : kNotices)
+    {
+        for (const auto& [frame, atOnce, gap] : kFrames)
+        {
+            SCOPED_TRACE(FormatString("%s, frames of %.3f s%s, %.1f s apart", notice.name, frame,
+                                      atOnce ? " behind the input" : "", gap)
+                             .c_str());
+            const CPuzzleDlg* dialog = notice.open();
+            player.Settle();
+            ASSERT_EQ(buttonCenter(*dialog, notice.button), key);
+            player.frame = frame;
+            player.atOnce = atOnce;
+            player.ClickAt(key);
+            player.Wait(gap);
+            ASSERT_TRUE(notices.GetMessageBalloon() == dialog || notices.GetHiddenResultDialog() == dialog);
+            EXPECT_TRUE(dialog->IsHiding());
+            player.ClickAt(key);
+            player.frame = 1.0 / 30;
+            player.atOnce = false;
+            player.Settle();
+            EXPECT_FALSE(player.Carries("key"));
+            EXPECT_TRUE(notices.GetMessageBalloon() == nullptr && notices.GetHiddenResultDialog() == nullptr);
+        }
+    }
+    // Gone, it leaves the key to the next click.
+    player.Click("key");
+    EXPECT_TRUE(player.Carries("key"));
+}
+
+// The frames of a fade are long on a slow machine, and the notice slides on through each of them; the player aims at
+// the frame drawn. A press there is the notice's, wherever the notice has slid to by the frame's end, and the button
+// held down there moves nothing in the room, nor does its release.
+TEST_P(InterfaceTest, APressOnANoticeFadingAwayIsTheNoticesWhereTheFrameDrewIt)
+{
+    StartPlaying();
+    CChapterNotices& notices = Chapter().GetNotices();
+    const CPoint key = player.Aim("key");
+    const auto drawnArea = [](const CPuzzleDlg& dialog) {
+        const CMatrix23 fade = dialog.GetFadeTransform(false);
+        const CRectF rest = dialog.GetScreenRect().ToRectF();
+        return CRectF::FromPoints(fade.TransformPoint(rest.TopLeft()), fade.TransformPoint(rest.BottomRight()));
+    };
+    struct Press
+    {
+        double frame;
+        /// Since the notice began to fade.
+        double after;
+        /// Where the slid notice is drawn outside its place at rest.
+        bool outsideRest;
+    };
+    constexpr Press kPresses[] = {{1.0 / 60, 0.5, false}, {0.1, 0.6, false}, {0.25, 0.75, false}, {0.1, 0.7, true}};
+    for (const auto& [frame, after, outsideRest] : kPresses)
+    {
+        SCOPED_TRACE(FormatString("frames of %.3f s, %.2f s into the fade%s", frame, after,
+                                  outsideRest ? ", outside its place at rest" : "")
+                         .c_str());
+        notices.ShowMessageBalloon(Chapter().GetText("HINT_COINS"));
+        player.Settle();
+        CPuzzleDlg* balloon = notices.GetMessageBalloon();
+        player.ClickAt(
+            CPoint::FromVector2(balloon->GetChildByID(CQuestHintDlg::kPictureID).GetScreenRect().ToRectF().Center()));
+        player.Wait(after);
+        ASSERT_EQ(notices.GetMessageBalloon(), balloon);
+        ASSERT_TRUE(balloon->IsHiding());
+
+        // The balloon is moved to draw the key under the top of it, or under the part of it outside its place at rest:
+        // it slides up a little first, then down.
+        const CRectF area = drawnArea(*balloon);
+        const CRectF rest = balloon->GetScreenRect().ToRectF();
+        float top = area.top;
+        if (outsideRest)
+        {
+            const bool down = area.bottom > rest.bottom;
+            ASSERT_GT(down ? area.bottom - rest.bottom : rest.top - area.top, 16);
+            top = down ? rest.bottom : area.top;
+        }
+        const CPoint shift = key - CPoint::FromVector2({area.Center().x, top + 8});
+        balloon->MoveTo(balloon->GetRect().left + shift.x, balloon->GetRect().top + shift.y);
+        player.frame = 1.0 / 240;
+        player.PointAt(key);
+        ASSERT_TRUE(drawnArea(*balloon).Contains(key.ToVector2()));
+        if (outsideRest)
+        {
+            ASSERT_FALSE(balloon->GetScreenRect().ToRectF().Contains(key.ToVector2()));
+        }
+
+        game.Events().PressButton();
+        game.Tick(frame);
+        player.frame = 1.0 / 30;
+        ASSERT_TRUE(player.WaitUntil([&] { return notices.GetMessageBalloon() == nullptr; }, 1.5));
+        player.Wait(0.2);
+        EXPECT_FALSE(Chapter().GetStepState().RoomHold());
+        player.ReleaseButton();
+        EXPECT_FALSE(Chapter().GetStepState().RoomRelease());
+        player.Settle();
+        EXPECT_FALSE(player.Carries("key"));
+    }
+    player.Click("key");
+    EXPECT_TRUE(player.Carries("key"));
+}
+
+// A notice's button that lights under a press takes it. The balloon's and the last room's take the press that the
+// player makes as soon as they come, and close as they stand whole; the found thing's answers once its picture has
+// come, and until then it neither lights nor takes a press.
+TEST_P(InterfaceTest, ANoticesButtonThatLightsAsTheNoticeFadesInTakesThePress)
+{
+    StartPlaying();
+    CChapterNotices& notices = Chapter().GetNotices();
+    struct Notice
+    {
+        const char* name;
+        std::function<void()> open;
+        std::function<CPuzzleDlg*()> dialog;
+        int32_t button;
+        bool takesAtOnce;
+        /// The last room's notice leads to the map, so it comes last and once.
+        std::vector<double> after;
+    };
+    const Notice kNotices[] = {
+        {"balloon",
+         [&] { notices.ShowMessageBalloon(Chapter().GetText("HINT_COINS")); },
+         [&] { return notices.GetMessageBalloon(); },
+         CQuestHintDlg::kPictureID,
+         true,
+         {0.1, 0.4, 0.8}},
+        {"result",
+         [&] { notices.OpenHiddenObjectResultDialog(&player.Object("door")); },
+         [&] { return notices.GetHiddenResultDialog(); },
+         kNoticeButton,
+         false,
+         {0.1, 0.4, 0.8}},
+        {"location complete",
+         [&] { notices.StartLocationCompleteCountdown(0); },
+         [&] { return notices.GetLocationCompleteDialog(); },
+         kNoticeButton,
+         true,
+         {0.4}},
+    };
+    for (const Notice& notice : kNotices)
+    {
+        for (const double after : notice.after)
+        {
+            SCOPED_TRACE(FormatString("%s, %.1f s after it came", notice.name, after).c_str());
+            notice.open();
+            ASSERT_TRUE(player.WaitUntil([&] { return notice.dialog() != nullptr; }, 1));
+            CPuzzleDlg* dialog = notice.dialog();
+            player.Wait(after);
+            ASSERT_TRUE(dialog->IsShowing());
+            const Controls::CBaseControl& button = dialog->GetChildByID(notice.button);
+            const CPoint center = CPoint::FromVector2(button.GetScreenRect().ToRectF().Center());
+            player.PointAt(center);
+            player.PressButton();
+            EXPECT_EQ(button.IsFocused(), notice.takesAtOnce);
+            player.ReleaseButton();
+            if (!notice.takesAtOnce)
+            {
+                player.Settle();
+                ASSERT_EQ(notice.dialog(), dialog);
+                EXPECT_FALSE(dialog->IsHiding());
+                player.ClickAt(center);
+            }
+            EXPECT_TRUE(player.WaitUntil([&] { return notice.dialog() == nullptr; }, 3));
+            player.Settle();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, InterfaceTest, testing::Values(CPoint{1024, 768}, CPoint{1680, 1050}),
                          [](const auto& info) { return std::to_string(info.param.x); });
 } // namespace
