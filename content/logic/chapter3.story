@@ -12,7 +12,7 @@ start: jot threads
 location 1 garden "Front Garden" ambient=crickets
 item key "Door key"
 coin first_coin
-object door "Locked. Odile always hung the key where the lamp would show it."
+object door
 object birdbath "The water is a single stroke of ultramarine. It never ripples."
 object owl "Three dabs of umber, and still it seems to be watching me."
 object lamp "Its flame is painted on the glass. It lights the path, but it will not come away."
@@ -27,6 +27,11 @@ enter garden once:
     wren "The amber thread slipped under that door. I had better follow it."
     note chapter3_arrival
 use key on door: sound unlock, show doorway
+# Once the key is taken, the door sends the player to the panel that holds it, not back to the lamp.
+test door_key: key found
+click door: fire door_key
+on door_key: say "Locked, and its key is in my panel: I take it from there, then click the door."
+otherwise door_key: say "Locked. Odile always hung the key where the lamp would show it."
 click doorway: go hall
 
 

@@ -533,6 +533,27 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
 
 // The coin that glints in the dark cellar says why it cannot be had yet, wherever on its picture it is clicked; the
 // walk takes it once the lantern is lit.
+// A player who takes the key, holds it, and lets it go back to the panel is sent to the panel by the locked door, not
+// back to the lamp where it hung.
+TEST_F(AnswersTest, TheLockedDoorSendsThePlayerToTheKeyInThePanel)
+{
+    Start(1);
+    const Tutorial& tutorial = *player.Chapter().GetTutorial();
+    const auto awaitTip = [&](std::string_view text) {
+        moves.Await(text, [&] { return tutorial.GetText() == text && tutorial.GetHintAlpha() > 0; });
+    };
+    moves.Listen("arrival");
+    awaitTip("TUTORIAL_TAKE");
+    player.ClickAt(player.Aim("key"));
+    awaitTip("TUTORIAL_SELECT");
+    player.Hold("key");
+    awaitTip("TUTORIAL_USE");
+    player.Chapter().GetInventoryPanel().DropSelection();
+    player.Settle();
+    ASSERT_FALSE(player.Holds("key"));
+    EXPECT_THAT(RemarkAt("garden", player.Object("door").GetBounds().Center()), HasSubstr("its key is in my panel"));
+}
+
 TEST_F(AnswersTest, TheCoinInTheDarkCellarWaitsForTheLantern)
 {
     // Of the coin's half size, from its centre: its middle, the ends of its rim across and down, and between.
