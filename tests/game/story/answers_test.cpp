@@ -101,6 +101,24 @@ protected:
         ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
     }
 
+    void AwaitTip(const Tutorial& tutorial, std::string_view text)
+    {
+        moves.Await(text, [&] { return tutorial.GetText() == text && tutorial.GetHintAlpha() > 0; });
+    }
+
+    /// The House from its arrival, as its tutorial asks, up to the key held over the front garden; the tutorial.
+    const Tutorial& HoldTheKeyAsTheTutorialAsks()
+    {
+        const Tutorial& tutorial = *player.Chapter().GetTutorial();
+        moves.Listen("arrival");
+        AwaitTip(tutorial, "TUTORIAL_TAKE");
+        player.ClickAt(player.Aim("key"));
+        AwaitTip(tutorial, "TUTORIAL_SELECT");
+        player.Hold("key");
+        AwaitTip(tutorial, "TUTORIAL_USE");
+        return tutorial;
+    }
+
     /// The Observatory played from its start up to the dome, the lens in hand and the shutter still shut.
     void StartAtTheDomeWithTheLens()
     {
@@ -538,16 +556,7 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
 TEST_F(AnswersTest, TheLockedDoorSendsThePlayerToTheKeyInThePanel)
 {
     Start(1);
-    const Tutorial& tutorial = *player.Chapter().GetTutorial();
-    const auto awaitTip = [&](std::string_view text) {
-        moves.Await(text, [&] { return tutorial.GetText() == text && tutorial.GetHintAlpha() > 0; });
-    };
-    moves.Listen("arrival");
-    awaitTip("TUTORIAL_TAKE");
-    player.ClickAt(player.Aim("key"));
-    awaitTip("TUTORIAL_SELECT");
-    player.Hold("key");
-    awaitTip("TUTORIAL_USE");
+    HoldTheKeyAsTheTutorialAsks();
     player.Chapter().GetInventoryPanel().DropSelection();
     player.Settle();
     ASSERT_FALSE(player.Holds("key"));
@@ -1885,16 +1894,8 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsFittedInItsGatesAtOnce)
 TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
 {
     Start(1);
-    const Tutorial& tutorial = *player.Chapter().GetTutorial();
-    const auto awaitTip = [&](std::string_view text) {
-        moves.Await(text, [&] { return tutorial.GetText() == text && tutorial.GetHintAlpha() > 0; });
-    };
-    moves.Listen("arrival");
-    awaitTip("TUTORIAL_TAKE");
-    player.ClickAt(player.Aim("key"));
-    awaitTip("TUTORIAL_SELECT");
-    player.Hold("key");
-    awaitTip("TUTORIAL_USE");
+    const Tutorial& tutorial = HoldTheKeyAsTheTutorialAsks();
+    const auto awaitTip = [&](std::string_view text) { AwaitTip(tutorial, text); };
     player.ClickAt(player.Aim("door"));
     awaitTip("TUTORIAL_COIN");
     moves.Take("first_coin");
