@@ -187,7 +187,19 @@ bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
     CQuestLogicObject::Update(time, step);
     AnswerPressOnAWheel();
     if (Slot* slot = FindClickedPlace())
-        return slot->HasGem() ? AnswerThingOnFullSocket(*slot, time, step) : InsertSelectedGem(*slot);
+    {
+        // A press shows in every step of its frame. The one that sets a gem in is spent for the rest of it, and the
+        // socket that it filled does not answer it too; a filled socket answers once, on the frame's last step.
+        const bool lastStep = m_game.GetApplication().IsLastStep();
+        bool used = m_insertedInThisFrame;
+        if (!used && !slot->HasGem())
+            used = m_insertedInThisFrame = InsertSelectedGem(*slot);
+        else if (!used)
+            used = lastStep ? AnswerThingOnFullSocket(*slot, time, step) : HasFullSocketObject(*slot);
+        if (lastStep)
+            m_insertedInThisFrame = false;
+        return used;
+    }
     if (AnswerThingOnStillWheels(time, step))
         return true;
 
@@ -239,9 +251,19 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
     return true;
 }
 
+CString CQuestLogicObjectChapter3Vault::GetFullSocketProperty(const Slot& slot) const
+{
+    return FormatString("FullSocketObject%i", NumberOf(slot));
+}
+
+bool CQuestLogicObjectChapter3Vault::HasFullSocketObject(const Slot& slot) const
+{
+    return GetProperties().Has(GetFullSocketProperty(slot).AsView());
+}
+
 bool CQuestLogicObjectChapter3Vault::AnswerThingOnFullSocket(const Slot& slot, double time, double step) const
 {
-    return AnswerThroughObjectOfProperty(FormatString("FullSocketObject%i", NumberOf(slot)).AsView(), time, step);
+    return AnswerThroughObjectOfProperty(GetFullSocketProperty(slot).AsView(), time, step);
 }
 
 bool CQuestLogicObjectChapter3Vault::AnswerThingOnStillWheels(double time, double step) const

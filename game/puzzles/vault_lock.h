@@ -67,6 +67,8 @@ private:
     /// A click on a socket that holds its gem, with a thing from the panel or with none: the block's
     /// "FullSocketObject<number>" answers it, as the refusal object does on wheels that do not turn. True when it did.
     bool AnswerThingOnFullSocket(const Slot& slot, double time, double step) const;
+    Engine::CString GetFullSocketProperty(const Slot& slot) const;
+    bool HasFullSocketObject(const Slot& slot) const;
     /// A thing from the panel clicked on wheels that do not turn, of a row that has no gem yet or has opened: the
     /// block's refusal object answers it, as though it had been used there, whether or not it has a use for it. True
     /// when it did.
@@ -79,4 +81,6 @@ private:
 
     std::array<Slot, 3> m_slots;
     CPlaceLayerNode* m_underlay = nullptr;
+    /// The press of this frame has set a gem in.
+    bool m_insertedInThisFrame = false;
 };

@@ -866,7 +866,11 @@ TEST_F(VaultLockTest, AGemClickedOnAFullSocketIsAnsweredByThatSocketsObject)
         logic.Click(full).Show(hall.Object("read" + number, {800, 500, 840, 540}).Hidden());
     }
     OpenWithGems();
+    // Set in over one long frame, the gem's press is not heard again by the socket that it has filled.
+    player.frame = 0.5;
     InsertVaultGem(player, 1);
+    player.frame = 1.0 / 60;
+    EXPECT_FALSE(player.Sees("read1"));
     RollVaultWheels(player, 1, 12);
     InsertVaultGem(player, 2);
     MissRings rings(game);
