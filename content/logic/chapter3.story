@@ -30,7 +30,7 @@ use key on door: sound unlock, show doorway
 # Once the key is taken, the door sends the player to the panel that holds it, not back to the lamp.
 test door_key: key found
 click door: fire door_key
-on door_key: say "Locked, and its key is in my panel: I take it from there, then click the door."
+on door_key: say "Locked. The key is with my things now: I must take it up and try it in the lock."
 otherwise door_key: say "Locked. Odile always hung the key where the lamp would show it."
 click doorway: go hall
 

@@ -549,20 +549,21 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
     EXPECT_EQ(asked.size(), kOdile.size());
 }
 
-// The coin that glints in the dark cellar says why it cannot be had yet, wherever on its picture it is clicked; the
-// walk takes it once the lantern is lit.
-// A player who takes the key, holds it, and lets it go back to the panel is sent to the panel by the locked door, not
-// back to the lamp where it hung.
-TEST_F(AnswersTest, TheLockedDoorSendsThePlayerToTheKeyInThePanel)
+// A player who takes the key, holds it, and lets it go back to the panel is told by the locked door that its key has
+// been taken, not sent back to the lamp where it hung.
+TEST_F(AnswersTest, TheLockedDoorSaysThatItsKeyHasBeenTaken)
 {
     Start(1);
     HoldTheKeyAsTheTutorialAsks();
     player.Chapter().GetInventoryPanel().DropSelection();
     player.Settle();
     ASSERT_FALSE(player.Holds("key"));
-    EXPECT_THAT(RemarkAt("garden", player.Object("door").GetBounds().Center()), HasSubstr("its key is in my panel"));
+    EXPECT_THAT(RemarkAt("garden", player.Object("door").GetBounds().Center()),
+                HasSubstr("The key is with my things now"));
 }
 
+// The coin that glints in the dark cellar says why it cannot be had yet, wherever on its picture it is clicked; the
+// walk takes it once the lantern is lit.
 TEST_F(AnswersTest, TheCoinInTheDarkCellarWaitsForTheLantern)
 {
     // Of the coin's half size, from its centre: its middle, the ends of its rim across and down, and between.
