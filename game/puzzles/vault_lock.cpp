@@ -185,20 +185,19 @@ bool CQuestLogicObjectChapter3Vault::Update(double time, double step)
     if (IsSolved())
         return false;
     CQuestLogicObject::Update(time, step);
+    // A press shows in every step of its frame. The one that sets a gem in is spent for the rest of it, and the socket
+    // that it filled does not answer it too; a filled socket answers once, on the frame's last step.
+    if (m_game.GetApplication().IsFirstStep())
+        m_insertedInThisFrame = false;
     AnswerPressOnAWheel();
     if (Slot* slot = FindClickedPlace())
     {
-        // A press shows in every step of its frame. The one that sets a gem in is spent for the rest of it, and the
-        // socket that it filled does not answer it too; a filled socket answers once, on the frame's last step.
-        const bool lastStep = m_game.GetApplication().IsLastStep();
-        bool used = m_insertedInThisFrame;
-        if (!used && !slot->HasGem())
-            used = m_insertedInThisFrame = InsertSelectedGem(*slot);
-        else if (!used)
-            used = lastStep ? AnswerThingOnFullSocket(*slot, time, step) : HasFullSocketObject(*slot);
-        if (lastStep)
-            m_insertedInThisFrame = false;
-        return used;
+        if (m_insertedInThisFrame)
+            return true;
+        if (!slot->HasGem())
+            return m_insertedInThisFrame = InsertSelectedGem(*slot);
+        return m_game.GetApplication().IsLastStep() ? AnswerThingOnFullSocket(*slot, time, step)
+                                                    : HasFullSocketObject(*slot);
     }
     if (AnswerThingOnStillWheels(time, step))
         return true;
