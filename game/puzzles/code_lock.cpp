@@ -87,7 +87,9 @@ void CQuestLogicObjectChapter3CodeLock::UpdateWheel(CCodeLockWheel& wheel) const
     // The wheel turns at the release; the press in its window is the start of that.
     if (IsClicked() && wheel.digits.GetWindow().Contains(GetCursor()))
         AnswerClick();
-    if (IsReleased() && (up || IsUnderCursor(wheel.down)))
+    // A release rolls one digit however many steps its frame is cut into.
+    const bool released = IsReleased() && m_game.GetApplication().IsLastStep();
+    if (released && (up || IsUnderCursor(wheel.down)))
         wheel.digits.Roll(m_game.GetClock().GetLogicTimeline(), up ? 1 : -1, kScrollSeconds);
     UpdateButton(wheel.up);
     UpdateButton(wheel.down);

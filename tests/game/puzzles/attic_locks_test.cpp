@@ -302,6 +302,19 @@ TEST_F(CodeLockTest, AWheelRollsOnWhileTheOpenedLockStaysInView)
     EXPECT_EQ(ColorAt({320, 338}), kWhite) << "Its bottom";
 }
 
+// A busy machine cuts a frame into several steps: the release of a click is in each of them, and rolls the wheel on by
+// one digit all the same.
+TEST_F(CodeLockTest, AClickRollsTheWheelOnByOneDigitHoweverLongItsFrame)
+{
+    Open();
+    player.Click("clue");
+    player.frame = 0.3;
+    player.ClickAt(player.OnScreen(kUp));
+    player.frame = 1.0 / 60;
+    player.Wait(0.7);
+    EXPECT_EQ(ColorAt({320, 320}), kGreen);
+}
+
 // A player clicks an arrow again long before the wheel has rolled one digit on; each click still counts.
 TEST_F(CodeLockTest, EveryClickOnAnArrowTurnsTheWheelOnceHoweverQuick)
 {
