@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
@@ -128,6 +129,9 @@ void WatchDisplayConnection()
         return;
     XSetErrorHandler(OnRequestRefused);
     XSetIOErrorHandler(OnConnectionBroken);
+    // A write to a server that has gone would end the program by SIGPIPE, before the loss is seen and the chapter
+    // saved; ignored, the write fails and the connection's loss is handled as above.
+    std::signal(SIGPIPE, SIG_IGN);
     wakeEventType = SDL_RegisterEvents(1);
     // The window's unmapping comes through the display's own events only.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
