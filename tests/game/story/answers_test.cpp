@@ -91,6 +91,15 @@ struct ExpectedRemark
     std::string_view words;
 };
 
+/// A click at a point of a location, at a moment of the walk; no words, and the click is to be answered by nothing.
+struct ExpectedRemarkAt
+{
+    std::string_view moment;
+    std::string_view location;
+    Engine::CVector2 point;
+    std::string_view words;
+};
+
 /// What the people of a chapter say as it goes on.
 class AnswersTest : public testing::Test
 {
@@ -382,6 +391,25 @@ protected:
             if (remark.moment != moment)
                 continue;
             EXPECT_THAT(Remark(remark.location, remark.thing), HasSubstr(std::string(remark.words))) << remark.thing;
+            ++heard;
+        }
+        return heard;
+    }
+
+    int HearRemarksAt(std::string_view moment, std::span<const ExpectedRemarkAt> clicks)
+    {
+        int heard = 0;
+        for (const ExpectedRemarkAt& click : clicks)
+        {
+            if (click.moment != moment)
+                continue;
+            const std::string remark = RemarkAt(click.location, click.point);
+            const auto where = testing::Message()
+                               << click.location << " at " << click.point.x << ", " << click.point.y << ", " << moment;
+            if (click.words.empty())
+                EXPECT_EQ(remark, "") << where;
+            else
+                EXPECT_THAT(remark, HasSubstr(std::string(click.words))) << where;
             ++heard;
         }
         return heard;
@@ -1554,14 +1582,7 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
 TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
 {
     Start(6);
-    struct Case
-    {
-        std::string_view moment;
-        std::string_view location;
-        Engine::CVector2 point;
-        std::string_view words;
-    };
-    const Case kCases[] = {
+    constexpr ExpectedRemarkAt kCases[] = {
         {"stacks", "stacks", {845, 300}, "muddled ones are next to the door"},
         {"reading", "stacks", {845, 300}, "the case by the door too"},
         {"reading", "stacks", {355, 300}, "the case by the door too"},
@@ -1577,16 +1598,7 @@ TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
         {"skulls", "ossuary", {600, 190}, "a click turns a skull an eighth, and each skull from it to the third"},
     };
     int heard = 0;
-    PlayChapter6(player, [&](std::string_view moment) {
-        for (const Case& one : kCases)
-        {
-            if (one.moment != moment)
-                continue;
-            EXPECT_THAT(RemarkAt(one.location, one.point), HasSubstr(std::string(one.words)))
-                << one.location << " at " << one.point.x << ", " << one.point.y;
-            ++heard;
-        }
-    });
+    PlayChapter6(player, [&](std::string_view moment) { heard += HearRemarksAt(moment, kCases); });
     EXPECT_EQ(heard, std::ssize(kCases));
 }
 
@@ -1995,38 +2007,20 @@ TEST_F(AnswersTest, TheBedSaysThatItsFlowersAreOut)
 TEST_F(AnswersTest, TheBarrelSaysWhetherItHasItsTap)
 {
     Start(3);
-    const struct
-    {
-        std::string_view moment;
-        const char* where;
-        Engine::CVector2 point;
-        std::string_view remark;
-    } kClicks[] = {
-        {"bed", "the barrel's middle", {400, 525}, "it has lost its tap"},
-        {"blooms",
-         "the barrel's middle",
-         {400, 525},
-         "The tap is in; whatever water reaches the barrel will go on to the pipes."},
-        {"blooms", "the left of its bulge", {341, 525}, "The tap is in"},
-        {"blooms", "the right of its bulge, above the tap", {459, 495}, "The tap is in"},
-        {"blooms", "the tap's spout", {482, 545}, "The tap is in"},
-        {"blooms", "the bush above the tap", {480, 470}, ""},
-        {"blooms", "the top of the pipe below the tap", {480, 590}, ""},
+    constexpr ExpectedRemarkAt kClicks[] = {
+        // The barrel's middle, before the tap and after.
+        {"bed", "bed", {400, 525}, "it has lost its tap"},
+        {"blooms", "bed", {400, 525}, "The tap is in; whatever water reaches the barrel will go on to the pipes."},
+        // The left of its bulge; the right of it, above the tap; the tap's spout.
+        {"blooms", "bed", {341, 525}, "The tap is in"},
+        {"blooms", "bed", {459, 495}, "The tap is in"},
+        {"blooms", "bed", {482, 545}, "The tap is in"},
+        // The bush above the tap, and the top of the pipe below it.
+        {"blooms", "bed", {480, 470}, ""},
+        {"blooms", "bed", {480, 590}, ""},
     };
     int heard = 0;
-    PlayChapter2(player, [&](std::string_view moment) {
-        for (const auto& click : kClicks)
-        {
-            if (click.moment != moment)
-                continue;
-            const std::string remark = RemarkAt("bed", click.point);
-            if (click.remark.empty())
-                EXPECT_EQ(remark, "") << click.where;
-            else
-                EXPECT_THAT(remark, HasSubstr(std::string(click.remark))) << click.where << " at " << moment;
-            ++heard;
-        }
-    });
+    PlayChapter2(player, [&](std::string_view moment) { heard += HearRemarksAt(moment, kClicks); });
     EXPECT_EQ(heard, std::ssize(kClicks));
 }
 
