@@ -14,8 +14,9 @@ namespace
 
 /// Seconds.
 constexpr double kHoverTime = 0.1;
-/// Between rounds, with every lamp dark, once the last pull's flash is over: a player who has just pulled still sees
-/// the first lamp of the next tune. The round's count shows meanwhile, coming in and going in these times.
+/// Between rounds, with every lamp dark, once the last pull's flash is over: a player who has just slipped still sees
+/// the first lamp of the tune again. The round's count shows meanwhile, coming in and going in these times; a new
+/// round's count, once in, stands until the click that begins its tune.
 constexpr float kPauseTime = 1;
 constexpr float kAnnouncementIn = 0.2f;
 constexpr float kAnnouncementOut = 0.25f;
@@ -104,8 +105,11 @@ void CMiniGameMemory::StepTurn(double dt)
         // Anywhere in the frame, on its line or a rope too: the click is not a pull. A click beside the frame is not
         // looking at the lamps.
         const CRect frame(0, 0, GetPlaceFile().GetWidth(), GetPlaceFile().GetHeight());
-        if (m_app.IsLastStep() && WasClicked() && PointInRect(frame, GetCursorPixel()))
-            m_turn = Turn::StartPlaying;
+        if (!m_app.IsLastStep() || !WasClicked() || !PointInRect(frame, GetCursorPixel()))
+            break;
+        // The round's count goes before the first lamp waits.
+        m_turn = m_announcement.IsEmpty() ? Turn::StartPlaying : Turn::Pause;
+        m_pauseUntilAClick = false;
         break;
     }
     case Turn::Player:
@@ -122,7 +126,12 @@ void CMiniGameMemory::StepTurn(double dt)
         if (std::ranges::any_of(m_lamps, &CMemoryLamp::IsFlashing))
             break;
         m_pauseSeconds -= static_cast<float>(dt);
-        if (m_pauseSeconds < 0)
+        if (m_pauseUntilAClick && m_pauseSeconds <= kPauseTime - kAnnouncementIn)
+        {
+            m_pauseSeconds = kAnnouncementOut;
+            m_turn = Turn::Ready;
+        }
+        else if (m_pauseSeconds < 0)
             m_turn = Turn::StartPlaying;
         break;
     case Turn::Done:
@@ -176,7 +185,7 @@ void CMiniGameMemory::PullCord(int32_t index)
     PlayNoteSound(index);
     const bool correct = CheckNote(index);
     if (!correct)
-        Pause("MINIGAME_MEMORY_AGAIN");
+        Pause("MINIGAME_MEMORY_AGAIN", false);
     CMemoryLamp& lamp = m_lamps[index];
     lamp.StartFlash(m_timeline, correct ? CMemoryLamp::Flash::Correct : CMemoryLamp::Flash::Error);
     SpawnEffect(*m_effects, correct ? "click" : "click_error", lamp.GetLampPosition().ToVector2());
@@ -193,7 +202,7 @@ bool CMiniGameMemory::CheckNote(int32_t index)
     if (++m_iteration < m_sequences.size())
     {
         m_countPlate.Show(static_cast<int>(m_iteration) + 1);
-        Pause("MINIGAME_MEMORY_NEXT_ROUND");
+        Pause("MINIGAME_MEMORY_NEXT_ROUND", true);
     }
     else
     {
@@ -203,10 +212,11 @@ bool CMiniGameMemory::CheckNote(int32_t index)
     return true;
 }
 
-void CMiniGameMemory::Pause(std::string_view announcementID)
+void CMiniGameMemory::Pause(std::string_view announcementID, bool untilAClick)
 {
     m_turn = Turn::Pause;
     m_pauseSeconds = kPauseTime;
+    m_pauseUntilAClick = untilAClick;
     m_position = 0;
     m_announcement =
         FillText(m_app.GetString(announcementID).AsView(), {static_cast<int>(m_sequences[m_iteration].size())});
@@ -215,7 +225,11 @@ void CMiniGameMemory::Pause(std::string_view announcementID)
 float CMiniGameMemory::GetAnnouncementAlpha() const
 {
     // Nor after a skip or once the frame closes, when the pause stands still.
-    if (m_turn != Turn::Pause || m_announcement.IsEmpty() || m_pauseSeconds > kPauseTime || IsDecided() || m_closing)
+    if (m_announcement.IsEmpty() || IsDecided() || m_closing)
+        return 0;
+    if (m_turn == Turn::Ready)
+        return 1;
+    if (m_turn != Turn::Pause || m_pauseSeconds > kPauseTime)
         return 0;
     const float shown = kPauseTime - m_pauseSeconds;
     return std::clamp(std::min(shown / kAnnouncementIn, m_pauseSeconds / kAnnouncementOut), 0.0f, 1.0f);
