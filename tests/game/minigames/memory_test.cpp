@@ -118,9 +118,9 @@ TEST_F(MemoryTest, ARoundBeginsOnlyAfterThePullHasShownAndItsCountHasStoodInTheD
         bool slip;
         const char* said;
     } cases[] = {
-        {MiniGamePlayer::kShortTick, false, "Now 4 lamps"},
+        {MiniGamePlayer::kShortTick, false, "Now 4 lamps: click the board"},
         {MiniGamePlayer::kShortTick, true, "Again: 3 lamps"},
-        {MiniGamePlayer::kLongTick, false, "Now 4 lamps"},
+        {MiniGamePlayer::kLongTick, false, "Now 4 lamps: click the board"},
         {MiniGamePlayer::kLongTick, true, "Again: 3 lamps"},
     };
     // Seconds of each phase of a played note: its wait in the dark, its lighting and its dimming. With long ticks the
@@ -205,7 +205,7 @@ TEST_F(MemoryTest, ARoundAfterAWinWaitsForAClickWithItsCountShown)
             ASSERT_EQ(plate, "Round 2 of 4") << "after " << waited << " s";
             player.Wait(player.tick);
         }
-        EXPECT_EQ(Puzzle().GetAnnouncement(), "Now 4 lamps");
+        EXPECT_EQ(Puzzle().GetAnnouncement(), "Now 4 lamps: click the board");
         EXPECT_FLOAT_EQ(Puzzle().GetAnnouncementAlpha(), 1);
         ASSERT_TRUE(Puzzle().IsWaitingForAClick());
 
@@ -259,7 +259,7 @@ TEST_F(MemoryTest, ARoundsCountStandsClearOfTheLampsAndRopes)
         PullRope(player, tune[1]);
         PullRope(player, slip ? (tune[2] + 1) % 5 : tune[2]);
         ASSERT_NO_THROW(player.WaitUntil([&] { return Puzzle().GetAnnouncementAlpha() >= 1; }, 5));
-        EXPECT_EQ(Puzzle().GetAnnouncement(), slip ? "Again: 3 lamps" : "Now 4 lamps");
+        EXPECT_EQ(Puzzle().GetAnnouncement(), slip ? "Again: 3 lamps" : "Now 4 lamps: click the board");
 
         const CRectF plate = Puzzle().GetAnnouncementPlate();
         const CRectF board = player.Place().GetLayer("bg").GetObject("clip").GetBounds();
