@@ -20,6 +20,8 @@ constexpr double kHoverTime = 0.1;
 constexpr float kPauseTime = 1;
 constexpr float kAnnouncementIn = 0.2f;
 constexpr float kAnnouncementOut = 0.25f;
+// A count that stood until a click goes in the last of the pause, wholly shown until its going begins.
+static_assert(kPauseTime - kAnnouncementOut >= kAnnouncementIn);
 /// Far more rounds, and notes to a tune, than anyone could play.
 constexpr int32_t kLargestCount = 1000;
 
@@ -101,17 +103,14 @@ void CMiniGameMemory::StepTurn(double dt)
 {
     switch (m_turn)
     {
-    case Turn::Ready: {
-        // Anywhere in the frame, on its line or a rope too: the click is not a pull. A click beside the frame is not
-        // looking at the lamps.
-        const CRect frame(0, 0, GetPlaceFile().GetWidth(), GetPlaceFile().GetHeight());
-        if (!m_app.IsLastStep() || !WasClicked() || !PointInRect(frame, GetCursorPixel()))
+    case Turn::Ready:
+        if (!WasClickedInFrame())
             break;
-        // The round's count goes before the first lamp waits.
+        // The round's count goes before the first lamp waits: the rest of the pause is its going.
         m_turn = m_announcement.IsEmpty() ? Turn::StartPlaying : Turn::Pause;
+        m_pauseSeconds = kAnnouncementOut;
         m_pauseUntilAClick = false;
         break;
-    }
     case Turn::Player:
         if (m_app.IsLastStep())
             HandleClick();
@@ -123,20 +122,29 @@ void CMiniGameMemory::StepTurn(double dt)
         FollowPlayback();
         break;
     case Turn::Pause:
+        // A click while the last pull still shines, or while the count comes in, is the one that the count asks
+        // for: the pause then runs on to the tune, as after a slip.
+        if (m_pauseUntilAClick && WasClickedInFrame())
+            m_pauseUntilAClick = false;
         if (std::ranges::any_of(m_lamps, &CMemoryLamp::IsFlashing))
             break;
         m_pauseSeconds -= static_cast<float>(dt);
         if (m_pauseUntilAClick && m_pauseSeconds <= kPauseTime - kAnnouncementIn)
-        {
-            m_pauseSeconds = kAnnouncementOut;
             m_turn = Turn::Ready;
-        }
         else if (m_pauseSeconds < 0)
             m_turn = Turn::StartPlaying;
         break;
     case Turn::Done:
         break;
     }
+}
+
+bool CMiniGameMemory::WasClickedInFrame() const
+{
+    // Anywhere in the frame, on its line or a rope too: the click is not a pull. A click beside the frame is not
+    // looking at the lamps.
+    const CRect frame(0, 0, GetPlaceFile().GetWidth(), GetPlaceFile().GetHeight());
+    return m_app.IsLastStep() && WasClicked() && PointInRect(frame, GetCursorPixel());
 }
 
 void CMiniGameMemory::StepLamp(int32_t index)
@@ -224,7 +232,7 @@ void CMiniGameMemory::Pause(std::string_view announcementID, bool untilAClick)
 
 float CMiniGameMemory::GetAnnouncementAlpha() const
 {
-    // Nor after a skip or once the frame closes, when the pause stands still.
+    // None after a skip or once the frame closes, when the pause stands still.
     if (m_announcement.IsEmpty() || IsDecided() || m_closing)
         return 0;
     if (m_turn == Turn::Ready)

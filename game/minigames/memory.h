@@ -58,6 +58,7 @@ private:
     CMemorySequence ReadNotes(int32_t iteration) const;
 
     void StepTurn(double dt);
+    bool WasClickedInFrame() const;
     void PlaySequence();
     void FollowPlayback();
     void StepLamp(int32_t index);

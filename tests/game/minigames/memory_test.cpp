@@ -217,6 +217,30 @@ TEST_F(MemoryTest, ARoundAfterAWinWaitsForAClickWithItsCountShown)
     }
 }
 
+// The click that the count asks for may come before the count is wholly in, while the last pull still shines or as
+// the count comes: it is taken, at any frame rate, and the tune follows with no second click.
+TEST_F(MemoryTest, AClickAsTheCountComesInBeginsTheNextTune)
+{
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+        for (const double clickedAfter : {0.3, 1.1})
+        {
+            SCOPED_TRACE(testing::Message() << "ticks of " << tick << " s, a click " << clickedAfter << " s after");
+            Open(setup);
+            player.tick = tick;
+            const std::vector<int> tune = WatchTune(player);
+            ASSERT_EQ(tune.size(), 3u);
+            for (const int lamp : tune)
+                PullRope(player, lamp);
+            const double pulledAt = Puzzle().GetElapsedTime();
+            player.WaitUntil([&] { return Puzzle().GetElapsedTime() - pulledAt >= clickedAfter; }, 2);
+            ASSERT_FALSE(AnyLampLit());
+
+            BeginTheTunes(player);
+            ASSERT_NO_THROW(player.WaitUntil([&] { return AnyLampLit(); }, 3));
+            EXPECT_FALSE(Puzzle().IsWaitingForAClick());
+        }
+}
+
 // A slip's tune is played again by itself once its count has shown, to a player whose hand rests on the rope pulled.
 TEST_F(MemoryTest, ASlipsTunePlaysAgainWithThePointerStill)
 {
