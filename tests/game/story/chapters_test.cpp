@@ -755,19 +755,18 @@ TEST(HouseTest, TheLettersLineSaysThatScrapsJoinOnAnySideAndThatGreenJoins)
     ExpectLinesSay("1", said);
 }
 
-TEST(LighthouseTest, TheLampsLineSaysThatAClickStartsTheFirstSignalAndHowItGrows)
+TEST(LighthouseTest, TheLampsLineSaysThatAClickStartsEachSignalAndHowItGrows)
 {
-    // The first signal waits for a click, and every one after it plays by itself once its count has shown; each is
-    // played once; a rope is pulled by a click; each right round adds a lamp, and only a slip plays the signal again.
+    // Each signal waits for a click on the board and is played once; a rope is pulled by a click; each right round
+    // adds a lamp, and only a slip plays the signal again, by itself.
     const Said said[] = {
-        {"GOAL_PUZZLE_MEMORY", "Click the board: 3 lamps play"},
-        {"GOAL_PUZZLE_MEMORY", "then 4, 5, 6"},
+        {"GOAL_PUZZLE_MEMORY", "Click the board for each signal"},
+        {"GOAL_PUZZLE_MEMORY", "3, 4, 5, 6"},
         {"GOAL_PUZZLE_MEMORY", "Click the ropes"},
         {"GOAL_PUZZLE_MEMORY", "a slip plays it again"},
-        {"HINT_PUZZLE_MEMORY", "The first signal waits for a click on the board"},
-        {"HINT_PUZZLE_MEMORY", "Each longer one plays by itself after its count"},
-        {"HINT_PUZZLE_MEMORY", "play their signal once"},
-        {"HINT_PUZZLE_MEMORY", "a slip plays the same signal again"},
+        {"HINT_PUZZLE_MEMORY", "A click on the board starts each signal"},
+        {"HINT_PUZZLE_MEMORY", "the lamps play it once"},
+        {"HINT_PUZZLE_MEMORY", "slip plays the same signal again by itself"},
     };
     ExpectLinesSay("5", said);
 }
