@@ -817,7 +817,7 @@ TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLose
         {"GOAL_PUZZLE_DICE", "Take all reds"},
         {"GOAL_PUZZLE_DICE", "Click a gap: on its 8 lines the"},
         {"GOAL_PUZZLE_DICE", "first piece goes if red"},
-        {"GOAL_PUZZLE_DICE", "Mr Pell replies alike"},
+        {"GOAL_PUZZLE_DICE", "Mr Pell takes blues so"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
