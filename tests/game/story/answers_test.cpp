@@ -1634,12 +1634,12 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
         }
     });
     EXPECT_THAT(lines["stacks"], HasSubstr("II and IV are missing. II must be here in the stacks"));
-    EXPECT_THAT(lines["stacks"], HasSubstr("IV may be with Odile"));
+    EXPECT_THAT(lines["stacks"], HasSubstr("IV may be with Odile, in the reading room"));
     // Whether the second volume is carried or shelved.
     for (const char* moment : {"volume", "reading"})
     {
         EXPECT_THAT(lines[moment], HasSubstr("Volume IV is still missing")) << moment;
-        EXPECT_THAT(lines[moment], HasSubstr("It may be with Odile")) << moment;
+        EXPECT_THAT(lines[moment], HasSubstr("It may be with Odile, in the reading room")) << moment;
     }
     // The fourth found, and the second already on the shelf: the line also says how they are sorted, for both may be
     // set in their gaps within this visit.
