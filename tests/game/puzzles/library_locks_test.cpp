@@ -3,6 +3,8 @@
 #include "game/chapter/location.h"
 #include "game/chapter/lock_praise.h"
 #include "game/chapter/part_game.h"
+#include "game/common/game_services.h"
+#include "game/objects/quest_logic_object.h"
 #include "game/objects/quest_object.h"
 #include "particles/glim_file_local_manager.h"
 #include "sdk/place/place_object.h"
@@ -681,6 +683,75 @@ TEST_F(SkullLockTest, TheEyesGoOutWithTheLock)
     player.Wait(0.1);
     EXPECT_EQ(eyes(), 0u) << "No one draws them any longer";
 }
+
+/// What the player does in the second after the winning turn.
+enum class AfterTheWin
+{
+    Waits,
+    Skips,
+    Leaves,
+};
+
+/// A door leads on from the skulls.
+struct SkullLockWinTest : SkullLockTest, testing::WithParamInterface<AfterTheWin>
+{
+    SkullLockWinTest()
+    {
+        logic.Click(hall.Object("door", {900, 500, 960, 540})).MoveTo(chapter.AddRoom("study", Paint::Blue).Block());
+    }
+};
+
+// The turn that brings the last skull to its answer is praised as it ends; the niche opens once the eyes have burnt for
+// a second. A Skip pressed in that second keeps the win the player's, and opens it at once, as leaving does.
+TEST_P(SkullLockWinTest, PraisesTheWinningTurnAsItEndsAndKeepsTheWinThroughASkipOrALeaving)
+{
+    Open({"skull1", "skull2", "skull3"});
+    player.frame = 0.5; // Steps of a fifth of a second, three of them a frame.
+    for (const int index : {1, 2, 3})
+    {
+        player.Hold("skull" + std::to_string(index));
+        ClickAt(220 + 100 * index);
+    }
+    player.frame = 1.0 / 30;
+    WaitForTheSkipButtonToCharge();
+    ClickAt(320, 2);
+    ClickAt(220, 4);
+    ClickAt(520, 2);
+    ClickAt(420, 5);
+    const Engine::CRefPointer<CQuestLogicObject> lock(player.Chapter().GetCurrentLocation()->GetLogicObject());
+    ASSERT_TRUE(lock);
+
+    player.ClickAt(player.OnScreen({420, 320})); // The last turn: a quarter of a second.
+    double seconds = player.frame;
+    const CLockPraise& praise = player.Chapter().GetLockPraise();
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            seconds += player.frame;
+            return praise.GetAlpha() > 0.5f;
+        },
+        3));
+    // The turn, and a quarter of a second of the plate's fade in.
+    EXPECT_LE(seconds, 0.5 + 3 * player.frame) << "Praised " << seconds << " s after the winning turn";
+    EXPECT_FALSE(player.Sees("prize")) << "The eyes did not burn before it opened";
+
+    if (GetParam() == AfterTheWin::Skips)
+    {
+        player.Click("skip");
+        EXPECT_TRUE(player.Sees("prize"));
+    }
+    if (GetParam() == AfterTheWin::Leaves)
+        player.Click("door");
+    const auto shown = [&] { return !player.Object("prize").GetPlaceObject().GetObject().GetInheritedFlag(); };
+    ASSERT_TRUE(player.WaitUntil(shown, 2)) << "The niche waits for the player to come back";
+    EXPECT_FALSE(lock->IsSkipped());
+    if (GetParam() != AfterTheWin::Leaves)
+    {
+        EXPECT_EQ(praise.GetText(), player.Chapter().GetApplication().GetString("MINIGAME_PUZZLE_COMPLETE"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skulls, SkullLockWinTest,
+                         testing::Values(AfterTheWin::Waits, AfterTheWin::Skips, AfterTheWin::Leaves));
 
 TEST_F(SkullLockTest, AKeptLockFadesInTheSkullThatWasPlacedLast)
 {
