@@ -140,10 +140,6 @@ void CChapterActivities::SkipLogicObjectController(double time, double step)
     const CRefPointer<CQuestLogicObject> lock(location ? location->GetLogicObject() : nullptr);
     if (!lock)
         return;
-    // The winning move has been made and the lock only shows it: the Skip that still stands there cuts the showing
-    // short, and the win is the player's.
-    if (lock->IsWon())
-        return lock->SetSolved();
 
     const bool whole = lock->IsSolvedBySkip() || lock->IsSolvedBySkipButton();
     const CString key = FormatString("SKIP_PRESSED_IN_GAME_LOCATION_<%s>_LOGIC_OBJECT_CONTROLLER_%s_<%s>",
