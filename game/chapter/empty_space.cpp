@@ -66,7 +66,9 @@ void Miss(CPartGame& game, StepState& state)
     const CLocation& location = *game.GetCurrentLocation();
     const bool changing = game.GetLocationChange().IsLocationTransitionRunning();
     CountMiss(game, location);
-    game.GetMessageLine().Dismiss();
+    // A thing that the tutorial holds back has not moved the player on: the last remark stays to be read.
+    if (!state.refusedByTutorial)
+        game.GetMessageLine().Dismiss();
     if (game.GetApplication().GetControlsManager().GetCursor() == GameCursor::Arrow)
         game.PlayGameSound("miss_click");
 

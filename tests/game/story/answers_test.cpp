@@ -1953,6 +1953,34 @@ TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
     moves.Await("the tutorial's end", [&] { return tutorial.IsFinished(); });
 }
 
+// The remark that greets the player in the hall stays to be read when the portrait is clicked before the tutorial
+// asks for it, and the tip to talk to the portrait comes after it.
+TEST_F(AnswersTest, TheHallsFirstRemarkOutlastsAClickThatTheTutorialHoldsBack)
+{
+    Start(1);
+    const Tutorial& tutorial = HoldTheKeyAsTheTutorialAsks();
+    player.ClickAt(player.Aim("door"));
+    AwaitTip(tutorial, "TUTORIAL_COIN");
+    moves.Take("first_coin");
+    AwaitTip(tutorial, "TUTORIAL_WALK");
+    moves.Click("doorway");
+    ASSERT_EQ(player.Location(), "hall");
+    ASSERT_THAT(MessageLine(), HasSubstr("Something clinked behind me"));
+    const auto remarkShows = [&] {
+        const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+        return line.IsVisible() && line.GetColor().a == 1.0f;
+    };
+    ASSERT_TRUE(remarkShows());
+
+    player.ClickAt(player.Aim("portrait"));
+    ASSERT_EQ(tutorial.GetHintAlpha(), 0) << "the tip to talk to the portrait shows at once";
+    player.Wait(2);
+    EXPECT_TRUE(remarkShows());
+    EXPECT_TRUE(player.WaitUntil([&] { return !remarkShows(); }, 3));
+    EXPECT_EQ(tutorial.GetHintAlpha(), 0);
+    AwaitTip(tutorial, "TUTORIAL_TALK");
+}
+
 // The tutorial lets only what its balloon points at be clicked. Anything else comes to nothing as a click beside
 // everything does, with the ring of a miss, and the key in hand stays there.
 TEST_F(AnswersTest, WhatTheTutorialDoesNotAskForYetComesToNothingAsAMiss)
