@@ -181,7 +181,7 @@ void Tutorial::OnHeld(std::string_view name)
 void Tutorial::NudgeHint()
 {
     if (TutorialStep* step = GetStep())
-        step->Nudge(m_tuning);
+        step->Nudge();
 }
 
 // A step that gave way because its thing was put back still lets through what it let through: the door that the
