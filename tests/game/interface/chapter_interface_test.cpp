@@ -26,6 +26,7 @@
 #include "game/objects/quest_object.h"
 #include "sdk/place/place_object_node.h"
 #include "tests/game/interface/interface_fixture.h"
+#include "tests/support/graphics/pictures.h"
 
 using namespace Engine;
 using namespace Testing;
@@ -245,23 +246,44 @@ TEST_P(InterfaceTest, AMessageFadesInStaysAndFadesOut)
         EXPECT_NE(std::exchange(last, messages.GetIncorrectUseMessage()), last);
 }
 
-// The back button stands over the message line's frame. A message leaves it in sight and taking clicks, and its text
-// keeps clear of it, centred between it and as far in from the other side.
-TEST_P(InterfaceTest, AMessageLeavesTheBackButtonInSightAndTakingClicks)
+/// The screen as it stands now with the message's banner, and without it.
+std::pair<GameRunner::Picture, GameRunner::Picture> PicturesWithAndWithoutTheBanner(GameRunner& game,
+                                                                                    CPartGame& chapter)
+{
+    const GameRunner::Picture shown = game.Screenshot();
+    Controls::CBaseControl& line = chapter.GetHud().GetControl(HudControl::MessageLine);
+    Controls::CBaseControl& frame = chapter.GetHud().GetControl(HudControl::MessageFrame);
+    line.SetVisible(false);
+    frame.SetVisible(false);
+    const GameRunner::Picture hidden = game.Screenshot();
+    line.SetVisible(true);
+    frame.SetVisible(true);
+    return {shown, hidden};
+}
+
+// A message's banner begins beside the back button, so that nothing of it is drawn over the button, and its text
+// stands within the banner. The button stays in sight and taking clicks.
+TEST_P(InterfaceTest, AMessagesBannerStandsBesideTheBackButtonAndLeavesItTakingClicks)
 {
     StartPlaying();
     EnterHall();
     const std::string hall = player.Location();
     const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
     const auto& back = Chapter().GetHud().GetControl(HudControl::Back);
-    const CRect text = line.GetScreenRect();
-    EXPECT_GE(text.left, back.GetScreenRect().right);
-    EXPECT_EQ(text.right, GetParam().x - text.left);
 
     player.Click("cat");
     player.Wait(1);
     ASSERT_TRUE(line.IsVisible());
     ASSERT_EQ(line.GetColor().a, 1);
+    const auto [shown, hidden] = PicturesWithAndWithoutTheBanner(game, Chapter());
+    const CRect banner = BoundsOfDifference(shown, hidden);
+    ASSERT_FALSE(banner.IsEmpty());
+    EXPECT_FALSE(banner.Intersects(back.GetScreenRect()));
+    EXPECT_GE(banner.left, back.GetScreenRect().right);
+    EXPECT_GE(banner.right, GetParam().x - 1);
+    const CRect text = line.GetScreenRect();
+    EXPECT_GT(text.left, banner.left);
+    EXPECT_LT(text.right, banner.right);
     EXPECT_TRUE(back.IsVisible());
     EXPECT_TRUE(back.AcceptsInput());
     EXPECT_EQ(back.GetColor().a, 1);
@@ -270,6 +292,40 @@ TEST_P(InterfaceTest, AMessageLeavesTheBackButtonInSightAndTakingClicks)
     player.ClickAt(Chapter().GetHud().GetControlCenter(HudControl::Back));
     player.Settle();
     EXPECT_NE(player.Location(), hall);
+}
+
+// The round close button of a close-up stands at its top, under the banner of the remark that its opening says.
+TEST_P(InterfaceTest, AMessagesBannerLeavesTheCloseButtonOfACloseUpClear)
+{
+    // The Lighthouse, whose chart says its rule as it opens.
+    Start(5);
+    ASSERT_TRUE(player.WaitUntil([&] { return Speech() != nullptr; }));
+    player.ReadOn();
+    player.Click("door");
+    player.Click("chart_table");
+    ASSERT_EQ(player.Location(), "chart");
+    ASSERT_TRUE(
+        player.WaitUntil([&] { return Chapter().GetHud().GetControl(HudControl::MessageLine).GetColor().a == 1; }, 2));
+    const CRectF exit = player.Object("exit").GetBounds();
+    const CVector2 center = player.OnScreen(CPoint::FromVector2(exit.Center())).ToVector2();
+    const CVector2 corner = player.OnScreen(CPoint::FromVector2(exit.TopLeft())).ToVector2();
+    const CVector2 radius = center - corner;
+    const auto [shown, hidden] = PicturesWithAndWithoutTheBanner(game, Chapter());
+    ASSERT_FALSE(BoundsOfDifference(shown, hidden).IsEmpty());
+    int covered = 0;
+    for (int y = static_cast<int>(corner.y); y <= static_cast<int>(center.y + radius.y); ++y)
+    {
+        for (int x = static_cast<int>(corner.x); x <= static_cast<int>(center.x + radius.x); ++x)
+        {
+            const float across = (static_cast<float>(x) - center.x) / radius.x;
+            const float down = (static_cast<float>(y) - center.y) / radius.y;
+            if (across * across + down * down <= 1 && shown.At(x, y) != hidden.At(x, y))
+                ++covered;
+        }
+    }
+    EXPECT_EQ(covered, 0) << "The banner reaches down to " << BoundsOfDifference(shown, hidden).bottom
+                          << ", the close button up to " << corner.y;
+    Look("message-over-close-up");
 }
 
 TEST_P(InterfaceTest, ATipNamesTheButtonThatTheMouseRestsOn)
