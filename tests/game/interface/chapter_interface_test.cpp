@@ -1,6 +1,8 @@
 #include "engine/graphics/graphics.h"
 #include "game/app/game_application.h"
+#include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_progress.h"
+#include "game/chapter/chapter_statistics.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
@@ -244,6 +246,64 @@ TEST_P(InterfaceTest, AMessageFadesInStaysAndFadesOut)
     CString last;
     for (int count = 0; count < 30; ++count)
         EXPECT_NE(std::exchange(last, messages.GetIncorrectUseMessage()), last);
+}
+
+// A message stays whole for as long as its words take to read, a second to find it and then two and a half words a
+// second, but never for less than four seconds; then it fades out for a second. A click beside things does not cut it
+// short, but sends away one that has been read.
+TEST_P(InterfaceTest, AMessageStaysUntilItsWordsHaveBeenRead)
+{
+    StartPlaying();
+    EnterHall();
+    CMessageLine& messages = Chapter().GetMessageLine();
+    const CPoint beside = player.OnScreen({600, 40});
+    const auto miss = [&] {
+        const int32_t misses = Chapter().GetStatistics().emptyClicksInLocations;
+        player.ClickAt(beside);
+        ASSERT_EQ(Chapter().GetStatistics().emptyClicksInLocations, misses + 1) << "Nothing is to be clicked there";
+    };
+    struct Case
+    {
+        const char* text;
+        /// When the click beside things comes, if it does.
+        double missAt;
+        /// Worked by hand.
+        double whole;
+    };
+    constexpr Case kCases[] = {
+        {"Cold tea.", -1, 4},
+        {"Cold tea.", 2.5, 2.5},
+        {"The pictures are whole again, and a prism drops out from behind them.", -1, 1 + 13 / 2.5},
+        {"The pictures are whole again, and a prism drops out from behind them.", 1, 1 + 13 / 2.5},
+        {"Not yet: the thread holds the wick until the lamp has its oil, both prisms and Tilly’s bearing.", -1,
+         1 + 18 / 2.5},
+    };
+    const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
+    for (const Case& row : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << row.text << ", missed at " << row.missAt);
+        messages.ShowMessage(row.text);
+        const double shown = Chapter().GetClock().GetLogicTime();
+        const auto since = [&] { return Chapter().GetClock().GetLogicTime() - shown; };
+        bool missed = false;
+        double whole = 0;
+        double gone = 0;
+        while (since() < 15 && (since() < player.frame || line.IsVisible()))
+        {
+            if (row.missAt >= 0 && !missed && since() >= row.missAt)
+            {
+                missed = true;
+                miss();
+            }
+            else
+                player.Wait(player.frame);
+            if (line.GetColor().a == 1)
+                whole = since();
+            gone = since();
+        }
+        EXPECT_NEAR(whole, row.whole, 3 * player.frame);
+        EXPECT_NEAR(gone - whole, 1, 3 * player.frame);
+    }
 }
 
 /// The screen as it stands now with the message's banner, and without it.
