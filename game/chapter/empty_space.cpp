@@ -66,9 +66,10 @@ void Miss(CPartGame& game, StepState& state)
     const CLocation& location = *game.GetCurrentLocation();
     const bool changing = game.GetLocationChange().IsLocationTransitionRunning();
     CountMiss(game, location);
-    // A thing that the tutorial holds back has not moved the player on: the last remark stays to be read.
+    // A click beside things is no moving on: a remark just said stays until it has been read, and through a click
+    // that the tutorial holds back it stays as it is.
     if (!state.refusedByTutorial)
-        game.GetMessageLine().Dismiss();
+        game.GetMessageLine().DismissOnceRead();
     if (game.GetApplication().GetControlsManager().GetCursor() == GameCursor::Arrow)
         game.PlayGameSound("miss_click");
 

@@ -1045,8 +1045,8 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
           {"skulls", "ossuary", true, true},
           {"chest", "chest", true, false, "bobbin"}}},
     };
-    // Longer than any remark stays up on the line.
-    constexpr double kLongAfter = 6;
+    // Longer than any remark of these close-ups stays up on the line.
+    constexpr double kLongAfter = 10;
     // The band of the line, in the close-up's own coordinates; within its gilt edge only the words are near white, on
     // a dark ground.
     const Engine::CRectF band(232, 640, 968, 696);
@@ -1154,6 +1154,7 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
             standsItsRule(*closeUp, skip, "during a drag");
             player.ReleaseButton();
             player.Wait(kLongAfter);
+            EXPECT_FALSE(player.Chapter().GetHud().GetControl(HudControl::MessageLine).IsVisible()) << closeUp->name;
             standsItsRule(*closeUp, skip, "long after");
             if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
                 game.SaveScreenshot(fmt::format("{}/close-up-{}.png", folder, closeUp->name));
