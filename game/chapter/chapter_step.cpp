@@ -38,7 +38,6 @@
 #include "game/interface/inventory_panel.h"
 #include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
-#include "sdk/place/place_object_node.h"
 
 #include <algorithm>
 
@@ -160,11 +159,7 @@ void CChapterStep::AdvanceClocks(double time, double step)
 
     Tutorial* tutorial = m_game.GetTutorial();
     if (tutorial && (!m_game.IsDialogOpen() || (map.IsOpen() && map.IsClosing())))
-    {
-        const CQuestObject* held = m_game.GetInventoryPanel().GetSelected();
-        tutorial->OnHeld(held ? std::string_view(held->GetPlaceObject().GetName()) : std::string_view());
         tutorial->Update(time, step);
-    }
 
     state.logicTime = clock.GetLogicTime();
     state.logicStep = m_logicRuns ? step : 0;

@@ -162,39 +162,15 @@ void Tutorial::ReleaseCoinsWindowWait()
         step->ReleaseCoinsWindowWait();
 }
 
-void Tutorial::OnHeld(std::string_view name)
-{
-    TutorialPart* part = GetPart();
-    TutorialStep* step = GetStep();
-    if (!step || part->currentStep == 0 || step->IsEnding() || step->IsComplete())
-        return;
-    TutorialStep& taking = part->steps[part->currentStep - 1];
-    const TutorialStep::Script& script = taking.GetScript();
-    if (!script.onlyInInventory || script.objectToClick.IsEmpty() || script.objectToClick == name)
-        return;
-    HideShowPlaceObject();
-    m_gaveWay = step;
-    --part->currentStep;
-    taking.Restart();
-}
-
 void Tutorial::NudgeHint()
 {
     if (TutorialStep* step = GetStep())
         step->Nudge();
 }
 
-// A step that gave way because its thing was put back still lets through what it let through: the door that the
-// key is for answers a click without the key by saying where the key is.
 bool Tutorial::IsClickAllowed(std::string_view objectName, int32_t controlID, bool inInventory) const
 {
-    if (!IsActive())
-        return true;
-    const TutorialPart& part = m_parts[m_currentPart];
-    const auto next = part.currentStep + 1;
-    const bool gaveWay = m_gaveWay && next < std::ssize(part.steps) && &part.steps[next] == m_gaveWay;
-    return GetStep()->IsClickAllowed(objectName, controlID, inInventory) ||
-           (gaveWay && m_gaveWay->IsClickAllowed(objectName, controlID, inInventory));
+    return !IsActive() || GetStep()->IsClickAllowed(objectName, controlID, inInventory);
 }
 
 bool Tutorial::IsMapLocationAllowed(int32_t position) const

@@ -50,11 +50,6 @@ public:
     /// A location was entered, an action ran or a mini-game ended.
     void Notify(std::string_view blockName);
     void ReleaseCoinsWindowWait();
-    /// What the player holds now, by the name of its place object; empty for nothing. A step that follows one that
-    /// asks for a thing to be taken up from the panel goes back to that one while the thing is not held and its own
-    /// deed is not done, so that the hint never asks for a use of what the player has put back. What the step that gave
-    /// way let be clicked stays allowed meanwhile.
-    void OnHeld(std::string_view name);
     /// A click that the step refused: a hint that stands shown dips, fades back in and shakes from side to side, so
     /// that the player looks at what it asks first. Nothing else changes; a step without a shown hint stays as it is.
     void NudgeHint();
@@ -93,8 +88,6 @@ private:
 
     const Engine::CSettings& m_tuning;
     std::vector<TutorialPart> m_parts;
-    /// The step that went back to the one before it, for as long as it waits next.
-    const TutorialStep* m_gaveWay = nullptr;
     int32_t m_currentPart = 0;
     bool m_finished = false;
 };

@@ -189,18 +189,6 @@ void TutorialStep::Serialize(Engine::CArchive& archive)
     // A step that never becomes live would refuse every click for good.
     if (!std::isfinite(m_delay))
         m_delay = 0;
-    ForgetProgress();
-}
-
-void TutorialStep::Restart()
-{
-    m_done = false;
-    m_delay = 0;
-    ForgetProgress();
-}
-
-void TutorialStep::ForgetProgress()
-{
     m_continueClicked = m_objectMatched = m_buttonMatched = m_logicBlockMatched = m_mapLocationMatched = false;
     m_show = {};
     m_hide = {};

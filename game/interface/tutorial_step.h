@@ -57,8 +57,6 @@ public:
     bool IsWaitingForCoinsWindow() const { return m_waitsForCoinsWindow; }
     void ReleaseCoinsWindowWait() { m_waitsForCoinsWindow = false; }
     void SkipDelay() { m_delay = 0; }
-    /// Begins again at once, its deed undone, its hint fading in anew.
-    void Restart();
 
     float GetHintAlpha() const;
     /// How far the hint stands off its place sideways, in pixels: 0 but while a nudge shakes it.
@@ -67,8 +65,6 @@ public:
     bool IsHintFading() const { return m_show.tween || m_hide.tween; }
     /// Done, or fading its hint out.
     bool IsEnding() const { return m_done || m_hide.tween; }
-    /// Everything that it asks has been done.
-    bool IsComplete() const;
     /// Also as soon as the player has done a deed that they could not repeat after a load: the clicked object has
     /// flown off, the logic block's event has passed.
     bool IsOverForSaving() const { return IsEnding() || (IsComplete() && (m_objectMatched || m_logicBlockMatched)); }
@@ -83,7 +79,7 @@ private:
     };
 
     bool IsLive() const { return m_delay <= 0 && !m_waitsForCoinsWindow; }
-    void ForgetProgress();
+    bool IsComplete() const;
     /// True once the fade is over.
     bool RunFade(Fade& fade, float from, float to, const Engine::CSettings& tuning) const;
 

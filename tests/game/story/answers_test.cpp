@@ -59,13 +59,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <optional>
 #include <ranges>
 #include <set>
 #include <span>
-#include <utility>
 
 using namespace Testing;
 using testing::HasSubstr;
@@ -590,30 +588,6 @@ TEST_F(AnswersTest, TheLockedDoorSaysThatItsKeyHasBeenTaken)
     ASSERT_FALSE(player.Holds("key"));
     EXPECT_THAT(RemarkAt("garden", player.Object("door").GetBounds().Center()),
                 HasSubstr("The key is with my things now"));
-}
-
-// The key put back in the panel, by the right button or by a click on it there, is to be held again before it can be
-// tried in the door, and the balloon asks for that until it is.
-TEST_F(AnswersTest, TheTutorialAsksForTheKeyToBeHeldAgainOnceItIsPutBack)
-{
-    Start(1);
-    const Tutorial& tutorial = HoldTheKeyAsTheTutorialAsks();
-    const std::pair<const char*, std::function<void()>> kPutBacks[] = {
-        {"by the right button", [&] { game.Click(player.Aim("door"), Platform::MouseButton::Right); }},
-        {"by a click on it in the panel", [&] { player.ClickAt(player.AimAtCell(player.Object("key"))); }},
-    };
-    for (const auto& [how, putBack] : kPutBacks)
-    {
-        SCOPED_TRACE(how);
-        putBack();
-        player.Settle();
-        ASSERT_FALSE(player.Holds("key"));
-        AwaitTip(tutorial, "TUTORIAL_SELECT");
-        player.Hold("key");
-        AwaitTip(tutorial, "TUTORIAL_USE");
-    }
-    player.ClickAt(player.Aim("door"));
-    AwaitTip(tutorial, "TUTORIAL_COIN");
 }
 
 // The coin that glints in the dark cellar says why it cannot be had yet, wherever on its picture it is clicked; the
