@@ -66,10 +66,9 @@ void Miss(CPartGame& game, StepState& state)
     const CLocation& location = *game.GetCurrentLocation();
     const bool changing = game.GetLocationChange().IsLocationTransitionRunning();
     CountMiss(game, location);
-    // A click beside things is no moving on: a remark just said stays until it has been read, and through a click
-    // that the tutorial holds back it stays as it is.
-    if (!state.refusedByTutorial)
-        game.GetMessageLine().DismissOnceRead();
+    // A click beside things is no moving on, nor one that the tutorial holds back: a remark just said stays until it
+    // has been read.
+    game.GetMessageLine().DismissOnceRead();
     if (game.GetApplication().GetControlsManager().GetCursor() == GameCursor::Arrow)
         game.PlayGameSound("miss_click");
 

@@ -1929,7 +1929,7 @@ TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
 }
 
 // The remark that greets the player in the hall stays to be read when the portrait is clicked before the tutorial
-// asks for it, and the tip to talk to the portrait comes after it.
+// asks for it; the tip to talk to the portrait comes in its time, beside it.
 TEST_F(AnswersTest, TheHallsFirstRemarkOutlastsAClickThatTheTutorialHoldsBack)
 {
     Start(1);
@@ -1951,9 +1951,8 @@ TEST_F(AnswersTest, TheHallsFirstRemarkOutlastsAClickThatTheTutorialHoldsBack)
     ASSERT_EQ(tutorial.GetHintAlpha(), 0) << "the tip to talk to the portrait shows at once";
     player.Wait(2);
     EXPECT_TRUE(remarkShows());
-    EXPECT_TRUE(player.WaitUntil([&] { return !remarkShows(); }, 3));
-    EXPECT_EQ(tutorial.GetHintAlpha(), 0);
     AwaitTip(tutorial, "TUTORIAL_TALK");
+    EXPECT_TRUE(player.WaitUntil([&] { return !remarkShows(); }, 6));
 }
 
 // The tutorial lets only what its balloon points at be clicked. Anything else comes to nothing as a click beside
