@@ -122,12 +122,13 @@ void CMiniGameMemory::StepTurn(double dt)
         FollowPlayback();
         break;
     case Turn::Pause:
-        // A click while the last pull still shines, or while the count comes in, is the one that the count asks
-        // for: the pause then runs on to the tune, as after a slip.
-        if (m_pauseUntilAClick && WasClickedInFrame())
-            m_pauseUntilAClick = false;
         if (std::ranges::any_of(m_lamps, &CMemoryLamp::IsFlashing))
             break;
+        // A click from the moment the count begins to come in is the one that it asks for: the pause then runs on
+        // to the tune, as after a slip. A press while the last pull still shines is the pull's, as the second of a
+        // double click on its rope is.
+        if (m_pauseUntilAClick && WasClickedInFrame())
+            m_pauseUntilAClick = false;
         m_pauseSeconds -= static_cast<float>(dt);
         if (m_pauseUntilAClick && m_pauseSeconds <= kPauseTime - kAnnouncementIn)
             m_turn = Turn::Ready;

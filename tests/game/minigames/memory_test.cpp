@@ -217,27 +217,45 @@ TEST_F(MemoryTest, ARoundAfterAWinWaitsForAClickWithItsCountShown)
     }
 }
 
-// The click that the count asks for may come before the count is wholly in, while the last pull still shines or as
-// the count comes: it is taken, at any frame rate, and the tune follows with no second click.
-TEST_F(MemoryTest, AClickAsTheCountComesInBeginsTheNextTune)
+// The click that the count asks for may come as soon as the count begins to come in: it is taken, at any frame rate,
+// and the tune follows with no second click. One more press on the last rope while it shines is the pull's, as the
+// second of a double click: the board still waits.
+TEST_F(MemoryTest, AClickAsTheCountComesInBeginsTheNextTuneAndASecondPullDoesNot)
 {
+    const auto pullAgain = [&](const std::vector<int>& tune) { PullRope(player, tune.back()); };
+    const auto clickAsTheCountComes = [&](const std::vector<int>&) {
+        player.WaitUntil([&] { return Puzzle().GetAnnouncementAlpha() > 0; }, 2);
+        BeginTheTunes(player);
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void(const std::vector<int>&)> then;
+        bool plays;
+    } cases[] = {
+        {"a click as the count comes in", clickAsTheCountComes, true},
+        {"the last rope pulled again as it shines", pullAgain, false},
+    };
     for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
-        for (const double clickedAfter : {0.3, 1.1})
+        for (const auto& [what, then, plays] : cases)
         {
-            SCOPED_TRACE(testing::Message() << "ticks of " << tick << " s, a click " << clickedAfter << " s after");
+            SCOPED_TRACE(testing::Message() << what << ", ticks of " << tick << " s");
             Open(setup);
             player.tick = tick;
             const std::vector<int> tune = WatchTune(player);
             ASSERT_EQ(tune.size(), 3u);
             for (const int lamp : tune)
                 PullRope(player, lamp);
-            const double pulledAt = Puzzle().GetElapsedTime();
-            player.WaitUntil([&] { return Puzzle().GetElapsedTime() - pulledAt >= clickedAfter; }, 2);
-            ASSERT_FALSE(AnyLampLit());
+            then(tune);
 
-            BeginTheTunes(player);
-            ASSERT_NO_THROW(player.WaitUntil([&] { return AnyLampLit(); }, 3));
-            EXPECT_FALSE(Puzzle().IsWaitingForAClick());
+            bool played = false;
+            for (const double from = Puzzle().GetElapsedTime(); !played && Puzzle().GetElapsedTime() - from < 3;)
+            {
+                player.Wait(player.tick);
+                played = AnyLampLit();
+            }
+            EXPECT_EQ(played, plays);
+            EXPECT_EQ(Puzzle().IsWaitingForAClick(), !plays);
         }
 }
 
