@@ -97,8 +97,14 @@ void CMiniGameGarden::Unload()
 
 int CMiniGameGarden::CountLeft(int group) const
 {
-    return static_cast<int>(
-        std::ranges::count_if(m_items, [&](const auto& item) { return item->GetGroup() == group && !item->IsDone(); }));
+    return static_cast<int>(std::ranges::count_if(
+        m_items, [&](const auto& item) { return item->GetGroup() == group && !item->IsCollected(); }));
+}
+
+int CMiniGameGarden::GetPanelCount() const
+{
+    // A skip counts the game solved, as the frame's plate shows.
+    return IsCompleted() ? 0 : CountLeft(GetWantedGroup());
 }
 
 int CMiniGameGarden::CountKinds() const
@@ -113,7 +119,7 @@ int CMiniGameGarden::CountKindsGathered() const
 {
     std::set<int> left;
     for (const auto& item : m_items)
-        if (!item->IsDone())
+        if (!item->IsCollected())
             left.insert(item->GetGroup());
     return CountKinds() - static_cast<int>(left.size());
 }
@@ -142,6 +148,8 @@ void CMiniGameGarden::Step(double time, double dt)
         {
             item->Collect();
             answered = true;
+            // Counted at the click, while the item is still on its way to the panel.
+            m_countPlate.Show(CountKindsGathered());
         }
         item->Update(m_grounds);
         if (item->IsDone())
@@ -170,10 +178,9 @@ bool CMiniGameGarden::ScareButterfliesAt(CVector2 point, int sparedGroup)
 
 void CMiniGameGarden::OnObjectArrived(int group)
 {
-    if (CountLeft(group) != 0)
+    // The panel keeps showing a kind until the last of it has reached the panel.
+    if (std::ranges::any_of(m_items, [&](const auto& item) { return item->GetGroup() == group && !item->IsDone(); }))
         return;
-    // Counted as the last of a kind reaches the panel, as the panel turns to the next kind.
-    m_countPlate.Show(CountKindsGathered());
     const auto next = std::ranges::find_if_not(m_order, &CGardenObject::IsDone);
     if (next != m_order.end())
         m_wanted = *next;
@@ -207,9 +214,8 @@ void CMiniGameGarden::DrawPanel() const
     if (picture)
         list.Draw(PieceAt(*picture, m_grounds.panelPoint));
     list.Flush();
-    // A skip counts the game solved, as the frame's plate shows.
-    const int left = CountLeft(GetWantedGroup());
-    if (left == 0 || IsCompleted())
+    const int left = GetPanelCount();
+    if (left == 0)
         return;
 
     constexpr TextFlags kCentered = TextFlag::Center | TextFlag::VCenter;

@@ -21,13 +21,16 @@ public:
     /// The parts, then the butterflies.
     const Items& GetItems() const { return m_items; }
     int GetWantedGroup() const { return m_wanted->GetGroup(); }
+    /// The number beside the panel's picture: how many of its kind are still to click; none is shown at 0.
+    int GetPanelCount() const;
 
 private:
     void LoadItems();
     void LoadFlightPath();
     void ShuffleOrder();
+    /// Those of the kind still to click.
     int CountLeft(int group) const;
-    /// The kinds of the whole garden, and those of which everything has reached the panel.
+    /// The kinds of the whole garden, and those of which everything has been clicked.
     int CountKinds() const;
     int CountKindsGathered() const;
 

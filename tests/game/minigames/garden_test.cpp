@@ -54,31 +54,37 @@ TEST_F(GardenTest, IsWonWithLongTicks)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
-// The frame says which of the kinds it is at: a kind is counted as its last item reaches the panel, and the panel
-// turns to the next kind with it.
-TEST_F(GardenTest, TheFrameCountsTheKindsGatheredAsEachReachesThePanel)
+// A click answers at once: the panel's number of its kind falls with it, and the frame's plate counts a kind as its
+// last item is clicked, while the item still flies to the panel. The panel shows the kind until that item has arrived.
+TEST_F(GardenTest, ThePanelAndTheFrameCountEachClickAtOnce)
 {
     Open(setup);
+    player.atOnce = true;
     const auto counter = [&] {
         return std::string(Puzzle().GetMenuDialog().GetChildByID(CountPlate::kID).GetText().c_str());
     };
     // Acorns, flowers, snails, mushrooms and two colours of butterflies.
     EXPECT_EQ(counter(), "0 of 6 kinds");
     const int first = Puzzle().GetWantedGroup();
-    player.WaitUntil([&] {
-        if (Puzzle().GetWantedGroup() != first)
-            return true;
-        for (const auto& item : Puzzle().GetItems())
-            if (item->GetGroup() == first && !item->IsCollected())
-            {
-                player.Click(CPoint::FromVector2(item->GetPosition()));
-                break;
-            }
-        EXPECT_EQ(counter(), "0 of 6 kinds");
-        return false;
-    });
-    EXPECT_EQ(counter(), "1 of 6 kinds");
+    std::vector<const CGardenObject*> kind;
+    for (const auto& item : Puzzle().GetItems())
+        if (item->GetGroup() == first)
+            kind.push_back(item.get());
+    ASSERT_GE(kind.size(), 3u);
+    EXPECT_EQ(Puzzle().GetPanelCount(), static_cast<int>(kind.size()));
+    for (size_t clicked = 1; clicked <= kind.size(); ++clicked)
+    {
+        const CGardenObject& item = *kind[clicked - 1];
+        player.Click(CPoint::FromVector2(item.GetPosition()));
+        ASSERT_TRUE(item.IsCollected() && !item.IsDone()) << "item " << clicked;
+        EXPECT_EQ(Puzzle().GetPanelCount(), static_cast<int>(kind.size() - clicked)) << "after click " << clicked;
+        EXPECT_EQ(counter(), clicked == kind.size() ? "1 of 6 kinds" : "0 of 6 kinds") << "after click " << clicked;
+        EXPECT_EQ(Puzzle().GetWantedGroup(), first) << "after click " << clicked;
+    }
     Look("garden-one-kind-counted");
+    player.WaitUntil([&] { return kind.back()->IsDone(); });
+    EXPECT_NE(Puzzle().GetWantedGroup(), first);
+    EXPECT_GT(Puzzle().GetPanelCount(), 0);
     SolveGarden(player);
     EXPECT_EQ(counter(), "6 of 6 kinds");
     EXPECT_EQ(Finish(), Outcome::Won);
@@ -377,6 +383,51 @@ TEST_F(GardenTest, AButterflyInFlightIsCaughtWhereTheLastFrameDrewIt)
     Look("garden-butterfly-in-flight");
     player.Click(CPoint::FromVector2(butterfly.GetPosition()));
     EXPECT_TRUE(butterfly.IsCollected());
+}
+
+// A butterfly of the wanted kind that rests on a thing of another kind is caught by a click on its folded wings, and
+// is not taken for one that flees from a wrong click: the panel counts it at once, and the thing stays.
+TEST_F(GardenTest, AWantedButterflyRestingOnAThingIsCaughtAndCountedAtOnce)
+{
+    Open(setup);
+    GatherUntilButterfliesAreWanted();
+    player.atOnce = true;
+    const CMiniGameGarden::Items& items = Puzzle().GetItems();
+    const CGardenObject* butterfly = nullptr;
+    const CGardenObject* under = nullptr;
+    CVector2 point;
+    player.WaitUntil([&] {
+        for (const auto& item : items)
+        {
+            if (!dynamic_cast<const CGardenButterfly*>(item.get()) || item->GetGroup() != Puzzle().GetWantedGroup() ||
+                item->IsCollected() || item->GetWingSpread() > 0.31f)
+                continue;
+            // On its folded upper wings, a quarter of its size ahead of its middle.
+            const float size = item->GetObject().GetBounds().Height();
+            point = item->GetPosition() + CVector2(0, -0.25f * size).Rotated(item->GetRotation());
+            const auto thing = std::ranges::find_if(items, [&](const auto& other) {
+                return !dynamic_cast<const CGardenButterfly*>(other.get()) && !other->IsCollected() &&
+                       other->HitTest(item->GetPosition());
+            });
+            const bool alone = std::ranges::none_of(items, [&](const auto& other) {
+                return other != item && dynamic_cast<const CGardenButterfly*>(other.get()) && !other->IsDone() &&
+                       (other->GetPosition() - item->GetPosition()).Length() < 90;
+            });
+            if (thing != items.end() && alone && item->HitTest(point))
+            {
+                butterfly = item.get();
+                under = thing->get();
+                return true;
+            }
+        }
+        return false;
+    });
+    ASSERT_NE(butterfly, nullptr);
+    const int before = Puzzle().GetPanelCount();
+    player.Click(CPoint::FromVector2(point));
+    EXPECT_TRUE(butterfly->IsCollected()) << "resting on " << under->GetObject().GetName().c_str();
+    EXPECT_FALSE(under->IsCollected());
+    EXPECT_EQ(Puzzle().GetPanelCount(), before - 1);
 }
 
 // A player who looks at the garden first and then moves the mouse finds the butterfly that the panel asks for still

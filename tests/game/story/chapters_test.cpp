@@ -729,12 +729,13 @@ TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheSh
 }
 
 // A butterfly of the wanted kind is caught in flight as well as at rest, though most easily at rest, and one of
-// another kind flies off from the click.
-TEST(GardenTest, TheBordersLineSaysThatButterfliesAreCaughtFlyingOrAtRestAndWrongOnesFlee)
+// another kind flies off from the click. At rest its wings are folded to a sliver, nothing like the open wings of the
+// panel's picture, and a player who is not told so takes it for another creature.
+TEST(GardenTest, TheBordersLineSaysThatButterfliesAreCaughtFlyingOrFoldedAtRestAndWrongOnesFlee)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_GARDEN", "Click the kind the panel shows"},
-        {"GOAL_PUZZLE_GARDEN", "butterflies flying or at rest"},
+        {"GOAL_PUZZLE_GARDEN", "Click the kind in the panel"},
+        {"GOAL_PUZZLE_GARDEN", "butterflies flying or folded at rest"},
         {"GOAL_PUZZLE_GARDEN", "Wrong ones flee"},
         {"HINT_PUZZLE_GARDEN", "rests for a few seconds"},
     };
