@@ -441,6 +441,22 @@ void CQuestLogicObjectChapter3Scales::OnEnterLocation()
         m_refusedOnEntry = held;
 }
 
+void CQuestLogicObjectChapter3Scales::OnLeaveLocation()
+{
+    // Left after the win has been praised, before the last gem had its label or while its twin flies to the panel, the
+    // scales open all the same.
+    if (!IsWon())
+        return;
+    RewardGem();
+    ShowTwins();
+    SetSolved();
+}
+
+bool CQuestLogicObjectChapter3Scales::IsWon() const
+{
+    return IsSolved() || m_completed >= kGems || (m_locked && m_completed == kGems - 1);
+}
+
 void CQuestLogicObjectChapter3Scales::AnswerRefusedOnEntry(double time, double step)
 {
     CQuestObject* held = std::exchange(m_refusedOnEntry, nullptr);
