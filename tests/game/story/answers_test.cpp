@@ -775,6 +775,25 @@ TEST_F(AnswersTest, TheVaultPraisesItsWinAsTheLastWheelShowsItsCode)
     EXPECT_FALSE(answer->covered);
 }
 
+// A gem found balanced is said with its weight as its labelled twin goes to the panel, beyond the small lamp over the
+// beam.
+TEST_F(AnswersTest, TheScalesSayTheWeightOfEachGemTheyBalance)
+{
+    Start(1);
+    std::string said;
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "scales")
+                                      return;
+                                  LoadScales(player, 30);
+                                  player.WaitUntil([&] { return player.Carries("gem2_sign"); }, 5);
+                                  said = MessageLine();
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    EXPECT_THAT(said, HasSubstr("Emerald, weight 30"));
+}
+
 // The scales praise their win as the last gem is found balanced, before its stamped twin flies to the panel, and the
 // praise stands for as long as the story waits before it closes the close-up.
 TEST_F(AnswersTest, TheScalesPraiseTheirWinAsTheLastGemIsWeighed)
