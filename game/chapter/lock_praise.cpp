@@ -41,7 +41,12 @@ CRectF GetPlaceArea(const CLocation& location)
 void CLockPraise::Praise(const CLocation& location, const CQuestLogicObject& lock)
 {
     if (m_block == &lock.GetBlock())
+    {
+        // A lock that still shows its win keeps the plate whole until it is solved, from which the story waits.
+        if (m_location && !lock.IsSolved())
+            m_seconds = std::min(m_seconds, kFadeSeconds);
         return;
+    }
     m_block = &lock.GetBlock();
     m_location = &location;
     m_seconds = 0;

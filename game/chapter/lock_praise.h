@@ -7,15 +7,15 @@
 #include <optional>
 
 /// Says that a lock is solved in the look in which a mini-game's frame says it: a plate that fades in from the win and
-/// stands for as long as the story waits after a win, in the middle of the close-up or of the room, or on the place's
-/// point "caption", and within what shows of either. A close-up that is left sooner takes it with it. A skipped lock
-/// says so instead of praising.
+/// stands for as long as the story waits after the lock is solved, in the middle of the close-up or of the room, or on
+/// the place's point "caption", and within what shows of either. A close-up that is left sooner takes it with it. A
+/// skipped lock says so instead of praising.
 class CLockPraise : public CChapterComponent
 {
 public:
     using CChapterComponent::CChapterComponent;
 
-    /// The solved lock of that location, once: later calls for the same lock do nothing.
+    /// The won lock of that location, once: later calls for the same lock only hold the plate up while it is unsolved.
     void Praise(const CLocation& location, const CQuestLogicObject& lock);
     /// Drops it at once, as when the chapter is left for a mini-game.
     void Clear();

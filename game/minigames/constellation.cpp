@@ -22,7 +22,6 @@ constexpr int32_t kMostStrokeSegments = RenderQueue::kVertexCapacity / 2 - 1;
 constexpr float kStrokeEnd = 0.999f;
 /// Seconds.
 constexpr float kEffectFinishDelay = 3;
-constexpr double kModelFadeTime = 1;
 
 } // namespace
 
@@ -91,6 +90,8 @@ void CMiniGameConstellation::Step(double time, double dt)
     if (GetFigure().GetReachedCount() == 0)
         ReachFor(GetFigure().GetFirstStar());
     const CVector2 cursor = GetCursorPos();
+    if (m_waitingPointer && (cursor != *m_waitingPointer || WasClicked() || WasReleased()))
+        m_waitingPointer.reset();
     if (m_app.IsLastStep() && WasReleased() && !GetFigure().IsDone())
         ReachFor(cursor);
     if (GetFigure().IsFinished())
@@ -98,7 +99,6 @@ void CMiniGameConstellation::Step(double time, double dt)
 
     m_figures[m_current].MoveFreeEnd({std::clamp(cursor.x, m_freeEndBounds.left, m_freeEndBounds.right),
                                       std::clamp(cursor.y, m_freeEndBounds.top, m_freeEndBounds.bottom)});
-    m_modelAlpha.Step();
     // Once won, the last figure stays lit until the frame has closed, rather than leave an empty sky behind the win.
     const bool keptLit = IsCompleted() && GetFigure().GetHighlight() == 1;
     if (!keptLit && m_figures[m_current].Update(m_timeline))
@@ -129,7 +129,7 @@ void CMiniGameConstellation::GoToNextFigure()
     if (IsLastFigure())
         return;
     ++m_current;
-    m_modelAlpha.Follow(MakeTween(m_timeline, 0, 1, 0, kModelFadeTime, 0, 1));
+    m_waitingPointer = GetCursorPos();
     ReachFor(GetFigure().GetFirstStar());
 }
 
@@ -148,7 +148,8 @@ void CMiniGameConstellation::Draw()
         const CConstellationFigure& figure = m_figures[index];
         if (figure.IsDone() && pictures[index].IsSprite())
             pictures[index].DrawDirect(0, 0, true, figure.GetHighlight());
-        DrawStroke(figure.GetPath(), figure.GetPathAlpha());
+        if (index != m_current || !m_waitingPointer)
+            DrawStroke(figure.GetPath(), figure.GetPathAlpha());
     }
     m_effects->DrawEmitters();
     DrawModel();
@@ -157,10 +158,7 @@ void CMiniGameConstellation::Draw()
 
 void CMiniGameConstellation::DrawModel() const
 {
-    const PlaceNodeList models = m_placeFile->GetLayer("ShapesSpr").GetObjects();
-    if (m_modelAlpha.IsRunning())
-        models[m_current - 1].DrawDirect(0, 0, true, 1 - m_modelAlpha.Get());
-    models[m_current].DrawDirect(0, 0, true, m_modelAlpha.Get());
+    m_placeFile->GetLayer("ShapesSpr").GetObjects()[m_current].DrawDirect(0, 0, true, 1);
 }
 
 void CMiniGameConstellation::DrawStroke(const CSpline& path, float alpha) const

@@ -10,7 +10,8 @@ class CAnimSprite;
 
 /// Join the stars: the figures of the layer "Stars" are traced one after the other, each after its picture in the
 /// layer "ShapesSpr". The first star of each is given. A plate on the frame counts the figures taken, from the moment
-/// each is closed. A closed figure glows before the next one begins; the last one is the win at once, and stays lit.
+/// each is closed. A closed figure glows before the next one begins, whose picture then takes the last one's place at
+/// once; the last figure is the win at once, and stays lit.
 class CMiniGameConstellation final : public MiniGameBase
 {
 public:
@@ -39,8 +40,9 @@ private:
 
     std::vector<CConstellationFigure> m_figures;
     int m_current = 0;
-    /// The cross-fade from the last figure's picture to this one's.
-    TweenedValue m_modelAlpha{1};
+    /// Where the pointer stood as this figure took the last one's place: its line waits on its first star until the
+    /// pointer moves or presses, rather than spring to where the last figure was closed.
+    std::optional<Engine::CVector2> m_waitingPointer;
 
     /// The line's loose end follows the pointer within the sky, which the frame's border surrounds.
     Engine::CRectF m_freeEndBounds;

@@ -6,6 +6,7 @@
 #include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/logic_runner.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/interface/inventory_panel.h"
@@ -38,6 +39,8 @@ constexpr double kWeighedSeconds = kLightSeconds;
 constexpr float kTakeOffDistance = 1;
 /// Of the block: the object that answers a gem clicked over the scales while another lies on a plate unweighed.
 constexpr std::string_view kBusyRefusalProperty = "BusyRefusalObject";
+/// Of the block: what is said as a gem is weighed, with the name of its labelled twin for the "%s".
+constexpr std::string_view kWeighedMessageProperty = "WeighedMessageTextID";
 
 float EaseOutBounce(float t)
 {
@@ -410,6 +413,10 @@ void CQuestLogicObjectChapter3Scales::RewardGem()
     CQuestObject& twin = GetQuestObject(stamped);
     m_game.GetLogicRunner().FlyHiddenPartToInventory(twin, true, true, false);
     m_game.GetInventoryPanel().RemoveObject(*m_lentGem);
+    // The last one is answered by the praise of the win.
+    if (const auto text = GetProperties().GetOr(kWeighedMessageProperty, CString());
+        !text.IsEmpty() && m_completed < kGems)
+        m_game.GetMessageLine().ShowMessage(FillText(m_game.GetText(text), {twin.settings.displayName.AsView()}));
     // The gem stays on its plate until its stamped twin flies off with it; the weights are free again meanwhile.
     m_locked = false;
     m_stamped = &twin;
@@ -439,6 +446,22 @@ void CQuestLogicObjectChapter3Scales::OnEnterLocation()
         PlaceInventoryGem(*held, *plate);
     else
         m_refusedOnEntry = held;
+}
+
+void CQuestLogicObjectChapter3Scales::OnLeaveLocation()
+{
+    // Left after the win has been praised, before the last gem had its label or while its twin flies to the panel, the
+    // scales open all the same.
+    if (!IsWon())
+        return;
+    RewardGem();
+    ShowTwins();
+    SetSolved();
+}
+
+bool CQuestLogicObjectChapter3Scales::IsWon() const
+{
+    return IsSolved() || m_completed >= kGems || (m_locked && m_completed == kGems - 1);
 }
 
 void CQuestLogicObjectChapter3Scales::AnswerRefusedOnEntry(double time, double step)

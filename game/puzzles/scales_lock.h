@@ -18,6 +18,9 @@ public:
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
     void Settle() override;
     void OnEnterLocation() override;
+    void OnLeaveLocation() override;
+    /// From the move that balances the last gem: once the masses agree, nothing takes its weighing back.
+    bool IsWon() const override;
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     void SkipStep(double time, double step) override;
     bool IsSolvedBySkip() const override { return false; }

@@ -130,6 +130,53 @@ TEST_F(ConstellationTest, AClosedFigureIsCountedAtOnceAndItsStarsGoOutWithItsLin
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+// Between figures the chart on the card changes at once, so that the shape wanted next is plain from its first moment;
+// and the next figure's line waits on its first star until the pointer moves, rather than spring from there to where
+// the last figure was closed.
+TEST_F(ConstellationTest, TheNextChartShowsAtOnceAndItsLineWaitsForThePointer)
+{
+    Open(setup);
+    TraceFigure(player);
+    ASSERT_EQ(Puzzle().GetFigureIndex(), 1);
+    game.Draw();
+    const GameRunner::Picture handedOver = Look("constellation-next-chart");
+    const CPoint origin = Puzzle().GetOrigin();
+    const auto star = [&](int figure, int32_t index) {
+        const CSpline outline = player.Place().GetLayer("Stars").GetObjects()[figure].GetWorldSpline();
+        return CPoint::FromVector2(outline.GetPoint(index < 0 ? outline.GetPointCount() - 1 : index).position.XY());
+    };
+    const CPoint firstStar = star(1, 0);
+    // Where the last figure was closed, and the pointer still stands.
+    const CPoint left = star(0, -1);
+    const auto hasLine = [&](const GameRunner::Picture& picture, CPoint from, CPoint to) {
+        const CPoint middle = origin + CPoint((from.x + to.x) / 2, (from.y + to.y) / 2);
+        return RedOf(picture.At(middle.x, middle.y)) > RedOf(picture.At(middle.x, middle.y + 14)) + 80;
+    };
+    EXPECT_FALSE(hasLine(handedOver, firstStar, left)) << "a line springs to where the last figure was closed";
+
+    player.Wait(1.5);
+    const GameRunner::Picture later = Look("constellation-next-chart-later");
+    CRect card = player.Place().GetLayer("ShapesSpr").GetObjects()[0].GetPixelRect();
+    const CRect next = player.Place().GetLayer("ShapesSpr").GetObjects()[1].GetPixelRect();
+    card = {std::min(card.left, next.left), std::min(card.top, next.top), std::max(card.right, next.right),
+            std::max(card.bottom, next.bottom)};
+    int changed = 0;
+    for (int y = card.top; y < card.bottom; ++y)
+        for (int x = card.left; x < card.right; ++x)
+        {
+            const CPoint at = origin + CPoint(x, y);
+            const uint32_t before = handedOver.At(at.x, at.y);
+            const uint32_t after = later.At(at.x, at.y);
+            changed += std::abs(RedOf(before) - RedOf(after)) + std::abs(BlueOf(before) - BlueOf(after)) > 60;
+        }
+    EXPECT_LT(changed * 100, card.Width() * card.Height()) << changed << " pixels of the card changed after the start";
+
+    const CPoint moved = left + CPoint(40, 60);
+    player.MoveTo(moved);
+    player.Wait(0.2);
+    EXPECT_TRUE(hasLine(Look("constellation-next-line"), firstStar, moved)) << "the line does not follow the pointer";
+}
+
 // The win is said as the last star closes the last figure, as long after the click as in every frame, while the frame
 // still stands, with that figure's picture coming up under the caption; it stays lit until the frame has gone.
 TEST_F(ConstellationTest, TheWinIsSaidAsTheLastFigureCloses)

@@ -234,6 +234,8 @@ protected:
                     last = &wheel;
                 player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(last->GetCenter())));
             }
+            if (moment == "scales")
+                BalanceTheLastGem();
             CQuestLogicObject* open = player.Chapter().GetCurrentLocation()->GetLogicObject();
             if (!open || !player.WaitUntil([&] { return open->IsWon(); }, 2))
                 throw WalkLeftOff();
@@ -245,6 +247,17 @@ protected:
         };
         EXPECT_THROW(PlayChapter3(player, leave), WalkLeftOff);
         return lock;
+    }
+
+    /// From the pause with the emerald on the scales: weighs it, then lays the sapphire and makes the move that
+    /// balances it.
+    void BalanceTheLastGem()
+    {
+        LoadScales(player, 30);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Carries("gem2_sign"); }, 5));
+        player.Settle();
+        LayGemOnScales(player, "gem3");
+        LoadScales(player, 45);
     }
 
     /// Plays on from the winning move until the praise has gone, or the close-up has been left. The count is read
@@ -762,6 +775,49 @@ TEST_F(AnswersTest, TheVaultPraisesItsWinAsTheLastWheelShowsItsCode)
     EXPECT_FALSE(answer->covered);
 }
 
+// A gem found balanced is said with its weight as its labelled twin goes to the panel, beyond the small lamp over the
+// beam.
+TEST_F(AnswersTest, TheScalesSayTheWeightOfEachGemTheyBalance)
+{
+    Start(1);
+    std::string said;
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "scales")
+                                      return;
+                                  LoadScales(player, 30);
+                                  player.WaitUntil([&] { return player.Carries("gem2_sign"); }, 5);
+                                  said = MessageLine();
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    EXPECT_THAT(said, HasSubstr("Emerald, weight 30"));
+}
+
+// The scales praise their win as the last gem is found balanced, before its stamped twin flies to the panel, and the
+// praise stands for as long as the story waits before it closes the close-up.
+TEST_F(AnswersTest, TheScalesPraiseTheirWinAsTheLastGemIsWeighed)
+{
+    Start(1);
+    std::optional<WinAnswer> answer;
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "scales")
+                                      return;
+                                  BalanceTheLastGem();
+                                  answer = AnswerToTheWin("scales", {});
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    ASSERT_TRUE(answer);
+    EXPECT_LE(answer->praised, 0.5) << "Praised " << answer->praised << " s after the last weight";
+    EXPECT_GE(answer->left, answer->praised + 2.5) << "Closed " << answer->left << " s after the last weight";
+    // Its plate fades as the close-up does.
+    EXPECT_GE(answer->stood, answer->left - answer->praised - 0.3)
+        << "Praised for " << answer->stood << " s of the " << answer->left << " s before it closed";
+    EXPECT_FALSE(answer->covered) << "The gem flying to the panel is drawn over the praise";
+}
+
 // A close-up left just after its win, while the winning move still shows, is finished on leaving: the room shows what
 // the story does with the win at once, as the praise promised, and not once the player comes back to the close-up.
 TEST_F(AnswersTest, TheEaselLeftJustAfterItsLastStrokeHandsInItsCardsAndTheStoryGoesOnInTheRoom)
@@ -776,6 +832,20 @@ TEST_F(AnswersTest, TheEaselLeftJustAfterItsLastStrokeHandsInItsCardsAndTheStory
     EXPECT_TRUE(lock->IsSolved());
     EXPECT_TRUE(player.Carries("pattern")) << "The fourth card is not in the panel";
     EXPECT_FALSE(player.Carries("Symbol4"));
+}
+
+TEST_F(AnswersTest, TheScalesLeftAsTheLastGemBalancesLabelItAndTheStoryGoesOnInTheCellar)
+{
+    Start(1);
+    const Engine::CRefPointer<CQuestLogicObject> lock = LeaveJustAfterTheWin("scales");
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(player.Location(), "cellar");
+    EXPECT_TRUE(player.WaitUntil(
+        [&] { return MessageLine().find("All three are weighed and labelled") != std::string::npos; }, 5))
+        << "The story's line is not said in the room; it says \"" << MessageLine() << "\"";
+    EXPECT_TRUE(lock->IsSolved());
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Carries("gem3_sign"); }, 5)) << "The sapphire has no label";
+    EXPECT_FALSE(player.Carries("gem3"));
 }
 
 TEST_F(AnswersTest, TheVaultLeftAsItsGemsSinkInStandsOpenInTheRoom)

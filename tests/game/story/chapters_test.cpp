@@ -460,6 +460,53 @@ TEST_P(StoryTest, EverythingThatTakesAClickShowsOnAFourByThreeScreen)
     EXPECT_GT(rooms, 20);
 }
 
+// A close-up hangs its line below its frame, where a click is the room's and closes the close-up: nothing that is taken
+// from the room lies under that line at either size, where the player who saw it there could only close the close-up
+// over it.
+TEST_P(StoryTest, NothingToTakeLiesUnderACloseUpOfItsRoom)
+{
+    for (const char* window : {"window_width='1024' window_height='768'", "window_width='1680' window_height='1050'"})
+    {
+        Start(window);
+        ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+        const CPartGame& chapter = player.Chapter();
+        for (const CLocation* closeUp : chapter.GetLocations().GetAll())
+        {
+            const std::optional<Engine::CRectF> frame = closeUp->FindFrame();
+            if (!closeUp->GetBackgroundPlace() || !frame)
+                continue;
+            const ViewTransform& view = chapter.GetView().PlaceLocation(*closeUp, true, {}).transform;
+            // The line hung below it, where a click falls outside the close-up.
+            std::optional<Engine::CRectF> line;
+            for (const CPlaceObjectNode& object : closeUp->GetPlace().GetLayer("bg").GetObjects())
+            {
+                const Engine::CRectF part = object.GetBounds();
+                if (part.top < frame->bottom)
+                    continue;
+                line = line.value_or(part);
+                line->Include(part.left, part.top);
+                line->Include(part.right, part.bottom);
+            }
+            if (!line)
+                continue;
+            const Engine::CRectF covered =
+                Engine::CRectF::FromPoints(view.ToScreen(line->TopLeft()), view.ToScreen(line->BottomRight()));
+            for (const CQuestObject* object : chapter.GetQuestObjects().GetAll())
+            {
+                if (!object->settings.hasInventoryPosition || !object->location ||
+                    &object->location->GetPlace() != closeUp->GetBackgroundPlace())
+                    continue;
+                const ViewTransform& room = chapter.GetView().PlaceLocation(*object->location, false, {}).transform;
+                const Engine::CRectF bounds = object->GetBounds();
+                const Engine::CRectF shown =
+                    Engine::CRectF::FromPoints(room.ToScreen(bounds.TopLeft()), room.ToScreen(bounds.BottomRight()));
+                EXPECT_FALSE(shown.Overlaps(covered)) << window << ": " << object->GetBlockName().c_str() << " in "
+                                                      << object->location->GetName() << " under " << closeUp->GetName();
+            }
+        }
+    }
+}
+
 // A hidden-object scene or a puzzle is marked by sparkles over the thing that opens it: a Hint that points there
 // glows on the sparkles, not somewhere else on that thing.
 TEST_P(StoryTest, TheHintGlowsOnTheSparklesOfWhatItPointsAt)
