@@ -355,7 +355,8 @@ use gem3_sign on still_wheels again keep CountThisQuest=false DisableHint=true: 
 enter vault once: say "Each row wants a weighed gem; a click rolls a wheel on to the gem’s weight."
 click skip: skip combination
 won combination: sound unlock, hide skip fade=0, show vault_code cellar_cog cellar.vault_open cellar.vault_cog, say "The vault opens on a cog."
-click cellar_cog: hide cellar.vault_cog
+# The cellar behind the close-up lets its cog go with the one taken here, as it cross-fades into its flight.
+click cellar_cog: hide cellar.vault_cog fade=0.2 TriggerDontWaitForPickup=true
 
 
 location 9 attic "Attic" back=studio ambient=breeze
