@@ -839,6 +839,9 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"matches", "hall", "matches", "right_sconce", "hall", "The cellar is where a flame is wanted"},
         {"matches", "study", "matches", "left_sconce", "study", "The cellar is where a flame is wanted"},
         {"matches", "garden", "matches", "lamp", "garden", "painted on the glass"},
+        // The clock's works look as if what the loom lacks might mend them.
+        {"loom", "hall", "cogs", "clock", "hall", "own works. The cogs are for the loom in the studio"},
+        {"gems", "hall", "crank", "clock", "hall", "no winding. The crank is for the loom’s socket"},
         {"gems", "cellar", "gem2", "vault_door", "cellar", "The scales will weigh the emerald"},
         {"gems", "cellar", "gem1", "jewel_scales", "scales", ""},
         // The scales close up take the gems alone; what else the player carries there is sent where it belongs.
