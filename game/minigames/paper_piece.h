@@ -29,6 +29,8 @@ public:
     bool highlighted = false;
     /// Its outline's answer while it, or the neighbour that it would join, is in the hand.
     ReachGlow reach;
+    /// It was let go by a neighbour, but not near enough to join it, and has not been taken up since.
+    bool laidLoose = false;
 
     int GetID() const { return m_id; }
     Engine::CPoint GetHome() const { return m_home; }

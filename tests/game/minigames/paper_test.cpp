@@ -139,10 +139,10 @@ TEST_F(PaperTest, APieceNeedsAnOutlineButNeitherAPictureNorALongOne)
     EXPECT_THAT([&] { Open(kSetup); }, ThrowsWith("'scrap2' has 0 outline points, needs 1"));
 }
 
-TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRed)
+TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRedAndStaysAmberWhileItLiesThere)
 {
     // The top row's first two scraps lie joined at home. The third, or the two as one, is laid off its place by a
-    // shift; a text line of the letter is 28 px.
+    // shift; a text line of the letter is 28 px, so that one laid whole lines off lines its words up as if joined.
     struct Case
     {
         const char* what;
@@ -181,6 +181,15 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRed)
         ASSERT_FALSE(std::ranges::any_of(pieces, &CPaperPiece::IsBlushing)) << "A join does not flush";
 
         const int dropped = pair ? 1 : 2;
+        const int neighbour = pair ? 2 : 1;
+        // Amber, and never green, on the scrap and the neighbour that it was let go by, for as long as they lie so.
+        const auto staysAmber = [&](const char* when) {
+            for (const int id : {dropped, neighbour})
+            {
+                EXPECT_EQ(pieces[id].reach.IsShowing(), blushes) << "scrap " << id << " " << when;
+                EXPECT_FALSE(pieces[id].reach.fitting) << "scrap " << id << " " << when;
+            }
+        };
         move(dropped, shift);
         EXPECT_EQ(paper.IsConnected(1, 2), joins);
         for (const CPaperPiece& piece : pieces)
@@ -188,6 +197,7 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRed)
             const bool wasDropped = pair ? piece.GetID() < 2 : piece.GetID() == 2;
             EXPECT_EQ(piece.IsBlushing(), blushes && wasDropped) << "scrap " << piece.GetID();
         }
+        staysAmber("as it is let go");
         if (!blushes)
             continue;
 
@@ -211,6 +221,11 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRed)
         player.Wait(1);
         EXPECT_FALSE(pieces[dropped].IsBlushing());
         EXPECT_GT(flushed, redness("paper-missed-later") + 60);
+        staysAmber("once the flush has faded");
+
+        // Taken up and laid across the table, it leaves the amber behind.
+        move(dropped, {-250, 250});
+        EXPECT_FALSE(std::ranges::any_of(pieces, [](const CPaperPiece& piece) { return piece.reach.IsShowing(); }));
     }
 }
 
