@@ -29,6 +29,7 @@
 #include "game/interface/tutorial.h"
 #include "game/objects/quest_logic_object.h"
 #include "game/objects/quest_object.h"
+#include "game/objects/quest_skip_button_object.h"
 #include "particles/glim_emitter_instance.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
@@ -300,8 +301,21 @@ bool CLocation::UpdateLogicObject(bool inputInjected, bool click, const Engine::
     const bool clickUsed = lock->Update(time, step);
     // Said from the update that wins, though the story hears of it only once the lock is solved.
     if (lock->IsWon())
+    {
         m_game.GetLockPraise().Praise(*this, *lock);
+        HideSkipButtons();
+    }
     return clickUsed;
+}
+
+void CLocation::HideSkipButtons() const
+{
+    // A won lock has nothing left to skip, though it may play its win out for a while before the story hears of it:
+    // a Skip that stood lit beside the praise would offer what is already done. The lock may show it again in its
+    // update, so this comes after.
+    for (CQuestObject* object : m_game.GetQuestObjects().GetAll())
+        if (object->location == this && object->IsVisible() && dynamic_cast<CQuestSkipButtonObject*>(object))
+            object->Hide();
 }
 
 void CLocation::FinishSolvedLogicObject(double time)
