@@ -92,8 +92,8 @@ on atlas_unsorted: fire shelf_full
 on shelf_full: say "A click lifts a volume, pale while I hold it. A click on the lit one swaps them."
 otherwise shelf_full: fire shelf_lacks_fourth
 on shelf_lacks_fourth: fire shelf_lacks_both
-on shelf_lacks_both: say "II and IV are missing. II must be here in the stacks; IV may be with Odile, at her desk."
-otherwise shelf_lacks_both: say "Volume IV is still missing. It may be with Odile, at her desk."
+on shelf_lacks_both: say "II and IV are missing. II must be here in the stacks; IV may be with Odile, in the reading room."
+otherwise shelf_lacks_both: say "Volume IV is still missing. It may be with Odile, in the reading room."
 otherwise shelf_lacks_fourth: fire shelf_lacks_second
 on shelf_lacks_second: say "Volume II is still missing. It cannot be far: somewhere here in the stacks."
 otherwise shelf_lacks_second: say "Both are found: set each in its gap. Then click a volume, and another to swap the two."

@@ -66,7 +66,9 @@ void Miss(CPartGame& game, StepState& state)
     const CLocation& location = *game.GetCurrentLocation();
     const bool changing = game.GetLocationChange().IsLocationTransitionRunning();
     CountMiss(game, location);
-    game.GetMessageLine().Dismiss();
+    // A click beside things is no moving on, nor one that the tutorial holds back: a remark just said stays until it
+    // has been read.
+    game.GetMessageLine().DismissOnceRead();
     if (game.GetApplication().GetControlsManager().GetCursor() == GameCursor::Arrow)
         game.PlayGameSound("miss_click");
 

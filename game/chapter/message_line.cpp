@@ -22,7 +22,25 @@ void CMessageLine::ShowMessage(std::string_view text)
     const Engine::CPoint offset(settings.GetInt("quest_fail_glim_delta_x"), settings.GetInt("quest_fail_glim_delta_y"));
     const Engine::CPoint center = m_game.GetHud().GetControlCenter(HudControl::MessageLine);
     m_game.GetEffects().CreateInGameEffect("quest_fail", (center + offset).ToVector2());
-    m_remaining = settings.GetFloat("message_max_show_time");
+    m_shownFor = 0;
+    m_readingTime = GetReadingTime(text);
+    m_remaining = std::max(settings.GetFloat("message_max_show_time"), m_readingTime);
+}
+
+float CMessageLine::GetReadingTime(std::string_view text) const
+{
+    // A reader first finds the line, then goes through it at a steady pace, a word at a time.
+    int32_t words = 0;
+    bool inWord = false;
+    for (const char letter : text)
+    {
+        const bool isSpace = letter == ' ' || letter == '\t' || letter == '\n';
+        words += !isSpace && !inWord ? 1 : 0;
+        inWord = !isSpace;
+    }
+    const Engine::CSettings& settings = m_game.GetSettings();
+    return settings.GetFloat("message_reading_lead_time") +
+           static_cast<float>(words) / settings.GetFloat("message_words_per_second");
 }
 
 void CMessageLine::ShowIncorrectClickMessage()
@@ -62,6 +80,11 @@ void CMessageLine::Dismiss()
     m_remaining = std::min(m_remaining, 0.0f);
 }
 
+void CMessageLine::DismissOnceRead()
+{
+    m_remaining = std::min(m_remaining, std::max(m_readingTime - m_shownFor, 0.0f));
+}
+
 void CMessageLine::Clear()
 {
     m_remaining = kGone;
@@ -70,17 +93,17 @@ void CMessageLine::Clear()
 
 float CMessageLine::GetAlpha() const
 {
-    const float showTime = m_game.GetSettings().GetFloat("message_max_show_time");
     const float fadeInTime = m_game.GetSettings().GetFloat("message_fade_in_time");
-    if (fadeInTime > 0 && m_remaining > showTime - fadeInTime)
-        return (showTime - m_remaining) / fadeInTime;
-    return m_remaining < 0 ? m_remaining - kGone : 1.0f;
+    const float fadingIn = fadeInTime > 0 ? std::min(m_shownFor / fadeInTime, 1.0f) : 1.0f;
+    const float fadingOut = m_remaining < 0 ? m_remaining - kGone : 1.0f;
+    return std::min(fadingIn, fadingOut);
 }
 
 void CMessageLine::UpdateMessageLine(double step)
 {
     constexpr float kLongestShowTime = 100.0f;
     m_remaining = std::clamp(static_cast<float>(m_remaining - step), kGone, kLongestShowTime);
+    m_shownFor = std::clamp(static_cast<float>(m_shownFor + step), 0.0f, kLongestShowTime);
 
     const float alpha = GetAlpha();
     for (const HudControl id : {HudControl::MessageLine, HudControl::MessageFrame})

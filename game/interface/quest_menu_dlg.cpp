@@ -14,15 +14,14 @@
 #include "game/interface/quest_inventory_hint.h"
 #include "sdk/place/place_file.h"
 
-#include <algorithm>
-
 using Engine::CPoint;
 using Engine::CRect;
 
 namespace
 {
 constexpr CPoint kBackButtonOffset{-7, -3};
-constexpr CRect kMessageMargins{85, 16, 85, 40};
+/// The text's box within the message's banner: clear of the rosettes at its ends, and lifted onto its art.
+constexpr CRect kMessageMargins{36, 16, 36, 40};
 constexpr int32_t kMessageGapBesideBack = 10;
 constexpr CPoint kCoinTipOffset{15, -15};
 
@@ -66,19 +65,20 @@ void CQuestMenuDlg::LayoutHud(const PanelGeometry& panel, int32_t bottomLine)
     SetRect(0, 0, screen.x, screen.y);
     LayoutPanelButtons(panel);
 
-    // The back button stands over the message's frame and takes its clicks while a message shows, so the text keeps
-    // clear of it, as far in from the other side so that it stays centred.
-    int32_t side = std::max(kMessageMargins.left, kMessageMargins.right);
+    // The back button takes its clicks while a message shows, and stands in the corner in every room that has one,
+    // so the message's banner begins beside it, at any size of the screen: nothing of it is drawn over the button.
+    int32_t bannerLeft = 0;
     if (CBaseControl* back = FindControl(HudControl::Back))
     {
         const int32_t drop = m_game->GetSettings().GetInt("back_button_y_offset");
         PlaceControl(*back, kBackButtonOffset + CPoint(0, drop), GetSourceSize(*back));
-        side = std::max(side, back->GetRect().right + kMessageGapBesideBack);
+        bannerLeft = back->GetRect().right + kMessageGapBesideBack;
     }
     if (CBaseControl* line = FindControl(HudControl::MessageLine))
-        line->SetRect(side, kMessageMargins.top, screen.x - side, bottomLine - kMessageMargins.bottom);
+        line->SetRect(bannerLeft + kMessageMargins.left, kMessageMargins.top, screen.x - kMessageMargins.right,
+                      bottomLine - kMessageMargins.bottom);
     if (CBaseControl* frame = FindControl(HudControl::MessageFrame))
-        frame->SetRect(0, 0, screen.x, bottomLine);
+        frame->SetRect(bannerLeft, 0, screen.x, bottomLine);
 
     // A tip chooses its side by the screen size that it was set up with.
     SetUpHint();

@@ -165,7 +165,7 @@ void Tutorial::ReleaseCoinsWindowWait()
 void Tutorial::NudgeHint()
 {
     if (TutorialStep* step = GetStep())
-        step->Nudge(m_tuning);
+        step->Nudge();
 }
 
 bool Tutorial::IsClickAllowed(std::string_view objectName, int32_t controlID, bool inInventory) const

@@ -15,9 +15,10 @@ namespace
 /// Where a nudged hint dips to before it fades back in.
 constexpr float kNudgedAlpha = 0.5f;
 /// A nudged hint swings from side to side this often, ever less far, and is back in its place when the shake ends. It
-/// starts out at its farthest, so that the frame drawn with the press shows it off its place at any frame rate.
-constexpr double kShakeSeconds = 0.5;
-constexpr double kShakeSwings = 3;
+/// starts out at its farthest, so that the frame drawn with the press shows it off its place at any frame rate. It
+/// lasts, and the dip with it, so that a player who looks up from the refused thing a second later still sees it.
+constexpr double kShakeSeconds = 2;
+constexpr double kShakeSwings = 12;
 constexpr float kShakePixels = 8;
 
 CPlaceObjectNode* ResolvePlaceObject(std::string_view path, const PlaceResourceHolder& places)
@@ -28,11 +29,16 @@ CPlaceObjectNode* ResolvePlaceObject(std::string_view path, const PlaceResourceH
     return &places.GetFile(name.file)->GetLayer(name.layer).GetObject(name.object);
 }
 
-TweenRef MakeFade(float from, float to, const Engine::CSettings& tuning)
+TweenRef MakeFade(float from, float to, double seconds)
 {
-    TweenRef tween = MakeTween({}, from, to, 0, tuning.GetFloat("hint_window_fade_duration"), 1, 1);
+    TweenRef tween = MakeTween({}, from, to, 0, seconds, 1, 1);
     tween->SetRelativeClock(true);
     return tween;
+}
+
+TweenRef MakeFade(float from, float to, const Engine::CSettings& tuning)
+{
+    return MakeFade(from, to, tuning.GetFloat("hint_window_fade_duration"));
 }
 } // namespace
 
@@ -98,12 +104,12 @@ bool TutorialStep::RunFade(Fade& fade, float from, float to, const Engine::CSett
 // A hint that still fades in or is nudged moves already, and one that fades out has been answered. Clicks that come
 // faster than a nudge lasts leave it to run its course, so that the hint neither jumps nor shakes on and on. A
 // click-to-continue step takes the click for its deed and leaves the hint as it stands.
-void TutorialStep::Nudge(const Engine::CSettings& tuning)
+void TutorialStep::Nudge()
 {
     if (m_script.clickToContinue || m_script.textId.IsEmpty() || !m_show.over || m_dip || m_sinceNudge ||
         m_hide.tween || m_hide.over)
         return;
-    m_dip = MakeFade(kNudgedAlpha, 1, tuning);
+    m_dip = MakeFade(kNudgedAlpha, 1, kShakeSeconds);
     m_sinceNudge = 0;
 }
 

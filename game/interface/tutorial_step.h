@@ -52,7 +52,7 @@ public:
     bool IsClickAllowed(std::string_view objectName, int32_t controlID, bool inInventory) const;
     /// Dips a hint that stands shown and fades it back in, while the hint shakes from side to side. Neither moves the
     /// step on: it fades, ends and saves as it would without them. A nudge that still runs lets further ones pass.
-    void Nudge(const Engine::CSettings& tuning);
+    void Nudge();
 
     bool IsWaitingForCoinsWindow() const { return m_waitsForCoinsWindow; }
     void ReleaseCoinsWindowWait() { m_waitsForCoinsWindow = false; }

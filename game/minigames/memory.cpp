@@ -14,11 +14,14 @@ namespace
 
 /// Seconds.
 constexpr double kHoverTime = 0.1;
-/// Between rounds, with every lamp dark, once the last pull's flash is over: a player who has just pulled still sees
-/// the first lamp of the next tune. The round's count shows meanwhile, coming in and going in these times.
+/// Between rounds, with every lamp dark, once the last pull's flash is over: a player who has just slipped still sees
+/// the first lamp of the tune again. The round's count shows meanwhile, coming in and going in these times; a new
+/// round's count, once in, stands until the click that begins its tune.
 constexpr float kPauseTime = 1;
 constexpr float kAnnouncementIn = 0.2f;
 constexpr float kAnnouncementOut = 0.25f;
+// A count that stood until a click goes in the last of the pause, wholly shown until its going begins.
+static_assert(kPauseTime - kAnnouncementOut >= kAnnouncementIn);
 /// Far more rounds, and notes to a tune, than anyone could play.
 constexpr int32_t kLargestCount = 1000;
 
@@ -100,14 +103,14 @@ void CMiniGameMemory::StepTurn(double dt)
 {
     switch (m_turn)
     {
-    case Turn::Ready: {
-        // Anywhere in the frame, on its line or a rope too: the click is not a pull. A click beside the frame is not
-        // looking at the lamps.
-        const CRect frame(0, 0, GetPlaceFile().GetWidth(), GetPlaceFile().GetHeight());
-        if (m_app.IsLastStep() && WasClicked() && PointInRect(frame, GetCursorPixel()))
-            m_turn = Turn::StartPlaying;
+    case Turn::Ready:
+        if (!WasClickedInFrame())
+            break;
+        // The round's count goes before the first lamp waits: the rest of the pause is its going.
+        m_turn = m_announcement.IsEmpty() ? Turn::StartPlaying : Turn::Pause;
+        m_pauseSeconds = kAnnouncementOut;
+        m_pauseUntilAClick = false;
         break;
-    }
     case Turn::Player:
         if (m_app.IsLastStep())
             HandleClick();
@@ -119,15 +122,29 @@ void CMiniGameMemory::StepTurn(double dt)
         FollowPlayback();
         break;
     case Turn::Pause:
+        // A click while the last pull still shines, or while the count comes in, is the one that the count asks
+        // for: the pause then runs on to the tune, as after a slip.
+        if (m_pauseUntilAClick && WasClickedInFrame())
+            m_pauseUntilAClick = false;
         if (std::ranges::any_of(m_lamps, &CMemoryLamp::IsFlashing))
             break;
         m_pauseSeconds -= static_cast<float>(dt);
-        if (m_pauseSeconds < 0)
+        if (m_pauseUntilAClick && m_pauseSeconds <= kPauseTime - kAnnouncementIn)
+            m_turn = Turn::Ready;
+        else if (m_pauseSeconds < 0)
             m_turn = Turn::StartPlaying;
         break;
     case Turn::Done:
         break;
     }
+}
+
+bool CMiniGameMemory::WasClickedInFrame() const
+{
+    // Anywhere in the frame, on its line or a rope too: the click is not a pull. A click beside the frame is not
+    // looking at the lamps.
+    const CRect frame(0, 0, GetPlaceFile().GetWidth(), GetPlaceFile().GetHeight());
+    return m_app.IsLastStep() && WasClicked() && PointInRect(frame, GetCursorPixel());
 }
 
 void CMiniGameMemory::StepLamp(int32_t index)
@@ -176,7 +193,7 @@ void CMiniGameMemory::PullCord(int32_t index)
     PlayNoteSound(index);
     const bool correct = CheckNote(index);
     if (!correct)
-        Pause("MINIGAME_MEMORY_AGAIN");
+        Pause("MINIGAME_MEMORY_AGAIN", false);
     CMemoryLamp& lamp = m_lamps[index];
     lamp.StartFlash(m_timeline, correct ? CMemoryLamp::Flash::Correct : CMemoryLamp::Flash::Error);
     SpawnEffect(*m_effects, correct ? "click" : "click_error", lamp.GetLampPosition().ToVector2());
@@ -193,7 +210,7 @@ bool CMiniGameMemory::CheckNote(int32_t index)
     if (++m_iteration < m_sequences.size())
     {
         m_countPlate.Show(static_cast<int>(m_iteration) + 1);
-        Pause("MINIGAME_MEMORY_NEXT_ROUND");
+        Pause("MINIGAME_MEMORY_NEXT_ROUND", true);
     }
     else
     {
@@ -203,10 +220,11 @@ bool CMiniGameMemory::CheckNote(int32_t index)
     return true;
 }
 
-void CMiniGameMemory::Pause(std::string_view announcementID)
+void CMiniGameMemory::Pause(std::string_view announcementID, bool untilAClick)
 {
     m_turn = Turn::Pause;
     m_pauseSeconds = kPauseTime;
+    m_pauseUntilAClick = untilAClick;
     m_position = 0;
     m_announcement =
         FillText(m_app.GetString(announcementID).AsView(), {static_cast<int>(m_sequences[m_iteration].size())});
@@ -214,8 +232,12 @@ void CMiniGameMemory::Pause(std::string_view announcementID)
 
 float CMiniGameMemory::GetAnnouncementAlpha() const
 {
-    // Nor after a skip or once the frame closes, when the pause stands still.
-    if (m_turn != Turn::Pause || m_announcement.IsEmpty() || m_pauseSeconds > kPauseTime || IsDecided() || m_closing)
+    // None after a skip or once the frame closes, when the pause stands still.
+    if (m_announcement.IsEmpty() || IsDecided() || m_closing)
+        return 0;
+    if (m_turn == Turn::Ready)
+        return 1;
+    if (m_turn != Turn::Pause || m_pauseSeconds > kPauseTime)
         return 0;
     const float shown = kPauseTime - m_pauseSeconds;
     return std::clamp(std::min(shown / kAnnouncementIn, m_pauseSeconds / kAnnouncementOut), 0.0f, 1.0f);

@@ -16,9 +16,10 @@ public:
     void Unload() override;
 
     bool IsPlayersTurn() const { return m_turn == Turn::Player; }
-    bool IsWaitingForTheFirstClick() const { return m_turn == Turn::Ready; }
+    bool IsWaitingForAClick() const { return m_turn == Turn::Ready; }
     const std::vector<CMemoryLamp>& GetLamps() const { return m_lamps; }
-    /// Before a round, how many lamps it has: "Now 5 lamps", or after a slip "Again: 4 lamps". Empty before the first.
+    /// Before a round, how many lamps it has: "Now 5 lamps", or after a slip "Again: 4 lamps". Empty before the first;
+    /// a new round's stands until the click that begins its tune.
     const Engine::CString& GetAnnouncement() const { return m_announcement; }
     /// From 0 to 1; 0 while any lamp plays.
     float GetAnnouncementAlpha() const;
@@ -32,8 +33,9 @@ private:
 
     enum class Turn
     {
-        /// Before the first tune, which a click on the board begins, as the line asks: a tune that began by itself
-        /// would play to a player who is still reading the line, or looking away.
+        /// Before a round's tune, which a click on the board begins, as the line asks: a tune that began by itself
+        /// would play to a player who is still reading the line, or looking away. Only a slip's tune comes again by
+        /// itself, to a player whose eyes are on the ropes.
         Ready,
         Player,
         StartPlaying,
@@ -56,13 +58,15 @@ private:
     CMemorySequence ReadNotes(int32_t iteration) const;
 
     void StepTurn(double dt);
+    bool WasClickedInFrame() const;
     void PlaySequence();
     void FollowPlayback();
     void StepLamp(int32_t index);
     void HandleClick();
     void PullCord(int32_t index);
     bool CheckNote(int32_t index);
-    void Pause(std::string_view announcementID);
+    /// In the dark, with the round's count: then the tune plays, or, for a new round, waits for a click.
+    void Pause(std::string_view announcementID, bool untilAClick);
     void PlayNoteSound(int32_t index) const;
     /// Of the count's lines, for its plate to fit across the board.
     float AnnouncementWidth() const;
@@ -78,5 +82,6 @@ private:
     size_t m_playIndex = 0;
     size_t m_position = 0;
     float m_pauseSeconds = 0;
+    bool m_pauseUntilAClick = false;
     Engine::CString m_announcement;
 };

@@ -228,6 +228,18 @@ void CQuestLogicObjectChapter6SkullLock::LightEyes(CSkullLockSkull& skull, bool 
     }
 }
 
+bool CQuestLogicObjectChapter6SkullLock::IsWon() const
+{
+    return IsSolved() || m_patternRight;
+}
+
+void CQuestLogicObjectChapter6SkullLock::OnLeaveLocation()
+{
+    // Left while the eyes burn after the win has been praised, it opens as the player goes.
+    if (IsWon())
+        SetSolved();
+}
+
 void CQuestLogicObjectChapter6SkullLock::Settle()
 {
     // A skull may still fade in or turn; its outline goes out.

@@ -20,6 +20,9 @@ public:
     void Serialize(Engine::CArchive& archive) override;
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
     void Settle() override;
+    /// From the turn that brings the last skull to its answer, while the eyes burn before the niche opens.
+    bool IsWon() const override;
+    void OnLeaveLocation() override;
     bool GetHint(int priority, HintTargets& targets, bool forSkip) override;
     bool IsSolvedBySkip() const override { return false; }
     bool IsSolvedBySkipButton() const override { return true; }

@@ -212,7 +212,7 @@ public:
 
     testing::AssertionResult SwungBothWaysAndSettled() const
     {
-        m_player.Wait(0.75);
+        m_player.Wait(2.25);
         const int settled = Left() - m_rest;
         if (m_least <= -3 && m_most >= 3 && settled == 0)
             return testing::AssertionSuccess();

@@ -1,6 +1,8 @@
 #include "engine/graphics/graphics.h"
 #include "game/app/game_application.h"
+#include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_progress.h"
+#include "game/chapter/chapter_statistics.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
@@ -26,6 +28,7 @@
 #include "game/objects/quest_object.h"
 #include "sdk/place/place_object_node.h"
 #include "tests/game/interface/interface_fixture.h"
+#include "tests/support/graphics/pictures.h"
 
 using namespace Engine;
 using namespace Testing;
@@ -245,23 +248,102 @@ TEST_P(InterfaceTest, AMessageFadesInStaysAndFadesOut)
         EXPECT_NE(std::exchange(last, messages.GetIncorrectUseMessage()), last);
 }
 
-// The back button stands over the message line's frame. A message leaves it in sight and taking clicks, and its text
-// keeps clear of it, centred between it and as far in from the other side.
-TEST_P(InterfaceTest, AMessageLeavesTheBackButtonInSightAndTakingClicks)
+// A message stays whole for as long as its words take to read, a second to find it and then two and a half words a
+// second, but never for less than four seconds; then it fades out for a second. A click beside things does not cut it
+// short, but sends away one that has been read.
+TEST_P(InterfaceTest, AMessageStaysUntilItsWordsHaveBeenRead)
+{
+    StartPlaying();
+    EnterHall();
+    CMessageLine& messages = Chapter().GetMessageLine();
+    const CPoint beside = player.OnScreen({600, 40});
+    const auto miss = [&] {
+        const int32_t misses = Chapter().GetStatistics().emptyClicksInLocations;
+        player.ClickAt(beside);
+        ASSERT_EQ(Chapter().GetStatistics().emptyClicksInLocations, misses + 1) << "Nothing is to be clicked there";
+    };
+    struct Case
+    {
+        const char* text;
+        /// When the click beside things comes, if it does.
+        double missAt;
+        /// Worked by hand.
+        double whole;
+    };
+    constexpr Case kCases[] = {
+        {"Cold tea.", -1, 4},
+        {"Cold tea.", 2.5, 2.5},
+        {"The pictures are whole again, and a prism drops out from behind them.", -1, 1 + 13 / 2.5},
+        {"The pictures are whole again, and a prism drops out from behind them.", 1, 1 + 13 / 2.5},
+        {"Not yet: the thread holds the wick until the lamp has its oil, both prisms and Tilly’s bearing.", -1,
+         1 + 18 / 2.5},
+    };
+    const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
+    for (const Case& row : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << row.text << ", missed at " << row.missAt);
+        messages.ShowMessage(row.text);
+        const double shown = Chapter().GetClock().GetLogicTime();
+        const auto since = [&] { return Chapter().GetClock().GetLogicTime() - shown; };
+        bool missed = false;
+        double whole = 0;
+        double gone = 0;
+        while (since() < 15 && (since() < player.frame || line.IsVisible()))
+        {
+            if (row.missAt >= 0 && !missed && since() >= row.missAt)
+            {
+                missed = true;
+                miss();
+            }
+            else
+                player.Wait(player.frame);
+            if (line.GetColor().a == 1)
+                whole = since();
+            gone = since();
+        }
+        EXPECT_NEAR(whole, row.whole, 3 * player.frame);
+        EXPECT_NEAR(gone - whole, 1, 3 * player.frame);
+    }
+}
+
+/// The screen as it stands now with the message's banner, and without it.
+std::pair<GameRunner::Picture, GameRunner::Picture> PicturesWithAndWithoutTheBanner(GameRunner& game,
+                                                                                    CPartGame& chapter)
+{
+    const GameRunner::Picture shown = game.Screenshot();
+    Controls::CBaseControl& line = chapter.GetHud().GetControl(HudControl::MessageLine);
+    Controls::CBaseControl& frame = chapter.GetHud().GetControl(HudControl::MessageFrame);
+    line.SetVisible(false);
+    frame.SetVisible(false);
+    const GameRunner::Picture hidden = game.Screenshot();
+    line.SetVisible(true);
+    frame.SetVisible(true);
+    return {shown, hidden};
+}
+
+// A message's banner begins beside the back button, so that nothing of it is drawn over the button, and its text
+// stands within the banner. The button stays in sight and taking clicks.
+TEST_P(InterfaceTest, AMessagesBannerStandsBesideTheBackButtonAndLeavesItTakingClicks)
 {
     StartPlaying();
     EnterHall();
     const std::string hall = player.Location();
     const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
     const auto& back = Chapter().GetHud().GetControl(HudControl::Back);
-    const CRect text = line.GetScreenRect();
-    EXPECT_GE(text.left, back.GetScreenRect().right);
-    EXPECT_EQ(text.right, GetParam().x - text.left);
 
     player.Click("cat");
     player.Wait(1);
     ASSERT_TRUE(line.IsVisible());
     ASSERT_EQ(line.GetColor().a, 1);
+    const auto [shown, hidden] = PicturesWithAndWithoutTheBanner(game, Chapter());
+    const CRect banner = BoundsOfDifference(shown, hidden);
+    ASSERT_FALSE(banner.IsEmpty());
+    EXPECT_FALSE(banner.Intersects(back.GetScreenRect()));
+    EXPECT_GE(banner.left, back.GetScreenRect().right);
+    EXPECT_GE(banner.right, GetParam().x - 1);
+    const CRect text = line.GetScreenRect();
+    EXPECT_GT(text.left, banner.left);
+    EXPECT_LT(text.right, banner.right);
     EXPECT_TRUE(back.IsVisible());
     EXPECT_TRUE(back.AcceptsInput());
     EXPECT_EQ(back.GetColor().a, 1);
@@ -270,6 +352,40 @@ TEST_P(InterfaceTest, AMessageLeavesTheBackButtonInSightAndTakingClicks)
     player.ClickAt(Chapter().GetHud().GetControlCenter(HudControl::Back));
     player.Settle();
     EXPECT_NE(player.Location(), hall);
+}
+
+// The round close button of a close-up stands at its top, under the banner of the remark that its opening says.
+TEST_P(InterfaceTest, AMessagesBannerLeavesTheCloseButtonOfACloseUpClear)
+{
+    // The Lighthouse, whose chart says its rule as it opens.
+    Start(5);
+    ASSERT_TRUE(player.WaitUntil([&] { return Speech() != nullptr; }));
+    player.ReadOn();
+    player.Click("door");
+    player.Click("chart_table");
+    ASSERT_EQ(player.Location(), "chart");
+    ASSERT_TRUE(
+        player.WaitUntil([&] { return Chapter().GetHud().GetControl(HudControl::MessageLine).GetColor().a == 1; }, 2));
+    const CRectF exit = player.Object("exit").GetBounds();
+    const CVector2 center = player.OnScreen(CPoint::FromVector2(exit.Center())).ToVector2();
+    const CVector2 corner = player.OnScreen(CPoint::FromVector2(exit.TopLeft())).ToVector2();
+    const CVector2 radius = center - corner;
+    const auto [shown, hidden] = PicturesWithAndWithoutTheBanner(game, Chapter());
+    ASSERT_FALSE(BoundsOfDifference(shown, hidden).IsEmpty());
+    int covered = 0;
+    for (int y = static_cast<int>(corner.y); y <= static_cast<int>(center.y + radius.y); ++y)
+    {
+        for (int x = static_cast<int>(corner.x); x <= static_cast<int>(center.x + radius.x); ++x)
+        {
+            const float across = (static_cast<float>(x) - center.x) / radius.x;
+            const float down = (static_cast<float>(y) - center.y) / radius.y;
+            if (across * across + down * down <= 1 && shown.At(x, y) != hidden.At(x, y))
+                ++covered;
+        }
+    }
+    EXPECT_EQ(covered, 0) << "The banner reaches down to " << BoundsOfDifference(shown, hidden).bottom
+                          << ", the close button up to " << corner.y;
+    Look("message-over-close-up");
 }
 
 TEST_P(InterfaceTest, ATipNamesTheButtonThatTheMouseRestsOn)

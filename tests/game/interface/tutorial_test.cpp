@@ -141,10 +141,10 @@ TEST_F(TutorialTest, ANudgeDipsOnlyAHintThatStandsShownAndHoldsUpNoDeed)
     }
 }
 
-// The shake of a nudge swings three times within half a second, ever less far: 8 (1 - t / 0.5) cos(2 pi 3 t / 0.5)
-// pixels, t seconds after the nudge, however long the frames. It starts at its farthest, in the frame of the nudge. A
-// refusal during the shake lets it run on, and a deed done stills it at once.
-TEST_F(TutorialTest, ANudgeShakesTheHintSidewaysForHalfASecondAndThenLeavesItInPlace)
+// The shake of a nudge swings twelve times within two seconds, ever less far: 8 (1 - t / 2) cos(2 pi 12 t / 2)
+// pixels, t seconds after the nudge, however long the frames. It starts at its farthest, in the frame of the nudge, and
+// still swings half as far a second later. A refusal during the shake lets it run on; a deed done stills it at once.
+TEST_F(TutorialTest, ANudgeShakesTheHintSidewaysForTwoSecondsAndThenLeavesItInPlace)
 {
     const struct
     {
@@ -152,10 +152,18 @@ TEST_F(TutorialTest, ANudgeShakesTheHintSidewaysForHalfASecondAndThenLeavesItInP
         std::string_view meanwhile;
         float shake;
     } cases[] = {
-        {1.0 / 64, 0.0625, "", -4.9497f},   {1.0 / 16, 0.0625, "", -4.9497f}, {1.0 / 64, 0.1875, "", 3.5355f},
-        {1.0 / 64, 0.25, "", -4.0f},        {1.0 / 32, 0.25, "", -4.0f},      {1.0 / 4, 0.25, "", -4.0f},
-        {1.0 / 64, 0.375, "", 0},           {1.0 / 64, 0.5, "", 0},           {1.0 / 64, 2, "", 0},
-        {1.0 / 64, 0.25, "refused", -4.0f}, {1.0 / 64, 0.5, "refused", 0},    {1.0 / 64, 0.25, "done", 0},
+        {1.0 / 64, 0.0625, "", -5.4801f},
+        {1.0 / 16, 0.0625, "", -5.4801f},
+        {1.0 / 64, 0.1875, "", 5.1265f},
+        {1.0 / 64, 0.25, "", -7.0f},
+        {1.0 / 4, 0.25, "", -7.0f},
+        {1.0 / 64, 0.375, "", 0},
+        {1.0 / 64, 1, "", 4.0f},
+        {1.0 / 4, 1, "", 4.0f},
+        {1.0 / 64, 2, "", 0},
+        {1.0 / 64, 0.25, "refused", -7.0f},
+        {1.0 / 64, 2, "refused", 0},
+        {1.0 / 64, 0.25, "done", 0},
     };
     for (const auto& expected : cases)
     {

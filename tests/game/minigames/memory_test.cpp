@@ -1,4 +1,6 @@
+#include "engine/controls/base_control.h"
 #include "game/common/quest_hint_dlg.h"
+#include "game/minigames/count_plate.h"
 #include "game/minigames/memory.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/minigames/mini_game_fixture.h"
@@ -41,6 +43,7 @@ protected:
 
     MiniGameSetup setup{.className = "CMiniGameMemory",
                         .placeFile = "place/chapter5/puzzle-memory.place",
+                        .menuPlaceFile = "place/chapter5/menu-memory.place",
                         .hintTextID = "HINT_PUZZLE_MEMORY"};
 };
 
@@ -96,7 +99,7 @@ TEST_F(MemoryTest, TheFirstTuneWaitsForAClick)
             ASSERT_FALSE(anyLit()) << "after " << waited << " s";
             player.Wait(0.1);
         }
-        ASSERT_TRUE(Puzzle().IsWaitingForTheFirstClick());
+        ASSERT_TRUE(Puzzle().IsWaitingForAClick());
         BeginTheTunes(player);
         // Then it begins after no more than its first note's wait.
         ASSERT_NO_THROW(player.WaitUntil(anyLit, 1.5));
@@ -105,7 +108,8 @@ TEST_F(MemoryTest, TheFirstTuneWaitsForAClick)
 }
 
 // The last pull of a round, right or wrong, shows its flash; then every lamp stays dark while the round to come says
-// how many lamps it has, so that a player who has just pulled, and looks up late, still sees its first lamp.
+// how many lamps it has: a new round's until the click that begins it, a slip's for a second, so that a player who has
+// just slipped, and looks up late, still sees its first lamp.
 TEST_F(MemoryTest, ARoundBeginsOnlyAfterThePullHasShownAndItsCountHasStoodInTheDark)
 {
     const struct
@@ -114,9 +118,9 @@ TEST_F(MemoryTest, ARoundBeginsOnlyAfterThePullHasShownAndItsCountHasStoodInTheD
         bool slip;
         const char* said;
     } cases[] = {
-        {MiniGamePlayer::kShortTick, false, "Now 4 lamps"},
+        {MiniGamePlayer::kShortTick, false, "Now 4 lamps: click the board"},
         {MiniGamePlayer::kShortTick, true, "Again: 3 lamps"},
-        {MiniGamePlayer::kLongTick, false, "Now 4 lamps"},
+        {MiniGamePlayer::kLongTick, false, "Now 4 lamps: click the board"},
         {MiniGamePlayer::kLongTick, true, "Again: 3 lamps"},
     };
     // Seconds of each phase of a played note: its wait in the dark, its lighting and its dimming. With long ticks the
@@ -154,11 +158,21 @@ TEST_F(MemoryTest, ARoundBeginsOnlyAfterThePullHasShownAndItsCountHasStoodInTheD
                 lastShownAt = Puzzle().GetElapsedTime();
             return lit;
         };
+        if (!slip)
+        {
+            ASSERT_NO_THROW(player.WaitUntil([&] { return firstLampLit() || Puzzle().IsWaitingForAClick(); }, 5));
+            ASSERT_FALSE(AnyLampLit());
+            EXPECT_GE(Puzzle().GetElapsedTime() - pulledAt, 1.0);
+            BeginTheTunes(player);
+        }
         ASSERT_NO_THROW(player.WaitUntil(firstLampLit, 5));
-        // A second for the pull's flash, and a second in the dark with the count; then the first note waits as every
-        // other does, from the moment that the count has gone.
+        // A second for the pull's flash, and for a slip a second in the dark with the count; then the first note waits
+        // as every other does, from the moment that the count has gone.
         const double litAt = Puzzle().GetElapsedTime();
-        EXPECT_GE(litAt - pulledAt, 2.0 + kNoteWait);
+        if (slip)
+        {
+            EXPECT_GE(litAt - pulledAt, 2.0 + kNoteWait);
+        }
         EXPECT_GE(litAt - lastShownAt, kNoteWait);
         EXPECT_FLOAT_EQ(mostShown, 1) << "as \"" << Puzzle().GetAnnouncement().AsView() << "\"";
         EXPECT_FALSE(shownOverALamp);
@@ -167,39 +181,93 @@ TEST_F(MemoryTest, ARoundBeginsOnlyAfterThePullHasShownAndItsCountHasStoodInTheD
     }
 }
 
-// Only the first tune waits for a click: once the count of the next round has shown, right or after a
-// slip, its tune plays by itself to a player whose hand rests on the last rope pulled.
-TEST_F(MemoryTest, ARoundAfterTheFirstPlaysWithThePointerStill)
+// After a round is won the next one's tune waits, as the first does, for a click on the board, however long the player
+// looks away; the board says meanwhile which round it holds, on the frame's plate and in the count below the rings.
+TEST_F(MemoryTest, ARoundAfterAWinWaitsForAClickWithItsCountShown)
 {
-    for (const bool slip : {false, true})
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
     {
-        SCOPED_TRACE(slip ? "after a slip" : "after a right round");
+        SCOPED_TRACE(testing::Message() << "ticks of " << tick << " s");
         Open(setup);
+        player.tick = tick;
         const std::vector<int> tune = WatchTune(player);
         ASSERT_EQ(tune.size(), 3u);
-        PullRope(player, tune[0]);
-        PullRope(player, tune[1]);
-        PullRope(player, slip ? (tune[2] + 1) % 5 : tune[2]);
+        for (const int lamp : tune)
+            PullRope(player, lamp);
+        StirThePointer(player);
 
-        std::vector<int> played;
-        std::vector<bool> lit(Puzzle().GetLamps().size());
-        bool countShown = false;
-        const auto turnIsBack = [&] {
-            countShown = countShown || Puzzle().GetAnnouncementAlpha() >= 1;
-            for (size_t lamp = 0; lamp < lit.size(); ++lamp)
-            {
-                const bool wasLit = lit[lamp];
-                lit[lamp] = Puzzle().GetLamps()[lamp].GetLight() > 0.5f;
-                if (lit[lamp] && !wasLit)
-                    played.push_back(static_cast<int>(lamp));
-            }
-            return Puzzle().IsPlayersTurn();
-        };
-        ASSERT_NO_THROW(player.WaitUntil(turnIsBack, 12));
-        EXPECT_TRUE(countShown);
-        ASSERT_EQ(played.size(), slip ? 3u : 4u);
-        EXPECT_TRUE(std::equal(tune.begin(), tune.end(), played.begin()));
+        const CString& plate = player.Game().GetMenuDialog().GetChildByID(CountPlate::kID).GetText();
+        // Well beyond the pull's flash and the count's second in the dark, after which the tune once came by itself.
+        const double pulledAt = Puzzle().GetElapsedTime();
+        for (double waited = 0; waited < 8; waited = Puzzle().GetElapsedTime() - pulledAt)
+        {
+            ASSERT_FALSE(AnyLampLit()) << "after " << waited << " s";
+            ASSERT_EQ(plate, "Round 2 of 4") << "after " << waited << " s";
+            player.Wait(player.tick);
+        }
+        EXPECT_EQ(Puzzle().GetAnnouncement(), "Now 4 lamps: click the board");
+        EXPECT_FLOAT_EQ(Puzzle().GetAnnouncementAlpha(), 1);
+        ASSERT_TRUE(Puzzle().IsWaitingForAClick());
+
+        BeginTheTunes(player);
+        ASSERT_NO_THROW(player.WaitUntil([&] { return AnyLampLit(); }, 1.5));
+        const std::vector<int> longer = WatchTune(player);
+        ASSERT_EQ(longer.size(), 4u);
+        EXPECT_TRUE(std::equal(tune.begin(), tune.end(), longer.begin()));
     }
+}
+
+// The click that the count asks for may come before the count is wholly in, while the last pull still shines or as
+// the count comes: it is taken, at any frame rate, and the tune follows with no second click.
+TEST_F(MemoryTest, AClickAsTheCountComesInBeginsTheNextTune)
+{
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+        for (const double clickedAfter : {0.3, 1.1})
+        {
+            SCOPED_TRACE(testing::Message() << "ticks of " << tick << " s, a click " << clickedAfter << " s after");
+            Open(setup);
+            player.tick = tick;
+            const std::vector<int> tune = WatchTune(player);
+            ASSERT_EQ(tune.size(), 3u);
+            for (const int lamp : tune)
+                PullRope(player, lamp);
+            const double pulledAt = Puzzle().GetElapsedTime();
+            player.WaitUntil([&] { return Puzzle().GetElapsedTime() - pulledAt >= clickedAfter; }, 2);
+            ASSERT_FALSE(AnyLampLit());
+
+            BeginTheTunes(player);
+            ASSERT_NO_THROW(player.WaitUntil([&] { return AnyLampLit(); }, 3));
+            EXPECT_FALSE(Puzzle().IsWaitingForAClick());
+        }
+}
+
+// A slip's tune is played again by itself once its count has shown, to a player whose hand rests on the rope pulled.
+TEST_F(MemoryTest, ASlipsTunePlaysAgainWithThePointerStill)
+{
+    Open(setup);
+    const std::vector<int> tune = WatchTune(player);
+    ASSERT_EQ(tune.size(), 3u);
+    PullRope(player, tune[0]);
+    PullRope(player, tune[1]);
+    PullRope(player, (tune[2] + 1) % 5);
+
+    std::vector<int> played;
+    std::vector<bool> lit(Puzzle().GetLamps().size());
+    bool countShown = false;
+    const auto turnIsBack = [&] {
+        countShown = countShown || Puzzle().GetAnnouncementAlpha() >= 1;
+        for (size_t lamp = 0; lamp < lit.size(); ++lamp)
+        {
+            const bool wasLit = lit[lamp];
+            lit[lamp] = Puzzle().GetLamps()[lamp].GetLight() > 0.5f;
+            if (lit[lamp] && !wasLit)
+                played.push_back(static_cast<int>(lamp));
+        }
+        return Puzzle().IsPlayersTurn();
+    };
+    ASSERT_NO_THROW(player.WaitUntil(turnIsBack, 12));
+    EXPECT_TRUE(countShown);
+    EXPECT_EQ(played, tune);
 }
 
 // The count stands on the board below the rings, where it hides neither a lamp that is about to play nor a rope that
@@ -215,7 +283,7 @@ TEST_F(MemoryTest, ARoundsCountStandsClearOfTheLampsAndRopes)
         PullRope(player, tune[1]);
         PullRope(player, slip ? (tune[2] + 1) % 5 : tune[2]);
         ASSERT_NO_THROW(player.WaitUntil([&] { return Puzzle().GetAnnouncementAlpha() >= 1; }, 5));
-        EXPECT_EQ(Puzzle().GetAnnouncement(), slip ? "Again: 3 lamps" : "Now 4 lamps");
+        EXPECT_EQ(Puzzle().GetAnnouncement(), slip ? "Again: 3 lamps" : "Now 4 lamps: click the board");
 
         const CRectF plate = Puzzle().GetAnnouncementPlate();
         const CRectF board = player.Place().GetLayer("bg").GetObject("clip").GetBounds();
@@ -245,6 +313,8 @@ TEST_F(MemoryTest, AWrongNoteRepeatsTheTuneAndARightTuneGrows)
     for (const int lamp : tune)
         PullRope(player, lamp);
     StirThePointer(player);
+    player.WaitUntil([&] { return Puzzle().IsWaitingForAClick(); });
+    BeginTheTunes(player);
     player.WaitUntil([&] { return Puzzle().GetLamps()[tune[0]].GetLight() > 0.9f; });
     Look("memory");
     std::vector<int> longer = WatchTune(player);

@@ -682,6 +682,71 @@ TEST_F(SkullLockTest, TheEyesGoOutWithTheLock)
     EXPECT_EQ(eyes(), 0u) << "No one draws them any longer";
 }
 
+/// What the player does in the second after the winning turn.
+enum class AfterTheWin
+{
+    Waits,
+    Skips,
+    Leaves,
+};
+
+/// A door leads on from the skulls.
+struct SkullLockWinTest : SkullLockTest, testing::WithParamInterface<AfterTheWin>
+{
+    SkullLockWinTest()
+    {
+        logic.Click(hall.Object("door", {900, 500, 960, 540})).MoveTo(chapter.AddRoom("study", Paint::Blue).Block());
+    }
+};
+
+// The turn that brings the last skull to its answer is praised as it ends; the niche opens once the eyes have burnt for
+// a second. A Skip pressed in that second leaves the praise standing and opens it at once; leaving opens it too.
+TEST_P(SkullLockWinTest, PraisesTheWinningTurnAsItEndsAndOpensTheNicheThroughASkipOrALeaving)
+{
+    Open({"skull1", "skull2", "skull3"});
+    player.frame = 0.5; // Steps of a fifth of a second, three of them a frame.
+    for (const int index : {1, 2, 3})
+    {
+        player.Hold("skull" + std::to_string(index));
+        ClickAt(220 + 100 * index);
+    }
+    player.frame = 1.0 / 30;
+    WaitForTheSkipButtonToCharge();
+    ClickAt(320, 2);
+    ClickAt(220, 4);
+    ClickAt(520, 2);
+    ClickAt(420, 5);
+    player.ClickAt(player.OnScreen({420, 320})); // The last turn: a quarter of a second.
+    double seconds = player.frame;
+    const CLockPraise& praise = player.Chapter().GetLockPraise();
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            seconds += player.frame;
+            return praise.GetAlpha() > 0.5f;
+        },
+        3));
+    // The turn, and a quarter of a second of the plate's fade in.
+    EXPECT_LE(seconds, 0.5 + 3 * player.frame) << "Praised " << seconds << " s after the winning turn";
+    EXPECT_FALSE(player.Sees("prize")) << "The eyes did not burn before it opened";
+
+    if (GetParam() == AfterTheWin::Skips)
+    {
+        player.Click("skip");
+        EXPECT_TRUE(player.Sees("prize"));
+    }
+    if (GetParam() == AfterTheWin::Leaves)
+        player.Click("door");
+    const auto shown = [&] { return !player.Object("prize").GetPlaceObject().GetObject().GetInheritedFlag(); };
+    ASSERT_TRUE(player.WaitUntil(shown, 2)) << "The niche waits for the player to come back";
+    if (GetParam() != AfterTheWin::Leaves)
+    {
+        EXPECT_EQ(praise.GetText(), player.Chapter().GetApplication().GetString("MINIGAME_PUZZLE_COMPLETE"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skulls, SkullLockWinTest,
+                         testing::Values(AfterTheWin::Waits, AfterTheWin::Skips, AfterTheWin::Leaves));
+
 TEST_F(SkullLockTest, AKeptLockFadesInTheSkullThatWasPlacedLast)
 {
     lock.Set("DontDestroyWhenDoneUntilExitFromLocation", true);

@@ -1052,8 +1052,8 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
           {"skulls", "ossuary", true, true},
           {"chest", "chest", true, false, "bobbin"}}},
     };
-    // Longer than any remark stays up on the line.
-    constexpr double kLongAfter = 6;
+    // Longer than any remark of these close-ups stays up on the line.
+    constexpr double kLongAfter = 10;
     // The band of the line, in the close-up's own coordinates; within its gilt edge only the words are near white, on
     // a dark ground.
     const Engine::CRectF band(232, 640, 968, 696);
@@ -1161,6 +1161,7 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
             standsItsRule(*closeUp, skip, "during a drag");
             player.ReleaseButton();
             player.Wait(kLongAfter);
+            EXPECT_FALSE(player.Chapter().GetHud().GetControl(HudControl::MessageLine).IsVisible()) << closeUp->name;
             standsItsRule(*closeUp, skip, "long after");
             if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
                 game.SaveScreenshot(fmt::format("{}/close-up-{}.png", folder, closeUp->name));
@@ -1667,12 +1668,12 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
         }
     });
     EXPECT_THAT(lines["stacks"], HasSubstr("II and IV are missing. II must be here in the stacks"));
-    EXPECT_THAT(lines["stacks"], HasSubstr("IV may be with Odile"));
+    EXPECT_THAT(lines["stacks"], HasSubstr("IV may be with Odile, in the reading room"));
     // Whether the second volume is carried or shelved.
     for (const char* moment : {"volume", "reading"})
     {
         EXPECT_THAT(lines[moment], HasSubstr("Volume IV is still missing")) << moment;
-        EXPECT_THAT(lines[moment], HasSubstr("It may be with Odile")) << moment;
+        EXPECT_THAT(lines[moment], HasSubstr("It may be with Odile, in the reading room")) << moment;
     }
     // The fourth found, and the second already on the shelf: the line also says how they are sorted, for both may be
     // set in their gaps within this visit.
@@ -1958,6 +1959,33 @@ TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
     moves.Click("portrait");
     moves.Listen("talk");
     moves.Await("the tutorial's end", [&] { return tutorial.IsFinished(); });
+}
+
+// The remark that greets the player in the hall stays to be read when the portrait is clicked before the tutorial
+// asks for it; the tip to talk to the portrait comes in its time, beside it.
+TEST_F(AnswersTest, TheHallsFirstRemarkOutlastsAClickThatTheTutorialHoldsBack)
+{
+    Start(1);
+    const Tutorial& tutorial = HoldTheKeyAsTheTutorialAsks();
+    player.ClickAt(player.Aim("door"));
+    AwaitTip(tutorial, "TUTORIAL_COIN");
+    moves.Take("first_coin");
+    AwaitTip(tutorial, "TUTORIAL_WALK");
+    moves.Click("doorway");
+    ASSERT_EQ(player.Location(), "hall");
+    ASSERT_THAT(MessageLine(), HasSubstr("Something clinked behind me"));
+    const auto remarkShows = [&] {
+        const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+        return line.IsVisible() && line.GetColor().a == 1.0f;
+    };
+    ASSERT_TRUE(remarkShows());
+
+    player.ClickAt(player.Aim("portrait"));
+    ASSERT_EQ(tutorial.GetHintAlpha(), 0) << "the tip to talk to the portrait shows at once";
+    player.Wait(2);
+    EXPECT_TRUE(remarkShows());
+    AwaitTip(tutorial, "TUTORIAL_TALK");
+    EXPECT_TRUE(player.WaitUntil([&] { return !remarkShows(); }, 6));
 }
 
 // The tutorial lets only what its balloon points at be clicked. Anything else comes to nothing as a click beside

@@ -764,19 +764,18 @@ TEST(HouseTest, TheLettersLineSaysThatScrapsJoinOnAnySideAndThatGreenJoins)
     ExpectLinesSay("1", said);
 }
 
-TEST(LighthouseTest, TheLampsLineSaysThatAClickStartsTheFirstSignalAndHowItGrows)
+TEST(LighthouseTest, TheLampsLineSaysThatAClickStartsEachSignalAndHowItGrows)
 {
-    // The first signal waits for a click, and every one after it plays by itself once its count has shown; each is
-    // played once; a rope is pulled by a click; each right round adds a lamp, and only a slip plays the signal again.
+    // Each signal waits for a click on the board and is played once; a rope is pulled by a click; each right round
+    // adds a lamp, and only a slip plays the signal again, by itself.
     const Said said[] = {
-        {"GOAL_PUZZLE_MEMORY", "Click the board: 3 lamps play"},
-        {"GOAL_PUZZLE_MEMORY", "then 4, 5, 6"},
+        {"GOAL_PUZZLE_MEMORY", "Click the board for each signal"},
+        {"GOAL_PUZZLE_MEMORY", "3, 4, 5, 6"},
         {"GOAL_PUZZLE_MEMORY", "Click the ropes"},
         {"GOAL_PUZZLE_MEMORY", "a slip plays it again"},
-        {"HINT_PUZZLE_MEMORY", "The first signal waits for a click on the board"},
-        {"HINT_PUZZLE_MEMORY", "Each longer one plays by itself after its count"},
-        {"HINT_PUZZLE_MEMORY", "play their signal once"},
-        {"HINT_PUZZLE_MEMORY", "a slip plays the same signal again"},
+        {"HINT_PUZZLE_MEMORY", "A click on the board starts each signal"},
+        {"HINT_PUZZLE_MEMORY", "the lamps play it once"},
+        {"HINT_PUZZLE_MEMORY", "slip plays the same signal again by itself"},
     };
     ExpectLinesSay("5", said);
 }
@@ -817,15 +816,16 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 }
 
 // The player is blue and wins by taking every red; a click on a gap takes the first piece of each of the 8 lines that
-// run from it, if it is red, and Mr Pell takes blues by the same rule. Losing the last blue deals a new board: the line
-// says so before it happens, and the caption of a loss as it does; the new board says that the points decide nothing.
+// run from it, if it is red, and Mr Pell answers each move by the same rule, taking blues: the line says both, for his
+// reply is what empties the board of blues. Losing the last blue deals a new board: the caption of a loss says so as
+// it happens, and the new board says that the points decide nothing.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
         {"GOAL_PUZZLE_DICE", "Take all reds"},
-        {"GOAL_PUZZLE_DICE", "your blues"},
-        {"GOAL_PUZZLE_DICE", "Click a gap: 8 ways’ first pieces go if red"},
-        {"GOAL_PUZZLE_DICE", "all your blues lost: new board"},
+        {"GOAL_PUZZLE_DICE", "Click a gap: on its 8 lines the"},
+        {"GOAL_PUZZLE_DICE", "first piece goes if red"},
+        {"GOAL_PUZZLE_DICE", "Mr Pell takes blues so"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},

@@ -124,8 +124,9 @@ TEST_P(MessageLineTest, EveryMessageIsDrawnOnOneLineOfTheNarrowestScreenAndLegib
     auto& line = dynamic_cast<CPuzzleStatic&>(Chapter().GetHud().GetControl(HudControl::MessageLine));
     ASSERT_NE(line.GetFont(), nullptr);
     const int32_t width = line.GetClientRect().Width();
-    // 10 pixels clear of the back button, 156 wide and 7 off the screen's left edge, and as far in from the right.
-    ASSERT_EQ(width, 1024 - 2 * (156 - 7 + 10));
+    // The banner begins 10 pixels clear of the back button, 156 wide and 7 off the screen's left edge, and reaches the
+    // right edge; the text keeps 36 in from either end of it.
+    ASSERT_EQ(width, 1024 - (156 - 7 + 10) - 2 * 36);
 
     Graphics::CTextObject layout(game.App().GetGraphics());
     layout.SetFont(CRefPointer<Graphics::CFont>(line.GetFont()));

@@ -23,8 +23,12 @@ void BeginTheTunes(MiniGamePlayer& player)
 std::vector<int> WatchTune(MiniGamePlayer& player)
 {
     const CMiniGameMemory& game = player.Game<CMiniGameMemory>();
-    // The first tune waits for a click after the frame opens; the others come by themselves.
-    if (game.IsWaitingForTheFirstClick())
+    const auto anyLit = [&] {
+        return std::ranges::any_of(game.GetLamps(), [](const CMemoryLamp& lamp) { return lamp.GetLight() > 0; });
+    };
+    // A round's tune waits for a click on the board, once the last one's pull has shown; a slip's comes by itself.
+    player.WaitUntil([&] { return game.IsWaitingForAClick() || game.IsPlayersTurn() || anyLit(); });
+    if (game.IsWaitingForAClick())
         BeginTheTunes(player);
     std::vector<int> tune;
     std::vector<bool> lit(game.GetLamps().size());
