@@ -29,7 +29,6 @@
 #include "game/interface/tutorial.h"
 #include "game/objects/quest_logic_object.h"
 #include "game/objects/quest_object.h"
-#include "game/objects/quest_skip_button_object.h"
 #include "particles/glim_emitter_instance.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
@@ -303,19 +302,10 @@ bool CLocation::UpdateLogicObject(bool inputInjected, bool click, const Engine::
     if (lock->IsWon())
     {
         m_game.GetLockPraise().Praise(*this, *lock);
-        HideSkipButtons();
+        // The lock may show its Skip again in its update, so this comes after.
+        lock->HideSkipButton();
     }
     return clickUsed;
-}
-
-void CLocation::HideSkipButtons() const
-{
-    // A won lock has nothing left to skip, though it may play its win out for a while before the story hears of it:
-    // a Skip that stood lit beside the praise would offer what is already done. The lock may show it again in its
-    // update, so this comes after.
-    for (CQuestObject* object : m_game.GetQuestObjects().GetAll())
-        if (object->location == this && object->IsVisible() && dynamic_cast<CQuestSkipButtonObject*>(object))
-            object->Hide();
 }
 
 void CLocation::FinishSolvedLogicObject(double time)

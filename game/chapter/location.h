@@ -132,7 +132,6 @@ private:
     void MoveHere(const LogicEvent& event);
     void StartAmbientScene();
     void FinishLogicObject();
-    void HideSkipButtons() const;
 
     Engine::CRefPointer<CPlaceFile> m_place;
     Engine::CRefPointer<Engine::Graphics::SprResourceHolder> m_sprites;
