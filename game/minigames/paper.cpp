@@ -167,6 +167,8 @@ void CMiniGamePaper::ShowReach()
                     m_pieces[member].reach = m_pieces[member].reach.Or(reach);
                     piece.reach = piece.reach.Or(reach);
                 }
+    for (CPaperPiece& piece : m_pieces)
+        piece.reachesTheHand = piece.reach.IsShowing();
     // A scrap let go a text line off its place lines its words up with its neighbour's as if it were joined: the two
     // keep the amber for as long as they lie so, and never the green, for letting go is over.
     for (CPaperPiece& loose : m_pieces)
@@ -283,6 +285,9 @@ void CMiniGamePaper::JoinCandidates(const std::vector<SnapCandidate>& candidates
             m_pieces[candidate].SetJoined(member);
             PlayFX("paper_done");
         }
+    // A scrap that was let go short of one neighbour has been joined by another: it lies where that join put it.
+    for (const int piece : moved)
+        m_pieces[piece].laidLoose = false;
 }
 
 void CMiniGamePaper::RenumberZOrders()
@@ -423,8 +428,18 @@ void CMiniGamePaper::Draw()
     GetGraphics().gSetBlendFunc(Graphics::kAlphaBlend);
     DrawLayerInRect(*m_background, m_clip);
     Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    // A scrap lying loose by its neighbour keeps its amber under the scraps laid over it, or it would read as lying on
+    // top of them. The hand's answer shows over all, so that no scrap hides the neighbour that the carried one joins.
     for (const int id : GetDrawingOrder())
+    {
         m_pieces[id].Draw(list);
+        if (!m_pieces[id].reachesTheHand)
+            m_pieces[id].DrawReach(list);
+    }
     for (const CPaperPiece& piece : m_pieces)
+    {
+        if (piece.reachesTheHand)
+            piece.DrawReach(list);
         piece.DrawFlash(list);
+    }
 }

@@ -229,6 +229,83 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRedAndSt
     }
 }
 
+TEST_F(PaperTest, AScrapLetGoShortOfOneNeighbourAndThenJoinedByAnotherLeavesTheAmber)
+{
+    // The top row's first two scraps lie joined at home; the third is let go two text lines above its place by them,
+    // and the scrap under it on the sheet is then brought to it there and joins it.
+    Open(kSetup);
+    const auto& paper = player.Game<CMiniGamePaper>();
+    const auto& pieces = paper.GetPieces();
+    const auto move = [&](int id, CPoint by) {
+        const CPoint grip = FindScrap(player, id).value();
+        player.Drag(grip, grip + pieces[id].GetHome() + by - pieces[id].position);
+    };
+    move(0, {0, 0});
+    move(1, {0, 0});
+    move(2, {0, -56});
+    ASSERT_TRUE(pieces[2].reach.IsShowing());
+    move(5, {0, -56});
+    ASSERT_TRUE(paper.IsConnected(2, 5));
+    ASSERT_FALSE(paper.IsConnected(1, 2));
+    player.Wait(1);
+    for (const CPaperPiece& piece : pieces)
+        EXPECT_FALSE(piece.reach.IsShowing()) << "scrap " << piece.GetID();
+}
+
+// The amber of a scrap lying loose by its neighbour lies under a scrap laid over it: not a pixel of the scrap in front
+// changes when the amber goes out.
+TEST_F(PaperTest, AScrapLaidOverOneLyingLooseByItsNeighbourHidesItsAmber)
+{
+    Open(kSetup);
+    const auto& paper = player.Game<CMiniGamePaper>();
+    const auto& pieces = paper.GetPieces();
+    const auto move = [&](int id, CPoint to) {
+        const CPoint grip = FindScrap(player, id).value();
+        player.Drag(grip, grip + to - pieces[id].position);
+    };
+    // The top row's first two scraps lie joined at home and the third two text lines above its place by them; the
+    // last scrap, no neighbour of theirs, is let go over the third one's lower corner.
+    move(0, pieces[0].GetHome());
+    move(1, pieces[1].GetHome());
+    move(2, pieces[2].GetHome() + CPoint(0, -56));
+    move(8, pieces[2].position + CPoint(-40, 45));
+    const CPoint lying[] = {pieces[2].position, pieces[8].position};
+    ASSERT_TRUE(pieces[2].reach.IsShowing());
+    ASSERT_FALSE(pieces[8].reach.IsShowing());
+    const CPoint rest = paper.GetClip().TopLeft() + CPoint(2, 2);
+    ASSERT_EQ(paper.FindPieceAt(rest), std::nullopt);
+    player.MoveTo(rest);
+    player.Wait(1.5);
+    const GameRunner::Picture amber = Look("paper-scrap-over-an-amber-one");
+
+    // Taken far from the third, the two leave it without amber.
+    move(1, pieces[1].GetHome() + CPoint(-150, 330));
+    ASSERT_FALSE(pieces[2].reach.IsShowing());
+    ASSERT_EQ(pieces[2].position, lying[0]);
+    ASSERT_EQ(pieces[8].position, lying[1]);
+    player.MoveTo(rest);
+    player.Wait(1.5);
+    const GameRunner::Picture plain = Look("paper-scrap-over-a-plain-one");
+    // Within the scrap in front by a few pixels, clear of its soft edge, where the one under it lies.
+    const CRect under = pieces[2].GetRect();
+    const auto withinTheScrap = [&](CPoint point) {
+        return std::ranges::all_of(std::array{CPoint(-3, -3), CPoint(3, -3), CPoint(-3, 3), CPoint(3, 3)},
+                                   [&](CPoint by) { return paper.FindPieceAt(point + by) == 8; });
+    };
+    int compared = 0;
+    int differing = 0;
+    for (int y = under.top; y < under.bottom; ++y)
+        for (int x = under.left; x < under.right; ++x)
+            if (withinTheScrap({x, y}))
+            {
+                const CPoint at = player.Game().GetOrigin() + CPoint(x, y);
+                ++compared;
+                differing += amber.At(at.x, at.y) != plain.At(at.x, at.y);
+            }
+    EXPECT_GT(compared, 1000);
+    EXPECT_EQ(differing, 0) << "of " << compared;
+}
+
 TEST_F(PaperTest, ACarriedScrapLightsItsOutlineAndItsNeighboursAmberWhenCloseAndGreenWhenItWouldJoin)
 {
     // The top row's first scrap lies at home; the second is carried to a shift off its place beside it and held there.
