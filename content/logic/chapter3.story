@@ -37,7 +37,7 @@ click doorway: go hall
 
 location 2 hall "Hall" back=garden ambient=clockwork
 coin coin
-object clock "Seven o’clock. The pendulum swings, but the hands will not move."
+object clock "Seven o’clock. The pendulum swings, but the hands are painted on: they will never move."
 object cat "Turpentine, as a kitten. He has not changed his opinion of me."
 object umbrella "Odile’s umbrella, still beaded with painted rain. It has never once been dry."
 object fern "A fern in a pot. Odile watered it with a brush."
@@ -50,6 +50,9 @@ object left_sconce right_sconce "Painted flames: they light the hall, but they w
 # Every drawer and flame of the house answers the drawer key and the matches with where they belong.
 use drawer_key on table_drawer again keep CountThisQuest=false DisableHint=true: say "This drawer is not even locked. The key is for one in the study."
 use matches on candle again keep CountThisQuest=false DisableHint=true: say "Its flame is only painted on. The cellar is where a flame is wanted."
+# The clock's works look as if the loom's cogs or its crank might mend them.
+use cogs on clock again keep CountThisQuest=false DisableHint=true: say "The clock keeps its own works. The cogs are for the loom in the studio."
+use crank on clock again keep CountThisQuest=false DisableHint=true: say "The clock wants no winding. The crank is for the loom’s socket, in the studio."
 use matches on left_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
 use matches on right_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
 first greeting
@@ -355,7 +358,8 @@ use gem3_sign on still_wheels again keep CountThisQuest=false DisableHint=true: 
 enter vault once: say "Each row wants a weighed gem; a click rolls a wheel on to the gem’s weight."
 click skip: skip combination
 won combination: sound unlock, hide skip fade=0, show vault_code cellar_cog cellar.vault_open cellar.vault_cog, say "The vault opens on a cog."
-click cellar_cog: hide cellar.vault_cog
+# The cellar behind the close-up lets its cog go with the one taken here, as it cross-fades into its flight.
+click cellar_cog: hide cellar.vault_cog fade=0.2 TriggerDontWaitForPickup=true
 
 
 location 9 attic "Attic" back=studio ambient=breeze

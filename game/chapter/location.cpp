@@ -300,7 +300,11 @@ bool CLocation::UpdateLogicObject(bool inputInjected, bool click, const Engine::
     const bool clickUsed = lock->Update(time, step);
     // Said from the update that wins, though the story hears of it only once the lock is solved.
     if (lock->IsWon())
+    {
         m_game.GetLockPraise().Praise(*this, *lock);
+        // The lock may show its Skip again in its update, so this comes after.
+        lock->HideSkipButton();
+    }
     return clickUsed;
 }
 

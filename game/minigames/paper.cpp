@@ -113,6 +113,7 @@ bool CMiniGamePaper::DragStep(double step)
         const std::optional<int> hovered = FindPieceAt(cursor);
         m_group = hovered ? CollectGroup(*hovered) : std::vector<int>();
         HighlightOnly(m_group);
+        ShowReach();
         if (hovered && IsButtonDown())
             BeginDrag(cursor);
     }
@@ -134,6 +135,7 @@ void CMiniGamePaper::BeginDrag(CPoint cursor)
         bounds.Include(piece.GetRect().BottomRight().ToVector2());
         m_memberOffsets.push_back(piece.position - cursor);
         piece.zOrder = front;
+        piece.laidLoose = false;
     }
     m_groupRect = CRect::FromRectF(bounds);
     m_groupRect.Offset(-cursor);
@@ -156,16 +158,32 @@ void CMiniGamePaper::ShowReach()
 {
     for (CPaperPiece& piece : m_pieces)
         piece.reach = {};
-    if (!m_dragging)
-        return;
-    for (const int member : m_group)
+    if (m_dragging)
+        for (const int member : m_group)
+            for (CPaperPiece& piece : m_pieces)
+                if (!Holds(m_group, piece.GetID()))
+                {
+                    const ReachGlow reach = m_pieces[member].GetReachGlow(piece);
+                    m_pieces[member].reach = m_pieces[member].reach.Or(reach);
+                    piece.reach = piece.reach.Or(reach);
+                }
+    for (CPaperPiece& piece : m_pieces)
+        piece.reachesTheHand = piece.reach.IsShowing();
+    // A scrap let go a text line off its place lines its words up with its neighbour's as if it were joined: the two
+    // keep the amber for as long as they lie so, and never the green, for letting go is over.
+    for (CPaperPiece& loose : m_pieces)
+    {
+        if (!loose.laidLoose)
+            continue;
+        const std::vector<int> group = CollectGroup(loose.GetID());
         for (CPaperPiece& piece : m_pieces)
-            if (!Holds(m_group, piece.GetID()))
+            if (!Holds(group, piece.GetID()))
             {
-                const ReachGlow reach = m_pieces[member].GetReachGlow(piece);
-                m_pieces[member].reach = m_pieces[member].reach.Or(reach);
+                const ReachGlow reach{.warmth = loose.GetReachGlow(piece).warmth};
+                loose.reach = loose.reach.Or(reach);
                 piece.reach = piece.reach.Or(reach);
             }
+    }
 }
 
 void CMiniGamePaper::EndDrag()
@@ -173,12 +191,14 @@ void CMiniGamePaper::EndDrag()
     PlayFX("paper");
     m_dragging = false;
     HighlightOnly({});
-    ShowReach();
     const std::vector<SnapCandidate> candidates = FindSnapCandidates();
     JoinCandidates(candidates);
     if (candidates.empty() && LiesByANeighbour())
         for (const int member : m_group)
+        {
             m_pieces[member].Blush();
+            m_pieces[member].laidLoose = true;
+        }
 
     // What the player put down lies in front, joined or not, so that no loose piece hides its edge or the text by it.
     const std::vector<int> laid = CollectGroup(m_group.front());
@@ -190,6 +210,7 @@ void CMiniGamePaper::EndDrag()
     if (laid.size() > 1)
         PushOutFromUnder(laid, front + 1);
     RenumberZOrders();
+    ShowReach();
 }
 
 void CMiniGamePaper::PushOutFromUnder(const std::vector<int>& laid, int overLetter)
@@ -264,6 +285,9 @@ void CMiniGamePaper::JoinCandidates(const std::vector<SnapCandidate>& candidates
             m_pieces[candidate].SetJoined(member);
             PlayFX("paper_done");
         }
+    // A scrap that was let go short of one neighbour has been joined by another: it lies where that join put it.
+    for (const int piece : moved)
+        m_pieces[piece].laidLoose = false;
 }
 
 void CMiniGamePaper::RenumberZOrders()
@@ -404,8 +428,18 @@ void CMiniGamePaper::Draw()
     GetGraphics().gSetBlendFunc(Graphics::kAlphaBlend);
     DrawLayerInRect(*m_background, m_clip);
     Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
+    // A scrap lying loose by its neighbour keeps its amber under the scraps laid over it, or it would read as lying on
+    // top of them. The hand's answer shows over all, so that no scrap hides the neighbour that the carried one joins.
     for (const int id : GetDrawingOrder())
+    {
         m_pieces[id].Draw(list);
+        if (!m_pieces[id].reachesTheHand)
+            m_pieces[id].DrawReach(list);
+    }
     for (const CPaperPiece& piece : m_pieces)
+    {
+        if (piece.reachesTheHand)
+            piece.DrawReach(list);
         piece.DrawFlash(list);
+    }
 }

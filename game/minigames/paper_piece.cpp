@@ -150,13 +150,19 @@ void CPaperPiece::Draw(CDrawList& list) const
     list.Flush();
 }
 
+void CPaperPiece::DrawReach(CDrawList& list) const
+{
+    if (!m_stroke || !reach.IsShowing())
+        return;
+    reach.Draw(list, m_stroke->GetDrawParams()->At(position).Centered().Smooth(), reach.fitting ? 1 : reach.warmth);
+    list.Flush();
+}
+
 void CPaperPiece::DrawFlash(CDrawList& list) const
 {
     if (!m_stroke)
         return;
     const DrawItem outline = m_stroke->GetDrawParams()->At(position).Centered().Smooth();
-    if (reach.IsShowing())
-        reach.Draw(list, outline, reach.fitting ? 1 : reach.warmth);
     list.Draw(DrawItem(outline).Colored(PackedWhiteWithAlpha(m_flash.GetLevel())));
     list.Flush();
 }

@@ -27,8 +27,14 @@ public:
     /// Higher is in front.
     int zOrder = 0;
     bool highlighted = false;
-    /// Its outline's answer while it, or the neighbour that it would join, is in the hand.
+    /// Its outline's answer while it, or the neighbour that it would join, is in the hand, or while it lies loose by
+    /// its neighbour.
     ReachGlow reach;
+    /// The answer is to the hand, and shows over every scrap; one to a neighbour that it lies loose by shows in its
+    /// own place, under the scraps in front of it.
+    bool reachesTheHand = false;
+    /// It was let go by a neighbour, but not near enough to join it, and has not been taken up since.
+    bool laidLoose = false;
 
     int GetID() const { return m_id; }
     Engine::CPoint GetHome() const { return m_home; }
@@ -54,6 +60,9 @@ public:
     bool IsBlushing() const { return m_miss.IsShowing(); }
     void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
     void Draw(Engine::Graphics::CDrawList& list) const;
+    /// Its outline in the colour of its reach, where it shows one.
+    void DrawReach(Engine::Graphics::CDrawList& list) const;
+    /// Its outline in the white of a join.
     void DrawFlash(Engine::Graphics::CDrawList& list) const;
 
 private:

@@ -177,6 +177,15 @@ CQuestSkipButtonObject* CQuestLogicObject::FindSkipButton() const
     return FindQuestObjectOf<CQuestSkipButtonObject>(GetLayer("bg").GetObject("skip"));
 }
 
+void CQuestLogicObject::HideSkipButton() const
+{
+    // Wherever the close-up keeps it: some keep it with their other buttons, not in "bg".
+    const CPlaceObjectNode* node = GetPlaceFile().FindObject("skip");
+    auto* button = node ? dynamic_cast<CQuestSkipButtonObject*>(FindQuestObject(*node)) : nullptr;
+    if (button && button->IsVisible())
+        button->Hide();
+}
+
 CPlaceLayerNode& CQuestLogicObject::GetLayer(std::string_view name, int minObjects) const
 {
     CPlaceLayerNode& layer = GetPlaceFile().GetLayer(name);

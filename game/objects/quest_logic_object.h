@@ -88,6 +88,9 @@ public:
     virtual bool IsSolvedBySkip() const { return true; }
     /// Where that is not so, the skip button still does.
     virtual bool IsSolvedBySkipButton() const { return false; }
+    /// Puts away its close-up's Skip, where there is one. A won lock has nothing left to skip, though it may play its
+    /// win out for a while before it is solved: a Skip that stood lit beside the praise would offer what is done.
+    void HideSkipButton() const;
 
     /// For the mini-games, with the application that they hold: the middle button went down since the last input
     /// update. Unlike a lock's own click it heeds neither a busy chapter nor automatic play.

@@ -139,10 +139,10 @@ TEST_F(PaperTest, APieceNeedsAnOutlineButNeitherAPictureNorALongOne)
     EXPECT_THAT([&] { Open(kSetup); }, ThrowsWith("'scrap2' has 0 outline points, needs 1"));
 }
 
-TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRed)
+TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRedAndStaysAmberWhileItLiesThere)
 {
     // The top row's first two scraps lie joined at home. The third, or the two as one, is laid off its place by a
-    // shift; a text line of the letter is 28 px.
+    // shift; a text line of the letter is 28 px, so that one laid whole lines off lines its words up as if joined.
     struct Case
     {
         const char* what;
@@ -181,6 +181,15 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRed)
         ASSERT_FALSE(std::ranges::any_of(pieces, &CPaperPiece::IsBlushing)) << "A join does not flush";
 
         const int dropped = pair ? 1 : 2;
+        const int neighbour = pair ? 2 : 1;
+        // Amber, and never green, on the scrap and the neighbour that it was let go by, for as long as they lie so.
+        const auto staysAmber = [&](const char* when) {
+            for (const int id : {dropped, neighbour})
+            {
+                EXPECT_EQ(pieces[id].reach.IsShowing(), blushes) << "scrap " << id << " " << when;
+                EXPECT_FALSE(pieces[id].reach.fitting) << "scrap " << id << " " << when;
+            }
+        };
         move(dropped, shift);
         EXPECT_EQ(paper.IsConnected(1, 2), joins);
         for (const CPaperPiece& piece : pieces)
@@ -188,6 +197,7 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRed)
             const bool wasDropped = pair ? piece.GetID() < 2 : piece.GetID() == 2;
             EXPECT_EQ(piece.IsBlushing(), blushes && wasDropped) << "scrap " << piece.GetID();
         }
+        staysAmber("as it is let go");
         if (!blushes)
             continue;
 
@@ -211,7 +221,89 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRed)
         player.Wait(1);
         EXPECT_FALSE(pieces[dropped].IsBlushing());
         EXPECT_GT(flushed, redness("paper-missed-later") + 60);
+        staysAmber("once the flush has faded");
+
+        // Taken up and laid across the table, it leaves the amber behind.
+        move(dropped, {-250, 250});
+        EXPECT_FALSE(std::ranges::any_of(pieces, [](const CPaperPiece& piece) { return piece.reach.IsShowing(); }));
     }
+}
+
+TEST_F(PaperTest, AScrapLetGoShortOfOneNeighbourAndThenJoinedByAnotherLeavesTheAmber)
+{
+    // The top row's first two scraps lie joined at home; the third is let go two text lines above its place by them,
+    // and the scrap under it on the sheet is then brought to it there and joins it.
+    Open(kSetup);
+    const auto& paper = player.Game<CMiniGamePaper>();
+    const auto& pieces = paper.GetPieces();
+    const auto move = [&](int id, CPoint by) {
+        const CPoint grip = FindScrap(player, id).value();
+        player.Drag(grip, grip + pieces[id].GetHome() + by - pieces[id].position);
+    };
+    move(0, {0, 0});
+    move(1, {0, 0});
+    move(2, {0, -56});
+    ASSERT_TRUE(pieces[2].reach.IsShowing());
+    move(5, {0, -56});
+    ASSERT_TRUE(paper.IsConnected(2, 5));
+    ASSERT_FALSE(paper.IsConnected(1, 2));
+    player.Wait(1);
+    for (const CPaperPiece& piece : pieces)
+        EXPECT_FALSE(piece.reach.IsShowing()) << "scrap " << piece.GetID();
+}
+
+// The amber of a scrap lying loose by its neighbour lies under a scrap laid over it: not a pixel of the scrap in front
+// changes when the amber goes out.
+TEST_F(PaperTest, AScrapLaidOverOneLyingLooseByItsNeighbourHidesItsAmber)
+{
+    Open(kSetup);
+    const auto& paper = player.Game<CMiniGamePaper>();
+    const auto& pieces = paper.GetPieces();
+    const auto move = [&](int id, CPoint to) {
+        const CPoint grip = FindScrap(player, id).value();
+        player.Drag(grip, grip + to - pieces[id].position);
+    };
+    // The top row's first two scraps lie joined at home and the third two text lines above its place by them; the
+    // last scrap, no neighbour of theirs, is let go over the third one's lower corner.
+    move(0, pieces[0].GetHome());
+    move(1, pieces[1].GetHome());
+    move(2, pieces[2].GetHome() + CPoint(0, -56));
+    move(8, pieces[2].position + CPoint(-40, 45));
+    const CPoint lying[] = {pieces[2].position, pieces[8].position};
+    ASSERT_TRUE(pieces[2].reach.IsShowing());
+    ASSERT_FALSE(pieces[8].reach.IsShowing());
+    const CPoint rest = paper.GetClip().TopLeft() + CPoint(2, 2);
+    ASSERT_EQ(paper.FindPieceAt(rest), std::nullopt);
+    player.MoveTo(rest);
+    player.Wait(1.5);
+    const GameRunner::Picture amber = Look("paper-scrap-over-an-amber-one");
+
+    // Taken far from the third, the two leave it without amber.
+    move(1, pieces[1].GetHome() + CPoint(-150, 330));
+    ASSERT_FALSE(pieces[2].reach.IsShowing());
+    ASSERT_EQ(pieces[2].position, lying[0]);
+    ASSERT_EQ(pieces[8].position, lying[1]);
+    player.MoveTo(rest);
+    player.Wait(1.5);
+    const GameRunner::Picture plain = Look("paper-scrap-over-a-plain-one");
+    // Within the scrap in front by a few pixels, clear of its soft edge, where the one under it lies.
+    const CRect under = pieces[2].GetRect();
+    const auto withinTheScrap = [&](CPoint point) {
+        return std::ranges::all_of(std::array{CPoint(-3, -3), CPoint(3, -3), CPoint(-3, 3), CPoint(3, 3)},
+                                   [&](CPoint by) { return paper.FindPieceAt(point + by) == 8; });
+    };
+    int compared = 0;
+    int differing = 0;
+    for (int y = under.top; y < under.bottom; ++y)
+        for (int x = under.left; x < under.right; ++x)
+            if (withinTheScrap({x, y}))
+            {
+                const CPoint at = player.Game().GetOrigin() + CPoint(x, y);
+                ++compared;
+                differing += amber.At(at.x, at.y) != plain.At(at.x, at.y);
+            }
+    EXPECT_GT(compared, 1000);
+    EXPECT_EQ(differing, 0) << "of " << compared;
 }
 
 TEST_F(PaperTest, ACarriedScrapLightsItsOutlineAndItsNeighboursAmberWhenCloseAndGreenWhenItWouldJoin)

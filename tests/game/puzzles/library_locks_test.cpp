@@ -686,7 +686,6 @@ TEST_F(SkullLockTest, TheEyesGoOutWithTheLock)
 enum class AfterTheWin
 {
     Waits,
-    Skips,
     Leaves,
 };
 
@@ -700,8 +699,8 @@ struct SkullLockWinTest : SkullLockTest, testing::WithParamInterface<AfterTheWin
 };
 
 // The turn that brings the last skull to its answer is praised as it ends; the niche opens once the eyes have burnt for
-// a second. A Skip pressed in that second leaves the praise standing and opens it at once; leaving opens it too.
-TEST_P(SkullLockWinTest, PraisesTheWinningTurnAsItEndsAndOpensTheNicheThroughASkipOrALeaving)
+// a second, whether the player waits for it there or leaves at once.
+TEST_P(SkullLockWinTest, PraisesTheWinningTurnAsItEndsAndOpensTheNicheWhetherThePlayerWaitsOrLeaves)
 {
     Open({"skull1", "skull2", "skull3"});
     player.frame = 0.5; // Steps of a fifth of a second, three of them a frame.
@@ -729,23 +728,17 @@ TEST_P(SkullLockWinTest, PraisesTheWinningTurnAsItEndsAndOpensTheNicheThroughASk
     EXPECT_LE(seconds, 0.5 + 3 * player.frame) << "Praised " << seconds << " s after the winning turn";
     EXPECT_FALSE(player.Sees("prize")) << "The eyes did not burn before it opened";
 
-    if (GetParam() == AfterTheWin::Skips)
-    {
-        player.Click("skip");
-        EXPECT_TRUE(player.Sees("prize"));
-    }
     if (GetParam() == AfterTheWin::Leaves)
         player.Click("door");
     const auto shown = [&] { return !player.Object("prize").GetPlaceObject().GetObject().GetInheritedFlag(); };
     ASSERT_TRUE(player.WaitUntil(shown, 2)) << "The niche waits for the player to come back";
-    if (GetParam() != AfterTheWin::Leaves)
+    if (GetParam() == AfterTheWin::Waits)
     {
         EXPECT_EQ(praise.GetText(), player.Chapter().GetApplication().GetString("MINIGAME_PUZZLE_COMPLETE"));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Skulls, SkullLockWinTest,
-                         testing::Values(AfterTheWin::Waits, AfterTheWin::Skips, AfterTheWin::Leaves));
+INSTANTIATE_TEST_SUITE_P(Skulls, SkullLockWinTest, testing::Values(AfterTheWin::Waits, AfterTheWin::Leaves));
 
 TEST_F(SkullLockTest, AKeptLockFadesInTheSkullThatWasPlacedLast)
 {

@@ -861,6 +861,36 @@ TEST_F(AnswersTest, TheVaultLeftAsItsGemsSinkInStandsOpenInTheRoom)
     EXPECT_TRUE(player.Sees("vault_open")) << "The vault stands shut in the room";
 }
 
+// The cog taken out of the open vault close up goes from the cellar drawn behind the close-up as it leaves its
+// place, not once it has landed in the panel.
+TEST_F(AnswersTest, TheVaultsCogGoesFromTheCellarBehindAsItIsTaken)
+{
+    Start(1);
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "vault")
+                                      return;
+                                  RollVaultWheels(player, 2, 30);
+                                  InsertVaultGem(player, 3);
+                                  RollVaultWheels(player, 3, 45);
+                                  const CQuestObject& behind = player.Object("vault_cog");
+                                  ASSERT_EQ(behind.location->GetName(), "cellar");
+                                  ASSERT_TRUE(player.WaitUntil([&] { return behind.IsVisible() && !behind.fading; }));
+                                  player.ClickAt(player.Aim("cellar_cog"));
+                                  double taken = 0;
+                                  while (behind.IsVisible() && taken < 5)
+                                  {
+                                      player.Wait(player.frame);
+                                      taken += player.frame;
+                                  }
+                                  // The cog in the close-up cross-fades into its flight in a fifth of a second.
+                                  EXPECT_LE(taken, 0.3) << "The cellar shows its cog " << taken << " s after";
+                                  EXPECT_TRUE(player.Object("cellar_cog").IsFlying()) << "Gone only as it landed";
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+}
+
 // Every drawer and flame of the house tells the drawer key and the matches where they belong; what a close-up wants
 // leads into it from the room, and a gem that is not yet weighed is sent to the scales.
 TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
@@ -879,6 +909,9 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"matches", "hall", "matches", "right_sconce", "hall", "The cellar is where a flame is wanted"},
         {"matches", "study", "matches", "left_sconce", "study", "The cellar is where a flame is wanted"},
         {"matches", "garden", "matches", "lamp", "garden", "painted on the glass"},
+        // The clock's works look as if what the loom lacks might mend them.
+        {"loom", "hall", "cogs", "clock", "hall", "own works. The cogs are for the loom in the studio"},
+        {"gems", "hall", "crank", "clock", "hall", "no winding. The crank is for the loom’s socket"},
         {"gems", "cellar", "gem2", "vault_door", "cellar", "The scales will weigh the emerald"},
         {"gems", "cellar", "gem1", "jewel_scales", "scales", ""},
         // The scales close up take the gems alone; what else the player carries there is sent where it belongs.

@@ -12,12 +12,14 @@
 #include "game/chapter/location.h"
 #include "game/chapter/location_list.h"
 #include "game/chapter/location_tasks.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/common/game_player_profile.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/notebook_pages.h"
 #include "game/minigames/clock.h"
+#include "game/objects/quest_logic_object.h"
 #include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "sdk/logic/block_properties.h"
@@ -546,9 +548,9 @@ TEST_P(StoryTest, NoMoveOfItsPlayLeavesTheRingOfAMiss)
     EXPECT_THAT(rings.Seen(), testing::IsEmpty());
 }
 
-// A close-up's Skip goes as its lock is solved, as a mini-game's buttons grey: one still in view, even as it fades,
-// reads as something left to do while the win is praised.
-TEST_P(StoryTest, TheSkipOfASolvedLockGoesAtOnce)
+// A close-up's Skip goes as its lock's win is praised, as a mini-game's buttons grey, and not only once the lock has
+// played its win out: one still in view, even as it fades, reads as something left to do beside the praise.
+TEST_P(StoryTest, TheSkipOfAWonLockGoesAsTheWinIsPraised)
 {
     Start();
     ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
@@ -574,10 +576,17 @@ TEST_P(StoryTest, TheSkipOfASolvedLockGoesAtOnce)
     game.SetAfterTick([&] {
         if (game.App().FindScreen<CPartGame>() != &chapter)
             return;
+        const CLocation* here = chapter.GetCurrentLocation();
+        const CQuestLogicObject* open = here ? here->GetLogicObject() : nullptr;
         for (const LockSkips& each : locks)
+        {
+            const bool praised = open && &open->GetBlock() == each.block && open->IsWon() &&
+                                 !chapter.GetLockPraise().GetText().IsEmpty();
+            const bool won = each.handler->done || praised;
             for (const CQuestObject* skip : each.skips)
-                if (each.handler->done && skip->IsVisible())
+                if (won && skip->IsVisible())
                     lingering.insert(each.block->GetName().c_str());
+        }
     });
     GetParam().play(player, {});
     game.SetAfterTick({});
