@@ -543,15 +543,18 @@ TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldItAndBrightensAsItIsH
     }
 }
 
-// The line asks for what wins, every arrow at its mark, and counts no drags: a ring joined to one that is turned home
-// goes home with it, and may need no drag of its own.
-TEST_F(FifteenTest, TheLineAsksForEveryArrowAtTheMarkAndCountsNoDrags)
+// The line says what the mended dial becomes, as many rings as turn, and asks for what wins, every arrow at the mark.
+// It counts no drags: a ring joined to one that is turned home goes home with it, and may need no drag of its own.
+TEST_F(FifteenTest, TheLineSaysTheDialGrowsItsRingsAndAsksForEveryArrowAtTheMark)
 {
     Open(kSetup);
     std::string line = game.App().GetLocaleManager().FindStringOrThrow("GOAL_PUZZLE_FIFTEEN").c_str();
     std::ranges::replace(line, '\n', ' ');
-    EXPECT_THAT(line, testing::HasSubstr("drag the rings: arrows to the red mark"));
-    EXPECT_TRUE(std::ranges::none_of(line, [](char letter) { return letter >= '0' && letter <= '9'; })) << line;
+    const auto turning = std::ranges::count_if(player.Game<CMiniGameFifteen>().GetCircleParts(),
+                                               [](const CFifteenCirclePart& ring) { return !ring.IsFixed(); });
+    EXPECT_THAT(line, testing::HasSubstr("grows " + std::to_string(turning) + " rings"));
+    EXPECT_THAT(line, testing::HasSubstr("each arrow to the red mark"));
+    EXPECT_THAT(line, testing::Not(testing::ContainsRegex("drag [0-9]")));
 }
 
 TEST_F(FifteenTest, RingsThatCannotTurnLeaveOnlyCloseAndSkip)
