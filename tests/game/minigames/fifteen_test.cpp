@@ -557,6 +557,46 @@ TEST_F(FifteenTest, TheLineSaysTheDialGrowsItsRingsAndAsksForEveryArrowAtTheMark
     EXPECT_THAT(line, testing::Not(testing::ContainsRegex("drag [0-9]")));
 }
 
+// Each ring shows only its own part of the dial's hand, so each turning ring carries the same arrowhead at its outer
+// edge: a point that widens to its barbs, which tells the player which end to set at the mark.
+TEST_F(FifteenTest, EveryTurningRingShowsTheSameArrowheadAtItsEdge)
+{
+    // Rings that cannot turn stay with their arrows up, on the mark.
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+        for (PlaceSDK::CPlaceObject* ring : place.Layer("circles").Get().GetObjects())
+            Authoring::Detail::SetProperty(ring->GetProperties(), "Rotate", false);
+    });
+    Open(kSetup);
+    SlideFifteenCellsHome(player);
+    player.Wait(3);
+    const GameRunner::Picture picture = Look("fifteen-arrowheads");
+    const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+    // The gold of the hand, across the arrow at that depth under the ring's edge, in pixels.
+    const auto goldAcross = [&](const CFifteenCirclePart& ring, float depth) {
+        const CPoint origin = player.Game().GetOrigin();
+        const CPoint middle =
+            origin + CPoint::FromVector2(ring.GetCenter() - CVector2(0, ring.GetOuterRadius() - depth));
+        int gold = 0;
+        for (int x = middle.x - 40; x <= middle.x + 40; ++x)
+        {
+            const uint32_t pixel = picture.At(x, middle.y);
+            gold += RedOf(pixel) > 150 && GreenOf(pixel) > 100 && int(RedOf(pixel)) - int(BlueOf(pixel)) > 90;
+        }
+        return gold;
+    };
+    // Near the point and near the barbs, on every ring as on the ring of hours.
+    constexpr float kNearThePoint = 12;
+    constexpr float kNearTheBarbs = 40;
+    const int point = goldAcross(rings.at(Hours), kNearThePoint);
+    const int barbs = goldAcross(rings.at(Hours), kNearTheBarbs);
+    EXPECT_GE(barbs, point + 10);
+    for (const Ring ring : {Stars, Hub})
+    {
+        EXPECT_NEAR(goldAcross(rings.at(ring), kNearThePoint), point, 3) << "ring " << ring;
+        EXPECT_NEAR(goldAcross(rings.at(ring), kNearTheBarbs), barbs, 3) << "ring " << ring;
+    }
+}
+
 TEST_F(FifteenTest, RingsThatCannotTurnLeaveOnlyCloseAndSkip)
 {
     EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
