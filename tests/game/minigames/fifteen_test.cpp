@@ -317,6 +317,45 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
     }
 }
 
+// A ring pressed straight after the last tile stands on its mark, and is left to its spin until that has carried it
+// clear; held, the press then takes it where it is and where the pointer stands, though the others spin on.
+TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCarriedItClear)
+{
+    struct Row
+    {
+        Ring ring;
+        double frame;
+    };
+    constexpr Row kRows[] = {{Hours, MiniGamePlayer::kShortTick}, {Stars, MiniGamePlayer::kShortTick}, {Hub, 0.1}};
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(testing::Message() << "ring " << row.ring << ", " << row.frame << " s frames");
+        Open(kSetup);
+        player.tick = row.frame;
+        SlideFifteenCells(player);
+        const double dropped = player.Game().GetElapsedTime();
+        const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+        const CFifteenCirclePart& ring = rings.at(row.ring);
+        ASSERT_TRUE(ring.IsAlignedWith(0));
+        player.MoveTo(OnGrowingBand(row.ring, kGrip, dropped));
+        player.Press();
+        player.WaitUntil([&] { return !ring.IsTurnedBySpin(); }, 1);
+        ASSERT_TRUE(ring.IsSpinning()) << "never taken";
+        EXPECT_FALSE(ring.IsAlignedWith(0)) << "taken at " << ring.GetAngle();
+        for (const Ring other : {Hours, Stars, Hub})
+            EXPECT_TRUE(other == row.ring || rings.at(other).IsTurnedBySpin()) << "ring " << other;
+
+        // Held still, it stays where it was taken, and is let go there unheld.
+        const float taken = ring.GetAngle();
+        player.Wait(0.5);
+        player.Release();
+        player.EndGesture();
+        player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
+        EXPECT_EQ(ring.GetAngle(), taken);
+        EXPECT_FALSE(ring.IsFixed());
+    }
+}
+
 // Straight after the last tile all the rings still stand near their marks and near each other, turned by the spin. A
 // ring only clicked then is neither held at its mark nor left standing on it, though one that the pointer turns home
 // is held; and a ring let go joins none that only passes it.
