@@ -81,6 +81,7 @@ void CMiniGameFifteen::Unload()
 {
     m_startDelay.Reset();
     m_selected = nullptr;
+    m_pressed.reset();
     m_cells.clear();
     m_parts.clear();
     MiniGameBase::Unload();
@@ -190,18 +191,21 @@ void CMiniGameFifteen::UpdateCircles()
         m_selected->DragTo(cursor);
     else if (m_selected)
         ReleasePart();
+    if (!IsButtonDown())
+        m_pressed.reset();
 
     for (CFifteenCirclePart& part : m_parts)
     {
         part.Update(m_timeline);
-        if (!WasClicked() || m_selected || !part.HitTest(cursor) || part.IsFixed())
-            continue;
-        // Taken before its spin has carried it clear of its mark, it would stand there unheld and look done.
-        if (part.IsTurnedBySpin() && part.IsAlignedWith(0))
+        if (WasClicked() && !m_selected && !m_pressed && !part.IsFixed() && part.HitTest(cursor))
+            m_pressed = Press{&part, cursor};
+        // Taken before its spin has carried it clear of its mark, it would stand there unheld and look done. The press
+        // waits for that instead, as long as the button is held.
+        if (!m_pressed || m_pressed->part != &part || (part.IsTurnedBySpin() && part.IsAlignedWith(0)))
             continue;
         // The drag turns the ring from where the press took it, even when the pointer has moved on by the next step.
         m_selected = &part;
-        part.DragTo(cursor);
+        part.DragTo(std::exchange(m_pressed, std::nullopt)->at);
     }
 }
 

@@ -317,6 +317,45 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
     }
 }
 
+// A ring pressed straight after the last tile stands on its mark, and is left to its spin until that has carried it
+// clear; held, the press then takes it where it is and where the pointer stands, though the others spin on.
+TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCarriedItClear)
+{
+    struct Row
+    {
+        Ring ring;
+        double frame;
+    };
+    constexpr Row kRows[] = {{Hours, MiniGamePlayer::kShortTick}, {Stars, MiniGamePlayer::kShortTick}, {Hub, 0.1}};
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(testing::Message() << "ring " << row.ring << ", " << row.frame << " s frames");
+        Open(kSetup);
+        player.tick = row.frame;
+        SlideFifteenCells(player);
+        const double dropped = player.Game().GetElapsedTime();
+        const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+        const CFifteenCirclePart& ring = rings.at(row.ring);
+        ASSERT_TRUE(ring.IsAlignedWith(0));
+        player.MoveTo(OnGrowingBand(row.ring, kGrip, dropped));
+        player.Press();
+        player.WaitUntil([&] { return !ring.IsTurnedBySpin(); }, 1);
+        ASSERT_TRUE(ring.IsSpinning()) << "never taken";
+        EXPECT_FALSE(ring.IsAlignedWith(0)) << "taken at " << ring.GetAngle();
+        for (const Ring other : {Hours, Stars, Hub})
+            EXPECT_TRUE(other == row.ring || rings.at(other).IsTurnedBySpin()) << "ring " << other;
+
+        // Held still, it stays where it was taken, and is let go there unheld.
+        const float taken = ring.GetAngle();
+        player.Wait(0.5);
+        player.Release();
+        player.EndGesture();
+        player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
+        EXPECT_EQ(ring.GetAngle(), taken);
+        EXPECT_FALSE(ring.IsFixed());
+    }
+}
+
 // Straight after the last tile all the rings still stand near their marks and near each other, turned by the spin. A
 // ring only clicked then is neither held at its mark nor left standing on it, though one that the pointer turns home
 // is held; and a ring let go joins none that only passes it.
@@ -543,15 +582,58 @@ TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldItAndBrightensAsItIsH
     }
 }
 
-// The line asks for what wins, every arrow at its mark, and counts no drags: a ring joined to one that is turned home
-// goes home with it, and may need no drag of its own.
-TEST_F(FifteenTest, TheLineAsksForEveryArrowAtTheMarkAndCountsNoDrags)
+// The line says what the mended dial becomes, as many rings as turn, and asks for what wins, every arrow at the mark.
+// It counts no drags: a ring joined to one that is turned home goes home with it, and may need no drag of its own.
+TEST_F(FifteenTest, TheLineSaysTheDialGrowsItsRingsAndAsksForEveryArrowAtTheMark)
 {
     Open(kSetup);
     std::string line = game.App().GetLocaleManager().FindStringOrThrow("GOAL_PUZZLE_FIFTEEN").c_str();
     std::ranges::replace(line, '\n', ' ');
-    EXPECT_THAT(line, testing::HasSubstr("drag the rings: arrows to the red mark"));
-    EXPECT_TRUE(std::ranges::none_of(line, [](char letter) { return letter >= '0' && letter <= '9'; })) << line;
+    const auto turning = std::ranges::count_if(player.Game<CMiniGameFifteen>().GetCircleParts(),
+                                               [](const CFifteenCirclePart& ring) { return !ring.IsFixed(); });
+    EXPECT_THAT(line, testing::HasSubstr("grows " + std::to_string(turning) + " rings"));
+    EXPECT_THAT(line, testing::HasSubstr("each arrow to the red mark"));
+    EXPECT_THAT(line, testing::Not(testing::ContainsRegex("drag [0-9]")));
+}
+
+// Each ring shows only its own part of the dial's hand, so each turning ring carries the same arrowhead at its outer
+// edge: a point that widens to its barbs, which tells the player which end to set at the mark.
+TEST_F(FifteenTest, EveryTurningRingShowsTheSameArrowheadAtItsEdge)
+{
+    // Rings that cannot turn stay with their arrows up, on the mark.
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+        for (PlaceSDK::CPlaceObject* ring : place.Layer("circles").Get().GetObjects())
+            Authoring::Detail::SetProperty(ring->GetProperties(), "Rotate", false);
+    });
+    Open(kSetup);
+    SlideFifteenCellsHome(player);
+    player.Wait(3);
+    const GameRunner::Picture picture = Look("fifteen-arrowheads");
+    const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+    // The gold of the hand, across the arrow at that depth under the ring's edge, in pixels.
+    const auto goldAcross = [&](const CFifteenCirclePart& ring, float depth) {
+        const CPoint origin = player.Game().GetOrigin();
+        const CPoint middle =
+            origin + CPoint::FromVector2(ring.GetCenter() - CVector2(0, ring.GetOuterRadius() - depth));
+        int gold = 0;
+        for (int x = middle.x - 40; x <= middle.x + 40; ++x)
+        {
+            const uint32_t pixel = picture.At(x, middle.y);
+            gold += RedOf(pixel) > 150 && GreenOf(pixel) > 100 && int(RedOf(pixel)) - int(BlueOf(pixel)) > 90;
+        }
+        return gold;
+    };
+    // Near the point and near the barbs, on every ring as on the ring of hours.
+    constexpr float kNearThePoint = 12;
+    constexpr float kNearTheBarbs = 40;
+    const int point = goldAcross(rings.at(Hours), kNearThePoint);
+    const int barbs = goldAcross(rings.at(Hours), kNearTheBarbs);
+    EXPECT_GE(barbs, point + 10);
+    for (const Ring ring : {Stars, Hub})
+    {
+        EXPECT_NEAR(goldAcross(rings.at(ring), kNearThePoint), point, 3) << "ring " << ring;
+        EXPECT_NEAR(goldAcross(rings.at(ring), kNearTheBarbs), barbs, 3) << "ring " << ring;
+    }
 }
 
 TEST_F(FifteenTest, RingsThatCannotTurnLeaveOnlyCloseAndSkip)
