@@ -3,6 +3,7 @@
 #include "tests/support/minigames/solvers/paper.h"
 
 #include <array>
+#include <functional>
 #include <ranges>
 
 using namespace Engine;
@@ -15,6 +16,33 @@ const MiniGameSetup kSetup = {.className = "CMiniGamePaper", .placeFile = "place
 
 class PaperTest : public MiniGameTest
 {
+protected:
+    struct Compared
+    {
+        int points = 0;
+        int differing = 0;
+    };
+
+    /// Compares two pictures of the frame at the points of `area` that lie a few pixels within what `covers` holds,
+    /// clear of its soft edge.
+    Compared CompareWithin(const CRect& area, const std::function<bool(CPoint)>& covers,
+                           const GameRunner::Picture& first, const GameRunner::Picture& second) const
+    {
+        const auto within = [&](CPoint point) {
+            return std::ranges::all_of(std::array{CPoint(-3, -3), CPoint(3, -3), CPoint(-3, 3), CPoint(3, 3)},
+                                       [&](CPoint by) { return covers(point + by); });
+        };
+        Compared compared;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (within({x, y}))
+                {
+                    const CPoint at = player.Game().GetOrigin() + CPoint(x, y);
+                    ++compared.points;
+                    compared.differing += first.At(at.x, at.y) != second.At(at.x, at.y);
+                }
+        return compared;
+    }
 };
 
 } // namespace
@@ -286,22 +314,9 @@ TEST_F(PaperTest, AScrapLaidOverOneLyingLooseByItsNeighbourHidesItsAmber)
     player.MoveTo(rest);
     player.Wait(1.5);
     const GameRunner::Picture plain = Look("paper-scrap-over-a-plain-one");
-    // Within the scrap in front by a few pixels, clear of its soft edge, where the one under it lies.
-    const CRect under = pieces[2].GetRect();
-    const auto withinTheScrap = [&](CPoint point) {
-        return std::ranges::all_of(std::array{CPoint(-3, -3), CPoint(3, -3), CPoint(-3, 3), CPoint(3, 3)},
-                                   [&](CPoint by) { return paper.FindPieceAt(point + by) == 8; });
-    };
-    int compared = 0;
-    int differing = 0;
-    for (int y = under.top; y < under.bottom; ++y)
-        for (int x = under.left; x < under.right; ++x)
-            if (withinTheScrap({x, y}))
-            {
-                const CPoint at = player.Game().GetOrigin() + CPoint(x, y);
-                ++compared;
-                differing += amber.At(at.x, at.y) != plain.At(at.x, at.y);
-            }
+    // Within the scrap in front, where the one under it lies.
+    const auto [compared, differing] = CompareWithin(
+        pieces[2].GetRect(), [&](CPoint point) { return paper.FindPieceAt(point) == 8; }, amber, plain);
     EXPECT_GT(compared, 1000);
     EXPECT_EQ(differing, 0) << "of " << compared;
 }
@@ -442,22 +457,9 @@ TEST_F(PaperTest, TheLetterJustLaidDownHidesTheLooseScrapUnderItsEdge)
     player.MoveTo(rest);
     player.Wait(1.5);
     const GameRunner::Picture alone = Look("paper-letter-alone");
-    // Within the letter by a few pixels, clear of its soft edge, where the scrap lay.
-    const auto withinTheLetter = [&](CPoint point) {
-        return std::ranges::all_of(
-            std::array{CPoint(-3, -3), CPoint(3, -3), CPoint(-3, 3), CPoint(3, 3)},
-            [&](CPoint by) { return pieces[0].HitTest(point + by) || pieces[1].HitTest(point + by); });
-    };
-    int compared = 0;
-    int differing = 0;
-    for (int y = under.top; y < under.bottom; ++y)
-        for (int x = under.left; x < under.right; ++x)
-            if (withinTheLetter({x, y}))
-            {
-                const CPoint at = player.Game().GetOrigin() + CPoint(x, y);
-                ++compared;
-                differing += over.At(at.x, at.y) != alone.At(at.x, at.y);
-            }
+    // Within the letter, where the scrap lay.
+    const auto [compared, differing] = CompareWithin(
+        under, [&](CPoint point) { return pieces[0].HitTest(point) || pieces[1].HitTest(point); }, over, alone);
     EXPECT_GT(compared, 1000);
     EXPECT_EQ(differing, 0) << "of " << compared;
 }
