@@ -1568,7 +1568,7 @@ TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
                 player.Chapter().GetCurrentLocation()->GetLogicObject());
             ASSERT_NE(pump, nullptr);
             // The dial's ends are not joined: a needle goes no further round than 8, nor wraps below 1.
-            EXPECT_THAT(MessageLine(), HasSubstr("stop at the dial's ends and never go round"));
+            EXPECT_THAT(MessageLine(), HasSubstr("The needles stop at the dial's ends"));
             EXPECT_FLOAT_EQ(pump->GetNeedleValue(0), 4);
             EXPECT_FLOAT_EQ(pump->GetNeedleValue(1), 4);
             MoveLever(player, "lever1", 1);
