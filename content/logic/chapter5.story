@@ -149,7 +149,7 @@ object plate4 "Each notch up on this lever lowers the air by three."
 object skip Class=CQuestSkipButtonObject
 
 enter levers once: note chapter5_pump
-enter levers: say "Levers move the needles; Bram wants oil at 3, air at 5. It is in my notebook."
+enter levers: say "The needles stop at the dial's ends. Bram wants oil at 3, air at 5; it is in my notebook."
 click skip: skip pressure
 won pressure:
     sound ratchet, hide skip fade=0, hide flywheel, show running_wheel pump_done, hide pumps.pump_gauges, show pumps.pump_set, disable pump

@@ -198,7 +198,7 @@ test niche_full: flame2 visible, flame3 visible, flame4 visible
 enter ossuary once: note chapter6_skulls
 enter ossuary: fire niche_unsolved
 on niche_unsolved: fire niche_full
-on niche_full: say "Turn the skulls until all four lie as the plaque shows."
+on niche_full: say "A click turns a skull an eighth clockwise. Turn them until all four lie as the plaque shows."
 otherwise niche_full: say "Each candle wants a skull, and the skulls will not turn until all four stand here."
 click skip: skip skulls
 won skulls:

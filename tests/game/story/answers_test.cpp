@@ -1567,6 +1567,8 @@ TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
             const auto* pump = dynamic_cast<const CQuestLogicObjectChapter5LeverLock*>(
                 player.Chapter().GetCurrentLocation()->GetLogicObject());
             ASSERT_NE(pump, nullptr);
+            // The dial's ends are not joined: a needle goes no further round than 8, nor wraps below 1.
+            EXPECT_THAT(MessageLine(), HasSubstr("The needles stop at the dial's ends"));
             EXPECT_FLOAT_EQ(pump->GetNeedleValue(0), 4);
             EXPECT_FLOAT_EQ(pump->GetNeedleValue(1), 4);
             MoveLever(player, "lever1", 1);
@@ -1790,7 +1792,7 @@ TEST_F(AnswersTest, TheNicheSaysThatItLacksSkullsUntilAllFourStandThere)
         EXPECT_THAT(lines[placed],
                     HasSubstr("Each candle wants a skull, and the skulls will not turn until all four stand here"))
             << placed;
-    EXPECT_THAT(lines["skull2"], HasSubstr("Turn the skulls until all four lie as the plaque shows"));
+    EXPECT_THAT(lines["skull2"], HasSubstr("A click turns a skull an eighth clockwise. Turn them until all four lie"));
 }
 
 // "Each candle wants a skull": a skull held over the candle of an empty place goes in above it, as it would where the
