@@ -23,6 +23,17 @@ protected:
         int differing = 0;
     };
 
+    /// Drags a scrap, by where it is drawn, so that it comes to lie at `to`, or `by` off its place in the letter.
+    void MoveScrap(int id, CPoint to)
+    {
+        const CPoint grip = FindScrap(player, id).value();
+        player.Drag(grip, grip + to - player.Game<CMiniGamePaper>().GetPieces()[id].position);
+    }
+    void MoveScrapOffItsPlace(int id, CPoint by)
+    {
+        MoveScrap(id, player.Game<CMiniGamePaper>().GetPieces()[id].GetHome() + by);
+    }
+
     /// Compares two pictures of the frame at the points of `area` that lie a few pixels within what `covers` holds,
     /// clear of its soft edge.
     Compared CompareWithin(const CRect& area, const std::function<bool(CPoint)>& covers,
@@ -70,17 +81,13 @@ TEST_F(PaperTest, NeighboursJoinWithinTheDistanceAndThenMoveAsOne)
     Open(kSetup);
     const auto& paper = player.Game<CMiniGamePaper>();
     const auto& pieces = paper.GetPieces();
-    const auto move = [&](int id, CPoint shift) {
-        const CPoint grip = FindScrap(player, id).value();
-        player.Drag(grip, grip + pieces[id].GetHome() + shift - pieces[id].position);
-    };
-    move(0, {0, 0});
-    move(1, {32, 0});
+    MoveScrapOffItsPlace(0, {0, 0});
+    MoveScrapOffItsPlace(1, {32, 0});
     EXPECT_FALSE(paper.IsConnected(0, 1));
     EXPECT_GT(pieces[1].zOrder, pieces[0].zOrder);
 
     // It is the piece at rest that jumps.
-    move(1, {31, 0});
+    MoveScrapOffItsPlace(1, {31, 0});
     EXPECT_TRUE(paper.IsConnected(0, 1));
     EXPECT_EQ(pieces[0].position, pieces[0].GetHome() + CPoint(31, 0));
     player.Wait(0.5);
@@ -113,19 +120,15 @@ TEST_F(PaperTest, ARowLaidAgainstTheRowAboveJoinsEachOfItsScrapsWithinTheDistanc
         Open(kSetup);
         const auto& paper = player.Game<CMiniGamePaper>();
         const auto& pieces = paper.GetPieces();
-        const auto move = [&](int id, CPoint by) {
-            const CPoint grip = FindScrap(player, id).value();
-            player.Drag(grip, grip + pieces[id].GetHome() + by - pieces[id].position);
-        };
         for (const int id : {0, 1, 2})
-            move(id, {0, 0});
+            MoveScrapOffItsPlace(id, {0, 0});
         for (const int id : {3, 4, 5})
-            move(id, {0, 200});
+            MoveScrapOffItsPlace(id, {0, 200});
         ASSERT_TRUE(paper.IsConnected(0, 2));
         ASSERT_TRUE(paper.IsConnected(3, 5));
         ASSERT_FALSE(paper.IsConnected(0, 3));
 
-        move(4, shift);
+        MoveScrapOffItsPlace(4, shift);
         for (const int below : {3, 4, 5})
             EXPECT_EQ(pieces[below].IsJoinedTo(below - 3), joins) << "scrap " << below;
         if (joins)
@@ -194,15 +197,11 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRedAndSt
         Open(kSetup);
         const auto& paper = player.Game<CMiniGamePaper>();
         const auto& pieces = paper.GetPieces();
-        const auto move = [&](int id, CPoint by) {
-            const CPoint grip = FindScrap(player, id).value();
-            player.Drag(grip, grip + pieces[id].GetHome() + by - pieces[id].position);
-        };
         const CPoint laid = pair ? CPoint(0, 200) : CPoint(0, 0);
         if (pair)
-            move(2, {0, 0});
-        move(0, laid);
-        move(1, laid);
+            MoveScrapOffItsPlace(2, {0, 0});
+        MoveScrapOffItsPlace(0, laid);
+        MoveScrapOffItsPlace(1, laid);
         ASSERT_TRUE(paper.IsConnected(0, 1));
         ASSERT_FALSE(paper.IsConnected(1, 2));
         player.Wait(1);
@@ -218,7 +217,7 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRedAndSt
                 EXPECT_FALSE(pieces[id].reach.fitting) << "scrap " << id << " " << when;
             }
         };
-        move(dropped, shift);
+        MoveScrapOffItsPlace(dropped, shift);
         EXPECT_EQ(paper.IsConnected(1, 2), joins);
         for (const CPaperPiece& piece : pieces)
         {
@@ -252,7 +251,7 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRedAndSt
         staysAmber("once the flush has faded");
 
         // Taken up and laid across the table, it leaves the amber behind.
-        move(dropped, {-250, 250});
+        MoveScrapOffItsPlace(dropped, {-250, 250});
         EXPECT_FALSE(std::ranges::any_of(pieces, [](const CPaperPiece& piece) { return piece.reach.IsShowing(); }));
     }
 }
@@ -264,15 +263,11 @@ TEST_F(PaperTest, AScrapLetGoShortOfOneNeighbourAndThenJoinedByAnotherLeavesTheA
     Open(kSetup);
     const auto& paper = player.Game<CMiniGamePaper>();
     const auto& pieces = paper.GetPieces();
-    const auto move = [&](int id, CPoint by) {
-        const CPoint grip = FindScrap(player, id).value();
-        player.Drag(grip, grip + pieces[id].GetHome() + by - pieces[id].position);
-    };
-    move(0, {0, 0});
-    move(1, {0, 0});
-    move(2, {0, -56});
+    MoveScrapOffItsPlace(0, {0, 0});
+    MoveScrapOffItsPlace(1, {0, 0});
+    MoveScrapOffItsPlace(2, {0, -56});
     ASSERT_TRUE(pieces[2].reach.IsShowing());
-    move(5, {0, -56});
+    MoveScrapOffItsPlace(5, {0, -56});
     ASSERT_TRUE(paper.IsConnected(2, 5));
     ASSERT_FALSE(paper.IsConnected(1, 2));
     player.Wait(1);
@@ -287,16 +282,12 @@ TEST_F(PaperTest, AScrapLaidOverOneLyingLooseByItsNeighbourHidesItsAmber)
     Open(kSetup);
     const auto& paper = player.Game<CMiniGamePaper>();
     const auto& pieces = paper.GetPieces();
-    const auto move = [&](int id, CPoint to) {
-        const CPoint grip = FindScrap(player, id).value();
-        player.Drag(grip, grip + to - pieces[id].position);
-    };
     // The top row's first two scraps lie joined at home and the third two text lines above its place by them; the
     // last scrap, no neighbour of theirs, is let go over the third one's lower corner.
-    move(0, pieces[0].GetHome());
-    move(1, pieces[1].GetHome());
-    move(2, pieces[2].GetHome() + CPoint(0, -56));
-    move(8, pieces[2].position + CPoint(-40, 45));
+    MoveScrap(0, pieces[0].GetHome());
+    MoveScrap(1, pieces[1].GetHome());
+    MoveScrap(2, pieces[2].GetHome() + CPoint(0, -56));
+    MoveScrap(8, pieces[2].position + CPoint(-40, 45));
     const CPoint lying[] = {pieces[2].position, pieces[8].position};
     ASSERT_TRUE(pieces[2].reach.IsShowing());
     ASSERT_FALSE(pieces[8].reach.IsShowing());
@@ -307,7 +298,7 @@ TEST_F(PaperTest, AScrapLaidOverOneLyingLooseByItsNeighbourHidesItsAmber)
     const GameRunner::Picture amber = Look("paper-scrap-over-an-amber-one");
 
     // Taken far from the third, the two leave it without amber.
-    move(1, pieces[1].GetHome() + CPoint(-150, 330));
+    MoveScrap(1, pieces[1].GetHome() + CPoint(-150, 330));
     ASSERT_FALSE(pieces[2].reach.IsShowing());
     ASSERT_EQ(pieces[2].position, lying[0]);
     ASSERT_EQ(pieces[8].position, lying[1]);
@@ -370,19 +361,15 @@ TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNotAndHidesNoScrap)
     Open(kSetup);
     const auto& paper = player.Game<CMiniGamePaper>();
     const auto& pieces = paper.GetPieces();
-    const auto move = [&](int id, CPoint to) {
-        const CPoint grip = FindScrap(player, id).value();
-        player.Drag(grip, grip + to - pieces[id].position);
-    };
     // Two loose scraps lie over the first, which lies at home: one over its edge, the other over its middle. The second
     // is joined to the first from the other side.
     const CPoint overlap = pieces[0].GetHome() + CPoint(-60, 40);
     const CPoint middle = pieces[0].GetHome() + CPoint(30, -20);
-    move(0, pieces[0].GetHome());
-    move(6, pieces[0].GetHome() + CPoint(-40, 75));
-    move(7, middle);
+    MoveScrap(0, pieces[0].GetHome());
+    MoveScrap(6, pieces[0].GetHome() + CPoint(-40, 75));
+    MoveScrap(7, middle);
     ASSERT_EQ(paper.FindPieceAt(overlap), 6);
-    move(1, pieces[1].GetHome() + CPoint(0, 10));
+    MoveScrap(1, pieces[1].GetHome() + CPoint(0, 10));
     ASSERT_TRUE(paper.IsConnected(0, 1));
     EXPECT_EQ(paper.FindPieceAt(overlap), 0) << "The joined group is in front of the loose scrap";
     EXPECT_EQ(paper.FindPieceAt(middle), 0) << "The joined group is in front of the scrap at its middle";
@@ -397,7 +384,7 @@ TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNotAndHidesNoScrap)
                 pushed.bottom <= clip.bottom);
 
     // Put down again over the group, the loose scrap is in front of it.
-    move(6, pieces[6].position + CPoint(5, 0));
+    MoveScrap(6, pieces[6].position + CPoint(5, 0));
     EXPECT_EQ(paper.FindPieceAt(overlap), 6);
 }
 
@@ -409,14 +396,10 @@ TEST_F(PaperTest, AScrapWithNoRoomBesideTheLetterWithinTheFrameIsLaidOverIt)
     Open(kSetup);
     const auto& paper = player.Game<CMiniGamePaper>();
     const auto& pieces = paper.GetPieces();
-    const auto move = [&](int id, CPoint to) {
-        const CPoint grip = FindScrap(player, id).value();
-        player.Drag(grip, grip + to - pieces[id].position);
-    };
-    move(0, pieces[0].GetHome());
+    MoveScrap(0, pieces[0].GetHome());
     const CPoint middle = pieces[0].GetHome() + CPoint(30, -20);
-    move(7, middle);
-    move(1, pieces[1].GetHome());
+    MoveScrap(7, middle);
+    MoveScrap(1, pieces[1].GetHome());
     ASSERT_TRUE(paper.IsConnected(0, 1));
     ASSERT_EQ(pieces[0].position, pieces[0].GetHome()) << "The letter already lies within the frame";
 
@@ -434,17 +417,13 @@ TEST_F(PaperTest, TheLetterJustLaidDownHidesTheLooseScrapUnderItsEdge)
     Open(kSetup);
     const auto& paper = player.Game<CMiniGamePaper>();
     const auto& pieces = paper.GetPieces();
-    const auto move = [&](int id, CPoint to) {
-        const CPoint grip = FindScrap(player, id).value();
-        player.Drag(grip, grip + to - pieces[id].position);
-    };
     // The last scrap, no neighbour of the first two, is let go over the first one's corner; the second then joins the
     // first, and the cursor rests on the letter.
-    move(0, pieces[0].GetHome());
+    MoveScrap(0, pieces[0].GetHome());
     const CPoint loose = pieces[0].GetHome() + CPoint(-70, 75);
-    move(8, loose);
+    MoveScrap(8, loose);
     const CRect under = pieces[8].GetRect();
-    move(1, pieces[1].GetHome());
+    MoveScrap(1, pieces[1].GetHome());
     ASSERT_TRUE(paper.IsConnected(0, 1));
     ASSERT_EQ(pieces[8].position, loose);
     const CPoint rest = pieces[1].GetHome();
@@ -453,7 +432,7 @@ TEST_F(PaperTest, TheLetterJustLaidDownHidesTheLooseScrapUnderItsEdge)
     ASSERT_TRUE(pieces[1].highlighted);
     const GameRunner::Picture over = Look("paper-letter-over-a-scrap");
 
-    move(8, {700, 450});
+    MoveScrap(8, {700, 450});
     player.MoveTo(rest);
     player.Wait(1.5);
     const GameRunner::Picture alone = Look("paper-letter-alone");
