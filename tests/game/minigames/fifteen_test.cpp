@@ -582,10 +582,10 @@ TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldItAndBrightensAsItIsH
     }
 }
 
-// The line says what the mended dial becomes, as many rings as turn, how they are turned and what wins, the rings at
+// The line says what the mended dial becomes, as many rings as turn, how they are turned and what wins, every arrow at
 // the mark. It counts no drags: a ring joined to one that is turned home goes home with it, and may need no drag of
 // its own.
-TEST_F(FifteenTest, TheLineSaysTheDialGrowsItsRingsAndThatTheyAreDraggedToTheMark)
+TEST_F(FifteenTest, TheLineSaysTheDialGrowsItsRingsAndThatTheirArrowsAreDraggedToTheMark)
 {
     Open(kSetup);
     std::string line = game.App().GetLocaleManager().FindStringOrThrow("GOAL_PUZZLE_FIFTEEN").c_str();
@@ -593,7 +593,7 @@ TEST_F(FifteenTest, TheLineSaysTheDialGrowsItsRingsAndThatTheyAreDraggedToTheMar
     const auto turning = std::ranges::count_if(player.Game<CMiniGameFifteen>().GetCircleParts(),
                                                [](const CFifteenCirclePart& ring) { return !ring.IsFixed(); });
     EXPECT_THAT(line, testing::HasSubstr("grows " + std::to_string(turning) + " rings"));
-    EXPECT_THAT(line, testing::HasSubstr("drag them to the red mark"));
+    EXPECT_THAT(line, testing::HasSubstr("drag arrows to the mark"));
     EXPECT_THAT(line, testing::Not(testing::ContainsRegex("drag [0-9]")));
 }
 
