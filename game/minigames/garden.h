@@ -36,11 +36,11 @@ private:
 
     /// Whether one was sent off.
     bool ScareButterfliesAt(Engine::CVector2 point, int sparedGroup);
-    void OnObjectArrived(int group);
+    void OnObjectCollected(int group);
     void DrawPanel() const;
 
     Items m_items;
-    /// The next kind is that of the first item in this order that is still there.
+    /// The next kind is that of the first item in this order that is still to click.
     std::vector<const CGardenObject*> m_order;
     /// The item that the panel shows.
     const CGardenObject* m_wanted = nullptr;

@@ -55,7 +55,8 @@ TEST_F(GardenTest, IsWonWithLongTicks)
 }
 
 // A click answers at once: the panel's number of its kind falls with it, and the frame's plate counts a kind as its
-// last item is clicked, while the item still flies to the panel. The panel shows the kind until that item has arrived.
+// last item is clicked, while the item still flies to the panel. The panel then asks for the next kind, with its
+// number.
 TEST_F(GardenTest, ThePanelAndTheFrameCountEachClickAtOnce)
 {
     Open(setup);
@@ -77,16 +78,55 @@ TEST_F(GardenTest, ThePanelAndTheFrameCountEachClickAtOnce)
         const CGardenObject& item = *kind[clicked - 1];
         player.Click(CPoint::FromVector2(item.GetPosition()));
         ASSERT_TRUE(item.IsCollected() && !item.IsDone()) << "item " << clicked;
-        EXPECT_EQ(Puzzle().GetPanelCount(), static_cast<int>(kind.size() - clicked)) << "after click " << clicked;
         EXPECT_EQ(counter(), clicked == kind.size() ? "1 of 6 kinds" : "0 of 6 kinds") << "after click " << clicked;
+        if (clicked == kind.size())
+            break;
+        EXPECT_EQ(Puzzle().GetPanelCount(), static_cast<int>(kind.size() - clicked)) << "after click " << clicked;
         EXPECT_EQ(Puzzle().GetWantedGroup(), first) << "after click " << clicked;
     }
     Look("garden-one-kind-counted");
-    player.WaitUntil([&] { return kind.back()->IsDone(); });
+    EXPECT_FALSE(kind.back()->IsDone());
     EXPECT_NE(Puzzle().GetWantedGroup(), first);
     EXPECT_GT(Puzzle().GetPanelCount(), 0);
     SolveGarden(player);
     EXPECT_EQ(counter(), "6 of 6 kinds");
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+// The last click wins the garden, while the last thing still flies to the panel: the praise comes with it, and a
+// Close pressed at once, as the frame's plate reads every kind, finds the game won.
+TEST_F(GardenTest, IsWonAtTheLastClickThoughTheFrameIsClosedAtOnce)
+{
+    Open(setup);
+    player.atOnce = true;
+    const auto left = [&] {
+        return std::ranges::count_if(Puzzle().GetItems(), [](const auto& item) { return !item->IsCollected(); });
+    };
+    // Null while the panel asks for a kind that has none left to click.
+    const auto wanted = [&]() -> const CGardenObject* {
+        const auto found = std::ranges::find_if(Puzzle().GetItems(), [&](const auto& item) {
+            return item->GetGroup() == Puzzle().GetWantedGroup() && !item->IsCollected();
+        });
+        return found == Puzzle().GetItems().end() ? nullptr : found->get();
+    };
+    player.WaitUntil(
+        [&] {
+            if (left() == 1 && wanted())
+                return true;
+            if (wanted())
+                player.Click(CPoint::FromVector2(wanted()->GetPosition()));
+            return false;
+        },
+        120);
+    const CGardenObject& last = *wanted();
+    player.WaitUntil([&] {
+        player.Click(CPoint::FromVector2(last.GetPosition()));
+        return last.IsCollected();
+    });
+    EXPECT_FALSE(last.IsDone());
+    EXPECT_TRUE(Puzzle().IsCompleted());
+    EXPECT_EQ(Puzzle().GetCaptionText(), game.App().GetString("MINIGAME_PUZZLE_COMPLETE"));
+    player.ClickMenu(CMiniGameMenuDlg::kCloseID);
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
