@@ -566,9 +566,10 @@ TEST_F(GardenTest, AButterflyInFlightIsCaughtOnItsWingsWhereTheyAreDrawn)
     }
 }
 
-// A click that gathers nothing and scares nothing puffs red where it fell: beside a butterfly, where it was a moment
-// before, as on a thing of another kind.
-TEST_F(GardenTest, AClickThatTakesNothingPuffsRedWhereItFell)
+// A click that gathers nothing and scares nothing leaves a plain mark where it fell, from the frame of the click on and
+// for a while after: a pale ring on a dark rim, which shows on the dark bushes as on the things. Beside a butterfly,
+// where it was a moment before, as on a thing of another kind.
+TEST_F(GardenTest, AClickThatTakesNothingLeavesAMarkWhereItFell)
 {
     Open(setup);
     player.atOnce = true;
@@ -578,35 +579,51 @@ TEST_F(GardenTest, AClickThatTakesNothingPuffsRedWhereItFell)
             return !item->IsDone() && (item->HitTest(spot) || (item->GetPosition() - spot).Length() < 40);
         });
     };
-    // Not a red mushroom, against which the red would not show, and not one that a butterfly sits on.
+    // Not one that a butterfly sits on.
     const auto otherThing = [&]() -> const CGardenObject* {
         for (const auto& item : items)
             if (!dynamic_cast<const CGardenButterfly*>(item.get()) && item->GetGroup() != Puzzle().GetWantedGroup() &&
-                !StartsWithNoCase(item->GetObject().GetName().c_str(), "mushroom") &&
                 std::ranges::none_of(items, [&](const auto& sitter) {
                     return sitter != item && !sitter->IsDone() && sitter->HitTest(item->GetPosition());
                 }))
                 return item.get();
         return nullptr;
     };
-    const auto ringAround = [](CVector2 spot) {
+    // The ring is some 14 pixels out from the middle, which it leaves as it was: it is no puff or sparkle.
+    const auto circle = [](CVector2 spot, float radius) {
         std::vector<CPoint> ring;
-        for (int step = 0; step < 12; ++step)
+        for (int step = 0; step < 24; ++step)
         {
-            const float angle = step * std::numbers::pi_v<float> / 6;
-            ring.push_back(CPoint::FromVector2(spot + CVector2(std::cos(angle), std::sin(angle)) * 10));
+            const float angle = step * std::numbers::pi_v<float> / 12;
+            ring.push_back(CPoint::FromVector2(spot + CVector2(std::cos(angle), std::sin(angle)) * radius));
         }
         return ring;
     };
-    const auto reddening = [&](CVector2 spot, std::string_view where) {
-        const int before =
-            MedianRedness(Look(FormatString("garden-before-click-%s", where).AsView()), ringAround(spot));
+    // The mean change of lightness over the points, either way.
+    const auto change = [&](const GameRunner::Picture& before, const GameRunner::Picture& after,
+                            const std::vector<CPoint>& points) {
+        const CPoint origin = player.Game().GetOrigin();
+        float sum = 0;
+        for (const CPoint point : points)
+            sum += std::abs(Lightness(after.At(origin.x + point.x, origin.y + point.y)) -
+                            Lightness(before.At(origin.x + point.x, origin.y + point.y)));
+        return sum / static_cast<float>(points.size());
+    };
+    struct Mark
+    {
+        float ringAtOnce, ringLater, middleAtOnce;
+    };
+    const auto marking = [&](CVector2 spot, std::string_view where) {
+        const GameRunner::Picture before = Look(FormatString("garden-before-click-%s", where).AsView());
         player.Click(CPoint::FromVector2(spot));
-        player.Wait(0.1);
-        return MedianRedness(Look(FormatString("garden-click-%s", where).AsView()), ringAround(spot)) - before;
+        const GameRunner::Picture atOnce = Look(FormatString("garden-click-%s", where).AsView());
+        player.Wait(0.4);
+        const GameRunner::Picture later = Look(FormatString("garden-click-%s-later", where).AsView());
+        return Mark{change(before, atOnce, circle(spot, 14)), change(before, later, circle(spot, 14)),
+                    change(before, atOnce, circle(spot, 3))};
     };
 
-    // Beside a butterfly on the wing, just below it, where nothing else is.
+    // Beside a butterfly on the wing, just below it, where nothing else is: over the bushes, or the path.
     CVector2 beside;
     player.WaitUntil([&] {
         for (const auto& item : items)
@@ -619,10 +636,15 @@ TEST_F(GardenTest, AClickThatTakesNothingPuffsRedWhereItFell)
         }
         return false;
     });
-    EXPECT_GT(reddening(beside, "beside"), 15) << "beside a butterfly";
     const CGardenObject* other = otherThing();
     ASSERT_NE(other, nullptr);
-    EXPECT_GT(reddening(other->GetPosition(), "other"), 15) << "on a thing of another kind";
+    for (const auto& [where, spot] : {std::pair{"beside a butterfly", beside}, {"on a thing", other->GetPosition()}})
+    {
+        const Mark mark = marking(spot, where);
+        EXPECT_GT(mark.ringAtOnce, 40) << where;
+        EXPECT_GT(mark.ringLater, 40) << where;
+        EXPECT_LT(mark.middleAtOnce, 10) << where;
+    }
     EXPECT_FALSE(other->IsCollected());
 
     // Once all is gathered the caption stands over the garden, and a click on the open sky takes nothing.
@@ -630,7 +652,7 @@ TEST_F(GardenTest, AClickThatTakesNothingPuffsRedWhereItFell)
     ASSERT_TRUE(Puzzle().IsCompleted());
     // Above the trees, left of the moon.
     const CVector2 sky(330, 70);
-    EXPECT_LT(reddening(sky, "after-win"), 5) << "after the win";
+    EXPECT_LT(marking(sky, "after-win").ringAtOnce, 5) << "after the win";
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
