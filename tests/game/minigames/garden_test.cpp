@@ -94,7 +94,7 @@ TEST_F(GardenTest, ThePanelAndTheFrameCountEachClickAtOnce)
 }
 
 // The last click wins the garden, while the last thing still flies to the panel: the praise comes with it, and a
-// Close pressed at once, as the frame's plate reads every kind, finds the game won.
+// Close pressed at once, as the frame's plate reads every kind, neither loses the win nor cuts the praise short.
 TEST_F(GardenTest, IsWonAtTheLastClickThoughTheFrameIsClosedAtOnce)
 {
     Open(setup);
@@ -119,14 +119,22 @@ TEST_F(GardenTest, IsWonAtTheLastClickThoughTheFrameIsClosedAtOnce)
         },
         120);
     const CGardenObject& last = *wanted();
-    player.WaitUntil([&] {
-        player.Click(CPoint::FromVector2(last.GetPosition()));
-        return last.IsCollected();
-    });
+    // The hand goes on to Close as fast as it can.
+    const CRect close = Puzzle().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kCloseID).GetRect();
+    player.MoveTo(CPoint::FromVector2(last.GetPosition()));
+    player.Press();
+    player.Release();
+    player.MoveTo(CPoint::FromVector2(close.ToRectF().Center()));
+    player.Press();
+    player.Release();
+    player.EndGesture();
+    ASSERT_TRUE(last.IsCollected());
     EXPECT_FALSE(last.IsDone());
     EXPECT_TRUE(Puzzle().IsCompleted());
     EXPECT_EQ(Puzzle().GetCaptionText(), game.App().GetString("MINIGAME_PUZZLE_COMPLETE"));
-    player.ClickMenu(CMiniGameMenuDlg::kCloseID);
+    // The praise comes in full over the open frame.
+    player.WaitUntil([&] { return Puzzle().GetCaptionAlpha() >= 0.99f || Puzzle().GetFrameAlpha() < 1; });
+    EXPECT_EQ(Puzzle().GetFrameAlpha(), 1);
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
