@@ -166,7 +166,8 @@ bool CMiniGameGarden::ScareButterfliesAt(CVector2 point, int sparedGroup)
     for (const auto& item : m_items)
     {
         CGardenButterfly* butterfly = AsGardenButterfly(*item);
-        if (!butterfly || butterfly->GetGroup() == sparedGroup || butterfly->IsDone() || !butterfly->HitTest(point))
+        if (!butterfly || butterfly->GetGroup() == sparedGroup || butterfly->IsCollected() ||
+            !butterfly->HitTest(point))
             continue;
         butterfly->Scare(m_grounds);
         scared = true;
@@ -190,11 +191,19 @@ void CMiniGameGarden::Draw()
 {
     if (CPlaceLayerNode* background = m_placeFile->FindLayer("bg"))
         m_placeFile->DrawLayer(*background);
+    // What was caught flies in under the panel, which may already ask for the next kind.
+    DrawItems(true);
     DrawPanel();
+    DrawItems(false);
+    m_effects->DrawEmitters();
+}
+
+void CMiniGameGarden::DrawItems(bool collected) const
+{
     for (const auto& item : m_items)
     {
         const CPlaceSpriteNode* picture = item->FindPicture();
-        if (item->IsDone() || !picture)
+        if (item->IsDone() || item->IsCollected() != collected || !picture)
             continue;
         // Butterflies stay inside the workspace, and an empty one hides them.
         CDrawList list = AsGardenButterfly(*item) ? MakeStrictlyClippedList(GetGraphics(), m_workspace)
@@ -204,7 +213,6 @@ void CMiniGameGarden::Draw()
         list.Draw(piece);
         list.Flush();
     }
-    m_effects->DrawEmitters();
 }
 
 void CMiniGameGarden::DrawPanel() const

@@ -38,6 +38,8 @@ private:
     bool ScareButterfliesAt(Engine::CVector2 point, int sparedGroup);
     void OnObjectCollected(int group);
     void DrawPanel() const;
+    /// Those on their way to the panel, or all the others.
+    void DrawItems(bool collected) const;
 
     Items m_items;
     /// The next kind is that of the first item in this order that is still to click.

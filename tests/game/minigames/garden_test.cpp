@@ -88,6 +88,17 @@ TEST_F(GardenTest, ThePanelAndTheFrameCountEachClickAtOnce)
     EXPECT_FALSE(kind.back()->IsDone());
     EXPECT_NE(Puzzle().GetWantedGroup(), first);
     EXPECT_GT(Puzzle().GetPanelCount(), 0);
+    // The last of the kind flies in under the next kind's picture, which it does not cover as it lands.
+    const CGardenObject& last = *kind.back();
+    const CVector2 landing(754, 280);
+    player.atOnce = false;
+    player.WaitUntil([&] { return (last.GetPosition() - landing).Length() < 4 || last.IsDone(); });
+    ASSERT_FALSE(last.IsDone());
+    const GameRunner::Picture landingNow = Look("garden-landing");
+    player.WaitUntil([&] { return last.IsDone(); });
+    const GameRunner::Picture landed = Look("garden-landed");
+    const CPoint origin = player.Game().GetOrigin();
+    EXPECT_TRUE(SameColor(landingNow.At(origin.x + 754, origin.y + 280), landed.At(origin.x + 754, origin.y + 280), 8));
     SolveGarden(player);
     EXPECT_EQ(counter(), "6 of 6 kinds");
     EXPECT_EQ(Finish(), Outcome::Won);
