@@ -148,17 +148,15 @@ void CMiniGameGarden::Step(double time, double dt)
         {
             item->Collect();
             answered = true;
-            // Counted at the click, while the item is still on its way to the panel.
-            m_countPlate.Show(CountKindsGathered());
+            OnObjectCollected(item->GetGroup());
         }
         item->Update(m_grounds);
-        if (item->IsDone())
-            OnObjectArrived(item->GetGroup());
     }
     // A click beside a butterfly, or on a thing of another kind, would otherwise pass unseen.
     if (clicked && !answered && !IsCompleted() && m_workspace.ToRectF().Contains(cursor))
         SpawnEffect(*m_effects, "wrong", cursor);
-    if (std::ranges::all_of(m_order, &CGardenObject::IsDone))
+    // Won at the last click, while the last thing still flies to the panel: whatever closes the frame after keeps it.
+    if (std::ranges::all_of(m_order, &CGardenObject::IsCollected))
         Complete();
 }
 
@@ -168,7 +166,8 @@ bool CMiniGameGarden::ScareButterfliesAt(CVector2 point, int sparedGroup)
     for (const auto& item : m_items)
     {
         CGardenButterfly* butterfly = AsGardenButterfly(*item);
-        if (!butterfly || butterfly->GetGroup() == sparedGroup || butterfly->IsDone() || !butterfly->HitTest(point))
+        if (!butterfly || butterfly->GetGroup() == sparedGroup || butterfly->IsCollected() ||
+            !butterfly->HitTest(point))
             continue;
         butterfly->Scare(m_grounds);
         scared = true;
@@ -176,12 +175,14 @@ bool CMiniGameGarden::ScareButterfliesAt(CVector2 point, int sparedGroup)
     return scared;
 }
 
-void CMiniGameGarden::OnObjectArrived(int group)
+void CMiniGameGarden::OnObjectCollected(int group)
 {
-    // The panel keeps showing a kind until the last of it has reached the panel.
-    if (std::ranges::any_of(m_items, [&](const auto& item) { return item->GetGroup() == group && !item->IsDone(); }))
+    // Counted at the click, while the thing is still on its way to the panel; the next kind is asked for as the last
+    // of this one is clicked, so that the panel never stands without a number.
+    m_countPlate.Show(CountKindsGathered());
+    if (CountLeft(group) != 0)
         return;
-    const auto next = std::ranges::find_if_not(m_order, &CGardenObject::IsDone);
+    const auto next = std::ranges::find_if_not(m_order, &CGardenObject::IsCollected);
     if (next != m_order.end())
         m_wanted = *next;
 }
@@ -190,11 +191,19 @@ void CMiniGameGarden::Draw()
 {
     if (CPlaceLayerNode* background = m_placeFile->FindLayer("bg"))
         m_placeFile->DrawLayer(*background);
+    // What was caught flies in under the panel, which may already ask for the next kind.
+    DrawItems(true);
     DrawPanel();
+    DrawItems(false);
+    m_effects->DrawEmitters();
+}
+
+void CMiniGameGarden::DrawItems(bool collected) const
+{
     for (const auto& item : m_items)
     {
         const CPlaceSpriteNode* picture = item->FindPicture();
-        if (item->IsDone() || !picture)
+        if (item->IsDone() || item->IsCollected() != collected || !picture)
             continue;
         // Butterflies stay inside the workspace, and an empty one hides them.
         CDrawList list = AsGardenButterfly(*item) ? MakeStrictlyClippedList(GetGraphics(), m_workspace)
@@ -204,7 +213,6 @@ void CMiniGameGarden::Draw()
         list.Draw(piece);
         list.Flush();
     }
-    m_effects->DrawEmitters();
 }
 
 void CMiniGameGarden::DrawPanel() const

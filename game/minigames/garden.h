@@ -36,11 +36,13 @@ private:
 
     /// Whether one was sent off.
     bool ScareButterfliesAt(Engine::CVector2 point, int sparedGroup);
-    void OnObjectArrived(int group);
+    void OnObjectCollected(int group);
     void DrawPanel() const;
+    /// Those on their way to the panel, or all the others.
+    void DrawItems(bool collected) const;
 
     Items m_items;
-    /// The next kind is that of the first item in this order that is still there.
+    /// The next kind is that of the first item in this order that is still to click.
     std::vector<const CGardenObject*> m_order;
     /// The item that the panel shows.
     const CGardenObject* m_wanted = nullptr;

@@ -55,7 +55,8 @@ TEST_F(GardenTest, IsWonWithLongTicks)
 }
 
 // A click answers at once: the panel's number of its kind falls with it, and the frame's plate counts a kind as its
-// last item is clicked, while the item still flies to the panel. The panel shows the kind until that item has arrived.
+// last item is clicked, while the item still flies to the panel. The panel then asks for the next kind, with its
+// number.
 TEST_F(GardenTest, ThePanelAndTheFrameCountEachClickAtOnce)
 {
     Open(setup);
@@ -77,16 +78,74 @@ TEST_F(GardenTest, ThePanelAndTheFrameCountEachClickAtOnce)
         const CGardenObject& item = *kind[clicked - 1];
         player.Click(CPoint::FromVector2(item.GetPosition()));
         ASSERT_TRUE(item.IsCollected() && !item.IsDone()) << "item " << clicked;
-        EXPECT_EQ(Puzzle().GetPanelCount(), static_cast<int>(kind.size() - clicked)) << "after click " << clicked;
         EXPECT_EQ(counter(), clicked == kind.size() ? "1 of 6 kinds" : "0 of 6 kinds") << "after click " << clicked;
+        if (clicked == kind.size())
+            break;
+        EXPECT_EQ(Puzzle().GetPanelCount(), static_cast<int>(kind.size() - clicked)) << "after click " << clicked;
         EXPECT_EQ(Puzzle().GetWantedGroup(), first) << "after click " << clicked;
     }
     Look("garden-one-kind-counted");
-    player.WaitUntil([&] { return kind.back()->IsDone(); });
+    EXPECT_FALSE(kind.back()->IsDone());
     EXPECT_NE(Puzzle().GetWantedGroup(), first);
     EXPECT_GT(Puzzle().GetPanelCount(), 0);
+    // The last of the kind flies in under the next kind's picture, which it does not cover as it lands.
+    const CGardenObject& last = *kind.back();
+    const CVector2 landing(754, 280);
+    player.atOnce = false;
+    player.WaitUntil([&] { return (last.GetPosition() - landing).Length() < 4 || last.IsDone(); });
+    ASSERT_FALSE(last.IsDone());
+    const GameRunner::Picture landingNow = Look("garden-landing");
+    player.WaitUntil([&] { return last.IsDone(); });
+    const GameRunner::Picture landed = Look("garden-landed");
+    const CPoint origin = player.Game().GetOrigin();
+    EXPECT_TRUE(SameColor(landingNow.At(origin.x + 754, origin.y + 280), landed.At(origin.x + 754, origin.y + 280), 8));
     SolveGarden(player);
     EXPECT_EQ(counter(), "6 of 6 kinds");
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+// The last click wins the garden, while the last thing still flies to the panel: the praise comes with it, and a
+// Close pressed at once, as the frame's plate reads every kind, neither loses the win nor cuts the praise short.
+TEST_F(GardenTest, IsWonAtTheLastClickThoughTheFrameIsClosedAtOnce)
+{
+    Open(setup);
+    player.atOnce = true;
+    const auto left = [&] {
+        return std::ranges::count_if(Puzzle().GetItems(), [](const auto& item) { return !item->IsCollected(); });
+    };
+    // Null while the panel asks for a kind that has none left to click.
+    const auto wanted = [&]() -> const CGardenObject* {
+        const auto found = std::ranges::find_if(Puzzle().GetItems(), [&](const auto& item) {
+            return item->GetGroup() == Puzzle().GetWantedGroup() && !item->IsCollected();
+        });
+        return found == Puzzle().GetItems().end() ? nullptr : found->get();
+    };
+    player.WaitUntil(
+        [&] {
+            if (left() == 1 && wanted())
+                return true;
+            if (wanted())
+                player.Click(CPoint::FromVector2(wanted()->GetPosition()));
+            return false;
+        },
+        120);
+    const CGardenObject& last = *wanted();
+    // The hand goes on to Close as fast as it can.
+    const CRect close = Puzzle().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kCloseID).GetRect();
+    player.MoveTo(CPoint::FromVector2(last.GetPosition()));
+    player.Press();
+    player.Release();
+    player.MoveTo(CPoint::FromVector2(close.ToRectF().Center()));
+    player.Press();
+    player.Release();
+    player.EndGesture();
+    ASSERT_TRUE(last.IsCollected());
+    EXPECT_FALSE(last.IsDone());
+    EXPECT_TRUE(Puzzle().IsCompleted());
+    EXPECT_EQ(Puzzle().GetCaptionText(), game.App().GetString("MINIGAME_PUZZLE_COMPLETE"));
+    // The praise comes in full over the open frame.
+    player.WaitUntil([&] { return Puzzle().GetCaptionAlpha() >= 0.99f || Puzzle().GetFrameAlpha() < 1; });
+    EXPECT_EQ(Puzzle().GetFrameAlpha(), 1);
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
@@ -526,9 +585,10 @@ TEST_F(GardenTest, AButterflyInFlightIsCaughtOnItsWingsWhereTheyAreDrawn)
     }
 }
 
-// A click that gathers nothing and scares nothing puffs red where it fell: beside a butterfly, where it was a moment
-// before, as on a thing of another kind.
-TEST_F(GardenTest, AClickThatTakesNothingPuffsRedWhereItFell)
+// A click that gathers nothing and scares nothing leaves a plain mark where it fell, from the frame of the click on and
+// for a while after: a pale ring on a dark rim, which shows on the dark bushes as on the things. Beside a butterfly,
+// where it was a moment before, as on a thing of another kind.
+TEST_F(GardenTest, AClickThatTakesNothingLeavesAMarkWhereItFell)
 {
     Open(setup);
     player.atOnce = true;
@@ -538,35 +598,51 @@ TEST_F(GardenTest, AClickThatTakesNothingPuffsRedWhereItFell)
             return !item->IsDone() && (item->HitTest(spot) || (item->GetPosition() - spot).Length() < 40);
         });
     };
-    // Not a red mushroom, against which the red would not show, and not one that a butterfly sits on.
+    // Not one that a butterfly sits on.
     const auto otherThing = [&]() -> const CGardenObject* {
         for (const auto& item : items)
             if (!dynamic_cast<const CGardenButterfly*>(item.get()) && item->GetGroup() != Puzzle().GetWantedGroup() &&
-                !StartsWithNoCase(item->GetObject().GetName().c_str(), "mushroom") &&
                 std::ranges::none_of(items, [&](const auto& sitter) {
                     return sitter != item && !sitter->IsDone() && sitter->HitTest(item->GetPosition());
                 }))
                 return item.get();
         return nullptr;
     };
-    const auto ringAround = [](CVector2 spot) {
+    // The ring is some 14 pixels out from the middle, which it leaves as it was: it is no puff or sparkle.
+    const auto circle = [](CVector2 spot, float radius) {
         std::vector<CPoint> ring;
-        for (int step = 0; step < 12; ++step)
+        for (int step = 0; step < 24; ++step)
         {
-            const float angle = step * std::numbers::pi_v<float> / 6;
-            ring.push_back(CPoint::FromVector2(spot + CVector2(std::cos(angle), std::sin(angle)) * 10));
+            const float angle = step * std::numbers::pi_v<float> / 12;
+            ring.push_back(CPoint::FromVector2(spot + CVector2(std::cos(angle), std::sin(angle)) * radius));
         }
         return ring;
     };
-    const auto reddening = [&](CVector2 spot, std::string_view where) {
-        const int before =
-            MedianRedness(Look(FormatString("garden-before-click-%s", where).AsView()), ringAround(spot));
+    // The mean change of lightness over the points, either way.
+    const auto change = [&](const GameRunner::Picture& before, const GameRunner::Picture& after,
+                            const std::vector<CPoint>& points) {
+        const CPoint origin = player.Game().GetOrigin();
+        float sum = 0;
+        for (const CPoint point : points)
+            sum += std::abs(Lightness(after.At(origin.x + point.x, origin.y + point.y)) -
+                            Lightness(before.At(origin.x + point.x, origin.y + point.y)));
+        return sum / static_cast<float>(points.size());
+    };
+    struct Mark
+    {
+        float ringAtOnce, ringLater, middleAtOnce;
+    };
+    const auto marking = [&](CVector2 spot, std::string_view where) {
+        const GameRunner::Picture before = Look(FormatString("garden-before-click-%s", where).AsView());
         player.Click(CPoint::FromVector2(spot));
-        player.Wait(0.1);
-        return MedianRedness(Look(FormatString("garden-click-%s", where).AsView()), ringAround(spot)) - before;
+        const GameRunner::Picture atOnce = Look(FormatString("garden-click-%s", where).AsView());
+        player.Wait(0.4);
+        const GameRunner::Picture later = Look(FormatString("garden-click-%s-later", where).AsView());
+        return Mark{change(before, atOnce, circle(spot, 14)), change(before, later, circle(spot, 14)),
+                    change(before, atOnce, circle(spot, 3))};
     };
 
-    // Beside a butterfly on the wing, just below it, where nothing else is.
+    // Beside a butterfly on the wing, just below it, where nothing else is: over the bushes, or the path.
     CVector2 beside;
     player.WaitUntil([&] {
         for (const auto& item : items)
@@ -579,10 +655,15 @@ TEST_F(GardenTest, AClickThatTakesNothingPuffsRedWhereItFell)
         }
         return false;
     });
-    EXPECT_GT(reddening(beside, "beside"), 15) << "beside a butterfly";
     const CGardenObject* other = otherThing();
     ASSERT_NE(other, nullptr);
-    EXPECT_GT(reddening(other->GetPosition(), "other"), 15) << "on a thing of another kind";
+    for (const auto& [where, spot] : {std::pair{"beside a butterfly", beside}, {"on a thing", other->GetPosition()}})
+    {
+        const Mark mark = marking(spot, where);
+        EXPECT_GT(mark.ringAtOnce, 40) << where;
+        EXPECT_GT(mark.ringLater, 40) << where;
+        EXPECT_LT(mark.middleAtOnce, 10) << where;
+    }
     EXPECT_FALSE(other->IsCollected());
 
     // Once all is gathered the caption stands over the garden, and a click on the open sky takes nothing.
@@ -590,7 +671,7 @@ TEST_F(GardenTest, AClickThatTakesNothingPuffsRedWhereItFell)
     ASSERT_TRUE(Puzzle().IsCompleted());
     // Above the trees, left of the moon.
     const CVector2 sky(330, 70);
-    EXPECT_LT(reddening(sky, "after-win"), 5) << "after the win";
+    EXPECT_LT(marking(sky, "after-win").ringAtOnce, 5) << "after the win";
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
