@@ -545,7 +545,9 @@ TEST_F(BookshelfTest, AutomaticPlayShelvesTheRightBookAndOpensIt)
     EXPECT_TRUE(player.Carries("book_30"));
 }
 
-TEST_F(BookshelfTest, ACarriedBookIsDrawnPaleOverTheShelf)
+// Lifted off the shelf, the book in the hand hides what it is held over, the book there too, rather than showing
+// through it.
+TEST_F(BookshelfTest, ACarriedBookIsDrawnWholeOverTheShelf)
 {
     Open({"book_3"});
     player.Hold("book_3");
@@ -554,9 +556,7 @@ TEST_F(BookshelfTest, ACarriedBookIsDrawnPaleOverTheShelf)
     player.PointAt(player.OnScreen({460, 300}));
     player.Wait(0.5);
     SaveScreenshot("bookshelf");
-    const uint32_t pale = ColorAt({460, 300});
-    EXPECT_NE(pale, kRed);
-    EXPECT_GT(pale & 0xff, 0x80u) << std::hex << pale;
+    EXPECT_EQ(ColorAt({460, 300}), kRed) << std::hex << ColorAt({460, 300});
     EXPECT_EQ(ColorAt({320, 320}), kRed);
 }
 
