@@ -92,7 +92,7 @@ test shelf_lacks_second: book_2 unfound
 test shelf_holds_fourth: volume4 visible
 enter atlas: fire atlas_unsorted
 on atlas_unsorted: fire shelf_full
-on shelf_full: say "A click lifts a volume, pale while I hold it. A click on the lit one swaps them."
+on shelf_full: say "A click lifts a volume; a click on another swaps the two."
 otherwise shelf_full: fire shelf_lacks_fourth
 on shelf_lacks_fourth: fire shelf_lacks_both
 on shelf_lacks_both: say "II and IV are missing. II must be here in the stacks; IV may be with Odile, in the reading room."

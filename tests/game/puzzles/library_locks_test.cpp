@@ -384,13 +384,18 @@ TEST_P(SymbolLockWinTest, PraisesTheWinningClickAtOnceAndOpensTheChestWhetherThe
     const auto shown = [&] { return !player.Object("prize").GetPlaceObject().GetObject().GetInheritedFlag(); };
     switch (GetParam().after)
     {
-    case AfterTheWin::Waits:
+    case AfterTheWin::Waits: {
         EXPECT_FALSE(player.Sees("prize")) << "It opened before the key had turned";
+        // A click on a key under the praise turns nothing.
+        const uint32_t first = ColorAt({220, 320});
+        player.ClickAt(player.OnScreen({220, 320}));
         ASSERT_TRUE(player.WaitUntil(shown, 1.2));
         ASSERT_TRUE(player.WaitUntil([&] { return praise.GetText().IsEmpty(); }, 4));
+        EXPECT_EQ(ColorAt({220, 320}), first) << "A key turned after the win";
         EXPECT_EQ(ColorAt({620, 320}), kPaleRed);
         EXPECT_EQ(ColorAt({602, 302}), kWhite) << "The key stands upright";
         break;
+    }
     case AfterTheWin::Leaves:
         player.Click("door");
         ASSERT_EQ(player.Location(), "study");
