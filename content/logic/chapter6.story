@@ -81,21 +81,28 @@ object volume2 volume4 inactive
 item skull3 "Skull"
 
 # Until all five stand on it, the shelf says on every visit which volumes it lacks and where they may be; then how it
-# sorts, until the volumes run in their order. A volume counts as found from the moment that it is picked up.
+# sorts, until the volumes run in their order. A volume counts as found from the moment that it is picked up; one
+# that is found but not yet in its gap, as when it was used on the atlas in the room, is sent to it.
 test atlas_unsorted: atlas_done hidden
 test shelf_full: skip visible
 test shelf_lacks_fourth: book_4 unfound
 test shelf_lacks_both: book_2 unfound
+test shelf_holds_second: volume2 visible
 test shelf_lacks_second: book_2 unfound
+test shelf_holds_fourth: volume4 visible
 enter atlas: fire atlas_unsorted
 on atlas_unsorted: fire shelf_full
-on shelf_full: say "A click lifts a volume, pale while I hold it. A click on the lit one swaps them."
+on shelf_full: say "A click lifts a volume; a click on another swaps the two."
 otherwise shelf_full: fire shelf_lacks_fourth
 on shelf_lacks_fourth: fire shelf_lacks_both
 on shelf_lacks_both: say "II and IV are missing. II must be here in the stacks; IV may be with Odile, in the reading room."
-otherwise shelf_lacks_both: say "Volume IV is still missing. It may be with Odile, in the reading room."
+otherwise shelf_lacks_both: fire shelf_holds_second
+on shelf_holds_second: say "Volume IV is still missing. It may be with Odile, in the reading room."
+otherwise shelf_holds_second: say "Volume II goes in its gap: click the shelf with it. IV may be with Odile, in the reading room."
 otherwise shelf_lacks_fourth: fire shelf_lacks_second
-on shelf_lacks_second: say "Volume II is still missing. It cannot be far: somewhere here in the stacks."
+on shelf_lacks_second: fire shelf_holds_fourth
+on shelf_holds_fourth: say "Volume II is still missing. It cannot be far: somewhere here in the stacks."
+otherwise shelf_holds_fourth: say "Volume IV goes in its gap: click the shelf with it. II cannot be far: somewhere here in the stacks."
 otherwise shelf_lacks_second: say "Both are found: set each in its gap. Then click a volume, and another to swap the two."
 click skip: skip volumes
 won volumes:

@@ -20,7 +20,11 @@ namespace
 {
 
 constexpr double kSlideSeconds = 1;
-constexpr float kCarriedAlpha = 0.5f;
+// A volume in the hand is lifted off the shelf, as a held piece is elsewhere: whole, so that it hides the one that it
+// is held over, casting a shadow down and to the right, and lit up.
+constexpr CVector2 kCarriedShadowOffset(6, 8);
+constexpr uint8_t kCarriedShadowAlpha = 120;
+constexpr float kCarriedGlow = 0.3f;
 
 /// "book_3a" is the third book, "book_30" is not.
 bool NamesBook(std::string_view name, int number)
@@ -250,7 +254,13 @@ void CQuestLogicObjectChapter6Bookshelf::Draw(float alpha, Graphics::CDrawList& 
         if (book.present && &book != carried)
             DrawImage(*book.object, list, {book.x.value, book.home.y}, 0, 1);
     if (carried)
-        DrawImage(*carried->object, list, m_carriedCenter, 0, kCarriedAlpha);
+    {
+        DrawTintedImage(*carried->object, list, m_carriedCenter + kCarriedShadowOffset, 0,
+                        WithAlpha(kPackedBlack, kCarriedShadowAlpha));
+        DrawImage(*carried->object, list, m_carriedCenter, 0, 1);
+        DrawTintedImage(*carried->object, list, m_carriedCenter, 0, PackedWhiteWithAlpha(kCarriedGlow),
+                        Graphics::DrawFlag::AddAlpha);
+    }
     for (const CBookshelfBook& book : m_books)
         if (&book != carried)
             DrawImage(*book.stroke, list, {book.x.value, book.home.y}, 0, book.glow.value);

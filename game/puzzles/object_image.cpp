@@ -24,6 +24,12 @@ const CDrawParams& GetImage(const CPlaceObjectNode& object)
 void DrawImage(const CPlaceObjectNode& object, Engine::Graphics::CDrawList& list, Engine::CVector2 center, float angle,
                float alpha)
 {
+    DrawTintedImage(object, list, center, angle, Engine::PackedWhiteWithAlpha(alpha));
+}
+
+void DrawTintedImage(const CPlaceObjectNode& object, Engine::Graphics::CDrawList& list, Engine::CVector2 center,
+                     float angle, Engine::Graphics::PackedColor color, Engine::Graphics::DrawFlags flags)
+{
     const CDrawParams* image = FindImage(object);
     const Engine::CRectF box = object.GetBounds();
     if (!image || box.IsEmpty())
@@ -33,6 +39,6 @@ void DrawImage(const CPlaceObjectNode& object, Engine::Graphics::CDrawList& list
                   .Centered()
                   .Rotated(angle)
                   .Scaled(frame.x / box.Width(), frame.y / box.Height())
-                  .Colored(Engine::PackedWhiteWithAlpha(alpha))
-                  .Smooth());
+                  .Colored(color)
+                  .WithFlags(Engine::Graphics::DrawFlag::Smooth | flags));
 }

@@ -62,9 +62,13 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::ShowFinalColor(CTimeNo
     blend.GlideTo(1, kColorSeconds, timeline);
 }
 
-bool CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::RestsOnItsAnswer() const
+void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::DropWaitingTurns()
 {
-    return state == answer && !angle.tween && turnsWaiting == 0;
+    const int final = FinalState();
+    // One turn still plays out: the one under way, or the one that the winning click sets going.
+    turnsWaiting = !angle.tween && turnsWaiting > 0 ? 1 : 0;
+    // The end of that turn raises the state by one.
+    state = angle.tween || turnsWaiting > 0 ? (final + kColorCount - 2) % kColorCount + 1 : final;
 }
 
 void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Rest()
@@ -102,9 +106,33 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Advance()
 
 void CQuestLogicObjectChapter6SymbolLock::Settle()
 {
-    // The keys belong to the location and stay in view: none is left tilted halfway through a turn, or lit.
+    // The keys belong to the location and stay in view: none is left tilted halfway through a turn, or lit. A won lock
+    // keeps the colours that won it; a skip drops the turn under way with its colour.
     for (CSymbolLockKey& key : m_keys)
+    {
+        if (m_won)
+            key.state = key.FinalState();
         key.Rest();
+    }
+}
+
+bool CQuestLogicObjectChapter6SymbolLock::IsWon() const
+{
+    return IsSolved() || m_won;
+}
+
+void CQuestLogicObjectChapter6SymbolLock::OnLeaveLocation()
+{
+    // Left while the last key turns after the win has been praised, the chest opens as the player goes.
+    if (IsWon())
+        SetSolved();
+}
+
+void CQuestLogicObjectChapter6SymbolLock::OnSave()
+{
+    // Nothing of the keys is kept: a record of a won lock that is not yet solved would load with the chest shut.
+    if (IsWon())
+        SetSolved();
 }
 
 void CQuestLogicObjectChapter6SymbolLock::Start(CActionObjectBlockHandler&)
@@ -127,25 +155,36 @@ bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
     CQuestLogicObject::Update(time, step);
 
     CTimeNode& timeline = m_game.GetClock().GetLogicTimeline();
-    // A key counts once its turns have ended on the right colour, so whether the lock opens in this step is known
-    // before any click.
-    const bool allRight = std::ranges::all_of(m_keys, &CSymbolLockKey::RestsOnItsAnswer);
     // Every step of a long frame sees the same press, and it is one click.
     const bool clicked = IsClicked() && m_game.GetApplication().IsLastStep();
     for (CSymbolLockKey& key : m_keys)
     {
-        key.glow.Highlight(key.key->GetBounds().Contains(GetCursor()), timeline);
-        if (key.glow.on && clicked)
+        key.glow.Highlight(!m_won && key.key->GetBounds().Contains(GetCursor()), timeline);
+        if (key.key->GetBounds().Contains(GetCursor()) && clicked)
         {
-            // Three more turns bring a key back to the colour that it has: no more than two wait, so that the key
-            // ends where the clicks sent it and stops soon after the player does.
-            key.turnsWaiting = (key.turnsWaiting + 1) % kColorCount;
             AnswerClick();
-            key.ShowFinalColor(timeline);
+            // Three more turns bring a key back to the colour that it has: no more than two wait, so that the key
+            // ends where the clicks sent it and stops soon after the player does. A won lock takes no more.
+            if (!m_won)
+            {
+                key.turnsWaiting = (key.turnsWaiting + 1) % kColorCount;
+                key.ShowFinalColor(timeline);
+            }
         }
+    }
+    // The click that sends the last key to its colour wins, though the keys may still turn to it: the symbols show it
+    // from the click.
+    if (!m_won && std::ranges::all_of(m_keys, &CSymbolLockKey::EndsOnItsAnswer))
+    {
+        m_won = true;
+        for (CSymbolLockKey& key : m_keys)
+            key.DropWaitingTurns();
+    }
+    for (CSymbolLockKey& key : m_keys)
+    {
         // A click on a turning key waits for the turn to end rather than hurrying it on, so that the key still turns
-        // once for each colour. A lock that opens in this step turns nothing more.
-        if (key.turnsWaiting > 0 && !key.angle.tween && !allRight)
+        // once for each colour.
+        if (key.turnsWaiting > 0 && !key.angle.tween)
         {
             --key.turnsWaiting;
             key.angle.GlideTo(Geometry::kTwoPi, kTurnSeconds, timeline);
@@ -153,7 +192,8 @@ bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
         }
         key.Advance();
     }
-    if (allRight)
+    // It opens once the last turn has ended.
+    if (m_won && std::ranges::none_of(m_keys, &CSymbolLockKey::IsTurning))
     {
         for (const CSymbolLockKey& key : m_keys)
             key.ShowOutline(0);

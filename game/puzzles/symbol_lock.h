@@ -15,6 +15,10 @@ public:
     void OnQuestObjectEvent(const QuestObjectEvent&) override {}
     bool Update(double time, double step) override;
     void Settle() override;
+    /// From the click that sends the last key to its colour, while the keys still turn before the chest opens.
+    bool IsWon() const override;
+    void OnLeaveLocation() override;
+    void OnSave() override;
     void Serialize(Engine::CArchive&) override {}
     bool IsSolvedBySkipButton() const override { return true; }
 
@@ -40,7 +44,10 @@ private:
         Engine::CColor ColorOf(int colorState) const;
         /// Sets the symbol gliding to the colour of the key's last turn.
         void ShowFinalColor(CTimeNode& timeline);
-        bool RestsOnItsAnswer() const;
+        bool IsTurning() const { return static_cast<bool>(angle.tween); }
+        bool EndsOnItsAnswer() const { return FinalState() == answer; }
+        /// Leaves one turn at most, which ends on the colour that the clicks sent it to.
+        void DropWaitingTurns();
         void Advance();
         void ShowOutline(float alpha) const;
         /// Upright and unlit, in the colour that it has; a turn under way is dropped, and so are those waiting.
@@ -48,4 +55,5 @@ private:
     };
 
     std::vector<CSymbolLockKey> m_keys;
+    bool m_won = false;
 };

@@ -212,17 +212,17 @@ TEST_F(SymbolLockTest, EachClickShowsItsColourWhileTheKeyTurns)
     }
 }
 
-// The triangle's last turn ends on red while the square, right before, turns on to red: the lock stays shut until the
-// square is green again.
+// The triangle's last click sends it to red while the square, still green, turns on to red: the lock stays shut until
+// the square is green again.
 TEST_F(SymbolLockTest, AKeyTurningAwayFromItsColourKeepsItShut)
 {
     Open();
     ClickAt(220);
     ClickAt(420, 3);
     ClickAt(620);
-    player.ClickAt(player.OnScreen({620, 320}));
-    player.Wait(0.5);
     player.ClickAt(player.OnScreen({220, 320}));
+    player.Wait(0.5);
+    player.ClickAt(player.OnScreen({620, 320}));
     player.Wait(2);
     EXPECT_EQ(ColorAt({620, 320}), kPaleRed);
     EXPECT_EQ(ColorAt({220, 320}), kPaleRed);
@@ -319,6 +319,101 @@ TEST_F(SymbolLockTest, AutomaticPlayOpensIt)
     Open();
     ExpectAutomaticPlayToOpenIt();
 }
+
+/// What the player does in the second after the click that wins.
+enum class AfterTheWin
+{
+    Waits,
+    Leaves,
+    Saves,
+};
+
+/// How the chest is won, and what follows.
+struct SymbolLockWin
+{
+    const char* name;
+    /// The triangle's two turns to red are clicked at once, the second while the first turns.
+    bool quickClicks;
+    AfterTheWin after;
+};
+
+std::ostream& operator<<(std::ostream& out, const SymbolLockWin& win)
+{
+    return out << win.name;
+}
+
+/// A door leads on from the keys.
+struct SymbolLockWinTest : SymbolLockTest, testing::WithParamInterface<SymbolLockWin>
+{
+    SymbolLockWinTest()
+    {
+        logic.Click(hall.Object("door", {900, 500, 960, 540})).MoveTo(chapter.AddRoom("study", Paint::Blue).Block());
+    }
+};
+
+// The click that sends the last key to its colour is praised at once, though the key still turns; the chest opens as
+// that turn ends, or as the player leaves or saves under the praise.
+TEST_P(SymbolLockWinTest, PraisesTheWinningClickAtOnceAndOpensTheChestWhetherThePlayerWaitsLeavesOrSaves)
+{
+    Open();
+    ClickAt(220);
+    ClickAt(420, 3);
+    if (GetParam().quickClicks)
+    {
+        player.ClickAt(player.OnScreen({620, 320}));
+        player.Wait(0.3);
+    }
+    else
+    {
+        ClickAt(620);
+    }
+    player.ClickAt(player.OnScreen({620, 320})); // to red
+    double seconds = player.frame;
+    const CLockPraise& praise = player.Chapter().GetLockPraise();
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            seconds += player.frame;
+            return praise.GetAlpha() > 0.5f;
+        },
+        4));
+    // A quarter of a second of the plate's fade in.
+    EXPECT_LE(seconds, 0.25 + 3 * player.frame) << "Praised " << seconds << " s after the winning click";
+    EXPECT_EQ(praise.GetText(), player.Chapter().GetApplication().GetString("MINIGAME_PUZZLE_COMPLETE"));
+    SaveScreenshot(std::string("symbols-won-") + GetParam().name);
+
+    const auto shown = [&] { return !player.Object("prize").GetPlaceObject().GetObject().GetInheritedFlag(); };
+    switch (GetParam().after)
+    {
+    case AfterTheWin::Waits: {
+        EXPECT_FALSE(player.Sees("prize")) << "It opened before the key had turned";
+        // A click on a key under the praise turns nothing.
+        const uint32_t first = ColorAt({220, 320});
+        player.ClickAt(player.OnScreen({220, 320}));
+        ASSERT_TRUE(player.WaitUntil(shown, 1.2));
+        ASSERT_TRUE(player.WaitUntil([&] { return praise.GetText().IsEmpty(); }, 4));
+        EXPECT_EQ(ColorAt({220, 320}), first) << "A key turned after the win";
+        EXPECT_EQ(ColorAt({620, 320}), kPaleRed);
+        EXPECT_EQ(ColorAt({602, 302}), kWhite) << "The key stands upright";
+        break;
+    }
+    case AfterTheWin::Leaves:
+        player.Click("door");
+        ASSERT_EQ(player.Location(), "study");
+        EXPECT_TRUE(player.WaitUntil(shown, 0.2)) << "The chest waits for the player to come back";
+        break;
+    case AfterTheWin::Saves:
+        Start();
+        EXPECT_TRUE(shown()) << "The chest loads shut";
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SymbolLockWinTest,
+                         testing::Values(SymbolLockWin{"waits", false, AfterTheWin::Waits},
+                                         SymbolLockWin{"waits_after_quick_clicks", true, AfterTheWin::Waits},
+                                         SymbolLockWin{"leaves", false, AfterTheWin::Leaves},
+                                         SymbolLockWin{"saves", true, AfterTheWin::Saves}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// How a lock is opened without its puzzle: by the skip button or by automatic play.
 struct Shortcut
@@ -455,7 +550,9 @@ TEST_F(BookshelfTest, AutomaticPlayShelvesTheRightBookAndOpensIt)
     EXPECT_TRUE(player.Carries("book_30"));
 }
 
-TEST_F(BookshelfTest, ACarriedBookIsDrawnPaleOverTheShelf)
+// Lifted off the shelf, the book in the hand hides what it is held over, the book there too, rather than showing
+// through it.
+TEST_F(BookshelfTest, ACarriedBookIsDrawnWholeOverTheShelf)
 {
     Open({"book_3"});
     player.Hold("book_3");
@@ -464,9 +561,7 @@ TEST_F(BookshelfTest, ACarriedBookIsDrawnPaleOverTheShelf)
     player.PointAt(player.OnScreen({460, 300}));
     player.Wait(0.5);
     SaveScreenshot("bookshelf");
-    const uint32_t pale = ColorAt({460, 300});
-    EXPECT_NE(pale, kRed);
-    EXPECT_GT(pale & 0xff, 0x80u) << std::hex << pale;
+    EXPECT_EQ(ColorAt({460, 300}), kRed) << std::hex << ColorAt({460, 300});
     EXPECT_EQ(ColorAt({320, 320}), kRed);
 }
 
@@ -681,13 +776,6 @@ TEST_F(SkullLockTest, TheEyesGoOutWithTheLock)
     player.Wait(0.1);
     EXPECT_EQ(eyes(), 0u) << "No one draws them any longer";
 }
-
-/// What the player does in the second after the winning turn.
-enum class AfterTheWin
-{
-    Waits,
-    Leaves,
-};
 
 /// A door leads on from the skulls.
 struct SkullLockWinTest : SkullLockTest, testing::WithParamInterface<AfterTheWin>

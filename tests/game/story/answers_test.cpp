@@ -1741,12 +1741,10 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     });
     EXPECT_THAT(lines["stacks"], HasSubstr("II and IV are missing. II must be here in the stacks"));
     EXPECT_THAT(lines["stacks"], HasSubstr("IV may be with Odile, in the reading room"));
-    // Whether the second volume is carried or shelved.
-    for (const char* moment : {"volume", "reading"})
-    {
-        EXPECT_THAT(lines[moment], HasSubstr("Volume IV is still missing")) << moment;
-        EXPECT_THAT(lines[moment], HasSubstr("It may be with Odile, in the reading room")) << moment;
-    }
+    // The second volume carried, as when it was used on the atlas in the room, goes to its gap; shelved, it is done.
+    EXPECT_THAT(lines["volume"], HasSubstr("Volume II goes in its gap: click the shelf with it"));
+    EXPECT_THAT(lines["volume"], HasSubstr("IV may be with Odile, in the reading room"));
+    EXPECT_THAT(lines["reading"], HasSubstr("Volume IV is still missing. It may be with Odile, in the reading room"));
     // The fourth found, and the second already on the shelf: the line also says how they are sorted, for both may be
     // set in their gaps within this visit.
     EXPECT_THAT(lines["moths"], HasSubstr("set each in its gap"));
