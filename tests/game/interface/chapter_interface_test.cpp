@@ -354,6 +354,42 @@ TEST_P(InterfaceTest, AMessagesBannerStandsBesideTheBackButtonAndLeavesItTakingC
     EXPECT_NE(player.Location(), hall);
 }
 
+// Where no back button shows, in a room without one and in a close-up, whose opening remark comes before the button
+// has faded, the banner spans the top and its text stands in the middle of the screen.
+TEST_P(InterfaceTest, AMessagesBannerSpansTheTopWhereNoBackButtonShows)
+{
+    // The Lighthouse: its jetty has no back button, and its chart says its rule as it opens.
+    Start(5);
+    ASSERT_TRUE(player.WaitUntil([&] { return Speech() != nullptr; }));
+    player.ReadOn();
+    const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
+    const auto& frame = Chapter().GetHud().GetControl(HudControl::MessageFrame);
+    const struct
+    {
+        const char* where;
+        std::function<void()> remark;
+    } cases[] = {
+        {"jetty", [&] { player.Click("boat"); }},
+        {"chart",
+         [&] {
+             player.Click("door");
+             player.Click("chart_table");
+         }},
+    };
+    for (const auto& room : cases)
+    {
+        SCOPED_TRACE(room.where);
+        room.remark();
+        ASSERT_EQ(player.Location(), room.where);
+        ASSERT_TRUE(player.WaitUntil([&] { return line.GetColor().a == 1; }, 2));
+        player.Settle();
+        EXPECT_FALSE(Chapter().GetHud().GetControl(HudControl::Back).IsVisible());
+        EXPECT_EQ(frame.GetScreenRect().left, 0);
+        EXPECT_NEAR(line.GetScreenRect().ToRectF().Center().x, GetParam().x / 2.0f, 1);
+        Look(std::string("message-without-back-") + room.where);
+    }
+}
+
 // The round close button of a close-up stands at its top, under the banner of the remark that its opening says.
 TEST_P(InterfaceTest, AMessagesBannerLeavesTheCloseButtonOfACloseUpClear)
 {
