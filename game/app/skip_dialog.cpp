@@ -33,10 +33,10 @@ void CSkipDlg::Advance(double time, double step)
     {
         SetVisible(true);
         SetFadeTime(kRevealSeconds);
-        BeginShow();
         // The buttons stand where they will stay and only grow opaque, so they are usable from their first frame: a
         // press on one that shows, however faint, is taken.
-        SetStyleBits(Controls::Style::InputDisabled, false);
+        SetTakesPressesWhileShowing(true);
+        BeginShow();
     }
     OnUpdate(time, step);
 }

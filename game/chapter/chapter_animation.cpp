@@ -58,7 +58,7 @@ void AnimateChapter(CPartGame& game, double step)
     {
         const ChapterResources& resources = game.GetResources();
         CMapScreen& map = game.GetMapScreen();
-        if (!map.IsOpen() || map.IsClosing())
+        if (game.IsStoryRunning())
             AnimateLocations(game, step);
         resources.logicParticles->Update(static_cast<float>(clock.GetLogicTime()), static_cast<float>(step));
         resources.interfaceParticles->Update(static_cast<float>(clock.GetInterfaceTime()), static_cast<float>(step));

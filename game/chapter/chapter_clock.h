@@ -15,7 +15,7 @@ public:
     /// Does nothing before the start.
     void Advance(bool logicRuns, double time, double step);
 
-    /// Stands still while the map is open. The parent of flights, pulses and hints.
+    /// Stands still while the map or the pause menu is open. The parent of flights, pulses and hints.
     CTimeline& GetLogicTimeline() const { return *m_logic; }
     /// Always runs. The parent of fades and location changes.
     CTimeline& GetInterfaceTimeline() const { return *m_interface; }

@@ -93,6 +93,11 @@ void CChapterHud::Layout()
     LayoutMenuButton(false);
 }
 
+void CChapterHud::LayoutMessageLine(bool besideBack)
+{
+    m_bar->LayoutMessageLine(besideBack);
+}
+
 void CChapterHud::LayoutMenuButton(bool onMap)
 {
     m_menuButton->Layout(onMap, GetPanelGeometry());

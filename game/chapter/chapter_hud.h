@@ -24,6 +24,8 @@ public:
     void Show();
     void Layout();
     void LayoutMenuButton(bool onMap);
+    /// See CQuestMenuDlg::LayoutMessageLine.
+    void LayoutMessageLine(bool besideBack);
     /// Gives the menu button's coin counter its icon and font; for chapters that have coins.
     void SetUpCoinCounter();
 

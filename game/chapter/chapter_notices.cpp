@@ -1,6 +1,5 @@
 #include "game/chapter/chapter_notices.h"
 
-#include "engine/controls/control_style.h"
 #include "engine/graphics/draw_params.h"
 #include "engine/reflection/settings.h"
 #include "game/chapter/chapter_dialogs.h"
@@ -44,7 +43,8 @@ bool IsDrawnFadingAway(const CPuzzleDlg* dialog)
 /// it once the notice stands whole.
 void ShowTakingPresses(CPuzzleDlg& dialog)
 {
-    dialog.SetStyleBits(Engine::Controls::Style::InputDisabled, false);
+    dialog.SetTakesPressesWhileShowing(true);
+    dialog.Show();
 }
 
 Engine::CPoint GetAnchoredCorner(Engine::CPoint point, BalloonAnchor anchor, Engine::CPoint size)
@@ -107,7 +107,6 @@ void CChapterNotices::ShowMessageBalloon(std::string_view text, const BalloonPla
     const Engine::CPoint corner = GetAnchoredCorner(placement.point.value_or(GetCenterAbovePanel(m_game)),
                                                     placement.anchor, balloon->GetRect().Size());
     balloon->PlaceAt(false, corner.x, corner.y);
-    balloon->Show();
     ShowTakingPresses(*balloon);
 }
 
@@ -192,7 +191,6 @@ void CChapterNotices::OpenLocationCompleteDialog()
     m_locationComplete = BuildDialog<CCommandDlg>(m_game, GetDialogLayer(m_game, "location-complete"),
                                                   m_game.GetResources().fonts.medium);
     CenterAbovePanel(*m_locationComplete);
-    m_locationComplete->Show();
     ShowTakingPresses(*m_locationComplete);
     m_game.GetHud().SetBarInputDisabled(true);
     m_game.GetStatistics().Survey("LOCATION_COMPLETE_DLG_LOCATION_<%s>", m_game.GetCurrentLocation()->GetName());

@@ -148,7 +148,7 @@ void CChapterStep::AdvanceClocks(double time, double step)
     if (m_game.GetApplication().IsFirstStep())
         state.pressSpent = false;
     state.cursorKind = CursorKind::None;
-    m_logicRuns = !map.IsOpen() || map.IsClosing();
+    m_logicRuns = m_game.IsStoryRunning();
 
     clock.playTime += step;
     clock.Advance(m_logicRuns, time, step);

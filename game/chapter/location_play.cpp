@@ -115,6 +115,7 @@ private:
     {
         Engine::CPoint& point = m_state.tutorialTarget = StepState::kNoTutorialTarget;
         m_state.tutorialBelow.reset();
+        m_state.tutorialAim.reset();
         const Tutorial* tutorial = m_game.GetTutorial();
         const std::optional<TutorialTarget> target = tutorial ? tutorial->GetObjectToFind() : std::nullopt;
         if (!target)
@@ -134,6 +135,7 @@ private:
                 point = *cell;
                 point.y -= kTutorialLift;
                 m_state.tutorialBelow.reset();
+                m_state.tutorialAim.reset();
             }
         }
     }
@@ -148,9 +150,13 @@ private:
         const Engine::CVector2 top = view.ToScreen({middle, bounds.top});
         const Engine::CVector2 bottom = view.ToScreen({middle, bounds.bottom});
         const bool below = bottom.y + kTutorialGap < m_game.GetView().GetScreenSize().y / 2;
+        const StepState::TutorialAim aim{
+            .bounds = Engine::CRectF::FromPoints(view.ToScreen(bounds.TopLeft()), view.ToScreen(bounds.BottomRight())),
+            .above = Engine::CPoint::FromVector2({top.x, top.y - kTutorialGap}),
+            .below = Engine::CPoint::FromVector2({bottom.x, bottom.y + kTutorialGap})};
         m_state.tutorialBelow = below;
-        m_state.tutorialTarget = Engine::CPoint::FromVector2(below ? Engine::CVector2(bottom.x, bottom.y + kTutorialGap)
-                                                                   : Engine::CVector2(top.x, top.y - kTutorialGap));
+        m_state.tutorialAim = aim;
+        m_state.tutorialTarget = below ? aim.below : aim.above;
     }
 
     bool IsAllRefusedByTutorial() const

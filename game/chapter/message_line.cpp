@@ -7,7 +7,9 @@
 #include "engine/reflection/settings.h"
 #include "game/chapter/chapter_effects.h"
 #include "game/chapter/chapter_hud.h"
+#include "game/chapter/logic_runner.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/way_back.h"
 #include "particles/glim_emitter_instance.h"
 
 #include <algorithm>
@@ -25,6 +27,14 @@ void CMessageLine::ShowMessage(std::string_view text)
     m_shownFor = 0;
     m_readingTime = GetReadingTime(text);
     m_remaining = std::max(settings.GetFloat("message_max_show_time"), m_readingTime);
+    LayoutBanner();
+}
+
+// Beside the back button where the room has one, and it may have been laid out for another room: a change of room
+// shows the new room's first remark before the button has settled.
+void CMessageLine::LayoutBanner() const
+{
+    m_game.GetHud().LayoutMessageLine(m_game.GetWayBack().HasBackButton() && !m_game.GetLogicRunner().mapDisabled);
 }
 
 float CMessageLine::GetReadingTime(std::string_view text) const
@@ -105,6 +115,7 @@ void CMessageLine::UpdateMessageLine(double step)
     m_remaining = std::clamp(static_cast<float>(m_remaining - step), kGone, kLongestShowTime);
     m_shownFor = std::clamp(static_cast<float>(m_shownFor + step), 0.0f, kLongestShowTime);
 
+    LayoutBanner();
     const float alpha = GetAlpha();
     for (const HudControl id : {HudControl::MessageLine, HudControl::MessageFrame})
     {

@@ -33,6 +33,7 @@ private:
 
     Engine::CString PickRandomMessage(std::string_view family, int32_t& lastIndex) const;
     float GetReadingTime(std::string_view text) const;
+    void LayoutBanner() const;
     float GetAlpha() const;
 
     float m_remaining = kGone;

@@ -270,6 +270,12 @@ bool CPartGame::IsBusy() const
            notices.GetMessageBalloon() || GetEnding().IsFading();
 }
 
+bool CPartGame::IsStoryRunning() const
+{
+    const CMapScreen& map = GetMapScreen();
+    return (!map.IsOpen() || map.IsClosing()) && !GetPauseMenu().IsVisible();
+}
+
 bool CPartGame::IsCurrentLocationBusy(bool onlyCountedScenes) const
 {
     return GetCurrentLocation() && GetCurrentLocation()->IsAnySceneRunning(onlyCountedScenes);

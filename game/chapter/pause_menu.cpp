@@ -8,7 +8,6 @@
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/empty_clicks.h"
-#include "game/chapter/logic_tasks.h"
 #include "game/chapter/part_game.h"
 #include "game/common/menu/options_dialog.h"
 #include "game/interface/control_placement.h"
@@ -90,7 +89,6 @@ void CPauseMenu::Open()
         tutorial->AdvanceIfStepEnding();
     m_game.GetEmptyClicks().ResetEmptyClicks();
     m_game.GetInventoryPanel().DropSelection();
-    m_game.GetLogicTasks().FlushLogic(true, m_game.GetClock().GetLogicTime(), 0);
     m_game.GetHud().ResetHoverTips();
 
     m_dialog->Show();

@@ -92,6 +92,15 @@ struct StepState
     Engine::CPoint tutorialTarget = kNoTutorialTarget;
     /// Whether the balloon hangs below its point or stands above it; unset, the balloon chooses by the point.
     std::optional<bool> tutorialBelow;
+    /// For a thing in the room: where it is drawn on the screen, and the points from which the balloon may point at it
+    /// from above and from below.
+    struct TutorialAim
+    {
+        Engine::CRectF bounds;
+        Engine::CPoint above;
+        Engine::CPoint below;
+    };
+    std::optional<TutorialAim> tutorialAim;
 
     /// Some object on screen draws itself.
     bool drawQuestObjects = false;

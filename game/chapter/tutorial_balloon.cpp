@@ -4,12 +4,15 @@
 #include "engine/core/float_to_int.h"
 #include "game/chapter/chapter_dialogs.h"
 #include "game/chapter/chapter_resources.h"
+#include "game/chapter/chapter_view.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/step_state.h"
 #include "game/common/game_player_profile.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/common/screen_drawing.h"
+#include "game/interface/inventory_panel.h"
 #include "game/interface/tutorial.h"
+#include "game/objects/quest_object.h"
 #include "sdk/place/place_glim_node.h"
 
 namespace
@@ -66,7 +69,9 @@ void CTutorialBalloon::UpdateTutorialBalloon()
     m_balloon->SetBalloonText(m_game.GetText(m_tutorial->GetText()));
     m_balloon->ResetLayout();
     m_balloon->FitToText();
-    if (state.tutorialBelow)
+    if (state.tutorialBelow && state.tutorialAim)
+        PlaceClearOfTheRoom(state);
+    else if (state.tutorialBelow)
         m_balloon->PlaceOnSide(target.x, target.y, *state.tutorialBelow);
     else
         m_balloon->PlaceAt(true, target.x, target.y);
@@ -77,6 +82,72 @@ void CTutorialBalloon::UpdateTutorialBalloon()
         rect.Offset(shake, 0);
         m_balloon->SetRect(rect);
     }
+}
+
+void CTutorialBalloon::PlaceClearOfTheRoom(const StepState& state)
+{
+    const StepState::TutorialAim& aim = *state.tutorialAim;
+    const bool below = *state.tutorialBelow;
+    const int32_t half = m_game.GetView().GetScreenSize().x / 2;
+    struct Placing
+    {
+        bool below;
+        bool mirrored;
+    };
+    const auto pointFor = [&](bool under) { return under ? aim.below : aim.above; };
+    // Each placing moves the balloon from where its layout leaves it.
+    const auto place = [&](const Placing& placing) {
+        const Engine::CPoint point = pointFor(placing.below);
+        m_balloon->ResetLayout();
+        m_balloon->FitToText();
+        m_balloon->PlaceOnSides(point.x, point.y, placing.below, placing.mirrored);
+    };
+    const bool mirrored = pointFor(below).x > half;
+    const bool otherMirrored = pointFor(!below).x > half;
+    const Placing placings[] = {
+        {below, mirrored}, {below, !mirrored}, {!below, otherMirrored}, {!below, !otherMirrored}};
+
+    std::optional<Placing> best;
+    float leastCover = 0;
+    for (const Placing& placing : placings)
+    {
+        place(placing);
+        const std::optional<float> cover = MeasureCover(state);
+        if (cover && (!best || *cover < leastCover))
+        {
+            best = placing;
+            leastCover = *cover;
+        }
+    }
+    place(best.value_or(placings[0]));
+}
+
+std::optional<float> CTutorialBalloon::MeasureCover(const StepState& state) const
+{
+    const Engine::CRectF balloon = m_balloon->GetScreenRect().ToRectF();
+    const Engine::CPoint screen = m_game.GetView().GetScreenSize();
+    const ViewTransform& panel = m_game.GetView().GetInterface();
+    const float panelTop = panel.ToScreen(m_game.GetInventoryPanel().GetPanelRect().TopLeft().ToVector2()).y;
+    if (balloon.left < 0 || balloon.top < 0 || balloon.right > static_cast<float>(screen.x) ||
+        balloon.bottom > panelTop)
+        return std::nullopt;
+
+    // Over the very thing that the step asks for, the balloon would hide the click that it asks for.
+    Engine::CRectF covered;
+    if (balloon.Intersection(state.tutorialAim->bounds, covered))
+        return std::nullopt;
+
+    const ViewTransform& room = m_game.GetView().GetLocation();
+    float cover = 0;
+    for (const CQuestObject* object : state.active)
+    {
+        const Engine::CRectF bounds = object->GetBounds();
+        const Engine::CRectF drawn =
+            Engine::CRectF::FromPoints(room.ToScreen(bounds.TopLeft()), room.ToScreen(bounds.BottomRight()));
+        if (object->IsVisible() && drawn.Width() > 0 && drawn.Height() > 0 && balloon.Intersection(drawn, covered))
+            cover += covered.Width() * covered.Height() / (drawn.Width() * drawn.Height());
+    }
+    return cover;
 }
 
 void CTutorialBalloon::ShowStepObject(bool shown) const

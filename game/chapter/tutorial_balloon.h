@@ -4,8 +4,10 @@
 #include "game/chapter/chapter_component.h"
 
 #include <memory>
+#include <optional>
 
 class CQuestHintDlg;
+struct StepState;
 
 /// The chapter's tutorial, if it has one, and the balloon that speaks for it.
 class CTutorialBalloon : public CChapterComponent
@@ -29,6 +31,12 @@ public:
 
 private:
     void CreateTutorialBalloon();
+    /// Above or below the thing in the room, and on its left or its right: where the balloon covers least of what
+    /// takes a click, the side that the aim chose first when all are alike.
+    void PlaceClearOfTheRoom(const StepState& state);
+    /// How much of the room's clickable things the balloon covers where it stands, each counted by the share of it
+    /// that is covered; nothing where the balloon leaves the room's part of the screen or covers the step's thing.
+    std::optional<float> MeasureCover(const StepState& state) const;
     void ShowStepObject(bool shown) const;
 
     std::unique_ptr<Tutorial> m_tutorial;

@@ -19,6 +19,9 @@ public:
     void ResolveBackObject(const CLocation& location);
     /// Shows or hides it accordingly.
     void SettleBackButton() const;
+    /// Whether the current room has the bar's back button: known from the start of the change into it, while the
+    /// button still fades.
+    bool HasBackButton() const { return m_hasBack; }
     /// While a change runs; `fade` falls from 1 to 0.
     void UpdateBackButtonAlpha(float fade) const;
 

@@ -23,7 +23,8 @@ constexpr float kSlideDistance = 200;
 
 void CPuzzleDlg::Show()
 {
-    SetStyleBits(Style::Visible | Style::InputDisabled, true);
+    SetStyleBits(Style::Visible, true);
+    SetStyleBits(Style::InputDisabled, !m_takesPressesWhileShowing);
     m_alpha = 0;
     m_hidden = false;
     m_showRequested = true;
@@ -38,7 +39,7 @@ void CPuzzleDlg::Show(float fadeTime)
 
 void CPuzzleDlg::BeginShow()
 {
-    SetStyleBits(Style::InputDisabled, true);
+    SetStyleBits(Style::InputDisabled, !m_takesPressesWhileShowing);
     m_alpha = 0;
     m_hideRequested = false;
     m_showRequested = true;

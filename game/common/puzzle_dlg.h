@@ -16,8 +16,9 @@ enum class FadeEffect : int32_t
     FollowObject = 3,
 };
 
-/// The base of the dialogs over the game: it fades in and out, and takes no input meanwhile. The owner starts a fade
-/// and polls `IsShown` and `IsHidden`; a hidden dialog stays visible, at alpha 0, until the owner says otherwise.
+/// The base of the dialogs over the game: it fades in and out, and takes no input meanwhile, unless it is told to take
+/// presses as it fades in. The owner starts a fade and polls `IsShown` and `IsHidden`; a hidden dialog stays visible,
+/// at alpha 0, until the owner says otherwise.
 class CPuzzleDlg : public Engine::Controls::CDialog
 {
 public:
@@ -32,6 +33,9 @@ public:
     void Abort() { m_finishNow = true; }
     /// Forgets the running fade and both requests at once, without a notification.
     void CancelFade();
+    /// For a dialog whose buttons are ready as soon as they show: from the first frame of a fade-in they light under
+    /// the mouse and take its press, however faint they still are. A fade-out takes none all the same.
+    void SetTakesPressesWhileShowing(bool takes) { m_takesPressesWhileShowing = takes; }
 
     /// A fade is requested or running.
     bool IsShowing() const { return m_showRequested; }
@@ -89,6 +93,7 @@ private:
     bool m_shown = false;
     float m_fadeTime = 1.0f;
     bool m_finishNow = false;
+    bool m_takesPressesWhileShowing = false;
     FadeEffect m_showEffect = FadeEffect::Shrink;
     FadeEffect m_hideEffect = FadeEffect::Slide;
     CPlaceObjectNode* m_appearanceObject = nullptr;

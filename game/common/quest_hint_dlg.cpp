@@ -66,6 +66,13 @@ void CQuestHintDlg::PlaceOnSide(int32_t x, int32_t y, bool below)
     ApplyRects(rects);
 }
 
+void CQuestHintDlg::PlaceOnSides(int32_t x, int32_t y, bool below, bool mirrored)
+{
+    BalloonRects rects = GetRects();
+    m_frame.PositionOnSides(rects, x, y, below, mirrored);
+    ApplyRects(rects);
+}
+
 BalloonRects CQuestHintDlg::GetRects() const
 {
     const CBaseControl* picture = FindChildByID(kPictureID);

@@ -24,6 +24,8 @@ public:
     void PlaceAt(bool chooseSide, int32_t x, int32_t y);
     /// Below or above the point as asked.
     void PlaceOnSide(int32_t x, int32_t y, bool below);
+    /// Below or above the point, and left of it or right of it, as asked.
+    void PlaceOnSides(int32_t x, int32_t y, bool below, bool mirrored);
 
     void Draw(Engine::Controls::CControlsDrawContext& context) override;
 

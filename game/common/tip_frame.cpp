@@ -186,7 +186,12 @@ void TipFrame::PositionAt(BalloonRects& rects, bool chooseSide, int32_t x, int32
 
 void TipFrame::PositionOnSide(BalloonRects& rects, int32_t x, int32_t y, bool below)
 {
-    m_mirrored = x > m_screenSize.x / 2;
+    PositionOnSides(rects, x, y, below, x > m_screenSize.x / 2);
+}
+
+void TipFrame::PositionOnSides(BalloonRects& rects, int32_t x, int32_t y, bool below, bool mirrored)
+{
+    m_mirrored = mirrored;
     m_below = below;
     MoveTo(rects, x, y);
 }

@@ -53,6 +53,8 @@ public:
     void PositionAt(BalloonRects& rects, bool chooseSide, int32_t x, int32_t y);
     /// Moves them to an anchor, below or above it as asked, and to the side of it that faces the middle of the screen.
     void PositionOnSide(BalloonRects& rects, int32_t x, int32_t y, bool below);
+    /// The same, on the side of it that is asked: left of it when mirrored.
+    void PositionOnSides(BalloonRects& rects, int32_t x, int32_t y, bool below, bool mirrored);
     /// The frame without the text; flushes the list. Draws nothing before `Setup`.
     void Draw(Engine::Graphics::CDrawList& list, int32_t x, int32_t y, int32_t width, int32_t height) const;
 

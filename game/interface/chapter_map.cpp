@@ -151,6 +151,7 @@ void CChapterMap::UpdateLocations(Engine::CPoint cursor, double step)
         {
             m_game.GetStepState().tutorialTarget = GetLocationScreenPoint(position);
             m_game.GetStepState().tutorialBelow.reset();
+            m_game.GetStepState().tutorialAim.reset();
         }
 
         const bool underCursor = location.Contains(cursor.ToVector2()) || PointInRect(location.label, cursor);

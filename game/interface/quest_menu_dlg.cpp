@@ -65,23 +65,34 @@ void CQuestMenuDlg::LayoutHud(const PanelGeometry& panel, int32_t bottomLine)
     SetRect(0, 0, screen.x, screen.y);
     LayoutPanelButtons(panel);
 
-    // The back button takes its clicks while a message shows, and stands in the corner in every room that has one,
-    // so the message's banner begins beside it, at any size of the screen: nothing of it is drawn over the button.
-    int32_t bannerLeft = 0;
     if (CBaseControl* back = FindControl(HudControl::Back))
     {
         const int32_t drop = m_game->GetSettings().GetInt("back_button_y_offset");
         PlaceControl(*back, kBackButtonOffset + CPoint(0, drop), GetSourceSize(*back));
-        bannerLeft = back->GetRect().right + kMessageGapBesideBack;
     }
-    if (CBaseControl* line = FindControl(HudControl::MessageLine))
-        line->SetRect(bannerLeft + kMessageMargins.left, kMessageMargins.top, screen.x - kMessageMargins.right,
-                      bottomLine - kMessageMargins.bottom);
-    if (CBaseControl* frame = FindControl(HudControl::MessageFrame))
-        frame->SetRect(bannerLeft, 0, screen.x, bottomLine);
+    m_messageBottom = bottomLine;
+    LayoutMessageLine(m_messageBesideBack);
 
     // A tip chooses its side by the screen size that it was set up with.
     SetUpHint();
+}
+
+// The back button takes its clicks while a message shows, and stands in the corner in every room that has one, so
+// there the message's banner begins beside it, at any size of the screen: nothing of it is drawn over the button.
+void CQuestMenuDlg::LayoutMessageLine(bool besideBack)
+{
+    m_messageBesideBack = besideBack;
+    const CBaseControl* back = FindControl(HudControl::Back);
+    const int32_t bannerLeft = besideBack && back ? back->GetRect().right + kMessageGapBesideBack : 0;
+    const int32_t right = GetScreenSize(*this).x;
+    const auto place = [](CBaseControl* control, const CRect& rect) {
+        if (control && control->GetRect() != rect)
+            control->SetRect(rect);
+    };
+    place(FindControl(HudControl::MessageLine),
+          {bannerLeft + kMessageMargins.left, kMessageMargins.top, right - kMessageMargins.right,
+           m_messageBottom - kMessageMargins.bottom});
+    place(FindControl(HudControl::MessageFrame), {bannerLeft, 0, right, m_messageBottom});
 }
 
 void CQuestMenuDlg::LayoutPanelButtons(const PanelGeometry& panel)

@@ -29,6 +29,9 @@ public:
     void CreateHint(CPartGame& game);
     /// The message line reaches from the top of the screen down to `bottomLine`.
     void LayoutHud(const PanelGeometry& panel, int32_t bottomLine);
+    /// The message's banner begins beside the back button in a room that shows it, and spans the whole top elsewhere,
+    /// so that its text stands in the middle.
+    void LayoutMessageLine(bool besideBack);
     void UpdateHints(double time, double step);
     CQuestInventoryHint& GetHint() const { return *m_hint; }
 
@@ -47,6 +50,8 @@ private:
 
     CPartGame* m_game = nullptr;
     std::unique_ptr<CQuestInventoryHint> m_hint;
+    int32_t m_messageBottom = 0;
+    bool m_messageBesideBack = true;
     int32_t m_hoveredID = kNoCommand;
     Engine::CPoint m_hoveredCenter;
     int32_t m_pendingID = kNoCommand;

@@ -141,6 +141,8 @@ void MiniGameBase::BuildHintBalloon()
     m_hintBalloon->SetFont(m_fontSmall.Get());
     SetChildFont(*m_hintBalloon, CQuestHintDlg::kPictureID, m_fontMedium);
     m_hintBalloon->SetFadeTime(kBalloonFadeTime);
+    // Its OK lights as soon as it shows, and a press on it is taken then.
+    m_hintBalloon->SetTakesPressesWhileShowing(true);
     m_hintBalloon->SetVisible(false);
     m_hintBalloon->SetBalloonText(m_start.hintText);
 }

@@ -185,6 +185,8 @@ void MiniGameBase::HandleBalloonCommand()
         return;
 
     m_hintBalloon->GetChildByID(CQuestHintDlg::kPictureID).SetStyleBits(Style::InputDisabled, true);
+    // An OK pressed as the balloon fades in sends it away from where it stands, not after it has come whole.
+    m_hintBalloon->CancelFade();
     m_hintBalloon->Hide();
     m_menuDialog->SetStyleBits(Style::InputDisabled, false);
 }

@@ -446,6 +446,40 @@ TEST_F(LocationChangeTest, OneConnectionMayOpenCompleteAndEnterARoomInThatOrder)
     EXPECT_EQ(player.Location(), "cellar");
 }
 
+// What the story has set going waits under the pause menu, and goes on where it stood once the menu has gone.
+TEST_F(LocationChangeTest, TheStoryWaitsWhileThePauseMenuIsUp)
+{
+    const auto lamp = hall.Object("lamp", {500, 250, 550, 300}).Hidden();
+    logic.Click(hall.Object("bell", {400, 450, 450, 500})).Show(lamp).After(1);
+    logic.Click(hall.Object("rope", {500, 450, 550, 500})).MoveTo(cellar.Block()).After(1);
+    Start();
+    CPauseMenu& pause = player.Chapter().GetPauseMenu();
+    const struct
+    {
+        const char* click;
+        std::function<bool()> happened;
+    } cases[] = {
+        {"bell", [&] { return player.Sees("lamp"); }},
+        {"rope", [&] { return player.Location() == "cellar"; }},
+    };
+    for (const auto& story : cases)
+    {
+        SCOPED_TRACE(story.click);
+        player.ClickAt(player.Aim(story.click));
+        player.Wait(0.5);
+        player.Press(player.Chapter().GetHud().GetControl(MenuButtonControl::Menu));
+        ASSERT_TRUE(pause.IsVisible());
+        player.Wait(3);
+        EXPECT_FALSE(story.happened());
+        player.Press(pause.GetDialog().GetChildByID(CQuestGamePauseDlg::kResume));
+        ASSERT_TRUE(player.WaitUntil([&] { return !pause.IsVisible(); }, 2));
+        player.Wait(0.2);
+        EXPECT_FALSE(story.happened()) << "half of the wait is still to come";
+        player.Wait(0.5);
+        EXPECT_TRUE(story.happened());
+    }
+}
+
 // A press in the frame after the change's last frame, which showed the new room alone though the change still ran, is
 // the new room's: a click just after a change is not lost.
 TEST_F(LocationChangeTest, APressJustAfterTheLastFrameOfAChangeIsTheNewRooms)

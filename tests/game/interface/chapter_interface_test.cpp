@@ -10,6 +10,7 @@
 #include "game/chapter/message_line.h"
 #include "game/chapter/person_view.h"
 #include "game/chapter/step_state.h"
+#include "game/chapter/tutorial_balloon.h"
 #include "game/common/game_config_file.h"
 #include "game/common/game_player_profile.h"
 #include "game/common/menu/options_dialog.h"
@@ -78,6 +79,68 @@ TEST_P(InterfaceTest, TheTutorialPointsAtItsObjectAndRefusesTheButtons)
     ASSERT_TRUE(player.WaitUntil([&] { return Chapter().GetTutorial()->GetText() == "TUTORIAL_SELECT"; }));
     player.Wait(2);
     Look("tutorial-inventory");
+}
+
+// The balloon never stands over the thing that its step asks for, and where the screen leaves room beside that thing
+// it stands clear of all else that the room lets be clicked: the lamp that shows where the key hangs, the door that
+// comes next. On the narrow screen the garden's balloons are as wide as the room leaves, and the crowded hall has no
+// room clear of everything at either size.
+TEST_P(InterfaceTest, TheTutorialsBalloonLeavesWhatTakesAClickInSight)
+{
+    Start();
+    ASSERT_TRUE(player.WaitUntil([&] { return Speech() != nullptr; }));
+    player.ReadOn();
+    CloseNotebook();
+    const Tutorial& tutorial = *Chapter().GetTutorial();
+    const CPoint sky = player.OnScreen({100, 60});
+    const struct
+    {
+        const char* step;
+        const char* target;
+        bool clearOnTheWideScreen;
+        std::function<void()> done;
+    } steps[] = {
+        {"TUTORIAL_TAKE", "key", true,
+         [&] {
+             player.Click("key");
+             player.Hold("key");
+         }},
+        {"TUTORIAL_USE", "door", true, [&] { player.Click("door"); }},
+        {"TUTORIAL_COIN", "first_coin", false,
+         [&] {
+             player.Click("first_coin");
+             ASSERT_TRUE(player.WaitUntil([&] { return Chapter().GetNotices().GetMessageBalloon() != nullptr; }));
+             player.Press(Chapter().GetNotices().GetMessageBalloon()->GetChildByID(CQuestHintDlg::kPictureID));
+         }},
+        {"TUTORIAL_WALK", "doorway", true, [&] { player.Click("doorway"); }},
+        {"TUTORIAL_TALK", "portrait", false, [] {}},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.step);
+        // Over the room, where the balloon points at the thing in it rather than at a cell of the panel.
+        player.PointAt(sky);
+        ASSERT_TRUE(player.WaitUntil([&] { return tutorial.GetText() == step.step && tutorial.GetHintAlpha() == 1; }));
+        const CQuestHintDlg* balloon = Chapter().GetTutorialBalloon().GetBalloon();
+        ASSERT_NE(balloon, nullptr);
+        const CRectF drawn = balloon->GetScreenRect().ToRectF();
+        const ViewTransform& room = Chapter().GetView().GetLocation();
+        for (const CQuestObject* object : Chapter().GetStepState().active)
+        {
+            const CRectF bounds = object->GetBounds();
+            const CRectF shown =
+                CRectF::FromPoints(room.ToScreen(bounds.TopLeft()), room.ToScreen(bounds.BottomRight()));
+            CRectF covered;
+            if (!object->IsVisible() || !drawn.Intersection(shown, covered))
+                continue;
+            const std::string_view name = object->GetBlockName().AsView();
+            EXPECT_NE(name, step.target);
+            if (step.clearOnTheWideScreen && GetParam().x >= 1680)
+                ADD_FAILURE() << "covers " << name;
+        }
+        Look(std::string("balloon-") + step.step);
+        step.done();
+    }
 }
 
 TEST_P(InterfaceTest, ThePauseMenuResumesKeepsOrDropsOptionsAndLeavesOnlyAfterAYes)
@@ -352,6 +415,42 @@ TEST_P(InterfaceTest, AMessagesBannerStandsBesideTheBackButtonAndLeavesItTakingC
     player.ClickAt(Chapter().GetHud().GetControlCenter(HudControl::Back));
     player.Settle();
     EXPECT_NE(player.Location(), hall);
+}
+
+// Where no back button shows, in a room without one and in a close-up, whose opening remark comes before the button
+// has faded, the banner spans the top and its text stands in the middle of the screen.
+TEST_P(InterfaceTest, AMessagesBannerSpansTheTopWhereNoBackButtonShows)
+{
+    // The Lighthouse: its jetty has no back button, and its chart says its rule as it opens.
+    Start(5);
+    ASSERT_TRUE(player.WaitUntil([&] { return Speech() != nullptr; }));
+    player.ReadOn();
+    const auto& line = Chapter().GetHud().GetControl(HudControl::MessageLine);
+    const auto& frame = Chapter().GetHud().GetControl(HudControl::MessageFrame);
+    const struct
+    {
+        const char* where;
+        std::function<void()> remark;
+    } cases[] = {
+        {"jetty", [&] { player.Click("boat"); }},
+        {"chart",
+         [&] {
+             player.Click("door");
+             player.Click("chart_table");
+         }},
+    };
+    for (const auto& room : cases)
+    {
+        SCOPED_TRACE(room.where);
+        room.remark();
+        ASSERT_EQ(player.Location(), room.where);
+        ASSERT_TRUE(player.WaitUntil([&] { return line.GetColor().a == 1; }, 2));
+        player.Settle();
+        EXPECT_FALSE(Chapter().GetHud().GetControl(HudControl::Back).IsVisible());
+        EXPECT_EQ(frame.GetScreenRect().left, 0);
+        EXPECT_NEAR(line.GetScreenRect().ToRectF().Center().x, GetParam().x / 2.0f, 1);
+        Look(std::string("message-without-back-") + room.where);
+    }
 }
 
 // The round close button of a close-up stands at its top, under the banner of the remark that its opening says.

@@ -84,6 +84,29 @@ TEST_F(MiniGameBaseTest, TheHintHoldsTheGameUntilItIsDismissed)
     EXPECT_FALSE(player.Game().IsInputBlocked());
 }
 
+// The balloon takes a second to fade in, and its OK lights under the mouse and takes a click from its first frame.
+TEST_F(MiniGameBaseTest, TheHintsOkTakesAClickWhileTheHintFadesIn)
+{
+    Open(door);
+    CQuestHintDlg& balloon = player.Game().GetHintBalloon();
+    const Engine::Controls::CBaseControl& ok = balloon.GetChildByID(CQuestHintDlg::kPictureID);
+    for (const double after : {0.1, 0.5, 0.9})
+    {
+        player.ClickMenu(CMiniGameMenuDlg::kHintID);
+        player.Wait(after);
+        ASSERT_TRUE(balloon.IsShowing()) << after;
+        game.MoveMouse(Engine::CPoint::FromVector2(ok.GetScreenRect().ToRectF().Center()));
+        player.Wait(0.02);
+        EXPECT_TRUE(ok.IsHovered() && !ok.IsDisabled()) << after;
+        player.Press();
+        player.Release();
+        // It fades away from where it stood, within a second.
+        player.Wait(1.1);
+        EXPECT_TRUE(balloon.IsHidden()) << after;
+        EXPECT_FALSE(player.Game().IsInputBlocked()) << after;
+    }
+}
+
 TEST_F(MiniGameBaseTest, AnUnknownButtonDoesNotLockTheFrame)
 {
     EditPlace(door.menuPlaceFile, [](Authoring::CPlaceWriter& place) { place.Object("hint").Property("id", 77); });

@@ -322,8 +322,11 @@ bool Player::IsSettled() const
     if (map.IsOpen())
         return !map.GetMap().IsFading() && !map.GetMap().IsLeaving();
     const CLocationChange& change = chapter->GetLocationChange();
-    return !change.IsLocationTransitionRunning() && !change.IsFadingFromBlack() &&
-           !chapter->IsCurrentLocationBusy(true) && !chapter->GetScenePlayer().IsAnyScenePlaying(true) &&
+    const bool changing = change.IsLocationTransitionRunning() || change.IsFadingFromBlack();
+    // Under the pause menu the story stands still: only a change of room that had begun goes on.
+    if (chapter->GetPauseMenu().IsVisible())
+        return !changing;
+    return !changing && !chapter->IsCurrentLocationBusy(true) && !chapter->GetScenePlayer().IsAnyScenePlaying(true) &&
            std::ranges::none_of(chapter->GetQuestObjects().GetAll(),
                                 [](const CQuestObject* object) { return object->IsFlying() || object->fading; });
 }

@@ -68,7 +68,8 @@ public:
     void Wait(double seconds);
     /// False when the time runs out first.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
-    /// Until no flight, change of location, blocking scene or dialog fade runs.
+    /// Until no flight, change of location, blocking scene or dialog fade runs; under the pause menu, which holds the
+    /// story, until it stands whole and no change of location runs.
     void Settle();
 
 private:

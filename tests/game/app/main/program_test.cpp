@@ -144,7 +144,7 @@ const Sight kDoorGlitters{"door-glitters", {{{100, 740}, kButtonFace}}};
 const Sight kDoorOpen{"door-open", {{{405, 148}, {208, 160, 66}, 30}, {{680, 360}, {103, 100, 116}, 25}}};
 const Sight kDoorClean{"door-clean", {{{680, 360}, {114, 75, 50}, 25}}};
 const Sight kChapter{"chapter", {{{245, 720}, kEmptyCell}}};
-const Sight kTakeTheKey{"take-the-key", {{{690, 447}, kDialogBlue, 12}, {{980, 447}, kDialogBlue, 12}}};
+const Sight kTakeTheKey{"take-the-key", {{{1045, 447}, kDialogBlue, 12}, {{1345, 447}, kDialogBlue, 12}}};
 const Sight kKeyTaken{"key-taken", {{{245, 720}, {127, 88, 60}, 25}}};
 
 /// The program, started with its output going to a file, on a display or, when that is empty, without one. It is
