@@ -21,6 +21,8 @@ public:
     void DismissOnceRead();
     /// Takes the message down at once: the chapter's clock, which fades it, stands still under a mini-game.
     void Clear();
+    /// A message stands or still fades out.
+    bool IsShowing() const { return m_remaining > kGone; }
     /// Fades the message in and out. It is laid out clear of the back button, which it leaves lit.
     void UpdateMessageLine(double step);
 

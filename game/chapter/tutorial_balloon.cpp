@@ -5,6 +5,7 @@
 #include "game/chapter/chapter_dialogs.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/step_state.h"
 #include "game/common/game_player_profile.h"
@@ -45,8 +46,14 @@ void CTutorialBalloon::CreateTutorialBalloon()
 
 void CTutorialBalloon::AnswerRefusedPress()
 {
-    if (m_balloon)
-        m_tutorial->NudgeHint();
+    if (!m_balloon)
+        return;
+    m_tutorial->NudgeHint();
+    // A player who looks at what was pressed may miss the balloon's shake; a word on the line says why nothing came.
+    // A remark that still stands is left to be read.
+    CMessageLine& line = m_game.GetMessageLine();
+    if (!line.IsShowing())
+        line.ShowMessage(m_game.GetText("TUTORIAL_HELD_BACK"));
 }
 
 void CTutorialBalloon::UpdateTutorialBalloon()

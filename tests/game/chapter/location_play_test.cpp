@@ -4,6 +4,7 @@
 #include "engine/graphics/graphics.h"
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_statistics.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/tutorial_balloon.h"
 #include "game/common/game_cursor.h"
@@ -270,6 +271,31 @@ TEST_P(TutorialRefusalTest, APressTheTutorialHoldsBackMakesItsBalloonDipAndComeB
     EXPECT_EQ(tutorial.GetText(), "TUTORIAL_SELECT");
     EXPECT_FALSE(player.Chapter().GetInventoryPanel().GetSelected());
     EXPECT_TRUE(player.Sees("lever"));
+}
+
+// The line says why the press took nothing, unless a remark still stands there to be read.
+TEST_P(TutorialRefusalTest, APressTheTutorialHoldsBackIsAnsweredOnTheLineUnlessARemarkStands)
+{
+    hall.Item("coin", {100, 100, 140, 140});
+    hall.Item("key", {200, 100, 240, 140});
+    hall.Object("lever", {400, 200, 440, 240});
+    Start();
+    player.Click("coin");
+    player.Click("key");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetTutorial()->GetHintAlpha() == 1; }));
+    const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    player.Wait(10);
+    ASSERT_FALSE(line.IsVisible());
+
+    player.ClickAt(GetParam().aim(player));
+    player.Wait(0.25);
+    EXPECT_TRUE(line.IsVisible());
+    EXPECT_EQ(std::string(line.GetText().c_str()), "One thing at a time: the tip says what comes first.");
+
+    player.Wait(10);
+    player.Chapter().GetMessageLine().ShowMessage("The ink is still wet.");
+    player.ClickAt(GetParam().aim(player));
+    EXPECT_EQ(std::string(line.GetText().c_str()), "The ink is still wet.");
 }
 
 INSTANTIATE_TEST_SUITE_P(

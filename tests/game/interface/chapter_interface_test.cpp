@@ -98,22 +98,24 @@ TEST_P(InterfaceTest, TheTutorialsBalloonLeavesWhatTakesAClickInSight)
         const char* step;
         const char* target;
         bool clearOnTheWideScreen;
+        /// Left in sight at every size: what comes next, where it is not the step's own thing.
+        const char* spared;
         std::function<void()> done;
     } steps[] = {
-        {"TUTORIAL_TAKE", "key", true,
+        {"TUTORIAL_TAKE", "key", true, nullptr,
          [&] {
              player.Click("key");
              player.Hold("key");
          }},
-        {"TUTORIAL_USE", "door", true, [&] { player.Click("door"); }},
-        {"TUTORIAL_COIN", "first_coin", false,
+        {"TUTORIAL_USE", "door", true, nullptr, [&] { player.Click("door"); }},
+        {"TUTORIAL_COIN", "first_coin", false, "doorway",
          [&] {
              player.Click("first_coin");
              ASSERT_TRUE(player.WaitUntil([&] { return Chapter().GetNotices().GetMessageBalloon() != nullptr; }));
              player.Press(Chapter().GetNotices().GetMessageBalloon()->GetChildByID(CQuestHintDlg::kPictureID));
          }},
-        {"TUTORIAL_WALK", "doorway", true, [&] { player.Click("doorway"); }},
-        {"TUTORIAL_TALK", "portrait", false, [] {}},
+        {"TUTORIAL_WALK", "doorway", true, nullptr, [&] { player.Click("doorway"); }},
+        {"TUTORIAL_TALK", "portrait", false, nullptr, [] {}},
     };
     for (const auto& step : steps)
     {
@@ -124,6 +126,8 @@ TEST_P(InterfaceTest, TheTutorialsBalloonLeavesWhatTakesAClickInSight)
         const CQuestHintDlg* balloon = Chapter().GetTutorialBalloon().GetBalloon();
         ASSERT_NE(balloon, nullptr);
         const CRectF drawn = balloon->GetScreenRect().ToRectF();
+        const CRectF screen(0, 0, static_cast<float>(GetParam().x), static_cast<float>(GetParam().y));
+        EXPECT_TRUE(screen.Contains(drawn.TopLeft()) && screen.Contains(drawn.BottomRight())) << "off the screen";
         const ViewTransform& room = Chapter().GetView().GetLocation();
         for (const CQuestObject* object : Chapter().GetStepState().active)
         {
@@ -135,6 +139,7 @@ TEST_P(InterfaceTest, TheTutorialsBalloonLeavesWhatTakesAClickInSight)
                 continue;
             const std::string_view name = object->GetBlockName().AsView();
             EXPECT_NE(name, step.target);
+            EXPECT_TRUE(!step.spared || name != step.spared) << "covers " << name;
             if (step.clearOnTheWideScreen && GetParam().x >= 1680)
                 ADD_FAILURE() << "covers " << name;
         }
