@@ -2621,3 +2621,19 @@ TEST_F(AnswersTest, AWeighedGemAtTheWrongSocketOfTheVaultSaysSo)
                               }),
                  Steered);
 }
+
+// The loom's cogs are held only all three at once: a press on them before says how many are found.
+TEST_F(AnswersTest, APressOnThingsOfPartsNotAllFoundSaysHowManyAre)
+{
+    Start(1);
+    std::string said;
+    PlayChapter3(player, [&](std::string_view) {
+        const CQuestObject& cogs = player.Object("cogs");
+        if (!said.empty() || !player.Chapter().GetInventoryPanel().Contains(cogs) || cogs.IsCounterComplete())
+            return;
+        player.ClickAt(player.AimAtCell(cogs));
+        said = MessageLine();
+        EXPECT_FALSE(player.Chapter().GetInventoryPanel().GetSelected());
+    });
+    EXPECT_THAT(said, HasSubstr("Loom cogs: 1 of 3 so far."));
+}
