@@ -2637,3 +2637,36 @@ TEST_F(AnswersTest, APressOnThingsOfPartsNotAllFoundSaysHowManyAre)
     });
     EXPECT_THAT(said, HasSubstr("Loom cogs: 1 of 3 so far."));
 }
+
+// The tap says, as it goes in, what the barrel still waits for: the sluice's water, or nothing more.
+class TapAnswersTest : public AnswersTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(TapAnswersTest, TheTapSaysWhatTheBarrelStillWaitsFor)
+{
+    const bool sluiceFirst = GetParam();
+    Start(3);
+    EXPECT_THROW(PlayChapter2(player,
+                              [&](std::string_view moment) {
+                                  if (moment != (sluiceFirst ? "sluice" : "bed"))
+                                      return;
+                                  if (sluiceFirst)
+                                  {
+                                      MoveSlider(player, "gate3", 4);
+                                      MoveSlider(player, "gate4", 2);
+                                      player.WaitUntil([&] { return player.Location() == "bed"; });
+                                      player.Settle();
+                                  }
+                                  player.Use("tap", "barrel");
+                                  player.Settle();
+                                  EXPECT_THAT(MessageLine(), HasSubstr(sluiceFirst ? "The pipes are next."
+                                                                                   : "the water that the sluice"));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TapAnswersTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "AfterTheSluice" : "BeforeTheSluice");
+});
