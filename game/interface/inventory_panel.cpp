@@ -162,12 +162,18 @@ void CInventoryPanel::OnClick(bool cancel, CPoint point, double time, double ste
     if (const Tutorial* tutorial = m_game.GetTutorial();
         tutorial && !tutorial->IsClickAllowed(pressed->GetBlockName(), Tutorial::kNone, true))
         return m_game.GetTutorialBalloon().AnswerRefusedPress();
-    // A thing of parts is held only once they are all found; the press says how many are.
+    // A thing of parts is held only once they are all found; the press says how many are, once none is on its way
+    // to be counted.
     if (!pressed->IsCounterComplete())
-        return m_game.GetMessageLine().ShowMessage(
-            FillText(m_game.GetText("INVENTORY_PARTS_MISSING"),
-                     {std::string_view(pressed->settings.displayName), pressed->counter.value,
-                      static_cast<int>(pressed->countedUnits.size())}));
+    {
+        const auto onItsWay = [](const CQuestObject* part) { return part->GetFlight().IsFlying(); };
+        if (pressed->counter.value > 0 && std::ranges::none_of(pressed->countedUnits, onItsWay))
+            m_game.GetMessageLine().ShowMessage(
+                FillText(m_game.GetText("INVENTORY_PARTS_MISSING"),
+                         {std::string_view(pressed->settings.displayName), pressed->counter.value,
+                          static_cast<int>(pressed->countedUnits.size())}));
+        return;
+    }
     if (!CanSelect(*pressed))
         return;
     CQuestObject& object = *pressed;
