@@ -84,7 +84,11 @@ use crank on buds again keep CountThisQuest=false DisableHint=true:
     say "Not the flowers: the crank fits the square socket by the gates."
 use crank on owl again keep CountThisQuest=false DisableHint=true:
     say "Not the owl: the crank fits the square socket by the gates."
-use tap on barrel: sound clink, show fitted_tap barrel_done, fire ready
+use tap on barrel: sound clink, show fitted_tap barrel_done, fire ready, fire tap_water
+# The tap says what the barrel still waits for: the water the sluice lets down, or nothing.
+test tap_water: sluice_done visible
+on tap_water: say "The tap is in, and the water has somewhere to go. The pipes are next."
+otherwise tap_water: say "The tap is in. Now the barrel only wants the water that the sluice holds back."
 use tap on pipework again keep CountThisQuest=false DisableHint=true: say "The pipes are fed from the barrel. The tap goes in that."
 on ready: show pipes, disable pipework
 click pipes: play plumbing

@@ -2,11 +2,13 @@
 
 #include "engine/core/archive.h"
 #include "engine/core/exception.h"
+#include "engine/core/format.h"
 #include "engine/geometry/curves.h"
 #include "engine/input/mouse.h"
 #include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/chapter/share_of_time.h"
@@ -160,6 +162,18 @@ void CInventoryPanel::OnClick(bool cancel, CPoint point, double time, double ste
     if (const Tutorial* tutorial = m_game.GetTutorial();
         tutorial && !tutorial->IsClickAllowed(pressed->GetBlockName(), Tutorial::kNone, true))
         return m_game.GetTutorialBalloon().AnswerRefusedPress();
+    // A thing of parts is held only once they are all found; the press says how many are, once none is on its way
+    // to be counted.
+    if (!pressed->IsCounterComplete())
+    {
+        const auto onItsWay = [](const CQuestObject* part) { return part->GetFlight().IsFlying(); };
+        if (pressed->counter.value > 0 && std::ranges::none_of(pressed->countedUnits, onItsWay))
+            m_game.GetMessageLine().ShowMessage(
+                FillText(m_game.GetText("INVENTORY_PARTS_MISSING"),
+                         {std::string_view(pressed->settings.displayName), pressed->counter.value,
+                          static_cast<int>(pressed->countedUnits.size())}));
+        return;
+    }
     if (!CanSelect(*pressed))
         return;
     CQuestObject& object = *pressed;

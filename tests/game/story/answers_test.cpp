@@ -2619,3 +2619,52 @@ TEST_F(AnswersTest, AWeighedGemAtTheWrongSocketOfTheVaultSaysSo)
                               }),
                  Steered);
 }
+
+// The loom's cogs are held only all three at once: a press on them before says how many are found.
+TEST_F(AnswersTest, APressOnThingsOfPartsNotAllFoundSaysHowManyAre)
+{
+    Start(1);
+    std::string said;
+    PlayChapter3(player, [&](std::string_view) {
+        const CQuestObject& cogs = player.Object("cogs");
+        if (!said.empty() || !player.Chapter().GetInventoryPanel().Contains(cogs) || cogs.IsCounterComplete())
+            return;
+        player.ClickAt(player.AimAtCell(cogs));
+        said = MessageLine();
+        EXPECT_FALSE(player.Chapter().GetInventoryPanel().GetSelected());
+    });
+    EXPECT_THAT(said, HasSubstr("Loom cogs: 1 of 3 so far."));
+}
+
+// The tap says, as it goes in, what the barrel still waits for: the sluice's water, or nothing more.
+class TapAnswersTest : public AnswersTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(TapAnswersTest, TheTapSaysWhatTheBarrelStillWaitsFor)
+{
+    const bool sluiceFirst = GetParam();
+    Start(3);
+    EXPECT_THROW(PlayChapter2(player,
+                              [&](std::string_view moment) {
+                                  if (moment != (sluiceFirst ? "sluice" : "bed"))
+                                      return;
+                                  if (sluiceFirst)
+                                  {
+                                      MoveSlider(player, "gate3", 4);
+                                      MoveSlider(player, "gate4", 2);
+                                      player.WaitUntil([&] { return player.Location() == "bed"; });
+                                      player.Settle();
+                                  }
+                                  player.Use("tap", "barrel");
+                                  player.Settle();
+                                  EXPECT_THAT(MessageLine(), HasSubstr(sluiceFirst ? "The pipes are next."
+                                                                                   : "the water that the sluice"));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TapAnswersTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "AfterTheSluice" : "BeforeTheSluice");
+});
