@@ -60,7 +60,7 @@ won tune:
 # The thread is home the moment it is handed over, as in every chapter; the sail answers it.
 use thread on bram:
     sound fanfare, jot thread5
-    hide boat, show home_boat fade=1.5, sound toll after=1.5, wait 1.5
+    hide boat, show home_boat fade=1.5, sound toll after=1, wait 1.5
     keeper "There’s her sail! And she’ll say she was never lost at all."
     wren "That makes five. Only the violet one is left, and Odile with it."
     keeper "Then off you go. I’ll leave the light on for you."

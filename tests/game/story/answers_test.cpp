@@ -2682,8 +2682,7 @@ TEST_F(AnswersTest, TheCompassUsedOnTheChartTableIsStillHeldInTheChart)
         player.Use("compass", "chart_table");
         player.Settle();
         EXPECT_EQ(player.Location(), "chart");
-        const CQuestObject* held = player.Chapter().GetInventoryPanel().GetSelected();
-        EXPECT_TRUE(held && held->GetPlaceObject().GetName() == "compass");
+        EXPECT_TRUE(player.Holds("compass"));
         EXPECT_THAT(MessageLine(), HasSubstr("mount beside the chart"));
         player.Chapter().GetInventoryPanel().DropSelection();
         player.TravelTo(from);
