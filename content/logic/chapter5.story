@@ -60,7 +60,7 @@ won tune:
 # The thread is home the moment it is handed over, as in every chapter; the sail answers it.
 use thread on bram:
     sound fanfare, jot thread5
-    hide boat, show home_boat fade=1.5, sound toll after=1.5, wait 2.5
+    hide boat, show home_boat fade=1.5, sound toll after=1, wait 1.5
     keeper "There’s her sail! And she’ll say she was never lost at all."
     wren "That makes five. Only the violet one is left, and Odile with it."
     keeper "Then off you go. I’ll leave the light on for you."
@@ -88,9 +88,9 @@ object chart_done hidden "Tilly’s course is plotted, square by square, with Br
 
 click stairs: go gallery
 click chart_table: go chart
-# The compass belongs in the chart's mount: used on the table, it leads there and is kept.
-use compass on chart_table again keep CountThisQuest=false DisableHint=true:
-    go chart, say "The compass goes in the mount beside the chart. I can set it there."
+# The compass belongs in the chart's mount: used on the table, it leads there still in hand, and is kept.
+use compass on chart_table again keep ClearSelection=false CountThisQuest=false DisableHint=true:
+    go chart DontClearInventorySelection=true, say "The compass goes in the mount beside the chart. I can set it there."
 minigame pictures CMiniGamePicturePuzzle chapter5/puzzle-picturepuzzle HintTextLocaleID=text:HINT_PUZZLE_PICTUREPUZZLE menu=chapter5/menu-picturepuzzle
 click picture: play pictures
 won pictures:

@@ -2668,3 +2668,25 @@ TEST_P(TapAnswersTest, TheTapSaysWhatTheBarrelStillWaitsFor)
 INSTANTIATE_TEST_SUITE_P(Orders, TapAnswersTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
     return std::string(info.param ? "AfterTheSluice" : "BeforeTheSluice");
 });
+
+// The compass used on Bram's table leads into the chart's close-up still in hand, as the remark there says.
+TEST_F(AnswersTest, TheCompassUsedOnTheChartTableIsStillHeldInTheChart)
+{
+    Start(5);
+    bool tried = false;
+    PlayChapter5(player, [&](std::string_view moment) {
+        if (moment != "matches")
+            return;
+        const std::string from = player.Location();
+        player.TravelTo("quarters");
+        player.Use("compass", "chart_table");
+        player.Settle();
+        EXPECT_EQ(player.Location(), "chart");
+        EXPECT_TRUE(player.Holds("compass"));
+        EXPECT_THAT(MessageLine(), HasSubstr("mount beside the chart"));
+        player.Chapter().GetInventoryPanel().DropSelection();
+        player.TravelTo(from);
+        tried = true;
+    });
+    EXPECT_TRUE(tried);
+}
