@@ -863,17 +863,18 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
     EXPECT_TRUE(heard);
 }
 
-// The player is blue and wins by taking every red; a click on a gap takes the first piece of each of the 8 lines that
-// run from it, if it is red, and Mr Pell answers each move by the same rule, taking blues: the line says both, for his
-// reply is what empties the board of blues. Losing the last blue deals a new board: the caption of a loss says so as
-// it happens, and the new board says that the points decide nothing.
+// The player is blue and wins by taking every red before Mr Pell takes every blue; a click on a gap takes the first
+// piece of each of the 8 lines that run from it, if it is red, and Mr Pell answers each move by the same rule, taking
+// blues: the line says both, and that the reds must go first, for his reply is what empties the board of blues. Losing
+// the last blue deals a new board: the caption of a loss says so as it happens, and the new board says that the points
+// decide nothing.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_DICE", "Take all reds"},
-        {"GOAL_PUZZLE_DICE", "Click a gap: on its 8 lines the"},
-        {"GOAL_PUZZLE_DICE", "first piece goes if red"},
+        {"GOAL_PUZZLE_DICE", "Click a gap: on its 8 lines the first piece goes"},
+        {"GOAL_PUZZLE_DICE", "if red"},
         {"GOAL_PUZZLE_DICE", "Mr Pell takes blues so"},
+        {"GOAL_PUZZLE_DICE", "clear reds first"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
