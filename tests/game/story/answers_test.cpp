@@ -2620,6 +2620,28 @@ TEST_F(AnswersTest, AWeighedGemAtTheWrongSocketOfTheVaultSaysSo)
                  Steered);
 }
 
+// A press on the cogs while the first of them still flies in says nothing yet: its count would be one behind the cell.
+TEST_F(AnswersTest, APressOnThingsOfPartsWhileOneFliesInWaitsForItsCount)
+{
+    Start(1);
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "hall")
+                                      return;
+                                  player.TravelTo("garden");
+                                  const CQuestObject& cogs = player.Object("cogs");
+                                  player.ClickAt(player.Aim("garden_cog"));
+                                  player.ClickAt(player.AimAtCell(cogs));
+                                  EXPECT_THAT(MessageLine(), Not(HasSubstr("of 3 so far")));
+                                  player.Settle();
+                                  ASSERT_EQ(cogs.counter.value, 1);
+                                  player.ClickAt(player.AimAtCell(cogs));
+                                  EXPECT_THAT(MessageLine(), HasSubstr("Loom cogs: 1 of 3 so far."));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+}
+
 // The loom's cogs are held only all three at once: a press on them before says how many are found.
 TEST_F(AnswersTest, APressOnThingsOfPartsNotAllFoundSaysHowManyAre)
 {
