@@ -55,10 +55,10 @@ CPoint CMemoryLamp::GetLampPosition() const
     return PositionOf(*m_lamp);
 }
 
-void CMemoryLamp::Play()
+void CMemoryLamp::Play(float late)
 {
     m_phase = Phase::Lighting;
-    m_delay = m_playSpeed;
+    m_delay = std::max(m_playSpeed - late, 0.0f);
 }
 
 void CMemoryLamp::SetHighlight(const Timeline& timeline, bool on, double duration)
@@ -83,6 +83,7 @@ void CMemoryLamp::StartFlash(const Timeline& timeline, Flash flash)
     if (m_flash != Flash::Correct)
         m_flash = flash;
     m_highlight.Follow(Ramp(timeline, true, 0, kFlashTime));
+    m_flashEnd = timeline->GetCurrentTime() + 2 * kFlashTime;
 }
 
 bool CMemoryLamp::Step(const Timeline& timeline)
@@ -112,7 +113,8 @@ void CMemoryLamp::StepHighlight(const Timeline& timeline)
         m_flash = Flash::None;
         return;
     }
-    m_highlight.Follow(Ramp(timeline, false, 0, kFlashTime));
+    // From the moment the rise ended rather than from this step, which a long frame makes late.
+    m_highlight.Follow(Ramp(timeline, false, m_flashEnd - kFlashTime - timeline->GetCurrentTime(), kFlashTime));
     m_delay = kDelayAfterFlash;
 }
 

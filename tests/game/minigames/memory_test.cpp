@@ -288,6 +288,34 @@ TEST_F(MemoryTest, ASlipsTunePlaysAgainWithThePointerStill)
     EXPECT_EQ(played, tune);
 }
 
+// A slip's tune comes back as soon at any frame rate: after the red flash of a second, the count's second in the dark
+// and the first note's wait, and no later than the frame that follows. A step that sees a phase over late does not
+// make the next one begin late.
+TEST_F(MemoryTest, ASlipsTuneComesBackAsSoonWhateverTheFrameRate)
+{
+    constexpr double kNoteWait = 0.5;
+    TuneMemory("sequence_play_speed", fmt::format("{}", kNoteWait));
+    for (const double tick : {MiniGamePlayer::kShortTick, 0.1, MiniGamePlayer::kLongTick})
+    {
+        SCOPED_TRACE(testing::Message() << "ticks of " << tick << " s");
+        Open(setup);
+        player.tick = tick;
+        const std::vector<int> tune = WatchTune(player);
+        ASSERT_EQ(tune.size(), 3u);
+        PullRope(player, tune[0]);
+        player.MoveTo(
+            CPoint::FromVector2(player.Place().GetLayer("Objects").GetObjects()[(tune[1] + 1) % 5].GetCenter()));
+        player.Press();
+        const double pulledAt = Puzzle().GetElapsedTime();
+        player.Release();
+
+        ASSERT_NO_THROW(player.WaitUntil([&] { return AnyLampLit(); }, 10));
+        const double waited = Puzzle().GetElapsedTime() - pulledAt;
+        EXPECT_GE(waited, 2 + kNoteWait);
+        EXPECT_LE(waited, 2 + kNoteWait + tick + 1e-6);
+    }
+}
+
 // The count stands on the board below the rings, where it hides neither a lamp that is about to play nor a rope that
 // is about to be pulled.
 TEST_F(MemoryTest, ARoundsCountStandsClearOfTheLampsAndRopes)
