@@ -82,7 +82,8 @@ void CMemoryLamp::StartFlash(const Timeline& timeline, Flash flash)
     // Green wins over red while both are due.
     if (m_flash != Flash::Correct)
         m_flash = flash;
-    m_highlight.Follow(Ramp(timeline, true, 0, kFlashTime));
+    // The red holds at full for the time that the green takes to come up, so that both last as long.
+    m_highlight.Follow(RampFrom(timeline, m_flash == Flash::Error ? 1 : 0, true, 0, kFlashTime));
     m_flashEnd = timeline->GetCurrentTime() + 2 * kFlashTime;
 }
 

@@ -41,6 +41,7 @@ public:
     /// A cord at rest at the other end follows, and none while it flashes. One still coming up turns back at once
     /// when asked to go dark: the pointer has left it.
     void SetHighlight(const Timeline& timeline, bool on, double duration);
+    /// A right pull's green comes up; a wrong one's red shows at once, so that the two differ from their first frame.
     void StartFlash(const Timeline& timeline, Flash flash);
     /// From a pull until its cord has dimmed again.
     bool IsFlashing() const { return m_flash != Flash::None; }

@@ -288,6 +288,31 @@ TEST_F(MemoryTest, ASlipsTunePlaysAgainWithThePointerStill)
     EXPECT_EQ(played, tune);
 }
 
+// A pull answers in the frame that takes it, and a wrong one looks wrong from that frame on: its rope is red at once,
+// where a right one's rope is not.
+TEST_F(MemoryTest, AWrongPullIsRedFromItsFirstFrame)
+{
+    for (const bool wrong : {false, true})
+    {
+        SCOPED_TRACE(wrong ? "a wrong pull" : "a right pull");
+        Open(setup);
+        player.atOnce = true;
+        const std::vector<int> tune = WatchTune(player);
+        ASSERT_EQ(tune.size(), 3u);
+        const int lamp = wrong ? (tune[0] + 1) % 5 : tune[0];
+        PullRope(player, lamp);
+        // Down the middle of the rope, between its lamp and its ring.
+        std::vector<CPoint> rope;
+        for (int y = 270; y <= 360; y += 10)
+            rope.emplace_back((lamp + 1) * 150 - 10, y);
+        const int red = MedianRedness(Look(FormatString("memory-pull-%s", wrong ? "wrong" : "right").AsView()), rope);
+        if (wrong)
+            EXPECT_GT(red, 120);
+        else
+            EXPECT_LT(red, 120);
+    }
+}
+
 // A slip's tune comes back as soon at any frame rate: after the red flash of a second, the count's second in the dark
 // and the first note's wait, and no later than the frame that follows. A step that sees a phase over late does not
 // make the next one begin late.
