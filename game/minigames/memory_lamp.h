@@ -43,8 +43,6 @@ public:
     void SetHighlight(const Timeline& timeline, bool on, double duration);
     /// A right pull's green comes up; a wrong one's red shows at once, so that the two differ from their first frame.
     void StartFlash(const Timeline& timeline, Flash flash);
-    /// From a pull until its cord has dimmed again.
-    bool IsFlashing() const { return m_flash != Flash::None; }
     /// When the last pull's flash is over, in the time of the timeline, however long the frames; before any pull, the
     /// lowest time there is.
     double GetFlashEnd() const { return m_flashEnd; }
