@@ -93,9 +93,11 @@ CMiniGameMemory::CMemorySequence CMiniGameMemory::ReadNotes(int32_t iteration) c
 void CMiniGameMemory::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
-    if (IsInputBlocked() || m_opening || m_closing)
+    if (m_opening || m_closing)
         return;
-    if (!IsDecided())
+    // While the menu or the hint's balloon holds the input, the turn, which takes the clicks, waits; the lamps go on
+    // fading, so that a pull's flash that a skip or a hint meets still ends as it would.
+    if (!IsInputBlocked() && !IsDecided())
         StepTurn(dt);
     for (int32_t index = 0; index < std::ssize(m_lamps); ++index)
         StepLamp(index);

@@ -79,8 +79,8 @@ void CMemoryLamp::SetHighlight(const Timeline& timeline, bool on, double duratio
 
 void CMemoryLamp::StartFlash(const Timeline& timeline, Flash flash)
 {
-    // Green wins over red while both are due.
-    if (m_flash != Flash::Correct)
+    // Red wins over a green that still shows: a wrong pull on a rope just pulled right looks wrong all the same.
+    if (m_flash != Flash::Error)
         m_flash = flash;
     // The red holds at full for the time that the green takes to come up, so that both last as long.
     m_highlight.Follow(RampFrom(timeline, m_flash == Flash::Error ? 1 : 0, true, 0, kFlashTime));

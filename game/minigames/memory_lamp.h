@@ -41,7 +41,8 @@ public:
     /// A cord at rest at the other end follows, and none while it flashes. One still coming up turns back at once
     /// when asked to go dark: the pointer has left it.
     void SetHighlight(const Timeline& timeline, bool on, double duration);
-    /// A right pull's green comes up; a wrong one's red shows at once, so that the two differ from their first frame.
+    /// A right pull's green comes up; a wrong one's red shows at once, so that the two differ from their first frame,
+    /// also on a rope that still shows the green of the pull before.
     void StartFlash(const Timeline& timeline, Flash flash);
     /// When the last pull's flash is over, in the time of the timeline, however long the frames; before any pull, the
     /// lowest time there is.

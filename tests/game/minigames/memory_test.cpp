@@ -289,27 +289,74 @@ TEST_F(MemoryTest, ASlipsTunePlaysAgainWithThePointerStill)
 }
 
 // A pull answers in the frame that takes it, and a wrong one looks wrong from that frame on: its rope is red at once,
-// where a right one's rope is not.
+// where a right one's rope is not; also on a rope that still shows the green of a right pull just before.
 TEST_F(MemoryTest, AWrongPullIsRedFromItsFirstFrame)
 {
-    for (const bool wrong : {false, true})
+    GiveTunes({{3, 3, 1}});
+    const struct
     {
-        SCOPED_TRACE(wrong ? "a wrong pull" : "a right pull");
+        std::vector<int> before;
+        int lamp;
+        bool wrong;
+        const char* what;
+    } cases[] = {
+        {{}, 3, false, "right"},
+        {{}, 4, true, "wrong"},
+        {{3, 3}, 3, true, "wrong-on-green"},
+    };
+    for (const auto& [before, lamp, wrong, what] : cases)
+    {
+        SCOPED_TRACE(what);
         Open(setup);
         player.atOnce = true;
-        const std::vector<int> tune = WatchTune(player);
-        ASSERT_EQ(tune.size(), 3u);
-        const int lamp = wrong ? (tune[0] + 1) % 5 : tune[0];
+        ASSERT_EQ(WatchTune(player), (std::vector{3, 3, 1}));
+        for (const int pulled : before)
+            PullRope(player, pulled);
+        if (!before.empty())
+            player.Wait(0.6);
         PullRope(player, lamp);
         // Down the middle of the rope, between its lamp and its ring.
         std::vector<CPoint> rope;
         for (int y = 270; y <= 360; y += 10)
             rope.emplace_back((lamp + 1) * 150 - 10, y);
-        const int red = MedianRedness(Look(FormatString("memory-pull-%s", wrong ? "wrong" : "right").AsView()), rope);
+        const int red = MedianRedness(Look(FormatString("memory-pull-%s", what).AsView()), rope);
         if (wrong)
             EXPECT_GT(red, 120);
         else
             EXPECT_LT(red, 120);
+    }
+}
+
+// A flash that a skip or the hint meets fades as it would have, and is gone a moment after its second: the lamps do not
+// stand still while the menu or the hint's balloon holds the input, nor drop their light at once when it lets go.
+TEST_F(MemoryTest, ASlipsRedFadesOutThroughASkipOrTheHint)
+{
+    const int32_t buttons[] = {CMiniGameMenuDlg::kSkipID, CMiniGameMenuDlg::kHintID};
+    for (const int32_t button : buttons)
+    {
+        SCOPED_TRACE(button == CMiniGameMenuDlg::kSkipID ? "skip" : "hint");
+        Open(setup);
+        const auto& control = player.Game().GetMenuDialog().GetChildByID(button);
+        ASSERT_TRUE(game.RunUntil([&] { return control.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+        const std::vector<int> tune = WatchTune(player);
+        ASSERT_EQ(tune.size(), 3u);
+        const int slip = (tune[0] + 1) % 5;
+        PullRope(player, slip);
+        const double pulledAt = Puzzle().GetElapsedTime();
+        player.Wait(0.2);
+        player.ClickMenu(button);
+
+        const CMemoryLamp& lamp = Puzzle().GetLamps()[slip];
+        float last = lamp.GetCordLevel();
+        float largestDrop = 0;
+        while (Puzzle().GetElapsedTime() - pulledAt < 1.5)
+        {
+            player.Wait(player.tick);
+            largestDrop = std::max(largestDrop, last - lamp.GetCordLevel());
+            last = lamp.GetCordLevel();
+        }
+        EXPECT_EQ(last, 0);
+        EXPECT_LT(largestDrop, 0.25f);
     }
 }
 
