@@ -96,8 +96,12 @@ void CMiniGameMemory::Step(double time, double dt)
     if (m_opening || m_closing)
         return;
     // While the menu or the hint's balloon holds the input, the turn, which takes the clicks, waits; the lamps go on
-    // fading, so that a pull's flash that a skip or a hint meets still ends as it would.
-    if (!IsInputBlocked() && !IsDecided())
+    // fading, so that a pull's flash that a skip or a hint meets still ends as it would. A tune that the hint meets
+    // waits with them, so that no note of it plays under the balloon unseen.
+    const bool held = IsInputBlocked() && !IsDecided();
+    if (held && m_turn == Turn::Playing)
+        return;
+    if (!held && !IsDecided())
         StepTurn(dt);
     for (int32_t index = 0; index < std::ssize(m_lamps); ++index)
         StepLamp(index);

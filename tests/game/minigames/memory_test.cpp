@@ -360,6 +360,37 @@ TEST_F(MemoryTest, ASlipsRedFadesOutThroughASkipOrTheHint)
     }
 }
 
+// A hint asked for as the tune plays holds the tune: no note goes on under the balloon, and once it is dismissed the
+// whole tune plays, the note that it met included.
+TEST_F(MemoryTest, AHintThatMeetsTheTuneHoldsItWhole)
+{
+    Open(setup);
+    const auto& hint = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kHintID);
+    ASSERT_TRUE(game.RunUntil([&] { return hint.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+    player.WaitUntil([&] { return Puzzle().IsWaitingForAClick(); });
+    BeginTheTunes(player);
+    player.WaitUntil([&] { return AnyLampLit(); });
+    const auto lit = [&] {
+        std::vector<int> lamps;
+        for (int lamp = 0; lamp < std::ssize(Puzzle().GetLamps()); ++lamp)
+            if (Puzzle().GetLamps()[lamp].GetLight() > 0)
+                lamps.push_back(lamp);
+        return lamps;
+    };
+    const std::vector<int> met = lit();
+    ASSERT_EQ(met.size(), 1u);
+    player.ClickMenu(CMiniGameMenuDlg::kHintID);
+    const float light = Puzzle().GetLamps()[met[0]].GetLight();
+    player.Wait(2);
+    EXPECT_EQ(Puzzle().GetLamps()[met[0]].GetLight(), light) << "The note went on under the balloon";
+    EXPECT_EQ(lit(), met);
+    const CQuestHintDlg& balloon = player.Game().GetHintBalloon();
+    game.Click(CPoint::FromVector2(balloon.GetChildByID(CQuestHintDlg::kPictureID).GetScreenRect().ToRectF().Center()));
+    const std::vector<int> after = WatchTune(player);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], met[0]) << "The tune went on without the note that the hint met";
+}
+
 // A slip's tune comes back as soon at any frame rate: after the red flash of a second, the count's second in the dark
 // and the first note's wait, and no later than the frame that follows. A step that sees a phase over late does not
 // make the next one begin late.
