@@ -55,7 +55,7 @@ minigame tune CMiniGameMemory chapter5/puzzle-memory HintTextLocaleID=text:HINT_
 click signals: play tune
 won tune:
     disable signals, show signal_prism signals_done, sound clink
-    say "Tilly answers “What kept you?” And the ropes have shaken a prism down."
+    say "Tilly answers “What kept you?” And the ropes have shaken a prism down onto the dock."
 
 # The thread is home the moment it is handed over, as in every chapter; the sail answers it.
 use thread on bram:

@@ -7,6 +7,8 @@
 #include "game/minigames/place_checks.h"
 #include "particles/glim_file.h"
 
+#include <ranges>
+
 using namespace Engine;
 
 namespace
@@ -91,9 +93,15 @@ CMiniGameMemory::CMemorySequence CMiniGameMemory::ReadNotes(int32_t iteration) c
 void CMiniGameMemory::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
-    if (IsInputBlocked() || m_opening || m_closing)
+    if (m_opening || m_closing)
         return;
-    if (!IsDecided())
+    // While the menu or the hint's balloon holds the input, the turn, which takes the clicks, waits; the lamps go on
+    // fading, so that a pull's flash that a skip or a hint meets still ends as it would. A tune that the hint meets
+    // waits with them, so that no note of it plays under the balloon unseen.
+    const bool held = IsInputBlocked() && !IsDecided();
+    if (held && m_turn == Turn::Playing)
+        return;
+    if (!held && !IsDecided())
         StepTurn(dt);
     for (int32_t index = 0; index < std::ssize(m_lamps); ++index)
         StepLamp(index);
@@ -116,25 +124,30 @@ void CMiniGameMemory::StepTurn(double dt)
             HandleClick();
         break;
     case Turn::StartPlaying:
-        PlaySequence();
+        PlaySequence(0);
         break;
     case Turn::Playing:
         FollowPlayback();
         break;
-    case Turn::Pause:
-        if (std::ranges::any_of(m_lamps, &CMemoryLamp::IsFlashing))
+    case Turn::Pause: {
+        // Counted from the moment the flash is over, and not from the step that sees it over: long frames make it no
+        // longer.
+        const double now = m_timeline->GetCurrentTime();
+        const double flashEnd = std::ranges::max(m_lamps | std::views::transform(&CMemoryLamp::GetFlashEnd));
+        if (now < flashEnd)
             break;
         // A click from the moment the count begins to come in is the one that it asks for: the pause then runs on
         // to the tune, as after a slip. A press while the last pull still shines is the pull's, as the second of a
         // double click on its rope is.
         if (m_pauseUntilAClick && WasClickedInFrame())
             m_pauseUntilAClick = false;
-        m_pauseSeconds -= static_cast<float>(dt);
+        m_pauseSeconds -= static_cast<float>(std::min(dt, now - flashEnd));
         if (m_pauseUntilAClick && m_pauseSeconds <= kPauseTime - kAnnouncementIn)
             m_turn = Turn::Ready;
         else if (m_pauseSeconds < 0)
-            m_turn = Turn::StartPlaying;
+            PlaySequence(-m_pauseSeconds);
         break;
+    }
     case Turn::Done:
         break;
     }
@@ -154,7 +167,7 @@ void CMiniGameMemory::StepLamp(int32_t index)
         PlayNoteSound(index);
 }
 
-void CMiniGameMemory::PlaySequence()
+void CMiniGameMemory::PlaySequence(float late)
 {
     m_turn = Turn::Playing;
     m_playIndex = 0;
@@ -162,7 +175,7 @@ void CMiniGameMemory::PlaySequence()
     // other, waits before it lights.
     for (CMemoryLamp& lamp : m_lamps)
         lamp.SetHighlight(m_timeline, false, kHoverTime);
-    m_lamps[m_sequences[m_iteration].front()].Play();
+    m_lamps[m_sequences[m_iteration].front()].Play(late);
 }
 
 void CMiniGameMemory::FollowPlayback()

@@ -59,7 +59,8 @@ private:
 
     void StepTurn(double dt);
     bool WasClickedInFrame() const;
-    void PlaySequence();
+    /// `late` is how long ago the tune was due to begin.
+    void PlaySequence(float late);
     void FollowPlayback();
     void StepLamp(int32_t index);
     void HandleClick();

@@ -55,10 +55,10 @@ CPoint CMemoryLamp::GetLampPosition() const
     return PositionOf(*m_lamp);
 }
 
-void CMemoryLamp::Play()
+void CMemoryLamp::Play(float late)
 {
     m_phase = Phase::Lighting;
-    m_delay = m_playSpeed;
+    m_delay = std::max(m_playSpeed - late, 0.0f);
 }
 
 void CMemoryLamp::SetHighlight(const Timeline& timeline, bool on, double duration)
@@ -79,10 +79,12 @@ void CMemoryLamp::SetHighlight(const Timeline& timeline, bool on, double duratio
 
 void CMemoryLamp::StartFlash(const Timeline& timeline, Flash flash)
 {
-    // Green wins over red while both are due.
-    if (m_flash != Flash::Correct)
+    // Red wins over a green that still shows: a wrong pull on a rope just pulled right looks wrong all the same.
+    if (m_flash != Flash::Error)
         m_flash = flash;
-    m_highlight.Follow(Ramp(timeline, true, 0, kFlashTime));
+    // The red holds at full for the time that the green takes to come up, so that both last as long.
+    m_highlight.Follow(RampFrom(timeline, m_flash == Flash::Error ? 1 : 0, true, 0, kFlashTime));
+    m_flashEnd = timeline->GetCurrentTime() + 2 * kFlashTime;
 }
 
 bool CMemoryLamp::Step(const Timeline& timeline)
@@ -112,7 +114,8 @@ void CMemoryLamp::StepHighlight(const Timeline& timeline)
         m_flash = Flash::None;
         return;
     }
-    m_highlight.Follow(Ramp(timeline, false, 0, kFlashTime));
+    // From the moment the rise ended rather than from this step, which a long frame makes late.
+    m_highlight.Follow(Ramp(timeline, false, m_flashEnd - kFlashTime - timeline->GetCurrentTime(), kFlashTime));
     m_delay = kDelayAfterFlash;
 }
 

@@ -3,6 +3,8 @@
 #include "game/minigames/hit_shape.h"
 #include "game/minigames/piece_effects.h"
 
+#include <limits>
+
 class CPlaceObjectNode;
 class PlaceChecks;
 
@@ -33,15 +35,18 @@ public:
     /// Of the cord, from 0 to 1.
     float GetCordLevel() const { return m_highlight.Get(); }
 
-    /// Waits, lights up and dims again.
-    void Play();
+    /// Waits, lights up and dims again. `late` is how long ago it was due to begin: its wait is that much shorter.
+    void Play(float late = 0);
     bool IsPlaying() const { return m_phase != Phase::Dark; }
     /// A cord at rest at the other end follows, and none while it flashes. One still coming up turns back at once
     /// when asked to go dark: the pointer has left it.
     void SetHighlight(const Timeline& timeline, bool on, double duration);
+    /// A right pull's green comes up; a wrong one's red shows at once, so that the two differ from their first frame,
+    /// also on a rope that still shows the green of the pull before.
     void StartFlash(const Timeline& timeline, Flash flash);
-    /// From a pull until its cord has dimmed again.
-    bool IsFlashing() const { return m_flash != Flash::None; }
+    /// When the last pull's flash is over, in the time of the timeline, however long the frames; before any pull, the
+    /// lowest time there is.
+    double GetFlashEnd() const { return m_flashEnd; }
 
     /// True at the moment of full light, when the note is due.
     bool Step(const Timeline& timeline);
@@ -73,4 +78,5 @@ private:
     TweenedValue m_highlight;
     /// Before the next tween starts.
     float m_delay = 0;
+    double m_flashEnd = std::numeric_limits<double>::lowest();
 };

@@ -288,6 +288,137 @@ TEST_F(MemoryTest, ASlipsTunePlaysAgainWithThePointerStill)
     EXPECT_EQ(played, tune);
 }
 
+// A pull answers in the frame that takes it, and a wrong one looks wrong from that frame on: its rope is red at once,
+// where a right one's rope is not; also on a rope that still shows the green of a right pull just before.
+TEST_F(MemoryTest, AWrongPullIsRedFromItsFirstFrame)
+{
+    GiveTunes({{3, 3, 1}});
+    const struct
+    {
+        std::vector<int> before;
+        int lamp;
+        bool wrong;
+        const char* what;
+    } cases[] = {
+        {{}, 3, false, "right"},
+        {{}, 4, true, "wrong"},
+        {{3, 3}, 3, true, "wrong-on-green"},
+    };
+    for (const auto& [before, lamp, wrong, what] : cases)
+    {
+        SCOPED_TRACE(what);
+        Open(setup);
+        player.atOnce = true;
+        ASSERT_EQ(WatchTune(player), (std::vector{3, 3, 1}));
+        for (const int pulled : before)
+            PullRope(player, pulled);
+        if (!before.empty())
+            player.Wait(0.6);
+        PullRope(player, lamp);
+        // Down the middle of the rope, between its lamp and its ring.
+        std::vector<CPoint> rope;
+        for (int y = 270; y <= 360; y += 10)
+            rope.emplace_back((lamp + 1) * 150 - 10, y);
+        const int red = MedianRedness(Look(FormatString("memory-pull-%s", what).AsView()), rope);
+        if (wrong)
+            EXPECT_GT(red, 120);
+        else
+            EXPECT_LT(red, 120);
+    }
+}
+
+// A flash that a skip or the hint meets fades as it would have, and is gone a moment after its second: the lamps do not
+// stand still while the menu or the hint's balloon holds the input, nor drop their light at once when it lets go.
+TEST_F(MemoryTest, ASlipsRedFadesOutThroughASkipOrTheHint)
+{
+    const int32_t buttons[] = {CMiniGameMenuDlg::kSkipID, CMiniGameMenuDlg::kHintID};
+    for (const int32_t button : buttons)
+    {
+        SCOPED_TRACE(button == CMiniGameMenuDlg::kSkipID ? "skip" : "hint");
+        Open(setup);
+        const auto& control = player.Game().GetMenuDialog().GetChildByID(button);
+        ASSERT_TRUE(game.RunUntil([&] { return control.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+        const std::vector<int> tune = WatchTune(player);
+        ASSERT_EQ(tune.size(), 3u);
+        const int slip = (tune[0] + 1) % 5;
+        PullRope(player, slip);
+        const double pulledAt = Puzzle().GetElapsedTime();
+        player.Wait(0.2);
+        player.ClickMenu(button);
+
+        const CMemoryLamp& lamp = Puzzle().GetLamps()[slip];
+        float last = lamp.GetCordLevel();
+        float largestDrop = 0;
+        while (Puzzle().GetElapsedTime() - pulledAt < 1.5)
+        {
+            player.Wait(player.tick);
+            largestDrop = std::max(largestDrop, last - lamp.GetCordLevel());
+            last = lamp.GetCordLevel();
+        }
+        EXPECT_EQ(last, 0);
+        EXPECT_LT(largestDrop, 0.25f);
+    }
+}
+
+// A hint asked for as the tune plays holds the tune: no note goes on under the balloon, and once it is dismissed the
+// whole tune plays, the note that it met included.
+TEST_F(MemoryTest, AHintThatMeetsTheTuneHoldsItWhole)
+{
+    Open(setup);
+    const auto& hint = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kHintID);
+    ASSERT_TRUE(game.RunUntil([&] { return hint.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+    player.WaitUntil([&] { return Puzzle().IsWaitingForAClick(); });
+    BeginTheTunes(player);
+    player.WaitUntil([&] { return AnyLampLit(); });
+    const auto lit = [&] {
+        std::vector<int> lamps;
+        for (int lamp = 0; lamp < std::ssize(Puzzle().GetLamps()); ++lamp)
+            if (Puzzle().GetLamps()[lamp].GetLight() > 0)
+                lamps.push_back(lamp);
+        return lamps;
+    };
+    const std::vector<int> met = lit();
+    ASSERT_EQ(met.size(), 1u);
+    player.ClickMenu(CMiniGameMenuDlg::kHintID);
+    const float light = Puzzle().GetLamps()[met[0]].GetLight();
+    player.Wait(2);
+    EXPECT_EQ(Puzzle().GetLamps()[met[0]].GetLight(), light) << "The note went on under the balloon";
+    EXPECT_EQ(lit(), met);
+    const CQuestHintDlg& balloon = player.Game().GetHintBalloon();
+    game.Click(CPoint::FromVector2(balloon.GetChildByID(CQuestHintDlg::kPictureID).GetScreenRect().ToRectF().Center()));
+    const std::vector<int> after = WatchTune(player);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], met[0]) << "The tune went on without the note that the hint met";
+}
+
+// A slip's tune comes back as soon at any frame rate: after the red flash of a second, the count's second in the dark
+// and the first note's wait, and no later than the frame that follows. A step that sees a phase over late does not
+// make the next one begin late.
+TEST_F(MemoryTest, ASlipsTuneComesBackAsSoonWhateverTheFrameRate)
+{
+    constexpr double kNoteWait = 0.5;
+    TuneMemory("sequence_play_speed", fmt::format("{}", kNoteWait));
+    for (const double tick : {MiniGamePlayer::kShortTick, 0.1, MiniGamePlayer::kLongTick})
+    {
+        SCOPED_TRACE(testing::Message() << "ticks of " << tick << " s");
+        Open(setup);
+        player.tick = tick;
+        const std::vector<int> tune = WatchTune(player);
+        ASSERT_EQ(tune.size(), 3u);
+        PullRope(player, tune[0]);
+        player.MoveTo(
+            CPoint::FromVector2(player.Place().GetLayer("Objects").GetObjects()[(tune[1] + 1) % 5].GetCenter()));
+        player.Press();
+        const double pulledAt = Puzzle().GetElapsedTime();
+        player.Release();
+
+        ASSERT_NO_THROW(player.WaitUntil([&] { return AnyLampLit(); }, 10));
+        const double waited = Puzzle().GetElapsedTime() - pulledAt;
+        EXPECT_GE(waited, 2 + kNoteWait);
+        EXPECT_LE(waited, 2 + kNoteWait + tick + 1e-6);
+    }
+}
+
 // The count stands on the board below the rings, where it hides neither a lamp that is about to play nor a rope that
 // is about to be pulled.
 TEST_F(MemoryTest, ARoundsCountStandsClearOfTheLampsAndRopes)

@@ -1584,6 +1584,25 @@ TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
     EXPECT_EQ(solved["pressure"], "levers: Beautifully done!");
 }
 
+// The prism that the signal lamps shake down lands on the dock, and the jetty says so as it lands there.
+TEST_F(AnswersTest, TheSignalLampsSayThatTheirPrismCameDownOnTheDock)
+{
+    Start(5);
+    bool told = false;
+    game.SetAfterTick([&] {
+        told = told || (player.Location() == "jetty" && player.Sees("signal_prism") &&
+                        MessageLine().find("prism down onto the dock") != std::string::npos);
+    });
+    bool paused = false;
+    PlayChapter5(player, [&](std::string_view moment) {
+        if (moment != "matches" || std::exchange(paused, true))
+            return;
+        game.SetAfterTick({});
+        EXPECT_TRUE(told);
+    });
+    EXPECT_TRUE(paused);
+}
+
 // The chart lights each right square of Tilly's course as it is clicked. Once the course is whole it stays lit, with
 // the route drawn over it, while the win is praised and until the close-up closes; the Skip goes at once.
 TEST_F(AnswersTest, TheChartShowsTheCourseAsItIsClickedAndWhileTheWinIsPraised)

@@ -812,15 +812,16 @@ TEST(HouseTest, TheLettersLineSaysThatScrapsJoinOnAnySideAndThatGreenJoins)
     ExpectLinesSay("1", said);
 }
 
-TEST(LighthouseTest, TheLampsLineSaysThatAClickStartsEachSignalAndHowItGrows)
+TEST(LighthouseTest, TheLampsLineSaysThatAClickStartsEachRoundAndASlipReplaysIt)
 {
-    // Each signal waits for a click on the board and is played once; a rope is pulled by a click; each right round
-    // adds a lamp, and only a slip plays the signal again, by itself.
+    // Each round's signal waits for a click on the board and is played once; a click on the board in the player's turn
+    // does nothing, so the line names the click for what it does, starting a round, and not as a way to hear the
+    // signal again. A rope is pulled by a click, in the order in which the lamps lit, and a slip plays the signal
+    // again, by itself.
     const Said said[] = {
-        {"GOAL_PUZZLE_MEMORY", "Click the board for each signal"},
-        {"GOAL_PUZZLE_MEMORY", "3, 4, 5, 6"},
-        {"GOAL_PUZZLE_MEMORY", "Click the ropes"},
-        {"GOAL_PUZZLE_MEMORY", "a slip plays it again"},
+        {"GOAL_PUZZLE_MEMORY", "Click the board to start a round of 3, 4, 5, 6."},
+        {"GOAL_PUZZLE_MEMORY", "Click ropes as the lamps lit"},
+        {"GOAL_PUZZLE_MEMORY", "a slip replays it"},
         {"HINT_PUZZLE_MEMORY", "A click on the board starts each signal"},
         {"HINT_PUZZLE_MEMORY", "the lamps play it once"},
         {"HINT_PUZZLE_MEMORY", "slip plays the same signal again by itself"},
