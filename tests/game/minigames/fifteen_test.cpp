@@ -80,6 +80,8 @@ protected:
 
 /// Where on its band a drag takes a ring, as an angle round the middle.
 constexpr float kGrip = 1;
+/// The least that a spin leaves a ring from its mark, either way: a twelfth of a turn.
+constexpr float kSpinClearOfMark = kTwoPi / 12;
 /// Further from its mark than a let-go holds, and near enough that it does.
 constexpr float kOutOfReach = 0.4f;
 constexpr float kInReach = 0.05f;
@@ -318,18 +320,23 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
 }
 
 // A ring pressed straight after the last tile stands on its mark, and is left to its spin until that has carried it
-// clear; held, the press then takes it where it is and where the pointer stands, though the others spin on.
+// clear; held, the press then takes it where it is and where the pointer stands, though the others spin on. Let go
+// unturned, it goes on to where its spin leaves it, well clear of the mark, rather than a few degrees off it.
 TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCarriedItClear)
 {
     struct Row
     {
         Ring ring;
         double frame;
+        /// Seconds held still once it is taken: let go as it comes up, or once the dial is up.
+        double hold;
     };
-    constexpr Row kRows[] = {{Hours, MiniGamePlayer::kShortTick}, {Stars, MiniGamePlayer::kShortTick}, {Hub, 0.1}};
+    constexpr Row kRows[] = {
+        {Hours, MiniGamePlayer::kShortTick, 0.5}, {Stars, MiniGamePlayer::kShortTick, 2}, {Hub, 0.1, 0.5}};
     for (const Row& row : kRows)
     {
-        SCOPED_TRACE(testing::Message() << "ring " << row.ring << ", " << row.frame << " s frames");
+        SCOPED_TRACE(testing::Message() << "ring " << row.ring << ", " << row.frame << " s frames, held " << row.hold
+                                        << " s");
         Open(kSetup);
         player.tick = row.frame;
         SlideFifteenCells(player);
@@ -345,13 +352,14 @@ TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCa
         for (const Ring other : {Hours, Stars, Hub})
             EXPECT_TRUE(other == row.ring || rings.at(other).IsTurnedBySpin()) << "ring " << other;
 
-        // Held still, it stays where it was taken, and is let go there unheld.
+        // Held still, it stays where it was taken while the button is down.
         const float taken = ring.GetAngle();
-        player.Wait(0.5);
+        player.Wait(row.hold);
+        EXPECT_EQ(ring.GetAngle(), taken);
         player.Release();
         player.EndGesture();
-        player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
-        EXPECT_EQ(ring.GetAngle(), taken);
+        player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsTurnedBySpin); });
+        EXPECT_GE(std::abs(Wrapped(ring.GetAngle())), kSpinClearOfMark - 1e-4f) << "taken at " << taken;
         EXPECT_FALSE(ring.IsFixed());
     }
 }
