@@ -1274,6 +1274,38 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
     }
 }
 
+// The band under the door's lock asks for the dial until the dial is on its spindle, and then for the turn alone.
+TEST_F(AnswersTest, TheDoorsBandAsksForTheDialUntilItIsSet)
+{
+    Start(2);
+    moves.Listen();
+    // The words of the band, left of where the Skip comes, in the close-up's own coordinates.
+    const Engine::CRect words(244, 646, 810, 690);
+    const auto band = [&] {
+        const GameRunner::Picture screen = game.Screenshot();
+        std::vector<uint32_t> pixels;
+        for (int y = words.top; y < words.bottom; ++y)
+            for (int x = words.left; x < words.right; ++x)
+            {
+                const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen({x, y}));
+                pixels.push_back(screen.At(pixel.x, pixel.y));
+            }
+        return pixels;
+    };
+    moves.Click("door");
+    player.Settle();
+    const std::vector<uint32_t> askingForTheDial = band();
+    moves.Click("exit");
+    moves.Take("disc");
+    moves.Click("door");
+    moves.Use("disc", "spindle");
+    player.Settle();
+    const std::vector<uint32_t> askingForTheTurn = band();
+    const auto changed = std::ranges::count_if(std::views::iota(size_t{0}, askingForTheDial.size()),
+                                               [&](size_t at) { return askingForTheDial[at] != askingForTheTurn[at]; });
+    EXPECT_GT(changed * 20, std::ssize(askingForTheDial)) << "The band reads as it did before the dial was set";
+}
+
 // What the Observatory's rooms and Idris say follows what is done; a remark leaves as a game opens.
 TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGameOpens)
 {
