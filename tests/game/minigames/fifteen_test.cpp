@@ -172,6 +172,17 @@ TEST_F(FifteenTest, TheLastRingIsPraisedAsItLocksAndTheWinCannotBeUndone)
     }
 }
 
+// The praise stands low on the dial: clear of the arrows that have just been brought to the mark above the hub, and of
+// the great wheel that the rings withdraw from under it.
+TEST_F(FifteenTest, ThePraiseLeavesTheArrowsAtTheMarkAndTheWheelInView)
+{
+    Open(kSetup);
+    const CRectF plate = player.Game().GetWinCaptionPlate();
+    const CRectF wheel = player.Game().GetPlaceFile().GetLayer("object").GetObject("recess").GetBounds();
+    EXPECT_FALSE(plate.Overlaps(wheel)) << plate.top << " to " << plate.bottom;
+    EXPECT_GT(plate.top, player.Game<CMiniGameFifteen>().GetCircleParts().at(Hub).GetCenter().y);
+}
+
 TEST_F(FifteenTest, CanBeClosedAndSkipped)
 {
     Open(kSetup);
