@@ -14,6 +14,9 @@ namespace
 constexpr double kSpinTime = 2.0;
 /// Of a ring let go unturned on its way back to where its spin leaves it: quick, and slow enough to be seen going.
 constexpr double kSettleTime = 0.5;
+/// How far, in pixels, the pointer may stray from where it pressed a ring and still be a hand held still: a hand
+/// twitches by a pixel or two during a press, which turns the ring with it, yet the player meant no turn.
+constexpr float kHeldStillTravel = 4;
 /// Of the white laid over a ring at the height of its glow.
 constexpr float kFlashStrength = 0.6f;
 /// The glow of a ring in the hand that a release would hold, as a share of the flash: enough to tell the player to let
@@ -87,17 +90,22 @@ void CFifteenCirclePart::DragTo(CVector2 cursor)
     const float cursorAngle = std::atan2(cursor.y - m_center.y, cursor.x - m_center.x);
     const std::optional<float> last = std::exchange(m_lastCursorAngle, cursorAngle);
     if (!last)
+    {
         m_takenFromSpin = IsTurnedBySpin();
+        m_pressedAt = cursor;
+    }
     m_settleTo.reset();
     m_settleTween.Reset();
     // A press alone, or a pointer held still, turns nothing: a ring taken as it passes its mark is not brought home.
     const bool turns = last && cursorAngle != *last;
     SetAngle(turns ? m_angle + (cursorAngle - *last) : m_angle);
-    m_carried |= turns;
+    // Nor does a twitch of the hand carry it, though the ring follows that too.
+    const bool carries = turns && (cursor - m_pressedAt).Length() > kHeldStillTravel;
+    m_carried |= carries;
     m_outOfSpin = true;
     for (CFifteenCirclePart* part : m_linked)
     {
-        part->m_carried |= turns;
+        part->m_carried |= carries;
         part->m_outOfSpin = true;
     }
 }

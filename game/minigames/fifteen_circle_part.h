@@ -25,8 +25,8 @@ public:
     bool IsTurnedBySpin() const { return !m_fixed && ((IsSpinning() && !m_outOfSpin) || m_settleTo); }
     /// From 0 to 1: the glow of a ring that has just been fixed at its home.
     float GetFlashLevel() const { return m_flash.GetLevel(); }
-    /// The pointer has turned it in this drag, in the hand or with a linked ring, and it would stay at its home if that
-    /// were let go now. It glows faintly meanwhile.
+    /// The pointer has turned it in this drag, in the hand or with a linked ring, by more than the twitch of a hand
+    /// held still, and it would stay at its home if that were let go now. It glows faintly meanwhile.
     bool IsInReachOfHome() const { return m_carried && !m_fixed && IsAlignedWith(0); }
 
     /// Without a width the ring is a disc.
@@ -67,6 +67,8 @@ private:
     float m_slide = 0;
     /// None before the first step of a drag. Every angle, 0 too, is one that the pointer can stand at.
     std::optional<float> m_lastCursorAngle;
+    /// Where the drag in hand took it.
+    Engine::CVector2 m_pressedAt;
     /// Turned by the pointer in a drag, of this ring or of one linked to it, which a let-go would hold with it.
     bool m_carried = false;
     /// Taken by a drag while it spun: from then on it turns only as the pointer does, though it goes on coming up.

@@ -332,7 +332,8 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
 
 // A ring pressed straight after the last tile stands on its mark, and is left to its spin until that has carried it
 // clear; held, the press then takes it where it is and where the pointer stands, though the others spin on. Let go
-// unturned, it goes on to where its spin leaves it, well clear of the mark, rather than a few degrees off it.
+// unturned, or only twitched by a hand held still, it goes on the way it spun to where its spin leaves it, well clear
+// of the mark, rather than a few degrees off it; nor does a twitch towards the mark hold it there.
 TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCarriedItClear)
 {
     struct Row
@@ -341,13 +342,22 @@ TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCa
         double frame;
         /// Seconds held still once it is taken: let go as it comes up, or once the dial is up.
         double hold;
+        /// Pixels that the hand twitches, towards the mark, before the let-go.
+        int twitch;
     };
     constexpr Row kRows[] = {
-        {Hours, MiniGamePlayer::kShortTick, 0.5}, {Stars, MiniGamePlayer::kShortTick, 2}, {Hub, 0.1, 0.5}};
+        {Hours, MiniGamePlayer::kShortTick, 0.5, 0},
+        {Stars, MiniGamePlayer::kShortTick, 2, 0},
+        {Hub, 0.1, 0.5, 0},
+        {Hub, MiniGamePlayer::kShortTick, 0.3, 1},
+        {Hours, MiniGamePlayer::kShortTick, 0.5, 3},
+        {Stars, MiniGamePlayer::kShortTick, 2, 1},
+        {Hub, 0.1, 0.5, 3},
+    };
     for (const Row& row : kRows)
     {
         SCOPED_TRACE(testing::Message() << "ring " << row.ring << ", " << row.frame << " s frames, held " << row.hold
-                                        << " s");
+                                        << " s, twitched " << row.twitch << " px");
         Open(kSetup);
         player.tick = row.frame;
         SlideFifteenCells(player);
@@ -355,7 +365,8 @@ TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCa
         const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
         const CFifteenCirclePart& ring = rings.at(row.ring);
         ASSERT_TRUE(ring.IsAlignedWith(0));
-        player.MoveTo(OnGrowingBand(row.ring, kGrip, dropped));
+        const CPoint pressed = OnGrowingBand(row.ring, kGrip, dropped);
+        player.MoveTo(pressed);
         player.Press();
         player.WaitUntil([&] { return !ring.IsTurnedBySpin(); }, 1);
         ASSERT_TRUE(ring.IsSpinning()) << "never taken";
@@ -367,9 +378,16 @@ TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCa
         const float taken = ring.GetAngle();
         player.Wait(row.hold);
         EXPECT_EQ(ring.GetAngle(), taken);
+        // A step to the right, at a grip below and right of the middle, turns it back towards its mark.
+        if (row.twitch != 0)
+        {
+            player.MoveTo(pressed + CPoint(row.twitch, 0));
+            ASSERT_LT(ring.GetAngle(), taken) << "not turned towards the mark";
+        }
         player.Release();
         player.EndGesture();
         player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsTurnedBySpin); });
+        EXPECT_GT(ring.GetAngle(), taken) << "not sent on";
         EXPECT_GE(std::abs(Wrapped(ring.GetAngle())), kSpinClearOfMark - 1e-4f) << "taken at " << taken;
         EXPECT_FALSE(ring.IsFixed());
     }
