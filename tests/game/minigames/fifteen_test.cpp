@@ -393,6 +393,34 @@ TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCa
     }
 }
 
+// A ring taken from its spin and let go unturned is on its way to where its spin leaves it: it joins no ring that it
+// lines up with only as it is let go.
+TEST_F(FifteenTest, ARingLetGoUnturnedAsItWasTakenFromItsSpinJoinsNoRingItLinesUpWith)
+{
+    MiniGameSetup setup = kSetup;
+    // The band of stars comes to rest in line with the hub, held where the press took it.
+    setup.seed = 27;
+    Open(setup);
+    player.tick = 0.1;
+    SlideFifteenCells(player);
+    const double dropped = player.Game().GetElapsedTime();
+    const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+    player.Wait(0.6);
+    player.MoveTo(OnGrowingBand(Hub, kGrip, dropped));
+    player.Press();
+    player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
+    ASSERT_TRUE(rings[Stars].IsAlignedWith(rings[Hub].GetAngle()))
+        << "hub at " << rings[Hub].GetAngle() << ", stars at " << rings[Stars].GetAngle();
+    player.Release();
+    player.EndGesture();
+    player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsTurnedBySpin); });
+
+    // Joined, the stars would turn with the hub.
+    const float stars = rings[Stars].GetAngle();
+    TurnFifteenRing(player, rings[Hub], rings[Hub].GetAngle() + 1);
+    EXPECT_EQ(rings[Stars].GetAngle(), stars);
+}
+
 // Straight after the last tile all the rings still stand near their marks and near each other, turned by the spin. A
 // ring only clicked then is neither held at its mark nor left standing on it, though one that the pointer turns home
 // is held; and a ring let go joins none that only passes it.
