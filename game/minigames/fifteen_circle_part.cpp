@@ -99,8 +99,9 @@ void CFifteenCirclePart::DragTo(CVector2 cursor)
     // A press alone, or a pointer held still, turns nothing: a ring taken as it passes its mark is not brought home.
     const bool turns = last && cursorAngle != *last;
     SetAngle(turns ? m_angle + (cursorAngle - *last) : m_angle);
-    // Nor does a twitch of the hand carry it, though the ring follows that too.
-    const bool carries = turns && (cursor - m_pressedAt).Length() > kHeldStillTravel;
+    // Nor does a twitch of the hand carry one taken from its spin, though the ring follows that too; once the dial is
+    // up, a nudge of a pixel or two is how a player lays a ring on its mark.
+    const bool carries = turns && (!m_takenFromSpin || (cursor - m_pressedAt).Length() > kHeldStillTravel);
     m_carried |= carries;
     m_outOfSpin = true;
     for (CFifteenCirclePart* part : m_linked)

@@ -25,8 +25,9 @@ public:
     bool IsTurnedBySpin() const { return !m_fixed && ((IsSpinning() && !m_outOfSpin) || m_settleTo); }
     /// From 0 to 1: the glow of a ring that has just been fixed at its home.
     float GetFlashLevel() const { return m_flash.GetLevel(); }
-    /// The pointer has turned it in this drag, in the hand or with a linked ring, by more than the twitch of a hand
-    /// held still, and it would stay at its home if that were let go now. It glows faintly meanwhile.
+    /// The pointer has turned it in this drag, in the hand or with a linked ring (one taken from its spin, by more than
+    /// the twitch of a hand held still), and it would stay at its home if that were let go now. It glows faintly
+    /// meanwhile.
     bool IsInReachOfHome() const { return m_carried && !m_fixed && IsAlignedWith(0); }
 
     /// Without a width the ring is a disc.

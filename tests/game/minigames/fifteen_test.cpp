@@ -576,6 +576,27 @@ TEST_F(FifteenTest, RingsHeldAtTheirMarkLightUpTogether)
     EXPECT_GT(glowing, StarBandBrightness(rings[Stars], "fifteen-rings-held-later") + 60);
 }
 
+// Once the dial is up, a nudge of a pixel or two is how a player lays a ring on its mark: a release there holds it.
+TEST_F(FifteenTest, AFineNudgeOntoTheMarkAfterTheSpinHoldsTheRing)
+{
+    Open(kSetup);
+    SlideFifteenCellsHome(player);
+    const CFifteenCirclePart& hub = player.Game<CMiniGameFifteen>().GetCircleParts()[Hub];
+    TurnFifteenRing(player, hub, 0.15f);
+    player.Wait(0.3);
+    ASSERT_FALSE(hub.IsFixed());
+    const CPoint grip = CPoint::FromVector2(hub.GetCenter() + CVector2(0, hub.GetOuterRadius() - 12));
+    player.MoveTo(grip);
+    player.Press();
+    // Towards the mark, against the ring's angle: some 3 pixels.
+    player.MoveTo(grip + CPoint(3, 0));
+    ASSERT_LT(std::abs(std::remainder(hub.GetAngle(), 2 * std::numbers::pi_v<float>)), 0.12f);
+    player.Release();
+    player.EndGesture();
+    player.Wait(0.3);
+    EXPECT_TRUE(hub.IsFixed());
+}
+
 // A ring that came to rest on its mark would look done, though only a release holds it there.
 TEST_F(FifteenTest, TheRingsSpinToRestAwayFromTheirMark)
 {
