@@ -50,7 +50,7 @@ enter lock once: say "Three signs in turn open this door, once its dial is back 
 any dial_set
 use disc on spindle CountThisQuest=false: fire dial_set
 on dial_set:
-    sound clink, disable spindle, begin dial_lock, show skip
+    sound clink, disable spindle, begin dial_lock, show skip, show band_set fade=0
     say "Drag the dial round, and let go when the right sign is under the pointer."
 click skip: skip dial_lock
 won dial_lock:

@@ -211,6 +211,10 @@ void CMiniGameFifteen::UpdateCircles()
 
 void CMiniGameFifteen::ReleasePart()
 {
+    CFifteenCirclePart& released = *std::exchange(m_selected, nullptr);
+    const bool holds = released.IsInReachOfHome();
+    // Before the joins: a ring let go unturned goes back towards where its spin leaves it, and joins nothing here.
+    released.EndDrag();
     for (size_t index = 1; index < m_parts.size(); ++index)
     {
         CFifteenCirclePart& inner = m_parts[index];
@@ -223,9 +227,6 @@ void CMiniGameFifteen::ReleasePart()
         }
     }
 
-    CFifteenCirclePart& released = *std::exchange(m_selected, nullptr);
-    const bool holds = released.IsInReachOfHome();
-    released.EndDrag();
     if (!holds)
         return;
     released.SetAngle(0);

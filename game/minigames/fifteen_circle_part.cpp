@@ -12,6 +12,11 @@ namespace
 {
 
 constexpr double kSpinTime = 2.0;
+/// Of a ring let go unturned on its way back to where its spin leaves it: quick, and slow enough to be seen going.
+constexpr double kSettleTime = 0.5;
+/// How far, in pixels, the pointer may stray from where it pressed a ring and still be a hand held still: a hand
+/// twitches by a pixel or two during a press, which turns the ring with it, yet the player meant no turn.
+constexpr float kHeldStillTravel = 4;
 /// Of the white laid over a ring at the height of its glow.
 constexpr float kFlashStrength = 0.6f;
 /// The glow of a ring in the hand that a release would hold, as a share of the flash: enough to tell the player to let
@@ -40,16 +45,28 @@ void CFifteenCirclePart::StartSpin(CVector2 center, float targetAngle)
 {
     m_center = center;
     m_spinTarget = targetAngle;
+    m_spinRest = targetAngle;
 }
 
 void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline)
 {
     m_flash.Step(timeline);
+    if (m_settleTo && !m_fixed)
+    {
+        if (!m_settleTween)
+            m_settleTween = MakeTween(timeline, m_angle, *m_settleTo, 0, kSettleTime, 0, 1);
+        m_angle = m_settleTween->GetValue();
+        if (m_settleTween->IsFinished())
+        {
+            m_settleTo.reset();
+            m_settleTween.Reset();
+        }
+    }
     if (!m_spinTarget)
         return;
     if (!m_spinTween)
         m_spinTween = MakeTween(timeline, m_angle, *m_spinTarget, 0, kSpinTime, 0, 1);
-    if (IsTurnedBySpin())
+    if (!m_fixed && !m_outOfSpin)
         m_angle = m_spinTween->GetValue();
     m_scale = ScaleAt(ClampUnit(static_cast<float>(m_spinTween->GetProgress())));
     if (m_spinTween->IsFinished())
@@ -72,20 +89,33 @@ void CFifteenCirclePart::DragTo(CVector2 cursor)
 {
     const float cursorAngle = std::atan2(cursor.y - m_center.y, cursor.x - m_center.x);
     const std::optional<float> last = std::exchange(m_lastCursorAngle, cursorAngle);
+    if (!last)
+    {
+        m_takenFromSpin = IsTurnedBySpin();
+        m_pressedAt = cursor;
+    }
+    m_settleTo.reset();
+    m_settleTween.Reset();
     // A press alone, or a pointer held still, turns nothing: a ring taken as it passes its mark is not brought home.
     const bool turns = last && cursorAngle != *last;
     SetAngle(turns ? m_angle + (cursorAngle - *last) : m_angle);
-    m_carried |= turns;
+    // Nor does a twitch of the hand carry one taken from its spin, though the ring follows that too; once the dial is
+    // up, a nudge of a pixel or two is how a player lays a ring on its mark.
+    const bool carries = turns && (!m_takenFromSpin || (cursor - m_pressedAt).Length() > kHeldStillTravel);
+    m_carried |= carries;
     m_outOfSpin = true;
     for (CFifteenCirclePart* part : m_linked)
     {
-        part->m_carried |= turns;
+        part->m_carried |= carries;
         part->m_outOfSpin = true;
     }
 }
 
 void CFifteenCirclePart::EndDrag()
 {
+    // Held where the press caught it, it could stand a few degrees off its mark and look all but done.
+    if (std::exchange(m_takenFromSpin, false) && !m_carried && !m_fixed && m_spinRest)
+        m_settleTo = *m_spinRest;
     m_lastCursorAngle.reset();
     m_carried = false;
     for (CFifteenCirclePart* part : m_linked)

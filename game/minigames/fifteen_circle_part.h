@@ -20,12 +20,14 @@ public:
     float GetOuterRadius() const { return kSmallScale * m_object->GetBounds().Height(); }
     bool IsFixed() const { return m_fixed; }
     bool IsSpinning() const { return m_spinTarget.has_value(); }
-    /// Still turned by its spin, which neither a fixed ring nor one that a drag has taken is.
-    bool IsTurnedBySpin() const { return IsSpinning() && !m_fixed && !m_outOfSpin; }
+    /// Still turned by its spin, which neither a fixed ring nor one that a drag has taken is, or going back to where
+    /// the spin leaves it.
+    bool IsTurnedBySpin() const { return !m_fixed && ((IsSpinning() && !m_outOfSpin) || m_settleTo); }
     /// From 0 to 1: the glow of a ring that has just been fixed at its home.
     float GetFlashLevel() const { return m_flash.GetLevel(); }
-    /// The pointer has turned it in this drag, in the hand or with a linked ring, and it would stay at its home if that
-    /// were let go now. It glows faintly meanwhile.
+    /// The pointer has turned it in this drag, in the hand or with a linked ring (one taken from its spin, by more than
+    /// the twitch of a hand held still), and it would stay at its home if that were let go now. It glows faintly
+    /// meanwhile.
     bool IsInReachOfHome() const { return m_carried && !m_fixed && IsAlignedWith(0); }
 
     /// Without a width the ring is a disc.
@@ -37,7 +39,8 @@ public:
     /// As the ring is drawn now, while it comes up too.
     bool HitTest(Engine::CVector2 point) const;
     void DragTo(Engine::CVector2 cursor);
-    /// Also lets go of the linked rings that the drag turned.
+    /// Also lets go of the linked rings that the drag turned. A ring that the drag took from its spin and never turned
+    /// goes back to where the spin leaves it, clear of its mark.
     void EndDrag();
     /// These two also act on the linked rings. Every ring that a fix holds at last lights up.
     void SetAngle(float angle);
@@ -65,11 +68,20 @@ private:
     float m_slide = 0;
     /// None before the first step of a drag. Every angle, 0 too, is one that the pointer can stand at.
     std::optional<float> m_lastCursorAngle;
+    /// Where the drag in hand took it.
+    Engine::CVector2 m_pressedAt;
     /// Turned by the pointer in a drag, of this ring or of one linked to it, which a let-go would hold with it.
     bool m_carried = false;
     /// Taken by a drag while it spun: from then on it turns only as the pointer does, though it goes on coming up.
     bool m_outOfSpin = false;
     std::optional<float> m_spinTarget;
+    /// Where the spin leaves it, which stays once the spin is over.
+    std::optional<float> m_spinRest;
+    /// Taken from its spin by the drag in hand.
+    bool m_takenFromSpin = false;
+    /// Let go unturned after that, it eases back to where the spin leaves it.
+    std::optional<float> m_settleTo;
+    TweenRef m_settleTween;
     /// The size from which the final animation shrinks it.
     std::optional<float> m_withdrawnFrom;
     TweenRef m_spinTween;

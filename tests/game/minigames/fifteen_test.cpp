@@ -80,6 +80,8 @@ protected:
 
 /// Where on its band a drag takes a ring, as an angle round the middle.
 constexpr float kGrip = 1;
+/// The least that a spin leaves a ring from its mark, either way: a twelfth of a turn.
+constexpr float kSpinClearOfMark = kTwoPi / 12;
 /// Further from its mark than a let-go holds, and near enough that it does.
 constexpr float kOutOfReach = 0.4f;
 constexpr float kInReach = 0.05f;
@@ -168,6 +170,17 @@ TEST_F(FifteenTest, TheLastRingIsPraisedAsItLocksAndTheWinCannotBeUndone)
         else
             EXPECT_TRUE(IsPrizeShown());
     }
+}
+
+// The praise stands low on the dial: clear of the arrows that have just been brought to the mark above the hub, and of
+// the great wheel that the rings withdraw from under it.
+TEST_F(FifteenTest, ThePraiseLeavesTheArrowsAtTheMarkAndTheWheelInView)
+{
+    Open(kSetup);
+    const CRectF plate = player.Game().GetWinCaptionPlate();
+    const CRectF wheel = player.Game().GetPlaceFile().GetLayer("object").GetObject("recess").GetBounds();
+    EXPECT_FALSE(plate.Overlaps(wheel)) << plate.top << " to " << plate.bottom;
+    EXPECT_GT(plate.top, player.Game<CMiniGameFifteen>().GetCircleParts().at(Hub).GetCenter().y);
 }
 
 TEST_F(FifteenTest, CanBeClosedAndSkipped)
@@ -318,18 +331,33 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
 }
 
 // A ring pressed straight after the last tile stands on its mark, and is left to its spin until that has carried it
-// clear; held, the press then takes it where it is and where the pointer stands, though the others spin on.
+// clear; held, the press then takes it where it is and where the pointer stands, though the others spin on. Let go
+// unturned, or only twitched by a hand held still, it goes on the way it spun to where its spin leaves it, well clear
+// of the mark, rather than a few degrees off it; nor does a twitch towards the mark hold it there.
 TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCarriedItClear)
 {
     struct Row
     {
         Ring ring;
         double frame;
+        /// Seconds held still once it is taken: let go as it comes up, or once the dial is up.
+        double hold;
+        /// Pixels that the hand twitches, towards the mark, before the let-go.
+        int twitch;
     };
-    constexpr Row kRows[] = {{Hours, MiniGamePlayer::kShortTick}, {Stars, MiniGamePlayer::kShortTick}, {Hub, 0.1}};
+    constexpr Row kRows[] = {
+        {Hours, MiniGamePlayer::kShortTick, 0.5, 0},
+        {Stars, MiniGamePlayer::kShortTick, 2, 0},
+        {Hub, 0.1, 0.5, 0},
+        {Hub, MiniGamePlayer::kShortTick, 0.3, 1},
+        {Hours, MiniGamePlayer::kShortTick, 0.5, 3},
+        {Stars, MiniGamePlayer::kShortTick, 2, 1},
+        {Hub, 0.1, 0.5, 3},
+    };
     for (const Row& row : kRows)
     {
-        SCOPED_TRACE(testing::Message() << "ring " << row.ring << ", " << row.frame << " s frames");
+        SCOPED_TRACE(testing::Message() << "ring " << row.ring << ", " << row.frame << " s frames, held " << row.hold
+                                        << " s, twitched " << row.twitch << " px");
         Open(kSetup);
         player.tick = row.frame;
         SlideFifteenCells(player);
@@ -337,7 +365,8 @@ TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCa
         const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
         const CFifteenCirclePart& ring = rings.at(row.ring);
         ASSERT_TRUE(ring.IsAlignedWith(0));
-        player.MoveTo(OnGrowingBand(row.ring, kGrip, dropped));
+        const CPoint pressed = OnGrowingBand(row.ring, kGrip, dropped);
+        player.MoveTo(pressed);
         player.Press();
         player.WaitUntil([&] { return !ring.IsTurnedBySpin(); }, 1);
         ASSERT_TRUE(ring.IsSpinning()) << "never taken";
@@ -345,15 +374,51 @@ TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCa
         for (const Ring other : {Hours, Stars, Hub})
             EXPECT_TRUE(other == row.ring || rings.at(other).IsTurnedBySpin()) << "ring " << other;
 
-        // Held still, it stays where it was taken, and is let go there unheld.
+        // Held still, it stays where it was taken while the button is down.
         const float taken = ring.GetAngle();
-        player.Wait(0.5);
+        player.Wait(row.hold);
+        EXPECT_EQ(ring.GetAngle(), taken);
+        // A step to the right, at a grip below and right of the middle, turns it back towards its mark.
+        if (row.twitch != 0)
+        {
+            player.MoveTo(pressed + CPoint(row.twitch, 0));
+            ASSERT_LT(ring.GetAngle(), taken) << "not turned towards the mark";
+        }
         player.Release();
         player.EndGesture();
-        player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
-        EXPECT_EQ(ring.GetAngle(), taken);
+        player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsTurnedBySpin); });
+        EXPECT_GT(ring.GetAngle(), taken) << "not sent on";
+        EXPECT_GE(std::abs(Wrapped(ring.GetAngle())), kSpinClearOfMark - 1e-4f) << "taken at " << taken;
         EXPECT_FALSE(ring.IsFixed());
     }
+}
+
+// A ring taken from its spin and let go unturned is on its way to where its spin leaves it: it joins no ring that it
+// lines up with only as it is let go.
+TEST_F(FifteenTest, ARingLetGoUnturnedAsItWasTakenFromItsSpinJoinsNoRingItLinesUpWith)
+{
+    MiniGameSetup setup = kSetup;
+    // The band of stars comes to rest in line with the hub, held where the press took it.
+    setup.seed = 27;
+    Open(setup);
+    player.tick = 0.1;
+    SlideFifteenCells(player);
+    const double dropped = player.Game().GetElapsedTime();
+    const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+    player.Wait(0.6);
+    player.MoveTo(OnGrowingBand(Hub, kGrip, dropped));
+    player.Press();
+    player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
+    ASSERT_TRUE(rings[Stars].IsAlignedWith(rings[Hub].GetAngle()))
+        << "hub at " << rings[Hub].GetAngle() << ", stars at " << rings[Stars].GetAngle();
+    player.Release();
+    player.EndGesture();
+    player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsTurnedBySpin); });
+
+    // Joined, the stars would turn with the hub.
+    const float stars = rings[Stars].GetAngle();
+    TurnFifteenRing(player, rings[Hub], rings[Hub].GetAngle() + 1);
+    EXPECT_EQ(rings[Stars].GetAngle(), stars);
 }
 
 // Straight after the last tile all the rings still stand near their marks and near each other, turned by the spin. A
@@ -509,6 +574,27 @@ TEST_F(FifteenTest, RingsHeldAtTheirMarkLightUpTogether)
     player.Wait(1);
     expectRings({true, true, true, false}, {false, false, false, false});
     EXPECT_GT(glowing, StarBandBrightness(rings[Stars], "fifteen-rings-held-later") + 60);
+}
+
+// Once the dial is up, a nudge of a pixel or two is how a player lays a ring on its mark: a release there holds it.
+TEST_F(FifteenTest, AFineNudgeOntoTheMarkAfterTheSpinHoldsTheRing)
+{
+    Open(kSetup);
+    SlideFifteenCellsHome(player);
+    const CFifteenCirclePart& hub = player.Game<CMiniGameFifteen>().GetCircleParts()[Hub];
+    TurnFifteenRing(player, hub, 0.15f);
+    player.Wait(0.3);
+    ASSERT_FALSE(hub.IsFixed());
+    const CPoint grip = CPoint::FromVector2(hub.GetCenter() + CVector2(0, hub.GetOuterRadius() - 12));
+    player.MoveTo(grip);
+    player.Press();
+    // Towards the mark, against the ring's angle: some 3 pixels.
+    player.MoveTo(grip + CPoint(3, 0));
+    ASSERT_LT(std::abs(std::remainder(hub.GetAngle(), 2 * std::numbers::pi_v<float>)), 0.12f);
+    player.Release();
+    player.EndGesture();
+    player.Wait(0.3);
+    EXPECT_TRUE(hub.IsFixed());
 }
 
 // A ring that came to rest on its mark would look done, though only a release holds it there.

@@ -795,20 +795,40 @@ TEST_F(AnswersTest, TheScalesSayTheWeightOfEachGemTheyBalance)
 }
 
 // The scales praise their win as the last gem is found balanced, before its stamped twin flies to the panel, and the
-// praise stands for as long as the story waits before it closes the close-up.
+// praise stands for as long as the story waits before it closes the close-up, clear of the label that the twin shows
+// on its plate.
 TEST_F(AnswersTest, TheScalesPraiseTheirWinAsTheLastGemIsWeighed)
 {
     Start(1);
     std::optional<WinAnswer> answer;
+    // Frames in which the labelled twin stood on its plate under the praise, and those in which the praise lay over it.
+    int labelShown = 0;
+    int labelCovered = 0;
+    const auto watchTheLabel = [&] {
+        if (!game.Shows<CPartGame>() || player.Location() != "scales" || Praise() != "Beautifully done!")
+            return;
+        const auto* scales = dynamic_cast<const CQuestLogicObjectChapter3Scales*>(
+            player.Chapter().GetCurrentLocation()->GetLogicObject());
+        if (!scales || !scales->IsShowingWeighedGem())
+            return;
+        ++labelShown;
+        const Engine::CRect twin = Engine::CRect::FromRectF(player.Object("gem3_sign").GetBounds());
+        labelCovered += player.Chapter().GetLockPraise().GetPlateRect().Overlaps(Engine::CRectF::FromPoints(
+            player.OnScreen(twin.TopLeft()).ToVector2(), player.OnScreen(twin.BottomRight()).ToVector2()));
+    };
     EXPECT_THROW(PlayChapter3(player,
                               [&](std::string_view moment) {
                                   if (moment != "scales")
                                       return;
+                                  game.SetAfterTick(watchTheLabel);
                                   BalanceTheLastGem();
                                   answer = AnswerToTheWin("scales", {});
+                                  game.SetAfterTick({});
                                   throw WalkLeftOff();
                               }),
                  WalkLeftOff);
+    EXPECT_GT(labelShown, 0);
+    EXPECT_EQ(labelCovered, 0) << "of " << labelShown << " frames";
     ASSERT_TRUE(answer);
     EXPECT_LE(answer->praised, 0.5) << "Praised " << answer->praised << " s after the last weight";
     EXPECT_GE(answer->left, answer->praised + 2.5) << "Closed " << answer->left << " s after the last weight";
@@ -1252,6 +1272,38 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
                 << closeUp.name << "'s plate covers " << closeUp.next;
         }
     }
+}
+
+// The band under the door's lock asks for the dial until the dial is on its spindle, and then for the turn alone.
+TEST_F(AnswersTest, TheDoorsBandAsksForTheDialUntilItIsSet)
+{
+    Start(2);
+    moves.Listen();
+    // The words of the band, left of where the Skip comes, in the close-up's own coordinates.
+    const Engine::CRect words(244, 646, 810, 690);
+    const auto band = [&] {
+        const GameRunner::Picture screen = game.Screenshot();
+        std::vector<uint32_t> pixels;
+        for (int y = words.top; y < words.bottom; ++y)
+            for (int x = words.left; x < words.right; ++x)
+            {
+                const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen({x, y}));
+                pixels.push_back(screen.At(pixel.x, pixel.y));
+            }
+        return pixels;
+    };
+    moves.Click("door");
+    player.Settle();
+    const std::vector<uint32_t> askingForTheDial = band();
+    moves.Click("exit");
+    moves.Take("disc");
+    moves.Click("door");
+    moves.Use("disc", "spindle");
+    player.Settle();
+    const std::vector<uint32_t> askingForTheTurn = band();
+    const auto changed = std::ranges::count_if(std::views::iota(size_t{0}, askingForTheDial.size()),
+                                               [&](size_t at) { return askingForTheDial[at] != askingForTheTurn[at]; });
+    EXPECT_GT(changed * 20, std::ssize(askingForTheDial)) << "The band reads as it did before the dial was set";
 }
 
 // What the Observatory's rooms and Idris say follows what is done; a remark leaves as a game opens.
