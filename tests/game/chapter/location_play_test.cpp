@@ -248,19 +248,26 @@ protected:
             </part></tutorial>)";
         package.files["xml/tutorial.xml"].assign(tutorial.begin(), tutorial.end());
     }
+
+    /// Plays the first two steps; the tutorial then asks for the key in the panel, its balloon in full.
+    const Tutorial& AwaitTheAskForTheKey()
+    {
+        hall.Item("coin", {100, 100, 140, 140});
+        hall.Item("key", {200, 100, 240, 140});
+        hall.Object("lever", {400, 200, 440, 240});
+        Start();
+        player.Click("coin");
+        player.Click("key");
+        const Tutorial& tutorial = *player.Chapter().GetTutorial();
+        EXPECT_TRUE(player.WaitUntil([&] { return tutorial.GetHintAlpha() == 1; }));
+        return tutorial;
+    }
 };
 
 // The balloon asks for the key in the panel; a press anywhere else is held back, and the balloon answers it at once.
 TEST_P(TutorialRefusalTest, APressTheTutorialHoldsBackMakesItsBalloonDipAndComeBack)
 {
-    hall.Item("coin", {100, 100, 140, 140});
-    hall.Item("key", {200, 100, 240, 140});
-    hall.Object("lever", {400, 200, 440, 240});
-    Start();
-    player.Click("coin");
-    player.Click("key");
-    const Tutorial& tutorial = *player.Chapter().GetTutorial();
-    ASSERT_TRUE(player.WaitUntil([&] { return tutorial.GetHintAlpha() == 1; }));
+    const Tutorial& tutorial = AwaitTheAskForTheKey();
     ASSERT_TRUE(player.Chapter().GetTutorialBalloon().GetBalloon());
 
     const BalloonSwings swings(player);
@@ -276,13 +283,7 @@ TEST_P(TutorialRefusalTest, APressTheTutorialHoldsBackMakesItsBalloonDipAndComeB
 // The line says why the press took nothing, unless a remark still stands there to be read.
 TEST_P(TutorialRefusalTest, APressTheTutorialHoldsBackIsAnsweredOnTheLineUnlessARemarkStands)
 {
-    hall.Item("coin", {100, 100, 140, 140});
-    hall.Item("key", {200, 100, 240, 140});
-    hall.Object("lever", {400, 200, 440, 240});
-    Start();
-    player.Click("coin");
-    player.Click("key");
-    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetTutorial()->GetHintAlpha() == 1; }));
+    AwaitTheAskForTheKey();
     const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
     player.Wait(10);
     ASSERT_FALSE(line.IsVisible());

@@ -12,11 +12,28 @@
 #include "tests/support/matchers.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace Testing;
 
 namespace
 {
+
+/// The seconds from a click until the lock's praise stands more than half faded in, counting `first` for the click's
+/// own frames; nothing when it does not come within `limit`.
+std::optional<double> SecondsUntilPraised(Player& player, double first, double limit)
+{
+    double seconds = first;
+    const CLockPraise& praise = player.Chapter().GetLockPraise();
+    if (!player.WaitUntil(
+            [&] {
+                seconds += player.frame;
+                return praise.GetAlpha() > 0.5f;
+            },
+            limit))
+        return std::nullopt;
+    return seconds;
+}
 
 /// Content with one piece left out ("layer/object", or "logic/object" for an object without its block), and a part
 /// of the complaint that it should draw.
@@ -368,16 +385,11 @@ TEST_P(SymbolLockWinTest, PraisesTheWinningClickAtOnceAndOpensTheChestWhetherThe
         ClickAt(620);
     }
     player.ClickAt(player.OnScreen({620, 320})); // to red
-    double seconds = player.frame;
-    const CLockPraise& praise = player.Chapter().GetLockPraise();
-    ASSERT_TRUE(player.WaitUntil(
-        [&] {
-            seconds += player.frame;
-            return praise.GetAlpha() > 0.5f;
-        },
-        4));
+    const std::optional<double> seconds = SecondsUntilPraised(player, player.frame, 4);
+    ASSERT_TRUE(seconds);
     // A quarter of a second of the plate's fade in.
-    EXPECT_LE(seconds, 0.25 + 3 * player.frame) << "Praised " << seconds << " s after the winning click";
+    EXPECT_LE(*seconds, 0.25 + 3 * player.frame) << "Praised " << *seconds << " s after the winning click";
+    const CLockPraise& praise = player.Chapter().GetLockPraise();
     EXPECT_EQ(praise.GetText(), player.Chapter().GetApplication().GetString("MINIGAME_PUZZLE_COMPLETE"));
     SaveScreenshot(std::string("symbols-won-") + GetParam().name);
 
@@ -602,16 +614,10 @@ TEST_P(BookshelfRunTest, TakesEveryClickOfAQuickRunAndPraisesTheSwapThatSortsIt)
     QuickClickAt(360); // swaps it with I: I, III, II
     QuickClickAt(360); // lifts III again as the row slides shut
     player.ClickAt(player.OnScreen({400, 320}));
-    double seconds = 2 * player.frame;
+    const std::optional<double> seconds = SecondsUntilPraised(player, 2 * player.frame, 3);
+    ASSERT_TRUE(seconds) << "The last swap was not praised";
+    EXPECT_LE(*seconds, 0.25 + 2 * player.frame) << "Praised " << *seconds << " s after the last click";
     const CLockPraise& praise = player.Chapter().GetLockPraise();
-    ASSERT_TRUE(player.WaitUntil(
-        [&] {
-            seconds += player.frame;
-            return praise.GetAlpha() > 0.5f;
-        },
-        3))
-        << "The last swap was not praised";
-    EXPECT_LE(seconds, 0.25 + 2 * player.frame) << "Praised " << seconds << " s after the last click";
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 2));
     EXPECT_GT(praise.GetAlpha(), 0.5f) << "The plate is gone before the row has closed";
 }
@@ -804,16 +810,11 @@ TEST_P(SkullLockWinTest, PraisesTheWinningTurnAsItEndsAndOpensTheNicheWhetherThe
     ClickAt(520, 2);
     ClickAt(420, 5);
     player.ClickAt(player.OnScreen({420, 320})); // The last turn: a quarter of a second.
-    double seconds = player.frame;
-    const CLockPraise& praise = player.Chapter().GetLockPraise();
-    ASSERT_TRUE(player.WaitUntil(
-        [&] {
-            seconds += player.frame;
-            return praise.GetAlpha() > 0.5f;
-        },
-        3));
+    const std::optional<double> seconds = SecondsUntilPraised(player, player.frame, 3);
+    ASSERT_TRUE(seconds);
     // The turn, and a quarter of a second of the plate's fade in.
-    EXPECT_LE(seconds, 0.5 + 3 * player.frame) << "Praised " << seconds << " s after the winning turn";
+    EXPECT_LE(*seconds, 0.5 + 3 * player.frame) << "Praised " << *seconds << " s after the winning turn";
+    const CLockPraise& praise = player.Chapter().GetLockPraise();
     EXPECT_FALSE(player.Sees("prize")) << "The eyes did not burn before it opened";
 
     if (GetParam() == AfterTheWin::Leaves)
