@@ -81,7 +81,6 @@ void CMiniGameFifteen::Unload()
 {
     m_startDelay.Reset();
     m_selected = nullptr;
-    m_pressed.reset();
     m_cells.clear();
     m_parts.clear();
     MiniGameBase::Unload();
@@ -191,21 +190,17 @@ void CMiniGameFifteen::UpdateCircles()
         m_selected->DragTo(cursor);
     else if (m_selected)
         ReleasePart();
-    if (!IsButtonDown())
-        m_pressed.reset();
 
     for (CFifteenCirclePart& part : m_parts)
     {
         part.Update(m_timeline);
-        if (WasClicked() && !m_selected && !m_pressed && !part.IsFixed() && part.HitTest(cursor))
-            m_pressed = Press{&part, cursor};
-        // Taken before its spin has carried it clear of its mark, it would stand there unheld and look done. The press
-        // waits for that instead, as long as the button is held.
-        if (!m_pressed || m_pressed->part != &part || (part.IsTurnedBySpin() && part.IsAlignedWith(0)))
-            continue;
-        // The drag turns the ring from where the press took it, even when the pointer has moved on by the next step.
-        m_selected = &part;
-        part.DragTo(std::exchange(m_pressed, std::nullopt)->at);
+        // Taken at once, where the press finds it drawn, even as it spins: from then on the ring under the pointer
+        // stays under it.
+        if (WasClicked() && !m_selected && !part.IsFixed() && part.HitTest(cursor))
+        {
+            m_selected = &part;
+            part.DragTo(cursor);
+        }
     }
 }
 
@@ -213,7 +208,7 @@ void CMiniGameFifteen::ReleasePart()
 {
     CFifteenCirclePart& released = *std::exchange(m_selected, nullptr);
     const bool holds = released.IsInReachOfHome();
-    // Before the joins: a ring let go unturned goes back towards where its spin leaves it, and joins nothing here.
+    // Before the joins: a ring let go unturned on its mark goes on just clear of it, and joins nothing here.
     released.EndDrag();
     for (size_t index = 1; index < m_parts.size(); ++index)
     {

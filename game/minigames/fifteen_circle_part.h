@@ -20,8 +20,8 @@ public:
     float GetOuterRadius() const { return kSmallScale * m_object->GetBounds().Height(); }
     bool IsFixed() const { return m_fixed; }
     bool IsSpinning() const { return m_spinTarget.has_value(); }
-    /// Still turned by its spin, which neither a fixed ring nor one that a drag has taken is, or going back to where
-    /// the spin leaves it.
+    /// Still turned by its spin, which neither a fixed ring nor one that a drag has taken is, or going on clear of its
+    /// mark after a let-go there.
     bool IsTurnedBySpin() const { return !m_fixed && ((IsSpinning() && !m_outOfSpin) || m_settleTo); }
     /// From 0 to 1: the glow of a ring that has just been fixed at its home.
     float GetFlashLevel() const { return m_flash.GetLevel(); }
@@ -40,7 +40,7 @@ public:
     bool HitTest(Engine::CVector2 point) const;
     void DragTo(Engine::CVector2 cursor);
     /// Also lets go of the linked rings that the drag turned. A ring that the drag took from its spin and never turned
-    /// goes back to where the spin leaves it, clear of its mark.
+    /// rests where it is let go, or just clear of its mark when it stands on it.
     void EndDrag();
     /// These two also act on the linked rings. Every ring that a fix holds at last lights up.
     void SetAngle(float angle);
@@ -75,11 +75,9 @@ private:
     /// Taken by a drag while it spun: from then on it turns only as the pointer does, though it goes on coming up.
     bool m_outOfSpin = false;
     std::optional<float> m_spinTarget;
-    /// Where the spin leaves it, which stays once the spin is over.
-    std::optional<float> m_spinRest;
     /// Taken from its spin by the drag in hand.
     bool m_takenFromSpin = false;
-    /// Let go unturned after that, it eases back to where the spin leaves it.
+    /// Let go unturned on its mark after that, it eases just clear of it.
     std::optional<float> m_settleTo;
     TweenRef m_settleTween;
     /// The size from which the final animation shrinks it.

@@ -273,8 +273,11 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
         double press;
         double frame;
     };
-    // The first press comes as soon as the spin has carried the rings clear of their marks.
+    // From straight after the last tile, while the rings still stand near their marks.
     constexpr Row kRows[] = {
+        {Hub, 0, MiniGamePlayer::kShortTick},
+        {Stars, 0.1, MiniGamePlayer::kShortTick},
+        {Hours, 0, 0.1},
         {Hours, 0.4, MiniGamePlayer::kShortTick},
         {Stars, 1.0, MiniGamePlayer::kShortTick},
         {Hub, 0.5, MiniGamePlayer::kShortTick},
@@ -330,15 +333,16 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
     }
 }
 
-// A ring pressed straight after the last tile stands on its mark, and is left to its spin until that has carried it
-// clear; held, the press then takes it where it is and where the pointer stands, though the others spin on. Let go
-// unturned, or only twitched by a hand held still, it goes on the way it spun to where its spin leaves it, well clear
-// of the mark, rather than a few degrees off it; nor does a twitch towards the mark hold it there.
-TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCarriedItClear)
+// A ring taken from its spin and let go unturned, or only twitched by a hand held still, comes to rest where it was let
+// go, however far its spin would have carried it. Only one let go on its mark, where it would look done unheld, goes
+// on a little, just clear of it; nor does a twitch towards the mark hold it there.
+TEST_F(FifteenTest, ARingTakenFromItsSpinAndLetGoUnturnedRestsNearWhereItWasLetGo)
 {
     struct Row
     {
         Ring ring;
+        /// Seconds after the last tile is let go: on its mark, or clear of it.
+        double press;
         double frame;
         /// Seconds held still once it is taken: let go as it comes up, or once the dial is up.
         double hold;
@@ -346,33 +350,35 @@ TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCa
         int twitch;
     };
     constexpr Row kRows[] = {
-        {Hours, MiniGamePlayer::kShortTick, 0.5, 0},
-        {Stars, MiniGamePlayer::kShortTick, 2, 0},
-        {Hub, 0.1, 0.5, 0},
-        {Hub, MiniGamePlayer::kShortTick, 0.3, 1},
-        {Hours, MiniGamePlayer::kShortTick, 0.5, 3},
-        {Stars, MiniGamePlayer::kShortTick, 2, 1},
-        {Hub, 0.1, 0.5, 3},
+        {Hours, 0, MiniGamePlayer::kShortTick, 0.5, 0},
+        {Stars, 0, MiniGamePlayer::kShortTick, 2, 0},
+        {Hub, 0, 0.1, 0.5, 0},
+        {Hub, 0, MiniGamePlayer::kShortTick, 0.3, 1},
+        {Hours, 0, MiniGamePlayer::kShortTick, 0.5, 3},
+        {Stars, 0.6, MiniGamePlayer::kShortTick, 0.2, 0},
+        {Hub, 0.8, 0.1, 0, 0},
+        {Hours, 1, MiniGamePlayer::kShortTick, 2, 3},
     };
+    // A let-go holds a ring within this of its mark.
+    constexpr float kHoldingReach = 0.12f;
     for (const Row& row : kRows)
     {
-        SCOPED_TRACE(testing::Message() << "ring " << row.ring << ", " << row.frame << " s frames, held " << row.hold
-                                        << " s, twitched " << row.twitch << " px");
+        SCOPED_TRACE(testing::Message() << "ring " << row.ring << " pressed " << row.press << " s after the last tile, "
+                                        << row.frame << " s frames, held " << row.hold << " s, twitched " << row.twitch
+                                        << " px");
         Open(kSetup);
         player.tick = row.frame;
         SlideFifteenCells(player);
         const double dropped = player.Game().GetElapsedTime();
         const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
         const CFifteenCirclePart& ring = rings.at(row.ring);
-        ASSERT_TRUE(ring.IsAlignedWith(0));
+        player.Wait(row.press);
+        ASSERT_EQ(ring.IsAlignedWith(0), row.press == 0) << "at " << ring.GetAngle();
         const CPoint pressed = OnGrowingBand(row.ring, kGrip, dropped);
         player.MoveTo(pressed);
         player.Press();
-        player.WaitUntil([&] { return !ring.IsTurnedBySpin(); }, 1);
-        ASSERT_TRUE(ring.IsSpinning()) << "never taken";
-        EXPECT_FALSE(ring.IsAlignedWith(0)) << "taken at " << ring.GetAngle();
-        for (const Ring other : {Hours, Stars, Hub})
-            EXPECT_TRUE(other == row.ring || rings.at(other).IsTurnedBySpin()) << "ring " << other;
+        ASSERT_TRUE(ring.IsSpinning());
+        EXPECT_FALSE(ring.IsTurnedBySpin()) << "not taken at once";
 
         // Held still, it stays where it was taken while the button is down.
         const float taken = ring.GetAngle();
@@ -384,41 +390,18 @@ TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCa
             player.MoveTo(pressed + CPoint(row.twitch, 0));
             ASSERT_LT(ring.GetAngle(), taken) << "not turned towards the mark";
         }
+        const float letGo = ring.GetAngle();
         player.Release();
         player.EndGesture();
         player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsTurnedBySpin); });
-        EXPECT_GT(ring.GetAngle(), taken) << "not sent on";
-        EXPECT_GE(std::abs(Wrapped(ring.GetAngle())), kSpinClearOfMark - 1e-4f) << "taken at " << taken;
         EXPECT_FALSE(ring.IsFixed());
+        if (ring.IsAlignedWith(0))
+            ADD_FAILURE() << "at rest on its mark, unheld, at " << ring.GetAngle();
+        else if (std::abs(Wrapped(letGo)) > kHoldingReach)
+            EXPECT_EQ(ring.GetAngle(), letGo);
+        else
+            EXPECT_LE(std::abs(Wrapped(ring.GetAngle() - letGo)), 2 * kHoldingReach) << "let go at " << letGo;
     }
-}
-
-// A ring taken from its spin and let go unturned is on its way to where its spin leaves it: it joins no ring that it
-// lines up with only as it is let go.
-TEST_F(FifteenTest, ARingLetGoUnturnedAsItWasTakenFromItsSpinJoinsNoRingItLinesUpWith)
-{
-    MiniGameSetup setup = kSetup;
-    // The band of stars comes to rest in line with the hub, held where the press took it.
-    setup.seed = 27;
-    Open(setup);
-    player.tick = 0.1;
-    SlideFifteenCells(player);
-    const double dropped = player.Game().GetElapsedTime();
-    const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
-    player.Wait(0.6);
-    player.MoveTo(OnGrowingBand(Hub, kGrip, dropped));
-    player.Press();
-    player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
-    ASSERT_TRUE(rings[Stars].IsAlignedWith(rings[Hub].GetAngle()))
-        << "hub at " << rings[Hub].GetAngle() << ", stars at " << rings[Stars].GetAngle();
-    player.Release();
-    player.EndGesture();
-    player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsTurnedBySpin); });
-
-    // Joined, the stars would turn with the hub.
-    const float stars = rings[Stars].GetAngle();
-    TurnFifteenRing(player, rings[Hub], rings[Hub].GetAngle() + 1);
-    EXPECT_EQ(rings[Stars].GetAngle(), stars);
 }
 
 // Straight after the last tile all the rings still stand near their marks and near each other, turned by the spin. A
