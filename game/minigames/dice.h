@@ -84,6 +84,10 @@ private:
     void UpdateHover();
     std::optional<Engine::CPoint> GetCellUnderCursor() const;
     void PlayerMove();
+    /// A click on a gap that takes nothing is no move, and Mr Pell does not answer it: the gap is crossed out for a
+    /// moment, and a word says why.
+    void RefuseMove(int cell);
+    void ForgetRefusal();
     void OpponentMove();
     void ResolveOpponentMove();
     void StartVanish(const DiceBoard::Captures& pieces, double delay);
@@ -106,6 +110,8 @@ private:
     static const CPlaceSpriteNode* DrawablePiece(CPlaceObjectNode& piece);
     void DrawPieces();
     void DrawLine(Engine::CPoint from, Engine::CPoint to) const;
+    void DrawStroke(Engine::CVector2 from, Engine::CVector2 to, float thickness, uint32_t color) const;
+    void DrawRefusedGap();
     void DrawPortraitsAndCursor();
 
     DiceBoard m_board;
@@ -134,4 +140,9 @@ private:
     /// null when the place has no such area.
     CPlaceObjectNode* m_lossNote = nullptr;
     bool m_lostLastBoard = false;
+    /// The gap of the last click that took nothing, while its cross shows; the word on it shows a while longer, where
+    /// the note after a loss stands.
+    std::optional<int> m_refusedGap;
+    TweenedValue m_refusalMark;
+    TweenedValue m_refusalWord;
 };

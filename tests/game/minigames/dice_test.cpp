@@ -183,6 +183,70 @@ TEST_F(DiceTest, ALossDealsAgain)
     EXPECT_LT(CountLetterPixels(Look("dice-moved-after-loss"), origin, note), 5);
 }
 
+// A click on a gap none of whose lines meets a red first is no move, and Mr Pell does not answer it; but it does not
+// pass unseen: the gap is crossed out in red for a moment, and a word under his score says why, in long frames too.
+TEST_F(DiceTest, AClickOnAGapThatTakesNothingIsCrossedOutAndSaysWhyWhileMrPellWaits)
+{
+    // The cross's red, which the board has nowhere.
+    const auto isCrossRed = [](uint32_t pixel) {
+        return Channel(pixel, 0) > 170 && Channel(pixel, 1) < 110 && Channel(pixel, 2) < 100;
+    };
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+    {
+        SCOPED_TRACE(testing::Message() << tick << " s frames");
+        std::optional<int> gap;
+        for (uint32_t seed = 1; seed < 20 && !gap; ++seed)
+        {
+            MiniGameSetup setup = kSetup;
+            setup.seed = seed;
+            Open(setup);
+            const DiceBoard& board = player.Game<CMiniGameDice>().GetBoard();
+            for (int cell = 0; cell < board.GetCellCount() && !gap; ++cell)
+                if (!board.GetOwner(cell) &&
+                    board.CollectCaptures(board.GetPosition(cell), DiceBoard::Side::Player).empty())
+                    gap = cell;
+        }
+        ASSERT_TRUE(gap) << "every gap takes something";
+        const auto& dice = player.Game<CMiniGameDice>();
+        const DiceBoard before = dice.GetBoard();
+        player.tick = tick;
+        player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+        const CPoint origin = dice.GetOrigin();
+        const CPoint middle = dice.GetCellCenter(*gap);
+        // On an arm of the cross, through the cursor's glow.
+        const CPoint onArm = origin + middle + CPoint(16, 16);
+        const CRect note(690, 466, 838, 530);
+        const auto redOnArm = [&](const GameRunner::Picture& picture) {
+            int red = 0;
+            for (int along = -3; along <= 3; ++along)
+                red += isCrossRed(picture.At(onArm.x + along, onArm.y + along));
+            return red;
+        };
+        ASSERT_EQ(redOnArm(Look("dice-gap-before")), 0);
+        ASSERT_LT(CountLetterPixels(Look("dice-gap-before"), origin, note), 5);
+
+        const double clicked = dice.GetElapsedTime();
+        player.Click(middle);
+        // The click itself takes a few frames; in game time, as it lands and a second later.
+        for (const double seconds : {0.0, 1.0})
+        {
+            player.WaitUntil([&] { return dice.GetElapsedTime() >= clicked + seconds; });
+            const GameRunner::Picture picture = Look(seconds == 0 ? "dice-gap-refused" : "dice-gap-refused-later");
+            EXPECT_GE(redOnArm(picture), 4) << seconds << " s after the click";
+            EXPECT_GT(CountLetterPixels(picture, origin, note), 40) << seconds << " s after the click";
+        }
+        // Mr Pell waits for a move, and the board is as it was.
+        player.Wait(1.5);
+        EXPECT_TRUE(dice.IsWaitingForPlayer());
+        for (int cell = 0; cell < before.GetCellCount(); ++cell)
+            EXPECT_EQ(dice.GetBoard().GetOwner(cell), before.GetOwner(cell)) << "cell " << cell;
+        player.Wait(1.5);
+        const GameRunner::Picture later = Look("dice-gap-later");
+        EXPECT_EQ(redOnArm(later), 0);
+        EXPECT_LT(CountLetterPixels(later, origin, note), 5);
+    }
+}
+
 // Mr Pell's portrait, lit for his turn, stays lit under the caption that says he won, until the next board is dealt.
 TEST_F(DiceTest, ALossLightsTheWinnersPortraitWhileItsCaptionStands)
 {
