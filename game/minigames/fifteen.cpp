@@ -23,9 +23,6 @@ constexpr float kSlideDistance = 256;
 
 /// The clink with which a shard fits the mirror and a difference is found: the sound of a thing set right.
 constexpr std::string_view kRingFixedSound = "chapter1_location4_mirror_parts";
-/// How far from its mark, either way, a ring's spin ends at the least. A ring that came to rest on its mark would look
-/// done, yet it holds there only once it has been turned and let go.
-constexpr float kSpinClearOfMark = kTwoPi / 12;
 
 float ClampBetween(float value, float first, float second)
 {
@@ -177,9 +174,9 @@ void CMiniGameFifteen::DropCell()
 
 void CMiniGameFifteen::StartCircles()
 {
+    constexpr float kClear = CFifteenCirclePart::kSpinClearOfMark;
     for (CFifteenCirclePart& part : m_parts)
-        part.StartSpin(m_field.Center(),
-                       kSpinClearOfMark + CRandom::Instance().NextUnit() * (kTwoPi - 2 * kSpinClearOfMark));
+        part.StartSpin(m_field.Center(), kClear + CRandom::Instance().NextUnit() * (kTwoPi - 2 * kClear));
     m_phase = Phase::Circles;
 }
 
@@ -208,7 +205,7 @@ void CMiniGameFifteen::ReleasePart()
 {
     CFifteenCirclePart& released = *std::exchange(m_selected, nullptr);
     const bool holds = released.IsInReachOfHome();
-    // Before the joins: a ring let go unturned on its mark goes on just clear of it, and joins nothing here.
+    // Before the joins: a ring let go unturned near its mark goes on clear of it, and joins nothing on its way there.
     released.EndDrag();
     for (size_t index = 1; index < m_parts.size(); ++index)
     {

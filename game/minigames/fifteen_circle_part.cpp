@@ -12,11 +12,8 @@ namespace
 {
 
 constexpr double kSpinTime = 2.0;
-/// Of a ring let go unturned on its mark on its way just clear of it: quick, and slow enough to be seen going.
+/// Of a ring let go unturned near its mark on its way clear of it: quick, and slow enough to be seen going.
 constexpr double kSettleTime = 0.25;
-/// How far from its mark a ring let go unturned there comes to rest, in reaches of a let-go that holds: plainly off the
-/// mark, and near where it was let go.
-constexpr float kClearOfMark = 2;
 /// How far, in pixels, the pointer may stray from where it pressed a ring and still be a hand held still: a hand
 /// twitches by a pixel or two during a press, which turns the ring with it, yet the player meant no turn.
 constexpr float kHeldStillTravel = 4;
@@ -115,13 +112,12 @@ void CFifteenCirclePart::DragTo(CVector2 cursor)
 
 void CFifteenCirclePart::EndDrag()
 {
-    // Held where the press caught it as it spun, it could stand on its mark unheld and look done. It goes on just clear
-    // of the mark, the way that it stands from it, and rests anywhere else where it is let go.
-    if (std::exchange(m_takenFromSpin, false) && !m_carried && !m_fixed && IsAlignedWith(0))
-    {
-        const float offMark = std::remainder(m_angle, kTwoPi);
-        m_settleTo = m_angle - offMark + std::copysign(kClearOfMark * m_placementRange, offMark);
-    }
+    // Held where the press caught it as it spun, it could stand on its mark unheld, or a few degrees off it, and look
+    // all but done. Nearer than a spin ever leaves it, it goes on to that least distance, the way that it stands from
+    // the mark; anywhere else it rests where it is let go.
+    if (std::exchange(m_takenFromSpin, false) && !m_carried && !m_fixed)
+        if (const float offMark = std::remainder(m_angle, kTwoPi); std::abs(offMark) < kSpinClearOfMark)
+            m_settleTo = m_angle - offMark + std::copysign(kSpinClearOfMark, offMark);
     m_lastCursorAngle.reset();
     m_carried = false;
     for (CFifteenCirclePart* part : m_linked)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geometry/angle.h"
 #include "game/minigames/piece_effects.h"
 #include "sdk/place/place_sprite_node.h"
 
@@ -9,6 +10,9 @@ class CFifteenCirclePart
 public:
     /// The scale of a ring that lies on the cells. It doubles as the ring comes up.
     static constexpr float kSmallScale = 0.515f;
+    /// How far from its mark, either way, a ring's spin ends at the least. A ring that came to rest on its mark would
+    /// look done, yet it holds there only once it has been turned and let go.
+    static constexpr float kSpinClearOfMark = Engine::Geometry::kTwoPi / 12;
 
     CFifteenCirclePart(CPlaceObjectNode& object, float placementRange);
 
@@ -21,7 +25,7 @@ public:
     bool IsFixed() const { return m_fixed; }
     bool IsSpinning() const { return m_spinTarget.has_value(); }
     /// Still turned by its spin, which neither a fixed ring nor one that a drag has taken is, or going on clear of its
-    /// mark after a let-go there.
+    /// mark after a let-go near it.
     bool IsTurnedBySpin() const { return !m_fixed && ((IsSpinning() && !m_outOfSpin) || m_settleTo); }
     /// From 0 to 1: the glow of a ring that has just been fixed at its home.
     float GetFlashLevel() const { return m_flash.GetLevel(); }
@@ -40,7 +44,7 @@ public:
     bool HitTest(Engine::CVector2 point) const;
     void DragTo(Engine::CVector2 cursor);
     /// Also lets go of the linked rings that the drag turned. A ring that the drag took from its spin and never turned
-    /// rests where it is let go, or just clear of its mark when it stands on it.
+    /// rests where it is let go, or as far from its mark as a spin leaves it at the least when it stands nearer.
     void EndDrag();
     /// These two also act on the linked rings. Every ring that a fix holds at last lights up.
     void SetAngle(float angle);
@@ -77,7 +81,7 @@ private:
     std::optional<float> m_spinTarget;
     /// Taken from its spin by the drag in hand.
     bool m_takenFromSpin = false;
-    /// Let go unturned on its mark after that, it eases just clear of it.
+    /// Let go unturned near its mark after that, it eases as far from it as a spin leaves it at the least.
     std::optional<float> m_settleTo;
     TweenRef m_settleTween;
     /// The size from which the final animation shrinks it.

@@ -333,50 +333,62 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
     }
 }
 
-// A ring taken from its spin and let go unturned, or only twitched by a hand held still, comes to rest where it was let
-// go, however far its spin would have carried it. Only one let go on its mark, where it would look done unheld, goes
-// on a little, just clear of it; nor does a twitch towards the mark hold it there.
-TEST_F(FifteenTest, ARingTakenFromItsSpinAndLetGoUnturnedRestsNearWhereItWasLetGo)
+// A ring taken from its spin and let go unturned, or only twitched by a hand held still, never rests unheld nearer its
+// mark than a spin leaves it: let go nearer, on its mark or a few degrees off it, it goes on to that least distance the
+// way that it stands from the mark; let go farther, it rests where it was let go. Nor does a twitch towards the mark
+// hold it there, nor a let-go that holds only on the mark itself.
+TEST_F(FifteenTest, ARingTakenFromItsSpinAndLetGoUnturnedRestsNoNearerItsMarkThanTheSpinLeavesIt)
 {
     struct Row
     {
         Ring ring;
-        /// Seconds after the last tile is let go: on its mark, or clear of it.
-        double press;
+        /// How far from its mark, either way, it is let go, in radians.
+        float nearest;
+        float farthest;
         double frame;
         /// Seconds held still once it is taken: let go as it comes up, or once the dial is up.
         double hold;
         /// Pixels that the hand twitches, towards the mark, before the let-go.
         int twitch;
+        /// How near its mark a let-go holds a ring, when not as shipped.
+        const char* placementRange = nullptr;
     };
     constexpr Row kRows[] = {
-        {Hours, 0, MiniGamePlayer::kShortTick, 0.5, 0},
-        {Stars, 0, MiniGamePlayer::kShortTick, 2, 0},
-        {Hub, 0, 0.1, 0.5, 0},
-        {Hub, 0, MiniGamePlayer::kShortTick, 0.3, 1},
-        {Hours, 0, MiniGamePlayer::kShortTick, 0.5, 3},
-        {Stars, 0.6, MiniGamePlayer::kShortTick, 0.2, 0},
-        {Hub, 0.8, 0.1, 0, 0},
-        {Hours, 1, MiniGamePlayer::kShortTick, 2, 3},
+        {Hours, 0, 0.12f, MiniGamePlayer::kShortTick, 0.5, 0},
+        {Stars, 0, 0.12f, MiniGamePlayer::kShortTick, 2, 0},
+        {Hub, 0, 0.12f, 0.1, 0.5, 0},
+        {Hub, 0, 0.12f, MiniGamePlayer::kShortTick, 0.3, 1},
+        {Hours, 0, 0.12f, MiniGamePlayer::kShortTick, 0.5, 3},
+        {Hub, 0, 0.12f, MiniGamePlayer::kShortTick, 0.3, 0, "0.0"},
+        {Stars, 0.14f, 0.24f, MiniGamePlayer::kShortTick, 0.2, 0},
+        {Hours, 0.42f, kSpinClearOfMark, MiniGamePlayer::kShortTick, 0.2, 0},
+        {Stars, 0.6f, kPi, MiniGamePlayer::kShortTick, 0.2, 0},
+        {Hub, 0.8f, kPi, 0.1, 0, 0},
+        {Hours, 1, kPi, MiniGamePlayer::kShortTick, 2, 3},
     };
-    // A let-go holds a ring within this of its mark.
-    constexpr float kHoldingReach = 0.12f;
+    const auto intact = package.files;
     for (const Row& row : kRows)
     {
-        SCOPED_TRACE(testing::Message() << "ring " << row.ring << " pressed " << row.press << " s after the last tile, "
-                                        << row.frame << " s frames, held " << row.hold << " s, twitched " << row.twitch
-                                        << " px");
+        SCOPED_TRACE(testing::Message() << "ring " << row.ring << " let go " << row.nearest << " to " << row.farthest
+                                        << " rad from its mark, " << row.frame << " s frames, held " << row.hold
+                                        << " s, twitched " << row.twitch << " px");
+        package.files = intact;
+        if (row.placementRange)
+            Tune("place_chapter1_puzzle-fifteen_place_circle_part_placement_range", row.placementRange);
         Open(kSetup);
         player.tick = row.frame;
         SlideFifteenCells(player);
         const double dropped = player.Game().GetElapsedTime();
         const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
         const CFifteenCirclePart& ring = rings.at(row.ring);
-        player.Wait(row.press);
-        ASSERT_EQ(ring.IsAlignedWith(0), row.press == 0) << "at " << ring.GetAngle();
+        player.WaitUntil([&] { return std::abs(Wrapped(ring.GetAngle())) >= row.nearest; }, 2);
+        // In one step, where the ring is drawn then.
+        player.atOnce = true;
         const CPoint pressed = OnGrowingBand(row.ring, kGrip, dropped);
         player.MoveTo(pressed);
         player.Press();
+        player.EndGesture();
+        player.atOnce = false;
         ASSERT_TRUE(ring.IsSpinning());
         EXPECT_FALSE(ring.IsTurnedBySpin()) << "not taken at once";
 
@@ -390,17 +402,19 @@ TEST_F(FifteenTest, ARingTakenFromItsSpinAndLetGoUnturnedRestsNearWhereItWasLetG
             player.MoveTo(pressed + CPoint(row.twitch, 0));
             ASSERT_LT(ring.GetAngle(), taken) << "not turned towards the mark";
         }
-        const float letGo = ring.GetAngle();
+        const float letGo = Wrapped(ring.GetAngle());
+        ASSERT_GE(std::abs(letGo), row.nearest);
+        ASSERT_LE(std::abs(letGo), row.farthest);
         player.Release();
         player.EndGesture();
         player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsTurnedBySpin); });
         EXPECT_FALSE(ring.IsFixed());
-        if (ring.IsAlignedWith(0))
-            ADD_FAILURE() << "at rest on its mark, unheld, at " << ring.GetAngle();
-        else if (std::abs(Wrapped(letGo)) > kHoldingReach)
-            EXPECT_EQ(ring.GetAngle(), letGo);
+        const float rest = Wrapped(ring.GetAngle());
+        EXPECT_GE(std::abs(rest), kSpinClearOfMark - 1e-4f) << "let go at " << letGo;
+        if (std::abs(letGo) >= kSpinClearOfMark)
+            EXPECT_EQ(rest, letGo);
         else
-            EXPECT_LE(std::abs(Wrapped(ring.GetAngle() - letGo)), 2 * kHoldingReach) << "let go at " << letGo;
+            EXPECT_NEAR(rest, std::copysign(kSpinClearOfMark, letGo), 1e-4f) << "let go at " << letGo;
     }
 }
 
@@ -460,7 +474,7 @@ TEST_F(FifteenTest, AsTheDialComesUpOnlyARingThatThePointerTurnsHomeIsHeldThere)
         }
 
         player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
-        // Clicked on its mark, it is left to its spin, and comes to rest clear of the mark rather than on it unheld.
+        // Clicked on its mark, it goes on clear of the mark rather than resting on it unheld.
         if (!row.turned)
         {
             EXPECT_FALSE(ring.IsAlignedWith(0)) << "at " << ring.GetAngle();
