@@ -162,7 +162,7 @@ void CMiniGameDice::Step(double time, double dt)
     m_boardAlpha.Step();
     m_refusalMark.Step();
     if (m_refusalWord.Step())
-        m_refusedGap.reset();
+        m_refusedCell.reset();
     if (IsInputBlocked())
         return;
     m_cursor = GetCursorPixel();
@@ -200,17 +200,16 @@ void CMiniGameDice::StepTurn()
 {
     switch (m_turn)
     {
-    case Turn::PlayerChooses:
+    case Turn::PlayerChooses: {
         UpdateHover();
-        if (m_app.IsLastStep() && WasClicked() && m_newBoard == NewBoard::Seen && !m_preview.empty())
+        const bool clicked = m_app.IsLastStep() && WasClicked() && m_newBoard == NewBoard::Seen;
+        if (clicked && !m_preview.empty())
         {
             m_turn = Turn::PlayerMoves;
         }
-        else if (const std::optional<CPoint> cell = GetCellUnderCursor();
-                 cell && m_app.IsLastStep() && WasClicked() && m_newBoard == NewBoard::Seen &&
-                 !m_board.GetOwner(cell->x + cell->y * m_board.GetColumns()))
+        else if (const std::optional<CPoint> cell = GetCellUnderCursor(); clicked && cell)
         {
-            RefuseMove(cell->x + cell->y * m_board.GetColumns());
+            RefuseMove(m_board.IndexOf(*cell));
         }
         else if (m_preview.empty() && !m_board.CanCapture(Side::Player))
         {
@@ -218,6 +217,7 @@ void CMiniGameDice::StepTurn()
             StartTurnFade();
         }
         break;
+    }
     case Turn::PlayerMoves:
         m_preview.clear();
         PlayerMove();
@@ -252,7 +252,7 @@ void CMiniGameDice::PlayerMove()
     const std::optional<CPoint> position = GetCellUnderCursor();
     if (!position)
         return;
-    const int cell = position->x + position->y * m_board.GetColumns();
+    const int cell = m_board.IndexOf(*position);
     if (m_board.GetOwner(cell))
         return;
 
@@ -269,7 +269,8 @@ void CMiniGameDice::PlayerMove()
 
 void CMiniGameDice::RefuseMove(int cell)
 {
-    m_refusedGap = cell;
+    m_refusedCell = cell;
+    m_refusedPiece = m_board.GetOwner(cell).has_value();
     m_refusalMark.Set(1);
     m_refusalMark.Follow(MakeTween(m_timeline, 1, 0, kRefusalMarkTime, kRefusalFadeTime, 0, 1));
     m_refusalWord.Set(1);
@@ -278,7 +279,7 @@ void CMiniGameDice::RefuseMove(int cell)
 
 void CMiniGameDice::ForgetRefusal()
 {
-    m_refusedGap.reset();
+    m_refusedCell.reset();
     for (TweenedValue* shown : {&m_refusalMark, &m_refusalWord})
     {
         shown->Follow(nullptr);
@@ -390,11 +391,11 @@ void CMiniGameDice::Draw()
     DrawClippedLayer("bg");
     DrawScores();
     DrawPieces();
-    DrawRefusedGap();
+    DrawRefusedCell();
     if (!m_restingCursor)
         for (const int cell : m_preview)
             DrawLine(m_cursor, GetCellCenter(cell));
-    DrawLossNote();
+    DrawLossOrRefusalNote();
     m_effects->DrawEmitters();
     DrawPortraitsAndCursor();
 }
@@ -409,19 +410,21 @@ void CMiniGameDice::DrawScores()
 }
 
 // The caption of a loss goes before the next board is dealt; this stays on that board. The word on a click that took
-// nothing stands in its place for a while.
-void CMiniGameDice::DrawLossNote()
+// nothing, on a gap or a piece, stands in its place for a while.
+void CMiniGameDice::DrawLossOrRefusalNote()
 {
-    const bool refused = m_refusedGap.has_value();
+    const bool refused = m_refusedCell.has_value();
     if (!m_lossNote || (!refused && (!m_lostLastBoard || m_boardCleared)))
         return;
     const CRectF area = m_lossNote->GetPixelRect().ToRectF();
     CTextObject text(GetGraphics());
     text.SetFont(m_fontSmall);
     text.color = PackedWhiteWithAlpha(ClampUnit(refused ? m_refusalWord.Get() : m_boardAlpha.Get()));
-    text.LayoutInRect(m_app.GetString(refused ? "MINIGAME_DICE_NOTHING_TO_TAKE" : "MINIGAME_DICE_LOST_BOARD").AsView(),
-                      area.left, area.top, area.right, area.bottom, TextFlag::Center | TextFlag::WordWrap,
-                      DrawFlag::Smooth);
+    const char* const words = !refused         ? "MINIGAME_DICE_LOST_BOARD"
+                              : m_refusedPiece ? "MINIGAME_DICE_NOT_A_GAP"
+                                               : "MINIGAME_DICE_NOTHING_TO_TAKE";
+    text.LayoutInRect(m_app.GetString(words).AsView(), area.left, area.top, area.right, area.bottom,
+                      TextFlag::Center | TextFlag::WordWrap, DrawFlag::Smooth);
 }
 
 const CPlaceSpriteNode* CMiniGameDice::DrawablePiece(CPlaceObjectNode& piece)
@@ -469,12 +472,12 @@ void CMiniGameDice::DrawStroke(CVector2 from, CVector2 to, float thickness, uint
     list.Flush();
 }
 
-void CMiniGameDice::DrawRefusedGap()
+void CMiniGameDice::DrawRefusedCell()
 {
     const float shown = ClampUnit(m_refusalMark.Get());
-    if (!m_refusedGap || shown <= 0)
+    if (!m_refusedCell || shown <= 0)
         return;
-    const CVector2 middle = GetCellCenter(*m_refusedGap).ToVector2();
+    const CVector2 middle = GetCellCenter(*m_refusedCell).ToVector2();
     const float reach = GetCellSize() * kCrossReach;
     const uint32_t color = WithAlpha(kCrossColor, ChannelToByte(shown));
     DrawStroke(middle - CVector2(reach, reach), middle + CVector2(reach, reach), kCrossThickness, color);
