@@ -26,8 +26,18 @@ constexpr double kVanishTime = 0.01;
 constexpr double kFadeTime = 0.5;
 constexpr float kLossCaptionDelay = 2;
 constexpr float kEffectFinishDelay = 3;
+/// Of the cross on a gap that takes nothing, and of the word on why: long enough to be read, and gone before the
+/// player has thought of the next move.
+constexpr double kRefusalMarkTime = 1.2;
+constexpr double kRefusalWordTime = 2.0;
+constexpr double kRefusalFadeTime = 0.4;
 
 constexpr float kLineThickness = 0.5f;
+constexpr float kCrossThickness = 1;
+/// Of the cross's arms, as a share of the cell's side, from its middle to each corner.
+constexpr float kCrossReach = 0.3f;
+/// Laid over the capture line's pale gold, a red that no square of the board has.
+constexpr uint32_t kCrossColor = PackRGBA(255, 60, 40, 255);
 
 } // namespace
 
@@ -113,6 +123,7 @@ void CMiniGameDice::ClearBoard(bool cleared)
     m_cells.clear();
     m_boardAlpha.Set(0);
     m_boardCleared = cleared;
+    ForgetRefusal();
 }
 
 void CMiniGameDice::Restart()
@@ -149,6 +160,9 @@ void CMiniGameDice::Step(double time, double dt)
         FollowTheNewBoardIntoSight();
     MiniGameBase::Step(time, dt);
     m_boardAlpha.Step();
+    m_refusalMark.Step();
+    if (m_refusalWord.Step())
+        m_refusedCell.reset();
     if (IsInputBlocked())
         return;
     m_cursor = GetCursorPixel();
@@ -186,11 +200,16 @@ void CMiniGameDice::StepTurn()
 {
     switch (m_turn)
     {
-    case Turn::PlayerChooses:
+    case Turn::PlayerChooses: {
         UpdateHover();
-        if (m_app.IsLastStep() && WasClicked() && m_newBoard == NewBoard::Seen && !m_preview.empty())
+        const bool clicked = m_app.IsLastStep() && WasClicked() && m_newBoard == NewBoard::Seen;
+        if (clicked && !m_preview.empty())
         {
             m_turn = Turn::PlayerMoves;
+        }
+        else if (const std::optional<CPoint> cell = GetCellUnderCursor(); clicked && cell)
+        {
+            RefuseMove(m_board.IndexOf(*cell));
         }
         else if (m_preview.empty() && !m_board.CanCapture(Side::Player))
         {
@@ -198,6 +217,7 @@ void CMiniGameDice::StepTurn()
             StartTurnFade();
         }
         break;
+    }
     case Turn::PlayerMoves:
         m_preview.clear();
         PlayerMove();
@@ -232,7 +252,7 @@ void CMiniGameDice::PlayerMove()
     const std::optional<CPoint> position = GetCellUnderCursor();
     if (!position)
         return;
-    const int cell = position->x + position->y * m_board.GetColumns();
+    const int cell = m_board.IndexOf(*position);
     if (m_board.GetOwner(cell))
         return;
 
@@ -240,10 +260,31 @@ void CMiniGameDice::PlayerMove()
     const int count = static_cast<int>(captures.size());
     m_restingCursor = m_cursor;
     m_lostLastBoard = false;
+    ForgetRefusal();
     StartVanish(captures, 0);
     SpawnScorePopup(count, GetCellCenter(cell).ToVector2());
     Score(Side::Player, count);
     StartTurnFade();
+}
+
+void CMiniGameDice::RefuseMove(int cell)
+{
+    m_refusedCell = cell;
+    m_refusedPiece = m_board.GetOwner(cell).has_value();
+    m_refusalMark.Set(1);
+    m_refusalMark.Follow(MakeTween(m_timeline, 1, 0, kRefusalMarkTime, kRefusalFadeTime, 0, 1));
+    m_refusalWord.Set(1);
+    m_refusalWord.Follow(MakeTween(m_timeline, 1, 0, kRefusalWordTime, kRefusalFadeTime, 0, 1));
+}
+
+void CMiniGameDice::ForgetRefusal()
+{
+    m_refusedCell.reset();
+    for (TweenedValue* shown : {&m_refusalMark, &m_refusalWord})
+    {
+        shown->Follow(nullptr);
+        shown->Set(0);
+    }
 }
 
 void CMiniGameDice::OpponentMove()
@@ -350,10 +391,11 @@ void CMiniGameDice::Draw()
     DrawClippedLayer("bg");
     DrawScores();
     DrawPieces();
+    DrawRefusedCell();
     if (!m_restingCursor)
         for (const int cell : m_preview)
             DrawLine(m_cursor, GetCellCenter(cell));
-    DrawLossNote();
+    DrawLossOrRefusalNote();
     m_effects->DrawEmitters();
     DrawPortraitsAndCursor();
 }
@@ -367,17 +409,22 @@ void CMiniGameDice::DrawScores()
                     {0, 0}, {1, 1}, TextFlag::Center | TextFlag::VCenter, DrawFlag::Smooth);
 }
 
-// The caption of a loss goes before the next board is dealt; this stays on that board.
-void CMiniGameDice::DrawLossNote()
+// The caption of a loss goes before the next board is dealt; this stays on that board. The word on a click that took
+// nothing, on a gap or a piece, stands in its place for a while.
+void CMiniGameDice::DrawLossOrRefusalNote()
 {
-    if (!m_lossNote || !m_lostLastBoard || m_boardCleared)
+    const bool refused = m_refusedCell.has_value();
+    if (!m_lossNote || (!refused && (!m_lostLastBoard || m_boardCleared)))
         return;
     const CRectF area = m_lossNote->GetPixelRect().ToRectF();
     CTextObject text(GetGraphics());
     text.SetFont(m_fontSmall);
-    text.color = PackedWhiteWithAlpha(ClampUnit(m_boardAlpha.Get()));
-    text.LayoutInRect(m_app.GetString("MINIGAME_DICE_LOST_BOARD").AsView(), area.left, area.top, area.right,
-                      area.bottom, TextFlag::Center | TextFlag::WordWrap, DrawFlag::Smooth);
+    text.color = PackedWhiteWithAlpha(ClampUnit(refused ? m_refusalWord.Get() : m_boardAlpha.Get()));
+    const char* const words = !refused         ? "MINIGAME_DICE_LOST_BOARD"
+                              : m_refusedPiece ? "MINIGAME_DICE_NOT_A_GAP"
+                                               : "MINIGAME_DICE_NOTHING_TO_TAKE";
+    text.LayoutInRect(m_app.GetString(words).AsView(), area.left, area.top, area.right, area.bottom,
+                      TextFlag::Center | TextFlag::WordWrap, DrawFlag::Smooth);
 }
 
 const CPlaceSpriteNode* CMiniGameDice::DrawablePiece(CPlaceObjectNode& piece)
@@ -408,15 +455,33 @@ void CMiniGameDice::DrawPieces()
 
 void CMiniGameDice::DrawLine(CPoint from, CPoint to) const
 {
-    const CVector2 span = (to - from).ToVector2();
+    DrawStroke(from.ToVector2(), to.ToVector2(), kLineThickness, kPackedWhite);
+}
+
+void CMiniGameDice::DrawStroke(CVector2 from, CVector2 to, float thickness, uint32_t color) const
+{
+    const CVector2 span = to - from;
     CDrawList list(GetGraphics());
     list.Draw(m_line->GetDrawParams()
-                  ->At(from.ToVector2() + span * 0.5f)
+                  ->At(from + span * 0.5f)
                   .Centered()
                   .Rotated(std::atan2(span.y, span.x))
-                  .Scaled(span.Length(), kLineThickness)
+                  .Scaled(span.Length(), thickness)
+                  .Colored(color)
                   .Smooth());
     list.Flush();
+}
+
+void CMiniGameDice::DrawRefusedCell()
+{
+    const float shown = ClampUnit(m_refusalMark.Get());
+    if (!m_refusedCell || shown <= 0)
+        return;
+    const CVector2 middle = GetCellCenter(*m_refusedCell).ToVector2();
+    const float reach = GetCellSize() * kCrossReach;
+    const uint32_t color = WithAlpha(kCrossColor, ChannelToByte(shown));
+    DrawStroke(middle - CVector2(reach, reach), middle + CVector2(reach, reach), kCrossThickness, color);
+    DrawStroke(middle - CVector2(reach, -reach), middle + CVector2(reach, -reach), kCrossThickness, color);
 }
 
 void CMiniGameDice::DrawPortraitsAndCursor()

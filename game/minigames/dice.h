@@ -84,6 +84,10 @@ private:
     void UpdateHover();
     std::optional<Engine::CPoint> GetCellUnderCursor() const;
     void PlayerMove();
+    /// A click on a gap that takes nothing, or on a piece, is no move, and Mr Pell does not answer it: the place is
+    /// crossed out for a moment, and a word says why.
+    void RefuseMove(int cell);
+    void ForgetRefusal();
     void OpponentMove();
     void ResolveOpponentMove();
     void StartVanish(const DiceBoard::Captures& pieces, double delay);
@@ -101,11 +105,13 @@ private:
     void Spawn(std::string_view effect, Engine::CVector2 at);
 
     void DrawScores();
-    void DrawLossNote();
+    void DrawLossOrRefusalNote();
     /// Null when the template has nothing to draw: it is not a sprite, has no pictures or an empty rectangle.
     static const CPlaceSpriteNode* DrawablePiece(CPlaceObjectNode& piece);
     void DrawPieces();
     void DrawLine(Engine::CPoint from, Engine::CPoint to) const;
+    void DrawStroke(Engine::CVector2 from, Engine::CVector2 to, float thickness, uint32_t color) const;
+    void DrawRefusedCell();
     void DrawPortraitsAndCursor();
 
     DiceBoard m_board;
@@ -134,4 +140,10 @@ private:
     /// null when the place has no such area.
     CPlaceObjectNode* m_lossNote = nullptr;
     bool m_lostLastBoard = false;
+    /// The cell of the last click that took nothing, until the word on it has gone; its cross goes sooner. The word
+    /// stands where the note after a loss does, and says whether a gap or a piece was clicked.
+    std::optional<int> m_refusedCell;
+    bool m_refusedPiece = false;
+    TweenedValue m_refusalMark;
+    TweenedValue m_refusalWord;
 };

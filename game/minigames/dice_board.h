@@ -33,6 +33,7 @@ public:
     int GetPiecesPerSide() const;
     bool Contains(Engine::CPoint cell) const;
     Engine::CPoint GetPosition(int cell) const { return {cell % m_columns, cell / m_columns}; }
+    int IndexOf(Engine::CPoint cell) const { return cell.x + cell.y * m_columns; }
 
     std::optional<Side> GetOwner(int cell) const { return m_owners[cell]; }
     void SetOwner(int cell, std::optional<Side> owner) { m_owners[cell] = owner; }
@@ -48,7 +49,6 @@ public:
     std::optional<Captures> ChooseOpponentMove(Engine::CRandom& random, bool playBest) const;
 
 private:
-    int IndexOf(Engine::CPoint cell) const { return cell.x + cell.y * m_columns; }
     void PlacePiecesAtRandom(Engine::CRandom& random, Side owner);
     std::optional<int> FindInLine(Engine::CPoint from, Engine::CPoint direction, Side mover) const;
 

@@ -23,9 +23,6 @@ constexpr float kSlideDistance = 256;
 
 /// The clink with which a shard fits the mirror and a difference is found: the sound of a thing set right.
 constexpr std::string_view kRingFixedSound = "chapter1_location4_mirror_parts";
-/// How far from its mark, either way, a ring's spin ends at the least. A ring that came to rest on its mark would look
-/// done, yet it holds there only once it has been turned and let go.
-constexpr float kSpinClearOfMark = kTwoPi / 12;
 
 float ClampBetween(float value, float first, float second)
 {
@@ -81,7 +78,6 @@ void CMiniGameFifteen::Unload()
 {
     m_startDelay.Reset();
     m_selected = nullptr;
-    m_pressed.reset();
     m_cells.clear();
     m_parts.clear();
     MiniGameBase::Unload();
@@ -178,9 +174,9 @@ void CMiniGameFifteen::DropCell()
 
 void CMiniGameFifteen::StartCircles()
 {
+    constexpr float kClear = CFifteenCirclePart::kSpinClearOfMark;
     for (CFifteenCirclePart& part : m_parts)
-        part.StartSpin(m_field.Center(),
-                       kSpinClearOfMark + CRandom::Instance().NextUnit() * (kTwoPi - 2 * kSpinClearOfMark));
+        part.StartSpin(m_field.Center(), kClear + CRandom::Instance().NextUnit() * (kTwoPi - 2 * kClear));
     m_phase = Phase::Circles;
 }
 
@@ -191,21 +187,17 @@ void CMiniGameFifteen::UpdateCircles()
         m_selected->DragTo(cursor);
     else if (m_selected)
         ReleasePart();
-    if (!IsButtonDown())
-        m_pressed.reset();
 
     for (CFifteenCirclePart& part : m_parts)
     {
         part.Update(m_timeline);
-        if (WasClicked() && !m_selected && !m_pressed && !part.IsFixed() && part.HitTest(cursor))
-            m_pressed = Press{&part, cursor};
-        // Taken before its spin has carried it clear of its mark, it would stand there unheld and look done. The press
-        // waits for that instead, as long as the button is held.
-        if (!m_pressed || m_pressed->part != &part || (part.IsTurnedBySpin() && part.IsAlignedWith(0)))
-            continue;
-        // The drag turns the ring from where the press took it, even when the pointer has moved on by the next step.
-        m_selected = &part;
-        part.DragTo(std::exchange(m_pressed, std::nullopt)->at);
+        // Taken at once, where the press finds it drawn, even as it spins: from then on the ring under the pointer
+        // stays under it.
+        if (WasClicked() && !m_selected && !part.IsFixed() && part.HitTest(cursor))
+        {
+            m_selected = &part;
+            part.DragTo(cursor);
+        }
     }
 }
 
@@ -213,7 +205,7 @@ void CMiniGameFifteen::ReleasePart()
 {
     CFifteenCirclePart& released = *std::exchange(m_selected, nullptr);
     const bool holds = released.IsInReachOfHome();
-    // Before the joins: a ring let go unturned goes back towards where its spin leaves it, and joins nothing here.
+    // Before the joins: a ring let go unturned near its mark goes on clear of it, and joins nothing on its way there.
     released.EndDrag();
     for (size_t index = 1; index < m_parts.size(); ++index)
     {

@@ -69,16 +69,8 @@ private:
     FifteenOrder m_order;
     std::optional<Move> m_move;
 
-    /// A press on a ring that is not taken yet.
-    struct Press
-    {
-        CFifteenCirclePart* part;
-        Engine::CVector2 at;
-    };
-
     std::vector<CFifteenCirclePart> m_parts;
     CFifteenCirclePart* m_selected = nullptr;
-    std::optional<Press> m_pressed;
     CPlaceLayerNode* m_prize = nullptr;
 
     bool m_finalStarted = false;

@@ -12,8 +12,8 @@ namespace
 {
 
 constexpr double kSpinTime = 2.0;
-/// Of a ring let go unturned on its way back to where its spin leaves it: quick, and slow enough to be seen going.
-constexpr double kSettleTime = 0.5;
+/// Of a ring let go unturned near its mark on its way clear of it: quick, and slow enough to be seen going.
+constexpr double kSettleTime = 0.25;
 /// How far, in pixels, the pointer may stray from where it pressed a ring and still be a hand held still: a hand
 /// twitches by a pixel or two during a press, which turns the ring with it, yet the player meant no turn.
 constexpr float kHeldStillTravel = 4;
@@ -45,7 +45,6 @@ void CFifteenCirclePart::StartSpin(CVector2 center, float targetAngle)
 {
     m_center = center;
     m_spinTarget = targetAngle;
-    m_spinRest = targetAngle;
 }
 
 void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline)
@@ -113,9 +112,12 @@ void CFifteenCirclePart::DragTo(CVector2 cursor)
 
 void CFifteenCirclePart::EndDrag()
 {
-    // Held where the press caught it, it could stand a few degrees off its mark and look all but done.
-    if (std::exchange(m_takenFromSpin, false) && !m_carried && !m_fixed && m_spinRest)
-        m_settleTo = *m_spinRest;
+    // Held where the press caught it as it spun, it could stand on its mark unheld, or a few degrees off it, and look
+    // all but done. Nearer than a spin ever leaves it, it goes on to that least distance, the way that it stands from
+    // the mark; anywhere else it rests where it is let go.
+    if (std::exchange(m_takenFromSpin, false) && !m_carried && !m_fixed)
+        if (const float offMark = std::remainder(m_angle, kTwoPi); std::abs(offMark) < kSpinClearOfMark)
+            m_settleTo = m_angle - offMark + std::copysign(kSpinClearOfMark, offMark);
     m_lastCursorAngle.reset();
     m_carried = false;
     for (CFifteenCirclePart* part : m_linked)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geometry/angle.h"
 #include "game/minigames/piece_effects.h"
 #include "sdk/place/place_sprite_node.h"
 
@@ -9,6 +10,9 @@ class CFifteenCirclePart
 public:
     /// The scale of a ring that lies on the cells. It doubles as the ring comes up.
     static constexpr float kSmallScale = 0.515f;
+    /// How far from its mark, either way, a ring's spin ends at the least. A ring that came to rest on its mark would
+    /// look done, yet it holds there only once it has been turned and let go.
+    static constexpr float kSpinClearOfMark = Engine::Geometry::kTwoPi / 12;
 
     CFifteenCirclePart(CPlaceObjectNode& object, float placementRange);
 
@@ -20,8 +24,8 @@ public:
     float GetOuterRadius() const { return kSmallScale * m_object->GetBounds().Height(); }
     bool IsFixed() const { return m_fixed; }
     bool IsSpinning() const { return m_spinTarget.has_value(); }
-    /// Still turned by its spin, which neither a fixed ring nor one that a drag has taken is, or going back to where
-    /// the spin leaves it.
+    /// Still turned by its spin, which neither a fixed ring nor one that a drag has taken is, or going on clear of its
+    /// mark after a let-go near it.
     bool IsTurnedBySpin() const { return !m_fixed && ((IsSpinning() && !m_outOfSpin) || m_settleTo); }
     /// From 0 to 1: the glow of a ring that has just been fixed at its home.
     float GetFlashLevel() const { return m_flash.GetLevel(); }
@@ -40,7 +44,7 @@ public:
     bool HitTest(Engine::CVector2 point) const;
     void DragTo(Engine::CVector2 cursor);
     /// Also lets go of the linked rings that the drag turned. A ring that the drag took from its spin and never turned
-    /// goes back to where the spin leaves it, clear of its mark.
+    /// rests where it is let go, or as far from its mark as a spin leaves it at the least when it stands nearer.
     void EndDrag();
     /// These two also act on the linked rings. Every ring that a fix holds at last lights up.
     void SetAngle(float angle);
@@ -75,11 +79,9 @@ private:
     /// Taken by a drag while it spun: from then on it turns only as the pointer does, though it goes on coming up.
     bool m_outOfSpin = false;
     std::optional<float> m_spinTarget;
-    /// Where the spin leaves it, which stays once the spin is over.
-    std::optional<float> m_spinRest;
     /// Taken from its spin by the drag in hand.
     bool m_takenFromSpin = false;
-    /// Let go unturned after that, it eases back to where the spin leaves it.
+    /// Let go unturned near its mark after that, it eases as far from it as a spin leaves it at the least.
     std::optional<float> m_settleTo;
     TweenRef m_settleTween;
     /// The size from which the final animation shrinks it.

@@ -183,6 +183,98 @@ TEST_F(DiceTest, ALossDealsAgain)
     EXPECT_LT(CountLetterPixels(Look("dice-moved-after-loss"), origin, note), 5);
 }
 
+// A click on a gap none of whose lines meets a red first is no move, nor is a click on a piece, red or blue, and Mr
+// Pell does not answer it; but it does not pass unseen: the place is crossed out in red for a moment, and a word under
+// his score says why, in long frames too. A real move clears both at once.
+TEST_F(DiceTest, AClickThatTakesNothingIsCrossedOutAndSaysWhyWhileMrPellWaits)
+{
+    // The cross's red, which the board has nowhere.
+    const auto isCrossRed = [](uint32_t pixel) {
+        return Channel(pixel, 0) > 170 && Channel(pixel, 1) < 110 && Channel(pixel, 2) < 100;
+    };
+    using Side = DiceBoard::Side;
+    struct Row
+    {
+        /// What the clicked cell holds: a gap that takes nothing, or a piece.
+        std::optional<Side> owner;
+        double tick;
+    };
+    const Row rows[] = {
+        {std::nullopt, MiniGamePlayer::kShortTick},
+        {std::nullopt, MiniGamePlayer::kLongTick},
+        {Side::Opponent, MiniGamePlayer::kShortTick},
+        {Side::Player, MiniGamePlayer::kLongTick},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << (!row.owner                    ? "a gap"
+                                            : row.owner == Side::Opponent ? "a red"
+                                                                          : "a blue")
+                                        << ", " << row.tick << " s frames");
+        std::optional<int> clickedCell;
+        for (uint32_t seed = 1; seed < 20 && !clickedCell; ++seed)
+        {
+            MiniGameSetup setup = kSetup;
+            setup.seed = seed;
+            Open(setup);
+            const DiceBoard& board = player.Game<CMiniGameDice>().GetBoard();
+            for (int cell = 0; cell < board.GetCellCount() && !clickedCell; ++cell)
+                if (board.GetOwner(cell) == row.owner &&
+                    board.CollectCaptures(board.GetPosition(cell), Side::Player).empty())
+                    clickedCell = cell;
+        }
+        ASSERT_TRUE(clickedCell) << "none on the boards";
+        const auto& dice = player.Game<CMiniGameDice>();
+        const DiceBoard before = dice.GetBoard();
+        player.tick = row.tick;
+        player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+        const CPoint origin = dice.GetOrigin();
+        const CPoint middle = dice.GetCellCenter(*clickedCell);
+        // On an arm of the cross, through the cursor's glow.
+        const CPoint onArm = origin + middle + CPoint(16, 16);
+        const CRect note(690, 466, 838, 530);
+        const auto redOnArm = [&](const GameRunner::Picture& picture) {
+            int red = 0;
+            for (int along = -3; along <= 3; ++along)
+                red += isCrossRed(picture.At(onArm.x + along, onArm.y + along));
+            return red;
+        };
+        ASSERT_EQ(redOnArm(Look("dice-refusal-before")), 0);
+        ASSERT_LT(CountLetterPixels(Look("dice-refusal-before"), origin, note), 5);
+
+        double clicked = dice.GetElapsedTime();
+        player.Click(middle);
+        // The click itself takes a few frames; in game time, as it lands and a second later.
+        for (const double seconds : {0.0, 1.0})
+        {
+            player.WaitUntil([&] { return dice.GetElapsedTime() >= clicked + seconds; });
+            const GameRunner::Picture picture = Look(seconds == 0 ? "dice-refused" : "dice-refused-later");
+            EXPECT_GE(redOnArm(picture), 4) << seconds << " s after the click";
+            EXPECT_GT(CountLetterPixels(picture, origin, note), 40) << seconds << " s after the click";
+        }
+        // Mr Pell waits for a move, and the board is as it was.
+        player.Wait(1.5);
+        EXPECT_TRUE(dice.IsWaitingForPlayer());
+        for (int cell = 0; cell < before.GetCellCount(); ++cell)
+            EXPECT_EQ(dice.GetBoard().GetOwner(cell), before.GetOwner(cell)) << "cell " << cell;
+        player.Wait(1.5);
+        const GameRunner::Picture later = Look("dice-refusal-later");
+        EXPECT_EQ(redOnArm(later), 0);
+        EXPECT_LT(CountLetterPixels(later, origin, note), 5);
+
+        // Refused again, and a move straight after: the cross and the word go with the move, before their time.
+        player.tick = MiniGamePlayer::kShortTick;
+        clicked = dice.GetElapsedTime();
+        player.Click(middle);
+        player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
+        ASSERT_FALSE(dice.IsWaitingForPlayer()) << "no move";
+        ASSERT_LT(dice.GetElapsedTime(), clicked + 1) << "the cross would be going anyway";
+        const GameRunner::Picture moved = Look("dice-refusal-moved");
+        EXPECT_EQ(redOnArm(moved), 0);
+        EXPECT_LT(CountLetterPixels(moved, origin, note), 5);
+    }
+}
+
 // Mr Pell's portrait, lit for his turn, stays lit under the caption that says he won, until the next board is dealt.
 TEST_F(DiceTest, ALossLightsTheWinnersPortraitWhileItsCaptionStands)
 {

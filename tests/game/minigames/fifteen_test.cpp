@@ -273,8 +273,11 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
         double press;
         double frame;
     };
-    // The first press comes as soon as the spin has carried the rings clear of their marks.
+    // From straight after the last tile, while the rings still stand near their marks.
     constexpr Row kRows[] = {
+        {Hub, 0, MiniGamePlayer::kShortTick},
+        {Stars, 0.1, MiniGamePlayer::kShortTick},
+        {Hours, 0, 0.1},
         {Hours, 0.4, MiniGamePlayer::kShortTick},
         {Stars, 1.0, MiniGamePlayer::kShortTick},
         {Hub, 0.5, MiniGamePlayer::kShortTick},
@@ -330,49 +333,64 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
     }
 }
 
-// A ring pressed straight after the last tile stands on its mark, and is left to its spin until that has carried it
-// clear; held, the press then takes it where it is and where the pointer stands, though the others spin on. Let go
-// unturned, or only twitched by a hand held still, it goes on the way it spun to where its spin leaves it, well clear
-// of the mark, rather than a few degrees off it; nor does a twitch towards the mark hold it there.
-TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCarriedItClear)
+// A ring taken from its spin and let go unturned, or only twitched by a hand held still, never rests unheld nearer its
+// mark than a spin leaves it: let go nearer, on its mark or a few degrees off it, it goes on to that least distance the
+// way that it stands from the mark; let go farther, it rests where it was let go. Nor does a twitch towards the mark
+// hold it there, nor a let-go that holds only on the mark itself.
+TEST_F(FifteenTest, ARingTakenFromItsSpinAndLetGoUnturnedRestsNoNearerItsMarkThanTheSpinLeavesIt)
 {
     struct Row
     {
         Ring ring;
+        /// How far from its mark, either way, it is let go, in radians.
+        float nearest;
+        float farthest;
         double frame;
         /// Seconds held still once it is taken: let go as it comes up, or once the dial is up.
         double hold;
         /// Pixels that the hand twitches, towards the mark, before the let-go.
         int twitch;
+        /// How near its mark a let-go holds a ring, when not as shipped.
+        const char* placementRange = nullptr;
     };
     constexpr Row kRows[] = {
-        {Hours, MiniGamePlayer::kShortTick, 0.5, 0},
-        {Stars, MiniGamePlayer::kShortTick, 2, 0},
-        {Hub, 0.1, 0.5, 0},
-        {Hub, MiniGamePlayer::kShortTick, 0.3, 1},
-        {Hours, MiniGamePlayer::kShortTick, 0.5, 3},
-        {Stars, MiniGamePlayer::kShortTick, 2, 1},
-        {Hub, 0.1, 0.5, 3},
+        {Hours, 0, 0.12f, MiniGamePlayer::kShortTick, 0.5, 0},
+        {Stars, 0, 0.12f, MiniGamePlayer::kShortTick, 2, 0},
+        {Hub, 0, 0.12f, 0.1, 0.5, 0},
+        {Hub, 0, 0.12f, MiniGamePlayer::kShortTick, 0.3, 1},
+        {Hours, 0, 0.12f, MiniGamePlayer::kShortTick, 0.5, 3},
+        {Hub, 0, 0.12f, MiniGamePlayer::kShortTick, 0.3, 0, "0.0"},
+        {Stars, 0.14f, 0.24f, MiniGamePlayer::kShortTick, 0.2, 0},
+        {Hours, 0.42f, kSpinClearOfMark, MiniGamePlayer::kShortTick, 0.2, 0},
+        {Stars, 0.6f, kPi, MiniGamePlayer::kShortTick, 0.2, 0},
+        {Hub, 0.8f, kPi, 0.1, 0, 0},
+        {Hours, 1, kPi, MiniGamePlayer::kShortTick, 2, 3},
     };
+    const auto intact = package.files;
     for (const Row& row : kRows)
     {
-        SCOPED_TRACE(testing::Message() << "ring " << row.ring << ", " << row.frame << " s frames, held " << row.hold
+        SCOPED_TRACE(testing::Message() << "ring " << row.ring << " let go " << row.nearest << " to " << row.farthest
+                                        << " rad from its mark, " << row.frame << " s frames, held " << row.hold
                                         << " s, twitched " << row.twitch << " px");
+        package.files = intact;
+        if (row.placementRange)
+            Tune("place_chapter1_puzzle-fifteen_place_circle_part_placement_range", row.placementRange);
         Open(kSetup);
         player.tick = row.frame;
         SlideFifteenCells(player);
         const double dropped = player.Game().GetElapsedTime();
         const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
         const CFifteenCirclePart& ring = rings.at(row.ring);
-        ASSERT_TRUE(ring.IsAlignedWith(0));
+        player.WaitUntil([&] { return std::abs(Wrapped(ring.GetAngle())) >= row.nearest; }, 2);
+        // In one step, where the ring is drawn then.
+        player.atOnce = true;
         const CPoint pressed = OnGrowingBand(row.ring, kGrip, dropped);
         player.MoveTo(pressed);
         player.Press();
-        player.WaitUntil([&] { return !ring.IsTurnedBySpin(); }, 1);
-        ASSERT_TRUE(ring.IsSpinning()) << "never taken";
-        EXPECT_FALSE(ring.IsAlignedWith(0)) << "taken at " << ring.GetAngle();
-        for (const Ring other : {Hours, Stars, Hub})
-            EXPECT_TRUE(other == row.ring || rings.at(other).IsTurnedBySpin()) << "ring " << other;
+        player.EndGesture();
+        player.atOnce = false;
+        ASSERT_TRUE(ring.IsSpinning());
+        EXPECT_FALSE(ring.IsTurnedBySpin()) << "not taken at once";
 
         // Held still, it stays where it was taken while the button is down.
         const float taken = ring.GetAngle();
@@ -384,41 +402,20 @@ TEST_F(FifteenTest, ARingPressedOnItsMarkAsTheDialComesUpIsTakenOnceItsSpinHasCa
             player.MoveTo(pressed + CPoint(row.twitch, 0));
             ASSERT_LT(ring.GetAngle(), taken) << "not turned towards the mark";
         }
+        const float letGo = Wrapped(ring.GetAngle());
+        ASSERT_GE(std::abs(letGo), row.nearest);
+        ASSERT_LE(std::abs(letGo), row.farthest);
         player.Release();
         player.EndGesture();
         player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsTurnedBySpin); });
-        EXPECT_GT(ring.GetAngle(), taken) << "not sent on";
-        EXPECT_GE(std::abs(Wrapped(ring.GetAngle())), kSpinClearOfMark - 1e-4f) << "taken at " << taken;
         EXPECT_FALSE(ring.IsFixed());
+        const float rest = Wrapped(ring.GetAngle());
+        EXPECT_GE(std::abs(rest), kSpinClearOfMark - 1e-4f) << "let go at " << letGo;
+        if (std::abs(letGo) >= kSpinClearOfMark)
+            EXPECT_EQ(rest, letGo);
+        else
+            EXPECT_NEAR(rest, std::copysign(kSpinClearOfMark, letGo), 1e-4f) << "let go at " << letGo;
     }
-}
-
-// A ring taken from its spin and let go unturned is on its way to where its spin leaves it: it joins no ring that it
-// lines up with only as it is let go.
-TEST_F(FifteenTest, ARingLetGoUnturnedAsItWasTakenFromItsSpinJoinsNoRingItLinesUpWith)
-{
-    MiniGameSetup setup = kSetup;
-    // The band of stars comes to rest in line with the hub, held where the press took it.
-    setup.seed = 27;
-    Open(setup);
-    player.tick = 0.1;
-    SlideFifteenCells(player);
-    const double dropped = player.Game().GetElapsedTime();
-    const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
-    player.Wait(0.6);
-    player.MoveTo(OnGrowingBand(Hub, kGrip, dropped));
-    player.Press();
-    player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
-    ASSERT_TRUE(rings[Stars].IsAlignedWith(rings[Hub].GetAngle()))
-        << "hub at " << rings[Hub].GetAngle() << ", stars at " << rings[Stars].GetAngle();
-    player.Release();
-    player.EndGesture();
-    player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsTurnedBySpin); });
-
-    // Joined, the stars would turn with the hub.
-    const float stars = rings[Stars].GetAngle();
-    TurnFifteenRing(player, rings[Hub], rings[Hub].GetAngle() + 1);
-    EXPECT_EQ(rings[Stars].GetAngle(), stars);
 }
 
 // Straight after the last tile all the rings still stand near their marks and near each other, turned by the spin. A
@@ -477,7 +474,7 @@ TEST_F(FifteenTest, AsTheDialComesUpOnlyARingThatThePointerTurnsHomeIsHeldThere)
         }
 
         player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsSpinning); });
-        // Clicked on its mark, it is left to its spin, and comes to rest clear of the mark rather than on it unheld.
+        // Clicked on its mark, it goes on clear of the mark rather than resting on it unheld.
         if (!row.turned)
         {
             EXPECT_FALSE(ring.IsAlignedWith(0)) << "at " << ring.GetAngle();
