@@ -1,9 +1,11 @@
 #include "game/objects/quest_skip_button_object.h"
 
 #include "engine/core/archive.h"
+#include "engine/core/format.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/text_object.h"
 #include "game/chapter/chapter_resources.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/share_of_time.h"
 #include "game/common/charging_caption.h"
@@ -11,6 +13,7 @@
 #include "sdk/place/place_object_node.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Engine;
 using namespace Engine::Graphics;
@@ -38,15 +41,28 @@ void CQuestSkipButtonObject::Update(double time, double step, bool inCurrentLoca
 {
     CQuestButtonObject::Update(time, step, inCurrentLocation);
     if (inCurrentLocation && enabled)
-        charge = ClampUnit(charge + ShareOfTime(step, m_game.GetApplication().GetTuningForMode("hint_charge_time")));
+        charge = ClampUnit(charge + ShareOfTime(step, GetChargeTime()));
 }
 
 void CQuestSkipButtonObject::OnClick(double time, double step)
 {
     if (charge != 1.0f)
-        return;
+        return SayWhenReady();
     CQuestButtonObject::OnClick(time, step);
     PlayClickSound();
+}
+
+float CQuestSkipButtonObject::GetChargeTime() const
+{
+    return m_game.GetApplication().GetTuningForMode("hint_charge_time");
+}
+
+// A click that the button cannot take yet still answers, or it reads as a button that does not work.
+void CQuestSkipButtonObject::SayWhenReady() const
+{
+    const int seconds = std::max(1, static_cast<int>(std::ceil((1.0f - charge) * GetChargeTime())));
+    const CString text = m_game.GetText(seconds == 1 ? "SKIP_CHARGING_ONE" : "SKIP_CHARGING");
+    m_game.GetMessageLine().ShowMessage(FillText(text.AsView(), {seconds}).AsView());
 }
 
 void CQuestSkipButtonObject::Draw(float alpha, CDrawList& list)
@@ -75,7 +91,7 @@ void CQuestSkipButtonObject::DrawCharge(float alpha, CDrawList& list) const
 {
     const CDrawParams* sprite = GetSprite();
     if (!sprite)
-        return;
+        return SayWhenReady();
     const CRect box = GetPlaceObject().GetPixelRect();
     const int border = m_game.GetSettings().GetInt("hint_border_width");
     const int split = FloatToInt(static_cast<float>(box.Width() - border) * charge + static_cast<float>(border / 2));

@@ -2,7 +2,7 @@
 
 #include "game/objects/quest_button_object.h"
 
-/// Skips a lock, once it has charged.
+/// Skips a lock, once it has charged; a click before then says how long it has still to go.
 class CQuestSkipButtonObject final : public CQuestButtonObject
 {
 public:
@@ -18,6 +18,9 @@ public:
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
 
 private:
+    float GetChargeTime() const;
+    /// On the message line, in whole seconds.
+    void SayWhenReady() const;
     void DrawCharge(float alpha, Engine::Graphics::CDrawList& list) const;
 
     Engine::CString m_caption;

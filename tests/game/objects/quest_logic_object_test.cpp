@@ -1,7 +1,9 @@
 #include "game/objects/quest_logic_object.h"
 
+#include "engine/controls/base_control.h"
 #include "engine/reflection/registration.h"
 #include "game/chapter/chapter_hints.h"
+#include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/hint_indicators.h"
@@ -154,6 +156,34 @@ TEST_F(LockTest, TheSkipButtonRefusesUntilChargedAndKeepsItsChargeInASave)
     player.Click("skip");
     EXPECT_TRUE(player.Sees("treasure"));
 }
+
+struct EarlySkip
+{
+    double wait;
+    const char* says;
+};
+
+class EarlySkipTest : public LockTest, public testing::WithParamInterface<EarlySkip>
+{
+};
+
+// Worked from a charge time of 20 seconds, in whole seconds rounded up.
+TEST_P(EarlySkipTest, ASkipClickedWhileItFillsSaysHowLongItHasToGo)
+{
+    Start();
+    ASSERT_EQ(player.Chapter().GetSettings().GetFloat("hint_charge_time"), 20.0f);
+    player.Wait(GetParam().wait);
+    player.Click("skip");
+    const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    EXPECT_TRUE(line.IsVisible());
+    EXPECT_EQ(std::string(line.GetText().c_str()), GetParam().says);
+    EXPECT_FALSE(player.Sees("treasure"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Charges, EarlySkipTest,
+                         testing::Values(EarlySkip{0.5, "The Skip is still filling: ready in 20 seconds."},
+                                         EarlySkip{11.5, "The Skip is still filling: ready in 9 seconds."},
+                                         EarlySkip{19.5, "The Skip is still filling: ready in a second."}));
 
 /// The keyhole lock, opened in a close-up or in the room.
 class LockPraiseTest : public LockTest
