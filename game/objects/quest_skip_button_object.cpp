@@ -40,8 +40,13 @@ void CQuestSkipButtonObject::Serialize(CArchive& archive)
 void CQuestSkipButtonObject::Update(double time, double step, bool inCurrentLocation)
 {
     CQuestButtonObject::Update(time, step, inCurrentLocation);
-    if (inCurrentLocation && enabled)
-        charge = ClampUnit(charge + ShareOfTime(step, GetChargeTime()));
+    if (!inCurrentLocation || !enabled)
+        return;
+    const bool filling = charge < 1.0f;
+    charge = ClampUnit(charge + ShareOfTime(step, GetChargeTime()));
+    // Once full, "ready in a second" is no longer true.
+    if (filling && charge == 1.0f && IsSayingWhenReady())
+        m_game.GetMessageLine().Dismiss();
 }
 
 void CQuestSkipButtonObject::OnClick(double time, double step)
@@ -57,12 +62,24 @@ float CQuestSkipButtonObject::GetChargeTime() const
     return m_game.GetApplication().GetTuningForMode("hint_charge_time");
 }
 
-// A click that the button cannot take yet still answers, or it reads as a button that does not work.
-void CQuestSkipButtonObject::SayWhenReady() const
+// A click that the button cannot take yet still answers, or it reads as a button that does not work. Clicked again
+// while its words still show, it only brings them up to date: the line stays, and fails no second time.
+void CQuestSkipButtonObject::SayWhenReady()
 {
     const int seconds = std::max(1, static_cast<int>(std::ceil((1.0f - charge) * GetChargeTime())));
     const CString text = m_game.GetText(seconds == 1 ? "SKIP_CHARGING_ONE" : "SKIP_CHARGING");
-    m_game.GetMessageLine().ShowMessage(FillText(text.AsView(), {seconds}).AsView());
+    const CString said = FillText(text.AsView(), {seconds});
+    CMessageLine& line = m_game.GetMessageLine();
+    if (IsSayingWhenReady())
+        line.ChangeMessage(said.AsView());
+    else
+        line.ShowMessage(said.AsView());
+    m_said = said;
+}
+
+bool CQuestSkipButtonObject::IsSayingWhenReady() const
+{
+    return !m_said.IsEmpty() && m_game.GetMessageLine().IsShowing(m_said.AsView());
 }
 
 void CQuestSkipButtonObject::Draw(float alpha, CDrawList& list)
@@ -91,7 +108,7 @@ void CQuestSkipButtonObject::DrawCharge(float alpha, CDrawList& list) const
 {
     const CDrawParams* sprite = GetSprite();
     if (!sprite)
-        return SayWhenReady();
+        return;
     const CRect box = GetPlaceObject().GetPixelRect();
     const int border = m_game.GetSettings().GetInt("hint_border_width");
     const int split = FloatToInt(static_cast<float>(box.Width() - border) * charge + static_cast<float>(border / 2));

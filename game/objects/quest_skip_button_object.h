@@ -20,8 +20,11 @@ public:
 private:
     float GetChargeTime() const;
     /// On the message line, in whole seconds.
-    void SayWhenReady() const;
+    void SayWhenReady();
+    /// The message line still shows the words of the last early click.
+    bool IsSayingWhenReady() const;
     void DrawCharge(float alpha, Engine::Graphics::CDrawList& list) const;
 
     Engine::CString m_caption;
+    Engine::CString m_said;
 };
