@@ -96,9 +96,9 @@ void CMiniGameMemory::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
     // While the menu or the hint's balloon holds the input, the turn, which takes the clicks, waits; the lamps go on
-    // fading, so that a pull's flash that a skip or a hint meets still ends as it would. A tune that the hint meets
-    // waits with them, so that no note of it plays under the balloon unseen, and its lamps' clock stands still, so
-    // that a note goes on rising from where it stood once the balloon has gone.
+    // fading, so that a pull's flash that a skip or a hint meets still ends as it would. A tune that either meets
+    // waits with them, so that no note of it plays unseen under the balloon or the menu, and its lamps' clock stands
+    // still, so that a note goes on rising from where it stood once they have gone.
     const bool held = IsInputBlocked() && !IsDecided();
     const bool tuneHeld = held && m_turn == Turn::Playing;
     if (!tuneHeld)
