@@ -19,6 +19,8 @@ public:
     /// The profile has recorded the chapter as complete.
     bool HasEnded() const { return m_ended; }
     bool IsFading() const { return m_endFade || m_leaveFade; }
+    /// The player has chosen to leave, and the screen is fading to black.
+    bool IsLeaving() const { return static_cast<bool>(m_leaveFade); }
     void DrawFades() const;
 
 private:

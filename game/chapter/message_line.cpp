@@ -30,6 +30,22 @@ void CMessageLine::ShowMessage(std::string_view text)
     LayoutBanner();
 }
 
+void CMessageLine::ChangeMessage(std::string_view text)
+{
+    const Engine::CSettings& settings = m_game.GetSettings();
+    m_game.GetHud().GetControl(HudControl::MessageLine).SetControlText(text);
+    // The new words are read from now on; a line that had come in full stays in full.
+    m_shownFor = std::min(m_shownFor, settings.GetFloat("message_fade_in_time"));
+    m_readingTime = GetReadingTime(text);
+    m_remaining = std::max(settings.GetFloat("message_max_show_time"), m_readingTime);
+    LayoutBanner();
+}
+
+bool CMessageLine::IsShowing(std::string_view text) const
+{
+    return IsShowing() && m_game.GetHud().GetControl(HudControl::MessageLine).GetText().AsView() == text;
+}
+
 // Beside the back button where the room has one, and it may have been laid out for another room: a change of room
 // shows the new room's first remark before the button has settled.
 void CMessageLine::LayoutBanner() const

@@ -12,6 +12,9 @@ public:
     /// An empty text is shown like any other, with its sound and its sparkle, over an empty line. It stays for as long
     /// as its words take to read, and never for less than the shortest time of a message.
     void ShowMessage(std::string_view text);
+    /// Puts new words in place of a message that still shows, quietly: no sound, no sparkle, and its fade-in goes on
+    /// from where it stood. They stay as long as a new message would.
+    void ChangeMessage(std::string_view text);
     /// Both give nothing when the locale has none of their messages.
     void ShowIncorrectClickMessage();
     Engine::CString GetIncorrectUseMessage();
@@ -23,6 +26,8 @@ public:
     void Clear();
     /// A message stands or still fades out.
     bool IsShowing() const { return m_remaining > kGone; }
+    /// These words stand or still fade out.
+    bool IsShowing(std::string_view text) const;
     /// Fades the message in and out. It is laid out clear of the back button, which it leaves lit.
     void UpdateMessageLine(double step);
 

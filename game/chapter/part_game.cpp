@@ -273,7 +273,7 @@ bool CPartGame::IsBusy() const
 bool CPartGame::IsStoryRunning() const
 {
     const CMapScreen& map = GetMapScreen();
-    return (!map.IsOpen() || map.IsClosing()) && !GetPauseMenu().IsVisible();
+    return (!map.IsOpen() || map.IsClosing()) && !GetPauseMenu().IsVisible() && !GetEnding().IsLeaving();
 }
 
 bool CPartGame::IsCurrentLocationBusy(bool onlyCountedScenes) const

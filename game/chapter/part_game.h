@@ -167,8 +167,9 @@ public:
     bool IsDialogInTheWay() const;
     /// A scene, a dialog or a fade holds play up.
     bool IsBusy() const;
-    /// The story's clock and the rooms' scenes run: neither the map nor the pause menu stands over the room. Once a
-    /// room has been chosen on the map, they run as it closes.
+    /// The story's clock and the rooms' scenes run: neither the map nor the pause menu stands over the room, and the
+    /// player is not on the way out, so that nothing plays, or half plays, unseen under the fade. Once a room has been
+    /// chosen on the map, they run as it closes.
     bool IsStoryRunning() const;
     bool IsCurrentLocationBusy(bool onlyCountedScenes) const;
     /// Whether the panel should show the location's list to find in place of the inventory.

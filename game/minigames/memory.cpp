@@ -32,6 +32,8 @@ constexpr int32_t kLargestCount = 1000;
 void CMiniGameMemory::Start()
 {
     MiniGameBase::Start();
+    m_lampClock = MakeRef<CTimeline>(nullptr, 0.0);
+    m_lampClock->SetRelativeClock(true);
     const PlaceChecks place = Checked();
     const int count = place.Layer("Objects", 1).GetObjects().GetCount();
     const float playSpeed = GetFloatParam("sequence_play_speed");
@@ -93,13 +95,15 @@ CMiniGameMemory::CMemorySequence CMiniGameMemory::ReadNotes(int32_t iteration) c
 void CMiniGameMemory::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
-    if (m_opening || m_closing)
-        return;
     // While the menu or the hint's balloon holds the input, the turn, which takes the clicks, waits; the lamps go on
-    // fading, so that a pull's flash that a skip or a hint meets still ends as it would. A tune that the hint meets
-    // waits with them, so that no note of it plays under the balloon unseen.
+    // fading, so that a pull's flash that a skip or a hint meets still ends as it would. A tune that either meets
+    // waits with them, so that no note of it plays unseen under the balloon or the menu, and its lamps' clock stands
+    // still, so that a note goes on rising from where it stood once they have gone.
     const bool held = IsInputBlocked() && !IsDecided();
-    if (held && m_turn == Turn::Playing)
+    const bool tuneHeld = held && m_turn == Turn::Playing;
+    if (!tuneHeld)
+        m_lampClock->Update(time, dt);
+    if (m_opening || m_closing || tuneHeld)
         return;
     if (!held && !IsDecided())
         StepTurn(dt);
@@ -132,7 +136,7 @@ void CMiniGameMemory::StepTurn(double dt)
     case Turn::Pause: {
         // Counted from the moment the flash is over, and not from the step that sees it over: long frames make it no
         // longer.
-        const double now = m_timeline->GetCurrentTime();
+        const double now = m_lampClock->GetCurrentTime();
         const double flashEnd = std::ranges::max(m_lamps | std::views::transform(&CMemoryLamp::GetFlashEnd));
         if (now < flashEnd)
             break;
@@ -163,7 +167,7 @@ bool CMiniGameMemory::WasClickedInFrame() const
 
 void CMiniGameMemory::StepLamp(int32_t index)
 {
-    if (m_lamps[index].Step(m_timeline))
+    if (m_lamps[index].Step(m_lampClock))
         PlayNoteSound(index);
 }
 
@@ -174,7 +178,7 @@ void CMiniGameMemory::PlaySequence(float late)
     // Before the first note starts: a cord's change of light takes the delay of its lamp, and the first note, as every
     // other, waits before it lights.
     for (CMemoryLamp& lamp : m_lamps)
-        lamp.SetHighlight(m_timeline, false, kHoverTime);
+        lamp.SetHighlight(m_lampClock, false, kHoverTime);
     m_lamps[m_sequences[m_iteration].front()].Play(late);
 }
 
@@ -195,7 +199,7 @@ void CMiniGameMemory::HandleClick()
     for (int32_t index = 0; index < std::ssize(m_lamps); ++index)
     {
         const bool hovered = m_lamps[index].Contains(GetCursorPixel());
-        m_lamps[index].SetHighlight(m_timeline, hovered, kHoverTime);
+        m_lamps[index].SetHighlight(m_lampClock, hovered, kHoverTime);
         // Lamps that overlap all take the click, but none after the tune is over or lost.
         if (hovered && WasClicked() && IsPlayersTurn())
             PullCord(index);
@@ -209,7 +213,7 @@ void CMiniGameMemory::PullCord(int32_t index)
     if (!correct)
         Pause("MINIGAME_MEMORY_AGAIN", false);
     CMemoryLamp& lamp = m_lamps[index];
-    lamp.StartFlash(m_timeline, correct ? CMemoryLamp::Flash::Correct : CMemoryLamp::Flash::Error);
+    lamp.StartFlash(m_lampClock, correct ? CMemoryLamp::Flash::Correct : CMemoryLamp::Flash::Error);
     SpawnEffect(*m_effects, correct ? "click" : "click_error", lamp.GetLampPosition().ToVector2());
 }
 

@@ -73,6 +73,9 @@ private:
     float AnnouncementWidth() const;
 
     std::vector<CMemoryLamp> m_lamps;
+    /// What the lamps light, dim and flash by: the frame's time, but for a tune held under the hint's balloon or the
+    /// frame's menu.
+    CMemoryLamp::Timeline m_lampClock;
     std::vector<CMemorySequence> m_sequences;
     Engine::CRefPointer<Particles::CGlimFile> m_effects;
     Engine::CRect m_clip;

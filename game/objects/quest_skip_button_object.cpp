@@ -1,9 +1,11 @@
 #include "game/objects/quest_skip_button_object.h"
 
 #include "engine/core/archive.h"
+#include "engine/core/format.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/text_object.h"
 #include "game/chapter/chapter_resources.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/share_of_time.h"
 #include "game/common/charging_caption.h"
@@ -11,6 +13,7 @@
 #include "sdk/place/place_object_node.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Engine;
 using namespace Engine::Graphics;
@@ -37,16 +40,46 @@ void CQuestSkipButtonObject::Serialize(CArchive& archive)
 void CQuestSkipButtonObject::Update(double time, double step, bool inCurrentLocation)
 {
     CQuestButtonObject::Update(time, step, inCurrentLocation);
-    if (inCurrentLocation && enabled)
-        charge = ClampUnit(charge + ShareOfTime(step, m_game.GetApplication().GetTuningForMode("hint_charge_time")));
+    if (!inCurrentLocation || !enabled)
+        return;
+    const bool filling = charge < 1.0f;
+    charge = ClampUnit(charge + ShareOfTime(step, GetChargeTime()));
+    // Once full, "ready in a second" is no longer true.
+    if (filling && charge == 1.0f && IsSayingWhenReady())
+        m_game.GetMessageLine().Dismiss();
 }
 
 void CQuestSkipButtonObject::OnClick(double time, double step)
 {
     if (charge != 1.0f)
-        return;
+        return SayWhenReady();
     CQuestButtonObject::OnClick(time, step);
     PlayClickSound();
+}
+
+float CQuestSkipButtonObject::GetChargeTime() const
+{
+    return m_game.GetApplication().GetTuningForMode("hint_charge_time");
+}
+
+// A click that the button cannot take yet still answers, or it reads as a button that does not work. Clicked again
+// while its words still show, it only brings them up to date: the line stays, and fails no second time.
+void CQuestSkipButtonObject::SayWhenReady()
+{
+    const int seconds = std::max(1, static_cast<int>(std::ceil((1.0f - charge) * GetChargeTime())));
+    const CString text = m_game.GetText(seconds == 1 ? "SKIP_CHARGING_ONE" : "SKIP_CHARGING");
+    const CString said = FillText(text.AsView(), {seconds});
+    CMessageLine& line = m_game.GetMessageLine();
+    if (IsSayingWhenReady())
+        line.ChangeMessage(said.AsView());
+    else
+        line.ShowMessage(said.AsView());
+    m_said = said;
+}
+
+bool CQuestSkipButtonObject::IsSayingWhenReady() const
+{
+    return !m_said.IsEmpty() && m_game.GetMessageLine().IsShowing(m_said.AsView());
 }
 
 void CQuestSkipButtonObject::Draw(float alpha, CDrawList& list)

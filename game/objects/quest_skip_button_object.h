@@ -2,7 +2,7 @@
 
 #include "game/objects/quest_button_object.h"
 
-/// Skips a lock, once it has charged.
+/// Skips a lock, once it has charged; a click before then says how long it has still to go.
 class CQuestSkipButtonObject final : public CQuestButtonObject
 {
 public:
@@ -18,7 +18,13 @@ public:
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
 
 private:
+    float GetChargeTime() const;
+    /// On the message line, in whole seconds.
+    void SayWhenReady();
+    /// The message line still shows the words of the last early click.
+    bool IsSayingWhenReady() const;
     void DrawCharge(float alpha, Engine::Graphics::CDrawList& list) const;
 
     Engine::CString m_caption;
+    Engine::CString m_said;
 };

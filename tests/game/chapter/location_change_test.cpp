@@ -2,6 +2,7 @@
 
 #include "engine/controls/base_control.h"
 #include "engine/graphics/spr_file_manager.h"
+#include "game/chapter/chapter_ending.h"
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_statistics.h"
 #include "game/chapter/chapter_view.h"
@@ -19,6 +20,7 @@
 #include "game/common/quest_hint_dlg.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/quest_game_pause_dlg.h"
+#include "game/interface/quest_notice_dialogs.h"
 #include "sdk/place/place_file.h"
 #include "tools/authoring/place/animation_builder.h"
 
@@ -478,6 +480,30 @@ TEST_F(LocationChangeTest, TheStoryWaitsWhileThePauseMenuIsUp)
         player.Wait(0.5);
         EXPECT_TRUE(story.happened());
     }
+}
+
+// Once the player has chosen to go back to the gallery, the room fades out as it stood: what the story set going waits,
+// rather than happening, or half happening, unseen under the fade.
+TEST_F(LocationChangeTest, TheStoryWaitsWhileTheRoomFadesOutToTheGallery)
+{
+    const auto lamp = hall.Object("lamp", {500, 250, 550, 300}).Hidden();
+    logic.Click(hall.Object("bell", {400, 450, 450, 500})).Show(lamp).After(0.5);
+    Start();
+    CPauseMenu& pause = player.Chapter().GetPauseMenu();
+    player.ClickAt(player.Aim("bell"));
+    player.Press(player.Chapter().GetHud().GetControl(MenuButtonControl::Menu));
+    ASSERT_TRUE(pause.IsVisible());
+    player.Press(pause.GetDialog().GetChildByID(CQuestGamePauseDlg::kLeave));
+    player.Wait(1.5);
+    ASSERT_TRUE(pause.GetExitConfirmation());
+    player.Press(pause.GetExitConfirmation()->GetChildByID(CQuestExitConfirmDlg::kYes));
+
+    const CChapterEnding& ending = player.Chapter().GetEnding();
+    ASSERT_TRUE(player.WaitUntil([&] { return ending.IsLeaving(); }, 2));
+    player.Wait(0.7);
+    ASSERT_TRUE(ending.IsLeaving());
+    EXPECT_FALSE(player.Sees("lamp"));
+    EXPECT_TRUE(player.WaitUntil([&] { return !game.Shows<CPartGame>(); }, 1));
 }
 
 // A press in the frame after the change's last frame, which showed the new room alone though the change still ran, is

@@ -361,7 +361,7 @@ TEST_F(MemoryTest, ASlipsRedFadesOutThroughASkipOrTheHint)
 }
 
 // A hint asked for as the tune plays holds the tune: no note goes on under the balloon, and once it is dismissed the
-// whole tune plays, the note that it met included.
+// whole tune plays, the note that it met included, which goes on rising from where it stood.
 TEST_F(MemoryTest, AHintThatMeetsTheTuneHoldsItWhole)
 {
     Open(setup);
@@ -386,6 +386,10 @@ TEST_F(MemoryTest, AHintThatMeetsTheTuneHoldsItWhole)
     EXPECT_EQ(lit(), met);
     const CQuestHintDlg& balloon = player.Game().GetHintBalloon();
     game.Click(CPoint::FromVector2(balloon.GetChildByID(CQuestHintDlg::kPictureID).GetScreenRect().ToRectF().Center()));
+    player.WaitUntil([&] { return Puzzle().GetLamps()[met[0]].GetLight() != light; });
+    const float resumed = Puzzle().GetLamps()[met[0]].GetLight();
+    EXPECT_GT(resumed, light);
+    EXPECT_LT(resumed, light + 0.1f) << "The note's rise ran on under the balloon";
     const std::vector<int> after = WatchTune(player);
     ASSERT_EQ(after.size(), 3u);
     EXPECT_EQ(after[0], met[0]) << "The tune went on without the note that the hint met";

@@ -1,13 +1,16 @@
 #include "game/objects/quest_logic_object.h"
 
+#include "engine/controls/base_control.h"
 #include "engine/reflection/registration.h"
 #include "game/chapter/chapter_hints.h"
+#include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/lock_praise.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/common/caption_plate.h"
 #include "game/objects/quest_object_classes.h"
@@ -16,6 +19,7 @@
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tools/authoring/sprite/sprite_file_writer.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -154,6 +158,97 @@ TEST_F(LockTest, TheSkipButtonRefusesUntilChargedAndKeepsItsChargeInASave)
     player.Click("skip");
     EXPECT_TRUE(player.Sees("treasure"));
 }
+
+struct EarlySkip
+{
+    double wait;
+    const char* says;
+};
+
+class EarlySkipTest : public LockTest, public testing::WithParamInterface<EarlySkip>
+{
+};
+
+// Worked from a charge time of 20 seconds, in whole seconds rounded up.
+TEST_P(EarlySkipTest, ASkipClickedWhileItFillsSaysHowLongItHasToGo)
+{
+    Start();
+    ASSERT_EQ(player.Chapter().GetSettings().GetFloat("hint_charge_time"), 20.0f);
+    player.Wait(GetParam().wait);
+    player.Click("skip");
+    const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    EXPECT_TRUE(line.IsVisible());
+    EXPECT_EQ(std::string(line.GetText().c_str()), GetParam().says);
+    EXPECT_FALSE(player.Sees("treasure"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Charges, EarlySkipTest,
+                         testing::Values(EarlySkip{0.5, "The Skip is still filling: ready in 20 seconds."},
+                                         EarlySkip{11.5, "The Skip is still filling: ready in 9 seconds."},
+                                         EarlySkip{19.5, "The Skip is still filling: ready in a second."}));
+
+struct SecondEarlySkip
+{
+    double after;
+    const char* says;
+};
+
+class SecondEarlySkipTest : public LockTest, public testing::WithParamInterface<SecondEarlySkip>
+{
+};
+
+// Clicked first at half a second, then again while the words stand or while they fade out: the number is brought up
+// to date, and the line neither fades in again nor dims.
+TEST_P(SecondEarlySkipTest, ASecondEarlyClickKeepsTheLineUp)
+{
+    Start();
+    const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    player.Wait(0.5);
+    player.Click("skip");
+    player.Wait(GetParam().after);
+    const float before = line.GetColor().a;
+    ASSERT_GT(before, 0.0f);
+    player.Click("skip");
+    float lowest = line.GetColor().a;
+    player.WaitUntil(
+        [&] {
+            lowest = std::min(lowest, line.GetColor().a);
+            return false;
+        },
+        0.5);
+    EXPECT_EQ(std::string(line.GetText().c_str()), GetParam().says);
+    EXPECT_GE(lowest, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, SecondEarlySkipTest,
+                         testing::Values(SecondEarlySkip{2, "The Skip is still filling: ready in 18 seconds."},
+                                         SecondEarlySkip{5, "The Skip is still filling: ready in 15 seconds."}));
+
+struct FilledSkip
+{
+    const char* since;
+};
+
+class FilledSkipTest : public LockTest, public testing::WithParamInterface<FilledSkip>
+{
+};
+
+// "Ready in a second" goes once the Skip has filled, rather than standing for as long as its words take to read; a
+// message that has taken the line since stays.
+TEST_P(FilledSkipTest, TheSkipsWordsGoOnceItHasFilled)
+{
+    Start();
+    const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    player.Wait(19.5);
+    player.Click("skip");
+    if (GetParam().since)
+        player.Chapter().GetMessageLine().ShowMessage(GetParam().since);
+    player.Wait(2);
+    EXPECT_EQ(line.IsVisible(), GetParam().since != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FilledSkipTest,
+                         testing::Values(FilledSkip{nullptr}, FilledSkip{"The ink is still wet."}));
 
 /// The keyhole lock, opened in a close-up or in the room.
 class LockPraiseTest : public LockTest
