@@ -19,6 +19,8 @@ namespace
 
 constexpr std::string_view kTurningSound = "chapter1_location2_hourhand";
 constexpr float kSelectedAlpha = 0.5f;
+constexpr std::string_view kHourHand = "hour hand";
+constexpr std::string_view kMinuteHand = "minute hand";
 
 float WrapAngle(float angle)
 {
@@ -38,7 +40,16 @@ void CMiniGameClock::Start()
     // the hit test and the drawing would then take.
     Checked().Require(m_notchCount != 0, FormatString("'%s' is 0", MakeParamKey("num_hours")));
     for (CPlaceObjectNode& object : Checked().Layer("clock").GetObjects())
-        m_hands.push_back(LoadHand(object, static_cast<int>(m_hands.size()) + 1));
+    {
+        const int index = static_cast<int>(m_hands.size());
+        if (object.GetName() == kHourHand)
+            m_hourHand = index;
+        else if (object.GetName() == kMinuteHand)
+            m_minuteHand = index;
+        m_hands.push_back(LoadHand(object, index + 1));
+    }
+    if (!m_minuteHand)
+        m_hourHand.reset();
     m_backgroundClip = Checked().Rect("background", "clip");
     m_handsClip = Checked().Rect("background", "bg");
     m_app.RunLoadingJob(false);
@@ -86,15 +97,25 @@ std::optional<int> CMiniGameClock::FindHandAt(CVector2 fromCenter) const
     {
         const Hand& hand = m_hands[index];
         if (!hand.solved && fromCenter.Length() < hand.reach &&
-            hand.shape.GetOutline().ContainsPoint(m_center + fromCenter.Rotated(-hand.angle)))
+            hand.shape.GetOutline().ContainsPoint(m_center + fromCenter.Rotated(-GetShownAngle(index))))
             return index;
     }
     return std::nullopt;
 }
 
-float CMiniGameClock::GetShownAngle(int index) const
+float CMiniGameClock::GetTurnedAngle(int index) const
 {
     return m_hands[index].angle + (m_dragging && m_selected == index ? m_cursorAngle - m_grabAngle : 0);
+}
+
+float CMiniGameClock::GetShownAngle(int index) const
+{
+    if (index != m_hourHand)
+        return GetTurnedAngle(index);
+    // Only the minutes' share of their turn: the hour is the hour hand's own notch, so a minute hand taken on past the
+    // top brings the hour hand back to that notch rather than on to the next.
+    const float minutes = std::fmod(std::fmod(GetTurnedAngle(*m_minuteHand), kTwoPi) + kTwoPi, kTwoPi);
+    return GetTurnedAngle(index) + minutes / static_cast<float>(m_notchCount);
 }
 
 void CMiniGameClock::Step(double time, double dt)
@@ -126,7 +147,7 @@ void CMiniGameClock::Step(double time, double dt)
 void CMiniGameClock::DropHand(int index)
 {
     Hand& hand = m_hands[index];
-    const float dropped = WrapAngle(GetShownAngle(index));
+    const float dropped = WrapAngle(GetTurnedAngle(index));
     hand.notch = FindNearestNotch(dropped);
     // Shown, and hit, where it stands: on a fine dial a drop just past the top may belong to the next notch.
     hand.angle = GetNotchAngle(hand.notch);

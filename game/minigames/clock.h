@@ -8,7 +8,9 @@
 class CPlaceSpriteNode;
 
 /// Each hand of a clock has to be dragged to its notch, where it locks. The tuning values "num_hours", "start_K" and
-/// "answer_K" give the notches; hand K, counted from 1, shows the effect "K" of the starter's particle file.
+/// "answer_K" give the notches; hand K, counted from 1, shows the effect "K" of the starter's particle file. As on a
+/// real clock, a hand named "hour hand" stands past its notch by the share of a turn that the "minute hand" has made: a
+/// twelfth of the way to the next hour for every whole turn of the minutes.
 class CMiniGameClock final : public MiniGameBase
 {
 public:
@@ -20,6 +22,8 @@ public:
 
     /// The notch that a hand, counted from 0, stands on.
     int32_t GetNotch(int hand) const { return m_hands.at(hand).notch; }
+    /// The angle that a hand is drawn at, from the top, clockwise.
+    float GetShownAngle(int hand) const;
 
 private:
     struct Hand
@@ -40,7 +44,8 @@ private:
     float GetNotchAngle(int32_t notch) const;
     int32_t FindNearestNotch(float angle) const;
     std::optional<int> FindHandAt(Engine::CVector2 fromCenter) const;
-    float GetShownAngle(int index) const;
+    /// As the hand is turned by its own notch or drag, without what it follows.
+    float GetTurnedAngle(int index) const;
     void DropHand(int index);
 
     std::vector<Hand> m_hands;
@@ -48,6 +53,9 @@ private:
     int32_t m_notchCount = 12;
     Engine::CRect m_backgroundClip;
     Engine::CRect m_handsClip;
+    /// The hour hand follows the minute hand; none where the place names no such pair.
+    std::optional<int> m_hourHand;
+    std::optional<int> m_minuteHand;
 
     /// Under the cursor, or being dragged.
     std::optional<int> m_selected;

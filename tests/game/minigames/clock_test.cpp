@@ -221,3 +221,47 @@ TEST_F(ClockTest, EveryHandAnswersADragFromAnywhereAlongIt)
         }
     }
 }
+
+// As on a real clock, the hour hand stands past its hour by the minutes' share of a turn: at a quarter past nine a
+// quarter of the way from IX to X.
+struct ClockFace
+{
+    const char* minute;
+    const char* hour;
+    float hourDegrees;
+};
+
+class ClockFaceTest : public ClockTest, public testing::WithParamInterface<ClockFace>
+{
+};
+
+TEST_P(ClockFaceTest, TheHourHandStandsPastItsHourByTheMinutesShare)
+{
+    Tune("place_chapter1_puzzle-clock_place_start_1", GetParam().minute);
+    Tune("place_chapter1_puzzle-clock_place_start_2", GetParam().hour);
+    Open(setup);
+    EXPECT_NEAR(Puzzle().GetShownAngle(1), GetParam().hourDegrees * Geometry::kRadiansPerDegree, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, ClockFaceTest,
+                         testing::Values(ClockFace{"0", "9", 270}, ClockFace{"3", "9", 277.5f},
+                                         ClockFace{"6", "7", 225}, ClockFace{"11", "1", 57.5f}));
+
+// It follows the minute hand as that is turned, is taken where it is drawn, and locks on its own notch.
+TEST_F(ClockTest, TheHourHandFollowsTheMinutesAndIsTakenWhereItIsDrawn)
+{
+    Open(setup);
+    const CPoint center(440, 278);
+    const auto at = [&](float degrees, float radius) {
+        return center + CPoint::FromVector2(CVector2(0, -radius).Rotated(degrees * Geometry::kRadiansPerDegree));
+    };
+    ASSERT_EQ(Puzzle().GetNotch(0), 0);
+    ASSERT_EQ(Puzzle().GetNotch(1), 7);
+    player.Drag(at(0, 180), at(90, 180));
+    EXPECT_EQ(Puzzle().GetNotch(0), 3);
+    EXPECT_NEAR(Puzzle().GetShownAngle(1), 217.5f * Geometry::kRadiansPerDegree, 1e-4f);
+
+    player.Drag(at(219, 120), at(279, 120));
+    EXPECT_EQ(Puzzle().GetNotch(1), 9);
+    EXPECT_NEAR(Puzzle().GetShownAngle(1), 277.5f * Geometry::kRadiansPerDegree, 1e-4f);
+}
