@@ -9,8 +9,9 @@ class CPlaceSpriteNode;
 
 /// Each hand of a clock has to be dragged to its notch, where it locks. The tuning values "num_hours", "start_K" and
 /// "answer_K" give the notches; hand K, counted from 1, shows the effect "K" of the starter's particle file. As on a
-/// real clock, a hand named "hour hand" stands past its notch by the share of a turn that the "minute hand" has made: a
-/// twelfth of the way to the next hour for every whole turn of the minutes.
+/// real clock, a hand named "hour hand" stands past its notch by the minutes' share of their turn, from none at the top
+/// to a whole notch at the top again, and the "minute hand" dropped round past the top carries the hour hand's notch
+/// on, or back past it takes it back, unless that has locked.
 class CMiniGameClock final : public MiniGameBase
 {
 public:
@@ -60,7 +61,7 @@ private:
     /// Under the cursor, or being dragged.
     std::optional<int> m_selected;
     bool m_dragging = false;
-    /// The cursor's direction from the centre when the drag began, and now.
-    float m_grabAngle = 0;
+    /// The cursor's direction from the centre, and how far the drag has turned it, over as many turns as it makes.
     float m_cursorAngle = 0;
+    float m_dragTurn = 0;
 };
