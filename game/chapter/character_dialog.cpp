@@ -27,6 +27,13 @@
 
 using namespace LogicSDK;
 
+namespace
+{
+/// A line stands whole this long before a press reads it on: a press sooner, the second of two quick ones as the
+/// line comes up, was meant for what came before, and would pass over the line unread.
+constexpr double kShortestReading = 0.3;
+} // namespace
+
 CCharacterDialog::CCharacterDialog(CPartGame& game) : CChapterComponent(game) {}
 
 CCharacterDialog::~CCharacterDialog()
@@ -48,6 +55,7 @@ void CCharacterDialog::OpenCharacterDialog(std::string_view lineId, std::string_
     DestroyDialog(m_dialog);
     m_shownAfter.reset();
     m_shownWholeAfter.reset();
+    m_readableAt.reset();
     m_dialog = BuildDialog<CQuestMsgBoxDlg>(m_game, GetDialogLayer(m_game, "msgbox"), resources.fonts.smallWhite);
     m_dialog->GetChildByID(CQuestMsgBoxDlg::kText).SetControlText(text);
     for (const int32_t id : {CQuestMsgBoxDlg::kSkip, CQuestMsgBoxDlg::kPrompt})
@@ -114,7 +122,8 @@ void CCharacterDialog::UpdateCharacterDialog(bool click, StepState& state)
     {
         // A press made over the line still fading in does not read it on, as the player has not read it yet; it brings
         // the line up whole at once instead, so that the press is seen to be taken, and the next one reads on. A press
-        // on a button that lights is that button's alone.
+        // on a button that lights is that button's alone. It reads on no sooner than if the line had faded in.
+        m_readableAt = state.time + (1.0f - m_dialog->GetAlpha()) * m_dialog->GetFadeTime() + kShortestReading;
         m_dialog->SetAlpha(1.0f);
         m_dialog->Abort();
         state.pressSpent = true;
@@ -132,7 +141,9 @@ void CCharacterDialog::UpdateCharacterDialog(bool click, StepState& state)
     }
     if (state.isLastStep && m_dialog && !m_shownAfter)
         m_shownAfter = m_game.GetApplication().GetMouse().GetPollCount();
-    if (state.isLastStep && m_dialog && m_dialog->IsShown() && !m_shownWholeAfter)
+    if (state.isLastStep && m_dialog && m_dialog->IsShown() && !m_readableAt)
+        m_readableAt = state.time + kShortestReading;
+    if (state.isLastStep && m_dialog && m_dialog->IsShown() && !m_shownWholeAfter && state.time >= *m_readableAt)
         m_shownWholeAfter = m_game.GetApplication().GetMouse().GetPollCount();
 }
 

@@ -23,6 +23,8 @@ public:
     /// Both are null while nobody speaks.
     CPuzzleDlg* GetDialog() const;
     CMessageBlockHandler* GetHandler() const { return m_handler; }
+    /// The line has stood whole long enough to be read: a press now reads on.
+    bool IsReadable() const { return m_dialog.Get() && m_shownWholeAfter.has_value(); }
 
     void OpenCharacterDialog(std::string_view lineId, std::string_view text, CMessageBlockHandler& handler, bool atLeft,
                              bool quoteAtCenter);
@@ -53,8 +55,11 @@ private:
     Engine::CRefPointer<CQuestMsgBoxDlg> m_dialog;
     /// The mouse's poll count at the end of the first frame that showed the line, fading in or whole.
     std::optional<int64_t> m_shownAfter;
-    /// The same, at the end of the first frame that showed it whole: only a press made after it reads the line on.
+    /// The same, at the end of the first frame that showed it whole and readable: only a press made after it reads the
+    /// line on.
     std::optional<int64_t> m_shownWholeAfter;
+    /// The time from which a press reads the line on, once it has stood whole for a moment.
+    std::optional<double> m_readableAt;
     CMessageBlockHandler* m_handler = nullptr;
     Engine::CString m_voice;
     bool m_skipped = false;

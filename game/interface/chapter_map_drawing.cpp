@@ -4,8 +4,10 @@
 #include "engine/graphics/spr_file.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/quest_object_list.h"
 #include "game/common/screen_drawing.h"
 #include "game/interface/chapter_map.h"
+#include "game/objects/quest_object.h"
 #include "sdk/place/place_file.h"
 #include "sdk/place/place_sprite_node.h"
 
@@ -53,6 +55,7 @@ public:
     void Paint()
     {
         m_place.DrawLayer(m_place.GetLayer("bg"), 0, 0, m_alpha);
+        DrawStory();
         ForEachObject("locations_pic", &MapPainter::DrawPicture);
         DrawOptionalLayer("bg2", m_alpha);
         DrawOptionalLayer("new_location", m_alpha);
@@ -78,6 +81,22 @@ private:
     {
         if (const CPlaceLayerNode* layer = m_place.FindLayer(name))
             m_place.DrawLayer(*layer, 0, 0, alpha);
+    }
+
+    /// The painted town changes with the story: a picture of the layer "story" shows while the thing that it is named
+    /// after shows in its room.
+    void DrawStory()
+    {
+        const CPlaceLayerNode* layer = m_place.FindLayer("story");
+        if (!layer)
+            return;
+        for (CPlaceObjectNode& object : layer->GetObjects())
+        {
+            const CQuestObject* thing = m_game.GetQuestObjects().FindQuestObjectByName(object.GetName());
+            if (thing && thing->IsVisible())
+                object.AsSpriteObject().Draw(m_list, 0, 0, false, m_alpha);
+        }
+        m_list.Flush();
     }
 
     void DrawPicture(CChapterMapLocation& location, CPlaceObjectNode& object)

@@ -19,12 +19,13 @@ namespace
 
 constexpr std::string_view kTurningSound = "chapter1_location2_hourhand";
 constexpr float kSelectedAlpha = 0.5f;
+constexpr std::string_view kHourHand = "hour hand";
+constexpr std::string_view kMinuteHand = "minute hand";
 
+/// The same direction within the first turn.
 float WrapAngle(float angle)
 {
-    if (angle < 0)
-        angle += kTwoPi;
-    return angle > kTwoPi ? angle - kTwoPi : angle;
+    return angle - std::floor(angle / kTwoPi) * kTwoPi;
 }
 
 } // namespace
@@ -38,7 +39,16 @@ void CMiniGameClock::Start()
     // the hit test and the drawing would then take.
     Checked().Require(m_notchCount != 0, FormatString("'%s' is 0", MakeParamKey("num_hours")));
     for (CPlaceObjectNode& object : Checked().Layer("clock").GetObjects())
-        m_hands.push_back(LoadHand(object, static_cast<int>(m_hands.size()) + 1));
+    {
+        const int index = static_cast<int>(m_hands.size());
+        if (object.GetName() == kHourHand)
+            m_hourHand = index;
+        else if (object.GetName() == kMinuteHand)
+            m_minuteHand = index;
+        m_hands.push_back(LoadHand(object, index + 1));
+    }
+    if (!m_minuteHand)
+        m_hourHand.reset();
     m_backgroundClip = Checked().Rect("background", "clip");
     m_handsClip = Checked().Rect("background", "bg");
     m_app.RunLoadingJob(false);
@@ -71,13 +81,16 @@ float CMiniGameClock::GetNotchAngle(int32_t notch) const
 
 int32_t CMiniGameClock::FindNearestNotch(float angle) const
 {
+    // Counted on over whole turns, so that a drag round past the top is told from one back past it.
+    const float turns = std::floor(angle / kTwoPi);
+    angle -= turns * kTwoPi;
     int32_t nearest = 0;
     for (int32_t notch = 1; notch <= m_notchCount; ++notch)
     {
         if (std::abs(GetNotchAngle(notch) - angle) < std::abs(GetNotchAngle(nearest) - angle))
             nearest = notch;
     }
-    return nearest % m_notchCount;
+    return static_cast<int32_t>(turns) * m_notchCount + nearest;
 }
 
 std::optional<int> CMiniGameClock::FindHandAt(CVector2 fromCenter) const
@@ -86,15 +99,27 @@ std::optional<int> CMiniGameClock::FindHandAt(CVector2 fromCenter) const
     {
         const Hand& hand = m_hands[index];
         if (!hand.solved && fromCenter.Length() < hand.reach &&
-            hand.shape.GetOutline().ContainsPoint(m_center + fromCenter.Rotated(-hand.angle)))
+            hand.shape.GetOutline().ContainsPoint(m_center + fromCenter.Rotated(-GetShownAngle(index))))
             return index;
     }
     return std::nullopt;
 }
 
+float CMiniGameClock::GetTurnedAngle(int index) const
+{
+    return WrapAngle(m_hands[index].angle) + (m_dragging && m_selected == index ? m_dragTurn : 0);
+}
+
 float CMiniGameClock::GetShownAngle(int index) const
 {
-    return m_hands[index].angle + (m_dragging && m_selected == index ? m_cursorAngle - m_grabAngle : 0);
+    if (index != m_hourHand)
+        return GetTurnedAngle(index);
+    // The minutes as far as they have been turned, past the top and on: the drop carries the hour hand's own notch the
+    // same way, so the face never runs back. A hand locked on its hour is not carried, and stands within it.
+    float minutes = GetTurnedAngle(*m_minuteHand);
+    if (m_hands[index].solved)
+        minutes = WrapAngle(minutes);
+    return GetTurnedAngle(index) + minutes / static_cast<float>(m_notchCount);
 }
 
 void CMiniGameClock::Step(double time, double dt)
@@ -106,12 +131,16 @@ void CMiniGameClock::Step(double time, double dt)
         Complete();
 
     const CVector2 fromCenter = GetCursorPos() - m_center;
-    m_cursorAngle = std::atan2(fromCenter.y, fromCenter.x);
+    const float cursorAngle = std::atan2(fromCenter.y, fromCenter.x);
+    // Each step's turn is the shorter way round from the last one's, so the drag counts the turns it makes.
+    if (m_dragging)
+        m_dragTurn += std::remainder(cursorAngle - m_cursorAngle, kTwoPi);
+    m_cursorAngle = cursorAngle;
     if (!m_dragging)
     {
         m_selected = FindHandAt(fromCenter);
         m_dragging = m_selected && WasClicked();
-        m_grabAngle = m_cursorAngle;
+        m_dragTurn = 0;
     }
     if (m_dragging && !m_soundPart->IsFXPlaying(kTurningSound))
         PlayFX(kTurningSound);
@@ -126,10 +155,18 @@ void CMiniGameClock::Step(double time, double dt)
 void CMiniGameClock::DropHand(int index)
 {
     Hand& hand = m_hands[index];
-    const float dropped = WrapAngle(GetShownAngle(index));
-    hand.notch = FindNearestNotch(dropped);
+    const int32_t dropped = FindNearestNotch(GetTurnedAngle(index));
+    const auto onDial = [&](int32_t notch) { return (notch % m_notchCount + m_notchCount) % m_notchCount; };
+    hand.notch = onDial(dropped);
     // Shown, and hit, where it stands: on a fine dial a drop just past the top may belong to the next notch.
     hand.angle = GetNotchAngle(hand.notch);
+    // The minutes taken round past the top carry the hour on, and back past it take it back.
+    if (index == m_minuteHand && m_hourHand && !m_hands[*m_hourHand].solved)
+    {
+        Hand& hour = m_hands[*m_hourHand];
+        hour.notch = onDial(hour.notch + (dropped - hand.notch) / m_notchCount);
+        hour.angle = GetNotchAngle(hour.notch);
+    }
     hand.solved = m_start.canComplete && hand.notch == hand.answer;
     if (hand.solved && m_glimFile)
         SpawnEffect(*m_glimFile, FormatString("%i", index + 1), hand.effectPosition);

@@ -8,7 +8,10 @@
 class CPlaceSpriteNode;
 
 /// Each hand of a clock has to be dragged to its notch, where it locks. The tuning values "num_hours", "start_K" and
-/// "answer_K" give the notches; hand K, counted from 1, shows the effect "K" of the starter's particle file.
+/// "answer_K" give the notches; hand K, counted from 1, shows the effect "K" of the starter's particle file. As on a
+/// real clock, a hand named "hour hand" stands past its notch by the minutes' share of their turn, from none at the top
+/// to a whole notch at the top again, and the "minute hand" dropped round past the top carries the hour hand's notch
+/// on, or back past it takes it back, unless that has locked.
 class CMiniGameClock final : public MiniGameBase
 {
 public:
@@ -20,6 +23,8 @@ public:
 
     /// The notch that a hand, counted from 0, stands on.
     int32_t GetNotch(int hand) const { return m_hands.at(hand).notch; }
+    /// The angle that a hand is drawn at, from the top, clockwise.
+    float GetShownAngle(int hand) const;
 
 private:
     struct Hand
@@ -40,7 +45,8 @@ private:
     float GetNotchAngle(int32_t notch) const;
     int32_t FindNearestNotch(float angle) const;
     std::optional<int> FindHandAt(Engine::CVector2 fromCenter) const;
-    float GetShownAngle(int index) const;
+    /// As the hand is turned by its own notch or drag, without what it follows.
+    float GetTurnedAngle(int index) const;
     void DropHand(int index);
 
     std::vector<Hand> m_hands;
@@ -48,11 +54,14 @@ private:
     int32_t m_notchCount = 12;
     Engine::CRect m_backgroundClip;
     Engine::CRect m_handsClip;
+    /// The hour hand follows the minute hand; none where the place names no such pair.
+    std::optional<int> m_hourHand;
+    std::optional<int> m_minuteHand;
 
     /// Under the cursor, or being dragged.
     std::optional<int> m_selected;
     bool m_dragging = false;
-    /// The cursor's direction from the centre when the drag began, and now.
-    float m_grabAngle = 0;
+    /// The cursor's direction from the centre, and how far the drag has turned it, over as many turns as it makes.
     float m_cursorAngle = 0;
+    float m_dragTurn = 0;
 };

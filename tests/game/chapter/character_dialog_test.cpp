@@ -121,14 +121,19 @@ TEST_F(CharacterDialogTest, AConversationIsSurveyedOnceFromItsFirstLineToTheWayI
     EXPECT_GE(lines[0].value, asked - 0.001);
     EXPECT_LE(lines[0].value, askedBy + 0.001);
 
+    const double remarked = PlayTime();
     player.Click("gong");
+    const double remarkedBy = PlayTime();
+    player.Wait(2);
+    const double readAfter = PlayTime();
     player.ClickAt(anywhere);
     ASSERT_TRUE(player.WaitUntil([&] { return !player.Chapter().GetCharacterDialog().GetDialog(); }, 5));
     Engine::CLog::Instance().EnableStatistics(false);
     lines = ConversationSurveys();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].ending, "DONE") << "a click anywhere goes on";
-    EXPECT_EQ(lines[1].seconds, 0);
+    EXPECT_GE(lines[1].seconds, static_cast<int>(readAfter - remarkedBy));
+    EXPECT_LE(lines[1].seconds, static_cast<int>(PlayTime() - remarked));
 }
 
 TEST_F(CharacterDialogTest, TheMenuButtonAndThePauseMenuDoNotReadOn)
@@ -179,10 +184,7 @@ TEST_F(CharacterDialogTest, APressInALongFrameReadsOnOnceAndTheRoomBeneathDoesNo
     {
         SCOPED_TRACE(each.line);
         player.Click(each.opener);
-        ASSERT_TRUE(player.WaitUntil([&] {
-            const CPuzzleDlg* line = player.Chapter().GetCharacterDialog().GetDialog();
-            return line && line->IsShown();
-        }));
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().IsReadable(); }));
         player.PointAt(player.OnScreen({500, 630}));
         game.Events().PressButton();
         game.Tick(2.0);
@@ -248,6 +250,51 @@ TEST_F(CharacterDialogTest, APressWhileALineFadesInShowsItWholeAtOnceAndTheNextR
     player.ClickAt({512, 420});
     player.Wait(1);
     EXPECT_EQ(Talk(), "answer");
+}
+
+// A press as a line comes up was meant for what came before: the second of two quick ones, the first of which brought
+// the line up whole, and one just after it has faded in, leave it up until it has stood whole for a moment.
+TEST_F(CharacterDialogTest, APressAsALineComesUpDoesNotReadItOnUnread)
+{
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350))
+                     .Trigger(logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650))));
+    Start();
+    const auto line = [this] { return player.Chapter().GetCharacterDialog().GetDialog(); };
+    const struct
+    {
+        const char* press;
+        bool firstWhileFadingIn;
+        // The wait before the press, which takes two frames.
+        double gap;
+    } cases[] = {
+        {"the second of two, at once", true, 0.0},
+        {"the second of two, a tenth of a second apart", true, 0.1},
+        {"one as soon as the line has faded in", false, 0.0},
+        {"one a fifth of a second after the line has faded in", false, 0.2},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.press);
+        player.ClickAt(player.Aim("bell"));
+        ASSERT_TRUE(player.WaitUntil([&] { return line() != nullptr; }));
+        ASSERT_LT(line()->GetAlpha(), 0.3f);
+        if (each.firstWhileFadingIn)
+            player.ClickAt({512, 420});
+        else
+            ASSERT_TRUE(player.WaitUntil([&] { return line()->IsShown(); }));
+
+        player.Wait(each.gap);
+        player.ClickAt({512, 420});
+        player.Wait(1);
+        EXPECT_EQ(Talk(), "question");
+        player.ClickAt({512, 420});
+        ASSERT_TRUE(player.WaitUntil([&] { return Talk() == "answer"; }, 5));
+        player.Settle();
+        player.ClickAt({512, 420});
+        ASSERT_TRUE(player.WaitUntil([&] { return Talk().empty(); }, 5));
+        player.Wait(1);
+    }
 }
 
 // A press on a button that lights while a line fades in is that button's alone: the line goes on fading in. The line's

@@ -74,6 +74,29 @@ INSTANTIATE_TEST_SUITE_P(Places, AppearOrderTest,
                                          AppearOrder{true, std::nullopt, false, true},
                                          AppearOrder{std::nullopt, std::nullopt, true, false}));
 
+// The painted town on the map changes with the story: a picture of its layer "story" shows while the thing of its name
+// shows in its room, as the tower clock that has been set.
+TEST_F(ChapterMapTest, AStoryPictureShowsWhileTheThingOfItsNameShows)
+{
+    const Engine::CRect lamp{462, 560, 562, 640};
+    logic.Click(hall.Object("switch", {100, 400, 140, 440})).Show(hall.Object("lamp", {800, 100, 840, 140}).Hidden());
+    chapter.AddMapStoryPicture("lamp", lamp, Paint::Red);
+    const auto mapShows = [&] {
+        const Engine::CPoint middle = player.OnScreen(Engine::CPoint::FromVector2(lamp.ToRectF().Center()));
+        return game.Screenshot().At(middle.x, middle.y);
+    };
+    OpenMap();
+    EXPECT_EQ(mapShows(), Engine::PackRGBA(255, 255, 255, 255)) << "the lamp is hidden";
+    player.ClickAt(player.OnMap("hall"));
+    ASSERT_TRUE(player.WaitUntil([&] { return !player.Chapter().GetMapScreen().IsOpen(); }, 5));
+
+    player.Click("switch");
+    ASSERT_TRUE(player.Sees("lamp"));
+    player.Press(HudControl::Map);
+    player.Wait(1);
+    EXPECT_EQ(mapShows(), Engine::PackRGBA(255, 0, 0, 255));
+}
+
 /// The map's tuning without one of its keys.
 class MapTuningTest : public ChapterMapTest, public testing::WithParamInterface<const char*>
 {

@@ -221,3 +221,111 @@ TEST_F(ClockTest, EveryHandAnswersADragFromAnywhereAlongIt)
         }
     }
 }
+
+// As on a real clock, the hour hand stands past its hour by the minutes' share of a turn: at a quarter past nine a
+// quarter of the way from IX to X.
+struct ClockFace
+{
+    const char* minute;
+    const char* hour;
+    float hourDegrees;
+};
+
+class ClockFaceTest : public ClockTest, public testing::WithParamInterface<ClockFace>
+{
+};
+
+TEST_P(ClockFaceTest, TheHourHandStandsPastItsHourByTheMinutesShare)
+{
+    Tune("place_chapter1_puzzle-clock_place_start_1", GetParam().minute);
+    Tune("place_chapter1_puzzle-clock_place_start_2", GetParam().hour);
+    Open(setup);
+    EXPECT_NEAR(Puzzle().GetShownAngle(1), GetParam().hourDegrees * Geometry::kRadiansPerDegree, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, ClockFaceTest,
+                         testing::Values(ClockFace{"0", "9", 270}, ClockFace{"3", "9", 277.5f},
+                                         ClockFace{"6", "7", 225}, ClockFace{"11", "1", 57.5f}));
+
+namespace
+{
+
+/// The notches that the minute hand is dragged through, one drag from the first to the last, and the hour that the
+/// hour hand, from VII, stands on after it.
+struct MinuteDrag
+{
+    std::vector<int> notches;
+    int32_t hour;
+};
+
+class ClockCarryTest : public ClockTest, public testing::WithParamInterface<MinuteDrag>
+{
+};
+
+} // namespace
+
+// The minute hand dragged round past XII carries the hour hand on, and back past it takes it back: at every step of the
+// drag and at the drop the hour hand moves by the minutes' share of their move, so the face never runs back. The hour
+// hand keeps its own notch, which the win goes by.
+TEST_P(ClockCarryTest, TheMinutesTakenPastTwelveCarryTheHour)
+{
+    const std::vector<int>& notches = GetParam().notches;
+    Tune("place_chapter1_puzzle-clock_place_start_1", std::to_string((notches.front() % 12 + 12) % 12));
+    Open(setup);
+    const CPoint center(440, 278);
+    const auto at = [&](float notch) {
+        return center + CPoint::FromVector2(CVector2(0, -180).Rotated(notch * Geometry::kTwoPi / 12));
+    };
+    float minute = Puzzle().GetShownAngle(0);
+    float hour = Puzzle().GetShownAngle(1);
+    const auto expectHourFollows = [&] {
+        const float minuteMove = std::remainder(Puzzle().GetShownAngle(0) - minute, Geometry::kTwoPi);
+        const float hourMove = std::remainder(Puzzle().GetShownAngle(1) - hour, Geometry::kTwoPi);
+        EXPECT_NEAR(hourMove, minuteMove / 12, 2e-3f) << "minutes at " << Puzzle().GetShownAngle(0) << " rad";
+        minute = Puzzle().GetShownAngle(0);
+        hour = Puzzle().GetShownAngle(1);
+    };
+    player.MoveTo(at(static_cast<float>(notches.front())));
+    player.Press();
+    for (size_t leg = 1; leg < notches.size(); ++leg)
+    {
+        const float from = static_cast<float>(notches[leg - 1]);
+        const float way = notches[leg] > notches[leg - 1] ? 1 : -1;
+        for (float notch = from + way / 4; notch * way <= static_cast<float>(notches[leg]) * way; notch += way / 4)
+        {
+            player.MoveTo(at(notch));
+            expectHourFollows();
+        }
+    }
+    player.Release();
+    player.EndGesture();
+    expectHourFollows();
+    EXPECT_EQ(Puzzle().GetNotch(0), (notches.back() % 12 + 12) % 12);
+    EXPECT_EQ(Puzzle().GetNotch(1), GetParam().hour);
+
+    SolveClock(player);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, ClockCarryTest,
+                         testing::Values(MinuteDrag{{10, 14}, 8}, MinuteDrag{{2, -2}, 6}, MinuteDrag{{10, 14, 10}, 7},
+                                         MinuteDrag{{1, 27}, 9}, MinuteDrag{{1, 5}, 7}));
+
+// The hour hand is taken where it is drawn, past its hour by the minutes' share, and not where its hour alone would
+// stand it.
+TEST_F(ClockTest, TheHourHandIsTakenWhereItIsDrawn)
+{
+    // At VII with the minutes at XI: drawn at 237.5 degrees, where its hour alone would stand it at 210.
+    Tune("place_chapter1_puzzle-clock_place_start_1", "11");
+    Open(setup);
+    const CPoint center(440, 278);
+    const auto at = [&](float degrees) {
+        return center + CPoint::FromVector2(CVector2(0, -110).Rotated(degrees * Geometry::kRadiansPerDegree));
+    };
+    player.Drag(at(210), at(270));
+    EXPECT_EQ(Puzzle().GetNotch(1), 7) << "nothing is drawn there";
+    player.Drag(at(237.5f), at(297.5f));
+    EXPECT_EQ(Puzzle().GetNotch(1), 9);
+    EXPECT_NEAR(Puzzle().GetShownAngle(1), 297.5f * Geometry::kRadiansPerDegree, 1e-4f);
+    EXPECT_EQ(Puzzle().GetNotch(0), 11);
+}

@@ -126,6 +126,11 @@ TestRoom& TestChapter::AddRoom(std::string_view name, Paint wall)
     return room;
 }
 
+void TestChapter::AddMapStoryPicture(std::string_view name, const CRect& box, Paint paint)
+{
+    Cover(m_map.Layer("story").Sprite(name, kItemSprites, SpriteOf(paint)), box);
+}
+
 TestRoom& TestChapter::AddCloseUp(std::string_view name, TestRoom& under, const CRect& window, Paint paint)
 {
     TestRoom& room = m_rooms.emplace_back(Numbered("location", m_rooms.size()), logic);

@@ -76,6 +76,9 @@ public:
     TestRoom& AddScene(std::string_view name, Paint wall);
     std::string LogicFileOf(const TestRoom& scene) const;
 
+    /// A picture of the map's layer "story", named after a thing of the story.
+    void AddMapStoryPicture(std::string_view name, const Engine::CRect& box, Paint paint);
+
     /// Replaces the first chapter's files.
     void WriteInto(AlteredPackage& package);
 

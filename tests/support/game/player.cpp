@@ -318,6 +318,11 @@ bool Player::IsSettled() const
             return false;
     }
 
+    // A line that has just come up takes no press until it has stood a moment.
+    const CCharacterDialog& talk = chapter->GetCharacterDialog();
+    if (talk.GetDialog() && talk.GetDialog()->IsShown() && !talk.IsReadable())
+        return false;
+
     const CMapScreen& map = chapter->GetMapScreen();
     if (map.IsOpen())
         return !map.GetMap().IsFading() && !map.GetMap().IsLeaving();
