@@ -6,6 +6,8 @@
 #include "game/common/screen_drawing.h"
 #include "game/menus/main_menu_resources.h"
 
+#include <algorithm>
+
 using namespace Engine;
 namespace TextFlag = Graphics::TextFlag;
 
@@ -58,6 +60,20 @@ void MenuTips::DrawSecretWorldTip(const CRectF& area, float alpha)
     const CString& text = m_app.GetString("HINT_SECRET_WORLD");
     const CVector2 size = MeasureBalloon(text, kNoticePadding);
     DrawNotice(text, {area.Center().x - size.x / 2, area.bottom - kSecretWorldOverlap}, size, alpha);
+}
+
+void MenuTips::DrawLockedPaintingTip(const CRectF& painting, float alpha)
+{
+    if (alpha <= 0.0f)
+        return;
+    const CString& text = m_app.GetString("LOCKED_PAINTING");
+    const CVector2 size = MeasureBalloon(text, kNoticePadding);
+    const CVector2 screen = m_app.GetGraphics().GetSize().ToVector2();
+    const CVector2 corner = painting.Center() - size / 2;
+    DrawNotice(text,
+               {std::clamp(corner.x, 0.0f, std::max(screen.x - size.x, 0.0f)),
+                std::clamp(corner.y, 0.0f, std::max(screen.y - size.y, 0.0f))},
+               size, alpha);
 }
 
 void MenuTips::DrawNotice(std::string_view text, CVector2 corner, CVector2 size, float alpha)

@@ -15,6 +15,8 @@ public:
     /// Why the free-play button is disabled, as strongly as the button glows.
     void DrawFreePlayLockTip(const CMenuButton& button);
     void DrawSecretWorldTip(const Engine::CRectF& area, float alpha);
+    /// When a painting that is not open yet opens, over its middle and within the screen.
+    void DrawLockedPaintingTip(const Engine::CRectF& painting, float alpha);
     /// Points at the anchor from the middle of the screen, and keeps `margin` clear at its top and bottom.
     void DrawTrophyTip(std::string_view text, Engine::CVector2 anchor, float margin, float alpha);
 

@@ -290,4 +290,6 @@ void CPartMainMenu::DrawDialogs() const
         manager.DrawDialog(*m_dialogs->back);
     if (m_app.IsCollectorsEdition())
         m_tips->DrawSecretWorldTip(m_selector->GetSecretWorldRect(), m_selector->GetSecretWorldTipAlpha());
+    if (const int32_t locked = m_selector->GetLockedTipPosition(); locked >= 0)
+        m_tips->DrawLockedPaintingTip(m_selector->GetPaintingRect(locked), m_selector->GetLockedTipAlpha());
 }

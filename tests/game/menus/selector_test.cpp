@@ -349,6 +349,35 @@ TEST_F(SelectorTest, BackClosesTheDoorAndThenReturnsToTheMenu)
     EXPECT_TRUE(Shows(ExitControl::Yes));
 }
 
+// A painting that the story has not reached answers a click with when it opens, for as long as the pointer stays on
+// it; a finished one takes no such word, nor the chained one, whose own balloon speaks as the pointer comes over it.
+TEST_F(SelectorTest, APaintingNotYetOpenSaysWhenItOpens)
+{
+    struct Row
+    {
+        int32_t position;
+        bool answers;
+    };
+    constexpr Row kRows[] = {{3, true}, {4, true}, {0, false}, {1, false}, {5, false}};
+    StartAfter(2);
+    PressAndZoom(MainControl::Play);
+    const Selector& selector = Menu().GetSelector();
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(row.position);
+        game.Click(Door(row.position));
+        Wait(0.6);
+        EXPECT_EQ(selector.GetLockedTipPosition(), row.answers ? row.position : -1);
+        EXPECT_EQ(selector.GetLockedTipAlpha(), row.answers ? 1.0f : 0.0f);
+        EXPECT_TRUE(Doors().IsClosed());
+        if (row.answers)
+            Look(FormatString("locked-painting-%d", row.position).AsView());
+        game.MoveMouse(ScreenCenter());
+        Wait(0.6);
+        EXPECT_EQ(selector.GetLockedTipPosition(), -1);
+    }
+}
+
 // The mark of a finished chapter is not drawn beside or over the enlarged painting, and is back once it is closed.
 TEST_F(SelectorTest, TheFinishedMarksMakeWayForTheEnlargedPainting)
 {
