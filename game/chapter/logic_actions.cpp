@@ -14,6 +14,7 @@
 #include "game/chapter/logic_tasks.h"
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/way_back.h"
 #include "game/common/game_services.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/inventory_tip.h"
@@ -83,6 +84,13 @@ std::vector<UsePath> FindUsePaths(const CQuestObject& selected, const CQuestObje
     return paths;
 }
 
+/// The way out of a close-up is taken whatever is held, unless the story gives the held thing a use there: held, it
+/// would read as a wrong use and keep the player in.
+bool LeavesWithSelection(const CQuestObject& selected, const CQuestObject& object)
+{
+    return CWayBack::LeadsBack(object) && FindUsePaths(selected, object).empty();
+}
+
 void EndHintsAndTellTutorial(const CPartGame& game, const CQuestObject& object)
 {
     if (const CLocation* location = game.GetCurrentLocation())
@@ -120,7 +128,13 @@ void ReportIncorrectUse(const CPartGame& game, const CQuestObject& selected, con
 
 void CLogicRunner::OnQuestObjectClicked(CQuestObject& object, double time, double step)
 {
-    if (CQuestObject* selected = GetAppliedObject(m_game, object))
+    CQuestObject* selected = GetAppliedObject(m_game, object);
+    if (selected && LeavesWithSelection(*selected, object))
+    {
+        m_game.GetInventoryPanel().Deselect(true);
+        selected = nullptr;
+    }
+    if (selected)
         OnUse(*selected, object, time, step);
     else
         OnPlainClick(object, time, step);
@@ -129,7 +143,9 @@ void CLogicRunner::OnQuestObjectClicked(CQuestObject& object, double time, doubl
 bool CLogicRunner::CanApplySelectionToHovered(const CQuestObject& object) const
 {
     const CQuestObject* selected = GetAppliedObject(m_game, object);
-    return selected ? !FindUsePaths(*selected, object).empty() : FindPlainAction(object) != nullptr;
+    if (selected && !LeavesWithSelection(*selected, object))
+        return !FindUsePaths(*selected, object).empty();
+    return FindPlainAction(object) != nullptr;
 }
 
 void CLogicRunner::OnPlainClick(CQuestObject& object, double time, double step)

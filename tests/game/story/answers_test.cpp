@@ -1744,6 +1744,48 @@ TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
     ExpectSteeredWhilePlaying(PlayChapter5, kSteers);
 }
 
+// A close-up's Close leaves it whatever is held there: the held thing goes back to the panel, and no wrong use is
+// said.
+TEST_F(AnswersTest, CloseLeavesACloseUpWhateverIsHeld)
+{
+    struct Row
+    {
+        int position;
+        void (*play)(Player&, const Pause&);
+        std::string_view moment;
+        std::string_view room;
+        std::string_view entrance;
+        std::string_view closeUp;
+        std::string_view item;
+    };
+    const Row kRows[] = {
+        {1, PlayChapter3, "gems", "cellar", "jewel_scales", "scales", "gem2"},
+        {5, PlayChapter5, "matches", "quarters", "chart_table", "chart", "compass"},
+    };
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(row.closeUp);
+        Start(row.position);
+        const auto leave = [&](std::string_view moment) {
+            if (moment != row.moment)
+                return;
+            player.Click(row.entrance);
+            player.Settle();
+            EXPECT_EQ(player.Location(), row.closeUp);
+            player.Hold(row.item);
+            player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+            player.Click("exit");
+            player.Settle();
+            EXPECT_EQ(player.Location(), row.room);
+            EXPECT_FALSE(player.Holds(row.item));
+            EXPECT_TRUE(player.Carries(row.item));
+            EXPECT_EQ(MessageLine(), "");
+            throw WalkLeftOff();
+        };
+        EXPECT_THROW(row.play(player, leave), WalkLeftOff);
+    }
+}
+
 TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
 {
     Start(6);
