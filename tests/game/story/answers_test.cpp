@@ -48,6 +48,7 @@
 #include "tests/support/walkthrough/drawing_lock.h"
 #include "tests/support/walkthrough/lever_lock.h"
 #include "tests/support/walkthrough/library_locks.h"
+#include "tests/support/walkthrough/map_lock.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/scales_lock.h"
@@ -1742,6 +1743,35 @@ TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
         {"gallery", "gallery", "bearing", "set_prism1", "gallery", "for the ring that turns the lamp"},
     };
     ExpectSteeredWhilePlaying(PlayChapter5, kSteers);
+}
+
+// Until the compass is set, the chart's squares say what they wait for, and the compass held over them is sent to the
+// mount beside them, still in hand.
+TEST_F(AnswersTest, TheChartsSquaresWaitForTheCompassInItsMount)
+{
+    Start(5);
+    bool tried = false;
+    PlayChapter5(player, [&](std::string_view moment) {
+        if (moment != "matches")
+            return;
+        moves.Click("chart_table");
+        ASSERT_EQ(player.Location(), "chart");
+        ClickMapCell(player, 6);
+        player.Settle();
+        EXPECT_THAT(MessageLine(), HasSubstr("until the compass is in its mount"));
+        player.Hold("compass");
+        for (const int cell : {6, 20})
+        {
+            ClickMapCell(player, cell);
+            player.Settle();
+            EXPECT_THAT(MessageLine(), HasSubstr("the compass goes in the mount beside it")) << cell;
+            EXPECT_TRUE(player.Holds("compass")) << cell;
+        }
+        player.Click("exit");
+        player.Settle();
+        tried = true;
+    });
+    EXPECT_TRUE(tried);
 }
 
 // A close-up's Close leaves it whatever is held there: the held thing goes back to the panel, and no wrong use is
