@@ -84,11 +84,14 @@ std::vector<UsePath> FindUsePaths(const CQuestObject& selected, const CQuestObje
     return paths;
 }
 
-/// The way out of a close-up is taken whatever is held, unless the story gives the held thing a use there: held, it
-/// would read as a wrong use and keep the player in.
-bool LeavesWithSelection(const CQuestObject& selected, const CQuestObject& object)
+/// The way out of a close-up, and a thing lying in the room to be picked up, are taken whatever is held, unless the
+/// story gives the held thing a use there: held, it would read as a wrong use, keep the player in or leave the thing
+/// lying.
+bool IsTakenWhateverIsHeld(const CPartGame& game, const CQuestObject& selected, const CQuestObject& object)
 {
-    return CWayBack::LeadsBack(object) && FindUsePaths(selected, object).empty();
+    const bool liesInTheRoom = object.settings.hasInventoryPosition && object.location == game.GetCurrentLocation() &&
+                               !game.GetInventoryPanel().Contains(object) && FindPlainAction(object);
+    return (CWayBack::LeadsBack(object) || liesInTheRoom) && FindUsePaths(selected, object).empty();
 }
 
 void EndHintsAndTellTutorial(const CPartGame& game, const CQuestObject& object)
@@ -129,7 +132,7 @@ void ReportIncorrectUse(const CPartGame& game, const CQuestObject& selected, con
 void CLogicRunner::OnQuestObjectClicked(CQuestObject& object, double time, double step)
 {
     CQuestObject* selected = GetAppliedObject(m_game, object);
-    if (selected && LeavesWithSelection(*selected, object))
+    if (selected && IsTakenWhateverIsHeld(m_game, *selected, object))
     {
         m_game.GetInventoryPanel().Deselect(true);
         selected = nullptr;
@@ -143,7 +146,7 @@ void CLogicRunner::OnQuestObjectClicked(CQuestObject& object, double time, doubl
 bool CLogicRunner::CanApplySelectionToHovered(const CQuestObject& object) const
 {
     const CQuestObject* selected = GetAppliedObject(m_game, object);
-    if (selected && !LeavesWithSelection(*selected, object))
+    if (selected && !IsTakenWhateverIsHeld(m_game, *selected, object))
         return !FindUsePaths(*selected, object).empty();
     return FindPlainAction(object) != nullptr;
 }

@@ -1816,6 +1816,32 @@ TEST_F(AnswersTest, CloseLeavesACloseUpWhateverIsHeld)
     }
 }
 
+// A thing lying in a room is taken at the first click whatever is held, and the held thing goes back to the panel:
+// the skull by the bookcase, clicked with the first skull in hand.
+TEST_F(AnswersTest, AThingToTakeIsTakenWhateverIsHeld)
+{
+    Start(6);
+    bool tried = false;
+    EXPECT_THROW(PlayChapter6(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "reading")
+                                      return;
+                                  player.Hold("skull1");
+                                  player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                                  player.ClickAt(player.Aim("skull2"));
+                                  player.Settle();
+                                  EXPECT_TRUE(player.Carries("skull2"));
+                                  EXPECT_FALSE(player.Sees("skull2"));
+                                  EXPECT_FALSE(player.Holds("skull1"));
+                                  EXPECT_TRUE(player.Carries("skull1"));
+                                  EXPECT_EQ(MessageLine(), "");
+                                  tried = true;
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    EXPECT_TRUE(tried);
+}
+
 TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
 {
     Start(6);
