@@ -84,9 +84,9 @@ std::vector<UsePath> FindUsePaths(const CQuestObject& selected, const CQuestObje
     return paths;
 }
 
-/// The way out of a close-up, and a thing lying in the room to be picked up, are taken whatever is held, unless the
-/// story gives the held thing a use there: held, it would read as a wrong use, keep the player in or leave the thing
-/// lying.
+/// A way back (a room's "back", a close-up's "exit") and a thing lying in the room to be picked up are taken whatever
+/// is held, unless the story gives the held thing a use there: held, it would read as a wrong use, keep the player in
+/// or leave the thing lying.
 bool IsTakenWhateverIsHeld(const CPartGame& game, const CQuestObject& selected, const CQuestObject& object)
 {
     const bool liesInTheRoom = object.settings.hasInventoryPosition && object.location == game.GetCurrentLocation() &&
@@ -146,9 +146,13 @@ void CLogicRunner::OnQuestObjectClicked(CQuestObject& object, double time, doubl
 bool CLogicRunner::CanApplySelectionToHovered(const CQuestObject& object) const
 {
     const CQuestObject* selected = GetAppliedObject(m_game, object);
-    if (selected && !IsTakenWhateverIsHeld(m_game, *selected, object))
-        return !FindUsePaths(*selected, object).empty();
-    return FindPlainAction(object) != nullptr;
+    return selected ? !FindUsePaths(*selected, object).empty() : FindPlainAction(object) != nullptr;
+}
+
+bool CLogicRunner::TakesWhateverIsHeld(const CQuestObject& object) const
+{
+    const CQuestObject* selected = GetAppliedObject(m_game, object);
+    return selected && IsTakenWhateverIsHeld(m_game, *selected, object);
 }
 
 void CLogicRunner::OnPlainClick(CQuestObject& object, double time, double step)

@@ -1817,29 +1817,51 @@ TEST_F(AnswersTest, CloseLeavesACloseUpWhateverIsHeld)
 }
 
 // A thing lying in a room is taken at the first click whatever is held, and the held thing goes back to the panel:
-// the skull by the bookcase, clicked with the first skull in hand.
+// the skull by the bookcase, clicked with the first skull in hand. Where the story gives the held thing a use on it,
+// that use is said and the thing stays: the drawer key over the matches in the open chest.
 TEST_F(AnswersTest, AThingToTakeIsTakenWhateverIsHeld)
 {
-    Start(6);
-    bool tried = false;
-    EXPECT_THROW(PlayChapter6(player,
-                              [&](std::string_view moment) {
-                                  if (moment != "reading")
-                                      return;
-                                  player.Hold("skull1");
-                                  player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
-                                  player.ClickAt(player.Aim("skull2"));
-                                  player.Settle();
-                                  EXPECT_TRUE(player.Carries("skull2"));
-                                  EXPECT_FALSE(player.Sees("skull2"));
-                                  EXPECT_FALSE(player.Holds("skull1"));
-                                  EXPECT_TRUE(player.Carries("skull1"));
-                                  EXPECT_EQ(MessageLine(), "");
-                                  tried = true;
-                                  throw WalkLeftOff();
-                              }),
-                 WalkLeftOff);
-    EXPECT_TRUE(tried);
+    struct Row
+    {
+        int position;
+        void (*play)(Player&, const Pause&);
+        std::string_view moment;
+        std::string_view held;
+        std::string_view thing;
+        /// Empty where the thing is taken.
+        std::string_view said;
+    };
+    const Row kRows[] = {
+        {6, PlayChapter6, "reading", "skull1", "skull2", ""},
+        {1, PlayChapter3, "reflected", "drawer_key", "matches", "The chest was never locked"},
+    };
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(row.thing);
+        Start(row.position);
+        bool tried = false;
+        const auto click = [&](std::string_view moment) {
+            if (moment != row.moment)
+                return;
+            player.Hold(row.held);
+            player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+            player.ClickAt(player.Aim(row.thing));
+            player.Settle();
+            const bool taken = row.said.empty();
+            EXPECT_EQ(player.Carries(row.thing), taken);
+            EXPECT_EQ(player.Sees(row.thing), !taken);
+            EXPECT_FALSE(player.Holds(row.held));
+            EXPECT_TRUE(player.Carries(row.held));
+            if (taken)
+                EXPECT_EQ(MessageLine(), "");
+            else
+                EXPECT_THAT(MessageLine(), HasSubstr(row.said));
+            tried = true;
+            throw WalkLeftOff();
+        };
+        EXPECT_THROW(row.play(player, click), WalkLeftOff);
+        EXPECT_TRUE(tried);
+    }
 }
 
 TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
