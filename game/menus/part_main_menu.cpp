@@ -291,5 +291,11 @@ void CPartMainMenu::DrawDialogs() const
     if (m_app.IsCollectorsEdition())
         m_tips->DrawSecretWorldTip(m_selector->GetSecretWorldRect(), m_selector->GetSecretWorldTipAlpha());
     if (const int32_t locked = m_selector->GetLockedTipPosition(); locked >= 0)
-        m_tips->DrawLockedPaintingTip(m_selector->GetPaintingRect(locked), m_selector->GetLockedTipAlpha());
+    {
+        std::vector<CRectF> keepClear = m_selector->GetStoryLineRects();
+        // The dialog spans the screen; its button is what must stay clear.
+        if (const Controls::CBaseControl* button = m_dialogs->back->GetChild(0); button && m_dialogs->back->IsVisible())
+            keepClear.push_back(button->GetScreenRect().ToRectF());
+        m_tips->DrawLockedPaintingTip(m_selector->GetPaintingRect(locked), keepClear, m_selector->GetLockedTipAlpha());
+    }
 }

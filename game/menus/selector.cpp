@@ -64,6 +64,14 @@ CRectF Selector::GetPaintingRect(int32_t position) const
     return m_menu.GetView().ToScreen(m_menu.GetSelectorPlace().GetDoorLayer(position).GetObject("rect").GetBounds());
 }
 
+std::vector<CRectF> Selector::GetStoryLineRects() const
+{
+    std::vector<CRectF> rects = m_menu.GetSelectorPlace().GetShownNoticeBounds();
+    for (CRectF& rect : rects)
+        rect = m_menu.GetView().ToScreen(rect);
+    return rects;
+}
+
 bool Selector::IsOverCurrentDoor(CVector2 pointer) const
 {
     return m_doors.GetCurrentDoor() && m_doors.GetCurrentDoor()->HitTest(pointer);

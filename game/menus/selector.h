@@ -3,6 +3,8 @@
 #include "engine/graphics/graphics_types.h"
 #include "game/menus/selector_doors.h"
 
+#include <vector>
+
 class CGamePlayerProfile;
 class IGameServices;
 
@@ -29,6 +31,8 @@ public:
     float GetLockedTipAlpha() const { return m_lockedTip.alpha; }
     /// On the screen.
     Engine::CRectF GetPaintingRect(int32_t position) const;
+    /// The lines under the tapestry that show, on the screen.
+    std::vector<Engine::CRectF> GetStoryLineRects() const;
 
     /// Both have the dialogs fade and the view zoom in.
     void Enter() { m_leaveMenu = true; }
