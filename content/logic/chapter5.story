@@ -106,10 +106,14 @@ close-up 5 chart of=quarters
 lock course CQuestLogicObjectChapter5MapLock disabled DontDestroyWhenDoneUntilExitFromLocation=true
 object mount "An empty mount. Without a compass I cannot tell which way is north."
 object skip Class=CQuestSkipButtonObject
+# Until the compass is set, the squares say what they wait for, and send the compass, still in hand, to its mount.
+object squares "Not yet: until the compass is in its mount I cannot tell which way is north, nor where her course runs."
+use compass on squares again keep ClearSelection=false CountThisQuest=false DisableHint=true:
+    say "Not on the chart itself: the compass goes in the mount beside it, to show which way is north."
 
 enter chart once: begin course, say "Tilly’s course home goes on this chart, square by square."
 use compass on mount:
-    sound clink, show set_compass quarters.chart_compass skip, allow course, note help_compass1
+    sound clink, show set_compass quarters.chart_compass skip, allow course, disable squares, note help_compass1
     say "Tilly’s route is on the back of the chart. I have copied it into my notebook."
 click skip: skip course
 # The Skip goes at once, not beside the praise.

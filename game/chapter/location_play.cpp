@@ -190,10 +190,14 @@ private:
         bool refusedByTutorial = false;
     };
 
+    /// A held thing that may go deeper goes to the first object that takes it; where none does, to the first that is
+    /// taken whatever is held, and else to the lowest.
     Choice ChooseClicked() const
     {
         const std::vector<CQuestObject*>& hovered = m_state.hovered;
         const CQuestObject* carried = m_panel.GetSelected();
+        const CLogicRunner& runner = m_game.GetLogicRunner();
+        CQuestObject* takenWhateverIsHeld = nullptr;
         for (size_t index = hovered.size(); index-- > 0;)
         {
             CQuestObject* candidate = hovered[index];
@@ -205,11 +209,17 @@ private:
                 candidate = hovered[hovered.size() - 2];
 
             const bool mayGoDeeper = carried && carried->settings.applyForAllHoveredObjects && index > 0;
-            if (!mayGoDeeper || m_location.HasHiddenObjects() ||
-                m_game.GetLogicRunner().CanApplySelectionToHovered(*candidate))
-                return {.clicked = candidate};
+            if (mayGoDeeper && !m_location.HasHiddenObjects() && !runner.CanApplySelectionToHovered(*candidate))
+            {
+                if (!takenWhateverIsHeld && runner.TakesWhateverIsHeld(*candidate))
+                    takenWhateverIsHeld = candidate;
+                continue;
+            }
+            if (takenWhateverIsHeld && !runner.CanApplySelectionToHovered(*candidate))
+                return {.clicked = takenWhateverIsHeld};
+            return {.clicked = candidate};
         }
-        return {};
+        return {.clicked = takenWhateverIsHeld};
     }
 
     void Click()

@@ -14,6 +14,7 @@
 #include "game/chapter/logic_tasks.h"
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/way_back.h"
 #include "game/common/game_services.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/inventory_tip.h"
@@ -83,6 +84,16 @@ std::vector<UsePath> FindUsePaths(const CQuestObject& selected, const CQuestObje
     return paths;
 }
 
+/// A way back (a room's "back", a close-up's "exit") and a thing lying in the room to be picked up are taken whatever
+/// is held, unless the story gives the held thing a use there: held, it would read as a wrong use, keep the player in
+/// or leave the thing lying.
+bool IsTakenWhateverIsHeld(const CPartGame& game, const CQuestObject& selected, const CQuestObject& object)
+{
+    const bool liesInTheRoom = object.settings.hasInventoryPosition && object.location == game.GetCurrentLocation() &&
+                               !game.GetInventoryPanel().Contains(object) && FindPlainAction(object);
+    return (CWayBack::LeadsBack(object) || liesInTheRoom) && FindUsePaths(selected, object).empty();
+}
+
 void EndHintsAndTellTutorial(const CPartGame& game, const CQuestObject& object)
 {
     if (const CLocation* location = game.GetCurrentLocation())
@@ -120,7 +131,13 @@ void ReportIncorrectUse(const CPartGame& game, const CQuestObject& selected, con
 
 void CLogicRunner::OnQuestObjectClicked(CQuestObject& object, double time, double step)
 {
-    if (CQuestObject* selected = GetAppliedObject(m_game, object))
+    CQuestObject* selected = GetAppliedObject(m_game, object);
+    if (selected && IsTakenWhateverIsHeld(m_game, *selected, object))
+    {
+        m_game.GetInventoryPanel().Deselect(true);
+        selected = nullptr;
+    }
+    if (selected)
         OnUse(*selected, object, time, step);
     else
         OnPlainClick(object, time, step);
@@ -130,6 +147,12 @@ bool CLogicRunner::CanApplySelectionToHovered(const CQuestObject& object) const
 {
     const CQuestObject* selected = GetAppliedObject(m_game, object);
     return selected ? !FindUsePaths(*selected, object).empty() : FindPlainAction(object) != nullptr;
+}
+
+bool CLogicRunner::TakesWhateverIsHeld(const CQuestObject& object) const
+{
+    const CQuestObject* selected = GetAppliedObject(m_game, object);
+    return selected && IsTakenWhateverIsHeld(m_game, *selected, object);
 }
 
 void CLogicRunner::OnPlainClick(CQuestObject& object, double time, double step)

@@ -35,8 +35,10 @@ public:
     void FireConsequences(LogicSDK::CLogicBlock& actionObjectBlock);
 
     void OnQuestObjectClicked(CQuestObject& object, double time, double step);
-    /// Whether a click on the object would start an action.
+    /// Whether a click on the object would start an action with what is held, or with nothing when nothing is.
     bool CanApplySelectionToHovered(const CQuestObject& object) const;
+    /// Whether a click on the object puts what is held back and takes the object's own action instead.
+    bool TakesWhateverIsHeld(const CQuestObject& object) const;
 
     void FlyHiddenPartToInventory(CQuestObject& object, bool animate, bool toInventoryCell, bool extra);
     /// A flying object has arrived.

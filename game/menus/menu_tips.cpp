@@ -6,6 +6,9 @@
 #include "game/common/screen_drawing.h"
 #include "game/menus/main_menu_resources.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace Engine;
 namespace TextFlag = Graphics::TextFlag;
 
@@ -58,6 +61,34 @@ void MenuTips::DrawSecretWorldTip(const CRectF& area, float alpha)
     const CString& text = m_app.GetString("HINT_SECRET_WORLD");
     const CVector2 size = MeasureBalloon(text, kNoticePadding);
     DrawNotice(text, {area.Center().x - size.x / 2, area.bottom - kSecretWorldOverlap}, size, alpha);
+}
+
+CVector2 PlaceLockedPaintingTip(const CRectF& painting, CVector2 size, CVector2 screen,
+                                std::span<const CRectF> keepClear)
+{
+    const auto onScreen = [&](CVector2 corner) {
+        return CVector2(std::clamp(corner.x, 0.0f, std::max(screen.x - size.x, 0.0f)),
+                        std::clamp(corner.y, 0.0f, std::max(screen.y - size.y, 0.0f)));
+    };
+    const float left = painting.Center().x - size.x / 2;
+    const std::array corners{onScreen(painting.Center() - size / 2), onScreen({left, painting.top - size.y}),
+                             onScreen({left, painting.bottom})};
+    const auto isClear = [&](CVector2 corner) {
+        const CRectF balloon = CRectF::FromPoints(corner, corner + size);
+        return std::ranges::none_of(keepClear, [&](const CRectF& rect) { return balloon.Overlaps(rect); });
+    };
+    const auto clear = std::ranges::find_if(corners, isClear);
+    return clear == corners.end() ? corners.front() : *clear;
+}
+
+void MenuTips::DrawLockedPaintingTip(const CRectF& painting, std::span<const CRectF> keepClear, float alpha)
+{
+    if (alpha <= 0.0f)
+        return;
+    const CString& text = m_app.GetString("LOCKED_PAINTING");
+    const CVector2 size = MeasureBalloon(text, kNoticePadding);
+    DrawNotice(text, PlaceLockedPaintingTip(painting, size, m_app.GetGraphics().GetSize().ToVector2(), keepClear), size,
+               alpha);
 }
 
 void MenuTips::DrawNotice(std::string_view text, CVector2 corner, CVector2 size, float alpha)

@@ -290,4 +290,12 @@ void CPartMainMenu::DrawDialogs() const
         manager.DrawDialog(*m_dialogs->back);
     if (m_app.IsCollectorsEdition())
         m_tips->DrawSecretWorldTip(m_selector->GetSecretWorldRect(), m_selector->GetSecretWorldTipAlpha());
+    if (const int32_t locked = m_selector->GetLockedTipPosition(); locked >= 0)
+    {
+        std::vector<CRectF> keepClear = m_selector->GetStoryLineRects();
+        // The dialog spans the screen; its button is what must stay clear.
+        if (const Controls::CBaseControl* button = m_dialogs->back->GetChild(0); button && m_dialogs->back->IsVisible())
+            keepClear.push_back(button->GetScreenRect().ToRectF());
+        m_tips->DrawLockedPaintingTip(m_selector->GetPaintingRect(locked), keepClear, m_selector->GetLockedTipAlpha());
+    }
 }

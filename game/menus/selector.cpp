@@ -13,6 +13,7 @@
 #include "game/menus/menu_scenes.h"
 #include "game/menus/menu_view.h"
 #include "game/menus/part_main_menu.h"
+#include "game/menus/selector_place.h"
 
 using namespace Engine;
 
@@ -58,6 +59,19 @@ bool Selector::IsBreaking() const
     return m_menu.GetScenes().IsScenePlaying(kBreakScene);
 }
 
+CRectF Selector::GetPaintingRect(int32_t position) const
+{
+    return m_menu.GetView().ToScreen(m_menu.GetSelectorPlace().GetDoorLayer(position).GetObject("rect").GetBounds());
+}
+
+std::vector<CRectF> Selector::GetStoryLineRects() const
+{
+    std::vector<CRectF> rects = m_menu.GetSelectorPlace().GetShownNoticeBounds();
+    for (CRectF& rect : rects)
+        rect = m_menu.GetView().ToScreen(rect);
+    return rects;
+}
+
 bool Selector::IsOverCurrentDoor(CVector2 pointer) const
 {
     return m_doors.GetCurrentDoor() && m_doors.GetCurrentDoor()->HitTest(pointer);
@@ -99,6 +113,7 @@ void Selector::Update(double dt)
     if (atRest && m_freePlay)
         ServeFreePlay(input, hovered, *profile);
     m_doors.FadeStroke(strokeGlows, dt);
+    UpdateLockedTip(input.pointer, dt);
 
     if (m_zoom)
         UpdateZoom();
@@ -200,10 +215,36 @@ bool Selector::ServeStory(const Input& input, CGamePlayerProfile& profile)
         m_doors.Open();
     else if (entering && door->IsComplete())
         m_entryAsked = true;
+    else if (input.click && m_doors.IsClosed())
+        m_lockedTip.position = FindLockedPaintingAt(input.pointer, profile);
     // The cursor offers the way in as soon as the door is clean, so a click then is not lost to the fade.
     if (m_entryAsked && door && door->IsFinished())
         StartChapter();
     return overDoor && m_doors.IsClosed();
+}
+
+int32_t Selector::FindLockedPaintingAt(CVector2 pointer, const CGamePlayerProfile& profile) const
+{
+    if (IsOverCurrentDoor(pointer))
+        return -1;
+    for (int32_t position = 0; position < m_menu.GetSelectorPlace().GetChapterCount(); ++position)
+    {
+        if (position != SelectorPlace::kSecretWorld && !profile.IsChapterComplete(position) &&
+            GetPaintingRect(position).Contains(pointer))
+            return position;
+    }
+    return -1;
+}
+
+void Selector::UpdateLockedTip(CVector2 pointer, double dt)
+{
+    // It stands from the click for as long as the pointer stays on that painting and the wall is at rest.
+    const bool stands = m_lockedTip.position >= 0 && !m_freePlay && m_zoomedIn && !m_zoom && m_doors.IsClosed() &&
+                        GetPaintingRect(m_lockedTip.position).Contains(pointer);
+    m_lockedTip.alpha =
+        ClampUnit(m_lockedTip.alpha + (stands ? kTipFadeSpeed : -kTipFadeSpeed) * static_cast<float>(dt));
+    if (!stands && m_lockedTip.alpha <= 0.0f)
+        m_lockedTip.position = -1;
 }
 
 void Selector::ServeFreePlay(const Input& input, CErasableLayer* hovered, CGamePlayerProfile& profile)

@@ -3,6 +3,8 @@
 #include "engine/graphics/graphics_types.h"
 #include "game/menus/selector_doors.h"
 
+#include <vector>
+
 class CGamePlayerProfile;
 class IGameServices;
 
@@ -24,6 +26,13 @@ public:
     float GetSecretWorldTipAlpha() const { return m_secretWorldTipAlpha; }
     /// On the screen.
     Engine::CRectF GetSecretWorldRect() const { return GetArea("secret_world_rect"); }
+    /// The painting not yet open that was clicked, whose balloon says when it opens; -1 for none.
+    int32_t GetLockedTipPosition() const { return m_lockedTip.position; }
+    float GetLockedTipAlpha() const { return m_lockedTip.alpha; }
+    /// On the screen.
+    Engine::CRectF GetPaintingRect(int32_t position) const;
+    /// The lines under the tapestry that show, on the screen.
+    std::vector<Engine::CRectF> GetStoryLineRects() const;
 
     /// Both have the dialogs fade and the view zoom in.
     void Enter() { m_leaveMenu = true; }
@@ -55,6 +64,10 @@ private:
     CErasableLayer* HoverFreePlay(Engine::CVector2 pointer) const;
     /// True while the pointer lights the closed door's outline.
     bool ServeStory(const Input& input, CGamePlayerProfile& profile);
+    /// A painting that the story has not reached yet, under the pointer, or -1. The secret world is left to its own
+    /// balloon.
+    int32_t FindLockedPaintingAt(Engine::CVector2 pointer, const CGamePlayerProfile& profile) const;
+    void UpdateLockedTip(Engine::CVector2 pointer, double dt);
     void ServeFreePlay(const Input& input, CErasableLayer* hovered, CGamePlayerProfile& profile);
     void BreakPicture(CGamePlayerProfile& profile) const;
     void OfferBackButton() const;
@@ -77,4 +90,10 @@ private:
     bool m_entryAsked = false;
     double m_boyTimer;
     float m_secretWorldTipAlpha = 0.0f;
+    struct LockedTip
+    {
+        int32_t position = -1;
+        float alpha = 0.0f;
+    };
+    LockedTip m_lockedTip;
 };

@@ -180,6 +180,17 @@ void SelectorPlace::LowerNotices(float below, float share) const
         notice->GetTransform().position.y = restY + down;
 }
 
+std::vector<CRectF> SelectorPlace::GetShownNoticeBounds() const
+{
+    std::vector<CRectF> bounds;
+    for (const auto& [notice, restY] : m_notices)
+    {
+        if (!notice->IsHidden())
+            bounds.push_back(notice->GetWorldBounds());
+    }
+    return bounds;
+}
+
 void SelectorPlace::KeepFramesOnScreen(const MenuView& view) const
 {
     CVector3& zoom = m_focus.GetTransform().scale;

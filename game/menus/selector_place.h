@@ -58,6 +58,8 @@ public:
     void ShowNotices(bool story, bool wholeWeave) const;
     /// Takes the lines under the tapestry that share of the way down to below that height, as far as the scene reaches.
     void LowerNotices(float below, float share) const;
+    /// The lines under the tapestry that are not hidden, in the gallery's coordinates.
+    std::vector<Engine::CRectF> GetShownNoticeBounds() const;
     /// Draws the gallery, with the story's lines under the tapestry at that share of the opacity that the scenes give
     /// them.
     void DrawPicture(float storyShare) const;

@@ -71,9 +71,11 @@ std::optional<int> CQuestLogicObjectChapter5MapLock::UpdateCells(double step)
     for (int index = 0; index < std::ssize(m_cells); ++index)
     {
         CMapLockCell& cell = m_cells[index];
-        cell.hover.on = PointInRect(GetCellRect(index), RoundToInt(cursor.x), RoundToInt(cursor.y));
-        if (cell.hover.on)
+        const bool underCursor = PointInRect(GetCellRect(index), RoundToInt(cursor.x), RoundToInt(cursor.y));
+        if (underCursor)
             hovered = index;
+        // Outlined before the chart takes a square, it would look like a right move.
+        cell.hover.on = underCursor && IsBlockEnabled();
         for (Glow* glow : {&cell.hover, &cell.light, &cell.wrong})
             glow->level = ClampUnit(glow->level + (glow->on ? change : -change));
     }

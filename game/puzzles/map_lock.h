@@ -29,6 +29,8 @@ public:
     Engine::CRect GetCellRect(int index) const;
     /// From 0 to 1.
     float GetLight(int index) const { return m_cells[index].light.level; }
+    /// The outline of the hovered cell, from 0 to 1.
+    float GetOutline(int index) const { return m_cells[index].hover.level; }
 
 private:
     /// Fades in while it is on, and out while it is not.

@@ -371,6 +371,29 @@ INSTANTIATE_TEST_SUITE_P(Properties, CoveredTargetTest,
                                          Covering{"ApplyForAllHoveredObjects", "DontShowHover", true},
                                          Covering{"DontShowHover", "SkipIfInventoryObjectApplied", true}));
 
+// A thing to take that lies over what the held key opens does not stop the key on its way down: the cloth is taken,
+// and the key goes back to the panel, only where nothing beneath it takes the key, as over the shelf.
+TEST_F(LocationPlayTest, AHeldItemPassesAThingToTakeOnItsWayToWhatTakesIt)
+{
+    const auto key = hall.Item("key", {200, 200, 240, 240}).Set("ApplyForAllHoveredObjects", true);
+    logic.Use(key, hall.Object("lock", {500, 200, 600, 300})).HidesClicked();
+    hall.Object("shelf", {400, 100, 700, 190});
+    hall.Item("cloth", {450, 150, 650, 350});
+    Start();
+    player.Click("key");
+
+    player.Use("key", "lock");
+    EXPECT_FALSE(player.Sees("lock"));
+    EXPECT_TRUE(player.Sees("cloth"));
+
+    player.Hold("key");
+    player.ClickAt(player.OnScreen({470, 170}));
+    player.Settle();
+    EXPECT_TRUE(player.Carries("cloth"));
+    EXPECT_FALSE(player.Holds("key"));
+    EXPECT_TRUE(player.Carries("key"));
+}
+
 TEST_F(LocationPlayTest, TheListOfASearchIsFoundAndYieldsItsPrize)
 {
     TestRoom& scene = chapter.AddScene("attic", Paint::Blue);

@@ -10,6 +10,7 @@
 #include "game/menus/completion_sequence.h"
 #include "game/menus/main_menu_resources.h"
 #include "game/menus/menu_scenes.h"
+#include "game/menus/menu_tips.h"
 #include "sdk/place/object_iterator.h"
 #include "sdk/place/place_layer.h"
 #include "sdk/place/place_mesh_object.h"
@@ -347,6 +348,67 @@ TEST_F(SelectorTest, BackClosesTheDoorAndThenReturnsToTheMenu)
     EXPECT_FALSE(Shows(kBackButton));
     Press(MainControl::Exit);
     EXPECT_TRUE(Shows(ExitControl::Yes));
+}
+
+// A painting that the story has not reached answers a click with when it opens, for as long as the pointer stays on
+// it; a finished one takes no such word, nor the chained one, whose own balloon speaks as the pointer comes over it.
+TEST_F(SelectorTest, APaintingNotYetOpenSaysWhenItOpens)
+{
+    struct Row
+    {
+        int32_t position;
+        bool answers;
+    };
+    constexpr Row kRows[] = {{3, true}, {4, true}, {0, false}, {1, false}, {5, false}};
+    StartAfter(2);
+    PressAndZoom(MainControl::Play);
+    const Selector& selector = Menu().GetSelector();
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(row.position);
+        game.Click(Door(row.position));
+        Wait(0.6);
+        EXPECT_EQ(selector.GetLockedTipPosition(), row.answers ? row.position : -1);
+        EXPECT_EQ(selector.GetLockedTipAlpha(), row.answers ? 1.0f : 0.0f);
+        EXPECT_TRUE(Doors().IsClosed());
+        if (row.answers)
+            Look(FormatString("locked-painting-%d", row.position).AsView());
+        game.MoveMouse(ScreenCenter());
+        Wait(0.6);
+        EXPECT_EQ(selector.GetLockedTipPosition(), -1);
+    }
+}
+
+// The balloon of a painting not yet open stands over the painting, else above it or below it, so as to meet neither
+// the story's line nor a button; where every place meets one, over the painting.
+TEST(LockedPaintingTipTest, StandsWhereItMeetsNeitherTheLineNorAButton)
+{
+    const CVector2 size(365, 120);
+    const CVector2 screen(1024, 768);
+    const CRectF lowerLeft(52, 452, 278, 630);
+    const CRectF upperLeft(52, 52, 278, 228);
+    const CRectF line(318, 540, 708, 595);
+    const CRectF back(25, 713, 172, 760);
+    struct Row
+    {
+        const char* name;
+        CRectF painting;
+        std::vector<CRectF> keepClear;
+        CVector2 corner;
+    };
+    const Row kRows[] = {
+        {"nothing near", lowerLeft, {back}, {0, 481}},
+        {"the line beside", lowerLeft, {line, back}, {0, 332}},
+        {"no room above", upperLeft, {CRectF(300, 100, 400, 200)}, {0, 228}},
+        {"no place clear", lowerLeft, {CRectF(0, 0, 1024, 768)}, {0, 481}},
+    };
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(row.name);
+        const CVector2 corner = PlaceLockedPaintingTip(row.painting, size, screen, row.keepClear);
+        EXPECT_FLOAT_EQ(corner.x, row.corner.x);
+        EXPECT_FLOAT_EQ(corner.y, row.corner.y);
+    }
 }
 
 // The mark of a finished chapter is not drawn beside or over the enlarged painting, and is back once it is closed.

@@ -64,6 +64,25 @@ TEST_F(MapLockTest, TakesNoAnswerBeforeItIsEnabled)
     EXPECT_FALSE(Try({6, 18, 30}));
 }
 
+// The square under the pointer is outlined only while the chart takes squares: outlined before, it would pass for a
+// right move.
+TEST_F(MapLockTest, OutlinesTheSquareUnderThePointer)
+{
+    Open();
+    PointAtMapCell(player, 6);
+    player.Wait(1);
+    EXPECT_TRUE(IsMapCellOutlined(player, 6));
+}
+
+TEST_F(MapLockTest, OutlinesNoSquareBeforeItIsEnabled)
+{
+    lock.Disabled();
+    Open();
+    PointAtMapCell(player, 6);
+    player.Wait(1);
+    EXPECT_FALSE(IsMapCellOutlined(player, 6));
+}
+
 TEST_F(MapLockTest, TheHintButtonOpensTheNotebook)
 {
     Open();

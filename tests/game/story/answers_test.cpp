@@ -48,6 +48,7 @@
 #include "tests/support/walkthrough/drawing_lock.h"
 #include "tests/support/walkthrough/lever_lock.h"
 #include "tests/support/walkthrough/library_locks.h"
+#include "tests/support/walkthrough/map_lock.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/scales_lock.h"
@@ -1742,6 +1743,125 @@ TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
         {"gallery", "gallery", "bearing", "set_prism1", "gallery", "for the ring that turns the lamp"},
     };
     ExpectSteeredWhilePlaying(PlayChapter5, kSteers);
+}
+
+// Until the compass is set, the chart's squares say what they wait for, and the compass held over them is sent to the
+// mount beside them, still in hand.
+TEST_F(AnswersTest, TheChartsSquaresWaitForTheCompassInItsMount)
+{
+    Start(5);
+    bool tried = false;
+    PlayChapter5(player, [&](std::string_view moment) {
+        if (moment != "matches")
+            return;
+        moves.Click("chart_table");
+        ASSERT_EQ(player.Location(), "chart");
+        ClickMapCell(player, 6);
+        player.Settle();
+        EXPECT_THAT(MessageLine(), HasSubstr("until the compass is in its mount"));
+        player.Hold("compass");
+        for (const int cell : {6, 20})
+        {
+            ClickMapCell(player, cell);
+            player.Settle();
+            EXPECT_THAT(MessageLine(), HasSubstr("the compass goes in the mount beside it")) << cell;
+            EXPECT_TRUE(player.Holds("compass")) << cell;
+        }
+        player.Click("exit");
+        player.Settle();
+        tried = true;
+    });
+    EXPECT_TRUE(tried);
+}
+
+// A close-up's Close leaves it whatever is held there: the held thing goes back to the panel, and no wrong use is
+// said.
+TEST_F(AnswersTest, CloseLeavesACloseUpWhateverIsHeld)
+{
+    struct Row
+    {
+        int position;
+        void (*play)(Player&, const Pause&);
+        std::string_view moment;
+        std::string_view room;
+        std::string_view entrance;
+        std::string_view closeUp;
+        std::string_view item;
+    };
+    const Row kRows[] = {
+        {1, PlayChapter3, "gems", "cellar", "jewel_scales", "scales", "gem2"},
+        {5, PlayChapter5, "matches", "quarters", "chart_table", "chart", "compass"},
+    };
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(row.closeUp);
+        Start(row.position);
+        const auto leave = [&](std::string_view moment) {
+            if (moment != row.moment)
+                return;
+            player.Click(row.entrance);
+            player.Settle();
+            EXPECT_EQ(player.Location(), row.closeUp);
+            player.Hold(row.item);
+            player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+            player.Click("exit");
+            player.Settle();
+            EXPECT_EQ(player.Location(), row.room);
+            EXPECT_FALSE(player.Holds(row.item));
+            EXPECT_TRUE(player.Carries(row.item));
+            EXPECT_EQ(MessageLine(), "");
+            throw WalkLeftOff();
+        };
+        EXPECT_THROW(row.play(player, leave), WalkLeftOff);
+    }
+}
+
+// A thing lying in a room is taken at the first click whatever is held, and the held thing goes back to the panel:
+// the skull by the bookcase, clicked with the first skull in hand. Where the story gives the held thing a use on it,
+// that use is said and the thing stays: the drawer key over the matches in the open chest.
+TEST_F(AnswersTest, AThingToTakeIsTakenWhateverIsHeld)
+{
+    struct Row
+    {
+        int position;
+        void (*play)(Player&, const Pause&);
+        std::string_view moment;
+        std::string_view held;
+        std::string_view thing;
+        /// Empty where the thing is taken.
+        std::string_view said;
+    };
+    const Row kRows[] = {
+        {6, PlayChapter6, "reading", "skull1", "skull2", ""},
+        {1, PlayChapter3, "reflected", "drawer_key", "matches", "The chest was never locked"},
+    };
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(row.thing);
+        Start(row.position);
+        bool tried = false;
+        const auto click = [&](std::string_view moment) {
+            if (moment != row.moment)
+                return;
+            player.Hold(row.held);
+            player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+            player.ClickAt(player.Aim(row.thing));
+            player.Settle();
+            const bool taken = row.said.empty();
+            EXPECT_EQ(player.Carries(row.thing), taken);
+            EXPECT_EQ(player.Sees(row.thing), !taken);
+            EXPECT_FALSE(player.Holds(row.held));
+            EXPECT_TRUE(player.Carries(row.held));
+            if (taken)
+                EXPECT_EQ(MessageLine(), "");
+            else
+                EXPECT_THAT(MessageLine(), HasSubstr(row.said));
+            tried = true;
+            throw WalkLeftOff();
+        };
+        EXPECT_THROW(row.play(player, click), WalkLeftOff);
+        EXPECT_TRUE(tried);
+    }
 }
 
 TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)

@@ -18,12 +18,26 @@ const CQuestLogicObjectChapter5MapLock& OpenMapLock(Player& player)
         throw Engine::CException("No map lock is open in '%s'", player.Location());
     return *lock;
 }
+
+Engine::CPoint MapCellOnScreen(Player& player, int cell)
+{
+    return player.OnScreen(Engine::CPoint::FromVector2(OpenMapLock(player).GetCellRect(cell).ToRectF().Center()));
+}
 } // namespace
 
 void ClickMapCell(Player& player, int cell)
 {
-    const CQuestLogicObjectChapter5MapLock& lock = OpenMapLock(player);
-    player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(lock.GetCellRect(cell).ToRectF().Center())));
+    player.ClickAt(MapCellOnScreen(player, cell));
+}
+
+void PointAtMapCell(Player& player, int cell)
+{
+    player.PointAt(MapCellOnScreen(player, cell));
+}
+
+bool IsMapCellOutlined(Player& player, int cell)
+{
+    return OpenMapLock(player).GetOutline(cell) > 0;
 }
 
 bool IsMapCellLit(Player& player, int cell)
