@@ -39,6 +39,32 @@ TEST_F(SpidersTest, CanBeClosedAndSkipped)
     ExpectCloseAndSkipToWork();
 }
 
+// A skip leaves the web tangled on the board; its caption says why until the frame has gone, and fades with it.
+TEST_F(SpidersTest, TheSkipsCaptionStaysOnTheWebUntilTheFrameGoes)
+{
+    Open(setup);
+    const auto& skip = Puzzle().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(Puzzle().IsSkipped());
+    constexpr double kStep = 0.05;
+    bool shown = false;
+    double webWithoutCaption = 0;
+    for (double waited = 0; player.IsRunning() && waited < 10; waited += kStep)
+    {
+        player.Wait(kStep);
+        if (!player.IsRunning())
+            break;
+        const MiniGameBase& frame = player.Game();
+        shown = shown || frame.GetCaptionAlpha() == 1;
+        if (shown && frame.GetFrameAlpha() > 0 && frame.GetCaptionAlpha() < 1)
+            webWithoutCaption += kStep;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(webWithoutCaption, 0);
+    EXPECT_FALSE(player.IsRunning());
+}
+
 TEST_F(SpidersTest, ASpiderStaysOnTheBoardAndClearOfTheOthers)
 {
     Open(setup);
