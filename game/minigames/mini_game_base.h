@@ -197,9 +197,6 @@ protected:
     bool m_skipped = false;
     /// Cleared, the next caption leads back to play instead of closing the game.
     bool m_closeAfterCaption = true;
-    /// Set by a game whose skip leaves its work undone on the board: the skip's caption then stays until the frame
-    /// has faded with it, so that nothing stands unexplained between the two.
-    bool m_skipCaptionStaysToTheClose = false;
     /// The chapter's music stays off, during the game and after it.
     bool m_silenceMusic = false;
     Engine::CString m_captionText;

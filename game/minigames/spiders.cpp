@@ -26,8 +26,6 @@ constexpr int kCrossingFrame = 1;
 void CMiniGameSpiders::Start()
 {
     MiniGameBase::Start();
-    // A skip leaves the web tangled; its caption stays on it until the frame goes.
-    m_skipCaptionStaysToTheClose = true;
     const PlaceChecks place = Checked();
     m_line = &place.Object("background", "line").AsSpriteObject();
     m_clip = place.Rect("background", "clip");
