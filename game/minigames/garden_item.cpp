@@ -28,6 +28,11 @@ constexpr float kClosedWings = 0.3f;
 // A hit test divides by the spread, so folded wings must keep some breadth.
 static_assert(kClosedWings > 0);
 
+float DrawWantedRest()
+{
+    return CRandom::Instance().NextRange(kShortestWantedRest, kLongestWantedRest);
+}
+
 } // namespace
 
 size_t DrawGardenIndex(size_t count)
@@ -126,6 +131,16 @@ void CGardenButterfly::StartFlight(const GardenGrounds& grounds, float delay, fl
     m_rest = delay;
 }
 
+void CGardenButterfly::RestOnAsWanted(const GardenGrounds& grounds)
+{
+    const auto rested = static_cast<float>(m_flight->GetCurrentTime() - (m_flight->GetStartTime() - m_rest));
+    const auto flightTime = static_cast<float>(m_flight->GetDuration());
+    StartFlight(grounds, DrawWantedRest(), flightTime, 1);
+    // Counted from its landing, so that the wings, which fold just after it, stay folded.
+    m_rest += rested;
+    m_restsAsWanted = true;
+}
+
 float CGardenButterfly::GetWingSpread() const
 {
     if (IsCollected() || !m_flight || m_flight->HasStarted())
@@ -139,12 +154,16 @@ void CGardenButterfly::Update(const GardenGrounds& grounds)
 {
     if (IsCollected())
         return CGardenObject::Update(grounds);
+    const bool wanted = GetGroup() == grounds.wantedGroup;
     if (!m_flight)
     {
-        const float rest = GetGroup() == grounds.wantedGroup
-                               ? CRandom::Instance().NextRange(kShortestWantedRest, kLongestWantedRest)
-                               : CRandom::Instance().NextRange(0, kLongestRest);
+        const float rest = wanted ? DrawWantedRest() : CRandom::Instance().NextRange(0, kLongestRest);
         StartFlight(grounds, rest, CRandom::Instance().NextRange(kShortestFlight, kLongestFlight), 1);
+        m_restsAsWanted = wanted;
+    }
+    else if (wanted && !m_restsAsWanted && !m_flight->HasStarted())
+    {
+        RestOnAsWanted(grounds);
     }
 
     // It sets off the way it faces, and comes round to the target as it goes.

@@ -84,6 +84,8 @@ private:
     void PickNextTarget(const GardenGrounds& grounds);
     /// Towards the target, from where it is now.
     void StartFlight(const GardenGrounds& grounds, float delay, float duration, float easeIn);
+    /// Its kind is asked for while it rests: from now on it rests as long as a wanted one, its wings still folded.
+    void RestOnAsWanted(const GardenGrounds& grounds);
     /// The nearest point at which its picture, however turned, lies within the roam.
     Engine::CVector2 KeepInside(const GardenGrounds& grounds, Engine::CVector2 point) const;
 
@@ -96,6 +98,8 @@ private:
     TweenRef m_flight;
     /// Seconds that it waits on its perch before the flight begins.
     float m_rest = 0;
+    /// The rest is as long as that of a butterfly that the panel asks for.
+    bool m_restsAsWanted = false;
 };
 
 /// From 0 to `count` - 1, by the shared generator; nothing is drawn when there is no choice.

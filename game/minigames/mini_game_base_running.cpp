@@ -129,7 +129,10 @@ void MiniGameBase::StepCaption()
     const float delay = std::exchange(m_captionDelay, m_captionDelaySetting);
     if (m_state == State::CaptionIn)
     {
-        m_captionTween = MakeTween(m_timeline, 1, 0, delay, fadeTime, 1, 0);
+        // A skip leaves most boards undone: its caption stays on the board until the frame has faded with it, so that
+        // nothing stands there unexplained between the two.
+        const bool stays = m_skipped && m_closeAfterCaption;
+        m_captionTween = MakeTween(m_timeline, 1, stays ? 1 : 0, delay, fadeTime, 1, 0);
         m_state = State::CaptionOut;
         return;
     }

@@ -529,6 +529,51 @@ TEST_F(GardenTest, AWantedButterflyRestsLongerThanTheOthers)
     EXPECT_LE(std::ranges::max(otherRests), 2.0);
 }
 
+// The butterflies that rest as the panel comes to ask for their kind were settled as butterflies of another kind: they
+// rest on as the wanted ones do, so that the player who sees them folded when the panel changes still finds them there
+// a second or two later, in short frames or long.
+TEST_F(GardenTest, AButterflyRestingAsItsKindIsAskedForRestsOnAsAWantedOne)
+{
+    Open(setup);
+    uint32_t seed = 1;
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+    {
+        SCOPED_TRACE(tick);
+        std::vector<const CGardenObject*> resting;
+        // Only a game in which the butterflies are asked for after another kind, while some of them rest, shows it.
+        for (int round = 0; resting.empty() && round < 20; ++round)
+        {
+            if (round > 0 || tick != MiniGamePlayer::kShortTick)
+            {
+                player.ClickMenu(CMiniGameMenuDlg::kCloseID);
+                ASSERT_EQ(Finish(), Outcome::Closed);
+                Reopen(++seed);
+            }
+            player.tick = tick;
+            player.atOnce = true;
+            const int before = Puzzle().GetWantedGroup();
+            GatherUntilButterfliesAreWanted();
+            if (Puzzle().GetWantedGroup() == before)
+                continue;
+            for (const auto& item : Puzzle().GetItems())
+                if (dynamic_cast<const CGardenButterfly*>(item.get()) &&
+                    item->GetGroup() == Puzzle().GetWantedGroup() && item->GetWingSpread() < 0.35f)
+                    resting.push_back(item.get());
+        }
+        ASSERT_FALSE(resting.empty());
+        const double asked = Puzzle().GetElapsedTime();
+        std::map<const CGardenObject*, double> restedOn;
+        player.WaitUntil([&] {
+            for (const CGardenObject* butterfly : resting)
+                if (butterfly->GetWingSpread() >= 0.35f || butterfly->IsCollected())
+                    restedOn.try_emplace(butterfly, Puzzle().GetElapsedTime() - asked);
+            return restedOn.size() == resting.size();
+        });
+        for (const auto& [butterfly, seconds] : restedOn)
+            EXPECT_GE(seconds, 2.0) << butterfly->GetObject().GetName().c_str();
+    }
+}
+
 // A butterfly is drawn turned the way it flies, with its wings open on the wing and folded to a sliver at rest. A click
 // on either wing, upper or lower, catches it, not only one on its body; one beside its folded wings does not.
 TEST_F(GardenTest, AButterflyInFlightIsCaughtOnItsWingsWhereTheyAreDrawn)

@@ -6,6 +6,8 @@
 #include "tests/support/minigames/solvers/grab_point.h"
 #include "tests/support/minigames/solvers/mirror.h"
 
+#include <numbers>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -715,6 +717,68 @@ TEST_F(MirrorTest, ALooseShardOverTheMirrorKeepsADarkRimThatAFittedOneLoses)
         // pale stroke makes it some 90 brighter.
         EXPECT_GT(loose, fitted + 150);
     }
+}
+
+// Two shards of the lower half are each other's mirror image. The gilt garland engraved across the glass tells them
+// apart: where a shard lies in its own mark, its piece of the garland runs through it; a shard laid in the other's mark
+// brings its own piece, which lies elsewhere, and leaves the garland broken there.
+TEST_F(MirrorTest, TheGarlandRunsOnThroughAShardInItsOwnMarkAndBreaksInAnothers)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const auto indexOf = [&](std::string_view name) {
+        const auto& pieces = mirror.GetPieces();
+        return static_cast<int>(
+            std::ranges::find_if(pieces,
+                                 [&](const CMirrorPiece& piece) { return piece.GetObject().GetName() == name; }) -
+            pieces.begin());
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int index = static_cast<int>(mirror.GetPieces().size()) - 1; index >= 0; --index)
+        {
+            const CMirrorPiece& piece = mirror.GetPieces()[index];
+            if (!piece.IsPlaced() && piece.GetObject().GetName() != "shard4" && piece.GetObject().GetName() != "shard5")
+                CarryShard(player, index, piece.GetHome());
+        }
+    const CMirrorPiece& own = mirror.GetPieces()[indexOf("shard5")];
+    const CPoint mark = own.GetHome();
+    ASSERT_TRUE(CarryShard(player, indexOf("shard4"), mark));
+    ASSERT_FALSE(mirror.GetPieces()[indexOf("shard4")].IsPlaced());
+    player.Wait(1.5);
+    const GameRunner::Picture wrong = Look("mirror-shard-in-the-mark-of-its-twin");
+
+    ASSERT_TRUE(CarryShard(player, indexOf("shard4"), {700, 300}));
+    ASSERT_TRUE(CarryShard(player, indexOf("shard5"), mark));
+    ASSERT_TRUE(mirror.GetPieces()[indexOf("shard5")].IsPlaced());
+    player.Wait(1.5);
+    const GameRunner::Picture right = Look("mirror-shard-in-its-own-mark");
+
+    // The garland, as drawn: an oval of 80 by 112 px round (452, 262), turned 28 degrees; the points of it well
+    // within the mark.
+    const auto& fitted = mirror.GetPieces()[indexOf("shard5")];
+    std::vector<CPoint> garland;
+    for (int degree = 0; degree < 360; ++degree)
+    {
+        const float turn = 28 * std::numbers::pi_v<float> / 180;
+        const float angle = static_cast<float>(degree) * std::numbers::pi_v<float> / 180;
+        const CVector2 point = CVector2(452, 262) + CVector2(80 * std::cos(angle), 112 * std::sin(angle)).Rotated(turn);
+        const CPoint pixel = CPoint::FromVector2(point);
+        const bool within = std::ranges::all_of(std::initializer_list<CPoint>{{0, 0}, {8, 0}, {-8, 0}, {0, 8}, {0, -8}},
+                                                [&](CPoint step) { return fitted.HitTest(pixel + step); });
+        if (within)
+            garland.push_back(pixel);
+    }
+    ASSERT_GE(garland.size(), 15u);
+    const auto gilt = [&](const GameRunner::Picture& picture) {
+        const auto golden = [&](CPoint point) {
+            const CPoint at = mirror.GetOrigin() + point;
+            const uint32_t pixel = picture.At(at.x, at.y);
+            return (int(RedOf(pixel)) + int(GreenOf(pixel))) / 2 - int(BlueOf(pixel)) > 70;
+        };
+        return static_cast<float>(std::ranges::count_if(garland, golden)) / static_cast<float>(garland.size());
+    };
+    EXPECT_GE(gilt(right), 0.6f);
+    EXPECT_LE(gilt(wrong), 0.2f);
 }
 
 // The right button, pressed while a shard is in the hand, puts it down where it is, as the left does: it snaps in when

@@ -6,6 +6,8 @@
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/spiders.h"
 
+#include <numbers>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -37,6 +39,94 @@ TEST_F(SpidersTest, CanBeClosedAndSkipped)
 {
     Open(setup);
     ExpectCloseAndSkipToWork();
+}
+
+// Every web starts tangled but legible: its threads pass well clear of the spiders that they do not join, and they
+// cross one another at wide angles, each crossing apart from the others and from every spider, so that the player can
+// tell which threads cross and which spider to move.
+TEST_F(SpidersTest, EveryWebStartsWithItsCrossingsApartAndItsThreadsClearOfOtherSpiders)
+{
+    Open(setup);
+    constexpr float kThreadClearance = 45;
+    constexpr float kCrossingSpacing = 35;
+    constexpr float kCrossingClearance = 55;
+    constexpr float kNarrowestDegrees = 30;
+    for (int stage = 0; stage < 3; ++stage)
+    {
+        player.WaitUntil([&] { return !Puzzle().IsChangingStage(); });
+        const SpiderWeb& web = Puzzle().GetWeb();
+        const auto at = [&](int spider) { return web.GetSpiders()[spider].center.ToVector2(); };
+        const std::vector<SpiderWeb::Thread>& threads = web.GetThreads();
+        std::vector<CVector2> crossings;
+        for (size_t one = 0; one < threads.size(); ++one)
+        {
+            const CVector2 from = at(threads[one].first);
+            const CVector2 way = at(threads[one].second) - from;
+            for (int spider = 0; spider < std::ssize(web.GetSpiders()); ++spider)
+            {
+                if (threads[one].EndsAt(spider))
+                    continue;
+                const float along = std::clamp(CVector2::Dot(at(spider) - from, way) / way.LengthSquared(), 0.0f, 1.0f);
+                EXPECT_GE((at(spider) - (from + way * along)).Length(), kThreadClearance)
+                    << "web " << stage << ", thread " << one << ", spider " << spider;
+            }
+            for (size_t other = one + 1; other < threads.size(); ++other)
+            {
+                const SpiderWeb::Thread& second = threads[other];
+                if (threads[one].EndsAt(second.first) || threads[one].EndsAt(second.second))
+                    continue;
+                const CVector2 start = at(second.first);
+                const CVector2 run = at(second.second) - start;
+                const float across = CVector2::Cross(way, run);
+                if (across == 0)
+                    continue;
+                const float t = CVector2::Cross(start - from, run) / across;
+                const float u = CVector2::Cross(start - from, way) / across;
+                if (t <= 0 || t >= 1 || u <= 0 || u >= 1)
+                    continue;
+                const float degrees =
+                    std::asin(std::abs(across) / way.Length() / run.Length()) * 180 / std::numbers::pi_v<float>;
+                EXPECT_GE(degrees, kNarrowestDegrees) << "web " << stage << ", threads " << one << " and " << other;
+                crossings.push_back(from + way * t);
+            }
+        }
+        EXPECT_GE(crossings.size(), 5u) << "web " << stage;
+        for (size_t one = 0; one < crossings.size(); ++one)
+        {
+            for (size_t other = one + 1; other < crossings.size(); ++other)
+                EXPECT_GE((crossings[one] - crossings[other]).Length(), kCrossingSpacing) << "web " << stage;
+            for (int spider = 0; spider < std::ssize(web.GetSpiders()); ++spider)
+                EXPECT_GE((crossings[one] - at(spider)).Length(), kCrossingClearance) << "web " << stage;
+        }
+        SolveOneWeb(player);
+    }
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+// A skip leaves the web tangled on the board; its caption says why until the frame has gone, and fades with it.
+TEST_F(SpidersTest, TheSkipsCaptionStaysOnTheWebUntilTheFrameGoes)
+{
+    Open(setup);
+    const auto& skip = Puzzle().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(Puzzle().IsSkipped());
+    constexpr double kStep = 0.05;
+    bool shown = false;
+    double webWithoutCaption = 0;
+    for (double waited = 0; player.IsRunning() && waited < 10; waited += kStep)
+    {
+        player.Wait(kStep);
+        if (!player.IsRunning())
+            break;
+        const MiniGameBase& frame = player.Game();
+        shown = shown || frame.GetCaptionAlpha() == 1;
+        if (shown && frame.GetFrameAlpha() > 0 && frame.GetCaptionAlpha() < 1)
+            webWithoutCaption += kStep;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(webWithoutCaption, 0);
+    EXPECT_FALSE(player.IsRunning());
 }
 
 TEST_F(SpidersTest, ASpiderStaysOnTheBoardAndClearOfTheOthers)
