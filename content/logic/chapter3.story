@@ -67,7 +67,7 @@ otherwise candle_matches: say "Its flame is only painted on: it gives no fire. I
 
 # The cog by the fence comes out once the lessons in the garden are over: until then it could not be taken. The
 # player hears it, and is told where.
-enter hall once: show garden_cog, sound clink, say "Something clinked behind me, out by the garden fence. It sounded like brass."
+enter hall once: show garden_cog, sound clink, say "Something clinked behind me, out by the garden fence. But first, that portrait is watching me."
 click portrait: fire greeting
 on greeting:
     odile "Wren! No, I am not she, only what she saw in the mirror one evening. But I know all she knew."
