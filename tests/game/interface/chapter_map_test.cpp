@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Places, AppearOrderTest,
                                          AppearOrder{true, std::nullopt, false, true},
                                          AppearOrder{std::nullopt, std::nullopt, true, false}));
 
-// A chapter's first map brings in every place at once: each has its name within two seconds, not one after another
-// for as long as the player looks.
-TEST_F(ChapterMapTest, NamesEveryNewPlaceWithinTwoSecondsOfOpening)
+// A chapter's first map brings in every place at once: each has its name a moment after the map has come up, not one
+// after another for as long as the player looks.
+TEST_F(ChapterMapTest, NamesEveryNewPlaceSoonAfterItOpens)
 {
     std::vector<TestRoom*> rooms;
     for (const char* name : {"yard", "attic"})
