@@ -67,7 +67,7 @@ otherwise candle_matches: say "Its flame is only painted on: it gives no fire. I
 
 # The cog by the fence comes out once the lessons in the garden are over: until then it could not be taken. The
 # player hears it, and is told where.
-enter hall once: show garden_cog, sound clink, say "Something clinked behind me, out by the garden fence. It sounded like brass."
+enter hall once: show garden_cog, sound clink, say "Something clinked behind me, out by the garden fence. But first, that portrait is watching me."
 click portrait: fire greeting
 on greeting:
     odile "Wren! No, I am not she, only what she saw in the mirror one evening. But I know all she knew."
@@ -198,7 +198,7 @@ use drawer_key on matches again keep CountThisQuest=false DisableHint=true: say 
 object mirror_done hidden "The glass shows the room as it is now, drawer and all."
 use drawer_key on mirror_done again keep CountThisQuest=false DisableHint=true: say "The drawer it remembered is back on the desk. The key is for that."
 use drawer_key on shards again keep CountThisQuest=false DisableHint=true: say "The drawer Odile meant is the one the mirror remembers. The glass must be whole first."
-use drawer_key on mirror again keep CountThisQuest=false DisableHint=true: say "The desk in the glass has a drawer that this one lacks. Look closer into the mirror."
+use drawer_key on mirror again keep CountThisQuest=false DisableHint=true: say "The glass remembers a second drawer, with a keyhole, that this desk lacks. Look closer into the mirror."
 use matches on left_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
 use matches on right_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
 minigame scraps CMiniGamePaper chapter3/puzzle-paper HintTextLocaleID=text:HINT_PUZZLE_PAPER menu=chapter3/menu-paper
@@ -214,9 +214,9 @@ click floorboard: play junk
 won junk: disable floorboard, take drawer_key, say "The drawer key was under it all."
 
 click shards: play glazing
-won glazing: sound shimmer, hide shards fade=0.8, show mirror, say "Whole again, but the room in the glass is not this one: its desk has a drawer."
+won glazing: sound shimmer, hide shards fade=0.8, show mirror, say "Whole again, but the glass remembers this room otherwise: a second drawer, with a keyhole."
 click mirror: play reflection
-won reflection: sound shimmer, disable mirror, show mirror_done drawer fade=1, say "The room gives way: the desk has a drawer again, as the mirror remembers it."
+won reflection: sound shimmer, disable mirror, show mirror_done drawer fade=1, say "The room gives way: the desk has its second drawer again, as the mirror remembers it."
 use drawer_key on drawer: sound unlock, show open_drawer palette
 
 use scissors on chest: sound slide, hide cord, wait 0.5, show open_chest matches

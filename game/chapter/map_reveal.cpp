@@ -17,7 +17,9 @@ namespace
 {
 
 constexpr double kRevealSeconds = 1.75;
-constexpr double kSecondsBetweenReveals = 2.0;
+/// Close enough that every new place has its name by the time the player has looked the map over: a chapter's first
+/// map brings in all its places at once, the one the player stands in among them.
+constexpr double kSecondsBetweenReveals = 0.5;
 
 /// Location 0 is never on the map.
 std::vector<CLocation*> InOrderOfAppearance(const CLocationList& locations)

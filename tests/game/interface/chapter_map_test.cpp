@@ -60,12 +60,11 @@ TEST_P(AppearOrderTest, TheLastNewPlaceThatSaysDecides)
     logic.Start().Activate(yard.Block()).Activate(attic.Block());
     OpenMap(0.2);
 
-    // The first reveal starts at once, the next one two seconds later.
+    // The first reveal starts at once, the next one a moment later.
     ASSERT_EQ(MapLocations().size(), 3u);
     const CChapterMapLocation& first = MapLocations()[GetParam().lastFirst ? 2 : 1];
     const CChapterMapLocation& second = MapLocations()[GetParam().lastFirst ? 1 : 2];
-    EXPECT_GT(first.GetRevealProgress().value_or(1), 0.0f);
-    EXPECT_EQ(second.GetRevealProgress().value_or(-1), 0.0f);
+    EXPECT_GT(first.GetRevealProgress().value_or(-1), second.GetRevealProgress().value_or(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, AppearOrderTest,
@@ -73,6 +72,23 @@ INSTANTIATE_TEST_SUITE_P(Places, AppearOrderTest,
                                          AppearOrder{false, true, std::nullopt, true},
                                          AppearOrder{true, std::nullopt, false, true},
                                          AppearOrder{std::nullopt, std::nullopt, true, false}));
+
+// A chapter's first map brings in every place at once: each has its name a moment after the map has come up, not one
+// after another for as long as the player looks.
+TEST_F(ChapterMapTest, NamesEveryNewPlaceSoonAfterItOpens)
+{
+    std::vector<TestRoom*> rooms;
+    for (const char* name : {"yard", "attic"})
+        rooms.push_back(&chapter.AddRoom(name, Paint::Green));
+    const Authoring::CLogicNode start = logic.Start();
+    for (const TestRoom* room : rooms)
+        start.Activate(room->Block());
+    OpenMap(1.5);
+
+    ASSERT_EQ(MapLocations().size(), rooms.size() + 1);
+    for (const CChapterMapLocation& location : MapLocations())
+        EXPECT_GE(location.GetRevealProgress().value_or(1), 0.5f) << "a place still without its whole name";
+}
 
 // The painted town on the map changes with the story: a picture of its layer "story" shows while the thing of its name
 // shows in its room, as the tower clock that has been set.

@@ -992,7 +992,7 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
     PlayChapter3(player, [&](std::string_view moment) {
         if (moment == "glass")
         {
-            EXPECT_THAT(MessageLine(), HasSubstr("its desk has a drawer"));
+            EXPECT_THAT(MessageLine(), HasSubstr("the glass remembers this room otherwise"));
         }
         for (const ExpectedSteer& steer : kSteers)
         {
