@@ -1869,7 +1869,10 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
     Start(6);
     constexpr ExpectedSteer kSteers[] = {
         {"volume", "stacks", "book_2", "atlas", "atlas", ""},
+        {"volume", "stacks", "book_2", "muddle", "stacks", "the Night Atlas keeps its own shelf"},
+        {"volume", "stacks", "book_2", "bookcase1", "stacks", "the Night Atlas keeps its own shelf"},
         {"reading", "reading", "skull1", "niche", "ossuary", ""},
+        {"moths", "reading", "book_4", "bookcase", "reading", "the Night Atlas keeps its shelf out in the stacks"},
     };
     ExpectSteeredWhilePlaying(PlayChapter6, kSteers);
 }
