@@ -65,26 +65,7 @@ TEST_F(MiniGameBaseTest, TheSkipButtonHasToChargeAndTheCaptionToPass)
 TEST_F(MiniGameBaseTest, ASkipsCaptionStaysOnTheBoardUntilTheFrameGoes)
 {
     Open(door);
-    const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
-    ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
-    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
-    ASSERT_TRUE(player.Game().IsSkipped());
-    constexpr double kStep = 0.05;
-    bool shown = false;
-    double boardWithoutCaption = 0;
-    for (double waited = 0; player.IsRunning() && waited < 10; waited += kStep)
-    {
-        player.Wait(kStep);
-        if (!player.IsRunning())
-            break;
-        const MiniGameBase& frame = player.Game();
-        shown = shown || frame.GetCaptionAlpha() == 1;
-        if (shown && frame.GetFrameAlpha() > 0 && frame.GetCaptionAlpha() < 1)
-            boardWithoutCaption += kStep;
-    }
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(boardWithoutCaption, 0);
-    EXPECT_FALSE(player.IsRunning());
+    EXPECT_EQ(SkipAndTimeTheBoardLeftWithoutItsCaption(), 0);
 }
 
 TEST_F(MiniGameBaseTest, TheHintHoldsTheGameUntilItIsDismissed)

@@ -107,26 +107,7 @@ TEST_F(SpidersTest, EveryWebStartsWithItsCrossingsApartAndItsThreadsClearOfOther
 TEST_F(SpidersTest, TheSkipsCaptionStaysOnTheWebUntilTheFrameGoes)
 {
     Open(setup);
-    const auto& skip = Puzzle().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
-    ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
-    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
-    ASSERT_TRUE(Puzzle().IsSkipped());
-    constexpr double kStep = 0.05;
-    bool shown = false;
-    double webWithoutCaption = 0;
-    for (double waited = 0; player.IsRunning() && waited < 10; waited += kStep)
-    {
-        player.Wait(kStep);
-        if (!player.IsRunning())
-            break;
-        const MiniGameBase& frame = player.Game();
-        shown = shown || frame.GetCaptionAlpha() == 1;
-        if (shown && frame.GetFrameAlpha() > 0 && frame.GetCaptionAlpha() < 1)
-            webWithoutCaption += kStep;
-    }
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(webWithoutCaption, 0);
-    EXPECT_FALSE(player.IsRunning());
+    EXPECT_EQ(SkipAndTimeTheBoardLeftWithoutItsCaption(), 0);
 }
 
 TEST_F(SpidersTest, ASpiderStaysOnTheBoardAndClearOfTheOthers)

@@ -118,6 +118,30 @@ void MiniGameTest::ExpectCloseAndSkipToWork()
     EXPECT_EQ(Finish(), Outcome::Skipped);
 }
 
+double MiniGameTest::SkipAndTimeTheBoardLeftWithoutItsCaption()
+{
+    const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+    EXPECT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    EXPECT_TRUE(player.Game().IsSkipped());
+    constexpr double kStep = 0.05;
+    bool shown = false;
+    double withoutCaption = 0;
+    for (double waited = 0; player.IsRunning() && waited < 10; waited += kStep)
+    {
+        player.Wait(kStep);
+        if (!player.IsRunning())
+            break;
+        const MiniGameBase& frame = player.Game();
+        shown = shown || frame.GetCaptionAlpha() == 1;
+        if (shown && frame.GetFrameAlpha() > 0 && frame.GetCaptionAlpha() < 1)
+            withoutCaption += kStep;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(player.IsRunning());
+    return withoutCaption;
+}
+
 GameRunner::Picture MiniGameTest::Look(std::string_view name)
 {
     GameRunner::Picture picture = game.Screenshot();

@@ -53,6 +53,9 @@ protected:
 
     /// Closes the open game, starts it again, waits for the skip button and presses it, expecting each to work.
     void ExpectCloseAndSkipToWork();
+    /// Waits for the skip button and presses it; answers for how long the board then stood without the skip's whole
+    /// caption before the frame had gone, and fails the test unless the caption came and the game ended.
+    double SkipAndTimeTheBoardLeftWithoutItsCaption();
     /// Draws a frame, which also goes to NAME.png in the folder that $DUSK_SCREENSHOTS names, if any.
     GameRunner::Picture Look(std::string_view name);
     /// How much redder than grey the picture is at these points of the open game's place, by their median: red less
