@@ -63,16 +63,16 @@ on atlas_filled: unveil atlas_full
 use book_2 on atlas again keep CountThisQuest=false DisableHint=true: go atlas
 use book_4 on atlas again keep CountThisQuest=false DisableHint=true: go atlas
 # The stacks' other cases send a volume on to the atlas's own shelf.
-use book_2 on bookcase1 again keep CountThisQuest=false DisableHint=true: say "Not in this case: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
-use book_2 on bookcase2 again keep CountThisQuest=false DisableHint=true: say "Not in this case: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
-use book_2 on bookcase3 again keep CountThisQuest=false DisableHint=true: say "Not in this case: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
-use book_2 on shelved again keep CountThisQuest=false DisableHint=true: say "Not in this case: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
-use book_2 on muddle again keep CountThisQuest=false DisableHint=true: say "Not in this case: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
-use book_4 on bookcase1 again keep CountThisQuest=false DisableHint=true: say "Not in this case: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
-use book_4 on bookcase2 again keep CountThisQuest=false DisableHint=true: say "Not in this case: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
-use book_4 on bookcase3 again keep CountThisQuest=false DisableHint=true: say "Not in this case: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
-use book_4 on shelved again keep CountThisQuest=false DisableHint=true: say "Not in this case: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
-use book_4 on muddle again keep CountThisQuest=false DisableHint=true: say "Not in this case: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
+use book_2 on bookcase1 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
+use book_2 on bookcase2 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
+use book_2 on bookcase3 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
+use book_2 on shelved again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
+use book_2 on muddle again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
+use book_4 on bookcase1 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
+use book_4 on bookcase2 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
+use book_4 on bookcase3 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
+use book_4 on shelved again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
+use book_4 on muddle again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
 
 scene 1 lost_property back=stacks
 search belongings from=trolley:
@@ -145,6 +145,7 @@ object tome_dark "The big book on Odile’s desk. Something pale stirs on its pa
 object tangle "It is straining for the window, and the night beyond. It needs something to be wound on."
 object window_glass "Three panes of coloured glass: a green square, a blue pentagon and a red triangle."
 object bookcase "Odile’s own books on the hour after sunset, in perfect order, as she would have them."
+use book_2 on bookcase again keep CountThisQuest=false DisableHint=true: say "Not among Odile’s own: the Night Atlas keeps its shelf out in the stacks, with a gap for this volume."
 use book_4 on bookcase again keep CountThisQuest=false DisableHint=true: say "Not among Odile’s own: the Night Atlas keeps its shelf out in the stacks, with a gap for this volume."
 object desk_drawer "Odile’s pens and a ruler, all in their places. Nothing here for the thread."
 object fern "It leans away from the window too. Even the fern wants no part of the violet thread."
