@@ -385,3 +385,52 @@ TEST_P(ClockLockedHourTest, TheHourHandLockedOnNineStandsStillWhateverTheMinutes
 INSTANTIATE_TEST_SUITE_P(Drags, ClockLockedHourTest,
                          testing::Values(LockedHourDrag{{0, -1}}, LockedHourDrag{{11, 15}}, LockedHourDrag{{0, 3}},
                                          LockedHourDrag{{2, -2, 1}}));
+
+namespace
+{
+
+/// The minute hand, from `from`, is dragged a notch at a time to `to` and then, in one long frame, `jump` notches
+/// round; the hour hand, from VII, stands on `hour` after the drop.
+struct LongFrameDrag
+{
+    int from;
+    int to;
+    int jump;
+    int32_t hour;
+};
+
+class ClockLongFrameTest : public ClockTest, public testing::WithParamInterface<LongFrameDrag>
+{
+};
+
+} // namespace
+
+// A slow frame can carry the pointer more than half way round the dial between two looks at it, which the shorter way
+// would read as a turn back. The drag goes on the way that it was going, so the minutes that pass XII in that frame
+// carry the hour hand the same way; a short turn back in a long frame is still a turn back.
+TEST_P(ClockLongFrameTest, ALongFrameTurnsTheMinutesOnTheWayThePointerWent)
+{
+    const LongFrameDrag& drag = GetParam();
+    Tune("place_chapter1_puzzle-clock_place_start_1", std::to_string(drag.from));
+    Open(setup);
+    const CPoint center(440, 278);
+    const auto at = [&](int notch) {
+        return center +
+               CPoint::FromVector2(CVector2(0, -180).Rotated(static_cast<float>(notch) * Geometry::kTwoPi / 12));
+    };
+    const int way = drag.to > drag.from ? 1 : -1;
+    player.MoveTo(at(drag.from));
+    player.Press();
+    for (int notch = drag.from + way; notch * way <= drag.to * way; notch += way)
+        player.MoveTo(at(notch));
+    player.tick = MiniGamePlayer::kLongTick;
+    player.MoveTo(at(drag.to + drag.jump));
+    player.Release();
+    player.EndGesture();
+    EXPECT_EQ(Puzzle().GetNotch(0), ((drag.to + drag.jump) % 12 + 12) % 12);
+    EXPECT_EQ(Puzzle().GetNotch(1), drag.hour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, ClockLongFrameTest,
+                         testing::Values(LongFrameDrag{10, 11, 7, 8}, LongFrameDrag{2, 1, -7, 6},
+                                         LongFrameDrag{4, 5, 8, 8}, LongFrameDrag{9, 8, 2, 7}));
