@@ -133,15 +133,15 @@ void CMiniGameClock::Step(double time, double dt)
 
     const CVector2 fromCenter = GetCursorPos() - m_center;
     const float cursorAngle = std::atan2(fromCenter.y, fromCenter.x);
+    // Each step's turn is the shorter way round from the last one's, so the drag counts the turns it makes.
     if (m_dragging)
-        m_dragTurn += TakeDragStep(cursorAngle);
+        m_dragTurn += std::remainder(cursorAngle - m_cursorAngle, kTwoPi);
     m_cursorAngle = cursorAngle;
     if (!m_dragging)
     {
         m_selected = FindHandAt(fromCenter);
         m_dragging = m_selected && WasClicked();
         m_dragTurn = 0;
-        m_dragWay = 0;
     }
     if (m_dragging && !m_soundPart->IsFXPlaying(kTurningSound))
         PlayFX(kTurningSound);
@@ -151,19 +151,6 @@ void CMiniGameClock::Step(double time, double dt)
     if (m_selected)
         m_app.GetControlsManager().SetCursor(GameCursor::Finger);
     ShowControlsCursor();
-}
-
-float CMiniGameClock::TakeDragStep(float cursorAngle)
-{
-    // Each step's turn is the shorter way round from the last one's, so the drag counts the turns it makes. A slow
-    // frame may let the pointer go more than half way round, which the shorter way reads as a turn back: a turn back of
-    // more than a quarter, where the drag was going on, goes on the other way round instead.
-    float turn = std::remainder(cursorAngle - m_cursorAngle, kTwoPi);
-    if (std::abs(turn) > kTwoPi / 4 && turn * m_dragWay < 0)
-        turn += std::copysign(kTwoPi, m_dragWay);
-    if (turn != 0)
-        m_dragWay = std::copysign(1.0f, turn);
-    return turn;
 }
 
 void CMiniGameClock::DropHand(int index)

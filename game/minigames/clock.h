@@ -48,8 +48,6 @@ private:
     std::optional<int> FindHandAt(Engine::CVector2 fromCenter) const;
     /// As the hand is turned by its own notch or drag, without what it follows.
     float GetTurnedAngle(int index) const;
-    /// How far the drag turns from the last step's cursor angle to this one's.
-    float TakeDragStep(float cursorAngle);
     void DropHand(int index);
 
     std::vector<Hand> m_hands;
@@ -67,6 +65,4 @@ private:
     /// The cursor's direction from the centre, and how far the drag has turned it, over as many turns as it makes.
     float m_cursorAngle = 0;
     float m_dragTurn = 0;
-    /// The way round that the drag last went: 1 clockwise, -1 back, 0 while it has not moved.
-    float m_dragWay = 0;
 };
