@@ -376,7 +376,9 @@ lock optics CQuestLogicObjectChapter3Mirrors CustomParamObj*=@mirror1,@mirror2,@
 enter attic once: say "A click turns a mirror. Turn all three to bring the sun into that dark corner."
 won optics: sound shimmer, hide gloom fade=1, show duster, enable dusty_picture, say "The sun reaches the corner."
 click dusty_picture: go picture
-use duster on dusty_picture again keep CountThisQuest=false DisableHint=true: go picture, say "Now the feather duster: rub it over the picture."
+# The duster used on the picture in the room is carried into the close-up in hand, to be rubbed over it there.
+use duster on dusty_picture again keep ClearSelection=false CountThisQuest=false DisableHint=true:
+    go picture DontClearInventorySelection=true, say "Now the feather duster: rub it over the picture."
 click code_box: go box
 click pattern_board: go board
 # A stencil used on the easel in the room is carried into the close-up in hand, and goes on there at once.

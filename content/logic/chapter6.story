@@ -59,9 +59,9 @@ object atlas_volume4 inactive VisibleWith=@atlas.volume4
 test atlas_filled: atlas.skip visible
 enter stacks: fire atlas_filled
 on atlas_filled: unveil atlas_full
-# The volumes belong on the atlas's shelf close up: used on it in the room, they lead there and are kept.
-use book_2 on atlas again keep CountThisQuest=false DisableHint=true: go atlas
-use book_4 on atlas again keep CountThisQuest=false DisableHint=true: go atlas
+# The volumes belong on the atlas's shelf close up: used on it in the room, they are carried there in hand.
+use book_2 on atlas again keep ClearSelection=false CountThisQuest=false DisableHint=true: go atlas DontClearInventorySelection=true
+use book_4 on atlas again keep ClearSelection=false CountThisQuest=false DisableHint=true: go atlas DontClearInventorySelection=true
 # The stacks' other cases send a volume on to the atlas's own shelf.
 use book_2 on bookcase1 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
 use book_2 on bookcase2 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
@@ -180,10 +180,10 @@ object niche_skull1 inactive VisibleWith=@ossuary.flame2
 object niche_skull3 inactive VisibleWith=@ossuary.flame3
 object niche_skull4 inactive VisibleWith=@ossuary.flame4
 click niche: go ossuary
-# The skulls belong in the niche's close-up: used on the niche in the room, they lead there and are kept.
-use skull1 on niche again keep CountThisQuest=false DisableHint=true: go ossuary
-use skull2 on niche again keep CountThisQuest=false DisableHint=true: go ossuary
-use skull3 on niche again keep CountThisQuest=false DisableHint=true: go ossuary
+# The skulls belong in the niche's close-up: used on the niche in the room, they are carried there in hand.
+use skull1 on niche again keep ClearSelection=false CountThisQuest=false DisableHint=true: go ossuary DontClearInventorySelection=true
+use skull2 on niche again keep ClearSelection=false CountThisQuest=false DisableHint=true: go ossuary DontClearInventorySelection=true
+use skull3 on niche again keep ClearSelection=false CountThisQuest=false DisableHint=true: go ossuary DontClearInventorySelection=true
 click chest: go chest
 
 minigame moths CMiniGamePairs chapter6/puzzle-pairs HintTextLocaleID=text:HINT_PUZZLE_PAIRS menu=chapter6/menu-pairs

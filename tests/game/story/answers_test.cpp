@@ -377,8 +377,8 @@ protected:
         return line;
     }
 
-    /// Uses the item on the target where it lies, checks where that leads, what is said and that the item is kept;
-    /// then goes back to where the walk stood.
+    /// Uses the item on the target where it lies, checks where that leads, what is said and that the item is kept,
+    /// still in hand or already set to its use where that led to; then goes back to where the walk stood.
     void ExpectSteered(const ExpectedSteer& steer)
     {
         const std::string from = player.Location();
@@ -392,6 +392,12 @@ protected:
             EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words))) << steer.item << " on " << steer.target;
         }
         EXPECT_TRUE(player.Carries(steer.item)) << steer.item << " on " << steer.target;
+        if (steer.ledTo != steer.location)
+        {
+            EXPECT_TRUE(player.Holds(steer.item) || player.Object(steer.item).inUse)
+                << steer.item << " on " << steer.target << " was let go";
+            player.Chapter().GetInventoryPanel().DropSelection();
+        }
         if (player.Location() != from)
             player.TravelTo(from);
     }
