@@ -73,6 +73,25 @@ use book_4 on bookcase2 again keep CountThisQuest=false DisableHint=true: say "N
 use book_4 on bookcase3 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
 use book_4 on shelved again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
 use book_4 on muddle again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
+# The rest of the stacks sends a volume on to the atlas's shelf as well, in words that fit what it was used on.
+use book_2 on door again keep CountThisQuest=false DisableHint=true: say "Not the door: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on owl again keep CountThisQuest=false DisableHint=true: say "He has read it already, and it goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on lantern again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on trolley again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on trolley_done again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on trolley_drawer again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on top_hat again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on left_sconce again keep CountThisQuest=false DisableHint=true: say "Not the sconce: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on right_sconce again keep CountThisQuest=false DisableHint=true: say "Not the sconce: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on door again keep CountThisQuest=false DisableHint=true: say "Not the door: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on owl again keep CountThisQuest=false DisableHint=true: say "He has read it already, and it goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on lantern again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on trolley again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on trolley_done again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on trolley_drawer again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on top_hat again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on left_sconce again keep CountThisQuest=false DisableHint=true: say "Not the sconce: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on right_sconce again keep CountThisQuest=false DisableHint=true: say "Not the sconce: the volume goes on the Night Atlas’s own shelf, in its gap."
 
 scene 1 lost_property back=stacks
 search belongings from=trolley:
@@ -87,6 +106,8 @@ close-up 3 atlas of=stacks
 lock volumes CQuestLogicObjectChapter6Bookshelf CustomParamMain1=@skip
 object skip Class=CQuestSkipButtonObject
 object drawer "A drawer under the shelf. It has no handle and no keyhole."
+use book_2 on drawer again keep CountThisQuest=false DisableHint=true: say "Not the drawer: the volume goes in its gap on the shelf above."
+use book_4 on drawer again keep CountThisQuest=false DisableHint=true: say "Not the drawer: the volume goes in its gap on the shelf above."
 # The volumes that the shelf lacks at first: the game keeps whether they stand in their gaps, and the shelf reads it.
 object volume2 volume4 inactive
 item skull3 "Skull"
@@ -179,6 +200,43 @@ use matches on candle: sound whoosh, show flame skull2, hide gloom fade=1.2, hid
 object niche_skull1 inactive VisibleWith=@ossuary.flame2
 object niche_skull3 inactive VisibleWith=@ossuary.flame3
 object niche_skull4 inactive VisibleWith=@ossuary.flame4
+# Whatever else a skull is used on in the reading room sends it on to the niche, and Odile too.
+use skull1 on bookcase again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on window_glass again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on curtain again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on desk_drawer again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on fern again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on tome again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on tome_read again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on tome_dark again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on candle again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on flame again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on tangle again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on restorer again keep CountThisQuest=false DisableHint=true: odile "Not to me, dear: the old fellows go in the niche, one on each candle."
+use skull2 on bookcase again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on window_glass again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on curtain again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on desk_drawer again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on fern again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on tome again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on tome_read again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on tome_dark again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on candle again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on flame again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on tangle again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on restorer again keep CountThisQuest=false DisableHint=true: odile "Not to me, dear: the old fellows go in the niche, one on each candle."
+use skull3 on bookcase again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on window_glass again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on curtain again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on desk_drawer again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on fern again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on tome again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on tome_read again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on tome_dark again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on candle again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on flame again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on tangle again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on restorer again keep CountThisQuest=false DisableHint=true: odile "Not to me, dear: the old fellows go in the niche, one on each candle."
 click niche: go ossuary
 # The skulls belong in the niche's close-up: used on the niche in the room, they are carried there in hand.
 use skull1 on niche again keep ClearSelection=false CountThisQuest=false DisableHint=true: go ossuary DontClearInventorySelection=true
@@ -209,6 +267,9 @@ lock skulls CQuestLogicObjectChapter6SkullLock CustomParamMain1=@skip CustomPara
 object skip Class=CQuestSkipButtonObject
 object flame1 flame2 flame3 flame4 inactive
 object plaque "It means: a click turns a skull an eighth, and each skull from it to the third from the left."
+use skull1 on plaque again keep CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
+use skull2 on plaque again keep CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
+use skull3 on plaque again keep CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
 
 # Until all four stand on their candles, the niche says on every visit that each candle wants a skull, for none
 # turns before; then how they turn. It names no count, as a skull put in place would leave the count standing.

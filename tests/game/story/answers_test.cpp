@@ -1870,6 +1870,7 @@ TEST_F(AnswersTest, AThingToTakeIsTakenWhateverIsHeld)
     }
 }
 
+// A volume or a skull used on anything else in the room or the close-up where it belongs is sent on to its place there.
 TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
 {
     Start(6);
@@ -1877,10 +1878,53 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {"volume", "stacks", "book_2", "atlas", "atlas", ""},
         {"volume", "stacks", "book_2", "muddle", "stacks", "the Night Atlas keeps its own shelf"},
         {"volume", "stacks", "book_2", "bookcase1", "stacks", "the Night Atlas keeps its own shelf"},
+        {"volume", "stacks", "book_2", "owl", "stacks", "He has read it already, and it goes on the Night Atlas’s"},
+        {"volume", "stacks", "book_2", "door", "stacks", "Not the door: the volume goes on the Night Atlas’s"},
+        {"volume", "stacks", "book_2", "trolley", "stacks", "no lost property: the volume goes on the Night Atlas’s"},
+        {"moths", "stacks", "book_4", "top_hat", "stacks", "no lost property: the volume goes on the Night Atlas’s"},
+        {"moths", "stacks", "book_4", "left_sconce", "stacks", "Not the sconce: the volume goes on the Night Atlas’s"},
         {"reading", "reading", "skull1", "niche", "ossuary", ""},
+        {"reading", "reading", "skull1", "fern", "reading", "the old fellows belong in the niche"},
+        {"moths", "reading", "skull2", "tangle", "reading", "the old fellows belong in the niche"},
         {"moths", "reading", "book_4", "bookcase", "reading", "the Night Atlas keeps its shelf out in the stacks"},
     };
-    ExpectSteeredWhilePlaying(PlayChapter6, kSteers);
+    // Carried in from the room, the thing is sent from whatever else it meets there to its gap or its candle.
+    struct InsideSteer
+    {
+        std::string_view moment;
+        std::string_view item;
+        std::string_view spot;
+        std::string_view thing;
+        std::string_view words;
+    };
+    constexpr InsideSteer kInside[] = {
+        {"volume", "book_2", "atlas", "drawer", "Not the drawer: the volume goes in its gap on the shelf above"},
+        {"moths", "skull2", "niche", "plaque", "Not on the plaque: each skull stands on a candle of the niche"},
+    };
+    size_t tried = 0;
+    PlayChapter6(player, [&](std::string_view moment) {
+        for (const ExpectedSteer& steer : kSteers)
+        {
+            if (steer.moment != moment)
+                continue;
+            ExpectSteered(steer);
+            ++tried;
+        }
+        for (const InsideSteer& steer : kInside)
+        {
+            if (steer.moment != moment)
+                continue;
+            player.Use(steer.item, steer.spot);
+            player.Settle();
+            player.ClickAt(player.Aim(steer.thing));
+            player.Settle();
+            EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words))) << steer.item << " on " << steer.thing;
+            EXPECT_TRUE(player.Carries(steer.item)) << steer.item << " on " << steer.thing;
+            moves.Click("exit");
+            ++tried;
+        }
+    });
+    EXPECT_EQ(tried, std::size(kSteers) + std::size(kInside));
 }
 
 // The stacks' bookcases speak of the muddled case only until it is sorted; the searched trolley, its drawer and
