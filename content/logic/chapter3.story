@@ -153,6 +153,16 @@ use sign_1 on card_slot again keep CountThisQuest=false DisableHint=true: say "T
 use sign_2 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
 use sign_3 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
 use sign_4 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+# What the loom lacks, used on another of its places or on the thread, stays in hand and is sent to its own.
+use crank on pegs again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the pegs: the crank fits the square socket beside them."
+use crank on card_slot again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the slot: the crank fits the square socket beside the pegs."
+use crank on tangle again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the thread: the crank fits the square socket beside the pegs."
+use cogs on socket again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the socket: the cogs go on the three bare pegs."
+use cogs on card_slot again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the slot: the cogs go on the three bare pegs."
+use cogs on tangle again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the thread: the cogs go on the three bare pegs."
+use pattern on pegs again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the pegs: the cards go in the slot for the pattern."
+use pattern on socket again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the socket: the cards go in the slot for the pattern."
+use pattern on tangle again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the thread: the cards go in the slot for the pattern."
 on mended:
     wait 0.8, sound ratchet, animate weave, hide tangle studio.loom_tangle fade=2.5
     wait 2.5, sound shimmer, show thread

@@ -106,8 +106,9 @@ close-up 3 atlas of=stacks
 lock volumes CQuestLogicObjectChapter6Bookshelf CustomParamMain1=@skip
 object skip Class=CQuestSkipButtonObject
 object drawer "A drawer under the shelf. It has no handle and no keyhole."
-use book_2 on drawer again keep CountThisQuest=false DisableHint=true: say "Not the drawer: the volume goes in its gap on the shelf above."
-use book_4 on drawer again keep CountThisQuest=false DisableHint=true: say "Not the drawer: the volume goes in its gap on the shelf above."
+# A volume used on the drawer stays in hand, for its gap just above.
+use book_2 on drawer again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the drawer: the volume goes in its gap on the shelf above."
+use book_4 on drawer again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the drawer: the volume goes in its gap on the shelf above."
 # The volumes that the shelf lacks at first: the game keeps whether they stand in their gaps, and the shelf reads it.
 object volume2 volume4 inactive
 item skull3 "Skull"
@@ -267,9 +268,10 @@ lock skulls CQuestLogicObjectChapter6SkullLock CustomParamMain1=@skip CustomPara
 object skip Class=CQuestSkipButtonObject
 object flame1 flame2 flame3 flame4 inactive
 object plaque "It means: a click turns a skull an eighth, and each skull from it to the third from the left."
-use skull1 on plaque again keep CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
-use skull2 on plaque again keep CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
-use skull3 on plaque again keep CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
+# A skull used on the plaque stays in hand, for a candle beside it.
+use skull1 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
+use skull2 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
+use skull3 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
 
 # Until all four stand on their candles, the niche says on every visit that each candle wants a skull, for none
 # turns before; then how they turn. It names no count, as a skull put in place would leave the count standing.

@@ -1046,14 +1046,20 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
 TEST_F(AnswersTest, WhatTheLoomLacksIsCarriedInHeldAndFittedWithOneClick)
 {
     Start(1);
+    // Each is tried first on a place of the loom that is not its own, which keeps it in hand and sends it on.
     struct Want
     {
         std::string_view item;
         std::string_view place;
         std::string_view fitted;
+        std::string_view notHere;
+        std::string_view words;
     };
     constexpr Want kWants[] = {
-        {"crank", "socket", "handle"}, {"cogs", "pegs", "wheel1"}, {"pattern", "card_slot", "cards"}};
+        {"crank", "socket", "handle", "pegs", "Not the pegs: the crank fits the square socket"},
+        {"cogs", "pegs", "wheel1", "card_slot", "Not the slot: the cogs go on the three bare pegs"},
+        {"pattern", "card_slot", "cards", "tangle", "Not the thread: the cards go in the slot for the pattern"},
+    };
     EXPECT_THROW(PlayChapter3(player,
                               [&](std::string_view moment) {
                                   if (moment != "loom")
@@ -1063,6 +1069,10 @@ TEST_F(AnswersTest, WhatTheLoomLacksIsCarriedInHeldAndFittedWithOneClick)
                                       player.Use(want.item, "loom");
                                       EXPECT_EQ(player.Location(), "works") << want.item;
                                       EXPECT_TRUE(player.Holds(want.item)) << want.item << " was let go";
+                                      player.ClickAt(player.Aim(want.notHere));
+                                      player.Settle();
+                                      EXPECT_THAT(MessageLine(), HasSubstr(std::string(want.words)));
+                                      EXPECT_TRUE(player.Holds(want.item)) << want.item << " on " << want.notHere;
                                       player.ClickAt(player.Aim(want.place));
                                       player.Settle();
                                       EXPECT_TRUE(player.Sees(want.fitted)) << want.item;
@@ -1888,7 +1898,8 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {"moths", "reading", "skull2", "tangle", "reading", "the old fellows belong in the niche"},
         {"moths", "reading", "book_4", "bookcase", "reading", "the Night Atlas keeps its shelf out in the stacks"},
     };
-    // Carried in from the room, the thing is sent from whatever else it meets there to its gap or its candle.
+    // Carried in from the room, the thing is sent from whatever else it meets there to its gap or its candle, still in
+    // hand.
     struct InsideSteer
     {
         std::string_view moment;
@@ -1919,7 +1930,7 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
             player.ClickAt(player.Aim(steer.thing));
             player.Settle();
             EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words))) << steer.item << " on " << steer.thing;
-            EXPECT_TRUE(player.Carries(steer.item)) << steer.item << " on " << steer.thing;
+            EXPECT_TRUE(player.Holds(steer.item)) << steer.item << " on " << steer.thing;
             moves.Click("exit");
             ++tried;
         }
