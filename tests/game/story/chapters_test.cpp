@@ -923,6 +923,19 @@ TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
     ExpectLinesSay("4", said);
 }
 
+// Turning the minutes moves the hour hand too, as on a real clock; a player who has not been told so takes the hour
+// hand's creep for a fault, or sets the hour and then undoes it with the minutes.
+TEST(RowTest, TheClocksLineSaysThatTheMinuteHandCarriesTheHourHand)
+{
+    const Said said[] = {
+        {"GOAL_PUZZLE_CLOCK", "Drag the hands to a quarter past nine"},
+        {"GOAL_PUZZLE_CLOCK", "the silver to the moon"},
+        {"GOAL_PUZZLE_CLOCK", "Gold carries the copper"},
+        {"HINT_PUZZLE_CLOCK", "the golden hand carries the copper one on as it goes round"},
+    };
+    ExpectLinesSay("4", said);
+}
+
 TEST(RowTest, TheLoftsDialShowsTheHandsWhereItsFrameSetThem)
 {
     GameRunner game;
