@@ -163,6 +163,17 @@ use cogs on tangle again keep ClearSelection=false CountThisQuest=false DisableH
 use pattern on pegs again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the pegs: the cards go in the slot for the pattern."
 use pattern on socket again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the socket: the cards go in the slot for the pattern."
 use pattern on tangle again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the thread: the cards go in the slot for the pattern."
+# So does one used on what is already fitted there.
+use crank on wheel1 again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cogs: the crank fits the square socket beside them."
+use crank on wheel2 again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cogs: the crank fits the square socket beside them."
+use crank on wheel3 again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cogs: the crank fits the square socket beside them."
+use crank on cards again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cards: the crank fits the square socket beside the pegs."
+use cogs on handle again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the crank: the cogs go on the three bare pegs."
+use cogs on cards again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cards: the cogs go on the three bare pegs."
+use pattern on wheel1 again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cogs: the cards go in the slot for the pattern."
+use pattern on wheel2 again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cogs: the cards go in the slot for the pattern."
+use pattern on wheel3 again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cogs: the cards go in the slot for the pattern."
+use pattern on handle again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the crank: the cards go in the slot for the pattern."
 on mended:
     wait 0.8, sound ratchet, animate weave, hide tangle studio.loom_tangle fade=2.5
     wait 2.5, sound shimmer, show thread

@@ -402,6 +402,16 @@ protected:
             player.TravelTo(from);
     }
 
+    /// Clicks the thing where it lies with the item in hand, and checks that these words send it on and that it is
+    /// still in hand.
+    void ExpectSentOnInHand(std::string_view item, std::string_view thing, std::string_view words)
+    {
+        player.ClickAt(player.Aim(thing));
+        player.Settle();
+        EXPECT_THAT(MessageLine(), HasSubstr(std::string(words))) << item << " on " << thing;
+        EXPECT_TRUE(player.Holds(item)) << item << " on " << thing;
+    }
+
     /// Clicks each thing of the table whose moment it is and checks its words; answers how many were clicked.
     int HearRemarksAt(std::string_view moment, std::span<const ExpectedRemark> remarks)
     {
@@ -1046,19 +1056,39 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
 TEST_F(AnswersTest, WhatTheLoomLacksIsCarriedInHeldAndFittedWithOneClick)
 {
     Start(1);
-    // Each is tried first on a place of the loom that is not its own, which keeps it in hand and sends it on.
+    // Each is tried first on places of the loom that are not its own, and on what is already fitted there, which
+    // keeps it in hand and sends it on.
+    struct Wrong
+    {
+        std::string_view thing;
+        std::string_view words;
+    };
     struct Want
     {
         std::string_view item;
         std::string_view place;
         std::string_view fitted;
-        std::string_view notHere;
-        std::string_view words;
+        Wrong wrong[3];
     };
     constexpr Want kWants[] = {
-        {"crank", "socket", "handle", "pegs", "Not the pegs: the crank fits the square socket"},
-        {"cogs", "pegs", "wheel1", "card_slot", "Not the slot: the cogs go on the three bare pegs"},
-        {"pattern", "card_slot", "cards", "tangle", "Not the thread: the cards go in the slot for the pattern"},
+        {"cogs",
+         "pegs",
+         "wheel1",
+         {{"card_slot", "Not the slot: the cogs go on the three bare pegs"},
+          {"socket", "Not the socket: the cogs go on the three bare pegs"},
+          {"tangle", "Not the thread: the cogs go on the three bare pegs"}}},
+        {"crank",
+         "socket",
+         "handle",
+         {{"card_slot", "Not the slot: the crank fits the square socket"},
+          {"wheel1", "Not the cogs: the crank fits the square socket"},
+          {"tangle", "Not the thread: the crank fits the square socket"}}},
+        {"pattern",
+         "card_slot",
+         "cards",
+         {{"tangle", "Not the thread: the cards go in the slot for the pattern"},
+          {"wheel2", "Not the cogs: the cards go in the slot for the pattern"},
+          {"handle", "Not the crank: the cards go in the slot for the pattern"}}},
     };
     EXPECT_THROW(PlayChapter3(player,
                               [&](std::string_view moment) {
@@ -1069,10 +1099,8 @@ TEST_F(AnswersTest, WhatTheLoomLacksIsCarriedInHeldAndFittedWithOneClick)
                                       player.Use(want.item, "loom");
                                       EXPECT_EQ(player.Location(), "works") << want.item;
                                       EXPECT_TRUE(player.Holds(want.item)) << want.item << " was let go";
-                                      player.ClickAt(player.Aim(want.notHere));
-                                      player.Settle();
-                                      EXPECT_THAT(MessageLine(), HasSubstr(std::string(want.words)));
-                                      EXPECT_TRUE(player.Holds(want.item)) << want.item << " on " << want.notHere;
+                                      for (const Wrong& wrong : want.wrong)
+                                          ExpectSentOnInHand(want.item, wrong.thing, wrong.words);
                                       player.ClickAt(player.Aim(want.place));
                                       player.Settle();
                                       EXPECT_TRUE(player.Sees(want.fitted)) << want.item;
@@ -1927,10 +1955,7 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
                 continue;
             player.Use(steer.item, steer.spot);
             player.Settle();
-            player.ClickAt(player.Aim(steer.thing));
-            player.Settle();
-            EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words))) << steer.item << " on " << steer.thing;
-            EXPECT_TRUE(player.Holds(steer.item)) << steer.item << " on " << steer.thing;
+            ExpectSentOnInHand(steer.item, steer.thing, steer.words);
             moves.Click("exit");
             ++tried;
         }
