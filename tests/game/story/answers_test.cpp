@@ -1924,6 +1924,16 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {"reading", "reading", "skull1", "niche", "ossuary", ""},
         {"reading", "reading", "skull1", "fern", "reading", "the old fellows belong in the niche"},
         {"moths", "reading", "skull2", "tangle", "reading", "the old fellows belong in the niche"},
+        {"moths", "reading", "skull2", "flame", "reading", "Not this candle: the old fellows belong in the niche"},
+        {"volume", "stacks", "skull1", "owl", "stacks",
+         "not care for the company, and the old fellows belong in the niche"},
+        {"volume", "stacks", "skull1", "atlas", "stacks", "Not among the books: the old fellows belong in the niche"},
+        {"volume", "stacks", "skull1", "right_sconce", "stacks",
+         "Not on a sconce: the old fellows belong on the candles"},
+        {"atlas", "atlas", "skull1", "drawer", "atlas", "Not in the drawer: the old fellows belong in the niche"},
+        {"moths", "reading", "book_4", "tome_read", "reading",
+         "Not the big book: the volume goes on the Night Atlas’s"},
+        {"moths", "reading", "book_4", "fern", "reading", "Not the fern: the volume goes on the Night Atlas’s"},
         {"moths", "reading", "book_4", "bookcase", "reading", "the Night Atlas keeps its shelf out in the stacks"},
     };
     // Carried in from the room, the thing is sent from whatever else it meets there to its gap or its candle, still in
@@ -2155,6 +2165,14 @@ TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)
     PlayChapter6(player, [&](std::string_view moment) {
         if (moment == "reading" || moment == "niche" || moment == "wound")
             answers[std::string(moment)] = Answer("restorer");
+        if (moment == "moths")
+        {
+            // Handed to her, her fourth volume is sent on to the atlas's shelf, and kept.
+            player.Use("book_4", "restorer");
+            answers["volume"] = SpokenLine();
+            player.ReadOn();
+            EXPECT_TRUE(player.Carries("book_4"));
+        }
         if (moment == "spool")
         {
             // She asked for her spool: handed to her bare, it is sent on to the thread, and kept.
@@ -2166,6 +2184,7 @@ TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)
     });
     EXPECT_THAT(answers["reading"], HasSubstr("Now look in the big book"));
     EXPECT_THAT(answers["niche"], HasSubstr("There is my chest"));
+    EXPECT_THAT(answers["volume"], HasSubstr("shelve it with the others, on the Night Atlas’s shelf"));
     EXPECT_THAT(answers["bare spool"], HasSubstr("wind the thread onto it first"));
     EXPECT_THAT(answers["wound"], HasSubstr("give it to me, thread and all"));
 }
