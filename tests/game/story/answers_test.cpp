@@ -445,9 +445,10 @@ protected:
         return heard;
     }
 
-    /// Plays the chapter and steers each item of the table at its moment.
+    /// Plays the chapter and steers each item of the table at its moment; then does what else is asked at that moment.
     template <size_t N>
-    void ExpectSteeredWhilePlaying(void (*play)(Player&, const Pause&), const ExpectedSteer (&steers)[N])
+    void ExpectSteeredWhilePlaying(void (*play)(Player&, const Pause&), const ExpectedSteer (&steers)[N],
+                                   const Pause& alsoAt = {})
     {
         size_t tried = 0;
         play(player, [&](std::string_view moment) {
@@ -458,6 +459,8 @@ protected:
                 ExpectSteered(steer);
                 ++tried;
             }
+            if (alsoAt)
+                alsoAt(moment);
         });
         EXPECT_EQ(tried, N);
     }
@@ -1951,14 +1954,7 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {"moths", "skull2", "niche", "plaque", "Not on the plaque: each skull stands on a candle of the niche"},
     };
     size_t tried = 0;
-    PlayChapter6(player, [&](std::string_view moment) {
-        for (const ExpectedSteer& steer : kSteers)
-        {
-            if (steer.moment != moment)
-                continue;
-            ExpectSteered(steer);
-            ++tried;
-        }
+    ExpectSteeredWhilePlaying(PlayChapter6, kSteers, [&](std::string_view moment) {
         for (const InsideSteer& steer : kInside)
         {
             if (steer.moment != moment)
@@ -1970,7 +1966,7 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
             ++tried;
         }
     });
-    EXPECT_EQ(tried, std::size(kSteers) + std::size(kInside));
+    EXPECT_EQ(tried, std::size(kInside));
 }
 
 // The stacks' bookcases speak of the muddled case only until it is sorted; the searched trolley, its drawer and
