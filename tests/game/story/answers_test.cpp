@@ -1929,7 +1929,7 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {"moths", "reading", "skull2", "tangle", "reading", "the old fellows belong in the niche"},
         {"moths", "reading", "skull2", "flame", "reading", "Not this candle: the old fellows belong in the niche"},
         {"volume", "stacks", "skull1", "owl", "stacks",
-         "not care for the company, and the old fellows belong in the niche"},
+         "not care for the company: the old fellows belong in the niche"},
         {"volume", "stacks", "skull1", "atlas", "stacks", "Not among the books: the old fellows belong in the niche"},
         {"volume", "stacks", "skull1", "right_sconce", "stacks",
          "Not on a sconce: the old fellows belong on the candles"},
@@ -2180,7 +2180,7 @@ TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)
     });
     EXPECT_THAT(answers["reading"], HasSubstr("Now look in the big book"));
     EXPECT_THAT(answers["niche"], HasSubstr("There is my chest"));
-    EXPECT_THAT(answers["volume"], HasSubstr("shelve it with the others, on the Night Atlas’s shelf"));
+    EXPECT_THAT(answers["volume"], HasSubstr("My fourth volume! Not to me, dear: shelve it with the others"));
     EXPECT_THAT(answers["bare spool"], HasSubstr("wind the thread onto it first"));
     EXPECT_THAT(answers["wound"], HasSubstr("give it to me, thread and all"));
 }
