@@ -153,6 +153,27 @@ use sign_1 on card_slot again keep CountThisQuest=false DisableHint=true: say "T
 use sign_2 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
 use sign_3 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
 use sign_4 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+# What the loom lacks, used on another of its places or on the thread, stays in hand and is sent to its own.
+use crank on pegs again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the pegs: the crank fits the square socket beside them."
+use crank on card_slot again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the slot: the crank fits the square socket beside the pegs."
+use crank on tangle again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the thread: the crank fits the square socket beside the pegs."
+use cogs on socket again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the socket: the cogs go on the three bare pegs."
+use cogs on card_slot again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the slot: the cogs go on the three bare pegs."
+use cogs on tangle again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the thread: the cogs go on the three bare pegs."
+use pattern on pegs again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the pegs: the cards go in the slot for the pattern."
+use pattern on socket again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the socket: the cards go in the slot for the pattern."
+use pattern on tangle again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the thread: the cards go in the slot for the pattern."
+# So does one used on what is already fitted there.
+use crank on wheel1 again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cogs: the crank fits the square socket beside them."
+use crank on wheel2 again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cogs: the crank fits the square socket beside them."
+use crank on wheel3 again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cogs: the crank fits the square socket beside them."
+use crank on cards again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cards: the crank fits the square socket beside the pegs."
+use cogs on handle again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the crank: the cogs go on the three bare pegs."
+use cogs on cards again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cards: the cogs go on the three bare pegs."
+use pattern on wheel1 again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cogs: the cards go in the slot for the pattern."
+use pattern on wheel2 again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cogs: the cards go in the slot for the pattern."
+use pattern on wheel3 again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the cogs: the cards go in the slot for the pattern."
+use pattern on handle again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the crank: the cards go in the slot for the pattern."
 on mended:
     wait 0.8, sound ratchet, animate weave, hide tangle studio.loom_tangle fade=2.5
     wait 2.5, sound shimmer, show thread
@@ -376,7 +397,9 @@ lock optics CQuestLogicObjectChapter3Mirrors CustomParamObj*=@mirror1,@mirror2,@
 enter attic once: say "A click turns a mirror. Turn all three to bring the sun into that dark corner."
 won optics: sound shimmer, hide gloom fade=1, show duster, enable dusty_picture, say "The sun reaches the corner."
 click dusty_picture: go picture
-use duster on dusty_picture again keep CountThisQuest=false DisableHint=true: go picture, say "Now the feather duster: rub it over the picture."
+# The duster used on the picture in the room is carried into the close-up in hand, to be rubbed over it there.
+use duster on dusty_picture again keep ClearSelection=false CountThisQuest=false DisableHint=true:
+    go picture DontClearInventorySelection=true, say "Now the feather duster: rub it over the picture."
 click code_box: go box
 click pattern_board: go board
 # A stencil used on the easel in the room is carried into the close-up in hand, and goes on there at once.

@@ -59,9 +59,9 @@ object atlas_volume4 inactive VisibleWith=@atlas.volume4
 test atlas_filled: atlas.skip visible
 enter stacks: fire atlas_filled
 on atlas_filled: unveil atlas_full
-# The volumes belong on the atlas's shelf close up: used on it in the room, they lead there and are kept.
-use book_2 on atlas again keep CountThisQuest=false DisableHint=true: go atlas
-use book_4 on atlas again keep CountThisQuest=false DisableHint=true: go atlas
+# The volumes belong on the atlas's shelf close up: used on it in the room, they are carried there in hand.
+use book_2 on atlas again keep ClearSelection=false CountThisQuest=false DisableHint=true: go atlas DontClearInventorySelection=true
+use book_4 on atlas again keep ClearSelection=false CountThisQuest=false DisableHint=true: go atlas DontClearInventorySelection=true
 # The stacks' other cases send a volume on to the atlas's own shelf.
 use book_2 on bookcase1 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
 use book_2 on bookcase2 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
@@ -73,6 +73,77 @@ use book_4 on bookcase2 again keep CountThisQuest=false DisableHint=true: say "N
 use book_4 on bookcase3 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
 use book_4 on shelved again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
 use book_4 on muddle again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
+# The rest of the stacks sends a volume on to the atlas's shelf as well, in words that fit what it was used on.
+use book_2 on door again keep CountThisQuest=false DisableHint=true: say "Not the door: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on owl again keep CountThisQuest=false DisableHint=true: say "He has read it already, and it goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on lantern again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on trolley again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on trolley_done again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on trolley_drawer again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on top_hat again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on left_sconce again keep CountThisQuest=false DisableHint=true: say "Not the sconce: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_2 on right_sconce again keep CountThisQuest=false DisableHint=true: say "Not the sconce: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on door again keep CountThisQuest=false DisableHint=true: say "Not the door: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on owl again keep CountThisQuest=false DisableHint=true: say "He has read it already, and it goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on lantern again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on trolley again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on trolley_done again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on trolley_drawer again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on top_hat again keep CountThisQuest=false DisableHint=true: say "It is no lost property: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on left_sconce again keep CountThisQuest=false DisableHint=true: say "Not the sconce: the volume goes on the Night Atlas’s own shelf, in its gap."
+use book_4 on right_sconce again keep CountThisQuest=false DisableHint=true: say "Not the sconce: the volume goes on the Night Atlas’s own shelf, in its gap."
+# A skull used on anything in the stacks is sent on to the niche in the reading room.
+use skull1 on door again keep CountThisQuest=false DisableHint=true: say "Not the door: the old fellows belong in the niche beyond it, one on each of its candles."
+use skull1 on doorway again keep CountThisQuest=false DisableHint=true: say "Not the doorway: the old fellows belong in the niche beyond it, one on each of its candles."
+use skull1 on owl again keep CountThisQuest=false DisableHint=true: say "He would not care for the company: the old fellows belong in the niche in the reading room."
+use skull1 on lantern again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on bookcase1 again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on bookcase2 again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on bookcase3 again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on shelved again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on muddle again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on atlas again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on atlas_sorted again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on trolley again keep CountThisQuest=false DisableHint=true: say "He is no lost property: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on trolley_done again keep CountThisQuest=false DisableHint=true: say "He is no lost property: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on trolley_drawer again keep CountThisQuest=false DisableHint=true: say "He is no lost property: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on top_hat again keep CountThisQuest=false DisableHint=true: say "He is no lost property: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on left_sconce again keep CountThisQuest=false DisableHint=true: say "Not on a sconce: the old fellows belong on the candles of the niche, in the reading room."
+use skull1 on right_sconce again keep CountThisQuest=false DisableHint=true: say "Not on a sconce: the old fellows belong on the candles of the niche, in the reading room."
+use skull2 on door again keep CountThisQuest=false DisableHint=true: say "Not the door: the old fellows belong in the niche beyond it, one on each of its candles."
+use skull2 on doorway again keep CountThisQuest=false DisableHint=true: say "Not the doorway: the old fellows belong in the niche beyond it, one on each of its candles."
+use skull2 on owl again keep CountThisQuest=false DisableHint=true: say "He would not care for the company: the old fellows belong in the niche in the reading room."
+use skull2 on lantern again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on bookcase1 again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on bookcase2 again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on bookcase3 again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on shelved again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on muddle again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on atlas again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on atlas_sorted again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on trolley again keep CountThisQuest=false DisableHint=true: say "He is no lost property: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on trolley_done again keep CountThisQuest=false DisableHint=true: say "He is no lost property: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on trolley_drawer again keep CountThisQuest=false DisableHint=true: say "He is no lost property: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on top_hat again keep CountThisQuest=false DisableHint=true: say "He is no lost property: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on left_sconce again keep CountThisQuest=false DisableHint=true: say "Not on a sconce: the old fellows belong on the candles of the niche, in the reading room."
+use skull2 on right_sconce again keep CountThisQuest=false DisableHint=true: say "Not on a sconce: the old fellows belong on the candles of the niche, in the reading room."
+use skull3 on door again keep CountThisQuest=false DisableHint=true: say "Not the door: the old fellows belong in the niche beyond it, one on each of its candles."
+use skull3 on doorway again keep CountThisQuest=false DisableHint=true: say "Not the doorway: the old fellows belong in the niche beyond it, one on each of its candles."
+use skull3 on owl again keep CountThisQuest=false DisableHint=true: say "He would not care for the company: the old fellows belong in the niche in the reading room."
+use skull3 on lantern again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on bookcase1 again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on bookcase2 again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on bookcase3 again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on shelved again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on muddle again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on atlas again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on atlas_sorted again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on trolley again keep CountThisQuest=false DisableHint=true: say "He is no lost property: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on trolley_done again keep CountThisQuest=false DisableHint=true: say "He is no lost property: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on trolley_drawer again keep CountThisQuest=false DisableHint=true: say "He is no lost property: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on top_hat again keep CountThisQuest=false DisableHint=true: say "He is no lost property: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on left_sconce again keep CountThisQuest=false DisableHint=true: say "Not on a sconce: the old fellows belong on the candles of the niche, in the reading room."
+use skull3 on right_sconce again keep CountThisQuest=false DisableHint=true: say "Not on a sconce: the old fellows belong on the candles of the niche, in the reading room."
 
 scene 1 lost_property back=stacks
 search belongings from=trolley:
@@ -87,6 +158,19 @@ close-up 3 atlas of=stacks
 lock volumes CQuestLogicObjectChapter6Bookshelf CustomParamMain1=@skip
 object skip Class=CQuestSkipButtonObject
 object drawer "A drawer under the shelf. It has no handle and no keyhole."
+# A volume used on the drawer stays in hand, for its gap just above.
+use book_2 on drawer again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the drawer: the volume goes in its gap on the shelf above."
+use book_4 on drawer again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the drawer: the volume goes in its gap on the shelf above."
+# A skull used here is sent on to the niche in the reading room.
+use skull1 on drawer again keep CountThisQuest=false DisableHint=true: say "Not in the drawer: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on open_drawer again keep CountThisQuest=false DisableHint=true: say "Not in the drawer: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull1 on atlas_done again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on drawer again keep CountThisQuest=false DisableHint=true: say "Not in the drawer: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on open_drawer again keep CountThisQuest=false DisableHint=true: say "Not in the drawer: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull2 on atlas_done again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on drawer again keep CountThisQuest=false DisableHint=true: say "Not in the drawer: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on open_drawer again keep CountThisQuest=false DisableHint=true: say "Not in the drawer: the old fellows belong in the niche in the reading room, one on each of its candles."
+use skull3 on atlas_done again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
 # The volumes that the shelf lacks at first: the game keeps whether they stand in their gaps, and the shelf reads it.
 object volume2 volume4 inactive
 item skull3 "Skull"
@@ -147,6 +231,39 @@ object window_glass "Three panes of coloured glass: a green square, a blue penta
 object bookcase "Odile’s own books on the hour after sunset, in perfect order, as she would have them."
 use book_2 on bookcase again keep CountThisQuest=false DisableHint=true: say "Not among Odile’s own: the Night Atlas keeps its shelf out in the stacks, with a gap for this volume."
 use book_4 on bookcase again keep CountThisQuest=false DisableHint=true: say "Not among Odile’s own: the Night Atlas keeps its shelf out in the stacks, with a gap for this volume."
+# Whatever else a volume is used on in the reading room sends it on to the atlas's shelf, and Odile too.
+use book_2 on tome again keep CountThisQuest=false DisableHint=true: say "Not the big book: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on tome_read again keep CountThisQuest=false DisableHint=true: say "Not the big book: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on tome_dark again keep CountThisQuest=false DisableHint=true: say "Not the big book: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on candle again keep CountThisQuest=false DisableHint=true: say "Not the candle: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on flame again keep CountThisQuest=false DisableHint=true: say "Not the candle: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on tangle again keep CountThisQuest=false DisableHint=true: say "Not the thread: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on niche again keep CountThisQuest=false DisableHint=true: say "Not the niche: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on niche_dark again keep CountThisQuest=false DisableHint=true: say "Not the niche: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on open_niche again keep CountThisQuest=false DisableHint=true: say "Not the niche: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on chest again keep CountThisQuest=false DisableHint=true: say "Not the chest: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on chest_open again keep CountThisQuest=false DisableHint=true: say "Not the chest: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on window_glass again keep CountThisQuest=false DisableHint=true: say "Not the window: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on curtain again keep CountThisQuest=false DisableHint=true: say "Not the curtain: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on desk_drawer again keep CountThisQuest=false DisableHint=true: say "Not the desk drawer: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on fern again keep CountThisQuest=false DisableHint=true: say "Not the fern: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on tome again keep CountThisQuest=false DisableHint=true: say "Not the big book: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on tome_read again keep CountThisQuest=false DisableHint=true: say "Not the big book: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on tome_dark again keep CountThisQuest=false DisableHint=true: say "Not the big book: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on candle again keep CountThisQuest=false DisableHint=true: say "Not the candle: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on flame again keep CountThisQuest=false DisableHint=true: say "Not the candle: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on tangle again keep CountThisQuest=false DisableHint=true: say "Not the thread: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on niche again keep CountThisQuest=false DisableHint=true: say "Not the niche: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on niche_dark again keep CountThisQuest=false DisableHint=true: say "Not the niche: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on open_niche again keep CountThisQuest=false DisableHint=true: say "Not the niche: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on chest again keep CountThisQuest=false DisableHint=true: say "Not the chest: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on chest_open again keep CountThisQuest=false DisableHint=true: say "Not the chest: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on window_glass again keep CountThisQuest=false DisableHint=true: say "Not the window: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on curtain again keep CountThisQuest=false DisableHint=true: say "Not the curtain: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on desk_drawer again keep CountThisQuest=false DisableHint=true: say "Not the desk drawer: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on fern again keep CountThisQuest=false DisableHint=true: say "Not the fern: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_2 on restorer again keep CountThisQuest=false DisableHint=true: odile "Not to me, dear: the second volume goes on the Night Atlas’s shelf, out in the stacks."
+use book_4 on restorer again keep CountThisQuest=false DisableHint=true: odile "My fourth volume! Not to me, dear: shelve it with the others, out in the stacks."
 object desk_drawer "Odile’s pens and a ruler, all in their places. Nothing here for the thread."
 object fern "It leans away from the window too. Even the fern wants no part of the violet thread."
 object curtain "Heavy velvet, drawn back. Odile wants the window to stay where the thread can see it."
@@ -179,11 +296,48 @@ use matches on candle: sound whoosh, show flame skull2, hide gloom fade=1.2, hid
 object niche_skull1 inactive VisibleWith=@ossuary.flame2
 object niche_skull3 inactive VisibleWith=@ossuary.flame3
 object niche_skull4 inactive VisibleWith=@ossuary.flame4
+# Whatever else a skull is used on in the reading room sends it on to the niche, and Odile too.
+use skull1 on bookcase again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on window_glass again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on curtain again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on desk_drawer again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on fern again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on tome again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on tome_read again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on tome_dark again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on candle again keep CountThisQuest=false DisableHint=true: say "Not this candle: the old fellows belong in the niche, one on each of its own candles."
+use skull1 on flame again keep CountThisQuest=false DisableHint=true: say "Not this candle: the old fellows belong in the niche, one on each of its own candles."
+use skull1 on tangle again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull1 on restorer again keep CountThisQuest=false DisableHint=true: odile "Not to me, dear: the old fellows go in the niche, one on each candle."
+use skull2 on bookcase again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on window_glass again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on curtain again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on desk_drawer again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on fern again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on tome again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on tome_read again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on tome_dark again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on candle again keep CountThisQuest=false DisableHint=true: say "Not this candle: the old fellows belong in the niche, one on each of its own candles."
+use skull2 on flame again keep CountThisQuest=false DisableHint=true: say "Not this candle: the old fellows belong in the niche, one on each of its own candles."
+use skull2 on tangle again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull2 on restorer again keep CountThisQuest=false DisableHint=true: odile "Not to me, dear: the old fellows go in the niche, one on each candle."
+use skull3 on bookcase again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on window_glass again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on curtain again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on desk_drawer again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on fern again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on tome again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on tome_read again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on tome_dark again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on candle again keep CountThisQuest=false DisableHint=true: say "Not this candle: the old fellows belong in the niche, one on each of its own candles."
+use skull3 on flame again keep CountThisQuest=false DisableHint=true: say "Not this candle: the old fellows belong in the niche, one on each of its own candles."
+use skull3 on tangle again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
+use skull3 on restorer again keep CountThisQuest=false DisableHint=true: odile "Not to me, dear: the old fellows go in the niche, one on each candle."
 click niche: go ossuary
-# The skulls belong in the niche's close-up: used on the niche in the room, they lead there and are kept.
-use skull1 on niche again keep CountThisQuest=false DisableHint=true: go ossuary
-use skull2 on niche again keep CountThisQuest=false DisableHint=true: go ossuary
-use skull3 on niche again keep CountThisQuest=false DisableHint=true: go ossuary
+# The skulls belong in the niche's close-up: used on the niche in the room, they are carried there in hand.
+use skull1 on niche again keep ClearSelection=false CountThisQuest=false DisableHint=true: go ossuary DontClearInventorySelection=true
+use skull2 on niche again keep ClearSelection=false CountThisQuest=false DisableHint=true: go ossuary DontClearInventorySelection=true
+use skull3 on niche again keep ClearSelection=false CountThisQuest=false DisableHint=true: go ossuary DontClearInventorySelection=true
 click chest: go chest
 
 minigame moths CMiniGamePairs chapter6/puzzle-pairs HintTextLocaleID=text:HINT_PUZZLE_PAIRS menu=chapter6/menu-pairs
@@ -209,6 +363,10 @@ lock skulls CQuestLogicObjectChapter6SkullLock CustomParamMain1=@skip CustomPara
 object skip Class=CQuestSkipButtonObject
 object flame1 flame2 flame3 flame4 inactive
 object plaque "It means: a click turns a skull an eighth, and each skull from it to the third from the left."
+# A skull used on the plaque stays in hand, for a candle beside it.
+use skull1 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
+use skull2 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
+use skull3 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
 
 # Until all four stand on their candles, the niche says on every visit that each candle wants a skull, for none
 # turns before; then how they turn. It names no count, as a skull put in place would leave the count standing.

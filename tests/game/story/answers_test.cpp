@@ -377,8 +377,8 @@ protected:
         return line;
     }
 
-    /// Uses the item on the target where it lies, checks where that leads, what is said and that the item is kept;
-    /// then goes back to where the walk stood.
+    /// Uses the item on the target where it lies, checks where that leads, what is said and that the item is kept,
+    /// still in hand or already set to its use where that led to; then goes back to where the walk stood.
     void ExpectSteered(const ExpectedSteer& steer)
     {
         const std::string from = player.Location();
@@ -392,8 +392,24 @@ protected:
             EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words))) << steer.item << " on " << steer.target;
         }
         EXPECT_TRUE(player.Carries(steer.item)) << steer.item << " on " << steer.target;
+        if (steer.ledTo != steer.location)
+        {
+            EXPECT_TRUE(player.Holds(steer.item) || player.Object(steer.item).inUse)
+                << steer.item << " on " << steer.target << " was let go";
+            player.Chapter().GetInventoryPanel().DropSelection();
+        }
         if (player.Location() != from)
             player.TravelTo(from);
+    }
+
+    /// Clicks the thing where it lies with the item in hand, and checks that these words send it on and that it is
+    /// still in hand.
+    void ExpectSentOnInHand(std::string_view item, std::string_view thing, std::string_view words)
+    {
+        player.ClickAt(player.Aim(thing));
+        player.Settle();
+        EXPECT_THAT(MessageLine(), HasSubstr(std::string(words))) << item << " on " << thing;
+        EXPECT_TRUE(player.Holds(item)) << item << " on " << thing;
     }
 
     /// Clicks each thing of the table whose moment it is and checks its words; answers how many were clicked.
@@ -429,9 +445,10 @@ protected:
         return heard;
     }
 
-    /// Plays the chapter and steers each item of the table at its moment.
+    /// Plays the chapter and steers each item of the table at its moment; then does what else is asked at that moment.
     template <size_t N>
-    void ExpectSteeredWhilePlaying(void (*play)(Player&, const Pause&), const ExpectedSteer (&steers)[N])
+    void ExpectSteeredWhilePlaying(void (*play)(Player&, const Pause&), const ExpectedSteer (&steers)[N],
+                                   const Pause& alsoAt = {})
     {
         size_t tried = 0;
         play(player, [&](std::string_view moment) {
@@ -442,6 +459,8 @@ protected:
                 ExpectSteered(steer);
                 ++tried;
             }
+            if (alsoAt)
+                alsoAt(moment);
         });
         EXPECT_EQ(tried, N);
     }
@@ -1040,14 +1059,40 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
 TEST_F(AnswersTest, WhatTheLoomLacksIsCarriedInHeldAndFittedWithOneClick)
 {
     Start(1);
+    // Each is tried first on places of the loom that are not its own, and on what is already fitted there, which
+    // keeps it in hand and sends it on.
+    struct Wrong
+    {
+        std::string_view thing;
+        std::string_view words;
+    };
     struct Want
     {
         std::string_view item;
         std::string_view place;
         std::string_view fitted;
+        Wrong wrong[3];
     };
     constexpr Want kWants[] = {
-        {"crank", "socket", "handle"}, {"cogs", "pegs", "wheel1"}, {"pattern", "card_slot", "cards"}};
+        {"cogs",
+         "pegs",
+         "wheel1",
+         {{"card_slot", "Not the slot: the cogs go on the three bare pegs"},
+          {"socket", "Not the socket: the cogs go on the three bare pegs"},
+          {"tangle", "Not the thread: the cogs go on the three bare pegs"}}},
+        {"crank",
+         "socket",
+         "handle",
+         {{"card_slot", "Not the slot: the crank fits the square socket"},
+          {"wheel1", "Not the cogs: the crank fits the square socket"},
+          {"tangle", "Not the thread: the crank fits the square socket"}}},
+        {"pattern",
+         "card_slot",
+         "cards",
+         {{"tangle", "Not the thread: the cards go in the slot for the pattern"},
+          {"wheel2", "Not the cogs: the cards go in the slot for the pattern"},
+          {"handle", "Not the crank: the cards go in the slot for the pattern"}}},
+    };
     EXPECT_THROW(PlayChapter3(player,
                               [&](std::string_view moment) {
                                   if (moment != "loom")
@@ -1057,6 +1102,8 @@ TEST_F(AnswersTest, WhatTheLoomLacksIsCarriedInHeldAndFittedWithOneClick)
                                       player.Use(want.item, "loom");
                                       EXPECT_EQ(player.Location(), "works") << want.item;
                                       EXPECT_TRUE(player.Holds(want.item)) << want.item << " was let go";
+                                      for (const Wrong& wrong : want.wrong)
+                                          ExpectSentOnInHand(want.item, wrong.thing, wrong.words);
                                       player.ClickAt(player.Aim(want.place));
                                       player.Settle();
                                       EXPECT_TRUE(player.Sees(want.fitted)) << want.item;
@@ -1864,6 +1911,7 @@ TEST_F(AnswersTest, AThingToTakeIsTakenWhateverIsHeld)
     }
 }
 
+// A volume or a skull used on anything else in the room or the close-up where it belongs is sent on to its place there.
 TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
 {
     Start(6);
@@ -1871,10 +1919,54 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {"volume", "stacks", "book_2", "atlas", "atlas", ""},
         {"volume", "stacks", "book_2", "muddle", "stacks", "the Night Atlas keeps its own shelf"},
         {"volume", "stacks", "book_2", "bookcase1", "stacks", "the Night Atlas keeps its own shelf"},
+        {"volume", "stacks", "book_2", "owl", "stacks", "He has read it already, and it goes on the Night Atlas’s"},
+        {"volume", "stacks", "book_2", "door", "stacks", "Not the door: the volume goes on the Night Atlas’s"},
+        {"volume", "stacks", "book_2", "trolley", "stacks", "no lost property: the volume goes on the Night Atlas’s"},
+        {"moths", "stacks", "book_4", "top_hat", "stacks", "no lost property: the volume goes on the Night Atlas’s"},
+        {"moths", "stacks", "book_4", "left_sconce", "stacks", "Not the sconce: the volume goes on the Night Atlas’s"},
         {"reading", "reading", "skull1", "niche", "ossuary", ""},
+        {"reading", "reading", "skull1", "fern", "reading", "the old fellows belong in the niche"},
+        {"moths", "reading", "skull2", "tangle", "reading", "the old fellows belong in the niche"},
+        {"moths", "reading", "skull2", "flame", "reading", "Not this candle: the old fellows belong in the niche"},
+        {"volume", "stacks", "skull1", "owl", "stacks",
+         "not care for the company: the old fellows belong in the niche"},
+        {"volume", "stacks", "skull1", "atlas", "stacks", "Not among the books: the old fellows belong in the niche"},
+        {"volume", "stacks", "skull1", "right_sconce", "stacks",
+         "Not on a sconce: the old fellows belong on the candles"},
+        {"atlas", "atlas", "skull1", "drawer", "atlas", "Not in the drawer: the old fellows belong in the niche"},
+        {"moths", "reading", "book_4", "tome_read", "reading",
+         "Not the big book: the volume goes on the Night Atlas’s"},
+        {"moths", "reading", "book_4", "fern", "reading", "Not the fern: the volume goes on the Night Atlas’s"},
         {"moths", "reading", "book_4", "bookcase", "reading", "the Night Atlas keeps its shelf out in the stacks"},
     };
-    ExpectSteeredWhilePlaying(PlayChapter6, kSteers);
+    // Carried in from the room, the thing is sent from whatever else it meets there to its gap or its candle, still in
+    // hand.
+    struct InsideSteer
+    {
+        std::string_view moment;
+        std::string_view item;
+        std::string_view spot;
+        std::string_view thing;
+        std::string_view words;
+    };
+    constexpr InsideSteer kInside[] = {
+        {"volume", "book_2", "atlas", "drawer", "Not the drawer: the volume goes in its gap on the shelf above"},
+        {"moths", "skull2", "niche", "plaque", "Not on the plaque: each skull stands on a candle of the niche"},
+    };
+    size_t tried = 0;
+    ExpectSteeredWhilePlaying(PlayChapter6, kSteers, [&](std::string_view moment) {
+        for (const InsideSteer& steer : kInside)
+        {
+            if (steer.moment != moment)
+                continue;
+            player.Use(steer.item, steer.spot);
+            player.Settle();
+            ExpectSentOnInHand(steer.item, steer.thing, steer.words);
+            moves.Click("exit");
+            ++tried;
+        }
+    });
+    EXPECT_EQ(tried, std::size(kInside));
 }
 
 // The stacks' bookcases speak of the muddled case only until it is sorted; the searched trolley, its drawer and
@@ -2069,6 +2161,14 @@ TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)
     PlayChapter6(player, [&](std::string_view moment) {
         if (moment == "reading" || moment == "niche" || moment == "wound")
             answers[std::string(moment)] = Answer("restorer");
+        if (moment == "moths")
+        {
+            // Handed to her, her fourth volume is sent on to the atlas's shelf, and kept.
+            player.Use("book_4", "restorer");
+            answers["volume"] = SpokenLine();
+            player.ReadOn();
+            EXPECT_TRUE(player.Carries("book_4"));
+        }
         if (moment == "spool")
         {
             // She asked for her spool: handed to her bare, it is sent on to the thread, and kept.
@@ -2080,6 +2180,7 @@ TEST_F(AnswersTest, OdileSpeaksOfWhatIsStillToDo)
     });
     EXPECT_THAT(answers["reading"], HasSubstr("Now look in the big book"));
     EXPECT_THAT(answers["niche"], HasSubstr("There is my chest"));
+    EXPECT_THAT(answers["volume"], HasSubstr("My fourth volume! Not to me, dear: shelve it with the others"));
     EXPECT_THAT(answers["bare spool"], HasSubstr("wind the thread onto it first"));
     EXPECT_THAT(answers["wound"], HasSubstr("give it to me, thread and all"));
 }
