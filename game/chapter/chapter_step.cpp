@@ -14,6 +14,7 @@
 #include "game/chapter/chapter_progress.h"
 #include "game/chapter/chapter_tips.h"
 #include "game/chapter/chapter_view.h"
+#include "game/chapter/character_dialog.h"
 #include "game/chapter/empty_clicks.h"
 #include "game/chapter/idle_hints.h"
 #include "game/chapter/location.h"
@@ -232,7 +233,8 @@ void CChapterStep::ReadMouse()
 // the change in which the room that was left hardly shows any more counts as the new room's, so that a click just
 // after a change is not lost. A press is judged by the frame that showed when it was made, not by the last one drawn:
 // one made in a long frame behind a click on a door waits in the mouse's queue for a frame or two, while the change
-// that the door began runs to its end.
+// that the door began runs to its end. A conversation is read on by a click anywhere, so a press made while one stood
+// over the room was the line's, though it may be read after the last line has gone.
 bool CChapterStep::IsPressBeforeRoom() const
 {
     if (!state.leftPress || m_game.GetMapScreen().IsOpen())
@@ -241,7 +243,7 @@ bool CChapterStep::IsPressBeforeRoom() const
     const ShownRoom* shown = m_shownRooms.FindAt(madeAfter);
     if (!shown)
         return true;
-    return shown->room != m_game.GetCurrentLocation() || shown->change;
+    return shown->room != m_game.GetCurrentLocation() || shown->change || shown->talk;
 }
 
 // A notice that the player has closed still covers the room while it fades away and slides off, and a press on it is
@@ -264,6 +266,7 @@ void CChapterStep::RememberWhatIsOnScreen()
     m_shownRooms.Remember(polls,
                           {.room = m_game.GetCurrentLocation(),
                            .change = change.IsLocationTransitionRunning() && change.GetFade() > kOldRoomHardlyShows,
+                           .talk = m_game.GetCharacterDialog().GetDialog() != nullptr,
                            .fadingNotices = m_game.GetNotices().GetFadingNoticeAreas()});
     m_game.GetInventoryPanel().RememberWhatIsShown(polls);
 }

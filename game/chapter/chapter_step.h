@@ -53,6 +53,8 @@ private:
         const CLocation* room = nullptr;
         /// A change of room in which the room that was left still showed.
         bool change = false;
+        /// A conversation stood over the room, fading or whole: a click anywhere was the line's.
+        bool talk = false;
         /// Where the notices that fade away were drawn.
         std::vector<Engine::CRectF> fadingNotices;
     };

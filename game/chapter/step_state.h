@@ -24,8 +24,8 @@ struct StepState
     /// A press shows in every step of its frame, and the part may answer it in the first of them.
     bool pressAnswered = false;
     bool rightPress = false;
-    /// The press was made while the last frame showed another room, or a change of room in which the old room still
-    /// showed: the panel, the bar and the dialogs take it, the room that stands now does not.
+    /// The press was made while the last frame showed another room, a change of room in which the old room still
+    /// showed, or a conversation: the panel, the bar and the dialogs take it, the room that stands now does not.
     bool pressBeforeRoom = false;
     /// The left press as the room takes it: its objects, the close-ups they open and their pieces, its empty space.
     bool RoomPress() const { return leftPress && !pressBeforeRoom; }

@@ -201,6 +201,32 @@ TEST_F(CharacterDialogTest, APressInALongFrameReadsOnOnceAndTheRoomBeneathDoesNo
     EXPECT_TRUE(player.Carries("vase")) << "a press on the room";
 }
 
+// A second click on the last line, quick behind the first, waits in the mouse's queue while a long frame reads the
+// first and the line fades out: it was made at the line, and the room beneath, back by the time it is read, does not
+// take it.
+TEST_F(CharacterDialogTest, AClickQueuedBehindTheOneThatClosesTheTalkDoesNotReachTheRoom)
+{
+    logic.Click(hall.Object("gong", {700, 100, 750, 150}))
+        .Trigger(logic.Speech("remark", "CHAPTER", Speaker(hall, "cook", 800)));
+    logic.Click(hall.Object("board", {350, 0, 650, 200})).Show(Lamp("boarded", 700));
+    Start();
+    player.Click("gong");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().IsReadable(); }));
+
+    player.PointAt(player.OnScreen({500, 100}));
+    for (int click = 0; click < 2; ++click)
+    {
+        game.Events().PressButton();
+        game.Events().ReleaseButton();
+    }
+    game.Tick(1.0);
+    player.Wait(1);
+    EXPECT_EQ(Talk(), "");
+    EXPECT_FALSE(player.Sees("boarded"));
+    player.Click("board");
+    EXPECT_TRUE(player.Sees("boarded")) << "a click made once the talk has gone";
+}
+
 // A press made before a line showed whole was meant for something else: a long frame in which the line comes up
 // must not read it on with that press, before the player has seen it.
 TEST_F(CharacterDialogTest, APressMadeBeforeALineShowedDoesNotReadItOn)
