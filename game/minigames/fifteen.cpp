@@ -188,17 +188,18 @@ void CMiniGameFifteen::UpdateCircles()
     else if (m_selected)
         ReleasePart();
 
-    for (CFifteenCirclePart& part : m_parts)
-    {
-        part.Update(m_timeline);
-        // Taken at once, where the press finds it drawn, even as it spins: from then on the ring under the pointer
-        // stays under it.
-        if (WasClicked() && !m_selected && !part.IsFixed() && part.HitTest(cursor))
+    // Taken at once, even as it spins, and judged before this step grows the dial: the press was aimed at the picture
+    // of the last frame, however long that frame lasted. From then on the ring under the pointer stays under it.
+    if (WasClicked() && !m_selected)
+        if (const auto hit = std::ranges::find_if(
+                m_parts, [&](const CFifteenCirclePart& part) { return !part.IsFixed() && part.HitTest(cursor); });
+            hit != m_parts.end())
         {
-            m_selected = &part;
-            part.DragTo(cursor);
+            m_selected = &*hit;
+            hit->DragTo(cursor);
         }
-    }
+    for (CFifteenCirclePart& part : m_parts)
+        part.Update(m_timeline);
 }
 
 void CMiniGameFifteen::ReleasePart()

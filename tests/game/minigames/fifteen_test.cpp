@@ -333,6 +333,40 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
     }
 }
 
+// While the dial comes up fastest, a long frame grows it by a tenth: a press just inside a ring's inner edge in the
+// picture that the player saw takes that ring, not the one inside it that the grown dial would put there.
+TEST_F(FifteenTest, APressAsTheDialGrowsTakesTheRingThatTheLastFrameShowedUnderIt)
+{
+    constexpr double kFrame = 0.25;
+    for (const Ring wanted : {Hours, Stars})
+        for (const double press : {0.75, 1.0})
+        {
+            SCOPED_TRACE(testing::Message() << "ring " << wanted << " pressed " << press << " s after the last tile");
+            Open(kSetup);
+            player.tick = kFrame;
+            SlideFifteenCells(player);
+            const double dropped = player.Game().GetElapsedTime();
+            player.Wait(press);
+            const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+            const CFifteenCirclePart& ring = rings.at(wanted);
+            ASSERT_TRUE(ring.IsSpinning());
+            // The move is a frame too: just inside the inner edge as that frame will show it.
+            const float inner = rings.at(wanted + 1).GetOuterRadius();
+            const float reach = inner * DialGrownAt(player.Game().GetElapsedTime() + kFrame - dropped) + 3;
+            player.MoveTo(CPoint::FromVector2(ring.GetCenter() + CVector2(std::cos(kGrip), std::sin(kGrip)) * reach));
+            // As drawn: the outer radius is that of the whole dial, twice the size of the tiles' dial.
+            const float shown = ring.GetScale() / (2 * CFifteenCirclePart::kSmallScale);
+            ASSERT_GT(reach, inner * shown);
+            ASSERT_LT(reach, inner * shown + 6);
+            player.Press();
+
+            for (size_t index = Hours; index < rings.size(); ++index)
+                EXPECT_EQ(rings[index].IsTurnedBySpin(), index != wanted) << "ring " << index;
+            player.Release();
+            player.EndGesture();
+        }
+}
+
 // A ring taken from its spin and let go unturned, or only twitched by a hand held still, never rests unheld nearer its
 // mark than a spin leaves it: let go nearer, on its mark or a few degrees off it, it goes on to that least distance the
 // way that it stands from the mark; let go farther, it rests where it was let go. Nor does a twitch towards the mark
@@ -381,7 +415,9 @@ TEST_F(FifteenTest, ARingTakenFromItsSpinAndLetGoUnturnedRestsNoNearerItsMarkTha
         const double dropped = player.Game().GetElapsedTime();
         const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
         const CFifteenCirclePart& ring = rings.at(row.ring);
-        player.WaitUntil([&] { return std::abs(Wrapped(ring.GetAngle())) >= row.nearest; }, 2);
+        // Taken as the last frame drew it, then twitched back by as much as a few pixels turn it.
+        const float twitchBack = row.nearest > 0 && row.twitch != 0 ? 0.05f : 0.0f;
+        player.WaitUntil([&] { return std::abs(Wrapped(ring.GetAngle())) >= row.nearest + twitchBack; }, 2);
         // In one step, where the ring is drawn then.
         player.atOnce = true;
         const CPoint pressed = OnGrowingBand(row.ring, kGrip, dropped);
