@@ -48,7 +48,7 @@ enter stacks once:
 
 minigame shelving CMiniGameBooks chapter6/puzzle-books HintTextLocaleID=text:HINT_PUZZLE_BOOKS menu=chapter6/menu-books
 click muddle: play shelving
-won shelving: disable muddle, show shelved, take key, say "The last book slides home, and pushes a key out."
+won shelving: disable muddle fade=0, show shelved fade=0, take key, say "The last book slides home, and pushes a key out."
 use key on door: sound unlock, show doorway
 click doorway: go reading
 click atlas: go atlas

@@ -1468,6 +1468,76 @@ TEST_F(AnswersTest, TheDomeStandsOpenToTheNightAsTheShuttersFrameCloses)
     EXPECT_EQ(closing, open);
 }
 
+// A game of pieces skipped, the room shows the picture whole in the first frame after the frame closes: the pieces and
+// their sparkles have gone with the frame, not in a fade that begins only then.
+TEST_F(AnswersTest, ARoomShowsItsSkippedPiecesWholeAsTheirFrameCloses)
+{
+    struct Case
+    {
+        int chapter;
+        void (*play)(Player&, const Pause&);
+        std::string_view moment;
+        std::string_view entrance;
+        std::string_view whole;
+    };
+    constexpr Case kCases[] = {
+        {5, PlayChapter5, "matches", "picture", "picture_whole2"},
+        {6, PlayChapter6, "volume", "muddle", "shelved"},
+    };
+    for (const Case& each : kCases)
+    {
+        SCOPED_TRACE(each.entrance);
+        Start(each.chapter);
+        bool skipped = false;
+        EXPECT_THROW(
+            each.play(player,
+                      [&](std::string_view moment) {
+                          if (moment != each.moment)
+                              return;
+                          // On a grid over the picture in pieces.
+                          const Engine::CRect area = player.Object(each.entrance).GetPlaceObject().GetPixelRect();
+                          const auto pictures = [&] {
+                              const GameRunner::Picture screen = game.Screenshot();
+                              std::vector<uint32_t> pixels;
+                              for (int y = 1; y < 8; ++y)
+                                  for (int x = 1; x < 8; ++x)
+                                  {
+                                      const Engine::CPoint point(area.left + area.Width() * x / 8,
+                                                                 area.top + area.Height() * y / 8);
+                                      const Engine::CPoint pixel =
+                                          game.App().GetGraphics().GameToScreen(player.OnScreen(point));
+                                      pixels.push_back(screen.At(pixel.x, pixel.y) & 0xffffff);
+                                  }
+                              return pixels;
+                          };
+                          const CPlaceGlimNode& sparkles =
+                              player.Object(std::string(each.entrance) + "_sparkles").GetPlaceObject().AsGlimObject();
+                          const std::vector<uint32_t> inPieces = pictures();
+
+                          MiniGamePlayer hand(game);
+                          player.Click(each.entrance);
+                          ASSERT_TRUE(player.WaitUntil([&] { return hand.IsRunning(); }));
+                          hand.WaitUntilOpen();
+                          hand.Wait(60);
+                          hand.ClickMenu(CMiniGameMenuDlg::kSkipID);
+                          ASSERT_TRUE(player.WaitUntil([&] { return !hand.IsRunning(); }, 10));
+                          EXPECT_TRUE(player.Sees(each.whole));
+                          EXPECT_EQ(sparkles.GetParticleCount(), 0);
+                          const std::vector<uint32_t> closed = pictures();
+                          player.Wait(3);
+                          const std::vector<uint32_t> whole = pictures();
+                          EXPECT_NE(whole, inPieces);
+                          // The lamps of the room flicker by a shade.
+                          for (size_t at = 0; at < whole.size(); ++at)
+                              EXPECT_TRUE(SameColor(closed[at], whole[at], 4)) << at;
+                          skipped = true;
+                          throw WalkLeftOff();
+                      }),
+            WalkLeftOff);
+        EXPECT_TRUE(skipped);
+    }
+}
+
 // The dome's chest is wanted by nothing: each item of the chapter that may be carried there is sent where it belongs;
 // so is the thread, used on the star that it held or on the moon.
 TEST_F(AnswersTest, TheObservatorysChestStarAndMoonSendEachItemWhereItBelongs)
