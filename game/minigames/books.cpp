@@ -19,6 +19,11 @@ constexpr uint8_t kHeldGlowAlpha = 178;
 // The frame's gilt band meets or covers the board's edge: a held book stays this far inside it, so that none of it
 // seems to hang over the frame.
 constexpr int32_t kHeldInset = 8;
+// Long enough to read, as the book turns; the last of it fades.
+constexpr double kRefusalWordSeconds = 2.5;
+constexpr double kRefusalWordFade = 0.5;
+// From the top of the board to the middle of the word, over the tops of the cases.
+constexpr float kRefusalWordDrop = 56;
 
 CPoint ReadSize(const PlaceChecks& place, const IPlaceNode& node, const char* widthName, const char* heightName)
 {
@@ -135,6 +140,7 @@ void CMiniGameBooks::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
     m_refused.Step(dt);
+    m_refusalWordSeconds = std::max(0.0, m_refusalWordSeconds - dt);
     // Once the game is over the player has no click left to put a book down with, and the frame must close on the
     // cases alone: a book in the hand goes back, and none is taken after the win.
     if (IsDecided() && m_hand.IsHolding())
@@ -170,6 +176,7 @@ void CMiniGameBooks::TakeBookAt(CPoint cursor)
     const auto index = static_cast<int>(hit - m_books.begin());
     PlayFX("hall_get_book");
     m_refused = {};
+    m_refusalWordSeconds = 0;
     // Held by its middle from the first, so that the book in the hand shows where a click will put it down.
     m_hand.Grab(index, cursor, cursor);
     m_hand.NotePress(cursor);
@@ -206,10 +213,16 @@ void CMiniGameBooks::PutHeldBookDown()
         // Turned alone, a refused book would look as if the other button had been pressed, and a square one keeps its
         // outline.
         m_refused.Start();
+        m_refusalWordSeconds = kRefusalWordSeconds;
         TurnHeldBook();
     }
     if (std::ranges::none_of(m_books, [](const Book& each) { return each.spot.onRight; }))
         Complete();
+}
+
+CString CMiniGameBooks::GetRefusalWord() const
+{
+    return m_refusalWordSeconds > 0 ? m_app.GetString("MINIGAME_BOOKS_NO_ROOM") : CString();
 }
 
 // The books that fell into its place, or a turn, may leave the taken book no room where it stood: all of them go back.
@@ -258,5 +271,11 @@ void CMiniGameBooks::Draw()
         // The glow takes the flush too, or its white would wash the red out.
         draw(held.Colored(WithAlpha(m_refused.GetTint(), kHeldGlowAlpha))
                  .WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
+    }
+    if (const CString word = GetRefusalWord(); !word.IsEmpty())
+    {
+        const CRectF board = m_clip.ToRectF();
+        const auto alpha = static_cast<float>(std::min(1.0, m_refusalWordSeconds / kRefusalWordFade));
+        DrawCaptionText(word.AsView(), {board.Center().x, board.top + kRefusalWordDrop}, board.Width(), alpha);
     }
 }

@@ -112,8 +112,8 @@ TEST_F(BooksTest, BooksFallAndThoseThatDoNotFitAreTurned)
     EXPECT_EQ(Puzzle().GetBookRect(2), CRect(70, 386, 278, 490));
 }
 
-// A drop that finds no room flushes the book red in the hand as it turns, at once; a turn asked for with the right
-// button does not.
+// A drop that finds no room flushes the book red in the hand as it turns, at once, and a word over the cases says why
+// for as long as it takes to read; a turn asked for with the right button does neither.
 TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
 {
     struct Move
@@ -133,6 +133,7 @@ TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
         player.Click({500, 440}, move.button);
         ASSERT_TRUE(Puzzle().IsHoldingBook());
         EXPECT_EQ(Puzzle().IsShowingRefusal(), move.red);
+        EXPECT_EQ(Puzzle().GetRefusalWord().IsEmpty(), !move.red);
         // The cloth of the book, either side of its emblem's plate whichever way it stands.
         std::vector<CPoint> cloth;
         for (int y = 404; y < 490; y += 6)
@@ -141,6 +142,7 @@ TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
         const int atOnce = MedianRedness(Look(FormatString("books-%s", move.name).c_str()), cloth);
         player.Wait(1.5);
         EXPECT_FALSE(Puzzle().IsShowingRefusal());
+        EXPECT_EQ(Puzzle().GetRefusalWord().IsEmpty(), !move.red);
         const int later = MedianRedness(Look(FormatString("books-%s-later", move.name).c_str()), cloth);
         if (move.red)
         {
@@ -150,6 +152,8 @@ TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
         {
             EXPECT_LT(atOnce, later + 10);
         }
+        player.Wait(1.5);
+        EXPECT_TRUE(Puzzle().GetRefusalWord().IsEmpty());
     }
 }
 
