@@ -119,7 +119,8 @@ click skip: skip volumes
 won volumes:
     sound slide, hide skip fade=0, hide drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
     say "Five volumes in their order, and a drawer slides out by itself."
-click skull3: disable stacks.atlas, enable stacks.atlas_sorted
+# With the skull taken the shelf holds nothing more: the close-up leads back to the stacks.
+click skull3: disable stacks.atlas, enable stacks.atlas_sorted, go stacks
 
 
 location 2 reading "Reading Room" back=stacks ambient=clockwork
@@ -193,8 +194,9 @@ won moths: disable tome, hide tome_moths, show tome_read, take book_4, say "The 
 # The spool is not hers to hold until the thread is on it; she says so, and keeps asking for it.
 use bobbin on restorer again keep CountThisQuest=false DisableHint=true:
     odile "Not the bare spool, dear: wind the thread onto it first. There, where it strains for the window."
+# The spool is used up: wound, it comes into Wren's hands, and nothing is left on the desk.
 use bobbin on tangle:
-    sound ratchet, hide tangle fade=1.5, wait 1.5, sound shimmer, show thread
+    sound ratchet, hide tangle fade=1.5, wait 1.5, sound shimmer, take thread
     say "The violet thread winds onto the spool, calm at last. Now it can go into Odile’s hands."
 use thread on restorer:
     sound fanfare, jot thread6
@@ -236,4 +238,5 @@ click skip: skip keys
 won keys:
     sound unlock, hide skip fade=0, hide lid, show open_lid bobbin, unveil reading.chest_open
     say "The lock gives with a soft click, and the lid springs up."
-click bobbin: disable reading.chest, enable reading.chest_open
+# With the spool taken the chest holds nothing more: the close-up leads back to the room.
+click bobbin: disable reading.chest, enable reading.chest_open, go reading

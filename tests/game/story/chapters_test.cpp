@@ -1021,3 +1021,51 @@ INSTANTIATE_TEST_SUITE_P(Chapters, StoryTest, testing::ValuesIn(kChapters),
                          [](const auto& chapter) { return chapter.param.name; });
 
 } // namespace
+
+// Once the last thing that a close-up of the library holds is taken, the close-up leads back to its room by itself;
+// and the spool, wound, comes into the hand rather than stay on the desk.
+TEST(LibraryTest, WhatIsTakenOrUsedUpLeavesNothingBehindToClickAway)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    struct Taking
+    {
+        std::string_view taken;
+        std::string_view closeUp;
+        std::string_view room;
+        double takenAt = -1;
+        double backAt = -1;
+    };
+    Taking takings[] = {{"skull3", "atlas", "stacks"}, {"bobbin", "chest", "reading"}};
+    double seconds = 0;
+    bool threadOnTheDesk = false;
+    game.SetAfterTick([&] {
+        seconds += player.frame;
+        for (Taking& taking : takings)
+        {
+            if (taking.takenAt < 0 && player.Location() == taking.closeUp && player.Object(taking.taken).found)
+                taking.takenAt = seconds;
+            if (taking.takenAt >= 0 && taking.backAt < 0 && player.Location() == taking.room)
+                taking.backAt = seconds;
+        }
+        threadOnTheDesk = threadOnTheDesk || (player.Location() == "reading" && player.Sees("thread"));
+    });
+    bool carried = false;
+    PlayChapter6(player, [&](std::string_view moment) {
+        if (moment != "wound")
+            return;
+        game.SetAfterTick({});
+        carried = player.Carries("thread");
+    });
+    for (const Taking& taking : takings)
+    {
+        SCOPED_TRACE(taking.taken);
+        ASSERT_GE(taking.takenAt, 0);
+        EXPECT_GE(taking.backAt, taking.takenAt);
+        EXPECT_LT(taking.backAt - taking.takenAt, 3);
+    }
+    EXPECT_TRUE(carried);
+    EXPECT_FALSE(threadOnTheDesk);
+}

@@ -54,7 +54,7 @@ void SortTheAtlas(Player& player, const Moves& moves)
     SortVolumes(player);
     moves.PauseAt("sorted");
     moves.Take("skull3");
-    moves.Click("exit");
+    moves.Await("the stacks", [&] { return player.Location() == "stacks"; });
     moves.Click("doorway");
 }
 
@@ -97,7 +97,8 @@ void OpenTheChest(Player& player, const Moves& moves)
     player.Wait(1);
     moves.PauseAt("open");
     moves.Take("bobbin");
-    moves.Click("exit");
+    moves.Await("the reading room", [&] { return player.Location() == "reading"; });
+    player.Settle();
     moves.PauseAt("spool");
 }
 
@@ -112,7 +113,7 @@ void PlayChapter6(Player& player, const Pause& pause)
     TurnTheSkulls(player, moves);
     OpenTheChest(player, moves);
     moves.Use("bobbin", "tangle");
-    moves.Take("thread");
+    moves.Await("the thread", [&] { return player.Carries("thread"); });
     moves.PauseAt("wound");
     moves.Use("thread", "restorer");
     moves.Listen("farewell");
