@@ -22,7 +22,8 @@ constexpr int32_t kHeldInset = 8;
 // Long enough to read, as the book turns; the last of it fades.
 constexpr double kRefusalWordSeconds = 2.5;
 constexpr double kRefusalWordFade = 0.5;
-// From the top of the board to the middle of the word, over the tops of the cases.
+// From the top of the board to the middle of the word: over the right case, as the frame stands its owl and candle
+// over the left one.
 constexpr float kRefusalWordDrop = 56;
 
 CPoint ReadSize(const PlaceChecks& place, const IPlaceNode& node, const char* widthName, const char* heightName)
@@ -206,6 +207,7 @@ void CMiniGameBooks::PutHeldBookDown()
         book.spot = spot;
         Settle();
         m_hand.Drop();
+        m_refusalWordSeconds = 0;
         PlayFX("hall_put_book");
     }
     else
@@ -274,8 +276,10 @@ void CMiniGameBooks::Draw()
     }
     if (const CString word = GetRefusalWord(); !word.IsEmpty())
     {
-        const CRectF board = m_clip.ToRectF();
+        const auto width = static_cast<float>(m_rightShelf.size.x * m_cellSize.x);
+        const CVector2 center(static_cast<float>(m_rightShelf.origin.x) + width / 2,
+                              static_cast<float>(m_clip.top) + kRefusalWordDrop);
         const auto alpha = static_cast<float>(std::min(1.0, m_refusalWordSeconds / kRefusalWordFade));
-        DrawCaptionText(word.AsView(), {board.Center().x, board.top + kRefusalWordDrop}, board.Width(), alpha);
+        DrawCaptionText(word.AsView(), center, width, alpha);
     }
 }

@@ -157,7 +157,8 @@ TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
     }
 }
 
-// A book picked up while the red of the last refusal still fades is not red itself.
+// The word of a refusal goes as the book is put down; a book picked up while the red of the last refusal still fades
+// is not red itself.
 TEST_F(BooksTest, ABookPickedUpWhileARefusalFadesIsNotRed)
 {
     Open(setup);
@@ -166,6 +167,7 @@ TEST_F(BooksTest, ABookPickedUpWhileARefusalFadesIsNotRed)
     ASSERT_TRUE(Puzzle().IsShowingRefusal());
     player.Click({174, 230});
     ASSERT_FALSE(Puzzle().IsHoldingBook());
+    EXPECT_TRUE(Puzzle().GetRefusalWord().IsEmpty());
     player.Click({512, 438});
     ASSERT_TRUE(Puzzle().IsHoldingBook());
     EXPECT_FALSE(Puzzle().IsShowingRefusal());
