@@ -232,6 +232,7 @@ void CMiniGameBooks::RestoreCasesAsAtTake()
 {
     m_books = std::exchange(m_booksBeforeTake, {});
     m_hand.Drop();
+    m_refusalWordSeconds = 0;
 }
 
 void CMiniGameBooks::Settle()
@@ -266,14 +267,7 @@ void CMiniGameBooks::Draw()
         if (!m_hand.IsHolding(index))
             draw(bookAt(index, GetBookRect(index).ToRectF().Center()));
     }
-    if (m_hand.IsHolding())
-    {
-        DrawItem held = bookAt(m_hand.GetIndex(), m_heldCenter.ToVector2());
-        draw(DrawItem(held).Colored(m_refused.GetTint()));
-        // The glow takes the flush too, or its white would wash the red out.
-        draw(held.Colored(WithAlpha(m_refused.GetTint(), kHeldGlowAlpha))
-                 .WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
-    }
+    // Under the held book, which may be lifted over it to the top of the case.
     if (const CString word = GetRefusalWord(); !word.IsEmpty())
     {
         const auto width = static_cast<float>(m_rightShelf.size.x * m_cellSize.x);
@@ -281,5 +275,13 @@ void CMiniGameBooks::Draw()
                               static_cast<float>(m_clip.top) + kRefusalWordDrop);
         const auto alpha = static_cast<float>(std::min(1.0, m_refusalWordSeconds / kRefusalWordFade));
         DrawCaptionText(word.AsView(), center, width, alpha);
+    }
+    if (m_hand.IsHolding())
+    {
+        DrawItem held = bookAt(m_hand.GetIndex(), m_heldCenter.ToVector2());
+        draw(DrawItem(held).Colored(m_refused.GetTint()));
+        // The glow takes the flush too, or its white would wash the red out.
+        draw(held.Colored(WithAlpha(m_refused.GetTint(), kHeldGlowAlpha))
+                 .WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
     }
 }

@@ -44,8 +44,9 @@ TEST_F(BooksTest, CanBeClosedAndSkipped)
     ExpectCloseAndSkipToWork();
 }
 
-// Skipped or closed with a book in the hand, turned, and with the square book fallen into its place, the cases stand
-// as they stood before the book was taken, and nothing is left in the hand to be drawn as the frame closes.
+// Skipped or closed with a book in the hand, turned by a drop that found no room, and with the square book fallen into
+// its place, the cases stand as they stood before the book was taken, and nothing is left in the hand to be drawn as
+// the frame closes, nor a word of the refusal over the cases.
 TEST_F(BooksTest, ASkipOrACloseWithABookInTheHandPutsTheCasesBackAsTheyStoodAtTheTake)
 {
     struct Ending
@@ -67,10 +68,14 @@ TEST_F(BooksTest, ASkipOrACloseWithABookInTheHandPutsTheCasesBackAsTheyStoodAtTh
         player.Click({470, 480});
         ASSERT_TRUE(Puzzle().IsHoldingBook());
         ASSERT_NE(Puzzle().GetBookRect(7), before[7]);
-        player.Click({200, 240}, MiniGamePlayer::Button::Right);
+        // Put down where it finds no room, it turns, and the word of the refusal stands over the cases.
+        player.Click({174, 440});
+        ASSERT_TRUE(Puzzle().IsShowingRefusal());
+        ASSERT_FALSE(Puzzle().GetRefusalWord().IsEmpty());
         player.ClickMenu(ending.button);
 
         EXPECT_FALSE(Puzzle().IsHoldingBook());
+        EXPECT_TRUE(Puzzle().GetRefusalWord().IsEmpty());
         EXPECT_EQ(BookRects(Puzzle()), before);
         for (int book = 0; book < Puzzle().GetBookCount(); ++book)
         {
