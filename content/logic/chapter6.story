@@ -189,7 +189,7 @@ click chest: go chest
 
 minigame moths CMiniGamePairs chapter6/puzzle-pairs HintTextLocaleID=text:HINT_PUZZLE_PAIRS menu=chapter6/menu-pairs
 click tome: play moths
-won moths: disable tome, hide tome_moths, show tome_read, take book_4, say "The moths scatter. They had been sleeping on the fourth volume of the Night Atlas."
+won moths: disable tome fade=0, hide tome_moths fade=0, show tome_read fade=0, take book_4, say "The moths scatter. They had been sleeping on the fourth volume of the Night Atlas."
 
 # The spool is not hers to hold until the thread is on it; she says so, and keeps asking for it.
 use bobbin on restorer again keep CountThisQuest=false DisableHint=true:
