@@ -119,8 +119,11 @@ click skip: skip volumes
 won volumes:
     sound slide, hide skip fade=0, hide drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
     say "Five volumes in their order, and a drawer slides out by itself."
-# With the skull taken the shelf holds nothing more: the close-up leads back to the stacks.
-click skull3: disable stacks.atlas, enable stacks.atlas_sorted, go stacks
+# With the skull taken the shelf holds nothing more: the close-up leads back to the stacks, and says again there what
+# the going would have cut short.
+click skull3:
+    disable stacks.atlas, enable stacks.atlas_sorted
+    go stacks, say "Five volumes in their order, and a drawer slides out by itself."
 
 
 location 2 reading "Reading Room" back=stacks ambient=clockwork
@@ -194,10 +197,10 @@ won moths: disable tome fade=0, hide tome_moths fade=0, show tome_read fade=0, t
 # The spool is not hers to hold until the thread is on it; she says so, and keeps asking for it.
 use bobbin on restorer again keep CountThisQuest=false DisableHint=true:
     odile "Not the bare spool, dear: wind the thread onto it first. There, where it strains for the window."
-# The spool is used up: wound, it comes into Wren's hands, and nothing is left on the desk.
 use bobbin on tangle:
-    sound ratchet, hide tangle fade=1.5, wait 1.5, sound shimmer, take thread
+    sound ratchet, hide tangle fade=1.5, wait 1.5, sound shimmer, show thread
     say "The violet thread winds onto the spool, calm at last. Now it can go into Odile’s hands."
+click thread: say "Still as dusk, spool and all. Odile has held on long enough."
 use thread on restorer:
     sound fanfare, jot thread6
     odile "Six! And not one of them frayed. I could not have done it more neatly myself."
@@ -238,5 +241,8 @@ click skip: skip keys
 won keys:
     sound unlock, hide skip fade=0, hide lid, show open_lid bobbin, unveil reading.chest_open
     say "The lock gives with a soft click, and the lid springs up."
-# With the spool taken the chest holds nothing more: the close-up leads back to the room.
-click bobbin: disable reading.chest, enable reading.chest_open, go reading
+# With the spool taken the chest holds nothing more: the close-up leads back to the room, and says again there what
+# the going would have cut short.
+click bobbin:
+    disable reading.chest, enable reading.chest_open
+    go reading, say "The lock gives with a soft click, and the lid springs up."

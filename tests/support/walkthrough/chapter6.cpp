@@ -55,6 +55,7 @@ void SortTheAtlas(Player& player, const Moves& moves)
     moves.PauseAt("sorted");
     moves.Take("skull3");
     moves.Await("the stacks", [&] { return player.Location() == "stacks"; });
+    moves.PauseAt("stacks again");
     moves.Click("doorway");
 }
 
@@ -113,7 +114,7 @@ void PlayChapter6(Player& player, const Pause& pause)
     TurnTheSkulls(player, moves);
     OpenTheChest(player, moves);
     moves.Use("bobbin", "tangle");
-    moves.Await("the thread", [&] { return player.Carries("thread"); });
+    moves.Take("thread");
     moves.PauseAt("wound");
     moves.Use("thread", "restorer");
     moves.Listen("farewell");
