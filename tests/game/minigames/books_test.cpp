@@ -1,5 +1,6 @@
 #include "game/minigames/books.h"
 #include "game/minigames/mini_game_menu_dlg.h"
+#include "tests/support/graphics/pictures.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/books.h"
 
@@ -176,6 +177,35 @@ TEST_F(BooksTest, ABookPickedUpWhileARefusalFadesIsNotRed)
     player.Click({512, 438});
     ASSERT_TRUE(Puzzle().IsHoldingBook());
     EXPECT_FALSE(Puzzle().IsShowingRefusal());
+}
+
+// Lifted to the top of the right case, the refused book is drawn over the word of its refusal, not under it: the book
+// looks the same there, but for the shimmer of its glow, with the word standing as once it has gone.
+TEST_F(BooksTest, TheWordOfARefusalIsDrawnUnderTheBookInTheHand)
+{
+    Open(setup);
+    player.Click({500, 400});
+    player.Click({500, 440});
+    ASSERT_TRUE(Puzzle().IsShowingRefusal());
+    player.MoveTo({712, 112});
+    // Past the red of the refusal, and the word still stands.
+    player.Wait(1.6);
+    ASSERT_FALSE(Puzzle().GetRefusalWord().IsEmpty());
+    const CRect held = Puzzle().GetHeldRect();
+    const CPoint origin = player.Game().GetOrigin();
+    std::vector<CPoint> inside;
+    for (int y = held.top + held.Height() / 4; y < held.bottom - held.Height() / 4; y += 4)
+        for (int x = held.left + held.Width() / 4; x < held.right - held.Width() / 4; x += 4)
+            inside.push_back(origin + CPoint(x, y));
+    const GameRunner::Picture withWord = Look("books-word-under-book");
+    player.Wait(1.5);
+    ASSERT_TRUE(Puzzle().GetRefusalWord().IsEmpty());
+    ASSERT_EQ(Puzzle().GetHeldRect(), held);
+    const GameRunner::Picture without = Look("books-word-gone");
+    int differing = 0;
+    for (const CPoint point : inside)
+        differing += !SameColor(withWord.At(point.x, point.y) & 0xffffff, without.At(point.x, point.y) & 0xffffff, 16);
+    EXPECT_EQ(differing, 0) << "of " << inside.size();
 }
 
 // A book is held by its middle from the moment it is taken, wherever the click took it, so the book in the hand shows
