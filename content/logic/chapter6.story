@@ -119,11 +119,7 @@ click skip: skip volumes
 won volumes:
     sound slide, hide skip fade=0, hide drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
     say "Five volumes in their order, and a drawer slides out by itself."
-# With the skull taken the shelf holds nothing more: the close-up leads back to the stacks, and says again there what
-# the going would have cut short.
-click skull3:
-    disable stacks.atlas, enable stacks.atlas_sorted
-    go stacks, say "Five volumes in their order, and a drawer slides out by itself."
+click skull3: disable stacks.atlas, enable stacks.atlas_sorted
 
 
 location 2 reading "Reading Room" back=stacks ambient=clockwork
@@ -241,8 +237,4 @@ click skip: skip keys
 won keys:
     sound unlock, hide skip fade=0, hide lid, show open_lid bobbin, unveil reading.chest_open
     say "The lock gives with a soft click, and the lid springs up."
-# With the spool taken the chest holds nothing more: the close-up leads back to the room, and says again there what
-# the going would have cut short.
-click bobbin:
-    disable reading.chest, enable reading.chest_open
-    go reading, say "The lock gives with a soft click, and the lid springs up."
+click bobbin: disable reading.chest, enable reading.chest_open

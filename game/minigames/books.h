@@ -11,7 +11,7 @@ class CPlaceSpriteNode;
 /// puts it down there, as does the end of a drag with the button held; where it does not fit, or with the other
 /// buttons, it is turned. Books fall as far as they can. A book that a drop could not place flushes red in the hand as
 /// it turns, so that the refusal does not pass for a turn asked for with the other buttons, and a word over the right
-/// case, under the book in the hand, says why and how to turn it back, for long enough to be read or until the book is
+/// case, under the book in the hand, says that it found no room, for long enough to be read or until the book is
 /// put down or goes back. A book in the hand is drawn as it will stand: upright, or on its side once turned. Skipped or
 /// closed with a book in the hand, the cases stand again as they stood before it was taken; after the win no book is
 /// taken.

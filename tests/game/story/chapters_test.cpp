@@ -726,65 +726,27 @@ TEST(LibraryTest, TheStacksRoundTheAtlasShowAVolumeAsItIsSetInItsGap)
     EXPECT_EQ(seen["volumes"], (std::vector{true, true}));
 }
 
-// Once the last thing that a close-up of the library holds is taken, the close-up leads back to its room by itself,
-// and the remark of its win, which the going would cut short, stands there for as long as its words take to read.
 // The thread, wound, lies in the room as every chapter's thread does, and says a line of its own as it is picked up.
-TEST(LibraryTest, AFinishedCloseUpLeadsBackWithItsRemarkStandingAndTheWoundThreadWaitsToBePickedUp)
+TEST(LibraryTest, TheWoundThreadLiesInTheRoomAndSaysALineOfItsOwnAsItIsPickedUp)
 {
     GameRunner game;
     Player player{game};
     game.Start("move_to_game='1' move_to_game_chapter='6'");
     ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
-    struct Taking
-    {
-        std::string_view taken;
-        std::string_view closeUp;
-        std::string_view room;
-        std::string_view remark;
-        double takenAt = -1;
-        double backAt = -1;
-        double standing = 0;
-    };
-    Taking takings[] = {
-        {"skull3", "atlas", "stacks", "Five volumes in their order, and a drawer slides out by itself."},
-        {"bobbin", "chest", "reading", "The lock gives with a soft click, and the lid springs up."},
-    };
     const CMessageLine& messages = player.Chapter().GetMessageLine();
-    double seconds = 0;
     bool threadLay = false;
     game.SetAfterTick([&] {
-        seconds += player.frame;
-        for (Taking& taking : takings)
-        {
-            if (taking.takenAt < 0 && player.Location() == taking.closeUp && player.Object(taking.taken).found)
-                taking.takenAt = seconds;
-            if (taking.takenAt >= 0 && taking.backAt < 0 && player.Location() == taking.room)
-                taking.backAt = seconds;
-            if (taking.backAt >= 0 && player.Location() == taking.room && messages.IsShowing(taking.remark))
-                taking.standing += player.frame;
-        }
         threadLay = threadLay || (player.Location() == "reading" && player.Sees("thread") && !player.Carries("thread"));
     });
     bool carried = false;
     bool pickedUpSays = false;
     PlayChapter6(player, [&](std::string_view moment) {
-        // Back in the room, the player reads on.
-        if (moment == "stacks again" || moment == "spool")
-            player.Wait(8);
         if (moment != "wound")
             return;
         game.SetAfterTick({});
         carried = player.Carries("thread");
         pickedUpSays = messages.IsShowing("Still as dusk, spool and all. Odile has held on long enough.");
     });
-    for (const Taking& taking : takings)
-    {
-        SCOPED_TRACE(taking.taken);
-        ASSERT_GE(taking.takenAt, 0);
-        EXPECT_GE(taking.backAt, taking.takenAt);
-        EXPECT_LT(taking.backAt - taking.takenAt, 3);
-        EXPECT_GT(taking.standing, 5);
-    }
     EXPECT_TRUE(threadLay);
     EXPECT_TRUE(carried);
     EXPECT_TRUE(pickedUpSays);

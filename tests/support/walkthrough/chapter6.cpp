@@ -54,8 +54,7 @@ void SortTheAtlas(Player& player, const Moves& moves)
     SortVolumes(player);
     moves.PauseAt("sorted");
     moves.Take("skull3");
-    moves.Await("the stacks", [&] { return player.Location() == "stacks"; });
-    moves.PauseAt("stacks again");
+    moves.Click("exit");
     moves.Click("doorway");
 }
 
@@ -98,8 +97,7 @@ void OpenTheChest(Player& player, const Moves& moves)
     player.Wait(1);
     moves.PauseAt("open");
     moves.Take("bobbin");
-    moves.Await("the reading room", [&] { return player.Location() == "reading"; });
-    player.Settle();
+    moves.Click("exit");
     moves.PauseAt("spool");
 }
 
