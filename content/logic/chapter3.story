@@ -235,7 +235,7 @@ click floorboard: play junk
 won junk: disable floorboard, take drawer_key, say "The drawer key was under it all."
 
 click shards: play glazing
-won glazing: sound shimmer, hide shards fade=0.8, show mirror, say "Whole again, but the glass remembers this room otherwise: a second drawer, with a keyhole."
+won glazing: sound shimmer, hide shards fade=0, show mirror fade=0, say "Whole again, but the glass remembers this room otherwise: a second drawer, with a keyhole."
 click mirror: play reflection
 won reflection: sound shimmer, disable mirror, show mirror_done drawer fade=1, say "The room gives way: the desk has its second drawer again, as the mirror remembers it."
 use drawer_key on drawer: sound unlock, show open_drawer palette

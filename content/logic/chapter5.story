@@ -94,7 +94,7 @@ use compass on chart_table again keep ClearSelection=false CountThisQuest=false 
 minigame pictures CMiniGamePicturePuzzle chapter5/puzzle-picturepuzzle HintTextLocaleID=text:HINT_PUZZLE_PICTUREPUZZLE menu=chapter5/menu-picturepuzzle
 click picture: play pictures
 won pictures:
-    disable picture, hide picture, show picture_whole1 picture_whole2 picture_whole3 wall_prism, sound clink
+    hide picture fade=0, show picture_whole1 picture_whole2 picture_whole3 fade=0, show wall_prism, sound clink
     say "The pictures are whole again, and a prism drops out from behind them."
 use key on hatch: sound unlock, show pump_way, open pumps, begin pressure
 click pump_way: go pumps

@@ -48,7 +48,7 @@ enter stacks once:
 
 minigame shelving CMiniGameBooks chapter6/puzzle-books HintTextLocaleID=text:HINT_PUZZLE_BOOKS menu=chapter6/menu-books
 click muddle: play shelving
-won shelving: disable muddle, show shelved, take key, say "The last book slides home, and pushes a key out."
+won shelving: disable muddle fade=0, show shelved fade=0, take key, say "The last book slides home, and pushes a key out."
 use key on door: sound unlock, show doorway
 click doorway: go reading
 click atlas: go atlas
@@ -342,7 +342,7 @@ click chest: go chest
 
 minigame moths CMiniGamePairs chapter6/puzzle-pairs HintTextLocaleID=text:HINT_PUZZLE_PAIRS menu=chapter6/menu-pairs
 click tome: play moths
-won moths: disable tome, hide tome_moths, show tome_read, take book_4, say "The moths scatter. They had been sleeping on the fourth volume of the Night Atlas."
+won moths: disable tome fade=0, hide tome_moths fade=0, show tome_read fade=0, take book_4, say "The moths scatter. They had been sleeping on the fourth volume of the Night Atlas."
 
 # The spool is not hers to hold until the thread is on it; she says so, and keeps asking for it.
 use bobbin on restorer again keep CountThisQuest=false DisableHint=true:
@@ -350,6 +350,7 @@ use bobbin on restorer again keep CountThisQuest=false DisableHint=true:
 use bobbin on tangle:
     sound ratchet, hide tangle fade=1.5, wait 1.5, sound shimmer, show thread
     say "The violet thread winds onto the spool, calm at last. Now it can go into Odile’s hands."
+click thread: say "Still as dusk, spool and all. Odile has held on long enough."
 use thread on restorer:
     sound fanfare, jot thread6
     odile "Six! And not one of them frayed. I could not have done it more neatly myself."

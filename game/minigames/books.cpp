@@ -19,6 +19,12 @@ constexpr uint8_t kHeldGlowAlpha = 178;
 // The frame's gilt band meets or covers the board's edge: a held book stays this far inside it, so that none of it
 // seems to hang over the frame.
 constexpr int32_t kHeldInset = 8;
+// Long enough to read, as the book turns; the last of it fades.
+constexpr double kRefusalWordSeconds = 2.5;
+constexpr double kRefusalWordFade = 0.5;
+// From the top of the board to the middle of the word: over the right case, as the frame stands its owl and candle
+// over the left one.
+constexpr float kRefusalWordDrop = 56;
 
 CPoint ReadSize(const PlaceChecks& place, const IPlaceNode& node, const char* widthName, const char* heightName)
 {
@@ -135,6 +141,7 @@ void CMiniGameBooks::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
     m_refused.Step(dt);
+    m_refusalWordSeconds = std::max(0.0, m_refusalWordSeconds - dt);
     // Once the game is over the player has no click left to put a book down with, and the frame must close on the
     // cases alone: a book in the hand goes back, and none is taken after the win.
     if (IsDecided() && m_hand.IsHolding())
@@ -170,6 +177,7 @@ void CMiniGameBooks::TakeBookAt(CPoint cursor)
     const auto index = static_cast<int>(hit - m_books.begin());
     PlayFX("hall_get_book");
     m_refused = {};
+    m_refusalWordSeconds = 0;
     // Held by its middle from the first, so that the book in the hand shows where a click will put it down.
     m_hand.Grab(index, cursor, cursor);
     m_hand.NotePress(cursor);
@@ -199,6 +207,7 @@ void CMiniGameBooks::PutHeldBookDown()
         book.spot = spot;
         Settle();
         m_hand.Drop();
+        m_refusalWordSeconds = 0;
         PlayFX("hall_put_book");
     }
     else
@@ -206,10 +215,16 @@ void CMiniGameBooks::PutHeldBookDown()
         // Turned alone, a refused book would look as if the other button had been pressed, and a square one keeps its
         // outline.
         m_refused.Start();
+        m_refusalWordSeconds = kRefusalWordSeconds;
         TurnHeldBook();
     }
     if (std::ranges::none_of(m_books, [](const Book& each) { return each.spot.onRight; }))
         Complete();
+}
+
+CString CMiniGameBooks::GetRefusalWord() const
+{
+    return m_refusalWordSeconds > 0 ? m_app.GetString("MINIGAME_BOOKS_NO_ROOM") : CString();
 }
 
 // The books that fell into its place, or a turn, may leave the taken book no room where it stood: all of them go back.
@@ -217,6 +232,7 @@ void CMiniGameBooks::RestoreCasesAsAtTake()
 {
     m_books = std::exchange(m_booksBeforeTake, {});
     m_hand.Drop();
+    m_refusalWordSeconds = 0;
 }
 
 void CMiniGameBooks::Settle()
@@ -250,6 +266,15 @@ void CMiniGameBooks::Draw()
     {
         if (!m_hand.IsHolding(index))
             draw(bookAt(index, GetBookRect(index).ToRectF().Center()));
+    }
+    // Under the held book, which may be lifted over it to the top of the case.
+    if (const CString word = GetRefusalWord(); !word.IsEmpty())
+    {
+        const auto width = static_cast<float>(m_rightShelf.size.x * m_cellSize.x);
+        const CVector2 center(static_cast<float>(m_rightShelf.origin.x) + width / 2,
+                              static_cast<float>(m_clip.top) + kRefusalWordDrop);
+        const auto alpha = static_cast<float>(std::min(1.0, m_refusalWordSeconds / kRefusalWordFade));
+        DrawCaptionText(word.AsView(), center, width, alpha);
     }
     if (m_hand.IsHolding())
     {

@@ -10,8 +10,11 @@ class CPlaceSpriteNode;
 /// Every book has to go from the right shelf onto the left one. A click takes a book, held by its middle, and another
 /// puts it down there, as does the end of a drag with the button held; where it does not fit, or with the other
 /// buttons, it is turned. Books fall as far as they can. A book that a drop could not place flushes red in the hand as
-/// it turns, so that the refusal does not pass for a turn asked for with the other buttons. Skipped or closed with a
-/// book in the hand, the cases stand again as they stood before it was taken; after the win no book is taken.
+/// it turns, so that the refusal does not pass for a turn asked for with the other buttons, and a word over the right
+/// case, under the book in the hand, says that it found no room, for long enough to be read or until the book is
+/// put down or goes back. A book in the hand is drawn as it will stand: upright, or on its side once turned. Skipped or
+/// closed with a book in the hand, the cases stand again as they stood before it was taken; after the win no book is
+/// taken.
 class CMiniGameBooks final : public MiniGameBase
 {
 public:
@@ -29,6 +32,8 @@ public:
     Engine::CRect GetHeldRect() const;
     bool IsHoldingBook() const { return m_hand.IsHolding(); }
     bool IsShowingRefusal() const { return m_hand.IsHolding() && m_refused.IsShowing(); }
+    /// The word over the cases after a drop that found no room; empty once it has faded.
+    Engine::CString GetRefusalWord() const;
 
 private:
     struct Shelf
@@ -84,4 +89,6 @@ private:
     PieceDrag m_hand;
     Engine::CPoint m_heldCenter;
     MissFlush m_refused;
+    /// Seconds that the word of the last refusal still stands.
+    double m_refusalWordSeconds = 0;
 };

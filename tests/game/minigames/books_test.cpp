@@ -1,5 +1,6 @@
 #include "game/minigames/books.h"
 #include "game/minigames/mini_game_menu_dlg.h"
+#include "tests/support/graphics/pictures.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/books.h"
 
@@ -44,8 +45,9 @@ TEST_F(BooksTest, CanBeClosedAndSkipped)
     ExpectCloseAndSkipToWork();
 }
 
-// Skipped or closed with a book in the hand, turned, and with the square book fallen into its place, the cases stand
-// as they stood before the book was taken, and nothing is left in the hand to be drawn as the frame closes.
+// Skipped or closed with a book in the hand, turned by a drop that found no room, and with the square book fallen into
+// its place, the cases stand as they stood before the book was taken, and nothing is left in the hand to be drawn as
+// the frame closes, nor a word of the refusal over the cases.
 TEST_F(BooksTest, ASkipOrACloseWithABookInTheHandPutsTheCasesBackAsTheyStoodAtTheTake)
 {
     struct Ending
@@ -67,10 +69,14 @@ TEST_F(BooksTest, ASkipOrACloseWithABookInTheHandPutsTheCasesBackAsTheyStoodAtTh
         player.Click({470, 480});
         ASSERT_TRUE(Puzzle().IsHoldingBook());
         ASSERT_NE(Puzzle().GetBookRect(7), before[7]);
-        player.Click({200, 240}, MiniGamePlayer::Button::Right);
+        // Put down where it finds no room, it turns, and the word of the refusal stands over the cases.
+        player.Click({174, 440});
+        ASSERT_TRUE(Puzzle().IsShowingRefusal());
+        ASSERT_FALSE(Puzzle().GetRefusalWord().IsEmpty());
         player.ClickMenu(ending.button);
 
         EXPECT_FALSE(Puzzle().IsHoldingBook());
+        EXPECT_TRUE(Puzzle().GetRefusalWord().IsEmpty());
         EXPECT_EQ(BookRects(Puzzle()), before);
         for (int book = 0; book < Puzzle().GetBookCount(); ++book)
         {
@@ -112,8 +118,8 @@ TEST_F(BooksTest, BooksFallAndThoseThatDoNotFitAreTurned)
     EXPECT_EQ(Puzzle().GetBookRect(2), CRect(70, 386, 278, 490));
 }
 
-// A drop that finds no room flushes the book red in the hand as it turns, at once; a turn asked for with the right
-// button does not.
+// A drop that finds no room flushes the book red in the hand as it turns, at once, and a word over the cases says why
+// for as long as it takes to read; a turn asked for with the right button does neither.
 TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
 {
     struct Move
@@ -133,6 +139,7 @@ TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
         player.Click({500, 440}, move.button);
         ASSERT_TRUE(Puzzle().IsHoldingBook());
         EXPECT_EQ(Puzzle().IsShowingRefusal(), move.red);
+        EXPECT_EQ(Puzzle().GetRefusalWord().IsEmpty(), !move.red);
         // The cloth of the book, either side of its emblem's plate whichever way it stands.
         std::vector<CPoint> cloth;
         for (int y = 404; y < 490; y += 6)
@@ -141,6 +148,7 @@ TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
         const int atOnce = MedianRedness(Look(FormatString("books-%s", move.name).c_str()), cloth);
         player.Wait(1.5);
         EXPECT_FALSE(Puzzle().IsShowingRefusal());
+        EXPECT_EQ(Puzzle().GetRefusalWord().IsEmpty(), !move.red);
         const int later = MedianRedness(Look(FormatString("books-%s-later", move.name).c_str()), cloth);
         if (move.red)
         {
@@ -150,10 +158,13 @@ TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
         {
             EXPECT_LT(atOnce, later + 10);
         }
+        player.Wait(1.5);
+        EXPECT_TRUE(Puzzle().GetRefusalWord().IsEmpty());
     }
 }
 
-// A book picked up while the red of the last refusal still fades is not red itself.
+// The word of a refusal goes as the book is put down; a book picked up while the red of the last refusal still fades
+// is not red itself.
 TEST_F(BooksTest, ABookPickedUpWhileARefusalFadesIsNotRed)
 {
     Open(setup);
@@ -162,9 +173,39 @@ TEST_F(BooksTest, ABookPickedUpWhileARefusalFadesIsNotRed)
     ASSERT_TRUE(Puzzle().IsShowingRefusal());
     player.Click({174, 230});
     ASSERT_FALSE(Puzzle().IsHoldingBook());
+    EXPECT_TRUE(Puzzle().GetRefusalWord().IsEmpty());
     player.Click({512, 438});
     ASSERT_TRUE(Puzzle().IsHoldingBook());
     EXPECT_FALSE(Puzzle().IsShowingRefusal());
+}
+
+// Lifted to the top of the right case, the refused book is drawn over the word of its refusal, not under it: the book
+// looks the same there, but for the shimmer of its glow, with the word standing as once it has gone.
+TEST_F(BooksTest, TheWordOfARefusalIsDrawnUnderTheBookInTheHand)
+{
+    Open(setup);
+    player.Click({500, 400});
+    player.Click({500, 440});
+    ASSERT_TRUE(Puzzle().IsShowingRefusal());
+    player.MoveTo({712, 112});
+    // Past the red of the refusal, and the word still stands.
+    player.Wait(1.6);
+    ASSERT_FALSE(Puzzle().GetRefusalWord().IsEmpty());
+    const CRect held = Puzzle().GetHeldRect();
+    const CPoint origin = player.Game().GetOrigin();
+    std::vector<CPoint> inside;
+    for (int y = held.top + held.Height() / 4; y < held.bottom - held.Height() / 4; y += 4)
+        for (int x = held.left + held.Width() / 4; x < held.right - held.Width() / 4; x += 4)
+            inside.push_back(origin + CPoint(x, y));
+    const GameRunner::Picture withWord = Look("books-word-under-book");
+    player.Wait(1.5);
+    ASSERT_TRUE(Puzzle().GetRefusalWord().IsEmpty());
+    ASSERT_EQ(Puzzle().GetHeldRect(), held);
+    const GameRunner::Picture without = Look("books-word-gone");
+    int differing = 0;
+    for (const CPoint point : inside)
+        differing += !SameColor(withWord.At(point.x, point.y) & 0xffffff, without.At(point.x, point.y) & 0xffffff, 16);
+    EXPECT_EQ(differing, 0) << "of " << inside.size();
 }
 
 // A book is held by its middle from the moment it is taken, wherever the click took it, so the book in the hand shows

@@ -1515,6 +1515,86 @@ TEST_F(AnswersTest, TheDomeStandsOpenToTheNightAsTheShuttersFrameCloses)
     EXPECT_EQ(closing, open);
 }
 
+// A game skipped, the room shows what the game leaves in the first frame after the frame closes: the pieces and their
+// sparkles have gone with the frame, not in a fade that begins only then. A walk goes on no further than its skip, and
+// each row has a game of its own.
+TEST_F(AnswersTest, ARoomShowsItsSkippedPiecesWholeAsTheirFrameCloses)
+{
+    struct Case
+    {
+        int chapter;
+        void (*play)(Player&, const Pause&);
+        std::string_view moment;
+        std::string_view entrance;
+        std::string_view whole;
+        // The sparkles of the game that the whole thing leads into, which begin as it shows.
+        std::string_view next = {};
+    };
+    constexpr Case kCases[] = {
+        {1, PlayChapter3, "shards", "shards", "mirror", "mirror_sparkles"},
+        {5, PlayChapter5, "matches", "picture", "picture_whole2"},
+        {6, PlayChapter6, "volume", "muddle", "shelved"},
+        {6, PlayChapter6, "reading", "tome", "tome_read"},
+    };
+    for (const Case& each : kCases)
+    {
+        SCOPED_TRACE(each.entrance);
+        GameRunner runner;
+        Player walker{runner};
+        runner.Start(fmt::format("move_to_game='1' move_to_game_chapter='{}'", each.chapter));
+        ASSERT_TRUE(runner.RunUntilScreen<CPartGame>());
+        bool skipped = false;
+        EXPECT_THROW(
+            each.play(walker,
+                      [&](std::string_view moment) {
+                          if (moment != each.moment)
+                              return;
+                          // On a grid over the picture in pieces.
+                          const Engine::CRect area = walker.Object(each.entrance).GetPlaceObject().GetPixelRect();
+                          const auto pictures = [&] {
+                              const GameRunner::Picture screen = runner.Screenshot();
+                              std::vector<uint32_t> pixels;
+                              for (int y = 1; y < 8; ++y)
+                                  for (int x = 1; x < 8; ++x)
+                                  {
+                                      const Engine::CPoint point(area.left + area.Width() * x / 8,
+                                                                 area.top + area.Height() * y / 8);
+                                      const Engine::CPoint pixel =
+                                          runner.App().GetGraphics().GameToScreen(walker.OnScreen(point));
+                                      pixels.push_back(screen.At(pixel.x, pixel.y) & 0xffffff);
+                                  }
+                              return pixels;
+                          };
+                          const CPlaceGlimNode& sparkles =
+                              walker.Object(std::string(each.entrance) + "_sparkles").GetPlaceObject().AsGlimObject();
+                          const std::vector<uint32_t> inPieces = pictures();
+
+                          MiniGamePlayer hand(runner);
+                          walker.Click(each.entrance);
+                          ASSERT_TRUE(walker.WaitUntil([&] { return hand.IsRunning(); }));
+                          hand.WaitUntilOpen();
+                          hand.Wait(60);
+                          hand.ClickMenu(CMiniGameMenuDlg::kSkipID);
+                          ASSERT_TRUE(walker.WaitUntil([&] { return !hand.IsRunning(); }, 10));
+                          EXPECT_TRUE(walker.Sees(each.whole));
+                          EXPECT_EQ(sparkles.GetParticleCount(), 0);
+                          if (!each.next.empty())
+                              walker.Object(each.next).GetPlaceObject().SetHidden(true);
+                          const std::vector<uint32_t> closed = pictures();
+                          walker.Wait(3);
+                          const std::vector<uint32_t> whole = pictures();
+                          EXPECT_NE(whole, inPieces);
+                          // The lamps of the room flicker by a shade.
+                          for (size_t at = 0; at < whole.size(); ++at)
+                              EXPECT_TRUE(SameColor(closed[at], whole[at], 4)) << at;
+                          skipped = true;
+                          throw WalkLeftOff();
+                      }),
+            WalkLeftOff);
+        EXPECT_TRUE(skipped);
+    }
+}
+
 // The dome's chest is wanted by nothing: each item of the chapter that may be carried there is sent where it belongs;
 // so is the thread, used on the star that it held or on the moon.
 TEST_F(AnswersTest, TheObservatorysChestStarAndMoonSendEachItemWhereItBelongs)

@@ -13,6 +13,7 @@
 #include "game/chapter/location_list.h"
 #include "game/chapter/location_tasks.h"
 #include "game/chapter/lock_praise.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/common/game_player_profile.h"
@@ -723,6 +724,32 @@ TEST(LibraryTest, TheStacksRoundTheAtlasShowAVolumeAsItIsSetInItsGap)
     EXPECT_EQ(seen["volume"], (std::vector{false, false}));
     EXPECT_EQ(seen["atlas"], (std::vector{true, false}));
     EXPECT_EQ(seen["volumes"], (std::vector{true, true}));
+}
+
+// The thread, wound, lies in the room as every chapter's thread does, and says a line of its own as it is picked up.
+TEST(LibraryTest, TheWoundThreadLiesInTheRoomAndSaysALineOfItsOwnAsItIsPickedUp)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const CMessageLine& messages = player.Chapter().GetMessageLine();
+    bool threadLay = false;
+    game.SetAfterTick([&] {
+        threadLay = threadLay || (player.Location() == "reading" && player.Sees("thread") && !player.Carries("thread"));
+    });
+    bool carried = false;
+    bool pickedUpSays = false;
+    PlayChapter6(player, [&](std::string_view moment) {
+        if (moment != "wound")
+            return;
+        game.SetAfterTick({});
+        carried = player.Carries("thread");
+        pickedUpSays = messages.IsShowing("Still as dusk, spool and all. Odile has held on long enough.");
+    });
+    EXPECT_TRUE(threadLay);
+    EXPECT_TRUE(carried);
+    EXPECT_TRUE(pickedUpSays);
 }
 
 namespace
