@@ -74,8 +74,9 @@ std::optional<int> CQuestLogicObjectChapter5MapLock::UpdateCells(double step)
         const bool underCursor = PointInRect(GetCellRect(index), RoundToInt(cursor.x), RoundToInt(cursor.y));
         if (underCursor)
             hovered = index;
-        // Outlined before the chart takes a square, it would look like a right move.
-        cell.hover.on = underCursor && IsBlockEnabled();
+        // Outlined while the chart takes no square, before it begins or while a wrong one is shown, it would look
+        // like a move that the chart could take.
+        cell.hover.on = underCursor && IsBlockEnabled() && !m_wrongTimer;
         for (Glow* glow : {&cell.hover, &cell.light, &cell.wrong})
             glow->level = ClampUnit(glow->level + (glow->on ? change : -change));
     }
