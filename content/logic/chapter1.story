@@ -86,7 +86,7 @@ otherwise pell_wheel: clockmaker "The wheel is in my strongbox, and I have forgo
 minigame wager CMiniGameDice chapter1/puzzle-dice HintTextLocaleID=text:HINT_PUZZLE_DICE menu=chapter1/menu-dice
 click board: play wager
 won wager:
-    disable board, hide board_reds, show board_done, take tower_key
+    disable board, hide board_reds, show board_done board_taken, take tower_key
     say "“Beginner’s luck,” says Mr Pell, and hands over the key."
 
 minigame strongbox CMiniGameFifteen chapter1/puzzle-fifteen HintTextLocaleID=text:HINT_PUZZLE_FIFTEEN menu=chapter1/menu-fifteen

@@ -65,6 +65,8 @@ private:
         CPlaceObjectNode* scoreBox = nullptr;
         /// Where its gains pop up.
         CPlaceObjectNode* popup = nullptr;
+        /// Says what the score counts: the other side's colour, which the score box could be read as its own.
+        Engine::CString scoreFormat;
         int score = 0;
         float portraitAlpha = 0;
     };

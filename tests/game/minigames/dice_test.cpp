@@ -512,6 +512,31 @@ TEST_F(DiceTest, AWinLightsTheWinnersPortraitAndItsCaptionStandsOnAPlate)
     EXPECT_TRUE(IsDark(won.At(origin.x + 440, origin.y + 267)));
 }
 
+/// How far the letters in a rectangle of the place reach across it, in pixels.
+int LetterSpan(const GameRunner::Picture& picture, CPoint origin, const CRect& area)
+{
+    int left = area.right;
+    int right = area.left;
+    for (int x = area.left; x < area.right; ++x)
+        if (CountLetterPixels(picture, origin, {x, area.top, x + 1, area.bottom}) > 0)
+        {
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+        }
+    return std::max(right - left, 0);
+}
+
+// A score framed in a side's colour was read as the colour that side takes: each plate says what it counts, in words
+// beside the number, from the first board on.
+TEST_F(DiceTest, EachScoreSaysWhatItCounts)
+{
+    Open(kSetup);
+    const CPoint origin = player.Game().GetOrigin();
+    const auto opening = Look("dice");
+    for (const CRect plate : {CRect(46, 326, 186, 370), CRect(694, 326, 834, 370)})
+        EXPECT_GT(LetterSpan(opening, origin, plate), 80) << plate.left;
+}
+
 TEST_F(DiceTest, ABoardTooSmallForAPieceIsWonOnceItIsShown)
 {
     Tune("place_chapter1_puzzle-dice_place_num_x", "1");
