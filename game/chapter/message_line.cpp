@@ -10,6 +10,7 @@
 #include "game/chapter/logic_runner.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/way_back.h"
+#include "game/common/skip_wait_words.h"
 #include "particles/glim_emitter_instance.h"
 
 #include <algorithm>
@@ -41,6 +42,12 @@ void CMessageLine::ChangeMessage(std::string_view text)
     LayoutBanner();
 }
 
+void CMessageLine::RewordMessage(std::string_view text)
+{
+    m_game.GetHud().GetControl(HudControl::MessageLine).SetControlText(text);
+    LayoutBanner();
+}
+
 bool CMessageLine::IsShowing(std::string_view text) const
 {
     return IsShowing() && m_game.GetHud().GetControl(HudControl::MessageLine).GetText().AsView() == text;
@@ -55,18 +62,7 @@ void CMessageLine::LayoutBanner() const
 
 float CMessageLine::GetReadingTime(std::string_view text) const
 {
-    // A reader first finds the line, then goes through it at a steady pace, a word at a time.
-    int32_t words = 0;
-    bool inWord = false;
-    for (const char letter : text)
-    {
-        const bool isSpace = letter == ' ' || letter == '\t' || letter == '\n';
-        words += !isSpace && !inWord ? 1 : 0;
-        inWord = !isSpace;
-    }
-    const Engine::CSettings& settings = m_game.GetSettings();
-    return settings.GetFloat("message_reading_lead_time") +
-           static_cast<float>(words) / settings.GetFloat("message_words_per_second");
+    return ReadingTime(m_game.GetSettings(), text);
 }
 
 void CMessageLine::ShowIncorrectClickMessage()

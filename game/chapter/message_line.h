@@ -15,6 +15,9 @@ public:
     /// Puts new words in place of a message that still shows, quietly: no sound, no sparkle, and its fade-in goes on
     /// from where it stood. They stay as long as a new message would.
     void ChangeMessage(std::string_view text);
+    /// Puts new words in place of a message that still shows, and leaves it the time that it had left: a count that
+    /// goes on while it stands.
+    void RewordMessage(std::string_view text);
     /// Both give nothing when the locale has none of their messages.
     void ShowIncorrectClickMessage();
     Engine::CString GetIncorrectUseMessage();

@@ -115,10 +115,11 @@ float CMiniGameClock::GetShownAngle(int index) const
     if (index != m_hourHand)
         return GetTurnedAngle(index);
     // The minutes as far as they have been turned, past the top and on: the drop carries the hour hand's own notch the
-    // same way, so the face never runs back. A hand locked on its hour is not carried, and stands within it.
-    float minutes = GetTurnedAngle(*m_minuteHand);
-    if (m_hands[index].solved)
-        minutes = WrapAngle(minutes);
+    // same way, so the face never runs back. A hand locked on its hour is not carried, nor does it lean with the
+    // minutes, whose share would make it leap most of an hour as they passed the top. It stands still where the
+    // minutes' answer will stand it, so that the face reads true once they are set.
+    const float minutes =
+        m_hands[index].solved ? WrapAngle(GetNotchAngle(m_hands[*m_minuteHand].answer)) : GetTurnedAngle(*m_minuteHand);
     return GetTurnedAngle(index) + minutes / static_cast<float>(m_notchCount);
 }
 

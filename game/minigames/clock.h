@@ -11,7 +11,8 @@ class CPlaceSpriteNode;
 /// "answer_K" give the notches; hand K, counted from 1, shows the effect "K" of the starter's particle file. As on a
 /// real clock, a hand named "hour hand" stands past its notch by the minutes' share of their turn, from none at the top
 /// to a whole notch at the top again, and the "minute hand" dropped round past the top carries the hour hand's notch
-/// on, or back past it takes it back, unless that has locked.
+/// on, or back past it takes it back, unless that has locked: a locked hour hand stands still, past its notch by the
+/// share of the minutes' answer.
 class CMiniGameClock final : public MiniGameBase
 {
 public:

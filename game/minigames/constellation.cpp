@@ -5,6 +5,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/render_queue.h"
 #include "engine/graphics/spr_file_manager.h"
+#include "engine/input/mouse.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/place_checks.h"
 #include "particles/glim_file.h"
@@ -94,7 +95,7 @@ void CMiniGameConstellation::Step(double time, double dt)
         m_waitingPointer.reset();
     if (m_app.IsLastStep() && WasReleased() && !GetFigure().IsDone())
         ReachFor(cursor);
-    if (GetFigure().IsFinished())
+    if (GetFigure().IsFinished() && m_app.IsLastStep())
         GoToNextFigure();
 
     m_figures[m_current].MoveFreeEnd({std::clamp(cursor.x, m_freeEndBounds.left, m_freeEndBounds.right),
@@ -129,6 +130,9 @@ void CMiniGameConstellation::GoToNextFigure()
     if (IsLastFigure())
         return;
     ++m_current;
+    // The next chart comes in under the pointer. What was pressed while the last figure glowed was not meant for it:
+    // in slow frames a burst of clicks is still being read then, one change a frame.
+    m_app.GetMouse().DropQueuedChanges();
     m_waitingPointer = GetCursorPos();
     ReachFor(GetFigure().GetFirstStar());
 }

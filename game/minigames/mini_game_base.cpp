@@ -103,6 +103,7 @@ void MiniGameBase::BuildMenu()
     SetChildFont(*m_menuDialog, CMiniGameMenuDlg::kLabelID, m_fontSmall);
     if (CBaseControl* skip = m_menuDialog->FindChildByID(CMiniGameMenuDlg::kSkipID); skip && !m_start.skipAllowed)
         skip->SetVisible(false);
+    m_frameLine.Load(*m_menuDialog);
 }
 
 void MiniGameBase::ReadTuning()
@@ -162,6 +163,7 @@ void MiniGameBase::Close(std::span<const CString> keep)
 void MiniGameBase::DestroyDialogs()
 {
     m_countPlate.Unload();
+    m_frameLine.Unload();
     if (const CRefPointer<CBaseControl> menu = std::exchange(m_menuDialog, nullptr))
         menu->Destroy();
     if (const CRefPointer<CBaseControl> balloon = std::exchange(m_hintBalloon, nullptr))

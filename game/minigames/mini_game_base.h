@@ -5,6 +5,7 @@
 #include "game/common/mini_game_start.h"
 #include "game/common/part.h"
 #include "game/minigames/count_plate.h"
+#include "game/minigames/frame_line.h"
 
 #include <optional>
 #include <span>
@@ -123,6 +124,10 @@ protected:
     /// Shows the cursor that the control under the mouse asks for.
     void ShowControlsCursor() const;
 
+    /// The game's words on the frame's line, which it opens with; see FrameLine.
+    const Engine::CString& GetLineText() const { return m_frameLine.GetGameWords(); }
+    void SetLineText(std::string_view text) { m_frameLine.SetGameWords(text); }
+
     // The end.
 
     /// Does nothing a second time, or when the game cannot be won.
@@ -232,7 +237,9 @@ private:
     void HandleShortcuts();
     void StepTransition();
     void StepCaption();
+    float GetSkipChargeTime() const;
     void ChargeSkipButton(double dt);
+    void AnswerEarlySkip(double dt);
     void SpendMenuOnceWon();
     void CountDown(double dt);
     void HandleBalloonCommand();
@@ -244,6 +251,7 @@ private:
 
     Engine::CRefPointer<CMiniGameMenuDlg> m_menuDialog;
     Engine::CRefPointer<CQuestHintDlg> m_hintBalloon;
+    FrameLine m_frameLine;
     /// The three slices that a caption stands on.
     Engine::Graphics::CDrawParams* m_captionPlate = nullptr;
     /// In the coordinates of the place; the middle of the frame without one.

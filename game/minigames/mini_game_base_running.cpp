@@ -5,6 +5,7 @@
 #include "game/common/game_cursor.h"
 #include "game/common/puzzle_button.h"
 #include "game/common/quest_hint_dlg.h"
+#include "game/common/skip_wait_words.h"
 #include "game/minigames/mini_game_base.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "particles/glim_file_local_manager.h"
@@ -45,6 +46,7 @@ void MiniGameBase::Step(double time, double dt)
 
     const int32_t command = m_menuDialog->TakeCommand();
     ChargeSkipButton(dt);
+    AnswerEarlySkip(dt);
     SpendMenuOnceWon();
     CountDown(dt);
     HandleBalloonCommand();
@@ -143,9 +145,14 @@ void MiniGameBase::StepCaption()
         PlayCloseSound();
 }
 
+float MiniGameBase::GetSkipChargeTime() const
+{
+    return m_app.GetTuningForMode("skip_charge_in_minigame_time");
+}
+
 void MiniGameBase::ChargeSkipButton(double dt)
 {
-    const float chargeTime = m_app.GetTuningForMode("skip_charge_in_minigame_time");
+    const float chargeTime = GetSkipChargeTime();
     m_skipCharge = chargeTime > 0 ? ClampUnit(m_skipCharge + static_cast<float>(dt) / chargeTime) : 1;
 
     if (auto* button = dynamic_cast<CPuzzleHintButton*>(m_menuDialog->FindChildByID(CMiniGameMenuDlg::kSkipID)))
@@ -155,6 +162,22 @@ void MiniGameBase::ChargeSkipButton(double dt)
         button->SetSpent(IsCompleted());
         button->SetChargeMargin(m_app.GetTuning().GetInt("skip_border_in_minigame_width"));
     }
+}
+
+// The Skip takes no click until it has filled, but a press on it still answers, on the frame's line: the game hears
+// none of it. Pressed again while its words stand, it only brings them up to date.
+void MiniGameBase::AnswerEarlySkip(double dt)
+{
+    const CString words =
+        IsCompleted() ? CString() : SkipWaitWords::Say(m_app, m_skipCharge, std::max(GetSkipChargeTime(), 0.0f));
+    m_frameLine.Step(static_cast<float>(dt), words.AsView());
+    if (words.IsEmpty() || !m_app.IsLastStep() || !IsPlaying() || IsInputBlocked() ||
+        !m_app.GetMouse().WasButtonPressed(MouseButton::Left))
+        return;
+    const CBaseControl* skip = m_menuDialog->FindChildByID(CMiniGameMenuDlg::kSkipID);
+    const CPoint pointer = m_app.GetMouse().GetPosition();
+    if (skip && skip->IsVisible() && m_app.GetControlsManager().ControlFromPoint(pointer.x, pointer.y) == skip)
+        m_frameLine.SaySkipWords(words.AsView(), ReadingTime(m_app.GetTuning(), words.AsView()));
 }
 
 // From the win or the skip on, nothing in the band does anything more: the buttons say so in their disabled look, and

@@ -1,6 +1,7 @@
 #include "game/minigames/mini_game_menu_dlg.h"
 
 #include "engine/controls/control_text.h"
+#include "game/common/puzzle_static.h"
 #include "game/common/stretching_statics.h"
 
 using namespace Engine;
@@ -15,6 +16,13 @@ constexpr int32_t kLabelMargin = 65;
 CPuzzleResizableStatic* CMiniGameMenuDlg::FindLabel() const
 {
     return dynamic_cast<CPuzzleResizableStatic*>(FindChildByID(kLabelID));
+}
+
+CPuzzleStatic* CMiniGameMenuDlg::FindGoalLine() const
+{
+    if (auto* label = dynamic_cast<CPuzzleStatic*>(FindChildByID(kLabelID)))
+        return label;
+    return dynamic_cast<CPuzzleStatic*>(FindChildByID(kGoalID));
 }
 
 void CMiniGameMenuDlg::FitButtonToText(std::string_view text)

@@ -55,8 +55,7 @@ void CMiniGameMirror::Start()
         const CPoint end = home + piece.GetSize();
         m_mirrorFace.Include({home.x, home.y, end.x, end.y});
     }
-    if (const Controls::CBaseControl* line = GetMenuDialog().FindChildByID(CMiniGameMenuDlg::kLabelID))
-        m_goalText = line->GetText();
+    m_goalText = GetLineText();
     m_won = m_pieces.empty();
     m_app.RunLoadingJob(false);
 }
@@ -216,14 +215,11 @@ void CMiniGameMirror::CallOutLooseShards(bool allowed)
     const int calledOut = callingOut ? loose : 0;
     if (std::exchange(m_calledOut, calledOut) == calledOut)
         return;
-    Controls::CBaseControl* line = GetMenuDialog().FindChildByID(CMiniGameMenuDlg::kLabelID);
-    if (!line)
-        return;
     if (!callingOut)
-        return line->SetControlText(m_goalText.AsView());
-    line->SetControlText(calledOut == 1
-                             ? m_app.GetString("MINIGAME_MIRROR_ONE_LOOSE").AsView()
-                             : FillText(m_app.GetString("MINIGAME_MIRROR_SOME_LOOSE").AsView(), {calledOut}).AsView());
+        return SetLineText(m_goalText.AsView());
+    SetLineText(calledOut == 1
+                    ? m_app.GetString("MINIGAME_MIRROR_ONE_LOOSE").AsView()
+                    : FillText(m_app.GetString("MINIGAME_MIRROR_SOME_LOOSE").AsView(), {calledOut}).AsView());
 }
 
 void CMiniGameMirror::SlideHome(double step)

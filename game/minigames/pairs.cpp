@@ -2,6 +2,7 @@
 
 #include "engine/geometry/angle.h"
 #include "engine/geometry/random.h"
+#include "engine/input/mouse.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
@@ -212,10 +213,13 @@ void CMiniGamePairs::PlayStep(double step)
         }
         Complete();
     }
-    else if (m_pairFound && !animating)
+    else if (m_pairFound && !animating && m_app.IsLastStep())
     {
         m_pairFound = false;
         Deal();
+        // The new deal comes in under the pointer. What was pressed while the last pair faded was not meant for it:
+        // in slow frames a burst of clicks is still being read then, one change a frame.
+        m_app.GetMouse().DropQueuedChanges();
     }
 }
 

@@ -15,14 +15,14 @@ using namespace Engine;
 namespace
 {
 
-/// Pixels that the dragged group may stick out of the place.
+/// Pixels that the dragged group may stick out of a place that has no board.
 constexpr int32_t kOverhang = 20;
 constexpr float kSlideTime = 1;
 
-/// The move that brings a span back between 0 and `length`, give or take the overhang.
-int32_t PushBack(int32_t start, int32_t end, int32_t length)
+/// The move that brings a span back between `low` and `high`.
+int32_t PushBack(int32_t start, int32_t end, int32_t low, int32_t high)
 {
-    return std::max(-kOverhang - start, 0) + std::min(length + kOverhang - end, 0);
+    return std::max(low - start, 0) + std::min(high - end, 0);
 }
 
 bool Holds(const std::vector<int>& group, int piece)
@@ -145,8 +145,13 @@ void CMiniGamePaper::MoveGroup(CPoint cursor)
 {
     CRect moved = m_groupRect;
     moved.Offset(cursor);
-    cursor += {PushBack(moved.left, moved.right, m_placeFile->GetWidth()),
-               PushBack(moved.top, moved.bottom, m_placeFile->GetHeight())};
+    // Past the board's edge a scrap is cut off, and the frame over it hides what is cut: it could be let go there,
+    // half lost. What is carried stays whole on the board.
+    const CRect board = m_clip.IsEmpty() ? CRect(-kOverhang, -kOverhang, m_placeFile->GetWidth() + kOverhang,
+                                                 m_placeFile->GetHeight() + kOverhang)
+                                         : m_clip;
+    cursor += {PushBack(moved.left, moved.right, board.left, board.right),
+               PushBack(moved.top, moved.bottom, board.top, board.bottom)};
     for (size_t index = 0; index < m_group.size(); ++index)
         m_pieces[m_group[index]].position = cursor + m_memberOffsets[index];
     HighlightOnly(m_group);
@@ -429,17 +434,26 @@ void CMiniGamePaper::Draw()
     DrawLayerInRect(*m_background, m_clip);
     Graphics::CDrawList list = MakeClippedList(GetGraphics(), m_clip);
     // A scrap lying loose by its neighbour keeps its amber under the scraps laid over it, or it would read as lying on
-    // top of them. The hand's answer shows over all, so that no scrap hides the neighbour that the carried one joins.
-    for (const int id : GetDrawingOrder())
-    {
-        m_pieces[id].Draw(list);
-        if (!m_pieces[id].reachesTheHand)
-            m_pieces[id].DrawReach(list);
-    }
-    for (const CPaperPiece& piece : m_pieces)
-    {
-        if (piece.reachesTheHand)
-            piece.DrawReach(list);
-        piece.DrawFlash(list);
-    }
+    // top of them. The hand's answer shows over all that lies on the board, so that no scrap hides the neighbour that
+    // the carried one joins; what is carried lies over all of it, that answer too.
+    const auto isHeld = [&](int id) { return m_dragging && Holds(m_group, id); };
+    const std::vector<int> order = GetDrawingOrder();
+    const auto drawLayer = [&](bool held) {
+        for (const int id : order)
+            if (isHeld(id) == held)
+            {
+                m_pieces[id].Draw(list);
+                if (!m_pieces[id].reachesTheHand)
+                    m_pieces[id].DrawReach(list);
+            }
+        for (const CPaperPiece& piece : m_pieces)
+            if (isHeld(piece.GetID()) == held)
+            {
+                if (piece.reachesTheHand)
+                    piece.DrawReach(list);
+                piece.DrawFlash(list);
+            }
+    };
+    drawLayer(false);
+    drawLayer(true);
 }

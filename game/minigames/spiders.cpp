@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/graphics/graphics.h"
+#include "engine/input/mouse.h"
 #include "game/common/screen_drawing.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
@@ -53,8 +54,9 @@ void CMiniGameSpiders::Step(double time, double dt)
         return;
     if (!m_opening && !m_closing && !std::exchange(m_appeared, true))
         SpawnAppearEffects();
+    const bool changing = IsChangingStage();
     StepChange();
-    if (IsChangingStage() || !m_app.IsLastStep())
+    if (changing || !m_app.IsLastStep())
         return;
 
     if (WasClicked() && m_drag.IsHolding())
@@ -86,8 +88,16 @@ void CMiniGameSpiders::StepChange()
         StartChange(Change::FadeOut);
     else if (m_change == Change::FadeOut)
         StartStage();
-    else
-        m_change = Change::None;
+    else if (m_app.IsLastStep())
+        BeginStage();
+}
+
+// The new web comes in under the pointer. What was pressed while the last one was praised, or this one faded in, was
+// not meant for it: in slow frames a burst of clicks is still being read then, one change a frame.
+void CMiniGameSpiders::BeginStage()
+{
+    m_change = Change::None;
+    m_app.GetMouse().DropQueuedChanges();
 }
 
 void CMiniGameSpiders::StartStage()

@@ -35,6 +35,8 @@ private:
     void StartChange(Change change);
     void StepChange();
     void StartStage();
+    /// Once it has faded in, in a tick's last step: from the next tick on it takes presses.
+    void BeginStage();
 
     void PickSpider();
     void DropSpider();

@@ -1,7 +1,6 @@
 #include "game/objects/quest_skip_button_object.h"
 
 #include "engine/core/archive.h"
-#include "engine/core/format.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/text_object.h"
 #include "game/chapter/chapter_resources.h"
@@ -10,10 +9,10 @@
 #include "game/chapter/share_of_time.h"
 #include "game/common/charging_caption.h"
 #include "game/common/game_services.h"
+#include "game/common/skip_wait_words.h"
 #include "sdk/place/place_object_node.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Engine;
 using namespace Engine::Graphics;
@@ -42,11 +41,16 @@ void CQuestSkipButtonObject::Update(double time, double step, bool inCurrentLoca
     CQuestButtonObject::Update(time, step, inCurrentLocation);
     if (!inCurrentLocation || !enabled)
         return;
-    const bool filling = charge < 1.0f;
     charge = ClampUnit(charge + ShareOfTime(step, GetChargeTime()));
-    // Once full, "ready in a second" is no longer true.
-    if (filling && charge == 1.0f && IsSayingWhenReady())
+    if (!IsSayingWhenReady())
+        return;
+    // The words count down while they stand; once full, "ready in a second" is no longer true.
+    const CString said = SkipWaitWords::Say(m_game.GetApplication(), charge, GetChargeTime());
+    if (said.IsEmpty())
         m_game.GetMessageLine().Dismiss();
+    else if (said != m_said)
+        m_game.GetMessageLine().RewordMessage(said.AsView());
+    m_said = said;
 }
 
 void CQuestSkipButtonObject::OnClick(double time, double step)
@@ -62,13 +66,10 @@ float CQuestSkipButtonObject::GetChargeTime() const
     return m_game.GetApplication().GetTuningForMode("hint_charge_time");
 }
 
-// A click that the button cannot take yet still answers, or it reads as a button that does not work. Clicked again
-// while its words still show, it only brings them up to date: the line stays, and fails no second time.
+// Clicked again while its words still show, it only brings them up to date: the line stays, and fails no second time.
 void CQuestSkipButtonObject::SayWhenReady()
 {
-    const int seconds = std::max(1, static_cast<int>(std::ceil((1.0f - charge) * GetChargeTime())));
-    const CString text = m_game.GetText(seconds == 1 ? "SKIP_CHARGING_ONE" : "SKIP_CHARGING");
-    const CString said = FillText(text.AsView(), {seconds});
+    const CString said = SkipWaitWords::Say(m_game.GetApplication(), charge, GetChargeTime());
     CMessageLine& line = m_game.GetMessageLine();
     if (IsSayingWhenReady())
         line.ChangeMessage(said.AsView());

@@ -324,8 +324,64 @@ TEST_F(ClockTest, TheHourHandIsTakenWhereItIsDrawn)
     };
     player.Drag(at(210), at(270));
     EXPECT_EQ(Puzzle().GetNotch(1), 7) << "nothing is drawn there";
-    player.Drag(at(237.5f), at(297.5f));
-    EXPECT_EQ(Puzzle().GetNotch(1), 9);
-    EXPECT_NEAR(Puzzle().GetShownAngle(1), 297.5f * Geometry::kRadiansPerDegree, 1e-4f);
+    // On past IX, where it would lock, to X.
+    player.Drag(at(237.5f), at(327.5f));
+    EXPECT_EQ(Puzzle().GetNotch(1), 10);
+    EXPECT_NEAR(Puzzle().GetShownAngle(1), 327.5f * Geometry::kRadiansPerDegree, 1e-4f);
     EXPECT_EQ(Puzzle().GetNotch(0), 11);
 }
+
+namespace
+{
+
+/// The minute hand's notches, dragged through from the first to the last in quarter notches.
+struct LockedHourDrag
+{
+    std::vector<int> notches;
+};
+
+class ClockLockedHourTest : public ClockTest, public testing::WithParamInterface<LockedHourDrag>
+{
+};
+
+} // namespace
+
+// Once the hour hand has locked on IX, turning the minutes moves it no more, past XII either way or not: it stands as
+// it will at a quarter past nine, a quarter of the way on to X, so the face reads true once the minutes are set too.
+TEST_P(ClockLockedHourTest, TheHourHandLockedOnNineStandsStillWhateverTheMinutesDo)
+{
+    const std::vector<int>& notches = GetParam().notches;
+    Tune("place_chapter1_puzzle-clock_place_start_1", std::to_string((notches.front() % 12 + 12) % 12));
+    Open(setup);
+    const CPoint center(440, 278);
+    const auto at = [&](float notch, float length) {
+        return center + CPoint::FromVector2(CVector2(0, -length).Rotated(notch * Geometry::kTwoPi / 12));
+    };
+    // The hour hand's tip, where the minute hand does not reach, from VII to IX.
+    const float hourShare = static_cast<float>(notches.front() % 12) / 12;
+    player.Drag(at(7 + hourShare, 110), at(9 + hourShare, 110));
+    ASSERT_EQ(Puzzle().GetNotch(1), 9);
+    constexpr float kQuarterPastNine = 277.5f * Geometry::kRadiansPerDegree;
+    EXPECT_NEAR(Puzzle().GetShownAngle(1), kQuarterPastNine, 1e-4f);
+
+    player.MoveTo(at(static_cast<float>(notches.front()), 180));
+    player.Press();
+    for (size_t leg = 1; leg < notches.size(); ++leg)
+    {
+        const float way = notches[leg] > notches[leg - 1] ? 1 : -1;
+        for (float notch = static_cast<float>(notches[leg - 1]) + way / 4;
+             notch * way <= static_cast<float>(notches[leg]) * way; notch += way / 4)
+        {
+            player.MoveTo(at(notch, 180));
+            EXPECT_NEAR(Puzzle().GetShownAngle(1), kQuarterPastNine, 1e-4f) << "minutes at notch " << notch;
+        }
+    }
+    player.Release();
+    player.EndGesture();
+    EXPECT_NEAR(Puzzle().GetShownAngle(1), kQuarterPastNine, 1e-4f);
+    EXPECT_EQ(Puzzle().GetNotch(1), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, ClockLockedHourTest,
+                         testing::Values(LockedHourDrag{{0, -1}}, LockedHourDrag{{11, 15}}, LockedHourDrag{{0, 3}},
+                                         LockedHourDrag{{2, -2, 1}}));

@@ -290,3 +290,40 @@ TEST_F(ConstellationTest, ANonPositiveReachOpensAndReachesNothing)
     EXPECT_EQ(Puzzle().GetFigure().GetReachedCount(), 0);
     ExpectCloseAndSkipToWork();
 }
+
+// The next chart comes in under the pointer. A burst of clicks made as the last figure closes reaches the game one
+// change a frame, and in slow frames most of it is read only once the next figure is current: none of it reaches a
+// star of that figure.
+TEST_F(ConstellationTest, ABurstOfClicksAsAFigureClosesReachesNoStarOfTheNext)
+{
+    Open(setup);
+    const PlaceNodeList outlines = player.Place().GetLayer("Stars").GetObjects();
+    const auto star = [&](int figure, int32_t index) {
+        return CPoint::FromVector2(outlines[figure].GetWorldSpline().GetPoint(index).position.XY());
+    };
+    const int32_t stars = outlines[0].GetWorldSpline().GetPointCount();
+    for (int32_t index = 1; index < stars - 1; ++index)
+        player.Click(star(0, index));
+
+    player.tick = MiniGamePlayer::kLongTick;
+    player.atOnce = true;
+    for (int click = 0; click < 20; ++click)
+    {
+        player.MoveTo(click == 0 ? star(0, stars - 1) : star(1, 1 + click % 2));
+        player.Press();
+        player.Release();
+    }
+    player.atOnce = false;
+    // Read here a change a frame, as the gesture's end would, watching the next figure from when it is current.
+    bool next = false;
+    for (int frame = 0; frame < 50; ++frame)
+    {
+        player.Runner().Tick(player.tick);
+        next = next || Puzzle().GetFigureIndex() == 1;
+        if (next)
+        {
+            ASSERT_EQ(Puzzle().GetFigure().GetReachedCount(), 1) << "in frame " << frame;
+        }
+    }
+    ASSERT_TRUE(next) << "The first figure was not closed";
+}

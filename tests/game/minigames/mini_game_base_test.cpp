@@ -1,5 +1,7 @@
+#include "engine/controls/base_control.h"
 #include "engine/core/color.h"
 #include "game/common/puzzle_button.h"
+#include "game/common/puzzle_static.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/chapter/test_chapter.h"
@@ -7,6 +9,7 @@
 #include "tests/support/minigames/solvers/pairs.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 using namespace Testing;
@@ -264,3 +267,71 @@ TEST_F(MiniGameBaseTest, ASkipThatIsStillChargingDoesNotLookLit)
     player.ClickMenu(CMiniGameMenuDlg::kSkipID);
     EXPECT_FALSE(player.Game().IsCompleted());
 }
+
+namespace
+{
+
+struct EarlyFrameSkip
+{
+    const char* menu;
+};
+
+class EarlyFrameSkipTest : public MiniGameBaseTest, public testing::WithParamInterface<EarlyFrameSkip>
+{
+protected:
+    /// Worked from a charge time of 20 seconds, in whole seconds rounded up.
+    static std::string WordsAt(float charge)
+    {
+        const int seconds = static_cast<int>(std::ceil((1 - charge) * 20));
+        return seconds == 1 ? "The Skip is still filling: ready in a second."
+                            : fmt::format("The Skip is still filling: ready in {} seconds.", seconds);
+    }
+};
+
+} // namespace
+
+// The frame's Skip takes no click until it has filled, but a click on it still answers, on the line beside it, and
+// counts down while the words stand. Clicked again then, the words stay up in every frame, once, and have their time
+// again; they give the game's own line back once read, or as the Skip fills.
+TEST_P(EarlyFrameSkipTest, AFrameSkipClickedWhileItFillsSaysOnTheLineHowLongItHasToGo)
+{
+    Tune("skip_charge_in_minigame_time", "20.0");
+    Open({.className = door.className, .placeFile = door.placeFile, .menuPlaceFile = GetParam().menu});
+    const CMiniGameMenuDlg& menu = player.Game().GetMenuDialog();
+    const auto& skip = dynamic_cast<const CPuzzleHintButton&>(menu.GetChildByID(CMiniGameMenuDlg::kSkipID));
+    ASSERT_NE(menu.FindGoalLine(), nullptr);
+    const Engine::Controls::CBaseControl& line = *menu.FindGoalLine();
+    const auto shown = [&] { return std::string(line.GetText().c_str()); };
+    const std::string goal = shown();
+    ASSERT_FALSE(goal.empty());
+
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    Look("frame-skip-early");
+    EXPECT_EQ(shown(), WordsAt(skip.GetCharge()));
+    EXPECT_FALSE(player.Game().IsCompleted());
+    player.Wait(2);
+    EXPECT_EQ(shown(), WordsAt(skip.GetCharge())) << "The count stood still";
+
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    bool kept = true;
+    for (double waited = 0; waited < 4; waited += player.tick)
+    {
+        player.Runner().Tick(player.tick);
+        kept = kept && shown() == WordsAt(skip.GetCharge());
+    }
+    EXPECT_TRUE(kept) << "The words went, or flickered, after the second click";
+    player.WaitUntil([&] { return shown() == goal; }, 2);
+    EXPECT_EQ(shown(), goal) << "The game's line did not come back";
+
+    player.WaitUntil([&] { return skip.GetCharge() >= 0.95f; });
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    EXPECT_EQ(shown(), WordsAt(skip.GetCharge()));
+    player.WaitUntil([&] { return skip.GetCharge() == 1; });
+    EXPECT_EQ(shown(), goal) << "Still filling, once full";
+    EXPECT_FALSE(player.Game().IsCompleted());
+}
+
+// A goal of two lines, and one of a line beside a count.
+INSTANTIATE_TEST_SUITE_P(Menus, EarlyFrameSkipTest,
+                         testing::Values(EarlyFrameSkip{"place/chapter3/menu-hole.place"},
+                                         EarlyFrameSkip{"place/chapter3/menu-differences.place"}));

@@ -94,8 +94,8 @@ TEST_F(PaperTest, NeighboursJoinWithinTheDistanceAndThenMoveAsOne)
     Look("paper");
 
     player.Drag(FindScrap(player, 1).value(), {30, 30});
-    EXPECT_EQ(pieces[0].GetRect().left, -20);
-    EXPECT_EQ(std::min(pieces[0].GetRect().top, pieces[1].GetRect().top), -20);
+    EXPECT_EQ(pieces[0].GetRect().left, paper.GetClip().left);
+    EXPECT_EQ(std::min(pieces[0].GetRect().top, pieces[1].GetRect().top), paper.GetClip().top);
     EXPECT_EQ(pieces[1].position - pieces[0].position, pieces[1].GetHome() - pieces[0].GetHome());
 }
 
@@ -197,7 +197,8 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRedAndSt
         Open(kSetup);
         const auto& paper = player.Game<CMiniGamePaper>();
         const auto& pieces = paper.GetPieces();
-        const CPoint laid = pair ? CPoint(0, 200) : CPoint(0, 0);
+        // Low enough that a shift upwards stays on the board.
+        const CPoint laid = pair ? CPoint(0, 200) : CPoint(0, 100);
         if (pair)
             MoveScrapOffItsPlace(2, {0, 0});
         MoveScrapOffItsPlace(0, laid);
@@ -217,7 +218,7 @@ TEST_F(PaperTest, AScrapLetGoByItsNeighbourButNotNearEnoughToJoinFlushesRedAndSt
                 EXPECT_FALSE(pieces[id].reach.fitting) << "scrap " << id << " " << when;
             }
         };
-        MoveScrapOffItsPlace(dropped, shift);
+        MoveScrapOffItsPlace(dropped, pair ? shift : laid + shift);
         EXPECT_EQ(paper.IsConnected(1, 2), joins);
         for (const CPaperPiece& piece : pieces)
         {
@@ -314,7 +315,8 @@ TEST_F(PaperTest, AScrapLaidOverOneLyingLooseByItsNeighbourHidesItsAmber)
 
 TEST_F(PaperTest, ACarriedScrapLightsItsOutlineAndItsNeighboursAmberWhenCloseAndGreenWhenItWouldJoin)
 {
-    // The top row's first scrap lies at home; the second is carried to a shift off its place beside it and held there.
+    // The top row's first scrap lies a little below home; the second is carried to a shift off its place beside it and
+    // held there.
     struct Case
     {
         CPoint shift;
@@ -329,7 +331,8 @@ TEST_F(PaperTest, ACarriedScrapLightsItsOutlineAndItsNeighboursAmberWhenCloseAnd
     const auto& paper = player.Game<CMiniGamePaper>();
     const auto& pieces = paper.GetPieces();
     const CPoint grip0 = FindScrap(player, 0).value();
-    player.Drag(grip0, grip0 + pieces[0].GetHome() - pieces[0].position);
+    const CPoint lower(0, 100);
+    player.Drag(grip0, grip0 + pieces[0].GetHome() + lower - pieces[0].position);
     const CPoint grip = FindScrap(player, 1).value();
     const CPoint start = pieces[1].position;
     player.MoveTo(grip);
@@ -339,7 +342,7 @@ TEST_F(PaperTest, ACarriedScrapLightsItsOutlineAndItsNeighboursAmberWhenCloseAnd
     for (const auto& [shift, warm, fitting] : cases)
     {
         SCOPED_TRACE(testing::Message() << "shifted by " << shift.x << ", " << shift.y);
-        player.MoveTo(grip + pieces[1].GetHome() + shift - start);
+        player.MoveTo(grip + pieces[1].GetHome() + lower + shift - start);
         player.Wait(0.1);
         for (const int id : {0, 1})
         {
@@ -397,8 +400,10 @@ TEST_F(PaperTest, AScrapWithNoRoomBesideTheLetterWithinTheFrameIsLaidOverIt)
     const auto& paper = player.Game<CMiniGamePaper>();
     const auto& pieces = paper.GetPieces();
     MoveScrap(0, pieces[0].GetHome());
-    const CPoint middle = pieces[0].GetHome() + CPoint(30, -20);
-    MoveScrap(7, middle);
+    // Carried towards the first scrap's middle, it stops where it still fits on the board.
+    MoveScrap(7, pieces[0].GetHome() + CPoint(30, -20));
+    const CPoint middle = pieces[7].position;
+    ASSERT_TRUE(pieces[0].HitTest(middle));
     MoveScrap(1, pieces[1].GetHome());
     ASSERT_TRUE(paper.IsConnected(0, 1));
     ASSERT_EQ(pieces[0].position, pieces[0].GetHome()) << "The letter already lies within the frame";
@@ -528,5 +533,106 @@ TEST_F(PaperTest, ThePraiseStandsOnTheSheetsBlankBandWhereverItLies)
             << blank.left << " " << blank.top << " " << blank.right << " " << blank.bottom;
         EXPECT_TRUE(within(plate, paper.GetClip()));
         Look(look);
+    }
+}
+
+// A scrap in the hand lies over every other, its neighbour too: not a pixel of it changes when the scrap that it is
+// held over is taken away.
+TEST_F(PaperTest, AHeldScrapIsDrawnOverTheScrapItIsHeldOver)
+{
+    const struct Case
+    {
+        const char* what;
+        int held;
+        CPoint by;
+    } cases[] = {
+        {"its neighbour", 7, {70, -10}},
+        {"a stranger", 0, {300, 260}},
+    };
+    for (const auto& [what, held, by] : cases)
+    {
+        SCOPED_TRACE(what);
+        Open(kSetup);
+        const auto& paper = player.Game<CMiniGamePaper>();
+        const auto& pieces = paper.GetPieces();
+        // The seal's scrap lies at home, where the held one is carried over it.
+        MoveScrap(8, pieces[8].GetHome());
+        const CPoint over = pieces[held].GetHome() + by;
+        const auto holdOver = [&](const std::string& look) {
+            const CPoint grip = FindScrap(player, held).value();
+            player.MoveTo(grip);
+            player.Press();
+            player.Wait(0.1);
+            player.MoveTo(grip + over - pieces[held].position);
+            player.Wait(1.5);
+            return Look(look);
+        };
+        const GameRunner::Picture onTop =
+            holdOver(std::string("paper-held-over-the-seal-by-") + (held ? "a-neighbour" : "a-stranger"));
+        ASSERT_EQ(pieces[held].position, over);
+        const CRect area = pieces[held].GetRect();
+        ASSERT_TRUE(area.Intersects(pieces[8].GetRect()));
+        player.MoveTo(FindScrap(player, held).value() + CPoint(-300, 0));
+        player.Wait(0.1);
+        player.Release();
+        player.Wait(0.5);
+        MoveScrap(8, {150, 130});
+        const GameRunner::Picture alone =
+            holdOver(std::string("paper-held-alone-by-") + (held ? "a-neighbour" : "a-stranger"));
+        // Clear of the held scrap's own outline and its soft light, which shows as it nears its neighbour.
+        const auto within = [&](CPoint point) {
+            return std::ranges::all_of(std::array{CPoint(-20, -20), CPoint(20, -20), CPoint(-20, 20), CPoint(20, 20)},
+                                       [&](CPoint by) { return pieces[held].HitTest(point + by); });
+        };
+        const auto [compared, differing] = CompareWithin(area, within, onTop, alone);
+        EXPECT_GT(compared, 1000);
+        EXPECT_EQ(differing, 0) << "of " << compared;
+        player.Release();
+    }
+}
+
+// Carried past an edge of the board, a scrap or a joined group stops whole at the edge, and is let go there whole.
+TEST_F(PaperTest, ACarriedGroupStaysWholeOnTheBoard)
+{
+    const struct Case
+    {
+        const char* what;
+        bool pair;
+        CPoint by;
+    } cases[] = {
+        {"a scrap past the bottom", false, {0, 2000}}, {"a scrap past the left", false, {-2000, 0}},
+        {"a pair past the left", true, {-2000, 0}},    {"a pair past the top", true, {0, -2000}},
+        {"a pair past the right", true, {2000, -40}},  {"a pair past the bottom", true, {30, 2000}},
+    };
+    for (const auto& [what, pair, by] : cases)
+    {
+        SCOPED_TRACE(what);
+        Open(kSetup);
+        const auto& paper = player.Game<CMiniGamePaper>();
+        const auto& pieces = paper.GetPieces();
+        const CRect board = paper.GetClip();
+        // The pair is joined away from home, so that the join shifts it.
+        MoveScrap(3, pieces[3].GetHome() + CPoint(40, 30));
+        if (pair)
+            MoveScrap(4, pieces[4].GetHome() + CPoint(60, 40));
+        ASSERT_EQ(paper.IsConnected(3, 4), pair);
+        const auto expectOnTheBoard = [&](const char* when) {
+            CRect bounds = pieces[3].GetRect();
+            if (pair)
+                bounds.Include(pieces[4].GetRect());
+            EXPECT_TRUE(board.left <= bounds.left && board.top <= bounds.top && bounds.right <= board.right &&
+                        bounds.bottom <= board.bottom)
+                << when << ": " << bounds.left << ", " << bounds.top << " to " << bounds.right << ", " << bounds.bottom;
+        };
+        const CPoint grip = FindScrap(player, 3).value();
+        player.MoveTo(grip);
+        player.Press();
+        player.Wait(0.1);
+        player.MoveTo(grip + by);
+        player.Wait(0.1);
+        expectOnTheBoard("held");
+        player.Release();
+        player.Wait(0.1);
+        expectOnTheBoard("let go");
     }
 }

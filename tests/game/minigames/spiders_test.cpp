@@ -288,3 +288,45 @@ TEST_F(SpidersTest, AClipOfNoSizeLeavesOnlyCloseAndSkip)
     Open(setup);
     ExpectCloseAndSkipToWork();
 }
+
+// The next web comes in under the pointer. A burst of clicks made as it fades in reaches the game one change a frame,
+// and in slow frames most of it is read only once the web has come: none of it takes or carries a spider of it.
+TEST_F(SpidersTest, ABurstOfClicksAsTheNextWebFadesInMovesNoSpiderOfIt)
+{
+    Open(setup);
+    const SpiderWeb* first = &Puzzle().GetWeb();
+    SolveOneWeb(player);
+    player.WaitUntil([&] { return &Puzzle().GetWeb() != first; });
+    ASSERT_TRUE(Puzzle().IsChangingStage());
+
+    const std::vector<SpiderWeb::Spider>& spiders = Puzzle().GetWeb().GetSpiders();
+    std::vector<CPoint> before;
+    for (const SpiderWeb::Spider& spider : spiders)
+        before.push_back(spider.center);
+    const CPoint free{100, 460};
+    ASSERT_TRUE(std::ranges::none_of(spiders, [&](const SpiderWeb::Spider& spider) { return spider.Contains(free); }));
+
+    player.tick = MiniGamePlayer::kLongTick;
+    player.atOnce = true;
+    for (int click = 0; click < 20; ++click)
+    {
+        player.MoveTo(click % 2 == 0 ? before[0] : free);
+        player.Press();
+        player.Release();
+    }
+    player.atOnce = false;
+    // Read one change a frame, with the pointer and the spider going to and fro.
+    for (int frame = 0; frame < 50; ++frame)
+    {
+        player.Runner().Tick(player.tick);
+        for (int index = 0; index < std::ssize(spiders); ++index)
+            ASSERT_EQ(spiders[index].center, before[index]) << "spider " << index << " in frame " << frame;
+    }
+    ASSERT_FALSE(Puzzle().IsChangingStage());
+
+    // The web still takes the next click.
+    player.tick = MiniGamePlayer::kShortTick;
+    player.Click(before[0]);
+    player.Click(free);
+    EXPECT_EQ(SpiderAt(0), free);
+}

@@ -187,6 +187,39 @@ INSTANTIATE_TEST_SUITE_P(Charges, EarlySkipTest,
                                          EarlySkip{11.5, "The Skip is still filling: ready in 9 seconds."},
                                          EarlySkip{19.5, "The Skip is still filling: ready in a second."}));
 
+struct CountedSkip
+{
+    double after;
+    /// Null once the words have gone.
+    const char* says;
+};
+
+class CountedSkipTest : public LockTest, public testing::WithParamInterface<CountedSkip>
+{
+};
+
+// Clicked at half a second, the words count down while they stand, and go when they would have gone uncounted: they
+// stand 4.6 seconds, as nine words take to read, and fade out over one more.
+TEST_P(CountedSkipTest, TheSkipsEarlyWordsCountDownWhileTheyStand)
+{
+    Start();
+    const CMessageLine& messages = player.Chapter().GetMessageLine();
+    const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    player.Wait(0.5);
+    player.Click("skip");
+    player.Wait(GetParam().after);
+    if (GetParam().says)
+    {
+        EXPECT_EQ(std::string(line.GetText().c_str()), GetParam().says);
+    }
+    EXPECT_EQ(messages.IsShowing(), GetParam().says != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountedSkipTest,
+                         testing::Values(CountedSkip{1, "The Skip is still filling: ready in 19 seconds."},
+                                         CountedSkip{3, "The Skip is still filling: ready in 17 seconds."},
+                                         CountedSkip{6, nullptr}));
+
 struct SecondEarlySkip
 {
     double after;
@@ -209,6 +242,7 @@ TEST_P(SecondEarlySkipTest, ASecondEarlyClickKeepsTheLineUp)
     const float before = line.GetColor().a;
     ASSERT_GT(before, 0.0f);
     player.Click("skip");
+    EXPECT_EQ(std::string(line.GetText().c_str()), GetParam().says);
     float lowest = line.GetColor().a;
     player.WaitUntil(
         [&] {
@@ -216,7 +250,6 @@ TEST_P(SecondEarlySkipTest, ASecondEarlyClickKeepsTheLineUp)
             return false;
         },
         0.5);
-    EXPECT_EQ(std::string(line.GetText().c_str()), GetParam().says);
     EXPECT_GE(lowest, before);
 }
 

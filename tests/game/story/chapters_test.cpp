@@ -788,12 +788,13 @@ TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheSh
 
 // A butterfly of the wanted kind is caught in flight as well as at rest, though most easily at rest, and one of
 // another kind flies off from the click. At rest its wings are folded to a sliver, nothing like the open wings of the
-// panel's picture, and a player who is not told so takes it for another creature.
-TEST(GardenTest, TheBordersLineSaysThatButterfliesAreCaughtFlyingOrFoldedAtRestAndWrongOnesFlee)
+// panel's picture, and a player who is not told so takes it for another creature. The panel only shows the kind: the
+// click is in the border, and a line that put "click" beside "the panel" sent players to the panel.
+TEST(GardenTest, TheBordersLineSaysWhereToClickAndThatButterfliesAreCaughtFlyingOrFoldedAndWrongOnesFlee)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_GARDEN", "Click the kind in the panel"},
-        {"GOAL_PUZZLE_GARDEN", "butterflies flying or folded at rest"},
+        {"GOAL_PUZZLE_GARDEN", "In the border, click what the panel shows"},
+        {"GOAL_PUZZLE_GARDEN", "butterflies flying or folded"},
         {"GOAL_PUZZLE_GARDEN", "Wrong ones flee"},
         {"HINT_PUZZLE_GARDEN", "rests for a few seconds"},
     };
@@ -922,6 +923,19 @@ TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
     // The dial's tiles are alike: a dial mended a row too low looks whole. Only a tile by the gap moves.
     const Said said[] = {{"GOAL_PUZZLE_FIFTEEN", "mend the middle dial"},
                          {"GOAL_PUZZLE_FIFTEEN", "Drag tiles to the gap"}};
+    ExpectLinesSay("4", said);
+}
+
+// Turning the minutes moves the hour hand too, as on a real clock; a player who has not been told so takes the hour
+// hand's creep for a fault, or sets the hour and then undoes it with the minutes.
+TEST(RowTest, TheClocksLineSaysThatTheMinuteHandCarriesTheHourHand)
+{
+    const Said said[] = {
+        {"GOAL_PUZZLE_CLOCK", "Drag the hands to a quarter past nine"},
+        {"GOAL_PUZZLE_CLOCK", "the silver to the moon"},
+        {"GOAL_PUZZLE_CLOCK", "Gold carries the copper"},
+        {"HINT_PUZZLE_CLOCK", "the golden hand carries the copper one on as it goes round"},
+    };
     ExpectLinesSay("4", said);
 }
 
