@@ -94,6 +94,15 @@ TEST_F(MapLockTest, OutlinesNoSquareWhileAWrongChoiceIsShown)
     EXPECT_TRUE(IsMapCellOutlined(player, 7)) << "The chart takes squares again";
 }
 
+TEST_F(MapLockTest, OutlinesNoSquareOnceTheCourseIsWhole)
+{
+    Open();
+    for (const int cell : {6, 18, 30})
+        ClickMapCell(player, cell);
+    player.Wait(0.4);
+    EXPECT_FALSE(IsMapCellOutlined(player, 30)) << "The pointer still rests on the last square";
+}
+
 TEST_F(MapLockTest, TheHintButtonOpensTheNotebook)
 {
     Open();
