@@ -406,10 +406,16 @@ void CMiniGameDice::DrawScores()
 {
     CTextObject text(GetGraphics());
     text.SetFont(m_fontSmall);
-    for (const Contender& contender : m_contenders)
-        text.Layout(FillText(contender.scoreFormat.AsView(), {contender.score}).AsView(),
-                    contender.scoreBox->GetPixelRect().ToRectF().Center(), {0, 0}, {1, 1},
+    for (const Side side : {Side::Player, Side::Opponent})
+        text.Layout(GetScoreText(side).AsView(),
+                    m_contenders[static_cast<size_t>(side)].scoreBox->GetPixelRect().ToRectF().Center(), {0, 0}, {1, 1},
                     TextFlag::Center | TextFlag::VCenter, DrawFlag::Smooth);
+}
+
+CString CMiniGameDice::GetScoreText(Side side) const
+{
+    const Contender& contender = m_contenders[static_cast<size_t>(side)];
+    return FillText(contender.scoreFormat.AsView(), {contender.score});
 }
 
 // The caption of a loss goes before the next board is dealt; this stays on that board. The word on a click that took

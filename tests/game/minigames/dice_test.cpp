@@ -527,14 +527,35 @@ int LetterSpan(const GameRunner::Picture& picture, CPoint origin, const CRect& a
 }
 
 // A score framed in a side's colour was read as the colour that side takes: each plate says what it counts, in words
-// beside the number, from the first board on.
+// beside the number, from the first board on, and its letters stand clear of its frame.
 TEST_F(DiceTest, EachScoreSaysWhatItCounts)
 {
     Open(kSetup);
+    const auto& dice = player.Game<CMiniGameDice>();
     const CPoint origin = player.Game().GetOrigin();
     const auto opening = Look("dice");
-    for (const CRect plate : {CRect(46, 326, 186, 370), CRect(694, 326, 834, 370)})
-        EXPECT_GT(LetterSpan(opening, origin, plate), 80) << plate.left;
+    struct Plate
+    {
+        DiceBoard::Side side;
+        std::string_view words;
+        CRect box;
+    };
+    for (const auto& [side, words, box] : {Plate{DiceBoard::Side::Player, "Reds: 0", {46, 326, 150, 370}},
+                                           Plate{DiceBoard::Side::Opponent, "Blues: 0", {730, 326, 834, 370}}})
+    {
+        EXPECT_EQ(dice.GetScoreText(side), words);
+        EXPECT_GT(LetterSpan(opening, origin, box), 40) << words;
+        EXPECT_EQ(LetterSpan(opening, origin, {box.left, box.top, box.left + 10, box.bottom}), 0) << words;
+        EXPECT_EQ(LetterSpan(opening, origin, {box.right - 10, box.top, box.right, box.bottom}), 0) << words;
+    }
+
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    EXPECT_THAT(std::string(dice.GetScoreText(DiceBoard::Side::Player).AsView()),
+                testing::MatchesRegex("Reds: [1-9][0-9]*"));
+    EXPECT_THAT(std::string(dice.GetScoreText(DiceBoard::Side::Opponent).AsView()),
+                testing::MatchesRegex("Blues: [0-9]+"));
 }
 
 TEST_F(DiceTest, ABoardTooSmallForAPieceIsWonOnceItIsShown)
