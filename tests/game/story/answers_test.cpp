@@ -2544,8 +2544,8 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                          ASSERT_FALSE(first.weights.empty());
                          ASSERT_FALSE(second.weights.empty());
                          bringTo("gem3", second);
-                         EXPECT_THAT(MessageLine(), HasSubstr("No plate is bare. Click a weight on a plate to "
-                                                              "take it back in hand, then lay the sapphire"));
+                         EXPECT_THAT(MessageLine(), HasSubstr("No plate is bare. Click a weight on a plate, then "
+                                                              "off the plates to put it back, and lay the sapphire"));
                          EXPECT_FALSE(player.Object("gem3").inUse);
                          EXPECT_FALSE(player.Holds("gem3"));
                          EXPECT_TRUE(player.Carries("gem3"));
