@@ -2556,7 +2556,7 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                          player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
                          player.Use("gem3", "jewel_scales");
                          EXPECT_EQ(player.Location(), "scales");
-                         EXPECT_THAT(MessageLine(), HasSubstr("Click a weight on a plate to take it back"));
+                         EXPECT_THAT(MessageLine(), HasSubstr("then off the plates to put it back"));
                          EXPECT_FALSE(player.Holds("gem3")) << "carried in held, unanswered";
                          EXPECT_TRUE(player.Carries("gem3"));
                          throw Refused{};
