@@ -306,7 +306,7 @@ use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true:
 use cellar.gem2 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then off the plates to put it back, and lay the emerald there."
 use cellar.gem3 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then off the plates to put it back, and lay the sapphire there."
 
-enter scales once: say "Lay a gem on a plate. Click any weight to lift it, then the other plate, until they balance; a click off the plates puts it back."
+enter scales once: say "A gem on one plate, weights on the other; a click off the plates puts one back."
 click skip: skip weighing
 won weighing:
     disable jewel_scales
