@@ -66,7 +66,7 @@ otherwise shop_dusk: say "Dusk over the rooftops, stopped at seven like everythi
 object sconce "Mr Pell trims its wick every evening at seven, which is every evening."
 object desk "Mr Pell’s counter. The drawer holds nothing but receipts, every one written at seven."
 object board_done hidden "Mr Pell’s board. He lost the tower key on it fair and square, and would like a rematch."
-object board_taken hidden "His reds, every one that I took. Only my blues are left on the board."
+object board_taken hidden "His reds, off the board for good. Only my blues are left on it."
 object box_solved hidden "The strongbox, open and empty. The great wheel was all that it held."
 
 # What Mr Pell says follows what is left to do.
