@@ -66,6 +66,7 @@ otherwise shop_dusk: say "Dusk over the rooftops, stopped at seven like everythi
 object sconce "Mr Pell trims its wick every evening at seven, which is every evening."
 object desk "Mr Pell’s counter. The drawer holds nothing but receipts, every one written at seven."
 object board_done hidden "Mr Pell’s board. He lost the tower key on it fair and square, and would like a rematch."
+object board_taken hidden "His reds, off the board for good. Only my blues are left on it."
 object box_solved hidden "The strongbox, open and empty. The great wheel was all that it held."
 
 # What Mr Pell says follows what is left to do.
@@ -86,7 +87,7 @@ otherwise pell_wheel: clockmaker "The wheel is in my strongbox, and I have forgo
 minigame wager CMiniGameDice chapter1/puzzle-dice HintTextLocaleID=text:HINT_PUZZLE_DICE menu=chapter1/menu-dice
 click board: play wager
 won wager:
-    disable board, hide board_reds, show board_done, take tower_key
+    disable board, hide board_reds, show board_done board_taken, take tower_key
     say "“Beginner’s luck,” says Mr Pell, and hands over the key."
 
 minigame strongbox CMiniGameFifteen chapter1/puzzle-fifteen HintTextLocaleID=text:HINT_PUZZLE_FIFTEEN menu=chapter1/menu-fifteen

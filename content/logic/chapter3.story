@@ -323,11 +323,11 @@ use cellar.gem2 on pans_busy again keep CountThisQuest=false DisableHint=true: s
 use cellar.gem3 on pans_busy again keep CountThisQuest=false DisableHint=true: say "One gem at a time: weigh the one on the plate first, then the sapphire."
 # No plate bare: so is answered one carried in from the cellar as it comes in.
 object pans_loaded DisableMessages=true
-use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate to take it back in hand, then lay the ruby there."
-use cellar.gem2 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate to take it back in hand, then lay the emerald there."
-use cellar.gem3 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate to take it back in hand, then lay the sapphire there."
+use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then off the plates to put it back, and lay the ruby there."
+use cellar.gem2 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then off the plates to put it back, and lay the emerald there."
+use cellar.gem3 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then off the plates to put it back, and lay the sapphire there."
 
-enter scales once: say "Lay a gem on a plate; click a weight, then the other plate, until they balance."
+enter scales once: say "A gem on one plate, weights on the other; a click off the plates puts one back."
 click skip: skip weighing
 won weighing:
     disable jewel_scales

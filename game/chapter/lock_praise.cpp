@@ -7,6 +7,7 @@
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/step_state.h"
 #include "game/common/caption_plate.h"
 #include "game/common/game_services.h"
 #include "game/common/screen_drawing.h"
@@ -50,6 +51,7 @@ void CLockPraise::Praise(const CLocation& location, const CQuestLogicObject& loc
     m_block = &lock.GetBlock();
     m_location = &location;
     m_seconds = 0;
+    m_heldFromWin = m_game.GetStepState().leftDown;
     m_text = m_game.GetApplication().GetString(lock.IsSkipped() ? "MINIGAME_PUZZLE_SKIP" : "MINIGAME_PUZZLE_COMPLETE");
 }
 
@@ -64,6 +66,11 @@ void CLockPraise::Update(double step)
     if (!m_location)
         return;
     m_seconds += step;
+    // A win in the middle of a rub or a drag is seen once the hand stops: the plate stands whole until the button
+    // that won it comes up, and its time runs from then.
+    m_heldFromWin = m_heldFromWin && m_game.GetStepState().leftDown;
+    if (m_heldFromWin)
+        m_seconds = std::min(m_seconds, kFadeSeconds);
     if (!GetPlacement() || m_seconds >= kWholeSeconds)
         Clear();
 }

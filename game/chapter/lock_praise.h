@@ -7,9 +7,9 @@
 #include <optional>
 
 /// Says that a lock is solved in the look in which a mini-game's frame says it: a plate that fades in from the win and
-/// stands for as long as the story waits after the lock is solved, in the middle of the close-up or of the room, or on
-/// the place's point "caption", and within what shows of either. A close-up that is left sooner takes it with it. A
-/// skipped lock says so instead of praising.
+/// stands for as long as the story waits after the lock is solved, from the win or from the release of the button that
+/// was held through it, in the middle of the close-up or of the room, or on the place's point "caption", and within
+/// what shows of either. A close-up that is left sooner takes it with it. A skipped lock says so instead of praising.
 class CLockPraise : public CChapterComponent
 {
 public:
@@ -64,4 +64,6 @@ private:
     const CLocation* m_location = nullptr;
     const LogicSDK::CLogicBlock* m_block = nullptr;
     double m_seconds = 0;
+    /// The button that was down at the win has not come up since.
+    bool m_heldFromWin = false;
 };

@@ -76,12 +76,14 @@ void CMiniGameDice::FindObjects()
     player.portrait = &place.Object("sprites", "housewife");
     player.scoreBox = &place.ObjectAt("dlg", 2);
     player.popup = &place.Object("dlg", "PlayerText");
+    player.scoreFormat = m_app.GetString("MINIGAME_DICE_PLAYER_SCORE");
 
     Contender& opponent = Get(Side::Opponent);
     opponent.piece = &place.ObjectAt("sprites", 1);
     opponent.portrait = &place.Object("sprites", "opponent");
     opponent.scoreBox = &place.ObjectAt("dlg", 1);
     opponent.popup = &place.Object("dlg", "AIText");
+    opponent.scoreFormat = m_app.GetString("MINIGAME_DICE_OPPONENT_SCORE");
     m_lossNote = m_placeFile->FindLayer("dlg")->FindObject("LossText");
 }
 
@@ -404,9 +406,16 @@ void CMiniGameDice::DrawScores()
 {
     CTextObject text(GetGraphics());
     text.SetFont(m_fontSmall);
-    for (const Contender& contender : m_contenders)
-        text.Layout(FormatString("%i", contender.score).AsView(), contender.scoreBox->GetPixelRect().ToRectF().Center(),
-                    {0, 0}, {1, 1}, TextFlag::Center | TextFlag::VCenter, DrawFlag::Smooth);
+    for (const Side side : {Side::Player, Side::Opponent})
+        text.Layout(GetScoreText(side).AsView(),
+                    m_contenders[static_cast<size_t>(side)].scoreBox->GetPixelRect().ToRectF().Center(), {0, 0}, {1, 1},
+                    TextFlag::Center | TextFlag::VCenter, DrawFlag::Smooth);
+}
+
+CString CMiniGameDice::GetScoreText(Side side) const
+{
+    const Contender& contender = m_contenders[static_cast<size_t>(side)];
+    return FillText(contender.scoreFormat.AsView(), {contender.score});
 }
 
 // The caption of a loss goes before the next board is dealt; this stays on that board. The word on a click that took

@@ -22,6 +22,8 @@ public:
 
     const DiceBoard& GetBoard() const { return m_board; }
     Engine::CPoint GetCellCenter(int cell) const;
+    /// What a side's plate says: its score, and the colour that it counts.
+    Engine::CString GetScoreText(DiceBoard::Side side) const;
     /// A click now would be taken.
     bool IsWaitingForPlayer() const
     {
@@ -65,6 +67,9 @@ private:
         CPlaceObjectNode* scoreBox = nullptr;
         /// Where its gains pop up.
         CPlaceObjectNode* popup = nullptr;
+        /// Says what the score counts, the other side's colour: a bare number on the plate could be read as a count of
+        /// the side's own.
+        Engine::CString scoreFormat;
         int score = 0;
         float portraitAlpha = 0;
     };

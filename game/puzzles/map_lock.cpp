@@ -47,11 +47,9 @@ CRect CQuestLogicObjectChapter5MapLock::GetCellRect(int index) const
 
 bool CQuestLogicObjectChapter5MapLock::Update(double time, double step)
 {
-    if (IsSolved())
-        return false;
     CQuestLogicObject::Update(time, step);
     const std::optional<int> hovered = UpdateCells(step);
-    if (!IsBlockEnabled())
+    if (IsSolved() || !IsBlockEnabled())
         return false;
 
     if (m_rightCells == kAnswer.size())
@@ -74,12 +72,19 @@ std::optional<int> CQuestLogicObjectChapter5MapLock::UpdateCells(double step)
         const bool underCursor = PointInRect(GetCellRect(index), RoundToInt(cursor.x), RoundToInt(cursor.y));
         if (underCursor)
             hovered = index;
-        // Outlined before the chart takes a square, it would look like a right move.
-        cell.hover.on = underCursor && IsBlockEnabled();
+        cell.hover.on = underCursor && TakesSquares();
         for (Glow* glow : {&cell.hover, &cell.light, &cell.wrong})
             glow->level = ClampUnit(glow->level + (glow->on ? change : -change));
     }
     return hovered;
+}
+
+// Outlined while the chart takes no square (before it begins, while a wrong one is shown, as the course lights up
+// and after the win) a square would look like a move that the chart could take. The glows go on fading after the
+// win, so that no outline is left standing.
+bool CQuestLogicObjectChapter5MapLock::TakesSquares() const
+{
+    return !IsSolved() && IsBlockEnabled() && !m_wrongTimer && m_rightCells < kAnswer.size();
 }
 
 void CQuestLogicObjectChapter5MapLock::Choose(int index, double time)

@@ -49,6 +49,7 @@ private:
 
     /// Gives the hovered cell.
     std::optional<int> UpdateCells(double step);
+    bool TakesSquares() const;
     void Choose(int index, double time);
     void UpdateWrongChoice(double time, double step);
     void UpdateFinale();

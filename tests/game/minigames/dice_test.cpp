@@ -512,6 +512,52 @@ TEST_F(DiceTest, AWinLightsTheWinnersPortraitAndItsCaptionStandsOnAPlate)
     EXPECT_TRUE(IsDark(won.At(origin.x + 440, origin.y + 267)));
 }
 
+/// How far the letters in a rectangle of the place reach across it, in pixels.
+int LetterSpan(const GameRunner::Picture& picture, CPoint origin, const CRect& area)
+{
+    int left = area.right;
+    int right = area.left;
+    for (int x = area.left; x < area.right; ++x)
+        if (CountLetterPixels(picture, origin, {x, area.top, x + 1, area.bottom}) > 0)
+        {
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+        }
+    return std::max(right - left, 0);
+}
+
+// A score framed in a side's colour was read as the colour that side takes: each plate says what it counts, in words
+// beside the number, from the first board on, and its letters stand clear of its frame.
+TEST_F(DiceTest, EachScoreSaysWhatItCounts)
+{
+    Open(kSetup);
+    const auto& dice = player.Game<CMiniGameDice>();
+    const CPoint origin = player.Game().GetOrigin();
+    const auto opening = Look("dice");
+    struct Plate
+    {
+        DiceBoard::Side side;
+        std::string_view words;
+        CRect box;
+    };
+    for (const auto& [side, words, box] : {Plate{DiceBoard::Side::Player, "Reds: 0", {46, 326, 150, 370}},
+                                           Plate{DiceBoard::Side::Opponent, "Blues: 0", {730, 326, 834, 370}}})
+    {
+        EXPECT_EQ(dice.GetScoreText(side), words);
+        EXPECT_GT(LetterSpan(opening, origin, box), 40) << words;
+        EXPECT_EQ(LetterSpan(opening, origin, {box.left, box.top, box.left + 10, box.bottom}), 0) << words;
+        EXPECT_EQ(LetterSpan(opening, origin, {box.right - 10, box.top, box.right, box.bottom}), 0) << words;
+    }
+
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    EXPECT_THAT(std::string(dice.GetScoreText(DiceBoard::Side::Player).AsView()),
+                testing::MatchesRegex("Reds: [1-9][0-9]*"));
+    EXPECT_THAT(std::string(dice.GetScoreText(DiceBoard::Side::Opponent).AsView()),
+                testing::MatchesRegex("Blues: [0-9]+"));
+}
+
 TEST_F(DiceTest, ABoardTooSmallForAPieceIsWonOnceItIsShown)
 {
     Tune("place_chapter1_puzzle-dice_place_num_x", "1");

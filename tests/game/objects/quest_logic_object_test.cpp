@@ -447,6 +447,24 @@ TEST_F(LockPraiseTest, ARoomsLockIsPraisedFromTheWinForAsLongAsTheStoryWaits)
     EXPECT_EQ(Praise(), "");
 }
 
+// Won in the middle of a rub or a drag, the plate stands whole while the button is held, and for its whole time from
+// the release.
+TEST_F(LockPraiseTest, APressHeldThroughTheWinKeepsThePlateUntilTheRelease)
+{
+    Start();
+    const Engine::CRefPointer<CQuestLogicObject> safe(player.Chapter().GetCurrentLocation()->GetLogicObject());
+    player.PointAt(player.OnScreen(keyhole));
+    player.PressButton();
+    ASSERT_TRUE(player.WaitUntil([&] { return safe->IsSolved(); }, 1));
+    player.Wait(4);
+    EXPECT_EQ(player.Chapter().GetLockPraise().GetAlpha(), 1.0f);
+    player.ReleaseButton();
+    player.Wait(2.5);
+    EXPECT_EQ(Praise(), kPraise);
+    player.Wait(1.1);
+    EXPECT_EQ(Praise(), "");
+}
+
 // Left before then, the close-up takes its plate with it as it fades.
 TEST_F(CloseUpPraiseTest, ThePlateGoesWithTheCloseUpThatIsLeft)
 {

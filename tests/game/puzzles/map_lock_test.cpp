@@ -83,6 +83,26 @@ TEST_F(MapLockTest, OutlinesNoSquareBeforeItIsEnabled)
     EXPECT_FALSE(IsMapCellOutlined(player, 6));
 }
 
+TEST_F(MapLockTest, OutlinesNoSquareWhileAWrongChoiceIsShown)
+{
+    Open();
+    ClickMapCell(player, 6);
+    ClickMapCell(player, 7);
+    player.Wait(0.6);
+    EXPECT_FALSE(IsMapCellOutlined(player, 7)) << "The pointer still rests on the wrong square";
+    player.Wait(1);
+    EXPECT_TRUE(IsMapCellOutlined(player, 7)) << "The chart takes squares again";
+}
+
+TEST_F(MapLockTest, OutlinesNoSquareOnceTheCourseIsWhole)
+{
+    Open();
+    for (const int cell : {6, 18, 30})
+        ClickMapCell(player, cell);
+    player.Wait(0.4);
+    EXPECT_FALSE(IsMapCellOutlined(player, 30)) << "The pointer still rests on the last square";
+}
+
 TEST_F(MapLockTest, TheHintButtonOpensTheNotebook)
 {
     Open();

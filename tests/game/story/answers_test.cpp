@@ -2725,8 +2725,8 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                          ASSERT_FALSE(first.weights.empty());
                          ASSERT_FALSE(second.weights.empty());
                          bringTo("gem3", second);
-                         EXPECT_THAT(MessageLine(), HasSubstr("No plate is bare. Click a weight on a plate to "
-                                                              "take it back in hand, then lay the sapphire"));
+                         EXPECT_THAT(MessageLine(), HasSubstr("No plate is bare. Click a weight on a plate, then "
+                                                              "off the plates to put it back, and lay the sapphire"));
                          EXPECT_FALSE(player.Object("gem3").inUse);
                          EXPECT_FALSE(player.Holds("gem3"));
                          EXPECT_TRUE(player.Carries("gem3"));
@@ -2737,7 +2737,7 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                          player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
                          player.Use("gem3", "jewel_scales");
                          EXPECT_EQ(player.Location(), "scales");
-                         EXPECT_THAT(MessageLine(), HasSubstr("Click a weight on a plate to take it back"));
+                         EXPECT_THAT(MessageLine(), HasSubstr("then off the plates to put it back"));
                          EXPECT_FALSE(player.Holds("gem3")) << "carried in held, unanswered";
                          EXPECT_TRUE(player.Carries("gem3"));
                          throw Refused{};

@@ -96,6 +96,8 @@ constexpr SolvedLook kSolvedLooks[] = {
     {"Garden", "gates_shut", false},
     {"Row", "box_solved", true},
     {"Row", "board_reds", false},
+    // The reds taken off his board, so that both colours of the game still show on it.
+    {"Row", "board_taken", true},
     {"Row", "face_run", true},
     {"Lighthouse", "chart_compass", true},
     {"Lighthouse", "pump_set", true},
