@@ -1,12 +1,12 @@
 # Clockmakers' Row. The rose thread is wound round the tower clock, which lacks its great wheel, its oil and its crank.
 
-item crank "Winding crank"
 object thread4 AddPlaceObjectToPage=0
 
 start: jot threads
 
 
 location 1 street "The Row" ambient=breeze
+item crank "Winding crank"
 coin coin
 object tower_door "Locked. Mr Pell says that a tower is no place for apprentices."
 object dial "Seven o’clock, as it has been since the canvas was stretched."

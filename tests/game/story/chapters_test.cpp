@@ -46,6 +46,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -949,11 +950,34 @@ TEST(RowTest, MrPellHandsTheKeyThatHeLostOverTheBoardIntoThePanel)
     EXPECT_EQ(key.GetFlight().GetPosition(), player.Chapter().GetInventoryPanel().GetCellScreenPosition(key));
 }
 
-// The wheel lay nowhere in the shop, and left for the panel from the middle of the room, over the pendulum: it comes
-// out of the opened strongbox, whether its dial was mended or skipped.
-TEST(RowTest, TheGreatWheelLeavesTheOpenedStrongboxForThePanel)
+// The crank and the wheel lay nowhere in the Row, and left for the panel from the middle of the room: out of the tower
+// clock, and over the shop's pendulum. Each comes out of what was searched or opened, the strongbox whether its dial
+// was mended or skipped.
+TEST(RowTest, EachPrizeLeavesWhatWonItForThePanel)
 {
-    for (const bool skipped : {false, true})
+    struct Row
+    {
+        const char* prize;
+        const char* from;
+        std::function<void(Player&, const Moves&)> win;
+    };
+    const auto openTheBox = [](bool skip) {
+        return [skip](Player& player, const Moves& moves) {
+            moves.Click("shop_door");
+            WinMiniGame(player, "box", [&](MiniGamePlayer& hand) {
+                if (!skip)
+                    return SolveFifteen(hand);
+                hand.Wait(60);
+                hand.ClickMenu(CMiniGameMenuDlg::kSkipID);
+            });
+        };
+    };
+    const Row rows[] = {
+        {"crank", "barrow", [](Player&, const Moves& moves) { moves.Search("barrow", "crank"); }},
+        {"wheel", "box", openTheBox(false)},
+        {"wheel", "box", openTheBox(true)},
+    };
+    for (const Row& row : rows)
     {
         GameRunner game;
         Player player{game};
@@ -961,29 +985,23 @@ TEST(RowTest, TheGreatWheelLeavesTheOpenedStrongboxForThePanel)
         ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
         const Moves moves(player, {});
         moves.Listen();
-        moves.Click("shop_door");
-        const Engine::CRectF box = player.Object("box").GetPlaceObject().GetWorldBounds();
-        const Engine::CPoint boxTopLeft = player.OnScreen(Engine::CPoint::FromVector2(box.TopLeft()));
-        const Engine::CPoint boxBottomRight = player.OnScreen(Engine::CPoint::FromVector2(box.BottomRight()));
         std::optional<Engine::CVector2> start;
-        const CQuestObject& wheel = player.Object("wheel");
+        const CQuestObject& prize = player.Object(row.prize);
         game.SetAfterTick([&] {
-            if (!start && wheel.IsFlying())
-                start = wheel.GetFlight().GetPosition();
+            if (!start && prize.IsFlying())
+                start = prize.GetFlight().GetPosition();
         });
-        WinMiniGame(player, "box", [&](MiniGamePlayer& hand) {
-            if (!skipped)
-                return SolveFifteen(hand);
-            hand.Wait(60);
-            hand.ClickMenu(CMiniGameMenuDlg::kSkipID);
-        });
-        ASSERT_TRUE(player.WaitUntil([&] { return start && !wheel.IsFlying(); })) << skipped;
+        row.win(player, moves);
+        ASSERT_TRUE(player.WaitUntil([&] { return start && !prize.IsFlying(); })) << row.prize;
         game.SetAfterTick({});
-        EXPECT_GE(start->x, boxTopLeft.x) << skipped;
-        EXPECT_LE(start->x, boxBottomRight.x) << skipped;
-        EXPECT_GE(start->y, boxTopLeft.y) << skipped;
-        EXPECT_LE(start->y, boxBottomRight.y) << skipped;
-        EXPECT_TRUE(player.Carries("wheel")) << skipped;
+        const Engine::CRectF from = player.Object(row.from).GetPlaceObject().GetWorldBounds();
+        const Engine::CPoint topLeft = player.OnScreen(Engine::CPoint::FromVector2(from.TopLeft()));
+        const Engine::CPoint bottomRight = player.OnScreen(Engine::CPoint::FromVector2(from.BottomRight()));
+        EXPECT_GE(start->x, topLeft.x) << row.prize;
+        EXPECT_LE(start->x, bottomRight.x) << row.prize;
+        EXPECT_GE(start->y, topLeft.y) << row.prize;
+        EXPECT_LE(start->y, bottomRight.y) << row.prize;
+        EXPECT_TRUE(player.Carries(row.prize)) << row.prize;
     }
 }
 
