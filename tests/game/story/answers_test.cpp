@@ -3037,6 +3037,49 @@ TEST_F(AnswersTest, APressOnThingsOfPartsNotAllFoundSaysHowManyAre)
     EXPECT_THAT(said, HasSubstr("Loom cogs: 1 of 3 so far."));
 }
 
+// Once the last part of a thing has landed, its cell reads all of them found, and goes on reading so while it is held.
+struct WholeOfParts
+{
+    int chapter;
+    void (*play)(Player&, const Pause&);
+    std::string_view moment;
+    std::string_view whole;
+};
+
+void PrintTo(const WholeOfParts& parts, std::ostream* out)
+{
+    *out << parts.whole;
+}
+
+class WholeOfPartsTest : public AnswersTest, public testing::WithParamInterface<WholeOfParts>
+{
+};
+
+TEST_P(WholeOfPartsTest, TheCellOfTheLastPartReadsAllFound)
+{
+    const WholeOfParts& parts = GetParam();
+    Start(parts.chapter);
+    EXPECT_THROW(parts.play(player,
+                            [&](std::string_view moment) {
+                                if (moment != parts.moment)
+                                    return;
+                                const CQuestObject& whole = player.Object(parts.whole);
+                                ASSERT_TRUE(player.Chapter().GetInventoryPanel().Contains(whole));
+                                EXPECT_EQ(whole.counter.value, std::ssize(whole.countedUnits));
+                                player.Wait(3);
+                                EXPECT_EQ(whole.counter.alpha, 1.0f);
+                                throw WalkLeftOff();
+                            }),
+                 WalkLeftOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, WholeOfPartsTest,
+                         testing::Values(WholeOfParts{1, PlayChapter3, "loom", "cogs"},
+                                         WholeOfParts{5, PlayChapter5, "quarters", "prisms"}),
+                         [](const testing::TestParamInfo<WholeOfParts>& info) {
+                             return std::string(info.param.whole);
+                         });
+
 // The tap says, as it goes in, what the barrel still waits for: the sluice's water, or nothing more.
 class TapAnswersTest : public AnswersTest, public testing::WithParamInterface<bool>
 {
