@@ -1,6 +1,6 @@
 # The Restorer's House. The amber thread is caught in Odile's loom, which lacks three cogs, its crank and its pattern.
 
-parts cogs "Loom cogs": garden_cog painted_cog cellar_cog
+parts cogs "Loom cogs" AlwaysShowCounter=true: garden_cog painted_cog cellar_cog
 item scissors "Scissors"
 item crank "Loom crank"
 item drawer_key "Drawer key"

@@ -2493,7 +2493,7 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceBeforeItsGatesWereSeenBringsTheGates)
                  WalkLeftOff);
 }
 
-// Once the flowers are out, the bed says so.
+// Once the flowers are out, the bed says so, and its pipes show the water that the close-up led through them.
 TEST_F(AnswersTest, TheBedSaysThatItsFlowersAreOut)
 {
     Start(3);
@@ -2503,13 +2503,17 @@ TEST_F(AnswersTest, TheBedSaysThatItsFlowersAreOut)
             return;
         EXPECT_THAT(Remark("bed", "sluice_done"), HasSubstr("just as the rota says"));
         EXPECT_THAT(Remark("bed", "blooms"), HasSubstr("Out, every one"));
+        EXPECT_TRUE(player.Sees("pipes_done"));
+        EXPECT_FALSE(player.Sees("pipes"));
+        EXPECT_THAT(Remark("bed", "pipes_done"), HasSubstr("Water runs through every pipe"));
         tried = true;
     });
     EXPECT_TRUE(tried);
 }
 
 // The barrel, clicked where it is drawn, answers for its tap before the tap is in and after; the tap answers with it,
-// and the bush and the pipe beside them do not. The tap may go in before the water comes, or after.
+// and the bush and the pipe beside them do not: the pipe speaks of its water. The tap may go in before the water
+// comes, or after.
 TEST_F(AnswersTest, TheBarrelSaysWhetherItHasItsTap)
 {
     Start(3);
@@ -2523,7 +2527,7 @@ TEST_F(AnswersTest, TheBarrelSaysWhetherItHasItsTap)
         {"blooms", "bed", {482, 545}, "The tap is in"},
         // The bush above the tap, and the top of the pipe below it.
         {"blooms", "bed", {480, 470}, ""},
-        {"blooms", "bed", {480, 590}, ""},
+        {"blooms", "bed", {480, 590}, "Water runs through every pipe now"},
     };
     int heard = 0;
     PlayChapter2(player, [&](std::string_view moment) { heard += HearRemarksAt(moment, kClicks); });
@@ -3032,6 +3036,49 @@ TEST_F(AnswersTest, APressOnThingsOfPartsNotAllFoundSaysHowManyAre)
     });
     EXPECT_THAT(said, HasSubstr("Loom cogs: 1 of 3 so far."));
 }
+
+// Once the last part of a thing has landed, its cell reads all of them found, and goes on reading so while it is held.
+struct WholeOfParts
+{
+    int chapter;
+    void (*play)(Player&, const Pause&);
+    std::string_view moment;
+    std::string_view whole;
+};
+
+void PrintTo(const WholeOfParts& parts, std::ostream* out)
+{
+    *out << parts.whole;
+}
+
+class WholeOfPartsTest : public AnswersTest, public testing::WithParamInterface<WholeOfParts>
+{
+};
+
+TEST_P(WholeOfPartsTest, TheCellOfTheLastPartReadsAllFound)
+{
+    const WholeOfParts& parts = GetParam();
+    Start(parts.chapter);
+    EXPECT_THROW(parts.play(player,
+                            [&](std::string_view moment) {
+                                if (moment != parts.moment)
+                                    return;
+                                const CQuestObject& whole = player.Object(parts.whole);
+                                ASSERT_TRUE(player.Chapter().GetInventoryPanel().Contains(whole));
+                                EXPECT_EQ(whole.counter.value, std::ssize(whole.countedUnits));
+                                player.Wait(3);
+                                EXPECT_EQ(whole.counter.alpha, 1.0f);
+                                throw WalkLeftOff();
+                            }),
+                 WalkLeftOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, WholeOfPartsTest,
+                         testing::Values(WholeOfParts{1, PlayChapter3, "loom", "cogs"},
+                                         WholeOfParts{5, PlayChapter5, "quarters", "prisms"}),
+                         [](const testing::TestParamInfo<WholeOfParts>& info) {
+                             return std::string(info.param.whole);
+                         });
 
 // The tap says, as it goes in, what the barrel still waits for: the sluice's water, or nothing more.
 class TapAnswersTest : public AnswersTest, public testing::WithParamInterface<bool>
