@@ -1082,6 +1082,33 @@ TEST(RowTest, TheClocksLineSaysThatTheMinuteHandCarriesTheHourHand)
     ExpectLinesSay("4", said);
 }
 
+// The moonstones set, the gallery shows its niche open in the first frame that shows the room alone: the lattice and
+// the sparkles that marked it have gone as the frame closed, not in a fade that begins only then.
+TEST(ObservatoryTest, TheGalleryStandsOpenAsTheMoonstonesFrameCloses)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='2' window_width='1024' window_height='768'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    bool wasOpen = false;
+    std::optional<bool> latticeSeen;
+    int sparkles = -1;
+    game.SetAfterTick([&] {
+        const MiniGameBase* miniGame = game.App().GetMiniGame();
+        if (miniGame && miniGame->GetStartValues().blockName == "moonstones")
+            wasOpen = true;
+        if (!wasOpen || miniGame || latticeSeen)
+            return;
+        latticeSeen = player.Sees("lattice");
+        sparkles = player.Object("lattice_sparkles").GetPlaceObject().AsGlimObject().GetParticleCount();
+    });
+    PlayChapter4(player, {});
+    game.SetAfterTick({});
+    ASSERT_TRUE(latticeSeen.has_value());
+    EXPECT_FALSE(*latticeSeen);
+    EXPECT_EQ(sparkles, 0);
+}
+
 TEST(RowTest, TheLoftsDialShowsTheHandsWhereItsFrameSetThem)
 {
     GameRunner game;
