@@ -180,6 +180,11 @@ void MiniGameBase::AnswerEarlySkip(double dt)
         m_frameLine.SaySkipWords(words.AsView(), ReadingTime(m_app.GetTuning(), words.AsView()));
 }
 
+void MiniGameBase::SayOnLine(std::string_view remark)
+{
+    m_frameLine.Say(remark, ReadingTime(m_app.GetTuning(), remark));
+}
+
 // From the win or the skip on, nothing in the band does anything more: the buttons say so in their disabled look, and
 // refuse the click, instead of standing lit under the caption as if the game still wanted something.
 void MiniGameBase::SpendMenuOnceWon()
