@@ -206,9 +206,12 @@ bool CQuestLogicObjectChapter3Scales::HandleInput(double time, double step)
         });
         if (plate != m_balance->plates.end())
             PlaceInventoryGem(*selected, *plate);
+        // Anything else that the panel holds is the room's to answer, wherever it is used on the scales.
+        else if (!IsGemFromRoom(*selected))
+            return false;
         else if (!m_carried && FindWeightAt(GetCursor()))
             return LiftWeightInsteadOfSelected();
-        else if (IsGemFromRoom(*selected))
+        else
             return AnswerRefusedGem(time, step);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "game/chapter/location.h"
 #include "game/chapter/lock_praise.h"
 #include "game/chapter/part_game.h"
+#include "game/interface/inventory_panel.h"
 #include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "game/puzzles/scales_lock.h"
@@ -607,11 +608,20 @@ struct GemInHandScalesTest : ScalesLockTest, testing::WithParamInterface<double>
 TEST_P(GemInHandScalesTest, AWeightClickedWithAGemInHandIsLiftedAndTheGemGoesBackToThePanel)
 {
     player.frame = GetParam();
-    OpenWithGems();
+    hall.Item("twine", {100, 500, 140, 540});
+    hall.place.Object("balance").ControlPoint("b", {300, 200});
+    Open({"gem1", "gem2", "gem3", "twine"});
     const auto& [first, second] = Scales().GetBalance().plates;
     const CScalesWeight& weight = Scales().GetWeights()[0];
     const CVector2 home = weight.GetPosition();
     const auto click = [&](CVector2 at) { player.ClickAt(player.OnScreen(CPoint::FromVector2(at))); };
+    // What is no gem is left for the room to answer.
+    player.Hold("twine");
+    click(weight.GetPosition() + CVector2(12, 20));
+    player.Chapter().GetInventoryPanel().Deselect(true);
+    player.Settle();
+    click(first.GetPosition());
+    EXPECT_EQ(weight.plate, nullptr) << "Lifted with the twine in hand";
     player.Hold("gem1");
     click(weight.GetPosition() + CVector2(12, 20));
     EXPECT_FALSE(player.Holds("gem1"));
