@@ -2652,9 +2652,9 @@ TEST_P(ScalesWinTest, TheScalesPraiseTheirWinHoweverTheLastGemIsWeighed)
 
 INSTANTIATE_TEST_SUITE_P(Ways, ScalesWinTest, testing::ValuesIn(kScalesWays));
 
-// A gem that the scales cannot take says why, and goes back to the panel: that the click missed a bare plate, that
-// another gem waits to be weighed, or that no plate is bare and a weight must come off first, from a click or as it is
-// carried in from the cellar.
+// A gem that the scales cannot take says why: that the click missed a bare plate, where it stays in hand for another
+// try; or, back to the panel, that another gem waits to be weighed, or that no plate is bare and a weight must come off
+// first, from a click or as it is carried in from the cellar.
 TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
 {
     // Left of the scales' area, in the close-up's pixels.
@@ -2684,10 +2684,29 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                          player.Hold("gem2");
                          player.ClickAt(player.OnScreen({(reach.left + reach.right) / 2, reach.bottom + 20}));
                          player.Settle();
-                         EXPECT_THAT(MessageLine(), HasSubstr("That missed the plates. Click on a bare plate "
-                                                              "itself to lay the emerald there"));
+                         EXPECT_THAT(MessageLine(), HasSubstr("The emerald goes on a bare plate: click on "
+                                                              "the plate itself."));
+                         EXPECT_TRUE(player.Holds("gem2"));
                          EXPECT_FALSE(player.Object("gem2").inUse);
                          EXPECT_TRUE(second.weights.empty());
+
+                         // A weight clicked with it in hand is lifted, and a click off the plates puts it back.
+                         player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                         const CScalesWeight& lifted = scales.GetWeights().front();
+                         const Engine::CVector2 home = lifted.GetPosition();
+                         player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(home + Engine::CVector2(12, 20))));
+                         player.Settle();
+                         EXPECT_FALSE(player.Holds("gem2"));
+                         EXPECT_TRUE(player.Carries("gem2"));
+                         EXPECT_THAT(MessageLine(), Not(HasSubstr("goes on a bare plate")));
+                         // Between the plates, above the stand's foot.
+                         player.PointAt(player.OnScreen(Engine::CPoint(600, 470)));
+                         player.Settle();
+                         EXPECT_NE(lifted.GetPosition(), home) << "The weight follows the pointer";
+                         player.ClickAt(player.OnScreen(Engine::CPoint(600, 560)));
+                         player.Settle();
+                         EXPECT_EQ(lifted.GetPosition(), home);
+                         EXPECT_EQ(lifted.plate, nullptr);
 
                          // The ruby lies on a plate unweighed: the emerald brought to the bare one, or just
                          // under it, waits.
@@ -2728,7 +2747,11 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                          player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(second.GetPosition())));
                          ASSERT_FALSE(first.weights.empty());
                          ASSERT_FALSE(second.weights.empty());
-                         bringTo("gem3", second);
+                         // On the plate's rim, beside the weight, which a click would lift.
+                         const Engine::CRect rim = second.GetRect();
+                         player.Hold("gem3");
+                         player.ClickAt(player.OnScreen({rim.left + 6, (rim.top + rim.bottom) / 2}));
+                         player.Settle();
                          EXPECT_THAT(MessageLine(), HasSubstr("No plate is bare. Click a weight on a plate, then "
                                                               "off the plates to put it back, and lay the sapphire"));
                          EXPECT_FALSE(player.Object("gem3").inUse);
