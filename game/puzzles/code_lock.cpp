@@ -129,6 +129,11 @@ void CQuestLogicObjectChapter3CodeLock::TryCode()
         m_failedPresses = 0;
         OpenHelp();
     }
+    else
+    {
+        // The lid does not move for a wrong number, so without words the press looks unheard.
+        SayMiss();
+    }
 }
 
 void CQuestLogicObjectChapter3CodeLock::OpenHelp() const

@@ -3,6 +3,7 @@
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/interface/notebook_pages.h"
 #include "game/objects/quest_logic_object.h"
@@ -262,6 +263,28 @@ TEST_F(CodeLockTest, AClickOnTheWheelOrAButtonLeavesNoRingOfAMissWhereOneBesideT
     EXPECT_THAT(rings.Seen(), testing::IsEmpty());
     ClickAt({420, 320});
     EXPECT_EQ(rings.Seen().size(), 1u) << "Beside the wheel";
+}
+
+// The lid does not move for a wrong number: each press of Open but the one that opens the notebook says so.
+TEST_F(CodeLockTest, AWrongNumberIsAnsweredInWordsUntilTheNotebookOpens)
+{
+    lock.Set("MissMessageTextID", "CHAPTER");
+    Open();
+    const CMessageLine& messages = player.Chapter().GetMessageLine();
+    const Engine::CString words = player.Chapter().GetText("CHAPTER");
+    for (int press = 1; press <= 5; ++press)
+    {
+        player.Wait(8);
+        ASSERT_FALSE(messages.IsShowing(words.AsView()));
+        ClickAt(kStart);
+        EXPECT_EQ(messages.IsShowing(words.AsView()), press < 5) << "Press " << press;
+    }
+    player.Click("clue");
+    player.Wait(8);
+    ClickAt(kDown);
+    ClickAt(kStart);
+    EXPECT_TRUE(player.Sees("prize"));
+    EXPECT_FALSE(messages.IsShowing(words.AsView())) << "The right number";
 }
 
 TEST_F(CodeLockTest, TheSkipButtonOpensItOnceChargedWhenTheCodeIsKnown)
