@@ -265,26 +265,32 @@ TEST_F(CodeLockTest, AClickOnTheWheelOrAButtonLeavesNoRingOfAMissWhereOneBesideT
     EXPECT_EQ(rings.Seen().size(), 1u) << "Beside the wheel";
 }
 
-// The lid does not move for a wrong number: each press of Open but the one that opens the notebook says so.
-TEST_F(CodeLockTest, AWrongNumberIsAnsweredInWordsUntilTheNotebookOpens)
+// The lid does not move for a wrong number: each press of Open says so, but for one that opens the notebook at the
+// help. Before the help is written, the fifth only turns the notebook's page, and is answered like the others.
+TEST_F(CodeLockTest, AWrongNumberIsAnsweredInWordsUnlessTheNotebookOpens)
 {
     lock.Set("MissMessageTextID", "CHAPTER");
+    const auto help = logic.Object({"place/notebook.place", "hystory", {"fw_help1"}})
+                          .Set("NoteBook", true)
+                          .Set("DontShowNotebook", true);
+    logic.Click(hall.Object("diary", {700, 500, 760, 540})).Show(help);
     Open();
     const CMessageLine& messages = player.Chapter().GetMessageLine();
     const Engine::CString words = player.Chapter().GetText("CHAPTER");
-    for (int press = 1; press <= 5; ++press)
-    {
-        player.Wait(8);
-        ASSERT_FALSE(messages.IsShowing(words.AsView()));
-        ClickAt(kStart);
-        EXPECT_EQ(messages.IsShowing(words.AsView()), press < 5) << "Press " << press;
-    }
-    player.Click("clue");
-    player.Wait(8);
-    ClickAt(kDown);
-    ClickAt(kStart);
-    EXPECT_TRUE(player.Sees("prize"));
-    EXPECT_FALSE(messages.IsShowing(words.AsView())) << "The right number";
+    const auto pressFiveTimes = [&](bool helpWritten) {
+        for (int press = 1; press <= 5; ++press)
+        {
+            player.Wait(8);
+            ASSERT_FALSE(messages.IsShowing(words.AsView()));
+            ClickAt(kStart);
+            EXPECT_EQ(messages.IsShowing(words.AsView()), press < 5 || !helpWritten)
+                << "Press " << press << (helpWritten ? " with the help written" : "");
+        }
+    };
+    pressFiveTimes(false);
+    player.Click("diary");
+    pressFiveTimes(true);
+    EXPECT_TRUE(player.Chapter().GetBooks().GetNotebookDialog());
 }
 
 TEST_F(CodeLockTest, TheSkipButtonOpensItOnceChargedWhenTheCodeIsKnown)
