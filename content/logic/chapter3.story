@@ -419,7 +419,7 @@ won dusting: sound shimmer, hide duster, show attic.clean_picture, allow number,
 
 
 close-up 11 box of=attic
-lock number CQuestLogicObjectChapter3CodeLock disabled DontDestroyWhenDoneUntilExitFromLocation=true
+lock number CQuestLogicObjectChapter3CodeLock disabled DontDestroyWhenDoneUntilExitFromLocation=true MissMessageTextID="The lid stays shut. The right number must be written somewhere in the attic."
 item sign_1 "Round stencil"
 item sign_2 "Diamond stencil"
 item sign_3 "Leaf stencil"
