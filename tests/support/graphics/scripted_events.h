@@ -22,7 +22,7 @@ public:
         m_pointer = {x, y};
         Post({.kind = Platform::Event::Kind::MouseMove, .x = x, .y = y});
     }
-    /// Where the last move left the pointer, as the desktop tells it.
+    /// The button changes where the last move left the pointer, as the desktop tells it.
     void PressButton(Platform::MouseButton button = {})
     {
         Post({.kind = Platform::Event::Kind::ButtonDown, .x = m_pointer.x, .y = m_pointer.y, .button = button});
