@@ -1582,11 +1582,24 @@ TEST_F(AnswersTest, ARoomShowsItsSkippedPiecesWholeAsTheirFrameCloses)
                               walker.Object(each.next).GetPlaceObject().SetHidden(true);
                           const std::vector<uint32_t> closed = pictures();
                           walker.Wait(3);
-                          const std::vector<uint32_t> whole = pictures();
-                          EXPECT_NE(whole, inPieces);
-                          // The lamps of the room flicker by a shade.
-                          for (size_t at = 0; at < whole.size(); ++at)
-                              EXPECT_TRUE(SameColor(closed[at], whole[at], 4)) << at;
+                          // The lamps of the room flicker: each point of the first frame must lie within what the
+                          // room shows there by itself over two seconds, by a shade.
+                          std::vector<std::vector<uint32_t>> looks;
+                          for (int look = 0; look < 20; ++look, walker.Wait(0.1))
+                              looks.push_back(pictures());
+                          EXPECT_NE(looks.front(), inPieces);
+                          for (size_t at = 0; at < closed.size(); ++at)
+                              for (const int shift : {0, 8, 16})
+                              {
+                                  const auto channel = [&](uint32_t color) { return int(color >> shift & 0xff); };
+                                  const auto [least, most] =
+                                      std::ranges::minmax(looks | std::views::transform([&](const auto& look) {
+                                                              return channel(look[at]);
+                                                          }));
+                                  EXPECT_THAT(channel(closed[at]),
+                                              testing::AllOf(testing::Ge(least - 4), testing::Le(most + 4)))
+                                      << at;
+                              }
                           skipped = true;
                           throw WalkLeftOff();
                       }),
