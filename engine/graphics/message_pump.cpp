@@ -170,6 +170,15 @@ void CMessagePump::OnMouseMove(int x, int y)
 
 void CMessagePump::OnMouseButton(const Event& event)
 {
+    // A press on the window brings the player back to it, also where no window manager gives the clicked window the
+    // focus: left inactive, the game would sleep on and act on the press only at some later activation.
+    if (event.kind == Event::Kind::ButtonDown && !Listener().IsActive())
+    {
+        OnActivation(true);
+        if (Platform::Window* window = m_graphics.GetWindow().GetHandle())
+            window->TakeFocus();
+    }
+
     // The button changed where the event says, which need not be where the last move left the pointer: the desktop
     // does not promise to tell of a move before a click. The mouse takes the press and the release where they were
     // made, and not where the pointer has gone by the time that a long frame's events are read.

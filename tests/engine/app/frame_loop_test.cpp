@@ -142,6 +142,23 @@ TEST_F(FrameLoopTest, InactiveTimeIsNoGameTime)
     EXPECT_THAT(app->calls, Contains("update 40000+20000"));
 }
 
+// A desktop without a window manager gives a clicked window no focus: the press itself brings the player back.
+TEST_F(FrameLoopTest, APressOnTheLeftWindowIsTakenAtOnceAndTheTimeAwayIsNoGameTime)
+{
+    runner.Launch();
+    runner.Events().Post(Kind::Deactivate);
+    runner.Tick(0.01);
+    runner.Run(10, 1);
+    app->calls.clear();
+
+    runner.Events().Post(Kind::ButtonDown);
+    runner.Tick(0.02);
+    EXPECT_TRUE(app->IsActive());
+    EXPECT_TRUE(app->GetMouse().IsButtonDown(MouseButton::Left));
+    EXPECT_THAT(app->calls, Contains(HasSubstr("update")));
+    EXPECT_EQ(CTimer::Instance().Now(), 20'000);
+}
+
 TEST_F(FrameLoopTest, LoadingShowsItsProgressOffTheClockEvenWhenTheWindowIsLeftMeanwhile)
 {
     LoadSpriteDeferred();

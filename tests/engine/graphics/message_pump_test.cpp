@@ -101,6 +101,20 @@ TEST_F(MessagePumpTest, TellsOfEachChangeOfActivityAndSleepsOnlyWhileInactive)
     EXPECT_EQ(events.GetWaitCount(), 2);
 }
 
+TEST_F(MessagePumpTest, APressOnTheInactiveWindowActivatesItBeforeItIsTaken)
+{
+    // Without a window manager nothing else would: the game slept on and did the press only at the next focus.
+    listener.active = false;
+    events.MoveMouse(50, 30);
+    events.ReleaseButton();
+    EXPECT_EQ(Pump(), "at 20,15; release; idle");
+
+    events.PressButton();
+    events.ReleaseButton();
+    EXPECT_EQ(Pump(), "activate; resume; press; release; idle");
+    EXPECT_TRUE(listener.active);
+}
+
 TEST_F(MessagePumpTest, ClosingEndsEveryLaterRoundButKeepsTheWindow)
 {
     events.Post(Kind::Close);
