@@ -182,14 +182,17 @@ std::optional<CVector2> CQuestLogicObjectChapter6Bookshelf::TakeClick(bool movin
 {
     if (!m_game.GetApplication().IsLastStep())
         return std::nullopt;
+    // A click with a thing from the panel in hand is that thing's, to be answered by the room: it lifts no volume, nor
+    // puts one down, and the thing does not stay in hand beside a volume.
+    const bool clicked = IsClicked() && !m_game.GetInventoryPanel().GetSelected();
     const bool onABook = std::ranges::any_of(
         m_books, [&](const CBookshelfBook& book) { return book.GetBounds().Contains(GetCursor()); });
-    if (IsClicked() && (!m_waitingClicks.empty() || (moving && onABook)))
+    if (clicked && (!m_waitingClicks.empty() || (moving && onABook)))
     {
         AnswerClick();
         m_waitingClicks.push_back(GetCursor());
     }
-    else if (IsClicked())
+    else if (clicked)
     {
         return GetCursor();
     }
@@ -253,6 +256,10 @@ void CQuestLogicObjectChapter6Bookshelf::Draw(float alpha, Graphics::CDrawList& 
     for (const CBookshelfBook& book : m_books)
         if (book.present && &book != carried)
             DrawImage(*book.object, list, {book.x.value, book.home.y}, 0, 1);
+    for (const CBookshelfBook& book : m_books)
+        if (&book != carried)
+            DrawImage(*book.stroke, list, {book.x.value, book.home.y}, 0, book.glow.value);
+    // Over the outlines: the volume held over another would wear that one's outline, and read as the one hovered.
     if (carried)
     {
         DrawTintedImage(*carried->object, list, m_carriedCenter + kCarriedShadowOffset, 0,
@@ -261,9 +268,6 @@ void CQuestLogicObjectChapter6Bookshelf::Draw(float alpha, Graphics::CDrawList& 
         DrawTintedImage(*carried->object, list, m_carriedCenter, 0, PackedWhiteWithAlpha(kCarriedGlow),
                         Graphics::DrawFlag::AddAlpha);
     }
-    for (const CBookshelfBook& book : m_books)
-        if (&book != carried)
-            DrawImage(*book.stroke, list, {book.x.value, book.home.y}, 0, book.glow.value);
     list.Flush();
 }
 
