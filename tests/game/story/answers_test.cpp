@@ -2014,6 +2014,11 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {"volume", "stacks", "skull1", "right_sconce", "stacks",
          "Not on a sconce: the old fellows belong on the candles"},
         {"atlas", "atlas", "skull1", "drawer", "atlas", "Not in the drawer: the old fellows belong in the niche"},
+        // The shelf takes only its volumes, before all five stand on it and after.
+        {"atlas", "atlas", "skull1", "shelf", "atlas", "He would only crowd the volumes: the old fellows belong in"},
+        {"atlas", "atlas", "key", "shelf", "atlas", "The shelf has no keyhole: the key is for the locked door"},
+        {"atlas", "atlas", "matches", "shelf", "atlas", "Not near the books! The matches are for the candle"},
+        {"volumes", "atlas", "skull2", "shelf", "atlas", "He would only crowd the volumes: the old fellows belong in"},
         {"moths", "reading", "book_4", "tome_read", "reading",
          "Not the big book: the volume goes on the Night Atlas’s"},
         {"moths", "reading", "book_4", "fern", "reading", "Not the fern: the volume goes on the Night Atlas’s"},
