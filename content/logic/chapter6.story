@@ -375,6 +375,15 @@ object plaque "It means: a click turns a skull an eighth, and each skull from it
 use skull1 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
 use skull2 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
 use skull3 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
+use book_2 on plaque again keep CountThisQuest=false DisableHint=true: say "Not the plaque: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on plaque again keep CountThisQuest=false DisableHint=true: say "Not the plaque: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+# The candles answer for what the lock does not take there: a skull off a bare candle stays in hand, for the next one.
+object candles DisableMessages=true DontShowHover=true
+use skull1 on candles again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Set him on a candle that has no skull yet."
+use skull2 on candles again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Set him on a candle that has no skull yet."
+use skull3 on candles again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Set him on a candle that has no skull yet."
+use book_2 on candles again keep CountThisQuest=false DisableHint=true: say "The old fellows keep no books: the volume goes on the Night Atlas’s shelf out in the stacks."
+use book_4 on candles again keep CountThisQuest=false DisableHint=true: say "The old fellows keep no books: the volume goes on the Night Atlas’s shelf out in the stacks."
 
 # Until all four stand on their candles, the niche says on every visit that each candle wants a skull, for none
 # turns before; then how they turn. It names no count, as a skull put in place would leave the count standing.

@@ -2025,7 +2025,7 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {"moths", "reading", "book_4", "bookcase", "reading", "the Night Atlas keeps its shelf out in the stacks"},
     };
     // Carried in from the room, the thing is sent from whatever else it meets there to its gap or its candle, still in
-    // hand.
+    // hand. What does not belong in the close-up at all is sent out of it, and goes back to the panel.
     struct InsideSteer
     {
         std::string_view moment;
@@ -2033,10 +2033,15 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         std::string_view spot;
         std::string_view thing;
         std::string_view words;
+        bool belongsThere = true;
     };
     constexpr InsideSteer kInside[] = {
         {"volume", "book_2", "atlas", "drawer", "Not the drawer: the volume goes in its gap on the shelf above"},
         {"moths", "skull2", "niche", "plaque", "Not on the plaque: each skull stands on a candle of the niche"},
+        // Between two candles.
+        {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet"},
+        {"moths", "book_4", "niche", "candles", "The old fellows keep no books: the volume goes on", false},
+        {"moths", "book_4", "niche", "plaque", "Not the plaque: the volume goes on the Night Atlas’s shelf", false},
     };
     size_t tried = 0;
     ExpectSteeredWhilePlaying(PlayChapter6, kSteers, [&](std::string_view moment) {
@@ -2044,9 +2049,23 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {
             if (steer.moment != moment)
                 continue;
-            player.Use(steer.item, steer.spot);
-            player.Settle();
-            ExpectSentOnInHand(steer.item, steer.thing, steer.words);
+            SCOPED_TRACE(std::string(steer.item) + " on " + std::string(steer.thing));
+            if (steer.belongsThere)
+            {
+                player.Use(steer.item, steer.spot);
+                player.Settle();
+                ExpectSentOnInHand(steer.item, steer.thing, steer.words);
+            }
+            else
+            {
+                player.Click(steer.spot);
+                player.Settle();
+                player.Hold(steer.item);
+                player.ClickAt(player.Aim(steer.thing));
+                player.Settle();
+                EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words)));
+                EXPECT_TRUE(player.Carries(steer.item));
+            }
             moves.Click("exit");
             ++tried;
         }
