@@ -1,13 +1,12 @@
 # Clockmakers' Row. The rose thread is wound round the tower clock, which lacks its great wheel, its oil and its crank.
 
-item wheel "Great wheel"
-item crank "Winding crank"
 object thread4 AddPlaceObjectToPage=0
 
 start: jot threads
 
 
 location 1 street "The Row" ambient=breeze
+item crank "Winding crank"
 coin coin
 object tower_door "Locked. Mr Pell says that a tower is no place for apprentices."
 object dial "Seven o’clock, as it has been since the canvas was stretched."
@@ -48,6 +47,7 @@ won wares: hide barrow_finds fade=1, take crank, show street.barrow_done
 location 2 shop "Mr Pell’s Shop" back=street ambient=clockwork
 item oil "Clock oil"
 item tower_key "Tower key"
+item wheel "Great wheel"
 coin coin
 coin shelf_coin
 object clocks "Five clocks, and for once they all agree."

@@ -104,6 +104,7 @@ void CMiniGameFifteen::PlaceCells()
 void CMiniGameFifteen::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
+    m_refusal.Step(dt);
     if (IsInputBlocked())
         return;
     ShowControlsCursor();
@@ -146,7 +147,15 @@ void CMiniGameFifteen::StartMove(CVector2 cursor)
             continue;
         PlayFX("temple_moving_box");
         if (const std::optional<int> target = m_order.GetMoveTarget(position))
+        {
             m_move = Move{position, *target, cursor - GetCellAt(position).center};
+        }
+        else
+        {
+            m_refusedCell = m_order.GetCellAt(position);
+            m_refusal.Start();
+        }
+        return;
     }
 }
 
@@ -263,10 +272,13 @@ void CMiniGameFifteen::Draw()
     Graphics::CDrawList list(GetGraphics());
     // A cell of another kind, or without pictures, slides unseen.
     for (int index = 0; const CFifteenCell& cell : m_cells)
+    {
+        const bool refused = m_phase == Phase::Sliding && m_refusedCell == index && m_refusal.IsShowing();
         if ((!m_order.HasHome(index++) || m_phase == Phase::Sliding) && cell.object->IsSprite() &&
             cell.object->AsSpriteObject().GetDrawParams())
             list.DrawCenteredAtFColoredSmooth(*cell.object->AsSpriteObject().GetDrawParams(), cell.center,
-                                              kPackedWhite);
+                                              refused ? m_refusal.GetTint() : kPackedWhite);
+    }
     list.Flush(false);
     if (m_phase == Phase::Sliding)
         return;

@@ -3,6 +3,7 @@
 #include "game/minigames/fifteen_circle_part.h"
 #include "game/minigames/fifteen_order.h"
 #include "game/minigames/mini_game_base.h"
+#include "game/minigames/piece_effects.h"
 
 /// A sliding puzzle, whose finished picture comes up as rings that must then be turned back into line.
 class CMiniGameFifteen final : public MiniGameBase
@@ -68,6 +69,9 @@ private:
     std::vector<CFifteenCell> m_cells;
     FifteenOrder m_order;
     std::optional<Move> m_move;
+    /// A cell pressed where it has no gap beside it flushes red for a moment, and stays put.
+    std::optional<int> m_refusedCell;
+    MissFlush m_refusal;
 
     std::vector<CFifteenCirclePart> m_parts;
     CFifteenCirclePart* m_selected = nullptr;

@@ -4,6 +4,8 @@
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/dice.h"
 
+#include <fmt/format.h>
+
 #include <ranges>
 
 using namespace Engine;
@@ -526,8 +528,9 @@ int LetterSpan(const GameRunner::Picture& picture, CPoint origin, const CRect& a
     return std::max(right - left, 0);
 }
 
-// A score framed in a side's colour was read as the colour that side takes: each plate says what it counts, in words
-// beside the number, from the first board on, and its letters stand clear of its frame.
+// A bare score framed in a side's colour was read as the colour that side takes, and "Reds: 2" under the player as the
+// reds left: each plate says in words beside the number that it counts what its side took, framed in the colour taken,
+// from the first board on, and its letters stand clear of its frame.
 TEST_F(DiceTest, EachScoreSaysWhatItCounts)
 {
     Open(kSetup);
@@ -540,8 +543,8 @@ TEST_F(DiceTest, EachScoreSaysWhatItCounts)
         std::string_view words;
         CRect box;
     };
-    for (const auto& [side, words, box] : {Plate{DiceBoard::Side::Player, "Reds: 0", {46, 326, 150, 370}},
-                                           Plate{DiceBoard::Side::Opponent, "Blues: 0", {730, 326, 834, 370}}})
+    for (const auto& [side, words, box] : {Plate{DiceBoard::Side::Player, "Took 0", {46, 326, 150, 370}},
+                                           Plate{DiceBoard::Side::Opponent, "Took 0", {730, 326, 834, 370}}})
     {
         EXPECT_EQ(dice.GetScoreText(side), words);
         EXPECT_GT(LetterSpan(opening, origin, box), 40) << words;
@@ -552,10 +555,14 @@ TEST_F(DiceTest, EachScoreSaysWhatItCounts)
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
     player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
-    EXPECT_THAT(std::string(dice.GetScoreText(DiceBoard::Side::Player).AsView()),
-                testing::MatchesRegex("Reds: [1-9][0-9]*"));
-    EXPECT_THAT(std::string(dice.GetScoreText(DiceBoard::Side::Opponent).AsView()),
-                testing::MatchesRegex("Blues: [0-9]+"));
+    // What each has taken is what is gone of the other's colour.
+    const DiceBoard& board = dice.GetBoard();
+    const int dealt = board.GetPiecesPerSide();
+    ASSERT_LT(board.CountPieces(DiceBoard::Side::Opponent), dealt);
+    EXPECT_EQ(std::string(dice.GetScoreText(DiceBoard::Side::Player).AsView()),
+              fmt::format("Took {}", dealt - board.CountPieces(DiceBoard::Side::Opponent)));
+    EXPECT_EQ(std::string(dice.GetScoreText(DiceBoard::Side::Opponent).AsView()),
+              fmt::format("Took {}", dealt - board.CountPieces(DiceBoard::Side::Player)));
 }
 
 TEST_F(DiceTest, ABoardTooSmallForAPieceIsWonOnceItIsShown)

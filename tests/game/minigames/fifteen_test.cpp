@@ -205,6 +205,44 @@ TEST_F(FifteenTest, ACellDroppedBeforeHalfWayGoesBack)
     EXPECT_EQ(fifteen.GetOrder().GetCellAt(source), FifteenOrder::kEmptyCell);
 }
 
+// A tile pressed where no gap is beside it cannot move, which the click's sound alone did not tell: it flushes red at
+// once and stays put. A tile by the gap, pressed, is taken without a flush.
+TEST_F(FifteenTest, ATilePressedAwayFromTheGapFlushesRedAndStaysPut)
+{
+    Open(kSetup);
+    player.Wait(1.1);
+    const auto& fifteen = player.Game<CMiniGameFifteen>();
+    const FifteenOrder& order = fifteen.GetOrder();
+    const CPoint origin = player.Game().GetOrigin();
+    const int gap = order.FindCell(FifteenOrder::kEmptyCell);
+    int stuck = 0;
+    while (stuck == gap || order.GetMoveTarget(stuck))
+        ++stuck;
+    struct Row
+    {
+        int position;
+        bool refused;
+    };
+    for (const auto& [position, refused] : {Row{gap ^ 1, false}, Row{stuck, true}})
+    {
+        const int cell = order.GetCellAt(position);
+        // Clear of the picture in the middle of the tile.
+        const CPoint point = CPoint::FromVector2(fifteen.GetPositionCenter(position) - CVector2(30, 30));
+        const uint32_t before = Look("fifteen-unpressed").At(origin.x + point.x, origin.y + point.y);
+        player.MoveTo(point);
+        player.Press();
+        player.Wait(0.1);
+        const uint32_t pressed = Look("fifteen-pressed").At(origin.x + point.x, origin.y + point.y);
+        player.Release();
+        player.Wait(0.1);
+        EXPECT_EQ(order.GetCellAt(position), cell) << position;
+        ASSERT_GT(GreenOf(before), 30) << position;
+        EXPECT_EQ(GreenOf(pressed) < GreenOf(before) * 0.7, refused)
+            << position << ": green " << int(GreenOf(before)) << " to " << int(GreenOf(pressed));
+        EXPECT_GE(RedOf(pressed) + 8, RedOf(before)) << position;
+    }
+}
+
 // A ring turns by as much as the pointer turns round the middle, and stops there, however long the frames and however
 // far the pointer jumps between them; the press or a jump may fall level with the middle, where the angle is 0.
 TEST_F(FifteenTest, ARingEndsWhereThePointersAngleSays)

@@ -20,6 +20,7 @@
 #include "game/interface/inventory_panel.h"
 #include "game/interface/notebook_pages.h"
 #include "game/minigames/clock.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "game/objects/quest_logic_object.h"
 #include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
@@ -35,7 +36,9 @@
 #include "tests/support/game/miss_rings.h"
 #include "tests/support/game/threads_sheet.h"
 #include "tests/support/graphics/pictures.h"
+#include "tests/support/minigames/mini_game_player.h"
 #include "tests/support/minigames/solvers/dice.h"
+#include "tests/support/minigames/solvers/fifteen.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/vault_lock.h"
@@ -43,6 +46,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -850,7 +854,7 @@ TEST(LighthouseTest, TheLampsLineSaysThatAClickStartsEachRoundAndASlipReplaysIt)
     // again, by itself.
     const Said said[] = {
         {"GOAL_PUZZLE_MEMORY", "Click the board to start a round of 3, 4, 5, 6."},
-        {"GOAL_PUZZLE_MEMORY", "Click ropes as the lamps lit"},
+        {"GOAL_PUZZLE_MEMORY", "Click the ropes in the lamps’ order"},
         {"GOAL_PUZZLE_MEMORY", "a slip replays it"},
         {"HINT_PUZZLE_MEMORY", "A click on the board starts each signal"},
         {"HINT_PUZZLE_MEMORY", "the lamps play it once"},
@@ -895,17 +899,18 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 }
 
 // The player is blue and wins by taking every red before Mr Pell takes every blue; a click on a gap takes the first
-// piece of each of the 8 lines that run from it, if it is red, and Mr Pell answers each move by the same rule, taking
-// blues: the line says both, and that the reds must go first, for his reply is what empties the board of blues. Losing
-// the last blue deals a new board: the caption of a loss says so as it happens, and the new board says that the points
+// piece of each of the 8 lines that run from it, if it is red, so that a blue in the way shields what lies behind it,
+// and Mr Pell answers each move by the same rule, taking blues. The line says the click, what it takes, what shields
+// and that the board ends with one colour gone, whatever the points; the Hint tells of Mr Pell's reply too. Losing the
+// last blue deals a new board: the caption of a loss says so as it happens, and the new board says that the points
 // decide nothing.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
         {"GOAL_PUZZLE_DICE", "Click a gap: on its 8 lines the first piece goes"},
         {"GOAL_PUZZLE_DICE", "if red"},
-        {"GOAL_PUZZLE_DICE", "Mr Pell takes blues so"},
-        {"GOAL_PUZZLE_DICE", "clear reds first"},
+        {"GOAL_PUZZLE_DICE", "a blue shields"},
+        {"GOAL_PUZZLE_DICE", "Last colour left wins"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
@@ -943,6 +948,61 @@ TEST(RowTest, MrPellHandsTheKeyThatHeLostOverTheBoardIntoThePanel)
     EXPECT_LE(start->y, pellBottomRight.y);
     EXPECT_TRUE(player.Carries("tower_key"));
     EXPECT_EQ(key.GetFlight().GetPosition(), player.Chapter().GetInventoryPanel().GetCellScreenPosition(key));
+}
+
+// The crank and the wheel lay nowhere in the Row, and left for the panel from the middle of the room: out of the tower
+// clock, and over the shop's pendulum. Each comes out of what was searched or opened, the strongbox whether its dial
+// was mended or skipped.
+TEST(RowTest, EachPrizeLeavesWhatWonItForThePanel)
+{
+    struct Row
+    {
+        const char* prize;
+        const char* from;
+        std::function<void(Player&, const Moves&)> win;
+    };
+    const auto openTheBox = [](bool skip) {
+        return [skip](Player& player, const Moves& moves) {
+            moves.Click("shop_door");
+            WinMiniGame(player, "box", [&](MiniGamePlayer& hand) {
+                if (!skip)
+                    return SolveFifteen(hand);
+                hand.Wait(60);
+                hand.ClickMenu(CMiniGameMenuDlg::kSkipID);
+            });
+        };
+    };
+    const Row rows[] = {
+        {"crank", "barrow", [](Player&, const Moves& moves) { moves.Search("barrow", "crank"); }},
+        {"wheel", "box", openTheBox(false)},
+        {"wheel", "box", openTheBox(true)},
+    };
+    for (const Row& row : rows)
+    {
+        GameRunner game;
+        Player player{game};
+        game.Start("move_to_game='1' move_to_game_chapter='4'");
+        ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+        const Moves moves(player, {});
+        moves.Listen();
+        std::optional<Engine::CVector2> start;
+        const CQuestObject& prize = player.Object(row.prize);
+        game.SetAfterTick([&] {
+            if (!start && prize.IsFlying())
+                start = prize.GetFlight().GetPosition();
+        });
+        row.win(player, moves);
+        ASSERT_TRUE(player.WaitUntil([&] { return start && !prize.IsFlying(); })) << row.prize;
+        game.SetAfterTick({});
+        const Engine::CRectF from = player.Object(row.from).GetPlaceObject().GetWorldBounds();
+        const Engine::CPoint topLeft = player.OnScreen(Engine::CPoint::FromVector2(from.TopLeft()));
+        const Engine::CPoint bottomRight = player.OnScreen(Engine::CPoint::FromVector2(from.BottomRight()));
+        EXPECT_GE(start->x, topLeft.x) << row.prize;
+        EXPECT_LE(start->x, bottomRight.x) << row.prize;
+        EXPECT_GE(start->y, topLeft.y) << row.prize;
+        EXPECT_LE(start->y, bottomRight.y) << row.prize;
+        EXPECT_TRUE(player.Carries(row.prize)) << row.prize;
+    }
 }
 
 TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
