@@ -20,11 +20,12 @@ namespace
 {
 
 constexpr double kSlideSeconds = 1;
-// A volume in the hand is lifted off the shelf, as a held piece is elsewhere: whole, so that it hides the one that it
-// is held over, casting a shadow down and to the right, and lit up.
+// A volume in the hand is lifted off the shelf, as a held piece is elsewhere: whole, casting a shadow down and to the
+// right, and lit up; over another, it lets that one show through.
 constexpr CVector2 kCarriedShadowOffset(6, 8);
 constexpr uint8_t kCarriedShadowAlpha = 120;
 constexpr float kCarriedGlow = 0.3f;
+constexpr float kCarriedOverOpacity = 0.5f;
 
 /// "book_3a" is the third book, "book_30" is not.
 bool NamesBook(std::string_view name, int number)
@@ -256,18 +257,24 @@ void CQuestLogicObjectChapter6Bookshelf::Draw(float alpha, Graphics::CDrawList& 
     for (const CBookshelfBook& book : m_books)
         if (book.present && &book != carried)
             DrawImage(*book.object, list, {book.x.value, book.home.y}, 0, 1);
+    if (carried)
+    {
+        // Held over another, the volume in hand turns see-through as that one's outline lights: the one that it will
+        // swap with shows through it, outlined, and the one in hand reads as lifted.
+        float target = 0;
+        for (const CBookshelfBook& book : m_books)
+            if (&book != carried)
+                target = std::max(target, book.glow.value);
+        const float opacity = 1 - (1 - kCarriedOverOpacity) * target;
+        DrawTintedImage(*carried->object, list, m_carriedCenter + kCarriedShadowOffset, 0,
+                        WithAlpha(kPackedBlack, static_cast<uint8_t>(kCarriedShadowAlpha * opacity)));
+        DrawImage(*carried->object, list, m_carriedCenter, 0, opacity);
+        DrawTintedImage(*carried->object, list, m_carriedCenter, 0, PackedWhiteWithAlpha(kCarriedGlow * opacity),
+                        Graphics::DrawFlag::AddAlpha);
+    }
     for (const CBookshelfBook& book : m_books)
         if (&book != carried)
             DrawImage(*book.stroke, list, {book.x.value, book.home.y}, 0, book.glow.value);
-    // Over the outlines: the volume held over another would wear that one's outline, and read as the one hovered.
-    if (carried)
-    {
-        DrawTintedImage(*carried->object, list, m_carriedCenter + kCarriedShadowOffset, 0,
-                        WithAlpha(kPackedBlack, kCarriedShadowAlpha));
-        DrawImage(*carried->object, list, m_carriedCenter, 0, 1);
-        DrawTintedImage(*carried->object, list, m_carriedCenter, 0, PackedWhiteWithAlpha(kCarriedGlow),
-                        Graphics::DrawFlag::AddAlpha);
-    }
     list.Flush();
 }
 

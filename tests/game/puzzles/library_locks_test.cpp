@@ -592,18 +592,33 @@ TEST_F(BookshelfTest, ACarriedBookStaysWholeOnTheShelfAndNoFurther)
     EXPECT_EQ(ColorAt({604, 196}), ColorAt({640, 180})) << "nor beyond";
 }
 
-// Held over another volume, the carried one covers that one's outline and wears none of its own: the outline shows only
-// where the volume under it does.
-TEST_F(BookshelfTest, ACarriedBookIsDrawnOverTheOutlineOfTheOneThatItIsHeldOver)
+// Held over another volume, whether right over it or off to a side, the carried one lets that one and its outline show
+// through: it is the outlined one that the next click swaps it with, and the carried one wears no outline of its own.
+TEST_F(BookshelfTest, TheBookThatACarriedOneIsHeldOverShowsThroughItOutlined)
 {
     Open({"book_3"});
     player.Hold("book_3");
     ClickAt(320);
+    const uint32_t shelf = ColorAt({425, 300});
     ClickAt(360);
-    player.PointAt(player.OnScreen({410, 320}));
+    for (const int x : {400, 410})
+    {
+        SCOPED_TRACE(x);
+        player.PointAt(player.OnScreen({x, 320}));
+        player.Wait(0.5);
+        EXPECT_EQ(ColorAt({395, 320}), kWhite) << "the outline of the book under it, over the carried one";
+        if (x != 400)
+        {
+            const uint32_t carried = ColorAt({425, 300});
+            EXPECT_NE(carried, kRed) << "the carried book, see-through";
+            EXPECT_NE(carried, shelf) << "the carried book, there all the same";
+        }
+    }
+    player.ClickAt(player.OnScreen({400, 320}));
+    player.Wait(1.2);
+    player.PointAt(player.OnScreen({700, 500}));
     player.Wait(0.5);
-    EXPECT_EQ(ColorAt({415, 320}), kRed) << "the carried book";
-    EXPECT_EQ(ColorAt({385, 320}), kWhite) << "the outline of the book under it";
+    EXPECT_EQ(ColorAt({400, 320}), kRed) << "put down, it stands whole";
 }
 
 // A click with a thing from the panel in hand is that thing's: it lifts no volume, and the thing is not kept in hand
