@@ -171,6 +171,11 @@ use skull2 on atlas_done again keep CountThisQuest=false DisableHint=true: say "
 use skull3 on drawer again keep CountThisQuest=false DisableHint=true: say "Not in the drawer: the old fellows belong in the niche in the reading room, one on each of its candles."
 use skull3 on open_drawer again keep CountThisQuest=false DisableHint=true: say "Not in the drawer: the old fellows belong in the niche in the reading room, one on each of its candles."
 use skull3 on atlas_done again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+# The drawer has neither handle nor keyhole, and nothing in it burns.
+use key on drawer again keep CountThisQuest=false DisableHint=true: say "The drawer has no keyhole: the key is for the locked door out in the stacks."
+use key on open_drawer again keep CountThisQuest=false DisableHint=true: say "Nothing in the drawer to unlock: the key is for the locked door out in the stacks."
+use matches on drawer again keep CountThisQuest=false DisableHint=true: say "Not near the books! The matches are for the candle on Odile’s desk, in the reading room."
+use matches on open_drawer again keep CountThisQuest=false DisableHint=true: say "Not near the books! The matches are for the candle on Odile’s desk, in the reading room."
 # The shelf takes its volumes and the clicks that sort them; whatever else is carried to it is sent where it belongs.
 object shelf DisableMessages=true DontShowHover=true
 use skull1 on shelf again keep CountThisQuest=false DisableHint=true: say "He would only crowd the volumes: the old fellows belong in the niche in the reading room."

@@ -2032,6 +2032,8 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {"atlas", "atlas", "key", "shelf", "atlas", "The shelf has no keyhole: the key is for the locked door"},
         {"atlas", "atlas", "matches", "shelf", "atlas", "Not near the books! The matches are for the candle"},
         {"volumes", "atlas", "skull2", "shelf", "atlas", "He would only crowd the volumes: the old fellows belong in"},
+        {"atlas", "atlas", "key", "drawer", "atlas", "The drawer has no keyhole: the key is for the locked door"},
+        {"atlas", "atlas", "matches", "drawer", "atlas", "Not near the books! The matches are for the candle"},
         {"moths", "reading", "book_4", "tome_read", "reading",
          "Not the big book: the volume goes on the Night Atlas’s"},
         {"moths", "reading", "book_4", "fern", "reading", "Not the fern: the volume goes on the Night Atlas’s"},
