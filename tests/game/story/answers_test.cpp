@@ -2049,12 +2049,16 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         std::string_view thing;
         std::string_view words;
         bool belongsThere = true;
+        /// Where in the close-up the thing is clicked, when not at its middle.
+        std::optional<Engine::CVector2> at = std::nullopt;
     };
     constexpr InsideSteer kInside[] = {
         {"volume", "book_2", "atlas", "drawer", "Not the drawer: the volume goes in its gap on the shelf above"},
         {"moths", "skull2", "niche", "plaque", "Not on the plaque: each skull stands on a candle of the niche"},
         // Between two candles.
         {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet"},
+        // In the dark above the skulls.
+        {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet", true, {{525, 300}}},
         {"moths", "book_4", "niche", "candles", "The old fellows keep no books: the volume goes on", false},
         {"moths", "book_4", "niche", "plaque", "Not the plaque: the volume goes on the Night Atlas’s shelf", false},
     };
@@ -2069,7 +2073,17 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
             {
                 player.Use(steer.item, steer.spot);
                 player.Settle();
-                ExpectSentOnInHand(steer.item, steer.thing, steer.words);
+                if (steer.at)
+                {
+                    player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                    player.ClickAt(
+                        Engine::CPoint::FromVector2(player.Chapter().GetView().GetLocation().ToScreen(*steer.at)));
+                    player.Settle();
+                    EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words)));
+                    EXPECT_TRUE(player.Holds(steer.item)) << "still in hand";
+                }
+                else
+                    ExpectSentOnInHand(steer.item, steer.thing, steer.words);
             }
             else
             {
@@ -2080,6 +2094,7 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
                 player.Settle();
                 EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words)));
                 EXPECT_TRUE(player.Carries(steer.item));
+                EXPECT_FALSE(player.Holds(steer.item)) << "back in the panel";
             }
             moves.Click("exit");
             ++tried;
