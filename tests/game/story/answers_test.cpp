@@ -2027,13 +2027,20 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {"volume", "stacks", "skull1", "right_sconce", "stacks",
          "Not on a sconce: the old fellows belong on the candles"},
         {"atlas", "atlas", "skull1", "drawer", "atlas", "Not in the drawer: the old fellows belong in the niche"},
+        // The shelf takes only its volumes, before all five stand on it and after.
+        {"atlas", "atlas", "skull1", "shelf", "atlas", "He would only crowd the volumes: the old fellows belong in"},
+        {"atlas", "atlas", "key", "shelf", "atlas", "The shelf has no keyhole: the key is for the locked door"},
+        {"atlas", "atlas", "matches", "shelf", "atlas", "Not near the books! The matches are for the candle"},
+        {"volumes", "atlas", "skull2", "shelf", "atlas", "He would only crowd the volumes: the old fellows belong in"},
+        {"atlas", "atlas", "key", "drawer", "atlas", "The drawer has no keyhole: the key is for the locked door"},
+        {"atlas", "atlas", "matches", "drawer", "atlas", "Not near the books! The matches are for the candle"},
         {"moths", "reading", "book_4", "tome_read", "reading",
          "Not the big book: the volume goes on the Night Atlas’s"},
         {"moths", "reading", "book_4", "fern", "reading", "Not the fern: the volume goes on the Night Atlas’s"},
         {"moths", "reading", "book_4", "bookcase", "reading", "the Night Atlas keeps its shelf out in the stacks"},
     };
     // Carried in from the room, the thing is sent from whatever else it meets there to its gap or its candle, still in
-    // hand.
+    // hand. What does not belong in the close-up at all is sent out of it, and goes back to the panel.
     struct InsideSteer
     {
         std::string_view moment;
@@ -2041,10 +2048,19 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         std::string_view spot;
         std::string_view thing;
         std::string_view words;
+        bool belongsThere = true;
+        /// Where in the close-up the thing is clicked, when not at its middle.
+        std::optional<Engine::CVector2> at = std::nullopt;
     };
     constexpr InsideSteer kInside[] = {
         {"volume", "book_2", "atlas", "drawer", "Not the drawer: the volume goes in its gap on the shelf above"},
         {"moths", "skull2", "niche", "plaque", "Not on the plaque: each skull stands on a candle of the niche"},
+        // Between two candles.
+        {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet"},
+        // In the dark above the skulls.
+        {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet", true, {{525, 300}}},
+        {"moths", "book_4", "niche", "candles", "The old fellows keep no books: the volume goes on", false},
+        {"moths", "book_4", "niche", "plaque", "Not the plaque: the volume goes on the Night Atlas’s shelf", false},
     };
     size_t tried = 0;
     ExpectSteeredWhilePlaying(PlayChapter6, kSteers, [&](std::string_view moment) {
@@ -2052,9 +2068,34 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {
             if (steer.moment != moment)
                 continue;
-            player.Use(steer.item, steer.spot);
-            player.Settle();
-            ExpectSentOnInHand(steer.item, steer.thing, steer.words);
+            SCOPED_TRACE(std::string(steer.item) + " on " + std::string(steer.thing));
+            if (steer.belongsThere)
+            {
+                player.Use(steer.item, steer.spot);
+                player.Settle();
+                if (steer.at)
+                {
+                    player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                    player.ClickAt(
+                        Engine::CPoint::FromVector2(player.Chapter().GetView().GetLocation().ToScreen(*steer.at)));
+                    player.Settle();
+                    EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words)));
+                    EXPECT_TRUE(player.Holds(steer.item)) << "still in hand";
+                }
+                else
+                    ExpectSentOnInHand(steer.item, steer.thing, steer.words);
+            }
+            else
+            {
+                player.Click(steer.spot);
+                player.Settle();
+                player.Hold(steer.item);
+                player.ClickAt(player.Aim(steer.thing));
+                player.Settle();
+                EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words)));
+                EXPECT_TRUE(player.Carries(steer.item));
+                EXPECT_FALSE(player.Holds(steer.item)) << "back in the panel";
+            }
             moves.Click("exit");
             ++tried;
         }
