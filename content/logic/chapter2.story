@@ -70,6 +70,7 @@ object pipework "Bone dry. Whatever runs through them must come from the barrel.
 object owl "An owl on the sluice house. It watches the gates as if it knew the rota too."
 object sluice_done hidden "The gates stand at three, one, four and two drops, just as the rota says."
 object blooms hidden "Out, every one of them, like a row of yawns."
+object pipes_done hidden "Water runs through every pipe now, from the barrel to the moonflowers."
 minigame plumbing CMiniGamePipes chapter2/puzzle-pipes HintTextLocaleID=text:HINT_PUZZLE_PIPES menu=chapter2/menu-pipes
 all ready
 
@@ -93,7 +94,7 @@ use tap on pipework again keep CountThisQuest=false DisableHint=true: say "The p
 on ready: show pipes, disable pipework
 click pipes: play plumbing
 won plumbing:
-    sound shimmer, disable pipes, hide buds fade=1.5, show blooms fade=1.5
+    sound shimmer, hide pipes fade=0, show pipes_done, hide buds fade=1.5, show blooms fade=1.5
     wait 1.5, show thread
 click thread: say "It smells of cut grass. Linnea should hear that her flowers are out.", note chapter2_bloom
 

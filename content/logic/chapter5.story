@@ -1,7 +1,7 @@
 # The Last Lighthouse. The blue thread has smothered the wick. The lamp needs oil, two prisms and a bearing for the boat.
 
 item compass "Compass"
-parts prisms "Lens prisms": signal_prism wall_prism
+parts prisms "Lens prisms" AlwaysShowCounter=true: signal_prism wall_prism
 object thread5 AddPlaceObjectToPage=0
 
 start: jot threads

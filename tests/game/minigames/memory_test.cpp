@@ -519,6 +519,31 @@ TEST_F(MemoryTest, ALampThatPlaysTwiceRunningGoesPlainlyDarkBetween)
     EXPECT_GE(darkBetween, 0.6);
 }
 
+// A newcomer reads the tune lamp by lamp: each stays bright for longer than a glance.
+TEST_F(MemoryTest, EachLampOfTheGamesOwnTuneStaysBrightLongEnoughToRead)
+{
+    Open(setup);
+    BeginTheTunes(player);
+    constexpr float kBright = 0.5f;
+    double brightSince = -1;
+    double shortest = 1e9;
+    player.WaitUntil([&] {
+        const double now = Puzzle().GetElapsedTime();
+        const bool bright = std::ranges::any_of(Puzzle().GetLamps(),
+                                                [](const CMemoryLamp& lamp) { return lamp.GetLight() >= kBright; });
+        if (bright && brightSince < 0)
+            brightSince = now;
+        else if (!bright && brightSince >= 0)
+        {
+            shortest = std::min(shortest, now - brightSince);
+            brightSince = -1;
+        }
+        return Puzzle().IsPlayersTurn();
+    });
+    EXPECT_GE(shortest, 0.7);
+    EXPECT_LT(shortest, 1e9);
+}
+
 TEST_F(MemoryTest, FaultyContentIsRefused)
 {
     TuneMemory("first_items_to_find_count", "0");

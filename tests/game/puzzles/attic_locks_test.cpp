@@ -3,6 +3,7 @@
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/interface/notebook_pages.h"
 #include "game/objects/quest_logic_object.h"
@@ -262,6 +263,34 @@ TEST_F(CodeLockTest, AClickOnTheWheelOrAButtonLeavesNoRingOfAMissWhereOneBesideT
     EXPECT_THAT(rings.Seen(), testing::IsEmpty());
     ClickAt({420, 320});
     EXPECT_EQ(rings.Seen().size(), 1u) << "Beside the wheel";
+}
+
+// The lid does not move for a wrong number: each press of Open says so, but for one that opens the notebook at the
+// help. Before the help is written, the fifth only turns the notebook's page, and is answered like the others.
+TEST_F(CodeLockTest, AWrongNumberIsAnsweredInWordsUnlessTheNotebookOpens)
+{
+    lock.Set("MissMessageTextID", "CHAPTER");
+    const auto help = logic.Object({"place/notebook.place", "hystory", {"fw_help1"}})
+                          .Set("NoteBook", true)
+                          .Set("DontShowNotebook", true);
+    logic.Click(hall.Object("diary", {700, 500, 760, 540})).Show(help);
+    Open();
+    const CMessageLine& messages = player.Chapter().GetMessageLine();
+    const Engine::CString words = player.Chapter().GetText("CHAPTER");
+    const auto pressFiveTimes = [&](bool helpWritten) {
+        for (int press = 1; press <= 5; ++press)
+        {
+            player.Wait(8);
+            ASSERT_FALSE(messages.IsShowing(words.AsView()));
+            ClickAt(kStart);
+            EXPECT_EQ(messages.IsShowing(words.AsView()), press < 5 || !helpWritten)
+                << "Press " << press << (helpWritten ? " with the help written" : "");
+        }
+    };
+    pressFiveTimes(false);
+    player.Click("diary");
+    pressFiveTimes(true);
+    EXPECT_TRUE(player.Chapter().GetBooks().GetNotebookDialog());
 }
 
 TEST_F(CodeLockTest, TheSkipButtonOpensItOnceChargedWhenTheCodeIsKnown)
