@@ -52,6 +52,14 @@ void FrameLine::Step(float dt, std::string_view skipWords)
     }
 }
 
+void FrameLine::Hush()
+{
+    if (!IsSaying())
+        return;
+    m_secondsLeft = 0;
+    Show(m_gameWords.AsView());
+}
+
 void FrameLine::Show(std::string_view words) const
 {
     if (m_line)

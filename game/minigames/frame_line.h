@@ -29,6 +29,8 @@ public:
     /// that is left, and empty ones take them down.
     void Step(float dt, std::string_view skipWords);
     bool IsSaying() const { return m_secondsLeft > 0; }
+    /// Takes down whatever remark stands, and shows the game's words.
+    void Hush();
 
 private:
     void Show(std::string_view words) const;

@@ -61,12 +61,14 @@ void CMiniGameHole::UpdateItems(double time)
     if (!IsButtonDown())
     {
         // A thing only clicked stays where it lay, which reads as a hole that does not answer: the line says how.
-        if (m_drag.IsHolding() && !m_drag.IsDragEndedAt(cursor))
+        m_drag.Follow(cursor);
+        if (m_drag.IsHolding() && !m_drag.WasCarriedAway())
             SayOnLine(m_app.GetString("MINIGAME_HOLE_CLICKED").AsView());
         m_drag.Drop();
     }
     else if (m_drag.IsHolding())
     {
+        m_drag.Follow(cursor);
         DragItem(cursor);
     }
     else if (const std::optional<int> picked = WasClicked() ? FindItemAt(cursor) : std::nullopt)

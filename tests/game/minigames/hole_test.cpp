@@ -140,5 +140,21 @@ TEST_F(HoleTest, AThingOnlyClickedIsAnsweredOnTheLine)
         player.WaitUntil([&] { return shown() == goal; }, 10);
         EXPECT_EQ(shown(), goal) << move.what << ": the goal did not come back";
     }
-    EXPECT_FALSE(hole.IsCompleted());
+
+    // Carried away and brought back to where it was taken, it was dragged all the same.
+    player.MoveTo(key);
+    player.Press();
+    player.MoveTo(key + CPoint(60, 40));
+    player.MoveTo(key);
+    player.Release();
+    player.Wait(0.2);
+    EXPECT_EQ(shown(), goal) << "a drag brought back";
+
+    // A remark stands no longer than the game: the key's grab wins it, and the goal stands under the caption.
+    player.Drag(key, key);
+    ASSERT_EQ(shown(), remark);
+    SolveHole(player);
+    player.Wait(0.2);
+    EXPECT_TRUE(hole.IsCompleted());
+    EXPECT_EQ(shown(), goal) << "the remark outlived the win";
 }
