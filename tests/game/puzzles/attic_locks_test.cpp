@@ -1261,3 +1261,25 @@ INSTANTIATE_TEST_SUITE_P(Easel, FaultyPaintingTest,
                                          Fault{"Symbol1/left.Color", "'Color'"}, Fault{"bg/Symbol1", "'Symbol1'"}));
 
 } // namespace
+
+// Dust rubbed without the duster says what would lift it, whether the rub began on the picture or swept onto it from
+// beside it; with the duster in hand it says nothing.
+TEST_F(ErasingBoardTest, ARubWithoutTheDusterSaysWhatWouldLiftIt)
+{
+    Open();
+    Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    const auto rubFrom = [&](int left) {
+        line.SetControlText("");
+        Rub(left, 700);
+        return std::string(line.GetText().c_str());
+    };
+    const std::string told = player.Chapter().GetText("CHAPTER").c_str();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(rubFrom(300), told) << "Pressed on the dust";
+    EXPECT_EQ(rubFrom(200), told) << "Swept onto the dust";
+
+    player.Click("duster");
+    player.Hold("duster");
+    EXPECT_EQ(rubFrom(300), "") << "Rubbed with the duster";
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 3));
+}

@@ -3211,3 +3211,30 @@ TEST_F(AnswersTest, TheCompassUsedOnTheChartTableIsStillHeldInTheChart)
     });
     EXPECT_TRUE(tried);
 }
+
+// A vault row whose wheels show its gem's weight lights round them as it opens, and stays lit, while a row still to set
+// stands as it did: each row answers, not only the whole vault.
+TEST_F(AnswersTest, AVaultRowSetRightLightsRoundItsWheels)
+{
+    // The left edge of each row's plate, where its light runs, and the plate's middle, for the rows from the top.
+    constexpr int kLightX = 457;
+    constexpr int kRowY[] = {200, 326, 452};
+    Start(1);
+    bool seen = false;
+    PlayChapter3(player, [&](std::string_view moment) {
+        if (moment != "vault")
+            return;
+        // The first row is open, the second's gem just in.
+        player.Wait(1.5);
+        const GameRunner::Picture screen = game.Screenshot();
+        const auto lightness = [&](int row) {
+            const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen({kLightX, kRowY[row]}));
+            return Lightness(screen.At(pixel.x, pixel.y));
+        };
+        EXPECT_GT(lightness(0), 200) << "The open row is not lit";
+        EXPECT_LT(lightness(1), 150) << "A row still to set is lit";
+        EXPECT_LT(lightness(2), 150) << "A row still to set is lit";
+        seen = true;
+    });
+    EXPECT_TRUE(seen);
+}
