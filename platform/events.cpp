@@ -69,9 +69,9 @@ private:
         case SDL_MOUSEMOTION:
             return Add({.kind = Kind::MouseMove, .x = native.motion.x, .y = native.motion.y});
         case SDL_MOUSEBUTTONDOWN:
-            return TranslateButton(Kind::ButtonDown, native.button.button);
+            return TranslateButton(Kind::ButtonDown, native.button);
         case SDL_MOUSEBUTTONUP:
-            return TranslateButton(Kind::ButtonUp, native.button.button);
+            return TranslateButton(Kind::ButtonUp, native.button);
         case SDL_MOUSEWHEEL:
             if (native.wheel.y != 0)
                 Add({.kind = Kind::Wheel, .wheel = native.wheel.y * kWheelNotch});
@@ -136,14 +136,17 @@ private:
             Add({.kind = Kind::Character, .character = *unit});
     }
 
-    void TranslateButton(Kind kind, Uint8 button)
+    void TranslateButton(Kind kind, const SDL_MouseButtonEvent& native)
     {
-        if (button == SDL_BUTTON_LEFT)
-            Add({.kind = kind, .button = MouseButton::Left});
-        else if (button == SDL_BUTTON_RIGHT)
-            Add({.kind = kind, .button = MouseButton::Right});
-        else if (button == SDL_BUTTON_MIDDLE)
-            Add({.kind = kind, .button = MouseButton::Middle});
+        const auto add = [&](MouseButton button) {
+            Add({.kind = kind, .x = native.x, .y = native.y, .button = button});
+        };
+        if (native.button == SDL_BUTTON_LEFT)
+            add(MouseButton::Left);
+        else if (native.button == SDL_BUTTON_RIGHT)
+            add(MouseButton::Right);
+        else if (native.button == SDL_BUTTON_MIDDLE)
+            add(MouseButton::Middle);
     }
 
     void Add(const Event& event) { m_ready.push_back(event); }

@@ -39,9 +39,9 @@ struct Event
         AltEnter,
         /// `x`, `y` in client pixels; outside the client area while the mouse is captured.
         MouseMove,
-        /// `button`.
+        /// `button`, and in `x`, `y` where the pointer was as it went down, as for MouseMove.
         ButtonDown,
-        /// `button`.
+        /// `button`, and in `x`, `y` where the pointer was as it came up.
         ButtonUp,
         /// `wheel`: positive away from the user.
         Wheel,

@@ -120,6 +120,14 @@ bool Window::IsMinimized() const
     return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+void Window::TakeFocus()
+{
+    // The desktop refuses the focus to a window that it does not show.
+    const Uint32 flags = SDL_GetWindowFlags(m_window);
+    if ((flags & SDL_WINDOW_SHOWN) != 0 && (flags & SDL_WINDOW_MINIMIZED) == 0 && SDL_GetKeyboardFocus() != m_window)
+        SDL_SetWindowInputFocus(m_window);
+}
+
 void Window::CaptureMouse(bool capture)
 {
     if (capture != m_hasCapture)

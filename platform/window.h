@@ -55,6 +55,9 @@ public:
     void Show();
     void Minimize();
     bool IsMinimized() const;
+    /// Gives the shown window the keyboard, as a click on it does on a desktop whose window manager gives focus on
+    /// click, so that the desktop tells it again when the focus goes elsewhere.
+    void TakeFocus();
 
     /// While captured, the window hears of the mouse wherever it is.
     void CaptureMouse(bool capture);

@@ -312,11 +312,12 @@ use drawer_key on scale_pans again keep CountThisQuest=false DisableHint=true: s
 use gem1_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The ruby is weighed already. Weighed gems go into the vault."
 use gem2_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The emerald is weighed already. Weighed gems go into the vault."
 use gem3_sign on scale_pans again keep CountThisQuest=false DisableHint=true: say "The sapphire is weighed already. Weighed gems go into the vault."
-# A gem reaches the pans only when it missed a plate that would have taken it: the scales answer for it themselves
-# when another lies there unweighed or no plate is bare.
-use cellar.gem1 on scale_pans again keep CountThisQuest=false DisableHint=true: say "That missed the plates. Click on a bare plate itself to lay the ruby there."
-use cellar.gem2 on scale_pans again keep CountThisQuest=false DisableHint=true: say "That missed the plates. Click on a bare plate itself to lay the emerald there."
-use cellar.gem3 on scale_pans again keep CountThisQuest=false DisableHint=true: say "That missed the plates. Click on a bare plate itself to lay the sapphire there."
+# A gem reaches the pans only when it missed a plate that would have taken it, and stays in hand for another try: the
+# scales answer for it themselves when another lies there unweighed or no plate is bare, and a weight clicked with a
+# gem in hand is lifted, the gem going back to the panel.
+use cellar.gem1 on scale_pans again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "The ruby goes on a bare plate: click on the plate itself."
+use cellar.gem2 on scale_pans again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "The emerald goes on a bare plate: click on the plate itself."
+use cellar.gem3 on scale_pans again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "The sapphire goes on a bare plate: click on the plate itself."
 object pans_busy DisableMessages=true
 use cellar.gem1 on pans_busy again keep CountThisQuest=false DisableHint=true: say "One gem at a time: weigh the one on the plate first, then the ruby."
 use cellar.gem2 on pans_busy again keep CountThisQuest=false DisableHint=true: say "One gem at a time: weigh the one on the plate first, then the emerald."
@@ -418,7 +419,7 @@ won dusting: sound shimmer, hide duster, show attic.clean_picture, allow number,
 
 
 close-up 11 box of=attic
-lock number CQuestLogicObjectChapter3CodeLock disabled DontDestroyWhenDoneUntilExitFromLocation=true
+lock number CQuestLogicObjectChapter3CodeLock disabled DontDestroyWhenDoneUntilExitFromLocation=true MissMessageTextID="The lid stays shut. The right number must be written somewhere in the attic."
 item sign_1 "Round stencil"
 item sign_2 "Diamond stencil"
 item sign_3 "Leaf stencil"

@@ -171,6 +171,18 @@ use skull2 on atlas_done again keep CountThisQuest=false DisableHint=true: say "
 use skull3 on drawer again keep CountThisQuest=false DisableHint=true: say "Not in the drawer: the old fellows belong in the niche in the reading room, one on each of its candles."
 use skull3 on open_drawer again keep CountThisQuest=false DisableHint=true: say "Not in the drawer: the old fellows belong in the niche in the reading room, one on each of its candles."
 use skull3 on atlas_done again keep CountThisQuest=false DisableHint=true: say "Not among the books: the old fellows belong in the niche in the reading room, one on each of its candles."
+# The drawer has neither handle nor keyhole, and nothing in it burns.
+use key on drawer again keep CountThisQuest=false DisableHint=true: say "The drawer has no keyhole: the key is for the locked door out in the stacks."
+use key on open_drawer again keep CountThisQuest=false DisableHint=true: say "Nothing in the drawer to unlock: the key is for the locked door out in the stacks."
+use matches on drawer again keep CountThisQuest=false DisableHint=true: say "Not near the books! The matches are for the candle on Odile’s desk, in the reading room."
+use matches on open_drawer again keep CountThisQuest=false DisableHint=true: say "Not near the books! The matches are for the candle on Odile’s desk, in the reading room."
+# The shelf takes its volumes and the clicks that sort them; whatever else is carried to it is sent where it belongs.
+object shelf DisableMessages=true DontShowHover=true
+use skull1 on shelf again keep CountThisQuest=false DisableHint=true: say "He would only crowd the volumes: the old fellows belong in the niche in the reading room."
+use skull2 on shelf again keep CountThisQuest=false DisableHint=true: say "He would only crowd the volumes: the old fellows belong in the niche in the reading room."
+use skull3 on shelf again keep CountThisQuest=false DisableHint=true: say "He would only crowd the volumes: the old fellows belong in the niche in the reading room."
+use key on shelf again keep CountThisQuest=false DisableHint=true: say "The shelf has no keyhole: the key is for the locked door out in the stacks."
+use matches on shelf again keep CountThisQuest=false DisableHint=true: say "Not near the books! The matches are for the candle on Odile’s desk, in the reading room."
 # The volumes that the shelf lacks at first: the game keeps whether they stand in their gaps, and the shelf reads it.
 object volume2 volume4 inactive
 item skull3 "Skull"
@@ -368,6 +380,15 @@ object plaque "It means: a click turns a skull an eighth, and each skull from it
 use skull1 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
 use skull2 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
 use skull3 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
+use book_2 on plaque again keep CountThisQuest=false DisableHint=true: say "Not the plaque: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+use book_4 on plaque again keep CountThisQuest=false DisableHint=true: say "Not the plaque: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
+# The candles answer for what the lock does not take there: a skull off a bare candle stays in hand, for the next one.
+object candles DisableMessages=true DontShowHover=true
+use skull1 on candles again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Set him on a candle that has no skull yet."
+use skull2 on candles again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Set him on a candle that has no skull yet."
+use skull3 on candles again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Set him on a candle that has no skull yet."
+use book_2 on candles again keep CountThisQuest=false DisableHint=true: say "The old fellows keep no books: the volume goes on the Night Atlas’s shelf out in the stacks."
+use book_4 on candles again keep CountThisQuest=false DisableHint=true: say "The old fellows keep no books: the volume goes on the Night Atlas’s shelf out in the stacks."
 
 # Until all four stand on their candles, the niche says on every visit that each candle wants a skull, for none
 # turns before; then how they turn. It names no count, as a skull put in place would leave the count standing.

@@ -100,7 +100,7 @@ void CMessagePump::Dispatch(const Event& event)
         return OnMouseMove(event.x, event.y);
     case ButtonDown:
     case ButtonUp:
-        return OnMouseButton(event.button, event.kind == ButtonDown);
+        return OnMouseButton(event);
     case Wheel:
         return Listener().OnMouseWheel(event.wheel);
     case MouseEnter:
@@ -159,6 +159,7 @@ void CMessagePump::OnMouseMove(int x, int y)
         m_mouseOutside = false;
         Listener().OnMouseEnter();
     }
+    m_pointer = CPoint(x, y);
     m_draggedOutside = !PointInRect(m_graphics.GetMode().GetBackBufferRect(), x, y);
 
     const CPoint point = m_graphics.ScreenToGame({x, y});
@@ -167,12 +168,28 @@ void CMessagePump::OnMouseMove(int x, int y)
     m_graphics.UpdateCursorVisibility();
 }
 
-void CMessagePump::OnMouseButton(Platform::MouseButton button, bool down)
+void CMessagePump::OnMouseButton(const Event& event)
 {
+    // A press on the window brings the player back to it, also where no window manager gives the clicked window the
+    // focus: left inactive, the game would sleep on and act on the press only at some later activation.
+    if (event.kind == Event::Kind::ButtonDown && !Listener().IsActive())
+    {
+        OnActivation(true);
+        if (Platform::Window* window = m_graphics.GetWindow().GetHandle())
+            window->TakeFocus();
+    }
+
+    // The button changed where the event says, which need not be where the last move left the pointer: the desktop
+    // does not promise to tell of a move before a click. The mouse takes the press and the release where they were
+    // made, and not where the pointer has gone by the time that a long frame's events are read.
+    if (m_pointer != CPoint(event.x, event.y))
+        OnMouseMove(event.x, event.y);
+
+    const bool down = event.kind == Event::Kind::ButtonDown;
     if (down)
-        Listener().OnMouseButtonDown(ToEngine(button));
+        Listener().OnMouseButtonDown(ToEngine(event.button));
     else
-        Listener().OnMouseButtonUp(ToEngine(button));
+        Listener().OnMouseButtonUp(ToEngine(event.button));
     CaptureMouse(down);
 }
 

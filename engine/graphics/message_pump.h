@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/geometry/vector.h"
 #include "platform/events.h"
 
+#include <optional>
 #include <set>
 
 namespace Engine::Graphics
@@ -27,7 +29,7 @@ private:
     void OnKey(Platform::VirtualKey key, bool down);
     void OnAltEnter();
     void OnMouseMove(int x, int y);
-    void OnMouseButton(Platform::MouseButton button, bool down);
+    void OnMouseButton(const Platform::Event& event);
     void OnMouseLeave();
     void CaptureMouse(bool capture);
     bool HasMouseCapture() const;
@@ -35,6 +37,8 @@ private:
     CGraphics& m_graphics;
     bool m_mouseOutside = false;
     bool m_draggedOutside = false;
+    /// Where the last move put the pointer, in client pixels.
+    std::optional<CPoint> m_pointer;
     /// Keys whose events are swallowed until they have been released.
     std::set<Platform::VirtualKey> m_heldKeys;
 };

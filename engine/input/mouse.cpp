@@ -51,8 +51,11 @@ void CMouse::OnWheel(int delta)
 
 void CMouse::DropQueuedChanges()
 {
-    if (m_device)
-        m_device->DropQueued();
+    if (!m_device)
+        return;
+    const MouseButtons down = m_device->DropQueued();
+    for (size_t button = 0; button < down.size(); ++button)
+        m_heldThroughDrop[button] = m_heldThroughDrop[button] || down[button];
 }
 
 void CMouse::SetState(const State& state)
@@ -64,6 +67,9 @@ void CMouse::SetState(const State& state)
 bool CMouse::SyncPosition()
 {
     m_state.previousButtons = m_state.buttons;
+    for (size_t button = 0; button < m_heldThroughDrop.size(); ++button)
+        m_state.previousButtons[button] = m_state.previousButtons[button] || m_heldThroughDrop[button];
+    m_heldThroughDrop = {};
     m_pollsBeforeChange = m_polls++;
     if (!m_device)
         return false;

@@ -43,7 +43,8 @@ public:
     /// Polls the device; false without one or when it cannot be read.
     bool SyncPosition();
     /// The presses, moves and releases that have come but not been read are not read at all: the next poll finds the
-    /// mouse as it is by then. For a screen that has just come, none of them was made over it.
+    /// mouse as it is by then. For a screen that has just come, none of them was made over it: a button held down by
+    /// then reads as held, not as pressed, and its release comes up once.
     void DropQueuedChanges();
 
     int GetX() const { return m_state.x; }
@@ -77,6 +78,8 @@ public:
 private:
     std::unique_ptr<CMouseDevice> m_device;
     State m_state;
+    /// Down as the queue was dropped: the next poll reads them as down before it too.
+    MouseButtons m_heldThroughDrop{};
     int64_t m_polls = 0;
     int64_t m_pollsBeforeChange = 0;
 };

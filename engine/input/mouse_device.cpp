@@ -53,9 +53,10 @@ void CWinMouse::Move(int x, int y)
     m_position = {x, y};
 }
 
-void CWinMouse::DropQueued()
+MouseButtons CWinMouse::DropQueued()
 {
     m_queued.clear();
+    return m_buttons;
 }
 
 void CWinMouse::SetButton(MouseButton button, bool down)

@@ -34,8 +34,9 @@ public:
     virtual void ButtonDown(MouseButton /*button*/) {}
     virtual void ButtonUp(MouseButton /*button*/) {}
     virtual void Move(int /*x*/, int /*y*/) {}
-    /// Forgets the changes that no reading has handed over yet: the next reading gives the state as it is now.
-    virtual void DropQueued() {}
+    /// Forgets the changes that no reading has handed over yet: the next reading gives the state as it is now. Gives
+    /// the buttons that are down now.
+    virtual MouseButtons DropQueued() { return {}; }
 };
 
 /// The mouse as the window's events tell it. A reading hands over the button changes one at a time, in their order,
@@ -59,7 +60,7 @@ public:
     void ButtonDown(MouseButton button) override;
     void ButtonUp(MouseButton button) override;
     void Move(int x, int y) override;
-    void DropQueued() override;
+    MouseButtons DropQueued() override;
 
 private:
     struct Snapshot

@@ -177,7 +177,7 @@ bool CChapterHud::TakeMenuPress()
 void CChapterHud::UpdateHudCommands(const StepState& state)
 {
     const int32_t command = m_bar->TakeCommand();
-    if (command != CCommandDlg::kNoCommand && AcceptCommand(HudControl(command)))
+    if (command != CCommandDlg::kNoCommand && !state.holdOverTalk && AcceptCommand(HudControl(command)))
         RunCommand(HudControl(command), state);
 }
 

@@ -207,13 +207,19 @@ void CChapterStep::ReadMouse()
     state.inputInjected = state.debugClickOne = state.debugClickAll = false;
     state.screenCursor = mouse.GetPosition().ToVector2();
     const bool onFadingNotice = IsPressOnFadingNotice();
-    if (onFadingNotice)
+    const bool overTalk = IsPressOverTalk();
+    if (onFadingNotice || overTalk)
         state.leftPress = state.rightPress = false;
     state.pressBeforeRoom = IsPressBeforeRoom();
     if (state.leftPressRead)
-        state.holdBeforeRoom = state.pressBeforeRoom || state.pressSpent || onFadingNotice;
+    {
+        state.holdBeforeRoom = state.pressBeforeRoom || state.pressSpent || onFadingNotice || overTalk;
+        state.holdOverTalk = overTalk;
+    }
     else if (!state.leftDown && !state.leftRelease)
-        state.holdBeforeRoom = false;
+    {
+        state.holdBeforeRoom = state.holdOverTalk = false;
+    }
     m_pressFromMap = m_game.GetMapScreen().HandOverRefusedPress(state);
 
     const CChapterView& view = m_game.GetView();
@@ -233,8 +239,7 @@ void CChapterStep::ReadMouse()
 // the change in which the room that was left hardly shows any more counts as the new room's, so that a click just
 // after a change is not lost. A press is judged by the frame that showed when it was made, not by the last one drawn:
 // one made in a long frame behind a click on a door waits in the mouse's queue for a frame or two, while the change
-// that the door began runs to its end. A conversation is read on by a click anywhere, so a press made while one stood
-// over the room was the line's, though it may be read after the last line has gone.
+// that the door began runs to its end.
 bool CChapterStep::IsPressBeforeRoom() const
 {
     if (!state.leftPress || m_game.GetMapScreen().IsOpen())
@@ -243,7 +248,7 @@ bool CChapterStep::IsPressBeforeRoom() const
     const ShownRoom* shown = m_shownRooms.FindAt(madeAfter);
     if (!shown)
         return true;
-    return shown->room != m_game.GetCurrentLocation() || shown->change || shown->talk;
+    return shown->room != m_game.GetCurrentLocation() || shown->change;
 }
 
 // A notice that the player has closed still covers the room while it fades away and slides off, and a press on it is
@@ -257,6 +262,18 @@ bool CChapterStep::IsPressOnFadingNotice() const
     const ShownRoom* shown = m_shownRooms.FindAt(m_game.GetApplication().GetMouse().GetPollsBeforeChange());
     return shown && std::ranges::any_of(shown->fadingNotices,
                                         [&](const Engine::CRectF& area) { return area.Contains(state.screenCursor); });
+}
+
+// A conversation is read on by a click anywhere, so a press of either button made while one stood over the room was
+// the line's, though it may be read after the last line has gone, as the second press of a quick double click on the
+// last line is: neither the room, nor the panel's slots, nor the bar's buttons take it. The Menu button and the line's
+// Skip light under a press while a line shows, and take it as their own.
+bool CChapterStep::IsPressOverTalk() const
+{
+    if ((!state.leftPressRead && !state.rightPress) || m_game.GetMapScreen().IsOpen())
+        return false;
+    const ShownRoom* shown = m_shownRooms.FindAt(m_game.GetApplication().GetMouse().GetPollsBeforeChange());
+    return shown && shown->talk;
 }
 
 void CChapterStep::RememberWhatIsOnScreen()

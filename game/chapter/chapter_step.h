@@ -31,6 +31,8 @@ private:
     bool IsPressBeforeRoom() const;
     /// Whether the mouse's press of the step was made on a notice drawn fading away.
     bool IsPressOnFadingNotice() const;
+    /// Whether the step's press, of either button, was made while a conversation showed.
+    bool IsPressOverTalk() const;
     void RememberWhatIsOnScreen();
     void MeasureUseRect();
     void ReadDebugKeys();

@@ -52,6 +52,7 @@ void DrawList(CPartGame& game, CInventoryPanel& panel)
     {
         panel.GetFrame().DrawBar("inv-top-4", "inv-top-5", "inv-top-6");
         panel.GetList().DrawPictureListHighlights(location);
+        panel.GetFrame().DrawBarPlate("inv-top-5", panel.GetList().GetCounterText(location).AsView());
     }
     else
     {

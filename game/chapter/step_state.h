@@ -24,8 +24,8 @@ struct StepState
     /// A press shows in every step of its frame, and the part may answer it in the first of them.
     bool pressAnswered = false;
     bool rightPress = false;
-    /// The press was made while the last frame showed another room, a change of room in which the old room still
-    /// showed, or a conversation: the panel, the bar and the dialogs take it, the room that stands now does not.
+    /// The press was made while the last frame showed another room, or a change of room in which the old room still
+    /// showed: the panel, the bar and the dialogs take it, the room that stands now does not.
     bool pressBeforeRoom = false;
     /// The left press as the room takes it: its objects, the close-ups they open and their pieces, its empty space.
     bool RoomPress() const { return leftPress && !pressBeforeRoom; }
@@ -36,6 +36,9 @@ struct StepState
     /// What a piece of the room drags, or lets go of: only what a press that the room took began.
     bool RoomHold() const { return leftDown && !holdBeforeRoom; }
     bool RoomRelease() const { return leftRelease && !holdBeforeRoom; }
+    /// The left button went down under a press made while a conversation showed, and has not come up since: the click
+    /// that it ends was the line's, and no button of the bar takes it.
+    bool holdOverTalk = false;
     /// A conversation has taken this frame's press: the later steps of the frame, in which the line may be gone and
     /// the room under it back, see none.
     bool pressSpent = false;

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/draw_params.h"
 #include "engine/graphics/spr_file.h"
+#include "engine/graphics/text_object.h"
 #include "engine/reflection/settings.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/part_game.h"
@@ -22,6 +23,8 @@ constexpr int kBarOverhang = 45;
 constexpr int kBarInset = 100;
 constexpr int kOrnamentRise = 42;
 constexpr int kCoinWindowRise = 3;
+/// Where the dark band along the top of a bar's art lies, from the top of its sprites.
+constexpr int kBarBandMiddle = 14;
 
 const CDrawParams& GetSprite(const CPartGame& game, std::string_view name)
 {
@@ -121,4 +124,19 @@ void CInventoryFrame::DrawBar(std::string_view left, std::string_view middle, st
     TileAbove(GetSprite(m_game, middle), cells.left + kBarInset, cells.right - kBarInset, bottom);
     DrawAbove(GetSprite(m_game, left), cells.left - kBarOverhang, bottom);
     DrawAbove(rightEnd, cells.right + kBarOverhang - rightEnd.GetFrameWidth(), bottom);
+}
+
+void CInventoryFrame::DrawBarPlate(std::string_view middle, std::string_view words) const
+{
+    const CRect& cells = m_game.GetInventoryPanel().GetLayout().cellArea;
+    const CDrawParams& plate = GetSprite(m_game, "inv-count");
+    const CPoint size = plate.GetFrameSize();
+    const int left = (cells.left + cells.right - size.x) / 2;
+    const int top = cells.bottom + kBarDrop - GetSprite(m_game, middle).GetFrameHeight() + kBarBandMiddle - size.y / 2;
+    plate.DrawNowAtColored({left, top}, kPackedWhite);
+
+    CTextObject text(m_game.GetGraphics());
+    text.SetFont(m_game.GetResources().fonts.smallWhite);
+    text.LayoutInRect(words, static_cast<float>(left), static_cast<float>(top), static_cast<float>(left + size.x),
+                      static_cast<float>(top + size.y), TextFlag::Center | TextFlag::VCenter);
 }

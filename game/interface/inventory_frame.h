@@ -25,6 +25,8 @@ public:
     void DrawCovers() const;
     /// The ground of a list, from three of the game's sprites.
     void DrawBar(std::string_view left, std::string_view middle, std::string_view right) const;
+    /// Words on a plate in the middle of the band along the top of that bar, such as its count.
+    void DrawBarPlate(std::string_view middle, std::string_view words) const;
 
 private:
     void DrawOrnament();

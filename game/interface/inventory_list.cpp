@@ -226,8 +226,6 @@ void CInventoryList::DrawList(const CLocation& location)
 
     const auto width = static_cast<float>(m_columnWidth);
     m_groupCounts.clear();
-    int total = 0;
-    int unfound = 0;
     int slot = 0;
     for (const Entry& entry : list.GetEntries())
     {
@@ -235,8 +233,6 @@ void CInventoryList::DrawList(const CLocation& location)
         if (!entry.IsShown())
             continue;
         DrawLine(m_game, MakeLine(list, entry, slot, GetSlot(slot).ToVector2(), width, ruler), entry.dim);
-        total += m_groupCounts.back().first;
-        unfound += m_groupCounts.back().second;
         ++slot;
     }
 
@@ -257,12 +253,25 @@ void CInventoryList::DrawList(const CLocation& location)
                 pen->Draw();
 
     // The chapter draws the counter; a locale that lacks its text fails here all the same.
-    FillText(m_game.GetText("CLASSIC_HO_COUNTER"), {total - unfound, total});
+    GetCounterText(location);
 
     CInventoryPanel& panel = m_game.GetInventoryPanel();
     panel.GetFrame().RaiseCoinWindow();
     panel.DrawCellEffects(true);
     panel.DrawArrivalEffects(true);
+}
+
+CString CInventoryList::GetCounterText(const CLocation& location) const
+{
+    int total = 0;
+    int unfound = 0;
+    for (const Entry& entry : location.GetHiddenObjectList().GetEntries())
+        if (entry.IsShown())
+        {
+            total += entry.CountEnabled();
+            unfound += entry.CountUnfound();
+        }
+    return FillText(m_game.GetText("CLASSIC_HO_COUNTER"), {total - unfound, total});
 }
 
 CVector2 CInventoryList::MeasureCounterText(std::string_view id) const

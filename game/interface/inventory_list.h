@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/string.h"
 #include "engine/geometry/spline.h"
 #include "game/chapter/chapter_component.h"
 #include "game/chapter/chapter_effects.h"
@@ -41,6 +42,9 @@ public:
     Engine::CPoint GetGridCellCentre(int index, Engine::CPoint cellSize) const;
     bool IsShownInPictureList(const CLocation& location, const CQuestObject& object) const;
     void DrawPictureListHighlights(const CLocation& location) const;
+    /// How many of the list are found, of how many: where pictures take the places of those found, nothing else says
+    /// how many are still to come.
+    Engine::CString GetCounterText(const CLocation& location) const;
 
 private:
     struct Stroke

@@ -10,33 +10,54 @@ void FrameLine::Load(const CMiniGameMenuDlg& menu)
     if (m_line && m_line->GetID() == CMiniGameMenuDlg::kGoalID)
         m_line->SetShrinkToFit(true);
     m_gameWords = m_line ? m_line->GetText() : Engine::CString();
-    m_skipWords = {};
-    m_skipSecondsLeft = 0;
+    m_remark = {};
+    m_secondsLeft = 0;
+    m_remarkIsSkips = false;
 }
 
 void FrameLine::SetGameWords(std::string_view words)
 {
     m_gameWords = words;
-    if (!IsSayingSkipWords())
+    if (!IsSaying())
         Show(words);
+}
+
+void FrameLine::Say(std::string_view words, float seconds)
+{
+    m_remark = words;
+    m_secondsLeft = seconds;
+    m_remarkIsSkips = false;
+    Show(words);
 }
 
 void FrameLine::SaySkipWords(std::string_view words, float seconds)
 {
-    m_skipWords = words;
-    m_skipSecondsLeft = seconds;
-    Show(words);
+    Say(words, seconds);
+    m_remarkIsSkips = true;
 }
 
-void FrameLine::Step(float dt, std::string_view words)
+void FrameLine::Step(float dt, std::string_view skipWords)
 {
-    if (!IsSayingSkipWords())
+    if (!IsSaying())
         return;
-    m_skipSecondsLeft = words.empty() ? 0 : m_skipSecondsLeft - dt;
-    if (!IsSayingSkipWords())
+    m_secondsLeft = m_remarkIsSkips && skipWords.empty() ? 0 : m_secondsLeft - dt;
+    if (!IsSaying())
+    {
         Show(m_gameWords.AsView());
-    else if (words != m_skipWords.AsView())
-        SaySkipWords(words, m_skipSecondsLeft);
+    }
+    else if (m_remarkIsSkips && skipWords != m_remark.AsView())
+    {
+        m_remark = skipWords;
+        Show(skipWords);
+    }
+}
+
+void FrameLine::Hush()
+{
+    if (!IsSaying())
+        return;
+    m_secondsLeft = 0;
+    Show(m_gameWords.AsView());
 }
 
 void FrameLine::Show(std::string_view words) const

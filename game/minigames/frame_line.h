@@ -7,9 +7,9 @@
 class CMiniGameMenuDlg;
 class CPuzzleStatic;
 
-/// The line between the frame's buttons that says what the game wants. The game owns its words; for a while the
-/// Skip's words may stand there instead, and the game's come back once those have gone, with whatever the game said
-/// meanwhile.
+/// The line between the frame's buttons that says what the game wants. The game owns its words; for a while a remark
+/// may stand there instead, the game's answer to a move or the Skip's while it fills, and the game's words come back
+/// once it has gone, with whatever the game said meanwhile.
 class FrameLine
 {
 public:
@@ -21,19 +21,23 @@ public:
     const Engine::CString& GetGameWords() const { return m_gameWords; }
     void SetGameWords(std::string_view words);
 
-    /// Puts the Skip's words up for so many seconds; while they stand, new ones take their place quietly and have the
-    /// time again.
+    /// Puts a remark up for so many seconds; one said while another stands takes its place and has the time again.
+    void Say(std::string_view words, float seconds);
+    /// The same for the Skip's words, which then follow those that `Step` is handed.
     void SaySkipWords(std::string_view words, float seconds);
-    /// Counts the time down. Words that differ go up in place of the standing ones and keep the time that is left;
-    /// empty words take them down.
-    void Step(float dt, std::string_view words);
-    bool IsSayingSkipWords() const { return m_skipSecondsLeft > 0; }
+    /// Counts the time down. While the Skip's words stand, words that differ go up in their place and keep the time
+    /// that is left, and empty ones take them down.
+    void Step(float dt, std::string_view skipWords);
+    bool IsSaying() const { return m_secondsLeft > 0; }
+    /// Takes down whatever remark stands, and shows the game's words.
+    void Hush();
 
 private:
     void Show(std::string_view words) const;
 
     CPuzzleStatic* m_line = nullptr;
     Engine::CString m_gameWords;
-    Engine::CString m_skipWords;
-    float m_skipSecondsLeft = 0;
+    Engine::CString m_remark;
+    float m_secondsLeft = 0;
+    bool m_remarkIsSkips = false;
 };

@@ -60,10 +60,15 @@ void CMiniGameHole::UpdateItems(double time)
     const CPoint cursor = GetCursorPixel();
     if (!IsButtonDown())
     {
+        // A thing only clicked stays where it lay, which reads as a hole that does not answer: the line says how.
+        m_drag.Follow(cursor);
+        if (m_drag.IsHolding() && !m_drag.WasCarriedAway())
+            SayOnLine(m_app.GetString("MINIGAME_HOLE_CLICKED").AsView());
         m_drag.Drop();
     }
     else if (m_drag.IsHolding())
     {
+        m_drag.Follow(cursor);
         DragItem(cursor);
     }
     else if (const std::optional<int> picked = WasClicked() ? FindItemAt(cursor) : std::nullopt)
@@ -71,6 +76,7 @@ void CMiniGameHole::UpdateItems(double time)
         MoveToTop(*picked);
         CheckKey(m_items.back(), time);
         m_drag.Grab(static_cast<int>(m_items.size()) - 1, m_items.back().position, cursor);
+        m_drag.NotePress(cursor);
     }
 }
 

@@ -127,6 +127,8 @@ protected:
     /// The game's words on the frame's line, which it opens with; see FrameLine.
     const Engine::CString& GetLineText() const { return m_frameLine.GetGameWords(); }
     void SetLineText(std::string_view text) { m_frameLine.SetGameWords(text); }
+    /// Answers a move on the frame's line, in place of the game's words for as long as the remark takes to read.
+    void SayOnLine(std::string_view remark);
 
     // The end.
 

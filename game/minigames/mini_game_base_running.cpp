@@ -168,6 +168,9 @@ void MiniGameBase::ChargeSkipButton(double dt)
 // none of it. Pressed again while its words stand, it only brings them up to date.
 void MiniGameBase::AnswerEarlySkip(double dt)
 {
+    // Once the game is won or skipped, no answer to a move stands on the line under its caption.
+    if (IsCompleted())
+        m_frameLine.Hush();
     const CString words =
         IsCompleted() ? CString() : SkipWaitWords::Say(m_app, m_skipCharge, std::max(GetSkipChargeTime(), 0.0f));
     m_frameLine.Step(static_cast<float>(dt), words.AsView());
@@ -178,6 +181,11 @@ void MiniGameBase::AnswerEarlySkip(double dt)
     const CPoint pointer = m_app.GetMouse().GetPosition();
     if (skip && skip->IsVisible() && m_app.GetControlsManager().ControlFromPoint(pointer.x, pointer.y) == skip)
         m_frameLine.SaySkipWords(words.AsView(), ReadingTime(m_app.GetTuning(), words.AsView()));
+}
+
+void MiniGameBase::SayOnLine(std::string_view remark)
+{
+    m_frameLine.Say(remark, ReadingTime(m_app.GetTuning(), remark));
 }
 
 // From the win or the skip on, nothing in the band does anything more: the buttons say so in their disabled look, and

@@ -19,6 +19,11 @@ bool PieceDrag::IsDragEndedAt(CPoint cursor)
     return IsHolding() && pressedAt && !IsWithinSnapDistance(cursor, *pressedAt, kLeastDragDistance);
 }
 
+void PieceDrag::Follow(CPoint cursor)
+{
+    m_carriedAway = m_carriedAway || (m_pressedAt && !IsWithinSnapDistance(cursor, *m_pressedAt, kLeastDragDistance));
+}
+
 CPoint LimitPosition(CPoint position, CPoint lowest, CPoint highest)
 {
     const auto limit = [](int32_t value, int32_t low, int32_t high) {

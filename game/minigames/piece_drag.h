@@ -18,6 +18,7 @@ public:
     {
         m_index.reset();
         m_pressedAt.reset();
+        m_carriedAway = false;
     }
 
     // For the games whose pieces are taken with one click and put down with another. A piece that the press took and
@@ -28,6 +29,11 @@ public:
     void NotePress(Engine::CPoint cursor) { m_pressedAt = cursor; }
     /// The button came up there. True once for a drag; after the first release the piece waits for a click.
     bool IsDragEndedAt(Engine::CPoint cursor);
+    /// The button is still held there, since the press.
+    void Follow(Engine::CPoint cursor);
+    /// Since the press, the pointer has been farther from it than a shaking hand takes it, though it may have come
+    /// back.
+    bool WasCarriedAway() const { return m_carriedAway; }
 
     bool IsHolding() const { return m_index.has_value(); }
     bool IsHolding(int index) const { return m_index == index; }
@@ -39,6 +45,7 @@ private:
     std::optional<int> m_index;
     Engine::CPoint m_offset;
     std::optional<Engine::CPoint> m_pressedAt;
+    bool m_carriedAway = false;
 };
 
 /// Keeps a position within limits, both included. Where they cross, the lower one is tested first.

@@ -10,6 +10,7 @@
 #include "game/chapter/location.h"
 #include "game/chapter/logic_runner.h"
 #include "game/chapter/logic_tasks.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/chapter/step_state.h"
@@ -102,6 +103,12 @@ bool CQuestLogicObject::IsBlockEnabled() const
 void CQuestLogicObject::FadeQuestObject(bool show, CQuestObject& object, double seconds) const
 {
     m_game.GetLogicTasks().AddFadeTask(object, show ? FadeDirection::In : FadeDirection::Out, seconds);
+}
+
+void CQuestLogicObject::SayMiss() const
+{
+    if (const auto text = GetProperties().GetOr("MissMessageTextID", CString()); !text.IsEmpty())
+        m_game.GetMessageLine().ShowMessage(m_game.GetText(text));
 }
 
 const CSettings& CQuestLogicObject::GetProperties() const

@@ -112,6 +112,9 @@ protected:
     /// The logic has allowed the lock to be completed.
     bool IsBlockEnabled() const;
     void FadeQuestObject(bool show, CQuestObject& object, double seconds) const;
+    /// A move that the lock refuses without showing it is answered on the message line with the block's
+    /// "MissMessageTextID", where it has one.
+    void SayMiss() const;
 
     const Engine::CSettings& GetProperties() const;
     /// The block's "PlaceFile".

@@ -20,11 +20,12 @@ namespace
 {
 
 constexpr double kSlideSeconds = 1;
-// A volume in the hand is lifted off the shelf, as a held piece is elsewhere: whole, so that it hides the one that it
-// is held over, casting a shadow down and to the right, and lit up.
+// A volume in the hand is lifted off the shelf, as a held piece is elsewhere: whole, casting a shadow down and to the
+// right, and lit up; over another, it lets that one show through.
 constexpr CVector2 kCarriedShadowOffset(6, 8);
 constexpr uint8_t kCarriedShadowAlpha = 120;
 constexpr float kCarriedGlow = 0.3f;
+constexpr float kCarriedOverOpacity = 0.5f;
 
 /// "book_3a" is the third book, "book_30" is not.
 bool NamesBook(std::string_view name, int number)
@@ -182,14 +183,17 @@ std::optional<CVector2> CQuestLogicObjectChapter6Bookshelf::TakeClick(bool movin
 {
     if (!m_game.GetApplication().IsLastStep())
         return std::nullopt;
+    // A click with a thing from the panel in hand is that thing's, to be answered by the room: it lifts no volume, nor
+    // puts one down, and the thing does not stay in hand beside a volume.
+    const bool clicked = IsClicked() && !m_game.GetInventoryPanel().GetSelected();
     const bool onABook = std::ranges::any_of(
         m_books, [&](const CBookshelfBook& book) { return book.GetBounds().Contains(GetCursor()); });
-    if (IsClicked() && (!m_waitingClicks.empty() || (moving && onABook)))
+    if (clicked && (!m_waitingClicks.empty() || (moving && onABook)))
     {
         AnswerClick();
         m_waitingClicks.push_back(GetCursor());
     }
-    else if (IsClicked())
+    else if (clicked)
     {
         return GetCursor();
     }
@@ -255,10 +259,17 @@ void CQuestLogicObjectChapter6Bookshelf::Draw(float alpha, Graphics::CDrawList& 
             DrawImage(*book.object, list, {book.x.value, book.home.y}, 0, 1);
     if (carried)
     {
+        // Held over another, the volume in hand turns see-through as that one's outline lights: the one that it will
+        // swap with shows through it, outlined, and the one in hand reads as lifted.
+        float target = 0;
+        for (const CBookshelfBook& book : m_books)
+            if (&book != carried)
+                target = std::max(target, book.glow.value);
+        const float opacity = 1 - (1 - kCarriedOverOpacity) * target;
         DrawTintedImage(*carried->object, list, m_carriedCenter + kCarriedShadowOffset, 0,
-                        WithAlpha(kPackedBlack, kCarriedShadowAlpha));
-        DrawImage(*carried->object, list, m_carriedCenter, 0, 1);
-        DrawTintedImage(*carried->object, list, m_carriedCenter, 0, PackedWhiteWithAlpha(kCarriedGlow),
+                        WithAlpha(kPackedBlack, static_cast<uint8_t>(kCarriedShadowAlpha * opacity)));
+        DrawImage(*carried->object, list, m_carriedCenter, 0, opacity);
+        DrawTintedImage(*carried->object, list, m_carriedCenter, 0, PackedWhiteWithAlpha(kCarriedGlow * opacity),
                         Graphics::DrawFlag::AddAlpha);
     }
     for (const CBookshelfBook& book : m_books)

@@ -3,7 +3,6 @@
 #include "engine/core/archive.h"
 #include "engine/reflection/settings.h"
 #include "game/chapter/chapter_hints.h"
-#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/puzzles/quest_circle_object.h"
 
@@ -60,8 +59,7 @@ void CQuestLogicObjectChapter4CircleLock::OnMiss()
     if (++m_misses < kMissesBeforeClue)
     {
         // Lights going out pass unseen when none was lit, so every miss before the clue is also said.
-        if (const auto text = GetProperties().GetOr("MissMessageTextID", Engine::CString()); !text.IsEmpty())
-            m_game.GetMessageLine().ShowMessage(m_game.GetText(text));
+        SayMiss();
         return;
     }
     m_misses = 0;

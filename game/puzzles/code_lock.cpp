@@ -124,22 +124,32 @@ void CQuestLogicObjectChapter3CodeLock::TryCode()
     {
         SetSolved();
     }
-    else if (++m_failedPresses == kFailuresBeforeHelp)
+    else if (++m_failedPresses < kFailuresBeforeHelp)
+    {
+        // The lid does not move for a wrong number, so without words the press looks unheard.
+        SayMiss();
+    }
+    else
     {
         m_failedPresses = 0;
-        OpenHelp();
+        if (!OpenHelp())
+            SayMiss();
     }
 }
 
-void CQuestLogicObjectChapter3CodeLock::OpenHelp() const
+bool CQuestLogicObjectChapter3CodeLock::OpenHelp() const
 {
     // Before the story has written the help down, the notebook only turns to its first page, and stays shut.
     NoteBookPages& notebook = m_game.GetBooks().GetNoteBookPages();
     const NoteBookPage* page = notebook.GetPage(0);
     if (!page || page->FindEntry(kHelpSheet) >= 0)
+    {
         m_game.GetHints().OpenNotebookAt(HintAtSheet(0, kHelpSheet));
-    else if (page->GetEntryCount() > 0)
+        return true;
+    }
+    if (page->GetEntryCount() > 0)
         notebook.SetCurrentPageIndex(0);
+    return false;
 }
 
 void CQuestLogicObjectChapter3CodeLock::Settle()

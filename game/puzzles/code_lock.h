@@ -40,7 +40,8 @@ private:
     bool UpdateButton(CCodeLockButton& button) const;
     void UpdateWheel(CCodeLockWheel& wheel) const;
     void TryCode();
-    void OpenHelp() const;
+    /// False where the story has not written the help down yet, and the notebook stays shut.
+    bool OpenHelp() const;
 
     std::vector<CCodeLockWheel> m_wheels;
     CCodeLockButton m_startButton;

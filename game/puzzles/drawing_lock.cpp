@@ -3,7 +3,6 @@
 #include "engine/core/archive.h"
 #include "engine/reflection/settings.h"
 #include "game/chapter/logic_tasks.h"
-#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/puzzles/quest_drawing_object.h"
 
@@ -51,8 +50,7 @@ void CQuestLogicObjectChapter4DrawingLock::OnQuestObjectEvent(const QuestObjectE
     if (stroke->symbol != m_nextSymbol)
     {
         // A wrong sign costs nothing, but its chalk vanishes, so the lock may say so.
-        if (const auto text = GetProperties().GetOr("MissMessageTextID", Engine::CString()); !text.IsEmpty())
-            m_game.GetMessageLine().ShowMessage(m_game.GetText(text));
+        SayMiss();
         return;
     }
 

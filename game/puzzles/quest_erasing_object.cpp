@@ -83,16 +83,18 @@ void CQuestErasingObject::Update(double time, double step, bool inCurrentLocatio
     if (!inCurrentLocation || !enabled)
         return;
 
-    // Rubbing goes on while the button is held, but only after a press that the room took.
+    // Rubbing goes on while the button is held, but only after a press that the room took. A rub without the tool is
+    // told once a press what would do, whether it began on the dust or swept onto it from the frame.
     const bool pressed = m_game.GetStepState().RoomHold();
     const bool rubbing = hovered && pressed && m_tool && m_game.GetInventoryPanel().GetSelected() == m_tool;
     if (rubbing)
         Rub();
-    else if (hovered && pressed && !m_wasPressed)
+    else if (hovered && pressed && !std::exchange(m_toldThisPress, true))
         Complain();
     if (!rubbing)
         m_layer->EndStroke();
-    m_wasPressed = pressed;
+    if (!pressed)
+        m_toldThisPress = false;
 
     m_layer->Update(step);
     if (m_layer->IsFinished())

@@ -40,5 +40,6 @@ private:
     CQuestObject* m_tool = nullptr;
     Engine::CPoint m_lastPoint;
     bool m_hovered = false;
-    bool m_wasPressed = false;
+    /// The button is held, and this press has been told what rubs the dust off.
+    bool m_toldThisPress = false;
 };

@@ -206,7 +206,12 @@ bool CQuestLogicObjectChapter3Scales::HandleInput(double time, double step)
         });
         if (plate != m_balance->plates.end())
             PlaceInventoryGem(*selected, *plate);
-        else if (IsGemFromRoom(*selected))
+        // Anything else that the panel holds is the room's to answer, wherever it is used on the scales.
+        else if (!IsGemFromRoom(*selected))
+            return false;
+        else if (!m_carried && FindWeightAt(GetCursor()))
+            return LiftWeightInsteadOfSelected();
+        else
             return AnswerRefusedGem(time, step);
         return false;
     }
@@ -280,15 +285,32 @@ void CQuestLogicObjectChapter3Scales::PlaceInventoryGem(CQuestObject& object, CS
     ShowSkipButton(true);
 }
 
-void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor, const CScalesWeight* putDown)
+bool CQuestLogicObjectChapter3Scales::LiftWeightInsteadOfSelected()
+{
+    // The press shows in every step of its frame: the weight is taken in the last, as with nothing in hand, so that
+    // the steps after its lifting do not see a press that puts it down again.
+    if (!m_game.GetApplication().IsLastStep())
+        return false;
+    m_game.GetInventoryPanel().Deselect(true);
+    PickUp(GetCursor());
+    return true;
+}
+
+CScalesWeight* CQuestLogicObjectChapter3Scales::FindWeightAt(CVector2 cursor, const CScalesWeight* putDown) const
 {
     const auto topDown = m_drawingOrder | std::views::reverse;
     const auto hit = std::ranges::find_if(
         topDown, [&](const CScalesWeight* weight) { return weight != putDown && weight->HitTest(cursor); });
-    if (hit == topDown.end())
+    return hit == topDown.end() ? nullptr : *hit;
+}
+
+void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor, const CScalesWeight* putDown)
+{
+    CScalesWeight* hit = FindWeightAt(cursor, putDown);
+    if (!hit)
         return;
     AnswerClick();
-    m_carried = *hit;
+    m_carried = hit;
     if (m_carried->plate && m_locked)
         RewardGem();
     m_balance->Detach(*m_carried);

@@ -45,6 +45,11 @@ private:
     bool TakesGem(const CScalesPlate& plate) const;
     /// Lays the gem from the panel on the plate; anything else from the panel is left in hand.
     void PlaceInventoryGem(CQuestObject& object, CScalesPlate& plate);
+    /// The topmost weight under the cursor that can be lifted, though not the one that was just `putDown`.
+    CScalesWeight* FindWeightAt(Engine::CVector2 cursor, const CScalesWeight* putDown = nullptr) const;
+    /// A weight clicked with a gem from the panel in hand is lifted all the same, and the gem goes back to the panel.
+    /// True when it has used the step's click.
+    bool LiftWeightInsteadOfSelected();
     /// Takes the weight under the cursor, though not the one that was just `putDown`.
     void PickUp(Engine::CVector2 cursor, const CScalesWeight* putDown = nullptr);
     void Drop();

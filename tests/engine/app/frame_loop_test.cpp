@@ -98,6 +98,35 @@ TEST_F(FrameLoopTest, ATickReadsWhatCameWhileItWaitedForItsTime)
     }
 }
 
+// A long frame reads a click after the pointer has left for the next place. The desktop tells where each button
+// changed, and need not tell of a move to there first: the press and the release are taken where they were made.
+TEST_F(FrameLoopTest, AClickInALongFrameIsTakenWhereItWasMadeThoughThePointerHasMovedOn)
+{
+    runner.Launch();
+    const auto client = [&](CPoint game) { return app->GetGraphics().GameToScreen(game); };
+    const CPoint pressed = client({300, 200});
+    const CPoint later = client({600, 400});
+    runner.Events().MoveMouse(client({100, 100}).x, client({100, 100}).y);
+    runner.Events().Post({.kind = Kind::ButtonDown, .x = pressed.x, .y = pressed.y});
+    runner.Events().Post({.kind = Kind::ButtonUp, .x = pressed.x, .y = pressed.y});
+    runner.Events().MoveMouse(later.x, later.y);
+
+    struct Reading
+    {
+        CPoint position;
+        bool down = false;
+        bool operator==(const Reading&) const = default;
+    };
+    std::vector<Reading> readings;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        app->Tick();
+        readings.push_back({app->GetMouse().GetPosition(), app->GetMouse().IsButtonDown(MouseButton::Left)});
+    }
+    EXPECT_THAT(readings,
+                ElementsAre(Reading{{300, 200}, true}, Reading{{300, 200}, false}, Reading{{600, 400}, false}));
+}
+
 TEST_F(FrameLoopTest, InactiveTimeIsNoGameTime)
 {
     runner.Launch();
@@ -111,6 +140,23 @@ TEST_F(FrameLoopTest, InactiveTimeIsNoGameTime)
     runner.Run(0.06, 0.02);
     EXPECT_EQ(CTimer::Instance().Now(), 60'000);
     EXPECT_THAT(app->calls, Contains("update 40000+20000"));
+}
+
+// A desktop without a window manager gives a clicked window no focus: the press itself brings the player back.
+TEST_F(FrameLoopTest, APressOnTheLeftWindowIsTakenAtOnceAndTheTimeAwayIsNoGameTime)
+{
+    runner.Launch();
+    runner.Events().Post(Kind::Deactivate);
+    runner.Tick(0.01);
+    runner.Run(10, 1);
+    app->calls.clear();
+
+    runner.Events().Post(Kind::ButtonDown);
+    runner.Tick(0.02);
+    EXPECT_TRUE(app->IsActive());
+    EXPECT_TRUE(app->GetMouse().IsButtonDown(MouseButton::Left));
+    EXPECT_THAT(app->calls, Contains(HasSubstr("update")));
+    EXPECT_EQ(CTimer::Instance().Now(), 20'000);
 }
 
 TEST_F(FrameLoopTest, LoadingShowsItsProgressOffTheClockEvenWhenTheWindowIsLeftMeanwhile)

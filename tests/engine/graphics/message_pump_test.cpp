@@ -24,6 +24,8 @@ struct Transcriber : Testing::TestListener
     void OnKeyUp(Key key) override { Note(FormatString("up %d", key)); }
     void OnAltEnter() override { Note("toggle"); }
     void OnMouseMove(int x, int y) override { Note(FormatString("at %d,%d", x, y)); }
+    void OnMouseButtonDown(MouseButton) override { Note("press"); }
+    void OnMouseButtonUp(MouseButton) override { Note("release"); }
     void OnMouseEnter() override { Note("enter"); }
     void OnMouseLeave() override { Note("leave"); }
     bool OnActivate(bool newActive) override
@@ -79,7 +81,12 @@ TEST_F(MessagePumpTest, ReportsTheMouseWithinTheGameScreenAndHoldsItWhileDraggin
     events.MoveMouse(500, 300);
     events.ReleaseButton();
     events.MoveMouse(12, 2);
-    EXPECT_EQ(Pump(), "at 39,29; enter; at 1,1; idle");
+    EXPECT_EQ(Pump(), "press; at 39,29; release; enter; at 1,1; idle");
+
+    // The desktop need not tell of the move to where a button changes.
+    events.Post({.kind = Kind::ButtonDown, .x = 70, .y = 40});
+    events.Post({.kind = Kind::ButtonUp, .x = 70, .y = 40});
+    EXPECT_EQ(Pump(), "at 30,20; press; release; idle");
 }
 
 TEST_F(MessagePumpTest, TellsOfEachChangeOfActivityAndSleepsOnlyWhileInactive)
@@ -92,6 +99,20 @@ TEST_F(MessagePumpTest, TellsOfEachChangeOfActivityAndSleepsOnlyWhileInactive)
         events.Post(kind);
     EXPECT_EQ(Pump(), "deactivate; pause; activate; resume; idle");
     EXPECT_EQ(events.GetWaitCount(), 2);
+}
+
+TEST_F(MessagePumpTest, APressOnTheInactiveWindowActivatesItBeforeItIsTaken)
+{
+    // Without a window manager nothing else would: the game slept on and did the press only at the next focus.
+    listener.active = false;
+    events.MoveMouse(50, 30);
+    events.ReleaseButton();
+    EXPECT_EQ(Pump(), "at 20,15; release; idle");
+
+    events.PressButton();
+    events.ReleaseButton();
+    EXPECT_EQ(Pump(), "activate; resume; press; release; idle");
+    EXPECT_TRUE(listener.active);
 }
 
 TEST_F(MessagePumpTest, ClosingEndsEveryLaterRoundButKeepsTheWindow)

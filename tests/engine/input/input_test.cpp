@@ -169,8 +169,9 @@ TEST(Mouse, HandsOverEachChangeWhereItHappenedHoweverManyComeBetweenTwoPolls)
     EXPECT_FALSE(mouse.WasButtonPressed(MouseButton::Right));
 }
 
-// A screen that has just come drops what was clicked before it: the next poll reads the mouse as it is, a button that
-// is still held included, and one let go of after its press was read comes up.
+// A screen that has just come drops what was clicked before it: the next poll reads the mouse as it is, and one let go
+// of after its press was read comes up. A button still held down was pressed over the screen before, as the next press
+// after a drop that a release ended: it is no press on this one, but is held, and comes up once.
 TEST(Mouse, DropsTheChangesNotReadYet)
 {
     CMouse mouse;
@@ -189,11 +190,26 @@ TEST(Mouse, DropsTheChangesNotReadYet)
     mouse.DropQueuedChanges();
     mouse.SyncPosition();
     EXPECT_TRUE(mouse.WasButtonReleased(MouseButton::Left));
-    EXPECT_TRUE(mouse.WasButtonPressed(MouseButton::Right));
+    EXPECT_TRUE(mouse.IsButtonDown(MouseButton::Right));
+    EXPECT_FALSE(mouse.WasButtonPressed(MouseButton::Right));
     EXPECT_EQ(mouse.GetPosition(), CPoint(300, 200));
     mouse.SyncPosition();
     EXPECT_FALSE(mouse.WasButtonPressed(MouseButton::Left));
-    EXPECT_TRUE(mouse.IsButtonDown(MouseButton::Right));
+    EXPECT_FALSE(mouse.WasButtonPressed(MouseButton::Right));
+
+    // Let go of and pressed again after the drop, in one long frame: a release and a press, each read once.
+    mouse.OnButtonUp(MouseButton::Right);
+    mouse.OnButtonDown(MouseButton::Right);
+    mouse.DropQueuedChanges();
+    mouse.OnButtonUp(MouseButton::Right);
+    mouse.OnButtonDown(MouseButton::Right);
+    std::vector<std::pair<bool, bool>> edges;
+    for (int poll = 0; poll < 3; ++poll)
+    {
+        mouse.SyncPosition();
+        edges.emplace_back(mouse.WasButtonReleased(MouseButton::Right), mouse.WasButtonPressed(MouseButton::Right));
+    }
+    EXPECT_THAT(edges, ElementsAre(std::pair(true, false), std::pair(false, true), std::pair(false, false)));
 }
 
 // A tap and a press made in one long frame are handed over in three polls, but each tells that it came after the same

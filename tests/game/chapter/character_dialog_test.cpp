@@ -1,11 +1,15 @@
 #include "engine/core/log.h"
+#include "engine/sound/sound_part.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_hud.h"
+#include "game/chapter/chapter_resources.h"
 #include "game/chapter/character_dialog.h"
+#include "game/chapter/map_screen.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/pause_menu.h"
 #include "game/chapter/person_view.h"
 #include "game/common/puzzle_dlg.h"
+#include "game/interface/inventory_panel.h"
 #include "game/interface/quest_game_pause_dlg.h"
 #include "game/interface/quest_msg_box_dlg.h"
 #include "sdk/logic/logic_block.h"
@@ -225,6 +229,66 @@ TEST_F(CharacterDialogTest, AClickQueuedBehindTheOneThatClosesTheTalkDoesNotReac
     EXPECT_FALSE(player.Sees("boarded"));
     player.Click("board");
     EXPECT_TRUE(player.Sees("boarded")) << "a click made once the talk has gone";
+}
+
+// The second press of a quick double click on the last line was made at the line too, though a long frame reads it
+// once the line has gone: no slot of the panel, no button of the bar and no right press on the room takes it.
+TEST_F(CharacterDialogTest, TheSecondPressOfADoubleClickOnTheLastLineIsTakenByNothingUnderIt)
+{
+    logic.Click(hall.Object("gong", {700, 100, 750, 150}))
+        .Trigger(logic.Speech("remark", "CHAPTER", Speaker(hall, "cook", 800)));
+    hall.Item("vase", {450, 600, 550, 660});
+    Start();
+    player.Click("vase");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetInventoryPanel().Contains(player.Object("vase")); }));
+    player.Settle();
+
+    const auto closeWithDoubleClick = [&](Engine::CPoint second, Platform::MouseButton button) {
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().IsReadable(); }));
+        player.PointAt(player.OnScreen({500, 100}));
+        game.Events().PressButton();
+        game.Events().ReleaseButton();
+        player.PointAt(second);
+        game.Events().PressButton(button);
+        game.Events().ReleaseButton(button);
+        game.Tick(1.0);
+        player.Wait(1);
+        EXPECT_EQ(Talk(), "");
+    };
+    const auto rightClick = [&] {
+        game.Events().PressButton(Platform::MouseButton::Right);
+        game.Events().ReleaseButton(Platform::MouseButton::Right);
+        game.Tick(0.05);
+    };
+
+    {
+        SCOPED_TRACE("a slot of the panel");
+        player.Click("gong");
+        closeWithDoubleClick(player.AimAtCell(player.Object("vase")), Platform::MouseButton::Left);
+        EXPECT_FALSE(player.Holds("vase"));
+        rightClick();
+        player.Wait(1);
+    }
+    {
+        SCOPED_TRACE("the right button, whose press on the room puts back what is carried, with a sound");
+        const auto putBackSounds = [&] {
+            return player.Chapter().GetResources().gameSounds->IsFXPlaying("hidden_item_cancel");
+        };
+        player.Click("gong");
+        closeWithDoubleClick(player.OnScreen({300, 300}), Platform::MouseButton::Right);
+        EXPECT_FALSE(putBackSounds());
+        rightClick();
+        EXPECT_TRUE(putBackSounds()) << "a right press made once the talk has gone";
+    }
+    {
+        SCOPED_TRACE("a button of the bar");
+        player.Click("gong");
+        const Engine::CRect map = player.Chapter().GetHud().GetControl(HudControl::Map).GetScreenRect();
+        closeWithDoubleClick(Middle(map), Platform::MouseButton::Left);
+        EXPECT_FALSE(player.Chapter().GetMapScreen().IsOpen());
+    }
+    player.Press(HudControl::Map);
+    EXPECT_TRUE(player.Chapter().GetMapScreen().IsOpen()) << "a press made once the talk has gone";
 }
 
 // A press made before a line showed whole was meant for something else: a long frame in which the line comes up

@@ -4,11 +4,13 @@
 #include "engine/graphics/graphics.h"
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_statistics.h"
+#include "game/chapter/chapter_view.h"
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/tutorial_balloon.h"
 #include "game/common/game_cursor.h"
 #include "game/common/quest_hint_dlg.h"
+#include "game/interface/inventory_list.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
@@ -414,6 +416,49 @@ TEST_F(LocationPlayTest, TheListOfASearchIsFoundAndYieldsItsPrize)
 
     EXPECT_TRUE(player.Carries("prize"));
     EXPECT_FALSE(player.Chapter().IsListModeWanted(*player.Chapter().GetCurrentLocation()));
+}
+
+// A search by pictures shows only as many as its cells hold, and new ones take the places of those found: the bar
+// above them says how many are found of how many, in words on a plate in its middle.
+TEST_F(LocationPlayTest, ASearchByPicturesCountsItsFindsOnTheBar)
+{
+    TestRoom& scene = chapter.AddScene("attic", Paint::Blue);
+    scene.logic.ListToFind({scene.Object("comb", {200, 200, 240, 240}), scene.Object("ring", {400, 200, 440, 240}),
+                            scene.Object("cup", {600, 200, 640, 240})});
+    const auto search = logic.Search("search", chapter.LogicFileOf(scene)).Set("PictureHidden", true);
+    logic.Start().Trigger(search);
+    logic.Click(hall.Object("ladder", {500, 200, 600, 300})).MoveTo(scene.Block());
+    Start();
+    player.Click("ladder");
+    player.ReadOn();
+    player.Wait(1);
+
+    const CInventoryPanel& panel = player.Chapter().GetInventoryPanel();
+    const CLocation& attic = *player.Chapter().GetCurrentLocation();
+    // Near white, in a box round the middle of the bar's top band, where the words stand.
+    const auto wordsOnTheBar = [&] {
+        const Engine::CRect& cells = panel.GetLayout().cellArea;
+        const int middle = (cells.left + cells.right) / 2;
+        const int top = cells.bottom + 5 - 131;
+        const GameRunner::Picture screen = game.Screenshot();
+        int light = 0;
+        for (int y = top; y < top + 28; ++y)
+            for (int x = middle - 60; x < middle + 60; ++x)
+            {
+                const CPoint pixel =
+                    CPoint::FromVector2(player.Chapter().GetView().GetInterface().ToScreen(CPoint(x, y).ToVector2()));
+                light += Lightness(screen.At(pixel.x, pixel.y)) > 200;
+            }
+        return light;
+    };
+    EXPECT_EQ(std::string(panel.GetList().GetCounterText(attic).c_str()), "Found 0 of 3");
+    EXPECT_GT(wordsOnTheBar(), 40);
+    SaveScreenshot("search-by-pictures");
+
+    player.Click("comb");
+    player.Wait(2);
+    EXPECT_EQ(std::string(panel.GetList().GetCounterText(attic).c_str()), "Found 1 of 3");
+    EXPECT_GT(wordsOnTheBar(), 40);
 }
 
 } // namespace

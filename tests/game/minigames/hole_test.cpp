@@ -1,4 +1,6 @@
+#include "game/common/puzzle_static.h"
 #include "game/minigames/hole.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "particles/glim_file_local_manager.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/hole.h"
@@ -104,4 +106,55 @@ TEST_F(HoleTest, NamesTheLayerThatIsShort)
         EXPECT_THAT([&] { Open(kSetup); },
                     testing::ThrowsMessage<CException>(testing::HasSubstr(FormatString("'%s'", layer).c_str())));
     }
+}
+
+// A thing only clicked stays where it lay, which the line answers: hold and drag, for as long as that takes to read,
+// and then the goal again. A hand that shakes as it clicks clicks all the same; a drag needs no answer.
+TEST_F(HoleTest, AThingOnlyClickedIsAnsweredOnTheLine)
+{
+    struct Move
+    {
+        const char* what;
+        CPoint by;
+        bool answered;
+    };
+    const Move kMoves[] = {{"a click", {0, 0}, true}, {"a shaken click", {3, 4}, true}, {"a drag", {60, 40}, false}};
+    const std::string remark = "Keep the button held down on it and drag\nit aside: the key lies under the rest.";
+
+    MiniGameSetup setup = kSetup;
+    setup.menuPlaceFile = "place/chapter3/menu-hole.place";
+    Open(setup);
+    const auto& hole = player.Game<CMiniGameHole>();
+    ASSERT_NE(player.Game().GetMenuDialog().FindGoalLine(), nullptr);
+    const auto& line = *player.Game().GetMenuDialog().FindGoalLine();
+    const auto shown = [&] { return std::string(line.GetText().c_str()); };
+    const std::string goal = shown();
+    const CPoint key = player.CenterOf("Items", "key");
+    for (const Move& move : kMoves)
+    {
+        player.Drag(key, key + move.by);
+        EXPECT_EQ(shown(), move.answered ? remark : goal) << move.what;
+        EXPECT_EQ(hole.GetItems().back().object->GetName(), "hat") << move.what;
+        if (move.answered)
+            Look("hole-clicked");
+        player.WaitUntil([&] { return shown() == goal; }, 10);
+        EXPECT_EQ(shown(), goal) << move.what << ": the goal did not come back";
+    }
+
+    // Carried away and brought back to where it was taken, it was dragged all the same.
+    player.MoveTo(key);
+    player.Press();
+    player.MoveTo(key + CPoint(60, 40));
+    player.MoveTo(key);
+    player.Release();
+    player.Wait(0.2);
+    EXPECT_EQ(shown(), goal) << "a drag brought back";
+
+    // A remark stands no longer than the game: the key's grab wins it, and the goal stands under the caption.
+    player.Drag(key, key);
+    ASSERT_EQ(shown(), remark);
+    SolveHole(player);
+    player.Wait(0.2);
+    EXPECT_TRUE(hole.IsCompleted());
+    EXPECT_EQ(shown(), goal) << "the remark outlived the win";
 }

@@ -540,7 +540,7 @@ TEST_F(MemoryTest, EachLampOfTheGamesOwnTuneStaysBrightLongEnoughToRead)
         }
         return Puzzle().IsPlayersTurn();
     });
-    EXPECT_GE(shortest, 0.6);
+    EXPECT_GE(shortest, 0.7);
     EXPECT_LT(shortest, 1e9);
 }
 

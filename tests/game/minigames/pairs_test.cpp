@@ -338,44 +338,51 @@ TEST_F(PairsTest, TheCaptionOfTheWinLeavesTheLastPairInSight)
 
 // The next deal comes in under the pointer. A burst of clicks made as the last pair fades reaches the game one change
 // a frame, and in slow frames most of it is read only once the cards have been dealt again: none of it picks or
-// refuses a card of the new deal.
+// refuses a card of the new deal, not even its last press, held down as the cards come in.
 TEST_F(PairsTest, ABurstOfClicksAsAPairFadesIsNoPickInTheNextDeal)
 {
-    Open(kSetup);
-    const auto& pairs = player.Game<CMiniGamePairs>();
-    const std::vector<CMiniGamePairs::CPairsCard>& cards = pairs.GetCards();
-    std::vector<CPoint> before;
-    for (const auto& card : cards)
-        before.push_back(card.position);
-    ASSERT_EQ(PickThePair(), 1);
-
-    player.tick = MiniGamePlayer::kLongTick;
-    player.atOnce = true;
-    for (const CPoint at : before)
+    for (const bool lastHeld : {false, true})
     {
-        player.MoveTo(at);
-        player.Press();
-        player.Release();
-    }
-    player.atOnce = false;
-    // Read here a change a frame, as the gesture's end would, watching the cards from the new deal on.
-    const auto tints = [&] {
-        std::vector<uint32_t> drawn;
+        SCOPED_TRACE(lastHeld ? "the last press held" : "every press let go of");
+        Open(kSetup);
+        const auto& pairs = player.Game<CMiniGamePairs>();
+        const std::vector<CMiniGamePairs::CPairsCard>& cards = pairs.GetCards();
+        std::vector<CPoint> before;
         for (const auto& card : cards)
-            drawn.push_back(card.GetDrawnTint());
-        return drawn;
-    };
-    std::optional<std::vector<uint32_t>> dealt;
-    for (int frame = 0; frame < 2 * std::ssize(before) + 10; ++frame)
-    {
-        player.Runner().Tick(player.tick);
-        if (!dealt && cards.front().position != before.front())
-            dealt = tints();
-        if (!dealt)
-            continue;
-        ASSERT_TRUE(std::ranges::none_of(cards, [](const auto& card) { return card.refusal > 0; })) << frame;
-        ASSERT_EQ(tints(), *dealt) << frame;
+            before.push_back(card.position);
+        ASSERT_EQ(PickThePair(), 1);
+
+        player.tick = MiniGamePlayer::kLongTick;
+        player.atOnce = true;
+        for (const CPoint at : before)
+        {
+            player.MoveTo(at);
+            player.Press();
+            if (!lastHeld || at != before.back())
+                player.Release();
+        }
+        player.atOnce = false;
+        // Read here a change a frame, as the gesture's end would, watching the cards from the new deal on.
+        const auto tints = [&] {
+            std::vector<uint32_t> drawn;
+            for (const auto& card : cards)
+                drawn.push_back(card.GetDrawnTint());
+            return drawn;
+        };
+        std::optional<std::vector<uint32_t>> dealt;
+        for (int frame = 0; frame < 2 * std::ssize(before) + 10; ++frame)
+        {
+            player.Runner().Tick(player.tick);
+            if (!dealt && cards.front().position != before.front())
+                dealt = tints();
+            if (!dealt)
+                continue;
+            ASSERT_TRUE(std::ranges::none_of(cards, [](const auto& card) { return card.refusal > 0; })) << frame;
+            ASSERT_EQ(tints(), *dealt) << frame;
+        }
+        ASSERT_TRUE(dealt) << "No new deal";
+        EXPECT_EQ(pairs.GetFoundCount(), 1);
+        if (lastHeld)
+            player.Release();
     }
-    ASSERT_TRUE(dealt) << "No new deal";
-    EXPECT_EQ(pairs.GetFoundCount(), 1);
 }

@@ -3,6 +3,7 @@
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/interface/notebook_pages.h"
 #include "game/objects/quest_logic_object.h"
@@ -262,6 +263,34 @@ TEST_F(CodeLockTest, AClickOnTheWheelOrAButtonLeavesNoRingOfAMissWhereOneBesideT
     EXPECT_THAT(rings.Seen(), testing::IsEmpty());
     ClickAt({420, 320});
     EXPECT_EQ(rings.Seen().size(), 1u) << "Beside the wheel";
+}
+
+// The lid does not move for a wrong number: each press of Open says so, but for one that opens the notebook at the
+// help. Before the help is written, the fifth only turns the notebook's page, and is answered like the others.
+TEST_F(CodeLockTest, AWrongNumberIsAnsweredInWordsUnlessTheNotebookOpens)
+{
+    lock.Set("MissMessageTextID", "CHAPTER");
+    const auto help = logic.Object({"place/notebook.place", "hystory", {"fw_help1"}})
+                          .Set("NoteBook", true)
+                          .Set("DontShowNotebook", true);
+    logic.Click(hall.Object("diary", {700, 500, 760, 540})).Show(help);
+    Open();
+    const CMessageLine& messages = player.Chapter().GetMessageLine();
+    const Engine::CString words = player.Chapter().GetText("CHAPTER");
+    const auto pressFiveTimes = [&](bool helpWritten) {
+        for (int press = 1; press <= 5; ++press)
+        {
+            player.Wait(8);
+            ASSERT_FALSE(messages.IsShowing(words.AsView()));
+            ClickAt(kStart);
+            EXPECT_EQ(messages.IsShowing(words.AsView()), press < 5 || !helpWritten)
+                << "Press " << press << (helpWritten ? " with the help written" : "");
+        }
+    };
+    pressFiveTimes(false);
+    player.Click("diary");
+    pressFiveTimes(true);
+    EXPECT_TRUE(player.Chapter().GetBooks().GetNotebookDialog());
 }
 
 TEST_F(CodeLockTest, TheSkipButtonOpensItOnceChargedWhenTheCodeIsKnown)
@@ -1232,3 +1261,25 @@ INSTANTIATE_TEST_SUITE_P(Easel, FaultyPaintingTest,
                                          Fault{"Symbol1/left.Color", "'Color'"}, Fault{"bg/Symbol1", "'Symbol1'"}));
 
 } // namespace
+
+// Dust rubbed without the duster says what would lift it, whether the rub began on the picture or swept onto it from
+// beside it; with the duster in hand it says nothing.
+TEST_F(ErasingBoardTest, ARubWithoutTheDusterSaysWhatWouldLiftIt)
+{
+    Open();
+    Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    const auto rubFrom = [&](int left) {
+        line.SetControlText("");
+        Rub(left, 700);
+        return std::string(line.GetText().c_str());
+    };
+    const std::string told = player.Chapter().GetText("CHAPTER").c_str();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(rubFrom(300), told) << "Pressed on the dust";
+    EXPECT_EQ(rubFrom(200), told) << "Swept onto the dust";
+
+    player.Click("duster");
+    player.Hold("duster");
+    EXPECT_EQ(rubFrom(300), "") << "Rubbed with the duster";
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 3));
+}

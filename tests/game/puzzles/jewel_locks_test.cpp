@@ -4,6 +4,7 @@
 #include "game/chapter/location.h"
 #include "game/chapter/lock_praise.h"
 #include "game/chapter/part_game.h"
+#include "game/interface/inventory_panel.h"
 #include "game/objects/quest_object.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "game/puzzles/scales_lock.h"
@@ -598,6 +599,53 @@ TEST_F(ScalesLockTest, AClickOnAnotherWeightOnTheTablePutsTheOneInHandBackAndTak
     EXPECT_EQ(wanted.plate, nullptr);
     EXPECT_EQ(lifted.plate, nullptr);
 }
+
+/// Frames of an idle machine and of one so slow that a press shows in each of three steps.
+struct GemInHandScalesTest : ScalesLockTest, testing::WithParamInterface<double>
+{
+};
+
+TEST_P(GemInHandScalesTest, AWeightClickedWithAGemInHandIsLiftedAndTheGemGoesBackToThePanel)
+{
+    player.frame = GetParam();
+    hall.Item("twine", {100, 500, 140, 540});
+    hall.place.Object("balance").ControlPoint("b", {300, 200});
+    Open({"gem1", "gem2", "gem3", "twine"});
+    const auto& [first, second] = Scales().GetBalance().plates;
+    const CScalesWeight& weight = Scales().GetWeights()[0];
+    const CVector2 home = weight.GetPosition();
+    const auto click = [&](CVector2 at) { player.ClickAt(player.OnScreen(CPoint::FromVector2(at))); };
+    // What is no gem is left for the room to answer.
+    player.Hold("twine");
+    click(weight.GetPosition() + CVector2(12, 20));
+    player.Chapter().GetInventoryPanel().Deselect(true);
+    player.Settle();
+    click(first.GetPosition());
+    EXPECT_EQ(weight.plate, nullptr) << "Lifted with the twine in hand";
+    player.Hold("gem1");
+    click(weight.GetPosition() + CVector2(12, 20));
+    EXPECT_FALSE(player.Holds("gem1"));
+    EXPECT_TRUE(player.Carries("gem1"));
+
+    click(first.GetPosition());
+    EXPECT_EQ(weight.plate, &first) << "The weight was lifted, and put down where the next click asked";
+    EXPECT_TRUE(second.weights.empty());
+    EXPECT_FALSE(player.Object("gem1").inUse);
+
+    // Lifted off a plate too, and with a gem that waits on the other plate.
+    LayGemOnScales(player, "gem2");
+    ASSERT_EQ(second.weights.size(), 1u);
+    player.Wait(1.1);
+    player.Hold("gem3");
+    click(weight.GetPosition() + CVector2(12, 20));
+    EXPECT_EQ(weight.plate, nullptr);
+    EXPECT_FALSE(player.Holds("gem3"));
+    click({first.GetPosition().x, float(first.GetRect().top) - 60});
+    EXPECT_EQ(weight.GetPosition(), home) << "put back by a click off the plates";
+    EXPECT_EQ(second.weights.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, GemInHandScalesTest, testing::Values(1.0 / 60, 0.5));
 
 TEST_F(ScalesLockTest, AClickOnThePlateTakesAWeightHeldByItsFarCorner)
 {

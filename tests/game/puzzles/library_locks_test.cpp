@@ -3,6 +3,7 @@
 #include "game/chapter/location.h"
 #include "game/chapter/lock_praise.h"
 #include "game/chapter/part_game.h"
+#include "game/interface/inventory_panel.h"
 #include "game/objects/quest_object.h"
 #include "particles/glim_file_local_manager.h"
 #include "sdk/place/place_object.h"
@@ -589,6 +590,57 @@ TEST_F(BookshelfTest, ACarriedBookStaysWholeOnTheShelfAndNoFurther)
     EXPECT_GT(ColorAt({596, 204}) & 0xff, 0x80u) << "The book reaches the corner";
     EXPECT_EQ(ColorAt({560, 260}), ColorAt({560, 460})) << "and no more of it lies below";
     EXPECT_EQ(ColorAt({604, 196}), ColorAt({640, 180})) << "nor beyond";
+}
+
+// Held over another volume, whether right over it or off to a side, the carried one lets that one and its outline show
+// through: it is the outlined one that the next click swaps it with, and the carried one wears no outline of its own.
+TEST_F(BookshelfTest, TheBookThatACarriedOneIsHeldOverShowsThroughItOutlined)
+{
+    Open({"book_3"});
+    player.Hold("book_3");
+    ClickAt(320);
+    const uint32_t shelf = ColorAt({425, 300});
+    ClickAt(360);
+    for (const int x : {400, 410})
+    {
+        SCOPED_TRACE(x);
+        player.PointAt(player.OnScreen({x, 320}));
+        player.Wait(0.5);
+        EXPECT_EQ(ColorAt({395, 320}), kWhite) << "the outline of the book under it, over the carried one";
+        if (x != 400)
+        {
+            const uint32_t carried = ColorAt({425, 300});
+            EXPECT_NE(carried, kRed) << "the carried book, see-through";
+            EXPECT_NE(carried, shelf) << "the carried book, there all the same";
+        }
+    }
+    player.ClickAt(player.OnScreen({400, 320}));
+    player.Wait(1.2);
+    player.PointAt(player.OnScreen({700, 500}));
+    player.Wait(0.5);
+    EXPECT_EQ(ColorAt({400, 320}), kRed) << "put down, it stands whole";
+}
+
+// A click with a thing from the panel in hand is that thing's: it lifts no volume, and the thing is not kept in hand
+// beside one.
+TEST_F(BookshelfTest, AClickWithAThingInHandLiftsNoVolume)
+{
+    Open({"book_3", "book_30"});
+    player.Hold("book_3");
+    ClickAt(320);
+    player.Hold("book_30");
+    ClickAt(360);
+    EXPECT_TRUE(player.Carries("book_30"));
+    // Put down, so that its picture at the pointer hides nothing.
+    player.Chapter().GetInventoryPanel().DropSelection();
+    player.PointAt(player.OnScreen({460, 300}));
+    player.Wait(0.5);
+    EXPECT_NE(ColorAt({460, 300}), kRed) << "a volume was lifted";
+
+    ClickAt(360);
+    player.PointAt(player.OnScreen({460, 300}));
+    player.Wait(0.5);
+    EXPECT_EQ(ColorAt({460, 300}), kRed) << "with the hand empty, the same click lifts it";
 }
 
 /// A player's quick run of clicks on the volumes, at a frame rate.

@@ -1582,11 +1582,24 @@ TEST_F(AnswersTest, ARoomShowsItsSkippedPiecesWholeAsTheirFrameCloses)
                               walker.Object(each.next).GetPlaceObject().SetHidden(true);
                           const std::vector<uint32_t> closed = pictures();
                           walker.Wait(3);
-                          const std::vector<uint32_t> whole = pictures();
-                          EXPECT_NE(whole, inPieces);
-                          // The lamps of the room flicker by a shade.
-                          for (size_t at = 0; at < whole.size(); ++at)
-                              EXPECT_TRUE(SameColor(closed[at], whole[at], 4)) << at;
+                          // The lamps of the room flicker: each point of the first frame must lie within what the
+                          // room shows there by itself over two seconds, by a shade.
+                          std::vector<std::vector<uint32_t>> looks;
+                          for (int look = 0; look < 20; ++look, walker.Wait(0.1))
+                              looks.push_back(pictures());
+                          EXPECT_NE(looks.front(), inPieces);
+                          for (size_t at = 0; at < closed.size(); ++at)
+                              for (const int shift : {0, 8, 16})
+                              {
+                                  const auto channel = [&](uint32_t color) { return int(color >> shift & 0xff); };
+                                  const auto [least, most] =
+                                      std::ranges::minmax(looks | std::views::transform([&](const auto& look) {
+                                                              return channel(look[at]);
+                                                          }));
+                                  EXPECT_THAT(channel(closed[at]),
+                                              testing::AllOf(testing::Ge(least - 4), testing::Le(most + 4)))
+                                      << at;
+                              }
                           skipped = true;
                           throw WalkLeftOff();
                       }),
@@ -2014,13 +2027,20 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {"volume", "stacks", "skull1", "right_sconce", "stacks",
          "Not on a sconce: the old fellows belong on the candles"},
         {"atlas", "atlas", "skull1", "drawer", "atlas", "Not in the drawer: the old fellows belong in the niche"},
+        // The shelf takes only its volumes, before all five stand on it and after.
+        {"atlas", "atlas", "skull1", "shelf", "atlas", "He would only crowd the volumes: the old fellows belong in"},
+        {"atlas", "atlas", "key", "shelf", "atlas", "The shelf has no keyhole: the key is for the locked door"},
+        {"atlas", "atlas", "matches", "shelf", "atlas", "Not near the books! The matches are for the candle"},
+        {"volumes", "atlas", "skull2", "shelf", "atlas", "He would only crowd the volumes: the old fellows belong in"},
+        {"atlas", "atlas", "key", "drawer", "atlas", "The drawer has no keyhole: the key is for the locked door"},
+        {"atlas", "atlas", "matches", "drawer", "atlas", "Not near the books! The matches are for the candle"},
         {"moths", "reading", "book_4", "tome_read", "reading",
          "Not the big book: the volume goes on the Night Atlas’s"},
         {"moths", "reading", "book_4", "fern", "reading", "Not the fern: the volume goes on the Night Atlas’s"},
         {"moths", "reading", "book_4", "bookcase", "reading", "the Night Atlas keeps its shelf out in the stacks"},
     };
     // Carried in from the room, the thing is sent from whatever else it meets there to its gap or its candle, still in
-    // hand.
+    // hand. What does not belong in the close-up at all is sent out of it, and goes back to the panel.
     struct InsideSteer
     {
         std::string_view moment;
@@ -2028,10 +2048,19 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         std::string_view spot;
         std::string_view thing;
         std::string_view words;
+        bool belongsThere = true;
+        /// Where in the close-up the thing is clicked, when not at its middle.
+        std::optional<Engine::CVector2> at = std::nullopt;
     };
     constexpr InsideSteer kInside[] = {
         {"volume", "book_2", "atlas", "drawer", "Not the drawer: the volume goes in its gap on the shelf above"},
         {"moths", "skull2", "niche", "plaque", "Not on the plaque: each skull stands on a candle of the niche"},
+        // Between two candles.
+        {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet"},
+        // In the dark above the skulls.
+        {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet", true, {{525, 300}}},
+        {"moths", "book_4", "niche", "candles", "The old fellows keep no books: the volume goes on", false},
+        {"moths", "book_4", "niche", "plaque", "Not the plaque: the volume goes on the Night Atlas’s shelf", false},
     };
     size_t tried = 0;
     ExpectSteeredWhilePlaying(PlayChapter6, kSteers, [&](std::string_view moment) {
@@ -2039,9 +2068,34 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {
             if (steer.moment != moment)
                 continue;
-            player.Use(steer.item, steer.spot);
-            player.Settle();
-            ExpectSentOnInHand(steer.item, steer.thing, steer.words);
+            SCOPED_TRACE(std::string(steer.item) + " on " + std::string(steer.thing));
+            if (steer.belongsThere)
+            {
+                player.Use(steer.item, steer.spot);
+                player.Settle();
+                if (steer.at)
+                {
+                    player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                    player.ClickAt(
+                        Engine::CPoint::FromVector2(player.Chapter().GetView().GetLocation().ToScreen(*steer.at)));
+                    player.Settle();
+                    EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words)));
+                    EXPECT_TRUE(player.Holds(steer.item)) << "still in hand";
+                }
+                else
+                    ExpectSentOnInHand(steer.item, steer.thing, steer.words);
+            }
+            else
+            {
+                player.Click(steer.spot);
+                player.Settle();
+                player.Hold(steer.item);
+                player.ClickAt(player.Aim(steer.thing));
+                player.Settle();
+                EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words)));
+                EXPECT_TRUE(player.Carries(steer.item));
+                EXPECT_FALSE(player.Holds(steer.item)) << "back in the panel";
+            }
             moves.Click("exit");
             ++tried;
         }
@@ -2652,9 +2706,9 @@ TEST_P(ScalesWinTest, TheScalesPraiseTheirWinHoweverTheLastGemIsWeighed)
 
 INSTANTIATE_TEST_SUITE_P(Ways, ScalesWinTest, testing::ValuesIn(kScalesWays));
 
-// A gem that the scales cannot take says why, and goes back to the panel: that the click missed a bare plate, that
-// another gem waits to be weighed, or that no plate is bare and a weight must come off first, from a click or as it is
-// carried in from the cellar.
+// A gem that the scales cannot take says why: that the click missed a bare plate, where it stays in hand for another
+// try; or, back to the panel, that another gem waits to be weighed, or that no plate is bare and a weight must come off
+// first, from a click or as it is carried in from the cellar.
 TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
 {
     // Left of the scales' area, in the close-up's pixels.
@@ -2684,10 +2738,29 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                          player.Hold("gem2");
                          player.ClickAt(player.OnScreen({(reach.left + reach.right) / 2, reach.bottom + 20}));
                          player.Settle();
-                         EXPECT_THAT(MessageLine(), HasSubstr("That missed the plates. Click on a bare plate "
-                                                              "itself to lay the emerald there"));
+                         EXPECT_THAT(MessageLine(), HasSubstr("The emerald goes on a bare plate: click on "
+                                                              "the plate itself."));
+                         EXPECT_TRUE(player.Holds("gem2"));
                          EXPECT_FALSE(player.Object("gem2").inUse);
                          EXPECT_TRUE(second.weights.empty());
+
+                         // A weight clicked with it in hand is lifted, and a click off the plates puts it back.
+                         player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                         const CScalesWeight& lifted = scales.GetWeights().front();
+                         const Engine::CVector2 home = lifted.GetPosition();
+                         player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(home + Engine::CVector2(12, 20))));
+                         player.Settle();
+                         EXPECT_FALSE(player.Holds("gem2"));
+                         EXPECT_TRUE(player.Carries("gem2"));
+                         EXPECT_THAT(MessageLine(), Not(HasSubstr("goes on a bare plate")));
+                         // Between the plates, above the stand's foot.
+                         player.PointAt(player.OnScreen(Engine::CPoint(600, 470)));
+                         player.Settle();
+                         EXPECT_NE(lifted.GetPosition(), home) << "The weight follows the pointer";
+                         player.ClickAt(player.OnScreen(Engine::CPoint(600, 560)));
+                         player.Settle();
+                         EXPECT_EQ(lifted.GetPosition(), home);
+                         EXPECT_EQ(lifted.plate, nullptr);
 
                          // The ruby lies on a plate unweighed: the emerald brought to the bare one, or just
                          // under it, waits.
@@ -2728,7 +2801,11 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                          player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(second.GetPosition())));
                          ASSERT_FALSE(first.weights.empty());
                          ASSERT_FALSE(second.weights.empty());
-                         bringTo("gem3", second);
+                         // On the plate's rim, beside the weight, which a click would lift.
+                         const Engine::CRect rim = second.GetRect();
+                         player.Hold("gem3");
+                         player.ClickAt(player.OnScreen({rim.left + 6, (rim.top + rim.bottom) / 2}));
+                         player.Settle();
                          EXPECT_THAT(MessageLine(), HasSubstr("No plate is bare. Click a weight on a plate, then "
                                                               "off the plates to put it back, and lay the sapphire"));
                          EXPECT_FALSE(player.Object("gem3").inUse);
@@ -3133,4 +3210,31 @@ TEST_F(AnswersTest, TheCompassUsedOnTheChartTableIsStillHeldInTheChart)
         tried = true;
     });
     EXPECT_TRUE(tried);
+}
+
+// A vault row whose wheels show its gem's weight lights round them as it opens, and stays lit, while a row still to set
+// stands as it did: each row answers, not only the whole vault.
+TEST_F(AnswersTest, AVaultRowSetRightLightsRoundItsWheels)
+{
+    // The left edge of each row's plate, where its light runs, and the plate's middle, for the rows from the top.
+    constexpr int kLightX = 457;
+    constexpr int kRowY[] = {200, 326, 452};
+    Start(1);
+    bool seen = false;
+    PlayChapter3(player, [&](std::string_view moment) {
+        if (moment != "vault")
+            return;
+        // The first row is open, the second's gem just in.
+        player.Wait(1.5);
+        const GameRunner::Picture screen = game.Screenshot();
+        const auto lightness = [&](int row) {
+            const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen({kLightX, kRowY[row]}));
+            return Lightness(screen.At(pixel.x, pixel.y));
+        };
+        EXPECT_GT(lightness(0), 200) << "The open row is not lit";
+        EXPECT_LT(lightness(1), 150) << "A row still to set is lit";
+        EXPECT_LT(lightness(2), 150) << "A row still to set is lit";
+        seen = true;
+    });
+    EXPECT_TRUE(seen);
 }

@@ -910,8 +910,8 @@ TEST(LighthouseTest, TheLampsLineSaysThatAClickStartsEachRoundAndASlipReplaysIt)
     // again, by itself.
     const Said said[] = {
         {"GOAL_PUZZLE_MEMORY", "Click the board to start a round of 3, 4, 5, 6."},
-        {"GOAL_PUZZLE_MEMORY", "Click ropes as the lamps lit"},
-        {"GOAL_PUZZLE_MEMORY", "a slip replays it"},
+        {"GOAL_PUZZLE_MEMORY", "Click ropes in the order lit"},
+        {"GOAL_PUZZLE_MEMORY", "a slip replays"},
         {"HINT_PUZZLE_MEMORY", "A click on the board starts each signal"},
         {"HINT_PUZZLE_MEMORY", "the lamps play it once"},
         {"HINT_PUZZLE_MEMORY", "slip plays the same signal again by itself"},

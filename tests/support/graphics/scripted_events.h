@@ -17,14 +17,19 @@ public:
     void Post(const Platform::Event& event) { m_events.push_back(event); }
     void Post(Platform::Event::Kind kind) { Post({.kind = kind}); }
     /// In client pixels.
-    void MoveMouse(int x, int y) { Post({.kind = Platform::Event::Kind::MouseMove, .x = x, .y = y}); }
+    void MoveMouse(int x, int y)
+    {
+        m_pointer = {x, y};
+        Post({.kind = Platform::Event::Kind::MouseMove, .x = x, .y = y});
+    }
+    /// The button changes where the last move left the pointer, as the desktop tells it.
     void PressButton(Platform::MouseButton button = {})
     {
-        Post({.kind = Platform::Event::Kind::ButtonDown, .button = button});
+        Post({.kind = Platform::Event::Kind::ButtonDown, .x = m_pointer.x, .y = m_pointer.y, .button = button});
     }
     void ReleaseButton(Platform::MouseButton button = {})
     {
-        Post({.kind = Platform::Event::Kind::ButtonUp, .button = button});
+        Post({.kind = Platform::Event::Kind::ButtonUp, .x = m_pointer.x, .y = m_pointer.y, .button = button});
     }
     void PressKey(Platform::VirtualKey key) { Post({.kind = Platform::Event::Kind::KeyDown, .key = key}); }
     void ReleaseKey(Platform::VirtualKey key) { Post({.kind = Platform::Event::Kind::KeyUp, .key = key}); }
@@ -50,6 +55,11 @@ public:
 
 private:
     std::deque<Platform::Event> m_events;
+    struct
+    {
+        int x = 0;
+        int y = 0;
+    } m_pointer;
     int m_waitCount = 0;
 };
 } // namespace Testing
