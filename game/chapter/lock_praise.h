@@ -11,7 +11,7 @@
 /// stands for as long as the story waits after the lock is solved, from the win or from the release of the button that
 /// was held through it, in the middle of the close-up or of the room, or on the place's point "caption", and within
 /// what shows of either. A close-up that is left sooner takes it with it. A skipped lock says so instead of praising.
-/// A won hidden-object search is praised the same way, over its scene, as its result is shown.
+/// A won hidden-object search is praised the same way, over its scene, before its result is shown.
 class CLockPraise : public CChapterComponent
 {
 public:
