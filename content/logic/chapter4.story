@@ -208,6 +208,6 @@ otherwise star_up: say "The moon has climbed. Now the star must keep watch."
 
 click lattice: play moonstones
 won moonstones:
-    sound shimmer, hide lattice fade=0.8, animate rise
+    sound shimmer, hide lattice fade=0, animate rise
     wait 3, show thread
 click thread: say "Cool as a key. Idris will want to count again."

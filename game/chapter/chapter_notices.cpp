@@ -10,6 +10,7 @@
 #include "game/chapter/empty_clicks.h"
 #include "game/chapter/idle_hints.h"
 #include "game/chapter/location.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/logic_tasks.h"
 #include "game/chapter/map_screen.h"
 #include "game/chapter/part_game.h"
@@ -114,7 +115,6 @@ void CChapterNotices::OpenHiddenObjectResultDialog(CQuestObject* found)
 {
     if (!found)
         return;
-    m_game.PlayGameSound("ho_item_window");
     DestroyDialog(m_hiddenResult);
     const auto dialog = BuildDialog<CQuestHiddenResultDlg>(m_game, GetDialogLayer(m_game, "hidden-result-dlg"),
                                                            m_game.GetResources().fonts.medium);
@@ -128,8 +128,20 @@ void CChapterNotices::OpenHiddenObjectResultDialog(CQuestObject* found)
                                          m_game.GetSettings().GetFloat("hidden_result_picture_scale_delta"));
 
     CenterAbovePanel(*dialog);
-    dialog->Show(GetOpeningFadeTime(m_game, kNoticeFadeTime));
     m_game.GetHud().SetBarInputDisabled(true);
+    // Over the praise it would hide the words that the player looks for; open, it already holds the room still.
+    m_hiddenResultWaits = m_game.GetLockPraise().IsStanding();
+    if (m_hiddenResultWaits)
+        dialog->SetVisible(false);
+    else
+        ShowHiddenObjectResult();
+}
+
+void CChapterNotices::ShowHiddenObjectResult()
+{
+    m_hiddenResultWaits = false;
+    m_game.PlayGameSound("ho_item_window");
+    m_hiddenResult->Show(GetOpeningFadeTime(m_game, kNoticeFadeTime));
 }
 
 void CChapterNotices::OpenNothingToDoDialog()
@@ -236,6 +248,15 @@ bool CChapterNotices::UpdateNotice(CCommandDlg& dialog, StepState& state) const
 
 void CChapterNotices::CloseHiddenObjectResult(StepState& state)
 {
+    if (m_hiddenResult && m_hiddenResultWaits)
+    {
+        // Nothing under it takes the clicks meanwhile.
+        m_game.GetEmptyClicks().ResetEmptyClicks();
+        state.overInterface = true;
+        if (!m_game.GetLockPraise().IsStanding())
+            ShowHiddenObjectResult();
+        return;
+    }
     if (!m_hiddenResult || !UpdateNotice(*m_hiddenResult, state))
         return;
     m_game.GetLogicTasks().ReleaseWaitingConnections(LogicWait::ResultDialog);

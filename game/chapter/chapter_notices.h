@@ -41,7 +41,7 @@ public:
     CPuzzleDlg* GetHiddenResultDialog() const;
 
     void ShowMessageBalloon(std::string_view text, const BalloonPlacement& placement = {});
-    /// Does nothing for null.
+    /// Does nothing for null. While a win is praised, the dialog is open but shows only once the praise has stood.
     void OpenHiddenObjectResultDialog(CQuestObject* found);
     /// Builds, places and shows it.
     void OpenNothingToDoDialog();
@@ -71,6 +71,7 @@ private:
     void CenterAbovePanel(CPuzzleDlg& dialog) const;
     /// Lets a notice with one button be answered. True once it has faded out.
     bool UpdateNotice(CCommandDlg& dialog, StepState& state) const;
+    void ShowHiddenObjectResult();
     void CloseHiddenObjectResult(StepState& state);
     void CloseMessageBalloon();
     void CloseLocationComplete(StepState& state);
@@ -79,6 +80,8 @@ private:
     Engine::CRefPointer<CCommandDlg> m_nothingToDo;
     Engine::CRefPointer<CCommandDlg> m_locationComplete;
     Engine::CRefPointer<CCommandDlg> m_hiddenResult;
+    /// Open, but not yet shown.
+    bool m_hiddenResultWaits = false;
     bool m_completePending = false;
     float m_completeCountdown = 0;
 };

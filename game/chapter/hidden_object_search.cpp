@@ -7,6 +7,7 @@
 #include "game/chapter/chapter_statistics.h"
 #include "game/chapter/hidden_object_list.h"
 #include "game/chapter/location.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/logic_runner.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
@@ -158,8 +159,10 @@ CLocation& StartHiddenObjectScene(CPartGame& game, CLogicBlock& block, double ti
 
 void OnHiddenObjectSceneComplete(CPartGame& game, CLogicBlock& block, double time, double step)
 {
-    CHiddenObjectList& list = GetFirstLocation(GetScene(game.GetLogic(), block)).GetHiddenObjectList();
+    CLocation& scene = GetFirstLocation(GetScene(game.GetLogic(), block));
+    CHiddenObjectList& list = scene.GetHiddenObjectList();
     game.GetStatistics().RecordSearch(list.GetListTime());
+    game.GetLockPraise().PraiseSearch(scene, block);
     list.OnHiddenObjectListWon();
 
     CQuestObject* prize = nullptr;

@@ -48,11 +48,21 @@ void CLockPraise::Praise(const CLocation& location, const CQuestLogicObject& loc
             m_seconds = std::min(m_seconds, kFadeSeconds);
         return;
     }
-    m_block = &lock.GetBlock();
+    Say(location, lock.GetBlock(), lock.IsSkipped() ? "MINIGAME_PUZZLE_SKIP" : "MINIGAME_PUZZLE_COMPLETE");
+}
+
+void CLockPraise::PraiseSearch(const CLocation& scene, const LogicSDK::CLogicBlock& search)
+{
+    Say(scene, search, "MINIGAME_PUZZLE_COMPLETE");
+}
+
+void CLockPraise::Say(const CLocation& location, const LogicSDK::CLogicBlock& block, std::string_view textName)
+{
+    m_block = &block;
     m_location = &location;
     m_seconds = 0;
     m_heldFromWin = m_game.GetStepState().leftDown;
-    m_text = m_game.GetApplication().GetString(lock.IsSkipped() ? "MINIGAME_PUZZLE_SKIP" : "MINIGAME_PUZZLE_COMPLETE");
+    m_text = m_game.GetApplication().GetString(textName);
 }
 
 void CLockPraise::Clear()
@@ -73,6 +83,11 @@ void CLockPraise::Update(double step)
         m_seconds = std::min(m_seconds, kFadeSeconds);
     if (!GetPlacement() || m_seconds >= kWholeSeconds)
         Clear();
+}
+
+bool CLockPraise::IsStanding() const
+{
+    return m_location && m_seconds < kFadeSeconds + kStandSeconds;
 }
 
 float CLockPraise::GetOwnAlpha() const

@@ -1582,12 +1582,14 @@ TEST_F(AnswersTest, ARoomShowsItsSkippedPiecesWholeAsTheirFrameCloses)
                               walker.Object(each.next).GetPlaceObject().SetHidden(true);
                           const std::vector<uint32_t> closed = pictures();
                           walker.Wait(3);
-                          // The lamps of the room flicker: each point of the first frame must lie within what the
-                          // room shows there by itself over two seconds, by a shade.
+                          // The lamps of the room flicker, and its dust drifts: each point of the first frame must lie
+                          // within what the room shows there by itself over two seconds, by a shade, but for one or
+                          // two that a mote crossed. Pieces still fading miss at most of them.
                           std::vector<std::vector<uint32_t>> looks;
                           for (int look = 0; look < 20; ++look, walker.Wait(0.1))
                               looks.push_back(pictures());
                           EXPECT_NE(looks.front(), inPieces);
+                          std::vector<size_t> strange;
                           for (size_t at = 0; at < closed.size(); ++at)
                               for (const int shift : {0, 8, 16})
                               {
@@ -1596,10 +1598,13 @@ TEST_F(AnswersTest, ARoomShowsItsSkippedPiecesWholeAsTheirFrameCloses)
                                       std::ranges::minmax(looks | std::views::transform([&](const auto& look) {
                                                               return channel(look[at]);
                                                           }));
-                                  EXPECT_THAT(channel(closed[at]),
-                                              testing::AllOf(testing::Ge(least - 4), testing::Le(most + 4)))
-                                      << at;
+                                  if (channel(closed[at]) < least - 4 || channel(closed[at]) > most + 4)
+                                  {
+                                      strange.push_back(at);
+                                      break;
+                                  }
                               }
+                          EXPECT_LE(strange.size(), 2u) << testing::PrintToString(strange);
                           skipped = true;
                           throw WalkLeftOff();
                       }),

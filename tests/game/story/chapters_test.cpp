@@ -5,7 +5,9 @@
 #include "game/app/game_application.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_books.h"
+#include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_logic.h"
+#include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/hint_indicators.h"
@@ -17,6 +19,7 @@
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
 #include "game/common/game_player_profile.h"
+#include "game/common/puzzle_dlg.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/notebook_pages.h"
 #include "game/minigames/clock.h"
@@ -30,6 +33,7 @@
 #include "sdk/logic/logic_document.h"
 #include "sdk/logic/logic_pin.h"
 #include "sdk/place/place_file.h"
+#include "sdk/place/place_glim_node.h"
 #include "sdk/place/place_object_node.h"
 #include "sdk/place/place_resource_holder.h"
 #include "tests/support/game/game_runner.h"
@@ -48,6 +52,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <typeinfo>
@@ -245,6 +250,57 @@ TEST_P(StoryTest, PraisesEveryMiniGameItWinsForTheWholeStandBeforeItsFrameCloses
         // One step of the walk may fall between the moment it came to full strength and the first look.
         EXPECT_GE(praised.last - praised.first, stand - player.frame) << name;
         EXPECT_TRUE(praised.seenOnScreen) << name << ": not on top of its frame";
+    }
+}
+
+// A won search says so as a game does, over its scene, and stands it whole before its result covers it: the player
+// who found the last object reads the praise, then what the search gave.
+TEST_P(StoryTest, PraisesEverySearchItWinsBeforeItsResultIsShown)
+{
+    Start();
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const CPartGame& chapter = player.Chapter();
+    const std::string praise = game.App().GetString("MINIGAME_PUZZLE_COMPLETE").c_str();
+    constexpr double kStand = 2.5;
+    struct Result
+    {
+        /// Of the chapter's clock, how long the praise had stood whole when the result came into view.
+        double praisedFor = 0;
+        bool coveredPraise = false;
+    };
+    std::vector<Result> results;
+    double wholeSince = -1;
+    double wholeFor = 0;
+    bool resultInView = false;
+    game.SetAfterTick([&] {
+        if (game.App().FindScreen<CPartGame>() != &chapter)
+            return;
+        const double now = chapter.GetClock().GetLogicTime();
+        const CLockPraise& plate = chapter.GetLockPraise();
+        const bool whole = plate.GetText().c_str() == praise && plate.GetAlpha() >= 0.99f;
+        if (whole && wholeSince < 0)
+            wholeSince = now;
+        if (whole)
+            wholeFor = now - wholeSince;
+        else
+            wholeSince = -1;
+
+        const CPuzzleDlg* result = chapter.GetNotices().GetHiddenResultDialog();
+        const bool inView = result && result->IsVisible() && result->GetAlpha() > 0;
+        if (inView && !resultInView)
+            results.push_back({wholeFor});
+        if (inView && whole)
+            results.back().coveredPraise = true;
+        resultInView = inView;
+    });
+    GetParam().play(player, {});
+    game.SetAfterTick({});
+
+    ASSERT_FALSE(results.empty());
+    for (const Result& result : results)
+    {
+        EXPECT_GE(result.praisedFor, kStand - player.frame);
+        EXPECT_FALSE(result.coveredPraise);
     }
 }
 
@@ -1024,6 +1080,33 @@ TEST(RowTest, TheClocksLineSaysThatTheMinuteHandCarriesTheHourHand)
         {"HINT_PUZZLE_CLOCK", "the golden hand carries the copper one on as it goes round"},
     };
     ExpectLinesSay("4", said);
+}
+
+// The moonstones set, the gallery shows its niche open in the first frame that shows the room alone: the lattice and
+// the sparkles that marked it have gone as the frame closed, not in a fade that begins only then.
+TEST(ObservatoryTest, TheGalleryStandsOpenAsTheMoonstonesFrameCloses)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='2' window_width='1024' window_height='768'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    bool wasOpen = false;
+    std::optional<bool> latticeSeen;
+    int sparkles = -1;
+    game.SetAfterTick([&] {
+        const MiniGameBase* miniGame = game.App().GetMiniGame();
+        if (miniGame && miniGame->GetStartValues().blockName == "moonstones")
+            wasOpen = true;
+        if (!wasOpen || miniGame || latticeSeen)
+            return;
+        latticeSeen = player.Sees("lattice");
+        sparkles = player.Object("lattice_sparkles").GetPlaceObject().AsGlimObject().GetParticleCount();
+    });
+    PlayChapter4(player, {});
+    game.SetAfterTick({});
+    ASSERT_TRUE(latticeSeen.has_value());
+    EXPECT_FALSE(*latticeSeen);
+    EXPECT_EQ(sparkles, 0);
 }
 
 TEST(RowTest, TheLoftsDialShowsTheHandsWhereItsFrameSetThem)
