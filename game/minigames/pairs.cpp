@@ -233,8 +233,9 @@ bool CMiniGamePairs::HitTest(const CPairsCard& card, CPoint point) const
 void CMiniGamePairs::Select(int card)
 {
     // A card that is not one of the pair would only be dropped with the next pick: it refuses the click at once, and
-    // a pick held before it is dropped as ever. A second click on the held card lets go of it without a fuss.
-    if (!IsInPair(card))
+    // a pick held before it is dropped as ever. A second click on the held card lets go of it the same way, so that
+    // the click is answered where it was made, and not by the green going out alone.
+    if (!IsInPair(card) || card == m_firstPick)
     {
         m_cards[card].refusal = kRefusalTime;
         ResetColours();
@@ -244,16 +245,12 @@ void CMiniGamePairs::Select(int card)
         m_firstPick = card;
         m_cards[card].tint = kFirstPickTint;
     }
-    else if (card != *m_firstPick)
+    else
     {
         m_cards[card].tint = kSecondPickTint;
         m_pairFound = true;
         ++m_foundCount;
         ShowFoundCount();
-    }
-    else
-    {
-        ResetColours();
     }
 }
 

@@ -9,7 +9,8 @@
 class CPlaceSpriteNode;
 
 /// Cards of one look are scattered over a field, and two of them, tinted red, must be picked; deal after deal.
-/// A plate on the frame counts the pairs found, and a card that is not one of the pair shakes off a click at once.
+/// A plate on the frame counts the pairs found; a card that is not one of the pair shakes off a click at once, and the
+/// held card shakes as a second click lets go of it.
 /// At the win the last pair stands alone: the other cards fade away, and the caption of the win leaves it in sight.
 class CMiniGamePairs final : public MiniGameBase
 {

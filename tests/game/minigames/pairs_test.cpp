@@ -177,7 +177,7 @@ TEST_F(PairsTest, AMothOutsideThePairShakesOffAClickAndIsNeverPicked)
     EXPECT_EQ(Card(deal.other).GetDrawnTint(), kPackedWhite);
     EXPECT_EQ(Card(deal.other).GetShake(), 0);
 
-    // Clicked second, it drops the green moth as well; a second click on the green one drops it without a shake.
+    // Clicked second, it drops the green moth as well; a second click on the green one drops it with the same shake.
     const auto tints = [&] {
         std::vector<uint32_t> tints;
         for (int index = 0; const auto& card : pairs.GetCards())
@@ -194,7 +194,12 @@ TEST_F(PairsTest, AMothOutsideThePairShakesOffAClickAndIsNeverPicked)
     player.Click(deal.pair[0]);
     player.Click(deal.pair[0]);
     EXPECT_EQ(tints(), (std::vector{kRed, kRed}));
-    EXPECT_TRUE(std::ranges::all_of(pairs.GetCards(), [](const auto& card) { return card.refusal == 0; }));
+    const auto& letGo = *std::ranges::find(pairs.GetCards(), deal.pair[0], &CMiniGamePairs::CPairsCard::position);
+    EXPECT_GT(letGo.refusal, 0);
+    EXPECT_NE(letGo.GetDrawnTint(), kRed);
+    EXPECT_EQ(Card(deal.other).refusal, 0);
+    EXPECT_EQ(pairs.GetFoundCount(), 0);
+    player.Wait(1);
 
     player.Click(other);
     player.Click(deal.pair[1]);

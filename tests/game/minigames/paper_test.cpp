@@ -359,6 +359,47 @@ TEST_F(PaperTest, ACarriedScrapLightsItsOutlineAndItsNeighboursAmberWhenCloseAnd
         << "Out with the hand";
 }
 
+// Amber means a scrap lies near and has not joined, so the light with which a join holds is white: where the flash
+// shows, blue rises as much as red does, as it never does in amber.
+TEST_F(PaperTest, AJoinFlashesWhiteAndNotTheAmberOfAScrapThatLiesNear)
+{
+    Open(kSetup);
+    const auto& paper = player.Game<CMiniGamePaper>();
+    const auto& pieces = paper.GetPieces();
+    MoveScrapOffItsPlace(0, {0, 100});
+    player.Wait(1);
+    MoveScrapOffItsPlace(1, {0, 100});
+    ASSERT_TRUE(paper.IsConnected(0, 1));
+    player.MoveTo(paper.GetClip().TopLeft() + CPoint(2, 2));
+    player.Wait(0.45);
+    const GameRunner::Picture flash = Look("paper-join-flash");
+    player.Wait(1.5);
+    const GameRunner::Picture after = Look("paper-join-after");
+
+    CRect area = pieces[0].GetRect();
+    area.Include(pieces[1].GetRect());
+    area = {area.left - 12, area.top - 12, area.right + 12, area.bottom + 12};
+    int lit = 0;
+    int64_t redRise = 0;
+    int64_t blueRise = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+        {
+            const CPoint at = paper.GetOrigin() + CPoint(x, y);
+            const uint32_t shown = flash.At(at.x, at.y);
+            const uint32_t plain = after.At(at.x, at.y);
+            const int red = int(RedOf(shown)) - int(RedOf(plain));
+            const int blue = int(BlueOf(shown)) - int(BlueOf(plain));
+            if (std::abs(red) + std::abs(blue) + std::abs(int(GreenOf(shown)) - int(GreenOf(plain))) < 30)
+                continue;
+            ++lit;
+            redRise += red;
+            blueRise += blue;
+        }
+    EXPECT_GT(lit, 500) << "The join flashes";
+    EXPECT_GE(blueRise, redRise) << "over " << lit << " points";
+}
+
 TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNotAndHidesNoScrap)
 {
     Open(kSetup);
