@@ -168,9 +168,6 @@ void MiniGameBase::ChargeSkipButton(double dt)
 // none of it. Pressed again while its words stand, it only brings them up to date.
 void MiniGameBase::AnswerEarlySkip(double dt)
 {
-    // Once the game is won or skipped, no answer to a move stands on the line under its caption.
-    if (IsCompleted())
-        m_frameLine.Hush();
     const CString words =
         IsCompleted() ? CString() : SkipWaitWords::Say(m_app, m_skipCharge, std::max(GetSkipChargeTime(), 0.0f));
     m_frameLine.Step(static_cast<float>(dt), words.AsView());
@@ -194,6 +191,8 @@ void MiniGameBase::SpendMenuOnceWon()
 {
     if (!IsCompleted())
         return;
+    // Nor does an answer to a move stand on the line under the caption.
+    m_frameLine.Hush();
     for (const int32_t id : {CMiniGameMenuDlg::kHintID, CMiniGameMenuDlg::kCloseID})
     {
         if (CBaseControl* button = m_menuDialog->FindChildByID(id))

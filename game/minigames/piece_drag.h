@@ -29,7 +29,7 @@ public:
     void NotePress(Engine::CPoint cursor) { m_pressedAt = cursor; }
     /// The button came up there. True once for a drag; after the first release the piece waits for a click.
     bool IsDragEndedAt(Engine::CPoint cursor);
-    /// The button is still held there, since the press.
+    /// The pointer is there, with the button held since the press or coming up.
     void Follow(Engine::CPoint cursor);
     /// Since the press, the pointer has been farther from it than a shaking hand takes it, though it may have come
     /// back.

@@ -293,6 +293,17 @@ TEST_F(CodeLockTest, AWrongNumberIsAnsweredInWordsUnlessTheNotebookOpens)
     EXPECT_TRUE(player.Chapter().GetBooks().GetNotebookDialog());
 }
 
+TEST_F(CodeLockTest, TheRightNumberOpensItWithoutTheWordsOfAMiss)
+{
+    lock.Set("MissMessageTextID", "CHAPTER");
+    Open();
+    player.Click("clue");
+    ClickAt(kDown);
+    ClickAt(kStart);
+    EXPECT_TRUE(player.Sees("prize"));
+    EXPECT_FALSE(player.Chapter().GetMessageLine().IsShowing(player.Chapter().GetText("CHAPTER").AsView()));
+}
+
 TEST_F(CodeLockTest, TheSkipButtonOpensItOnceChargedWhenTheCodeIsKnown)
 {
     AddSkipButton();

@@ -1584,7 +1584,7 @@ TEST_F(AnswersTest, ARoomShowsItsSkippedPiecesWholeAsTheirFrameCloses)
                           walker.Wait(3);
                           // The lamps of the room flicker, and its dust drifts: each point of the first frame must lie
                           // within what the room shows there by itself over two seconds, by a shade, but for one or
-                          // two that a mote crossed. Pieces still fading miss at most of them.
+                          // two that a mote crossed. Pieces still fading miss at nearly all of them.
                           std::vector<std::vector<uint32_t>> looks;
                           for (int look = 0; look < 20; ++look, walker.Wait(0.1))
                               looks.push_back(pictures());
