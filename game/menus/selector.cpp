@@ -93,8 +93,8 @@ void Selector::Update(double dt)
 
     const CMouse& mouse = m_menu.GetApp().GetMouse();
     CGamePlayerProfile* profile = m_menu.GetApp().GetCurrentProfile();
-    const Input input{mouse.GetPosition().ToVector2(), mouse.WasButtonPressed(MouseButton::Left),
-                      m_menu.GetDialogs().back->GetPendingCommand() != CMenuDialog::kNoCommand};
+    Input input{mouse.GetPosition().ToVector2(), mouse.WasButtonPressed(MouseButton::Left),
+                m_menu.GetDialogs().back->GetPendingCommand() != CMenuDialog::kNoCommand};
 
     CErasableLayer* hovered = m_freePlay ? HoverFreePlay(input.pointer) : nullptr;
     const float tipSpeed = !m_freePlay && HoverStory(input.pointer, profile) ? kTipFadeSpeed : -kTipFadeSpeed;
@@ -109,6 +109,12 @@ void Selector::Update(double dt)
         m_menu.GetPictures().Reveal(*profile);
 
     const bool atRest = profile && m_zoomedIn && !m_zoom && !m_doors.IsMoving();
+    // A player's first click often comes as the wall arrives, or is read only with the frame that ends its zoom: it
+    // waits for the wall, rather than being lost to the zoom.
+    if (m_zoom && m_zoomingIn)
+        m_clickWhileArriving = m_clickWhileArriving || input.click;
+    else if (atRest)
+        input.click = input.click || std::exchange(m_clickWhileArriving, false);
     const bool strokeGlows = atRest && !m_freePlay && ServeStory(input, *profile);
     if (atRest && m_freePlay)
         ServeFreePlay(input, hovered, *profile);
@@ -330,6 +336,7 @@ void Selector::StartZoom(bool zoomingIn)
 {
     const double length = CreateSceneInterval(m_menu.GetSelectorPlace().GetFile(), kZoomScene).GetLength();
     m_zoomingIn = zoomingIn;
+    m_clickWhileArriving = false;
     m_zoom = MakeTween(m_menu.GetTimeline(), zoomingIn ? 0.0f : 1.0f, zoomingIn ? 1.0f : 0.0f, 0.0, length, 1.0, 1.0);
 }
 

@@ -86,6 +86,8 @@ private:
     TweenRef m_zoom;
     bool m_zoomingIn = false;
     bool m_zoomedIn = false;
+    /// The wall was clicked as it came in: the click is its own once it has arrived.
+    bool m_clickWhileArriving = false;
     /// The door was clicked once it was clean, while its last dust still faded: the chapter starts when it has.
     bool m_entryAsked = false;
     double m_boyTimer;

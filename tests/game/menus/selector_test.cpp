@@ -350,6 +350,56 @@ TEST_F(SelectorTest, BackClosesTheDoorAndThenReturnsToTheMenu)
     EXPECT_TRUE(Shows(ExitControl::Yes));
 }
 
+// A click on the wall as it comes in, or one that is read only with the frame that ends its zoom, waits for the wall to
+// arrive: there it breaks the picture or opens the door. The click that sent the view in is not the wall's.
+TEST_F(SelectorTest, AClickOnTheWallAsItComesInIsTakenOnceItArrives)
+{
+    struct Row
+    {
+        const char* name;
+        bool returning;
+        /// How far the zoom has come when the player clicks; below 0, no click.
+        float clickAt;
+    };
+    // In the frame after 0.98 the zoom ends.
+    for (const Row& row :
+         {Row{"a new player who does not click", false, -1.0f}, Row{"a new player", false, 0.5f},
+          Row{"a new player, at the end", false, 0.98f}, Row{"a returning player who does not click", true, -1.0f},
+          Row{"a returning player, at the end", true, 0.98f}})
+    {
+        SCOPED_TRACE(row.name);
+        if (row.returning)
+        {
+            StartAfter(0);
+        }
+        else
+        {
+            // As new, also after an earlier row.
+            StartAs(u"Ada");
+            Profile().gameModeChosen = false;
+            Profile().pictureBroken = false;
+            Return();
+        }
+        Press(MainControl::Play);
+        if (!row.returning)
+            game.ClickControl(ModeControl::Ok);
+        game.MoveMouse(Door(0));
+        const Selector& selector = Menu().GetSelector();
+        const bool clicks = row.clickAt >= 0.0f;
+        if (clicks)
+        {
+            ASSERT_TRUE(game.RunUntil([&] { return selector.GetCloseness() > row.clickAt; }, 3.0));
+            ASSERT_FALSE(selector.IsZoomedIn());
+            game.PressButton();
+            game.ReleaseButton();
+        }
+        ASSERT_TRUE(game.RunUntil([&] { return selector.IsZoomedIn(); }, 3.0));
+        Wait(0.2);
+        EXPECT_EQ(Profile().pictureBroken, row.returning || clicks);
+        EXPECT_EQ(Doors().IsClosed(), !(row.returning && clicks)) << "the door opens only for a returning player";
+    }
+}
+
 // A painting that the story has not reached answers a click with when it opens, for as long as the pointer stays on
 // it; a finished one takes no such word, nor the chained one, whose own balloon speaks as the pointer comes over it.
 TEST_F(SelectorTest, APaintingNotYetOpenSaysWhenItOpens)
