@@ -159,6 +159,23 @@ TEST(Mouse, HandsOverEachChangeWhereItHappenedHoweverManyComeBetweenTwoPolls)
                             Reading{{10, 20}, true}, Reading{{10, 20}, false}, Reading{{10, 20}, false}));
     EXPECT_EQ(mouse.GetMovement(), CPoint(0, 0));
 
+    // A drag carried away and brought back to where it began: the turn of its way is read between the press and the
+    // release, with the button held. Between two readings that hand over no change, the turn comes before the end.
+    mouse.OnMove(100, 100);
+    mouse.OnButtonDown(MouseButton::Left);
+    for (const CPoint point : {CPoint(160, 140), CPoint(190, 150), CPoint(150, 130), CPoint(100, 100)})
+        mouse.OnMove(point.x, point.y);
+    mouse.OnButtonUp(MouseButton::Left);
+    EXPECT_THAT(readAll(4), ElementsAre(Reading{{100, 100}, true}, Reading{{190, 150}, true}, Reading{{100, 100}, true},
+                                        Reading{{100, 100}, false}));
+    mouse.OnButtonDown(MouseButton::Left);
+    readAll(1);
+    mouse.OnMove(80, 60);
+    mouse.OnMove(100, 100);
+    EXPECT_THAT(readAll(2), ElementsAre(Reading{{80, 60}, true}, Reading{{100, 100}, true}));
+    mouse.OnButtonUp(MouseButton::Left);
+    EXPECT_THAT(readAll(2), ElementsAre(Reading{{100, 100}, false}, Reading{{100, 100}, false}));
+
     // A button that is already down does not go down again.
     mouse.OnButtonDown(MouseButton::Right);
     mouse.OnButtonDown(MouseButton::Right);
