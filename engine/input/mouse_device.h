@@ -44,8 +44,9 @@ public:
 /// each with the position at which it happened, so that a quick tap is neither lost nor moved by the pointer's next
 /// movement, and a drag within one long frame still reads as a press, a movement with the button held, and a release.
 /// Where a held button's path turned back between two readings, the point of it farthest from the last one handed over
-/// is a reading of its own: a drag that came back to where it began still reads as carried away. Once all are handed
-/// over, a reading gives the latest state.
+/// is a reading of its own: a drag that came back to where it began still reads as carried away, and where the pointer
+/// has got to comes a reading later. Where the cursor is polled, no turn is read: the window's moves are not where it
+/// is. Once all are handed over, a reading gives the latest state.
 class CWinMouse final : public CMouseDevice
 {
 public:
@@ -79,7 +80,7 @@ private:
     /// The last snapshot queued, or the last one read when none waits.
     const Snapshot& GetLastSnapshot() const;
     void SetButton(MouseButton button, bool down);
-    /// The farthest point that the held button's path since the last snapshot reached, unless it ended there.
+    /// Queues the farthest point that the held button's path reached since the last snapshot, unless it ended there.
     void QueueTurn();
     void Queue(Snapshot snapshot);
 

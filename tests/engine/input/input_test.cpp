@@ -227,6 +227,37 @@ TEST(Mouse, DropsTheChangesNotReadYet)
         edges.emplace_back(mouse.WasButtonReleased(MouseButton::Right), mouse.WasButtonPressed(MouseButton::Right));
     }
     EXPECT_THAT(edges, ElementsAre(std::pair(true, false), std::pair(false, true), std::pair(false, false)));
+
+    // Where the held button's way turned before the drop is no reading of the screen after it.
+    mouse.OnMove(500, 400);
+    mouse.OnMove(300, 200);
+    mouse.DropQueuedChanges();
+    mouse.SyncPosition();
+    EXPECT_EQ(mouse.GetPosition(), CPoint(300, 200));
+    mouse.SyncPosition();
+    EXPECT_EQ(mouse.GetPosition(), CPoint(300, 200));
+}
+
+// Where the cursor is polled, the window's moves are not where the pointer is read: a drag's way between two polls is
+// the cursor's alone.
+TEST(Mouse, ReadsNoTurnOfADragFromTheWindowsMovesWhereTheCursorIsPolled)
+{
+    CPoint cursor(100, 100);
+    CMouse mouse;
+    mouse.SetDevice(std::make_unique<CWinMouse>([&] { return cursor; }));
+    mouse.SetSize(1024, 768);
+    mouse.SyncPosition();
+    mouse.OnButtonDown(MouseButton::Left);
+    mouse.SyncPosition();
+    mouse.OnMove(400, 300);
+    mouse.OnMove(100, 100);
+    std::vector<CPoint> positions;
+    for (int poll = 0; poll < 2; ++poll)
+    {
+        mouse.SyncPosition();
+        positions.push_back(mouse.GetPosition());
+    }
+    EXPECT_THAT(positions, ElementsAre(CPoint(100, 100), CPoint(100, 100)));
 }
 
 // A tap and a press made in one long frame are handed over in three polls, but each tells that it came after the same
