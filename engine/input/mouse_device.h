@@ -7,6 +7,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace Engine
 {
@@ -42,7 +43,10 @@ public:
 /// The mouse as the window's events tell it. A reading hands over the button changes one at a time, in their order,
 /// each with the position at which it happened, so that a quick tap is neither lost nor moved by the pointer's next
 /// movement, and a drag within one long frame still reads as a press, a movement with the button held, and a release.
-/// Once all are handed over, a reading gives the latest state.
+/// Where a held button's path turned back between two readings, the point of it farthest from the last one handed over
+/// is a reading of its own: a drag that came back to where it began still reads as carried away, and where the pointer
+/// has got to comes a reading later. Where the cursor is polled, no turn is read: the window's moves are not where it
+/// is. Once all are handed over, a reading gives the latest state.
 class CWinMouse final : public CMouseDevice
 {
 public:
@@ -72,7 +76,12 @@ private:
     };
 
     CPoint GetPointer() const;
+    bool IsAnyButtonDown() const;
+    /// The last snapshot queued, or the last one read when none waits.
+    const Snapshot& GetLastSnapshot() const;
     void SetButton(MouseButton button, bool down);
+    /// Queues the farthest point that the held button's path reached since the last snapshot, unless it ended there.
+    void QueueTurn();
     void Queue(Snapshot snapshot);
 
     CursorReader m_readCursor;
@@ -82,6 +91,8 @@ private:
     /// What the last reading handed over.
     Snapshot m_read;
     std::deque<Snapshot> m_queued;
+    /// Of the moves with a button held since the last snapshot, the one farthest from it.
+    std::optional<CPoint> m_farthest;
     int64_t m_readings = 0;
 };
 } // namespace Engine

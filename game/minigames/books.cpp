@@ -151,6 +151,8 @@ void CMiniGameBooks::Step(double time, double dt)
 
     if (m_app.IsLastStep())
     {
+        if (IsButtonDown())
+            m_hand.Follow(GetCursorPixel());
         const bool turn = WasPressed(MouseButton::Right) || WasPressed(MouseButton::Middle);
         if (turn && m_hand.IsHolding())
             TurnHeldBook();

@@ -129,6 +129,8 @@ bool CMiniGameMirror::DragStep(double time, double step)
         // The pointer can reach the place of the click in the frame of the click itself, as when a long frame takes
         // in both; the shard follows it there before it goes down.
         Carry(GetCursorPixel());
+        if (IsButtonDown())
+            m_drag.Follow(GetCursorPixel());
         // The right button puts it down as the left does, where it is: a player who presses it to be rid of the shard
         // sees it go down at once, snapping in or lying loose, and the frame's line says that either button will do.
         const bool rightClick = WasPressed(MouseButton::Right);

@@ -15,8 +15,9 @@ constexpr float kLeastDragDistance = 8;
 
 bool PieceDrag::IsDragEndedAt(CPoint cursor)
 {
-    const std::optional<CPoint> pressedAt = std::exchange(m_pressedAt, std::nullopt);
-    return IsHolding() && pressedAt && !IsWithinSnapDistance(cursor, *pressedAt, kLeastDragDistance);
+    Follow(cursor);
+    const bool pressed = std::exchange(m_pressedAt, std::nullopt).has_value();
+    return IsHolding() && pressed && std::exchange(m_carriedAway, false);
 }
 
 void PieceDrag::Follow(CPoint cursor)

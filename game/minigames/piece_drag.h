@@ -22,11 +22,16 @@ public:
     }
 
     // For the games whose pieces are taken with one click and put down with another. A piece that the press took and
-    // that the pointer then carried away with the button held is let go where the button comes up, as a drag ends;
-    // otherwise it stays in the hand until the next click.
+    // that the pointer then carried away with the button held is let go where the button comes up, as a drag ends,
+    // though that is where it was taken; otherwise it stays in the hand until the next click. The game tells where the
+    // pointer goes while the button is held, once in each step that reads the mouse.
 
     /// The piece now held was taken by a press there.
-    void NotePress(Engine::CPoint cursor) { m_pressedAt = cursor; }
+    void NotePress(Engine::CPoint cursor)
+    {
+        m_pressedAt = cursor;
+        m_carriedAway = false;
+    }
     /// The button came up there. True once for a drag; after the first release the piece waits for a click.
     bool IsDragEndedAt(Engine::CPoint cursor);
     /// The pointer is there, with the button held since the press or coming up.

@@ -59,6 +59,8 @@ void CMiniGameSpiders::Step(double time, double dt)
     if (changing || !m_app.IsLastStep())
         return;
 
+    if (IsButtonDown())
+        m_drag.Follow(GetCursorPixel());
     if (WasClicked() && m_drag.IsHolding())
         DropSpider();
     else if (WasClicked())

@@ -20,6 +20,7 @@ public:
 
     const SpiderWeb& GetWeb() const { return m_stages.at(m_stage); }
     bool IsChangingStage() const { return m_change != Change::None; }
+    bool IsHoldingSpider() const { return m_drag.IsHolding(); }
 
 private:
     /// The phases between two stages, in their order.

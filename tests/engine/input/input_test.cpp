@@ -159,6 +159,23 @@ TEST(Mouse, HandsOverEachChangeWhereItHappenedHoweverManyComeBetweenTwoPolls)
                             Reading{{10, 20}, true}, Reading{{10, 20}, false}, Reading{{10, 20}, false}));
     EXPECT_EQ(mouse.GetMovement(), CPoint(0, 0));
 
+    // A drag carried away and brought back to where it began: the turn of its way is read between the press and the
+    // release, with the button held. Between two readings that hand over no change, the turn comes before the end.
+    mouse.OnMove(100, 100);
+    mouse.OnButtonDown(MouseButton::Left);
+    for (const CPoint point : {CPoint(160, 140), CPoint(190, 150), CPoint(150, 130), CPoint(100, 100)})
+        mouse.OnMove(point.x, point.y);
+    mouse.OnButtonUp(MouseButton::Left);
+    EXPECT_THAT(readAll(4), ElementsAre(Reading{{100, 100}, true}, Reading{{190, 150}, true}, Reading{{100, 100}, true},
+                                        Reading{{100, 100}, false}));
+    mouse.OnButtonDown(MouseButton::Left);
+    readAll(1);
+    mouse.OnMove(80, 60);
+    mouse.OnMove(100, 100);
+    EXPECT_THAT(readAll(2), ElementsAre(Reading{{80, 60}, true}, Reading{{100, 100}, true}));
+    mouse.OnButtonUp(MouseButton::Left);
+    EXPECT_THAT(readAll(2), ElementsAre(Reading{{100, 100}, false}, Reading{{100, 100}, false}));
+
     // A button that is already down does not go down again.
     mouse.OnButtonDown(MouseButton::Right);
     mouse.OnButtonDown(MouseButton::Right);
@@ -210,6 +227,37 @@ TEST(Mouse, DropsTheChangesNotReadYet)
         edges.emplace_back(mouse.WasButtonReleased(MouseButton::Right), mouse.WasButtonPressed(MouseButton::Right));
     }
     EXPECT_THAT(edges, ElementsAre(std::pair(true, false), std::pair(false, true), std::pair(false, false)));
+
+    // Where the held button's way turned before the drop is no reading of the screen after it.
+    mouse.OnMove(500, 400);
+    mouse.OnMove(300, 200);
+    mouse.DropQueuedChanges();
+    mouse.SyncPosition();
+    EXPECT_EQ(mouse.GetPosition(), CPoint(300, 200));
+    mouse.SyncPosition();
+    EXPECT_EQ(mouse.GetPosition(), CPoint(300, 200));
+}
+
+// Where the cursor is polled, the window's moves are not where the pointer is read: a drag's way between two polls is
+// the cursor's alone.
+TEST(Mouse, ReadsNoTurnOfADragFromTheWindowsMovesWhereTheCursorIsPolled)
+{
+    CPoint cursor(100, 100);
+    CMouse mouse;
+    mouse.SetDevice(std::make_unique<CWinMouse>([&] { return cursor; }));
+    mouse.SetSize(1024, 768);
+    mouse.SyncPosition();
+    mouse.OnButtonDown(MouseButton::Left);
+    mouse.SyncPosition();
+    mouse.OnMove(400, 300);
+    mouse.OnMove(100, 100);
+    std::vector<CPoint> positions;
+    for (int poll = 0; poll < 2; ++poll)
+    {
+        mouse.SyncPosition();
+        positions.push_back(mouse.GetPosition());
+    }
+    EXPECT_THAT(positions, ElementsAre(CPoint(100, 100), CPoint(100, 100)));
 }
 
 // A tap and a press made in one long frame are handed over in three polls, but each tells that it came after the same
