@@ -12,6 +12,7 @@
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/lock_praise.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/step_state.h"
 #include "game/chapter/tutorial_balloon.h"
@@ -647,6 +648,28 @@ TEST_F(AnswersTest, TheCoinInTheDarkCellarWaitsForTheLantern)
     ASSERT_EQ(inTheDark.size(), std::size(kOnTheCoin));
     for (const std::string& line : inTheDark)
         EXPECT_THAT(line, HasSubstr("A coin glints by the far barrel, but it is too dark to reach for it"));
+}
+
+// A remark that asks for a use goes once that use is made: the dark coin's "The lantern first" does not outstay the
+// lighting of the lantern.
+TEST_F(AnswersTest, ARemarkGoesOnceTheUseThatItAsksForIsMade)
+{
+    Start(1);
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "matches")
+                                      return;
+                                  player.TravelTo("hall");
+                                  moves.Click("cellar_door");
+                                  player.Click("coin_dark");
+                                  const std::string remark = MessageLine();
+                                  ASSERT_THAT(remark, HasSubstr("The lantern first"));
+                                  player.Use("matches", "lantern");
+                                  player.Wait(1.2);
+                                  EXPECT_FALSE(player.Chapter().GetMessageLine().IsShowing(remark));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
 }
 
 // The garden's cog comes out as the hall is first entered, out of the player's sight: the hall says where.
