@@ -83,6 +83,7 @@ on pell_key: clockmaker "The key is yours, fair and square. But the wheel is sti
 otherwise pell_key: fire pell_wheel
 on pell_wheel: clockmaker "You had the wheel out of my strongbox! The tower key? I’ll play you for it."
 otherwise pell_wheel: clockmaker "The wheel is in my strongbox, and I have forgotten how it opens. The tower key? I’ll play you for it."
+use crank on pell again keep CountThisQuest=false DisableHint=true: say "Mr Pell wants no winding. The crank is for the tower clock, up in the clock loft."
 
 minigame wager CMiniGameDice chapter1/puzzle-dice HintTextLocaleID=text:HINT_PUZZLE_DICE menu=chapter1/menu-dice
 click board: play wager
@@ -130,6 +131,8 @@ click great_wheel: fire wheel_oiled
 on wheel_oiled: say "The great wheel is back on its axle, and turns sweetly on an oiled pivot."
 otherwise wheel_oiled: say "The great wheel is on its axle, but will not turn while the pivot beside it is dry."
 use oil on great_wheel again keep CountThisQuest=false DisableHint=true: say "Not on the teeth: the dry part is the pivot, in the copper block beside the wheel."
+use crank on pivot again keep CountThisQuest=false DisableHint=true: say "Not the pivot: the crank fits the square socket, for winding."
+use oil on socket again keep CountThisQuest=false DisableHint=true: say "Not the socket: the oil is for the dry pivot beside the great wheel."
 object handle hidden
 test handle_wound: face_still hidden
 test handle_oiled: pivot inactive

@@ -11,6 +11,10 @@ location 1 lawn "Lawn" ambient=crickets
 coin coin pond_coin
 object frog "He has been kissed twice, Linnea says, and is no better for it."
 object summerhouse_lamp "A lantern in the summerhouse, lit for a garden party that never quite began."
+# The pond looks as if the water for the flowers might come from it: it sends the player to the sluice.
+object pond "A painted pond, moon, lilies and all. The water for the moonflowers comes by the sluice in their bed."
+use crank on pond again keep CountThisQuest=false DisableHint=true: say "Not the pond: the crank fits the sluice that waters the moonflower bed."
+use tap on pond again keep CountThisQuest=false DisableHint=true: say "Not the pond: the tap goes in the barrel by the moonflower bed."
 minigame gathering CMiniGameGarden chapter2/puzzle-garden HintTextLocaleID=text:HINT_PUZZLE_GARDEN menu=chapter2/menu-garden
 
 enter lawn once:
@@ -85,6 +89,7 @@ use crank on buds again keep CountThisQuest=false DisableHint=true:
     say "Not the flowers: the crank fits the square socket by the gates."
 use crank on owl again keep CountThisQuest=false DisableHint=true:
     say "Not the owl: the crank fits the square socket by the gates."
+use tap on sluice again keep CountThisQuest=false DisableHint=true: say "Not the sluice: the tap goes in the barrel."
 use tap on barrel: sound clink, show fitted_tap barrel_done, fire ready, fire tap_water
 # The tap says what the barrel still waits for: the water the sluice lets down, or nothing.
 test tap_water: sluice_done visible

@@ -204,6 +204,8 @@ use drawer_key on desk again keep CountThisQuest=false DisableHint=true: fire de
 test desk_key: drawer hidden
 on desk_key: say "Its little drawer has no keyhole. The one the key fits, only the mirror remembers."
 otherwise desk_key: say "The drawer the mirror remembered is back, on the right of the desk: the key is for that."
+use palette on desk again keep CountThisQuest=false DisableHint=true: say "Not the desk: the palette is for the sketched cog on the canvas in the studio."
+use matches on desk again keep CountThisQuest=false DisableHint=true: say "Nothing on the desk wants a flame. The cellar is where a flame is wanted."
 use drawer_key on chest again keep CountThisQuest=false DisableHint=true: say "The chest is tied, not locked. The key wants a drawer."
 # Whatever else is carried here before the scissors, the chest sends the player to the cord.
 use palette on chest again keep CountThisQuest=false DisableHint=true: say "The chest has no lock to open. Only the cord holds it, and something sharp would cut it."
@@ -282,6 +284,11 @@ use gem2_sign on vault_door again keep ClearSelection=false CountThisQuest=false
 use gem3 on jewel_scales again keep ClearSelection=false CountThisQuest=false DisableHint=true: go scales DontClearInventorySelection=true
 use gem3 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the sapphire."
 use gem3_sign on vault_door again keep ClearSelection=false CountThisQuest=false DisableHint=true: go vault DontClearInventorySelection=true
+# What the studio wants is sent there from the scales and the vault.
+use palette on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the palette is for the sketched cog in the studio."
+use palette on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The palette is for the sketched cog in the studio."
+use crank on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the crank is for the loom’s socket, in the studio."
+use crank on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The crank is for the loom’s socket, in the studio."
 
 scene 2 stores back=cellar
 search provisions pictures from=shelves:
@@ -408,6 +415,12 @@ use sign_1 on pattern_board again keep ClearSelection=false CountThisQuest=false
 use sign_2 on pattern_board again keep ClearSelection=false CountThisQuest=false DisableHint=true: go board DontClearInventorySelection=true
 use sign_3 on pattern_board again keep ClearSelection=false CountThisQuest=false DisableHint=true: go board DontClearInventorySelection=true
 use sign_4 on pattern_board again keep ClearSelection=false CountThisQuest=false DisableHint=true: go board DontClearInventorySelection=true
+# What the loom lacks, and the duster, are sent on from the easel and the picture.
+use cogs on pattern_board again keep CountThisQuest=false DisableHint=true: say "Not the easel: the cogs are for the loom in the studio."
+use cogs on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the cogs are for the loom in the studio."
+use crank on pattern_board again keep CountThisQuest=false DisableHint=true: say "Not the easel: the crank is for the loom’s socket, in the studio."
+use crank on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the crank is for the loom’s socket, in the studio."
+use duster on pattern_board again keep CountThisQuest=false DisableHint=true: say "Not the easel: the duster is for the dusty picture in the corner."
 
 
 close-up 10 picture of=attic

@@ -97,6 +97,11 @@ won pictures:
     hide picture fade=0, show picture_whole1 picture_whole2 picture_whole3 fade=0, show wall_prism, sound clink
     say "The pictures are whole again, and a prism drops out from behind them."
 use key on hatch: sound unlock, show pump_way, open pumps, begin pressure
+# The hatch wants its key, and the chart its compass: what else is carried here is sent on.
+use compass on hatch again keep CountThisQuest=false DisableHint=true: say "Not the hatch: it wants its key. The compass goes in the mount by Tilly’s chart."
+use matches on hatch again keep CountThisQuest=false DisableHint=true: say "Not the hatch: it wants its key. This match is for the wick up the tower."
+use prisms on hatch again keep CountThisQuest=false DisableHint=true: say "Not the hatch: it wants its key. The prisms go in the lens up the tower."
+use matches on chart_table again keep CountThisQuest=false DisableHint=true: say "Not near Tilly’s chart! This match is for the wick up the tower."
 click pump_way: go pumps
 click bearing: say "A note in Tilly’s hand: “Turn the lamp north-east.” It is for the lamp’s ring."
 
@@ -193,6 +198,7 @@ use compass on set_prism1 again keep CountThisQuest=false DisableHint=true:
     say "Not the compass: it goes in the mount by Tilly’s chart, in Bram’s room."
 use compass on set_prism2 again keep CountThisQuest=false DisableHint=true:
     say "Not the compass: it goes in the mount by Tilly’s chart, in Bram’s room."
+use matches on ring again keep CountThisQuest=false DisableHint=true: say "Not the ring: this match is for the wick, once the lamp has all it needs."
 use bearing on ring:
     sound ratchet, animate aim, show ring_set, fire ready
     say "I set the ring by Tilly’s note, and the lamp swings round to the north-east."

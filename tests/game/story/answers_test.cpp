@@ -2,6 +2,7 @@
 #include "engine/graphics/graphics.h"
 #include "game/app/game_application.h"
 #include "game/chapter/block_handlers.h"
+#include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_hints.h"
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_notices.h"
@@ -12,8 +13,10 @@
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/lock_praise.h"
+#include "game/chapter/logic_runner.h"
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/quest_object_list.h"
 #include "game/chapter/step_state.h"
 #include "game/chapter/tutorial_balloon.h"
 #include "game/common/puzzle_dlg.h"
@@ -1905,6 +1908,8 @@ TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
     Start(5);
     constexpr ExpectedSteer kSteers[] = {
         {"matches", "quarters", "compass", "chart_table", "chart", "mount beside the chart"},
+        {"matches", "quarters", "matches", "chart_table", "quarters",
+         "Not near Tilly’s chart! This match is for the wick"},
         {"matches", "jetty", "matches", "lantern", "jetty", "wick up the tower"},
         {"pumps", "pumps", "matches", "sconce", "pumps", "wick up the tower"},
         {"gallery", "gallery", "matches", "tangle", "gallery", "its oil, both prisms and Tilly"},
@@ -2550,6 +2555,19 @@ TEST_F(AnswersTest, WhatTheTutorialDoesNotAskForYetComesToNothingAsAMiss)
 }
 
 // The crank used on the sluice before the gates were ever looked at still fits, and the gates show at their top stop,
+// The lawn's pond looks as if the flowers' water might come from it: the crank and the tap used on it, or the tap on
+// the sluice, say where they go.
+TEST_F(AnswersTest, TheGardenSteersWhatIsUsedInTheWrongPlace)
+{
+    Start(3);
+    constexpr ExpectedSteer kSteers[] = {
+        {"glasshouse", "lawn", "crank", "pond", "lawn", "Not the pond: the crank fits the sluice"},
+        {"bed", "lawn", "tap", "pond", "lawn", "Not the pond: the tap goes in the barrel"},
+        {"bed", "bed", "tap", "sluice", "bed", "Not the sluice: the tap goes in the barrel"},
+    };
+    ExpectSteeredWhilePlaying(PlayChapter2, kSteers);
+}
+
 // wherever the crank touched the sluice, and can be set.
 TEST_F(AnswersTest, TheCrankUsedOnTheSluiceBeforeItsGatesWereSeenBringsTheGates)
 {
@@ -3266,3 +3284,114 @@ TEST_F(AnswersTest, AVaultRowSetRightLightsRoundItsWheels)
     });
     EXPECT_TRUE(seen);
 }
+
+namespace
+{
+
+/// A chapter in the order played, and its walk.
+struct PlayedChapter
+{
+    int played;
+    void (*play)(Player&, const Pause&);
+};
+
+void PrintTo(const PlayedChapter& chapter, std::ostream* out)
+{
+    *out << "chapter " << chapter.played;
+}
+
+/// True when the story gives the thing a use for something carried, more than a remark on what is tried there: a
+/// place that takes a thing.
+bool TakesAThing(const CQuestObject& object)
+{
+    using namespace LogicSDK;
+    const auto onlySays = [](const CLogicBlock& action) {
+        return std::ranges::all_of(action.Pin(ActionPin::Consequences).GetOutgoing(), [](const CLogicConnector* to) {
+            return to->GetTargetBlock().GetKind() == BlockKind::Message;
+        });
+    };
+    return std::ranges::any_of(object.GetBlock().Pin(ObjectPin::Actions).GetIncoming(),
+                               [&](const CLogicConnector* connection) {
+                                   const CLogicBlock& action = connection->GetSourceBlock();
+                                   return action.GetKind() == BlockKind::Action &&
+                                          !action.Pin(ActionPin::Item).GetIncoming().empty() && !onlySays(action);
+                               });
+}
+
+class WrongUseTest : public AnswersTest, public testing::WithParamInterface<PlayedChapter>
+{
+};
+
+} // namespace
+
+// At every moment of the walk, whatever the player carries, used on a thing of the room where the story gives it no
+// use, says something; and on a thing that takes something else it says where it belongs, not a line that would do
+// for anything.
+TEST_P(WrongUseTest, AThingUsedWhereItHasNoUseSaysWhereItBelongs)
+{
+    Start(GetParam().played);
+    std::vector<std::string> uselessHere;
+    for (int index = 1; game.App().GetLocaleManager().HasString(fmt::format("INCORRECT_USE_MESSAGE_{}", index));
+         ++index)
+        uselessHere.emplace_back(player.Chapter().GetText(fmt::format("INCORRECT_USE_MESSAGE_{}", index)).c_str());
+    std::set<std::string> tried;
+    std::vector<std::string> unanswered;
+    GetParam().play(player, [&](std::string_view moment) {
+        player.Settle();
+        CPartGame& chapter = player.Chapter();
+        CInventoryPanel& panel = chapter.GetInventoryPanel();
+        const Tutorial* tutorial = chapter.GetTutorial();
+        if (chapter.GetCharacterDialog().GetDialog() || chapter.GetCurrentLocation()->HasHiddenObjects() ||
+            chapter.GetCurrentLocation()->GetLogicObject() || (tutorial && !tutorial->IsFinished()))
+            return;
+        std::vector<CQuestObject*> carried;
+        for (const CInventoryItem& item : panel.GetItems())
+        {
+            if (item.object && item.object->IsCounterComplete() && !item.object->inUse)
+                carried.push_back(item.object);
+        }
+        std::vector<CQuestObject*> things;
+        for (CQuestObject* object : chapter.GetQuestObjects().GetAll())
+        {
+            if (object->location == chapter.GetCurrentLocation() && object->IsActive() && object->IsVisible() &&
+                !panel.Contains(*object) && !object->settings.hasInventoryPosition &&
+                !object->GetBlockProperties().Has("Class"))
+                things.push_back(object);
+        }
+        for (CQuestObject* item : carried)
+        {
+            for (CQuestObject* thing : things)
+            {
+                const std::string pair = fmt::format("{}: {} on {}", player.Location(), item->GetBlockName().c_str(),
+                                                     thing->GetBlockName().c_str());
+                if (tried.contains(pair))
+                    continue;
+                panel.Select(*item);
+                const CLogicRunner& runner = chapter.GetLogicRunner();
+                const bool hasUse = runner.CanApplySelectionToHovered(*thing) || runner.TakesWhateverIsHeld(*thing);
+                panel.DropSelection();
+                if (hasUse || !thing->IsActive() || !thing->IsVisible())
+                    continue;
+                tried.insert(pair);
+                // Straight to the thing, as a click that reaches it: where things overlap, the pointer would find
+                // another, and the walk would go astray.
+                chapter.GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                panel.Select(*item);
+                thing->OnClick(chapter.GetClock().GetLogicTime(), player.frame);
+                player.Settle();
+                const std::string words = MessageLine();
+                if (words.empty())
+                    unanswered.push_back(fmt::format("{} ({}): silence", pair, moment));
+                else if (TakesAThing(*thing) && std::ranges::find(uselessHere, words) != uselessHere.end())
+                    unanswered.push_back(fmt::format("{} ({}): \"{}\"", pair, moment, words));
+                panel.DropSelection();
+            }
+        }
+    });
+    EXPECT_THAT(unanswered, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, WrongUseTest,
+                         testing::Values(PlayedChapter{1, PlayChapter3}, PlayedChapter{2, PlayChapter4},
+                                         PlayedChapter{3, PlayChapter2}, PlayedChapter{4, PlayChapter1},
+                                         PlayedChapter{5, PlayChapter5}, PlayedChapter{6, PlayChapter6}));
