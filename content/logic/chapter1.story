@@ -88,12 +88,12 @@ use crank on pell again keep CountThisQuest=false DisableHint=true: say "Mr Pell
 minigame wager CMiniGameDice chapter1/puzzle-dice HintTextLocaleID=text:HINT_PUZZLE_DICE menu=chapter1/menu-dice
 click board: play wager
 won wager:
-    disable board, hide board_reds, show board_done board_taken, take tower_key
+    disable board, hide board_reds fade=0, show board_done board_taken fade=0, take tower_key
     say "“Beginner’s luck,” says Mr Pell, and hands over the key."
 
 minigame strongbox CMiniGameFifteen chapter1/puzzle-fifteen HintTextLocaleID=text:HINT_PUZZLE_FIFTEEN menu=chapter1/menu-fifteen
 click box: play strongbox
-won strongbox: disable box, show box_solved, take wheel, say "The lid springs open on the great wheel. Now the tower clock can have it back."
+won strongbox: disable box, show box_solved fade=0, take wheel, say "The lid springs open on the great wheel. Now the tower clock can have it back."
 
 use thread on pell:
     sound fanfare, jot thread4
@@ -154,6 +154,6 @@ on ready: hide face_still fade=0, enable face, say "The works are ready. Now to 
 minigame hands CMiniGameClock chapter1/puzzle-clock HintTextLocaleID=text:HINT_PUZZLE_CLOCK GlimFile=glim/chapter1/minigame-clock.glim menu=chapter1/menu-clock
 click face: play hands
 won hands:
-    disable face, disable dial, show face_run dial_run clocks_run box_run, sound toll, animate run, hide tangle fade=2.5
+    disable face, disable dial, show face_run dial_run clocks_run box_run fade=0, sound toll, animate run, hide tangle fade=2.5
     wait 2.5, sound shimmer, show thread
 click thread: say "Soft as the last cloud. Mr Pell will have heard the bell."

@@ -32,7 +32,7 @@ otherwise linnea_bloom: fire linnea_crank
 on linnea_crank: gardener "The crank is under that border. Pick the creeping things off it, one kind at a time."
 otherwise linnea_crank: gardener "Crank in the sluice, tap in the barrel, water in the pipes. And be civil to the spiders."
 click border: play gathering
-won gathering: disable border, hide border_creatures fade=1, take crank
+won gathering: disable border, hide border_creatures fade=0, take crank
 click path: go glasshouse
 
 use thread on linnea:
@@ -55,7 +55,7 @@ enter glasshouse once:
     wren "A watering rota, all in drops. I had better copy it. And the spiders have knitted the far door shut."
     note chapter2_rota
 click web: play webs
-won webs: sound whoosh, hide web fade=1, show doorway, say "Untangled, the spiders take their knitting elsewhere."
+won webs: sound whoosh, hide web fade=0, show doorway fade=0, say "Untangled, the spiders take their knitting elsewhere."
 click doorway: go bed
 
 scene 1 pots back=glasshouse
@@ -99,7 +99,7 @@ use tap on pipework again keep CountThisQuest=false DisableHint=true: say "The p
 on ready: show pipes, disable pipework
 click pipes: play plumbing
 won plumbing:
-    sound shimmer, hide pipes fade=0, show pipes_done, hide buds fade=1.5, show blooms fade=1.5
+    sound shimmer, hide pipes fade=0, show pipes_done fade=0, hide buds fade=1.5, show blooms fade=1.5
     wait 1.5, show thread
 click thread: say "It smells of cut grass. Linnea should hear that her flowers are out.", note chapter2_bloom
 

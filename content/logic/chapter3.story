@@ -231,7 +231,7 @@ minigame reflection CMiniGameDifferences chapter3/puzzle-differences HintTextLoc
 
 click letter: play scraps
 won scraps:
-    disable letter, show floorboard
+    disable letter, show floorboard fade=0
     wren "“Follow the threads, all six.” And on the back: “Drawer key under the loose board. The drawer only the mirror remembers. Keep the matches away from the cat.”"
 click floorboard: play junk
 won junk: disable floorboard, take drawer_key, say "The drawer key was under it all."
@@ -239,7 +239,7 @@ won junk: disable floorboard, take drawer_key, say "The drawer key was under it 
 click shards: play glazing
 won glazing: sound shimmer, hide shards fade=0, show mirror fade=0, say "Whole again, but the glass remembers this room otherwise: a second drawer, with a keyhole."
 click mirror: play reflection
-won reflection: sound shimmer, disable mirror, show mirror_done drawer fade=1, say "The room gives way: the desk has its second drawer again, as the mirror remembers it."
+won reflection: sound shimmer, disable mirror, show mirror_done drawer fade=0, say "The room gives way: the desk has its second drawer again, as the mirror remembers it."
 use drawer_key on drawer: sound unlock, show open_drawer palette
 
 use scissors on chest: sound slide, hide cord, wait 0.5, show open_chest matches

@@ -178,7 +178,7 @@ use lens on telescope again: sound clink, show glass, fire ready, fire night_in
 on ready: show eyepiece
 click eyepiece: play sky
 won sky:
-    disable eyepiece iron_door, show gallery_door
+    disable eyepiece iron_door, show gallery_door fade=0
     wren "The figure has a star too few, and a silver line runs from the gap straight down to our own gallery. She has been here all along!"
     note chapter4_star
 click gallery_door: go gallery

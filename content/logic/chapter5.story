@@ -54,7 +54,7 @@ use matches on lantern again keep CountThisQuest=false DisableHint=true:
 minigame tune CMiniGameMemory chapter5/puzzle-memory HintTextLocaleID=text:HINT_PUZZLE_MEMORY menu=chapter5/menu-memory
 click signals: play tune
 won tune:
-    disable signals, show signal_prism signals_done, sound clink
+    disable signals, show signal_prism signals_done fade=0, sound clink
     say "Tilly answers “What kept you?” And the ropes have shaken a prism down onto the dock."
 
 # The thread is home the moment it is handed over, as in every chapter; the sail answers it.
@@ -94,7 +94,7 @@ use compass on chart_table again keep ClearSelection=false CountThisQuest=false 
 minigame pictures CMiniGamePicturePuzzle chapter5/puzzle-picturepuzzle HintTextLocaleID=text:HINT_PUZZLE_PICTUREPUZZLE menu=chapter5/menu-picturepuzzle
 click picture: play pictures
 won pictures:
-    hide picture fade=0, show picture_whole1 picture_whole2 picture_whole3 fade=0, show wall_prism, sound clink
+    hide picture fade=0, show picture_whole1 picture_whole2 picture_whole3 fade=0, show wall_prism fade=0, sound clink
     say "The pictures are whole again, and a prism drops out from behind them."
 use key on hatch: sound unlock, show pump_way, open pumps, begin pressure
 # The hatch wants its key, and the chart its compass: what else is carried here is sent on.

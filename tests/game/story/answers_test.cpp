@@ -1541,6 +1541,93 @@ TEST_F(AnswersTest, TheDomeStandsOpenToTheNightAsTheShuttersFrameCloses)
     EXPECT_EQ(closing, open);
 }
 
+// Whatever a game leaves in the room stands there, whole, in the first frame after its frame closes: a door that it
+// opened, a thing that it cleared away. A walk goes on no further than its game, and each row has a game of its own.
+TEST_F(AnswersTest, ARoomShowsWhatAGameLeftTheMomentItsFrameCloses)
+{
+    struct Case
+    {
+        int chapter;
+        void (*play)(Player&, const Pause&);
+        std::string_view moment;
+        /// Brings the walk from its moment to the game.
+        void (*reach)(Player&);
+        std::string_view entrance;
+        std::vector<std::string_view> shown;
+        std::vector<std::string_view> gone = {};
+    };
+    const auto stay = [](Player&) {};
+    const Case kCases[] = {
+        {1, PlayChapter3, "hall", [](Player& walker) { walker.Click("study_door"); }, "letter", {"floorboard"}},
+        {1, PlayChapter3, "glass", stay, "mirror", {"mirror_done", "drawer"}},
+        {2, PlayChapter4, "telescope", stay, "eyepiece", {"gallery_door"}},
+        {3, PlayChapter2, "lawn", stay, "border", {}, {"border_creatures"}},
+        {3, PlayChapter2, "glasshouse", stay, "web", {"doorway"}, {"web"}},
+        {3,
+         PlayChapter2,
+         "sluice",
+         [](Player& walker) {
+             MoveSlider(walker, "gate3", 4);
+             MoveSlider(walker, "gate4", 2);
+             walker.WaitUntil([&] { return walker.Location() == "bed"; }, 10);
+             walker.Settle();
+             walker.Use("tap", "barrel");
+             walker.Wait(1);
+         },
+         "pipes",
+         {"pipes_done"}},
+        {4, PlayChapter1, "shop", stay, "board", {"board_done", "board_taken"}, {"board_reds"}},
+        {4, PlayChapter1, "shop", stay, "box", {"box_solved"}},
+        {4,
+         PlayChapter1,
+         "belfry",
+         [](Player& walker) {
+             walker.Use("oil", "pivot");
+             walker.Use("crank", "socket");
+         },
+         "face",
+         {"face_run"}},
+        {5, PlayChapter5, "jetty", stay, "signals", {"signals_done", "signal_prism"}},
+        {5, PlayChapter5, "matches", stay, "picture", {"picture_whole1", "wall_prism"}},
+    };
+    for (const Case& each : kCases)
+    {
+        SCOPED_TRACE(each.entrance);
+        GameRunner runner;
+        Player walker{runner};
+        runner.Start(fmt::format("move_to_game='1' move_to_game_chapter='{}'", each.chapter));
+        ASSERT_TRUE(runner.RunUntilScreen<CPartGame>());
+        bool played = false;
+        EXPECT_THROW(each.play(walker,
+                               [&](std::string_view moment) {
+                                   if (moment != each.moment)
+                                       return;
+                                   each.reach(walker);
+                                   MiniGamePlayer hand(runner);
+                                   walker.Click(each.entrance);
+                                   ASSERT_TRUE(walker.WaitUntil([&] { return hand.IsRunning(); }));
+                                   hand.WaitUntilOpen();
+                                   hand.Wait(60);
+                                   hand.ClickMenu(CMiniGameMenuDlg::kSkipID);
+                                   ASSERT_TRUE(walker.WaitUntil([&] { return !hand.IsRunning(); }, 10));
+                                   for (const std::string_view thing : each.shown)
+                                   {
+                                       EXPECT_TRUE(walker.Sees(thing)) << thing;
+                                       EXPECT_FALSE(walker.Object(thing).fading) << thing << " still fades in";
+                                   }
+                                   for (const std::string_view thing : each.gone)
+                                   {
+                                       EXPECT_FALSE(walker.Sees(thing)) << thing;
+                                       EXPECT_FALSE(walker.Object(thing).fading) << thing << " still fades out";
+                                   }
+                                   played = true;
+                                   throw WalkLeftOff();
+                               }),
+                     WalkLeftOff);
+        EXPECT_TRUE(played);
+    }
+}
+
 // A game skipped, the room shows what the game leaves in the first frame after the frame closes: the pieces and their
 // sparkles have gone with the frame, not in a fade that begins only then. A walk goes on no further than its skip, and
 // each row has a game of its own.
