@@ -15,6 +15,8 @@ object summerhouse_lamp "A lantern in the summerhouse, lit for a garden party th
 object pond "A painted pond, moon, lilies and all. The water for the moonflowers comes by the sluice in their bed."
 use crank on pond again keep CountThisQuest=false DisableHint=true: say "Not the pond: the crank fits the sluice that waters the moonflower bed."
 use tap on pond again keep CountThisQuest=false DisableHint=true: say "Not the pond: the tap goes in the barrel by the moonflower bed."
+use crank on linnea again keep CountThisQuest=false DisableHint=true: say "Linnea wants her flowers watered. The crank fits the sluice by their bed."
+use tap on linnea again keep CountThisQuest=false DisableHint=true: say "Linnea wants her flowers watered. The tap goes in the barrel by their bed."
 minigame gathering CMiniGameGarden chapter2/puzzle-garden HintTextLocaleID=text:HINT_PUZZLE_GARDEN menu=chapter2/menu-garden
 
 enter lawn once:
@@ -117,6 +119,7 @@ enter gates once: say "The gates share out the water by the rota, but the sluice
 # Fitted here or from the bed, the crank does the same; the lock stands for the task either way.
 any crank_fitted
 use crank on socket CountThisQuest=false: fire crank_fitted
+use tap on socket again keep CountThisQuest=false DisableHint=true: say "Not the socket: it wants the crank. The tap goes in the barrel by the bed."
 on crank_fitted:
     sound ratchet, disable socket, begin watering, show handle gate1 gate2 gate3 gate4 skip
     say "Slide each gate to as many drops as its plant is allowed."

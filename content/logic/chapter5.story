@@ -58,6 +58,7 @@ won tune:
     say "Tilly answers “What kept you?” And the ropes have shaken a prism down onto the dock."
 
 # The thread is home the moment it is handed over, as in every chapter; the sail answers it.
+use compass on bram again keep CountThisQuest=false DisableHint=true: say "Bram wants his lamp lit. The compass goes in the mount by Tilly’s chart."
 use thread on bram:
     sound fanfare, jot thread5
     hide boat, show home_boat fade=1.5, sound toll after=1, wait 1.5
@@ -102,6 +103,8 @@ use compass on hatch again keep CountThisQuest=false DisableHint=true: say "Not 
 use matches on hatch again keep CountThisQuest=false DisableHint=true: say "Not the hatch: it wants its key. This match is for the wick up the tower."
 use prisms on hatch again keep CountThisQuest=false DisableHint=true: say "Not the hatch: it wants its key. The prisms go in the lens up the tower."
 use matches on chart_table again keep CountThisQuest=false DisableHint=true: say "Not near Tilly’s chart! This match is for the wick up the tower."
+use prisms on chart_table again keep CountThisQuest=false DisableHint=true: say "Not the chart: the prisms go in the lens up the tower."
+use bearing on hatch again keep CountThisQuest=false DisableHint=true: say "Not the hatch: it wants its key. Tilly’s note is for the lamp’s ring."
 click pump_way: go pumps
 click bearing: say "A note in Tilly’s hand: “Turn the lamp north-east.” It is for the lamp’s ring."
 
@@ -199,6 +202,8 @@ use compass on set_prism1 again keep CountThisQuest=false DisableHint=true:
 use compass on set_prism2 again keep CountThisQuest=false DisableHint=true:
     say "Not the compass: it goes in the mount by Tilly’s chart, in Bram’s room."
 use matches on ring again keep CountThisQuest=false DisableHint=true: say "Not the ring: this match is for the wick, once the lamp has all it needs."
+use prisms on ring again keep CountThisQuest=false DisableHint=true: say "Not the ring: the prisms go in the lens beside it."
+use matches on lens again keep CountThisQuest=false DisableHint=true: say "Not the lens: this match is for the wick, once the lamp has all it needs."
 use bearing on ring:
     sound ratchet, animate aim, show ring_set, fire ready
     say "I set the ring by Tilly’s note, and the lamp swings round to the north-east."

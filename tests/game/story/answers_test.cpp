@@ -14,6 +14,7 @@
 #include "game/chapter/location_change.h"
 #include "game/chapter/lock_praise.h"
 #include "game/chapter/logic_runner.h"
+#include "game/chapter/map_screen.h"
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
@@ -975,6 +976,9 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"matches", "hall", "matches", "right_sconce", "hall", "The cellar is where a flame is wanted"},
         {"matches", "study", "matches", "left_sconce", "study", "The cellar is where a flame is wanted"},
         {"matches", "garden", "matches", "lamp", "garden", "painted on the glass"},
+        // The loom and Odile's likeness take what the story gives them; anything else is sent where it belongs.
+        {"matches", "studio", "palette", "loom", "studio", "cogs, a crank and cards. The palette is for the canvas"},
+        {"matches", "hall", "matches", "portrait", "hall", "The matches are for the cellar’s lantern"},
         // The clock's works look as if what the loom lacks might mend them.
         {"loom", "hall", "cogs", "clock", "hall", "own works. The cogs are for the loom in the studio"},
         {"gems", "hall", "crank", "clock", "hall", "no winding. The crank is for the loom’s socket"},
@@ -3411,9 +3415,9 @@ class WrongUseTest : public AnswersTest, public testing::WithParamInterface<Play
 
 } // namespace
 
-// At every moment of the walk, whatever the player carries, used on a thing of the room where the story gives it no
-// use, says something; and on a thing that takes something else it says where it belongs, not a line that would do
-// for anything.
+// Wherever the walk brings the player with something carried, at every step, each thing carried, used on a thing of
+// the room where the story gives it no use, says something; and on a thing that takes something else it says where
+// it belongs, not a line that would do for anything.
 TEST_P(WrongUseTest, AThingUsedWhereItHasNoUseSaysWhereItBelongs)
 {
     Start(GetParam().played);
@@ -3423,13 +3427,17 @@ TEST_P(WrongUseTest, AThingUsedWhereItHasNoUseSaysWhereItBelongs)
         uselessHere.emplace_back(player.Chapter().GetText(fmt::format("INCORRECT_USE_MESSAGE_{}", index)).c_str());
     std::set<std::string> tried;
     std::vector<std::string> unanswered;
-    GetParam().play(player, [&](std::string_view moment) {
-        player.Settle();
+    std::string lastMoment = "the start";
+    player.onSettled = [&] {
+        if (!game.App().FindScreen<CPartGame>() || game.App().IsMiniGameRunning())
+            return;
         CPartGame& chapter = player.Chapter();
         CInventoryPanel& panel = chapter.GetInventoryPanel();
+        const CLocation& room = *chapter.GetCurrentLocation();
         const Tutorial* tutorial = chapter.GetTutorial();
-        if (chapter.GetCharacterDialog().GetDialog() || chapter.GetCurrentLocation()->HasHiddenObjects() ||
-            chapter.GetCurrentLocation()->GetLogicObject() || (tutorial && !tutorial->IsFinished()))
+        // Only where the player stands free, nothing in hand: the walk may hold a thing that it carries on.
+        if (chapter.IsDialogOpen() || chapter.IsBusy() || chapter.GetMapScreen().IsOpen() || panel.GetSelected() ||
+            room.HasHiddenObjects() || room.GetLogicObject() || (tutorial && !tutorial->IsFinished()))
             return;
         std::vector<CQuestObject*> carried;
         for (const CInventoryItem& item : panel.GetItems())
@@ -3440,9 +3448,8 @@ TEST_P(WrongUseTest, AThingUsedWhereItHasNoUseSaysWhereItBelongs)
         std::vector<CQuestObject*> things;
         for (CQuestObject* object : chapter.GetQuestObjects().GetAll())
         {
-            if (object->location == chapter.GetCurrentLocation() && object->IsActive() && object->IsVisible() &&
-                !panel.Contains(*object) && !object->settings.hasInventoryPosition &&
-                !object->GetBlockProperties().Has("Class"))
+            if (object->location == &room && object->IsActive() && object->IsVisible() && !panel.Contains(*object) &&
+                !object->settings.hasInventoryPosition && !object->GetBlockProperties().Has("Class"))
                 things.push_back(object);
         }
         for (CQuestObject* item : carried)
@@ -3468,13 +3475,15 @@ TEST_P(WrongUseTest, AThingUsedWhereItHasNoUseSaysWhereItBelongs)
                 player.Settle();
                 const std::string words = MessageLine();
                 if (words.empty())
-                    unanswered.push_back(fmt::format("{} ({}): silence", pair, moment));
+                    unanswered.push_back(fmt::format("{} (after {}): silence", pair, lastMoment));
                 else if (TakesAThing(*thing) && std::ranges::find(uselessHere, words) != uselessHere.end())
-                    unanswered.push_back(fmt::format("{} ({}): \"{}\"", pair, moment, words));
+                    unanswered.push_back(fmt::format("{} (after {}): \"{}\"", pair, lastMoment, words));
                 panel.DropSelection();
             }
         }
-    });
+    };
+    GetParam().play(player, [&](std::string_view moment) { lastMoment = moment; });
+    player.onSettled = {};
     EXPECT_THAT(unanswered, testing::IsEmpty());
 }
 
