@@ -36,6 +36,14 @@ click shop_door: go shop
 use thread on shop_door again keep ClearSelection=false CountThisQuest=false DisableHint=true:
     go shop DontClearInventorySelection=true, say "Mr Pell is in his shop: the thread is for him."
 use tower_key on tower_door: sound unlock, hide tower_door, show tower_way
+# The tower door wants its key, and the shop door takes the thread to Mr Pell: the clock's things go up the tower.
+use crank on tower_door again keep CountThisQuest=false DisableHint=true: say "The door wants its key. The crank is for the tower clock, up in the loft."
+use oil on tower_door again keep CountThisQuest=false DisableHint=true: say "The door wants its key. The oil is for the tower clock, up in the loft."
+use wheel on tower_door again keep CountThisQuest=false DisableHint=true: say "The door wants its key. The wheel is for the tower clock, up in the loft."
+use crank on shop_door again keep CountThisQuest=false DisableHint=true: say "Not the shop: the crank is for the tower clock, up in the loft."
+use oil on shop_door again keep CountThisQuest=false DisableHint=true: say "Not the shop: the oil is for the tower clock, up in the loft."
+use wheel on shop_door again keep CountThisQuest=false DisableHint=true: say "Not the shop: the wheel is for the tower clock, up in the loft."
+use tower_key on shop_door again keep CountThisQuest=false DisableHint=true: say "Not the shop: the key is for the door of the tower."
 click tower_way: go belfry
 
 scene 1 stall back=street
@@ -83,16 +91,20 @@ on pell_key: clockmaker "The key is yours, fair and square. But the wheel is sti
 otherwise pell_key: fire pell_wheel
 on pell_wheel: clockmaker "You had the wheel out of my strongbox! The tower key? I’ll play you for it."
 otherwise pell_wheel: clockmaker "The wheel is in my strongbox, and I have forgotten how it opens. The tower key? I’ll play you for it."
+use crank on pell again keep CountThisQuest=false DisableHint=true: say "Mr Pell wants no winding. The crank is for the tower clock, up in the clock loft."
+use oil on pell again keep CountThisQuest=false DisableHint=true: say "Mr Pell’s clocks are oiled. This is for the tower clock, up in the loft."
+use wheel on pell again keep CountThisQuest=false DisableHint=true: say "Mr Pell has no use for it now. The wheel is for the tower clock, up in the loft."
+use tower_key on pell again keep CountThisQuest=false DisableHint=true: say "The key is won, fair and square. It opens the door of the tower."
 
 minigame wager CMiniGameDice chapter1/puzzle-dice HintTextLocaleID=text:HINT_PUZZLE_DICE menu=chapter1/menu-dice
 click board: play wager
 won wager:
-    disable board, hide board_reds, show board_done board_taken, take tower_key
+    disable board, hide board_reds fade=0, show board_done board_taken fade=0, take tower_key
     say "“Beginner’s luck,” says Mr Pell, and hands over the key."
 
 minigame strongbox CMiniGameFifteen chapter1/puzzle-fifteen HintTextLocaleID=text:HINT_PUZZLE_FIFTEEN menu=chapter1/menu-fifteen
 click box: play strongbox
-won strongbox: disable box, show box_solved, take wheel, say "The lid springs open on the great wheel. Now the tower clock can have it back."
+won strongbox: disable box, show box_solved fade=0, take wheel, say "The lid springs open on the great wheel. Now the tower clock can have it back."
 
 use thread on pell:
     sound fanfare, jot thread4
@@ -130,6 +142,12 @@ click great_wheel: fire wheel_oiled
 on wheel_oiled: say "The great wheel is back on its axle, and turns sweetly on an oiled pivot."
 otherwise wheel_oiled: say "The great wheel is on its axle, but will not turn while the pivot beside it is dry."
 use oil on great_wheel again keep CountThisQuest=false DisableHint=true: say "Not on the teeth: the dry part is the pivot, in the copper block beside the wheel."
+use crank on pivot again keep CountThisQuest=false DisableHint=true: say "Not the pivot: the crank fits the square socket, for winding."
+use oil on socket again keep CountThisQuest=false DisableHint=true: say "Not the socket: the oil is for the dry pivot beside the great wheel."
+use crank on axle again keep CountThisQuest=false DisableHint=true: say "The axle wants the great wheel. The crank fits the square socket."
+use oil on axle again keep CountThisQuest=false DisableHint=true: say "The axle wants the great wheel. The oil is for the dry pivot beside it."
+use wheel on pivot again keep CountThisQuest=false DisableHint=true: say "Not the pivot: the great wheel goes on the bare axle."
+use wheel on socket again keep CountThisQuest=false DisableHint=true: say "Not the socket: the great wheel goes on the bare axle."
 object handle hidden
 test handle_wound: face_still hidden
 test handle_oiled: pivot inactive
@@ -151,6 +169,6 @@ on ready: hide face_still fade=0, enable face, say "The works are ready. Now to 
 minigame hands CMiniGameClock chapter1/puzzle-clock HintTextLocaleID=text:HINT_PUZZLE_CLOCK GlimFile=glim/chapter1/minigame-clock.glim menu=chapter1/menu-clock
 click face: play hands
 won hands:
-    disable face, disable dial, show face_run dial_run clocks_run box_run, sound toll, animate run, hide tangle fade=2.5
+    disable face, disable dial, show face_run dial_run clocks_run box_run fade=0, sound toll, animate run, hide tangle fade=2.5
     wait 2.5, sound shimmer, show thread
 click thread: say "Soft as the last cloud. Mr Pell will have heard the bell."

@@ -11,6 +11,12 @@ location 1 lawn "Lawn" ambient=crickets
 coin coin pond_coin
 object frog "He has been kissed twice, Linnea says, and is no better for it."
 object summerhouse_lamp "A lantern in the summerhouse, lit for a garden party that never quite began."
+# The pond looks as if the water for the flowers might come from it: it sends the player to the sluice.
+object pond "A painted pond, moon, lilies and all. The water for the moonflowers comes by the sluice in their bed."
+use crank on pond again keep CountThisQuest=false DisableHint=true: say "Not the pond: the crank fits the sluice that waters the moonflower bed."
+use tap on pond again keep CountThisQuest=false DisableHint=true: say "Not the pond: the tap goes in the barrel by the moonflower bed."
+use crank on linnea again keep CountThisQuest=false DisableHint=true: say "Linnea wants her flowers watered. The crank fits the sluice by their bed."
+use tap on linnea again keep CountThisQuest=false DisableHint=true: say "Linnea wants her flowers watered. The tap goes in the barrel by their bed."
 minigame gathering CMiniGameGarden chapter2/puzzle-garden HintTextLocaleID=text:HINT_PUZZLE_GARDEN menu=chapter2/menu-garden
 
 enter lawn once:
@@ -28,7 +34,7 @@ otherwise linnea_bloom: fire linnea_crank
 on linnea_crank: gardener "The crank is under that border. Pick the creeping things off it, one kind at a time."
 otherwise linnea_crank: gardener "Crank in the sluice, tap in the barrel, water in the pipes. And be civil to the spiders."
 click border: play gathering
-won gathering: disable border, hide border_creatures fade=1, take crank
+won gathering: disable border, hide border_creatures fade=0, take crank
 click path: go glasshouse
 
 use thread on linnea:
@@ -51,7 +57,7 @@ enter glasshouse once:
     wren "A watering rota, all in drops. I had better copy it. And the spiders have knitted the far door shut."
     note chapter2_rota
 click web: play webs
-won webs: sound whoosh, hide web fade=1, show doorway, say "Untangled, the spiders take their knitting elsewhere."
+won webs: sound whoosh, hide web fade=0, show doorway fade=0, say "Untangled, the spiders take their knitting elsewhere."
 click doorway: go bed
 
 scene 1 pots back=glasshouse
@@ -85,6 +91,7 @@ use crank on buds again keep CountThisQuest=false DisableHint=true:
     say "Not the flowers: the crank fits the square socket by the gates."
 use crank on owl again keep CountThisQuest=false DisableHint=true:
     say "Not the owl: the crank fits the square socket by the gates."
+use tap on sluice again keep CountThisQuest=false DisableHint=true: say "Not the sluice: the tap goes in the barrel."
 use tap on barrel: sound clink, show fitted_tap barrel_done, fire ready, fire tap_water
 # The tap says what the barrel still waits for: the water the sluice lets down, or nothing.
 test tap_water: sluice_done visible
@@ -94,7 +101,7 @@ use tap on pipework again keep CountThisQuest=false DisableHint=true: say "The p
 on ready: show pipes, disable pipework
 click pipes: play plumbing
 won plumbing:
-    sound shimmer, hide pipes fade=0, show pipes_done, hide buds fade=1.5, show blooms fade=1.5
+    sound shimmer, hide pipes fade=0, show pipes_done fade=0, hide buds fade=1.5, show blooms fade=1.5
     wait 1.5, show thread
 click thread: say "It smells of cut grass. Linnea should hear that her flowers are out.", note chapter2_bloom
 
@@ -112,6 +119,7 @@ enter gates once: say "The gates share out the water by the rota, but the sluice
 # Fitted here or from the bed, the crank does the same; the lock stands for the task either way.
 any crank_fitted
 use crank on socket CountThisQuest=false: fire crank_fitted
+use tap on socket again keep CountThisQuest=false DisableHint=true: say "Not the socket: it wants the crank. The tap goes in the barrel by the bed."
 on crank_fitted:
     sound ratchet, disable socket, begin watering, show handle gate1 gate2 gate3 gate4 skip
     say "Slide each gate to as many drops as its plant is allowed."

@@ -55,6 +55,10 @@ use cogs on clock again keep CountThisQuest=false DisableHint=true: say "The clo
 use crank on clock again keep CountThisQuest=false DisableHint=true: say "The clock wants no winding. The crank is for the loom’s socket, in the studio."
 use matches on left_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
 use matches on right_sconce again keep CountThisQuest=false DisableHint=true: say "Painted flames want no lighting. The cellar is where a flame is wanted."
+# Odile's likeness takes only the thread: what else is carried to her is sent where it belongs.
+use scissors on portrait again keep CountThisQuest=false DisableHint=true: say "Odile wants only her thread. The scissors are for the cord on the study’s chest."
+use palette on portrait again keep CountThisQuest=false DisableHint=true: say "Odile wants only her thread. The palette is for the sketched cog in the studio."
+use matches on portrait again keep CountThisQuest=false DisableHint=true: say "Not near Odile’s likeness! The matches are for the cellar’s lantern."
 first greeting
 # The painted candle goes by the flame that Wren has: none, the matches, then the cellar's lantern.
 test candle_lantern: cellar.flame visible
@@ -119,6 +123,16 @@ use sign_1 on painted_canvas again keep CountThisQuest=false DisableHint=true: s
 use sign_2 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
 use sign_3 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
 use sign_4 on painted_canvas again keep CountThisQuest=false DisableHint=true: say "Not this easel: the stencils go on the one in the attic."
+# The loom and the canvas send on what they do not take.
+use scissors on canvas again keep CountThisQuest=false DisableHint=true: say "Not the canvas: the scissors are for the cord on the study’s chest."
+use crank on canvas again keep CountThisQuest=false DisableHint=true: say "Not the canvas: the crank fits the loom’s socket."
+use scissors on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The scissors are for the study’s chest."
+use palette on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The palette is for the canvas."
+use thread on loom again keep CountThisQuest=false DisableHint=true: say "The loom has let the thread go. Odile’s likeness in the hall should see it."
+use Symbol1 on loom again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
+use Symbol2 on loom again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
+use Symbol3 on loom again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
+use Symbol4 on loom again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
 click ladder: go attic
 use palette on canvas:
     sound scrub, show painted_cog fade=1.2, hide sketch, show painted_canvas
@@ -153,6 +167,10 @@ use sign_1 on card_slot again keep CountThisQuest=false DisableHint=true: say "T
 use sign_2 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
 use sign_3 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
 use sign_4 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+use Symbol1 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
+use Symbol2 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
+use Symbol3 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
+use Symbol4 on card_slot again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
 # What the loom lacks, used on another of its places or on the thread, stays in hand and is sent to its own.
 use crank on pegs again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the pegs: the crank fits the square socket beside them."
 use crank on card_slot again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the slot: the crank fits the square socket beside the pegs."
@@ -204,6 +222,9 @@ use drawer_key on desk again keep CountThisQuest=false DisableHint=true: fire de
 test desk_key: drawer hidden
 on desk_key: say "Its little drawer has no keyhole. The one the key fits, only the mirror remembers."
 otherwise desk_key: say "The drawer the mirror remembered is back, on the right of the desk: the key is for that."
+use palette on desk again keep CountThisQuest=false DisableHint=true: say "Not the desk: the palette is for the sketched cog on the canvas in the studio."
+use matches on desk again keep CountThisQuest=false DisableHint=true: say "Nothing on the desk wants a flame. The cellar is where a flame is wanted."
+use scissors on desk again keep CountThisQuest=false DisableHint=true: say "Not the desk: the scissors are for the cord that ties the chest."
 use drawer_key on chest again keep CountThisQuest=false DisableHint=true: say "The chest is tied, not locked. The key wants a drawer."
 # Whatever else is carried here before the scissors, the chest sends the player to the cord.
 use palette on chest again keep CountThisQuest=false DisableHint=true: say "The chest has no lock to open. Only the cord holds it, and something sharp would cut it."
@@ -229,7 +250,7 @@ minigame reflection CMiniGameDifferences chapter3/puzzle-differences HintTextLoc
 
 click letter: play scraps
 won scraps:
-    disable letter, show floorboard
+    disable letter, show floorboard fade=0
     wren "“Follow the threads, all six.” And on the back: “Drawer key under the loose board. The drawer only the mirror remembers. Keep the matches away from the cat.”"
 click floorboard: play junk
 won junk: disable floorboard, take drawer_key, say "The drawer key was under it all."
@@ -237,7 +258,7 @@ won junk: disable floorboard, take drawer_key, say "The drawer key was under it 
 click shards: play glazing
 won glazing: sound shimmer, hide shards fade=0, show mirror fade=0, say "Whole again, but the glass remembers this room otherwise: a second drawer, with a keyhole."
 click mirror: play reflection
-won reflection: sound shimmer, disable mirror, show mirror_done drawer fade=1, say "The room gives way: the desk has its second drawer again, as the mirror remembers it."
+won reflection: sound shimmer, disable mirror, show mirror_done drawer fade=0, say "The room gives way: the desk has its second drawer again, as the mirror remembers it."
 use drawer_key on drawer: sound unlock, show open_drawer palette
 
 use scissors on chest: sound slide, hide cord, wait 0.5, show open_chest matches
@@ -272,6 +293,7 @@ object vault_row3 inactive VisibleWith=@vault.slot3
 # The gems are weighed on the scales close up, and go into the vault once weighed.
 use matches on darkness again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
 use matches on coin_dark again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
+use palette on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The palette is for the sketched cog in the studio."
 use gem1 on jewel_scales again keep ClearSelection=false CountThisQuest=false DisableHint=true: go scales DontClearInventorySelection=true
 use gem1 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the ruby."
 # A weighed gem used on the vault in the room is carried into the close-up in hand, to be set in its socket there.
@@ -282,6 +304,14 @@ use gem2_sign on vault_door again keep ClearSelection=false CountThisQuest=false
 use gem3 on jewel_scales again keep ClearSelection=false CountThisQuest=false DisableHint=true: go scales DontClearInventorySelection=true
 use gem3 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the sapphire."
 use gem3_sign on vault_door again keep ClearSelection=false CountThisQuest=false DisableHint=true: go vault DontClearInventorySelection=true
+use gem1_sign on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The ruby is weighed already. Weighed gems go into the vault."
+use gem2_sign on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The emerald is weighed already. Weighed gems go into the vault."
+use gem3_sign on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The sapphire is weighed already. Weighed gems go into the vault."
+# What the studio wants is sent there from the scales and the vault.
+use palette on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the palette is for the sketched cog in the studio."
+use palette on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The palette is for the sketched cog in the studio."
+use crank on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the crank is for the loom’s socket, in the studio."
+use crank on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The crank is for the loom’s socket, in the studio."
 
 scene 2 stores back=cellar
 search provisions pictures from=shelves:
@@ -408,6 +438,26 @@ use sign_1 on pattern_board again keep ClearSelection=false CountThisQuest=false
 use sign_2 on pattern_board again keep ClearSelection=false CountThisQuest=false DisableHint=true: go board DontClearInventorySelection=true
 use sign_3 on pattern_board again keep ClearSelection=false CountThisQuest=false DisableHint=true: go board DontClearInventorySelection=true
 use sign_4 on pattern_board again keep ClearSelection=false CountThisQuest=false DisableHint=true: go board DontClearInventorySelection=true
+# What the loom lacks, and the duster, are sent on from the easel and the picture.
+use cogs on pattern_board again keep CountThisQuest=false DisableHint=true: say "Not the easel: the cogs are for the loom in the studio."
+use cogs on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the cogs are for the loom in the studio."
+use crank on pattern_board again keep CountThisQuest=false DisableHint=true: say "Not the easel: the crank is for the loom’s socket, in the studio."
+use crank on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the crank is for the loom’s socket, in the studio."
+use duster on pattern_board again keep CountThisQuest=false DisableHint=true: say "Not the easel: the duster is for the dusty picture in the corner."
+# The stencils, the cards and the pattern are sent on from the picture; a card painted, from the easel.
+use sign_1 on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the stencils go on the easel."
+use sign_2 on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the stencils go on the easel."
+use sign_3 on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the stencils go on the easel."
+use sign_4 on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the stencils go on the easel."
+use Symbol1 on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the cards are for the loom, once all four are painted."
+use Symbol2 on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the cards are for the loom, once all four are painted."
+use Symbol3 on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the cards are for the loom, once all four are painted."
+use Symbol4 on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the cards are for the loom, once all four are painted."
+use Symbol1 on pattern_board again keep CountThisQuest=false DisableHint=true: say "That card is painted. The stencils still to paint go on the easel."
+use Symbol2 on pattern_board again keep CountThisQuest=false DisableHint=true: say "That card is painted. The stencils still to paint go on the easel."
+use Symbol3 on pattern_board again keep CountThisQuest=false DisableHint=true: say "That card is painted. The stencils still to paint go on the easel."
+use Symbol4 on pattern_board again keep CountThisQuest=false DisableHint=true: say "That card is painted. The stencils still to paint go on the easel."
+use pattern on dusty_picture again keep CountThisQuest=false DisableHint=true: say "Not the picture: the cards go in the loom’s slot, in the studio."
 
 
 close-up 10 picture of=attic

@@ -99,9 +99,13 @@ on idris_glass: astronomer "The lens is in? Then the shutter: I shut the dome ag
 otherwise idris_glass: fire idris_lens
 on idris_lens: astronomer "You have my lens! It goes in the telescope, up in the dome."
 otherwise idris_lens: astronomer "Chalk on the desk, signs on the slate, lens in the telescope. Now I have lost count again."
+use chalk on idris again keep CountThisQuest=false DisableHint=true: say "Idris would rather not be drawn on. The chalk is for his slate."
+use lens on idris again keep CountThisQuest=false DisableHint=true: say "Idris wants his lens in the telescope, up in the dome."
 click blackboard: go slate
 # The chalk is for the slate close up: used on it in the room, it takes to the slate there at once.
 use chalk on blackboard again CountThisQuest=false DisableHint=true: go slate, fire slate_chalked
+use lens on blackboard again keep CountThisQuest=false DisableHint=true: say "Not the slate: the lens goes in the telescope, up in the dome."
+use thread on blackboard again keep CountThisQuest=false DisableHint=true: say "Not the slate: the thread is for Idris himself."
 click stairs: go dome
 
 use thread on idris:
@@ -177,7 +181,7 @@ use lens on telescope again: sound clink, show glass, fire ready, fire night_in
 on ready: show eyepiece
 click eyepiece: play sky
 won sky:
-    disable eyepiece iron_door, show gallery_door
+    disable eyepiece iron_door, show gallery_door fade=0
     wren "The figure has a star too few, and a silver line runs from the gap straight down to our own gallery. She has been here all along!"
     note chapter4_star
 click gallery_door: go gallery

@@ -54,10 +54,11 @@ use matches on lantern again keep CountThisQuest=false DisableHint=true:
 minigame tune CMiniGameMemory chapter5/puzzle-memory HintTextLocaleID=text:HINT_PUZZLE_MEMORY menu=chapter5/menu-memory
 click signals: play tune
 won tune:
-    disable signals, show signal_prism signals_done, sound clink
+    disable signals, show signal_prism signals_done fade=0, sound clink
     say "Tilly answers “What kept you?” And the ropes have shaken a prism down onto the dock."
 
 # The thread is home the moment it is handed over, as in every chapter; the sail answers it.
+use compass on bram again keep CountThisQuest=false DisableHint=true: say "Bram wants his lamp lit. The compass goes in the mount by Tilly’s chart."
 use thread on bram:
     sound fanfare, jot thread5
     hide boat, show home_boat fade=1.5, sound toll after=1, wait 1.5
@@ -94,9 +95,16 @@ use compass on chart_table again keep ClearSelection=false CountThisQuest=false 
 minigame pictures CMiniGamePicturePuzzle chapter5/puzzle-picturepuzzle HintTextLocaleID=text:HINT_PUZZLE_PICTUREPUZZLE menu=chapter5/menu-picturepuzzle
 click picture: play pictures
 won pictures:
-    hide picture fade=0, show picture_whole1 picture_whole2 picture_whole3 fade=0, show wall_prism, sound clink
+    hide picture fade=0, show picture_whole1 picture_whole2 picture_whole3 fade=0, show wall_prism fade=0, sound clink
     say "The pictures are whole again, and a prism drops out from behind them."
 use key on hatch: sound unlock, show pump_way, open pumps, begin pressure
+# The hatch wants its key, and the chart its compass: what else is carried here is sent on.
+use compass on hatch again keep CountThisQuest=false DisableHint=true: say "Not the hatch: it wants its key. The compass goes in the mount by Tilly’s chart."
+use matches on hatch again keep CountThisQuest=false DisableHint=true: say "Not the hatch: it wants its key. This match is for the wick up the tower."
+use prisms on hatch again keep CountThisQuest=false DisableHint=true: say "Not the hatch: it wants its key. The prisms go in the lens up the tower."
+use matches on chart_table again keep CountThisQuest=false DisableHint=true: say "Not near Tilly’s chart! This match is for the wick up the tower."
+use prisms on chart_table again keep CountThisQuest=false DisableHint=true: say "Not the chart: the prisms go in the lens up the tower."
+use bearing on hatch again keep CountThisQuest=false DisableHint=true: say "Not the hatch: it wants its key. Tilly’s note is for the lamp’s ring."
 click pump_way: go pumps
 click bearing: say "A note in Tilly’s hand: “Turn the lamp north-east.” It is for the lamp’s ring."
 
@@ -193,6 +201,9 @@ use compass on set_prism1 again keep CountThisQuest=false DisableHint=true:
     say "Not the compass: it goes in the mount by Tilly’s chart, in Bram’s room."
 use compass on set_prism2 again keep CountThisQuest=false DisableHint=true:
     say "Not the compass: it goes in the mount by Tilly’s chart, in Bram’s room."
+use matches on ring again keep CountThisQuest=false DisableHint=true: say "Not the ring: this match is for the wick, once the lamp has all it needs."
+use prisms on ring again keep CountThisQuest=false DisableHint=true: say "Not the ring: the prisms go in the lens beside it."
+use matches on lens again keep CountThisQuest=false DisableHint=true: say "Not the lens: this match is for the wick, once the lamp has all it needs."
 use bearing on ring:
     sound ratchet, animate aim, show ring_set, fire ready
     say "I set the ring by Tilly’s note, and the lamp swings round to the north-east."

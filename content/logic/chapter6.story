@@ -50,6 +50,7 @@ minigame shelving CMiniGameBooks chapter6/puzzle-books HintTextLocaleID=text:HIN
 click muddle: play shelving
 won shelving: disable muddle fade=0, show shelved fade=0, take key, say "The last book slides home, and pushes a key out."
 use key on door: sound unlock, show doorway
+use matches on door again keep CountThisQuest=false DisableHint=true: say "The door wants its key. The matches are for the candle on Odile’s desk, beyond it."
 click doorway: go reading
 click atlas: go atlas
 # The shelf shows each missing volume as it is set in its gap close up. Once the shelf's skip has come with the last,
@@ -62,6 +63,8 @@ on atlas_filled: unveil atlas_full
 # The volumes belong on the atlas's shelf close up: used on it in the room, they are carried there in hand.
 use book_2 on atlas again keep ClearSelection=false CountThisQuest=false DisableHint=true: go atlas DontClearInventorySelection=true
 use book_4 on atlas again keep ClearSelection=false CountThisQuest=false DisableHint=true: go atlas DontClearInventorySelection=true
+use key on atlas again keep CountThisQuest=false DisableHint=true: say "Not the atlas: the key is for the reading room door."
+use matches on atlas again keep CountThisQuest=false DisableHint=true: say "Not near the books! The matches are for the candle on Odile’s desk, in the reading room."
 # The stacks' other cases send a volume on to the atlas's own shelf.
 use book_2 on bookcase1 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
 use book_2 on bookcase2 again keep CountThisQuest=false DisableHint=true: say "Not among these: the Night Atlas keeps its own shelf, with a gap for each volume it lacks."
@@ -321,6 +324,8 @@ use skull1 on candle again keep CountThisQuest=false DisableHint=true: say "Not 
 use skull1 on flame again keep CountThisQuest=false DisableHint=true: say "Not this candle: the old fellows belong in the niche, one on each of its own candles."
 use skull1 on tangle again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
 use skull1 on restorer again keep CountThisQuest=false DisableHint=true: odile "Not to me, dear: the old fellows go in the niche, one on each candle."
+use matches on tangle again keep CountThisQuest=false DisableHint=true: say "Not the thread! The matches are for the candle on Odile’s desk."
+use matches on restorer again keep CountThisQuest=false DisableHint=true: odile "Not near me with those, dear! The candle on my desk wants lighting."
 use skull2 on bookcase again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
 use skull2 on window_glass again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."
 use skull2 on curtain again keep CountThisQuest=false DisableHint=true: say "Not there: the old fellows belong in the niche, one on each of its candles."

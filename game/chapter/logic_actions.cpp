@@ -189,6 +189,9 @@ void CLogicRunner::OnUse(CQuestObject& selected, CQuestObject& object, double ti
         path.toAction->MarkFired();
         path.toObject->MarkFired();
     }
+    // A thing put to its use is the player moving on: a remark still up may ask for this very use ("The lantern
+    // first"). What the use says comes after.
+    m_game.GetMessageLine().Dismiss();
     EndHintsAndTellTutorial(m_game, object);
     RunActionBlock(paths.back().toAction->GetTargetBlock(), {&selected, object, true, time, step});
     m_game.GetIdleHints().RequestRecheck();

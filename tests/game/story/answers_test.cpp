@@ -2,6 +2,7 @@
 #include "engine/graphics/graphics.h"
 #include "game/app/game_application.h"
 #include "game/chapter/block_handlers.h"
+#include "game/chapter/chapter_clock.h"
 #include "game/chapter/chapter_hints.h"
 #include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_notices.h"
@@ -12,7 +13,11 @@
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
 #include "game/chapter/lock_praise.h"
+#include "game/chapter/logic_runner.h"
+#include "game/chapter/map_screen.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/quest_object_list.h"
 #include "game/chapter/step_state.h"
 #include "game/chapter/tutorial_balloon.h"
 #include "game/common/puzzle_dlg.h"
@@ -649,6 +654,28 @@ TEST_F(AnswersTest, TheCoinInTheDarkCellarWaitsForTheLantern)
         EXPECT_THAT(line, HasSubstr("A coin glints by the far barrel, but it is too dark to reach for it"));
 }
 
+// A remark that asks for a use goes once that use is made: the dark coin's "The lantern first" does not outstay the
+// lighting of the lantern.
+TEST_F(AnswersTest, ARemarkGoesOnceTheUseThatItAsksForIsMade)
+{
+    Start(1);
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "matches")
+                                      return;
+                                  player.TravelTo("hall");
+                                  moves.Click("cellar_door");
+                                  player.Click("coin_dark");
+                                  const std::string remark = MessageLine();
+                                  ASSERT_THAT(remark, HasSubstr("The lantern first"));
+                                  player.Use("matches", "lantern");
+                                  player.Wait(1.2);
+                                  EXPECT_FALSE(player.Chapter().GetMessageLine().IsShowing(remark));
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+}
+
 // The garden's cog comes out as the hall is first entered, out of the player's sight: the hall says where.
 TEST_F(AnswersTest, TheHallSaysThatTheGardensCogHasComeOut)
 {
@@ -949,6 +976,9 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"matches", "hall", "matches", "right_sconce", "hall", "The cellar is where a flame is wanted"},
         {"matches", "study", "matches", "left_sconce", "study", "The cellar is where a flame is wanted"},
         {"matches", "garden", "matches", "lamp", "garden", "painted on the glass"},
+        // The loom and Odile's likeness take what the story gives them; anything else is sent where it belongs.
+        {"matches", "studio", "palette", "loom", "studio", "cogs, a crank and cards. The palette is for the canvas"},
+        {"matches", "hall", "matches", "portrait", "hall", "The matches are for the cellar’s lantern"},
         // The clock's works look as if what the loom lacks might mend them.
         {"loom", "hall", "cogs", "clock", "hall", "own works. The cogs are for the loom in the studio"},
         {"gems", "hall", "crank", "clock", "hall", "no winding. The crank is for the loom’s socket"},
@@ -1515,6 +1545,93 @@ TEST_F(AnswersTest, TheDomeStandsOpenToTheNightAsTheShuttersFrameCloses)
     EXPECT_EQ(closing, open);
 }
 
+// Whatever a game leaves in the room stands there, whole, in the first frame after its frame closes: a door that it
+// opened, a thing that it cleared away. A walk goes on no further than its game, and each row has a game of its own.
+TEST_F(AnswersTest, ARoomShowsWhatAGameLeftTheMomentItsFrameCloses)
+{
+    struct Case
+    {
+        int chapter;
+        void (*play)(Player&, const Pause&);
+        std::string_view moment;
+        /// Brings the walk from its moment to the game.
+        void (*reach)(Player&);
+        std::string_view entrance;
+        std::vector<std::string_view> shown;
+        std::vector<std::string_view> gone = {};
+    };
+    const auto stay = [](Player&) {};
+    const Case kCases[] = {
+        {1, PlayChapter3, "hall", [](Player& walker) { walker.Click("study_door"); }, "letter", {"floorboard"}},
+        {1, PlayChapter3, "glass", stay, "mirror", {"mirror_done", "drawer"}},
+        {2, PlayChapter4, "telescope", stay, "eyepiece", {"gallery_door"}},
+        {3, PlayChapter2, "lawn", stay, "border", {}, {"border_creatures"}},
+        {3, PlayChapter2, "glasshouse", stay, "web", {"doorway"}, {"web"}},
+        {3,
+         PlayChapter2,
+         "sluice",
+         [](Player& walker) {
+             MoveSlider(walker, "gate3", 4);
+             MoveSlider(walker, "gate4", 2);
+             walker.WaitUntil([&] { return walker.Location() == "bed"; }, 10);
+             walker.Settle();
+             walker.Use("tap", "barrel");
+             walker.Wait(1);
+         },
+         "pipes",
+         {"pipes_done"}},
+        {4, PlayChapter1, "shop", stay, "board", {"board_done", "board_taken"}, {"board_reds"}},
+        {4, PlayChapter1, "shop", stay, "box", {"box_solved"}},
+        {4,
+         PlayChapter1,
+         "belfry",
+         [](Player& walker) {
+             walker.Use("oil", "pivot");
+             walker.Use("crank", "socket");
+         },
+         "face",
+         {"face_run"}},
+        {5, PlayChapter5, "jetty", stay, "signals", {"signals_done", "signal_prism"}},
+        {5, PlayChapter5, "matches", stay, "picture", {"picture_whole1", "wall_prism"}},
+    };
+    for (const Case& each : kCases)
+    {
+        SCOPED_TRACE(each.entrance);
+        GameRunner runner;
+        Player walker{runner};
+        runner.Start(fmt::format("move_to_game='1' move_to_game_chapter='{}'", each.chapter));
+        ASSERT_TRUE(runner.RunUntilScreen<CPartGame>());
+        bool played = false;
+        EXPECT_THROW(each.play(walker,
+                               [&](std::string_view moment) {
+                                   if (moment != each.moment)
+                                       return;
+                                   each.reach(walker);
+                                   MiniGamePlayer hand(runner);
+                                   walker.Click(each.entrance);
+                                   ASSERT_TRUE(walker.WaitUntil([&] { return hand.IsRunning(); }));
+                                   hand.WaitUntilOpen();
+                                   hand.Wait(60);
+                                   hand.ClickMenu(CMiniGameMenuDlg::kSkipID);
+                                   ASSERT_TRUE(walker.WaitUntil([&] { return !hand.IsRunning(); }, 10));
+                                   for (const std::string_view thing : each.shown)
+                                   {
+                                       EXPECT_TRUE(walker.Sees(thing)) << thing;
+                                       EXPECT_FALSE(walker.Object(thing).fading) << thing << " still fades in";
+                                   }
+                                   for (const std::string_view thing : each.gone)
+                                   {
+                                       EXPECT_FALSE(walker.Sees(thing)) << thing;
+                                       EXPECT_FALSE(walker.Object(thing).fading) << thing << " still fades out";
+                                   }
+                                   played = true;
+                                   throw WalkLeftOff();
+                               }),
+                     WalkLeftOff);
+        EXPECT_TRUE(played);
+    }
+}
+
 // A game skipped, the room shows what the game leaves in the first frame after the frame closes: the pieces and their
 // sparkles have gone with the frame, not in a fade that begins only then. A walk goes on no further than its skip, and
 // each row has a game of its own.
@@ -1882,6 +1999,8 @@ TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
     Start(5);
     constexpr ExpectedSteer kSteers[] = {
         {"matches", "quarters", "compass", "chart_table", "chart", "mount beside the chart"},
+        {"matches", "quarters", "matches", "chart_table", "quarters",
+         "Not near Tilly’s chart! This match is for the wick"},
         {"matches", "jetty", "matches", "lantern", "jetty", "wick up the tower"},
         {"pumps", "pumps", "matches", "sconce", "pumps", "wick up the tower"},
         {"gallery", "gallery", "matches", "tangle", "gallery", "its oil, both prisms and Tilly"},
@@ -2527,6 +2646,19 @@ TEST_F(AnswersTest, WhatTheTutorialDoesNotAskForYetComesToNothingAsAMiss)
 }
 
 // The crank used on the sluice before the gates were ever looked at still fits, and the gates show at their top stop,
+// The lawn's pond looks as if the flowers' water might come from it: the crank and the tap used on it, or the tap on
+// the sluice, say where they go.
+TEST_F(AnswersTest, TheGardenSteersWhatIsUsedInTheWrongPlace)
+{
+    Start(3);
+    constexpr ExpectedSteer kSteers[] = {
+        {"glasshouse", "lawn", "crank", "pond", "lawn", "Not the pond: the crank fits the sluice"},
+        {"bed", "lawn", "tap", "pond", "lawn", "Not the pond: the tap goes in the barrel"},
+        {"bed", "bed", "tap", "sluice", "bed", "Not the sluice: the tap goes in the barrel"},
+    };
+    ExpectSteeredWhilePlaying(PlayChapter2, kSteers);
+}
+
 // wherever the crank touched the sluice, and can be set.
 TEST_F(AnswersTest, TheCrankUsedOnTheSluiceBeforeItsGatesWereSeenBringsTheGates)
 {
@@ -3243,3 +3375,119 @@ TEST_F(AnswersTest, AVaultRowSetRightLightsRoundItsWheels)
     });
     EXPECT_TRUE(seen);
 }
+
+namespace
+{
+
+/// A chapter in the order played, and its walk.
+struct PlayedChapter
+{
+    int played;
+    void (*play)(Player&, const Pause&);
+};
+
+void PrintTo(const PlayedChapter& chapter, std::ostream* out)
+{
+    *out << "chapter " << chapter.played;
+}
+
+/// True when the story gives the thing a use for something carried, more than a remark on what is tried there: a
+/// place that takes a thing.
+bool TakesAThing(const CQuestObject& object)
+{
+    using namespace LogicSDK;
+    const auto onlySays = [](const CLogicBlock& action) {
+        return std::ranges::all_of(action.Pin(ActionPin::Consequences).GetOutgoing(), [](const CLogicConnector* to) {
+            return to->GetTargetBlock().GetKind() == BlockKind::Message;
+        });
+    };
+    return std::ranges::any_of(object.GetBlock().Pin(ObjectPin::Actions).GetIncoming(),
+                               [&](const CLogicConnector* connection) {
+                                   const CLogicBlock& action = connection->GetSourceBlock();
+                                   return action.GetKind() == BlockKind::Action &&
+                                          !action.Pin(ActionPin::Item).GetIncoming().empty() && !onlySays(action);
+                               });
+}
+
+class WrongUseTest : public AnswersTest, public testing::WithParamInterface<PlayedChapter>
+{
+};
+
+} // namespace
+
+// Wherever the walk brings the player with something carried, at every step, each thing carried, used on a thing of
+// the room where the story gives it no use, says something; and on a thing that takes something else it says where
+// it belongs, not a line that would do for anything.
+TEST_P(WrongUseTest, AThingUsedWhereItHasNoUseSaysWhereItBelongs)
+{
+    Start(GetParam().played);
+    std::vector<std::string> uselessHere;
+    for (int index = 1; game.App().GetLocaleManager().HasString(fmt::format("INCORRECT_USE_MESSAGE_{}", index));
+         ++index)
+        uselessHere.emplace_back(player.Chapter().GetText(fmt::format("INCORRECT_USE_MESSAGE_{}", index)).c_str());
+    std::set<std::string> tried;
+    std::vector<std::string> unanswered;
+    std::string lastMoment = "the start";
+    player.onSettled = [&] {
+        if (!game.App().FindScreen<CPartGame>() || game.App().IsMiniGameRunning())
+            return;
+        CPartGame& chapter = player.Chapter();
+        CInventoryPanel& panel = chapter.GetInventoryPanel();
+        const CLocation& room = *chapter.GetCurrentLocation();
+        const Tutorial* tutorial = chapter.GetTutorial();
+        // Only where the player stands free, nothing in hand: the walk may hold a thing that it carries on.
+        if (chapter.IsDialogOpen() || chapter.IsBusy() || chapter.GetMapScreen().IsOpen() || panel.GetSelected() ||
+            room.HasHiddenObjects() || room.GetLogicObject() || (tutorial && !tutorial->IsFinished()))
+            return;
+        std::vector<CQuestObject*> carried;
+        for (const CInventoryItem& item : panel.GetItems())
+        {
+            if (item.object && item.object->IsCounterComplete() && !item.object->inUse)
+                carried.push_back(item.object);
+        }
+        std::vector<CQuestObject*> things;
+        for (CQuestObject* object : chapter.GetQuestObjects().GetAll())
+        {
+            if (object->location == &room && object->IsActive() && object->IsVisible() && !panel.Contains(*object) &&
+                !object->settings.hasInventoryPosition && !object->GetBlockProperties().Has("Class"))
+                things.push_back(object);
+        }
+        for (CQuestObject* item : carried)
+        {
+            for (CQuestObject* thing : things)
+            {
+                const std::string pair = fmt::format("{}: {} on {}", player.Location(), item->GetBlockName().c_str(),
+                                                     thing->GetBlockName().c_str());
+                if (tried.contains(pair))
+                    continue;
+                panel.Select(*item);
+                const CLogicRunner& runner = chapter.GetLogicRunner();
+                const bool hasUse = runner.CanApplySelectionToHovered(*thing) || runner.TakesWhateverIsHeld(*thing);
+                panel.DropSelection();
+                if (hasUse || !thing->IsActive() || !thing->IsVisible())
+                    continue;
+                tried.insert(pair);
+                // Straight to the thing, as a click that reaches it: where things overlap, the pointer would find
+                // another, and the walk would go astray.
+                chapter.GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                panel.Select(*item);
+                thing->OnClick(chapter.GetClock().GetLogicTime(), player.frame);
+                player.Settle();
+                const std::string words = MessageLine();
+                if (words.empty())
+                    unanswered.push_back(fmt::format("{} (after {}): silence", pair, lastMoment));
+                else if (TakesAThing(*thing) && std::ranges::find(uselessHere, words) != uselessHere.end())
+                    unanswered.push_back(fmt::format("{} (after {}): \"{}\"", pair, lastMoment, words));
+                panel.DropSelection();
+            }
+        }
+    };
+    GetParam().play(player, [&](std::string_view moment) { lastMoment = moment; });
+    player.onSettled = {};
+    EXPECT_THAT(unanswered, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, WrongUseTest,
+                         testing::Values(PlayedChapter{1, PlayChapter3}, PlayedChapter{2, PlayChapter4},
+                                         PlayedChapter{3, PlayChapter2}, PlayedChapter{4, PlayChapter1},
+                                         PlayedChapter{5, PlayChapter5}, PlayedChapter{6, PlayChapter6}));

@@ -346,6 +346,19 @@ void Player::Settle()
     };
     if (!WaitUntil(settled))
         throw CException("The chapter does not settle in '%s'", Location());
+    if (!onSettled || m_lookingRound)
+        return;
+    m_lookingRound = true;
+    try
+    {
+        onSettled();
+    }
+    catch (...)
+    {
+        m_lookingRound = false;
+        throw;
+    }
+    m_lookingRound = false;
 }
 
 } // namespace Testing

@@ -22,6 +22,9 @@ public:
     /// Every change of a drag, from the pointing at its start to the release, reaches the window before the game's
     /// next frame, as xdotool gives them to a busy game; after the release the game runs a frame for each.
     bool atOnce = false;
+    /// Called each time a move has settled, wherever the walk has brought the player, so that a test can look round
+    /// there. What it does itself does not call it again.
+    std::function<void()> onSettled;
 
     GameRunner& Runner() const { return m_game; }
     CPartGame& Chapter() const;
@@ -77,6 +80,7 @@ private:
 
     GameRunner& m_game;
     int m_changesAtOnce = 0;
+    bool m_lookingRound = false;
 };
 
 } // namespace Testing
