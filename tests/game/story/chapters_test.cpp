@@ -873,16 +873,16 @@ TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheSh
     ExpectLinesSay("1", said);
 }
 
-// A butterfly of the wanted kind is caught in flight as well as at rest, though most easily at rest, and one of
-// another kind flies off from the click. At rest its wings are folded to a sliver, nothing like the open wings of the
-// panel's picture, and a player who is not told so takes it for another creature. The panel only shows the kind: the
-// click is in the border, and a line that put "click" beside "the panel" sent players to the panel.
-TEST(GardenTest, TheBordersLineSaysWhereToClickAndThatButterfliesAreCaughtFlyingOrFoldedAndWrongOnesFlee)
+// A butterfly of the wanted kind is caught most easily while it rests for a few seconds on the things in the border,
+// and then its wings are folded to a sliver, nothing like the open wings of the panel's picture: a player who is not
+// told so takes it for another creature, and chases the ones in flight. The panel only shows the kind: the click is in
+// the border, and a line that put "click" beside "the panel" sent players to the panel. One of another kind shows
+// itself wrong as it flies off from the click.
+TEST(GardenTest, TheBordersLineSaysWhereToClickAndThatTheWantedButterfliesAreClickedAsTheyRestFolded)
 {
     const Said said[] = {
         {"GOAL_PUZZLE_GARDEN", "In the border, click what the panel shows"},
-        {"GOAL_PUZZLE_GARDEN", "butterflies flying or folded"},
-        {"GOAL_PUZZLE_GARDEN", "Wrong ones flee"},
+        {"GOAL_PUZZLE_GARDEN", "its butterflies as they rest, wings folded"},
         {"HINT_PUZZLE_GARDEN", "rests for a few seconds"},
     };
     ExpectLinesSay("3", said);
