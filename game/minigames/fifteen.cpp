@@ -118,10 +118,10 @@ void CMiniGameFifteen::Step(double time, double dt)
             UpdateSliding();
         break;
     case Phase::Circles:
-        UpdateCircles();
+        UpdateCircles(dt);
         break;
     case Phase::FinalAnimation:
-        UpdateFinalAnimation();
+        UpdateFinalAnimation(dt);
         break;
     }
 }
@@ -189,7 +189,7 @@ void CMiniGameFifteen::StartCircles()
     m_phase = Phase::Circles;
 }
 
-void CMiniGameFifteen::UpdateCircles()
+void CMiniGameFifteen::UpdateCircles(double dt)
 {
     const CVector2 cursor = GetCursorPos();
     if (m_selected && IsButtonDown())
@@ -208,13 +208,14 @@ void CMiniGameFifteen::UpdateCircles()
             hit->DragTo(cursor);
         }
     for (CFifteenCirclePart& part : m_parts)
-        part.Update(m_timeline);
+        part.Update(m_timeline, dt);
 }
 
 void CMiniGameFifteen::ReleasePart()
 {
     CFifteenCirclePart& released = *std::exchange(m_selected, nullptr);
     const bool holds = released.IsInReachOfHome();
+    const bool nearMiss = released.IsJustOffHome();
     // Before the joins: a ring let go unturned near its mark goes on clear of it, and joins nothing on its way there.
     released.EndDrag();
     for (size_t index = 1; index < m_parts.size(); ++index)
@@ -229,6 +230,9 @@ void CMiniGameFifteen::ReleasePart()
         }
     }
 
+    // Let go a little off its mark, a ring would look held there, and the player would wait for it to lock.
+    if (nearMiss)
+        released.ShowMiss();
     if (!holds)
         return;
     released.SetAngle(0);
@@ -242,7 +246,7 @@ void CMiniGameFifteen::ReleasePart()
     Complete();
 }
 
-void CMiniGameFifteen::UpdateFinalAnimation()
+void CMiniGameFifteen::UpdateFinalAnimation(double dt)
 {
     if (!std::exchange(m_finalStarted, true))
     {
@@ -251,7 +255,7 @@ void CMiniGameFifteen::UpdateFinalAnimation()
         m_slideTween = MakeTween(m_timeline, 0, 1, kShrinkTime, kSlideTime, 0, 1);
     }
     for (CFifteenCirclePart& part : m_parts)
-        part.Update(m_timeline);
+        part.Update(m_timeline, dt);
     if (!m_slideTween)
         return;
 

@@ -57,9 +57,9 @@ private:
     void DropCell();
 
     void StartCircles();
-    void UpdateCircles();
+    void UpdateCircles(double dt);
     void ReleasePart();
-    void UpdateFinalAnimation();
+    void UpdateFinalAnimation(double dt);
 
     Phase m_phase = Phase::Sliding;
     TweenRef m_startDelay;

@@ -739,6 +739,56 @@ TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldItAndBrightensAsItIsH
     }
 }
 
+// A ring let go a little off its mark would look held there, and a player would wait for it to lock: it flushes red
+// at once, with a ring turned with it, and the red fades. Let go on the mark it holds; far off, a let-go is a turn.
+TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
+{
+    struct LetGo
+    {
+        const char* where;
+        float angle;
+        bool held;
+        bool red;
+    };
+    const LetGo kLetGos[] = {
+        {"on the mark", 0.05f, true, false},
+        {"just short of it", 0.25f, false, true},
+        {"just past it", -0.25f, false, true},
+        {"far off", 1.2f, false, false},
+    };
+    for (const LetGo& letGo : kLetGos)
+    {
+        SCOPED_TRACE(letGo.where);
+        Open(kSetup);
+        SlideFifteenCellsHome(player);
+        const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+        const CFifteenCirclePart& stars = rings.at(Stars);
+        const CFifteenCirclePart& hub = rings.at(Hub);
+        // The hub turns with the stars from here on.
+        TurnFifteenRing(player, hub, stars.GetAngle());
+        ASSERT_FALSE(stars.IsFixed());
+
+        // A miss shows from the let-go: the band of stars is redder all round than it was.
+        const auto redness = [&](const char* name) {
+            std::vector<CPoint> band;
+            for (int step = 0; step < 36; ++step)
+                band.push_back(OnBand(stars, static_cast<float>(step) * kTwoPi / 36));
+            return MedianRedness(Look(name), band);
+        };
+        const int before = redness("fifteen-ring-before-let-go");
+        TurnFifteenRing(player, stars, letGo.angle);
+        EXPECT_EQ(stars.IsFixed(), letGo.held);
+        EXPECT_EQ(stars.IsShowingMiss(), letGo.red);
+        EXPECT_EQ(hub.IsShowingMiss(), letGo.red) << "the ring that turned with it";
+        if (letGo.red)
+        {
+            EXPECT_GT(redness("fifteen-ring-missed"), before + 40);
+        }
+        player.Wait(1);
+        EXPECT_FALSE(stars.IsShowingMiss());
+    }
+}
+
 // The line says what the mended dial becomes, as many rings as turn, how they are turned and what wins, every arrow at
 // the mark. It counts no drags: a ring joined to one that is turned home goes home with it, and may need no drag of
 // its own.
