@@ -28,6 +28,12 @@ constexpr int kColorCount = static_cast<int>(std::size(kColors));
 constexpr double kTurnSeconds = 1;
 /// The symbol takes its new colour early in the turn, so that the click is seen to have done something.
 constexpr double kColorSeconds = 0.2;
+/// The outline's answer to a click rises as quickly as the symbol's colour changes, and then fades.
+constexpr double kAnswerFadeSeconds = 0.8;
+/// The outline's answers, in the colours of a fit and of a miss in the mini-games.
+constexpr CColor kRightColor = {0.3f, 1, 0.45f, 1};
+constexpr CColor kWrongColor = {1, 0.3f, 0.35f, 1};
+constexpr CColor kOutlineColor = {1, 1, 1, 1};
 
 Engine::CColor Blend(const Engine::CColor& from, const Engine::CColor& to, float share)
 {
@@ -39,8 +45,19 @@ Engine::CColor Blend(const Engine::CColor& from, const Engine::CColor& to, float
 
 void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::ShowOutline(float alpha) const
 {
-    outline->SetAlpha(alpha);
+    // Under the pointer the outline is lit already: the answer shows in its colour as well as its light.
+    const float answer = answerLevel.value;
+    CColor color = Blend(kOutlineColor, answerRight ? kRightColor : kWrongColor, answer);
+    color.a = std::max(alpha, answer);
+    outline->GetObject().SetColor(color);
     hint->SetAlpha(alpha);
+}
+
+void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Answer(bool right, CTimeNode& timeline)
+{
+    answerRight = right;
+    answerRising = true;
+    answerLevel.GlideTo(1, kColorSeconds, timeline);
 }
 
 int CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::FinalState() const
@@ -76,6 +93,8 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Rest()
     angle = {};
     glow = {};
     blend = {};
+    answerLevel = {};
+    answerRising = false;
     turnsWaiting = 0;
     for (const CPlaceObjectNode* object : {key, symbol, outline})
         object->GetTransform().angle = 0;
@@ -83,9 +102,12 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Rest()
     ShowOutline(0);
 }
 
-void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Advance()
+void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Advance(CTimeNode& timeline)
 {
-    if (glow.Advance() || glow.tween)
+    const bool answering = static_cast<bool>(answerLevel.tween);
+    if (answerLevel.Advance() && std::exchange(answerRising, false))
+        answerLevel.GlideTo(0, kAnswerFadeSeconds, timeline);
+    if (glow.Advance() || glow.tween || answering)
         ShowOutline(glow.value);
     if (blend.tween)
     {
@@ -167,8 +189,12 @@ bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
             // ends where the clicks sent it and stops soon after the player does. A won lock takes no more.
             if (!m_won)
             {
+                const bool wasRight = key.EndsOnItsAnswer();
                 key.turnsWaiting = (key.turnsWaiting + 1) % kColorCount;
                 key.ShowFinalColor(timeline);
+                // A colour that is neither the key's nor taken from it is a step on the way, and needs no answer.
+                if (key.EndsOnItsAnswer() || wasRight)
+                    key.Answer(key.EndsOnItsAnswer(), timeline);
             }
         }
     }
@@ -190,13 +216,16 @@ bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
             key.angle.GlideTo(Geometry::kTwoPi, kTurnSeconds, timeline);
             m_game.GetResources().chapterSounds->PlayFX("twist_key");
         }
-        key.Advance();
+        key.Advance(timeline);
     }
     // It opens once the last turn has ended.
     if (m_won && std::ranges::none_of(m_keys, &CSymbolLockKey::IsTurning))
     {
-        for (const CSymbolLockKey& key : m_keys)
+        for (CSymbolLockKey& key : m_keys)
+        {
+            key.answerLevel = {};
             key.ShowOutline(0);
+        }
         SetSolved();
     }
     return false;

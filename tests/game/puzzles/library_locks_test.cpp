@@ -165,7 +165,7 @@ struct SymbolLockTest : LibraryLockTest
                 .Alpha(0);
             if (Keeps("stroke/" + outline))
                 hall.place.Layer("stroke")
-                    .Sprite(outline, hall.SpriteFile(), "blue")
+                    .Sprite(outline, hall.SpriteFile(), "white")
                     .Box(static_cast<float>(200 * number - 4), 296, 4, 88)
                     .Alpha(0);
         }
@@ -209,6 +209,51 @@ TEST_F(SymbolLockTest, AClickThatTurnsAKeyLeavesNoRingOfAMissWhereOneThatTurnsNo
     player.frame = 0.5; // Steps of a fifth of a second, three of them a frame: the key turns in the last.
     EXPECT_EQ(click(420), 0u);
     EXPECT_EQ(click(100), 1u);
+}
+
+// Under the pointer a key's outline is lit already. A click that sends the key to its colour lights it green, and one
+// that takes the key from its colour red, at once and for a moment; a click from one wrong colour to another is a step
+// on the way, and leaves it as it was.
+TEST_F(SymbolLockTest, AClickThatSendsAKeyToItsColourLightsItsOutlineGreenAndOneThatTakesItFromThereRed)
+{
+    struct Click
+    {
+        const char* what;
+        int x;
+        int answer; // 1 green, -1 red, 0 none
+    };
+    const Click kClicks[] = {
+        {"the square to green, its colour", 220, 1},           {"the square on to red", 220, -1},
+        {"the pentagon to green, on the way to blue", 420, 0}, {"the pentagon to red", 420, 0},
+        {"the pentagon to blue, its colour", 420, 1},
+    };
+    Open();
+    for (const Click& click : kClicks)
+    {
+        SCOPED_TRACE(click.what);
+        const Engine::CPoint outline(click.x - 22, 340);
+        player.PointAt(player.OnScreen({click.x, 320}));
+        player.Wait(0.5);
+        const uint32_t lit = ColorAt(outline);
+        player.ClickAt(player.OnScreen({click.x, 320}));
+        player.Wait(0.2);
+        const uint32_t answer = ColorAt(outline);
+        const int green = int(Engine::GreenOf(answer)) - int(Engine::RedOf(answer));
+        if (click.answer == 1)
+        {
+            EXPECT_GT(green, 100);
+        }
+        else if (click.answer == -1)
+        {
+            EXPECT_LT(green, -100);
+        }
+        else
+        {
+            EXPECT_EQ(answer, lit);
+        }
+        player.Wait(1.2);
+        EXPECT_EQ(ColorAt(outline), lit) << "The answer has faded";
+    }
 }
 
 // Clicks at a player's pace, each before the last turn has ended: a glance soon after each click finds the symbol in
