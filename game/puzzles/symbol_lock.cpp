@@ -28,12 +28,6 @@ constexpr int kColorCount = static_cast<int>(std::size(kColors));
 constexpr double kTurnSeconds = 1;
 /// The symbol takes its new colour early in the turn, so that the click is seen to have done something.
 constexpr double kColorSeconds = 0.2;
-/// The outline's answer to a click rises as quickly as the symbol's colour changes, and then fades.
-constexpr double kAnswerFadeSeconds = 0.8;
-/// The outline's answers, in the colours of a fit and of a miss in the mini-games.
-constexpr CColor kRightColor = {0.3f, 1, 0.45f, 1};
-constexpr CColor kWrongColor = {1, 0.3f, 0.35f, 1};
-constexpr CColor kOutlineColor = {1, 1, 1, 1};
 
 Engine::CColor Blend(const Engine::CColor& from, const Engine::CColor& to, float share)
 {
@@ -46,18 +40,8 @@ Engine::CColor Blend(const Engine::CColor& from, const Engine::CColor& to, float
 void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::ShowOutline(float alpha) const
 {
     // Under the pointer the outline is lit already: the answer shows in its colour as well as its light.
-    const float answer = answerLevel.value;
-    CColor color = Blend(kOutlineColor, answerRight ? kRightColor : kWrongColor, answer);
-    color.a = std::max(alpha, answer);
-    outline->GetObject().SetColor(color);
+    outline->GetObject().SetColor(flash.Tint(alpha));
     hint->SetAlpha(alpha);
-}
-
-void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Answer(bool right, CTimeNode& timeline)
-{
-    answerRight = right;
-    answerRising = true;
-    answerLevel.GlideTo(1, kColorSeconds, timeline);
 }
 
 int CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::FinalState() const
@@ -93,8 +77,7 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Rest()
     angle = {};
     glow = {};
     blend = {};
-    answerLevel = {};
-    answerRising = false;
+    flash = {};
     turnsWaiting = 0;
     for (const CPlaceObjectNode* object : {key, symbol, outline})
         object->GetTransform().angle = 0;
@@ -104,9 +87,7 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Rest()
 
 void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Advance(CTimeNode& timeline)
 {
-    const bool answering = static_cast<bool>(answerLevel.tween);
-    if (answerLevel.Advance() && std::exchange(answerRising, false))
-        answerLevel.GlideTo(0, kAnswerFadeSeconds, timeline);
+    const bool answering = flash.Advance(timeline);
     if (glow.Advance() || glow.tween || answering)
         ShowOutline(glow.value);
     if (blend.tween)
@@ -194,7 +175,7 @@ bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
                 key.ShowFinalColor(timeline);
                 // A colour that is neither the key's nor taken from it is a step on the way, and needs no answer.
                 if (key.EndsOnItsAnswer() || wasRight)
-                    key.Answer(key.EndsOnItsAnswer(), timeline);
+                    key.flash.Start(key.EndsOnItsAnswer(), timeline);
             }
         }
     }
@@ -223,7 +204,7 @@ bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
     {
         for (CSymbolLockKey& key : m_keys)
         {
-            key.answerLevel = {};
+            key.flash = {};
             key.ShowOutline(0);
         }
         SetSolved();

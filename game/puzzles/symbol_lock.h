@@ -38,11 +38,8 @@ private:
         /// From 0 to 1 as the symbol passes from the colour that it showed to the one that its turns end on.
         EasedValue blend{};
         Engine::CColor blendFrom, blendTo;
-        /// From 0 to 1: the outline's answer to a click that sends the key to its colour, in green, or away from it, in
-        /// red. It rises at once and fades.
-        EasedValue answerLevel{};
-        bool answerRising = false;
-        bool answerRight = false;
+        /// The outline's answer to a click that sends the key to its colour, or away from it.
+        AnswerFlash flash{};
 
         /// The colour that the key ends on once the turn under way and those waiting are done.
         int FinalState() const;
@@ -54,8 +51,6 @@ private:
         /// Leaves one turn at most, which ends on the colour that the clicks sent it to.
         void DropWaitingTurns();
         void Advance(CTimeNode& timeline);
-        /// Lights the outline in the answer's colour for a moment.
-        void Answer(bool right, CTimeNode& timeline);
         void ShowOutline(float alpha) const;
         /// Upright and unlit, in the colour that it has; a turn under way is dropped, and so are those waiting.
         void Rest();
