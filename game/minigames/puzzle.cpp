@@ -79,10 +79,7 @@ void CMiniGamePuzzle::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
     for (CPuzzleLine& line : m_lines)
-    {
-        line.homeFlash.Step(m_timeline);
-        line.miss.Step(dt);
-    }
+        line.answer.Step(m_timeline, dt);
     if (IsInputBlocked() || !m_app.IsLastStep() || IsCompleted() || !WasClicked())
         return;
     if (!m_drag.IsHolding())
@@ -135,13 +132,7 @@ void CMiniGamePuzzle::DropLine()
     const bool wereHome[] = {IsAtHome(heldIndex), IsAtHome(otherIndex)};
     std::swap(held.center, other->center);
     for (int side = 0; const int index : {heldIndex, otherIndex})
-    {
-        if (IsAtHome(index))
-            m_lines[index].homeFlash.Start();
-        else if (wereHome[side])
-            m_lines[index].miss.Start();
-        ++side;
-    }
+        m_lines[index].answer.Show(AnswerToMove(wereHome[side++], IsAtHome(index)));
 }
 
 bool CMiniGamePuzzle::IsAtHome(int index) const
@@ -171,14 +162,23 @@ void CMiniGamePuzzle::Draw()
         const CPuzzleLine& line = m_lines[index];
         if (m_drag.IsHolding(index))
             continue;
-        DrawLine(line, *line.object, line.center, line.miss.IsShowing() ? line.miss.GetTint() : kPackedWhite);
-        if (const float flash = line.homeFlash.GetLevel(); flash > 0)
+        const bool underPointer = line.Contains(cursor) && !m_drag.IsHolding() && !IsCompleted();
+        const MissFlush& miss = line.answer.GetMiss();
+        DrawLine(line, *line.object, line.center, miss.GetTint());
+        // The night's slats are too dark for the tint alone to read as red: their outline flushes with them.
+        if (miss.IsShowing())
+        {
+            DrawLine(line, *line.object, line.center, miss.GetGlow(), true);
+            if (!underPointer)
+                DrawLine(line, *m_stroke, line.center, WithAlpha(miss.GetTint(), ChannelToByte(miss.GetLevel())));
+        }
+        if (const float flash = line.answer.GetLight().GetLevel(); flash > 0)
         {
             DrawLine(line, *line.object, line.center, WithAlpha(kPackedWhite, ChannelToByte(flash * kHomeGlow)), true);
             DrawLine(line, *m_stroke, line.center, WithAlpha(kPackedWhite, ChannelToByte(flash)));
         }
-        if (line.Contains(cursor) && !m_drag.IsHolding() && !IsCompleted())
-            DrawLine(line, *m_stroke, line.center);
+        if (underPointer)
+            DrawLine(line, *m_stroke, line.center, miss.GetTint());
     }
     if (m_drag.IsHolding())
     {

@@ -27,9 +27,9 @@ public:
     /// Whether a line is in the hand.
     bool IsHolding() const { return m_drag.IsHolding(); }
     /// From 0 to 1: the light of a line that an exchange has just put where it belongs.
-    float GetHomeFlashLevel(int index) const { return m_lines.at(index).homeFlash.GetLevel(); }
+    float GetHomeFlashLevel(int index) const { return m_lines.at(index).answer.GetLight().GetLevel(); }
     /// The red of a line that an exchange has taken from where it belonged.
-    bool IsShowingMiss(int index) const { return m_lines.at(index).miss.IsShowing(); }
+    bool IsShowingMiss(int index) const { return m_lines.at(index).answer.GetMiss().IsShowing(); }
 
 private:
     struct CPuzzleLine : PieceBox
@@ -39,8 +39,8 @@ private:
         CPlaceObjectNode* object;
         /// Upside down; play never changes it.
         bool turned;
-        JoinFlash homeFlash;
-        MissFlush miss;
+        /// To the last exchange that moved it.
+        PieceAnswer answer;
     };
 
     void LayOutSlots();

@@ -149,7 +149,7 @@ bool CQuestLogicObjectChapter6Bookshelf::Update(double time, double step)
             book.glow.Highlight(book.GetBounds().Contains(pointer) && !book.x.tween,
                                 m_game.GetClock().GetLogicTimeline());
         book.glow.Advance();
-        book.flash.Advance(m_game.GetClock().GetLogicTimeline());
+        book.answer.Step(CRefPointer<CTimeNode>(&m_game.GetClock().GetLogicTimeline()), step);
         book.x.Advance();
     }
     if (moving)
@@ -258,15 +258,9 @@ void CQuestLogicObjectChapter6Bookshelf::Drop(size_t index)
     const size_t places[] = {index, static_cast<size_t>(other - m_books.begin())};
     const bool belonged[] = {IsWhereItBelongs(places[0]), IsWhereItBelongs(places[1])};
     std::swap(carried, *other);
+    // Each book now stands at the other's place.
     for (size_t side = 0; side < 2; ++side)
-    {
-        // Each book now stands at the other's place.
-        CBookshelfBook& book = m_books[places[1 - side]];
-        if (IsWhereItBelongs(places[1 - side]))
-            book.flash.Start(true, m_game.GetClock().GetLogicTimeline());
-        else if (belonged[side])
-            book.flash.Start(false, m_game.GetClock().GetLogicTimeline());
-    }
+        m_books[places[1 - side]].answer.Show(AnswerToMove(belonged[side], IsWhereItBelongs(places[1 - side])));
     Layout(false);
 }
 
@@ -296,9 +290,9 @@ void CQuestLogicObjectChapter6Bookshelf::Draw(float alpha, Graphics::CDrawList& 
     {
         if (&book == carried)
             continue;
-        if (book.flash.level.value > 0)
+        if (book.answer.IsShowing())
             DrawTintedImage(*book.stroke, list, {book.x.value, book.home.y}, 0,
-                            book.flash.Tint(book.glow.value).ToRGBA());
+                            book.answer.GetOutlineColor(book.glow.value));
         else
             DrawImage(*book.stroke, list, {book.x.value, book.home.y}, 0, book.glow.value);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geometry/rect.h"
+#include "game/common/move_answer.h"
 #include "game/objects/quest_logic_object.h"
 #include "game/puzzles/eased_value.h"
 
@@ -37,7 +38,7 @@ private:
         EasedValue x{};
         HoverGlow glow{};
         /// The outline's answer to a swap that puts the book where it belongs, or takes it from there.
-        AnswerFlash flash{};
+        PieceAnswer answer;
 
         Engine::CRectF GetBounds() const;
     };

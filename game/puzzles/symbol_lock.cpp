@@ -39,8 +39,7 @@ Engine::CColor Blend(const Engine::CColor& from, const Engine::CColor& to, float
 
 void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::ShowOutline(float alpha) const
 {
-    // Under the pointer the outline is lit already: the answer shows in its colour as well as its light.
-    outline->GetObject().SetColor(flash.Tint(alpha));
+    outline->SetAlpha(alpha);
     hint->SetAlpha(alpha);
 }
 
@@ -77,7 +76,6 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Rest()
     angle = {};
     glow = {};
     blend = {};
-    flash = {};
     turnsWaiting = 0;
     for (const CPlaceObjectNode* object : {key, symbol, outline})
         object->GetTransform().angle = 0;
@@ -85,10 +83,9 @@ void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Rest()
     ShowOutline(0);
 }
 
-void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Advance(CTimeNode& timeline)
+void CQuestLogicObjectChapter6SymbolLock::CSymbolLockKey::Advance()
 {
-    const bool answering = flash.Advance(timeline);
-    if (glow.Advance() || glow.tween || answering)
+    if (glow.Advance() || glow.tween)
         ShowOutline(glow.value);
     if (blend.tween)
     {
@@ -170,12 +167,8 @@ bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
             // ends where the clicks sent it and stops soon after the player does. A won lock takes no more.
             if (!m_won)
             {
-                const bool wasRight = key.EndsOnItsAnswer();
                 key.turnsWaiting = (key.turnsWaiting + 1) % kColorCount;
                 key.ShowFinalColor(timeline);
-                // A colour that is neither the key's nor taken from it is a step on the way, and needs no answer.
-                if (key.EndsOnItsAnswer() || wasRight)
-                    key.flash.Start(key.EndsOnItsAnswer(), timeline);
             }
         }
     }
@@ -197,16 +190,13 @@ bool CQuestLogicObjectChapter6SymbolLock::Update(double time, double step)
             key.angle.GlideTo(Geometry::kTwoPi, kTurnSeconds, timeline);
             m_game.GetResources().chapterSounds->PlayFX("twist_key");
         }
-        key.Advance(timeline);
+        key.Advance();
     }
     // It opens once the last turn has ended.
     if (m_won && std::ranges::none_of(m_keys, &CSymbolLockKey::IsTurning))
     {
-        for (CSymbolLockKey& key : m_keys)
-        {
-            key.flash = {};
+        for (const CSymbolLockKey& key : m_keys)
             key.ShowOutline(0);
-        }
         SetSolved();
     }
     return false;

@@ -38,8 +38,6 @@ private:
         /// From 0 to 1 as the symbol passes from the colour that it showed to the one that its turns end on.
         EasedValue blend{};
         Engine::CColor blendFrom, blendTo;
-        /// The outline's answer to a click that sends the key to its colour, or away from it.
-        AnswerFlash flash{};
 
         /// The colour that the key ends on once the turn under way and those waiting are done.
         int FinalState() const;
@@ -50,7 +48,7 @@ private:
         bool EndsOnItsAnswer() const { return FinalState() == answer; }
         /// Leaves one turn at most, which ends on the colour that the clicks sent it to.
         void DropWaitingTurns();
-        void Advance(CTimeNode& timeline);
+        void Advance();
         void ShowOutline(float alpha) const;
         /// Upright and unlit, in the colour that it has; a turn under way is dropped, and so are those waiting.
         void Rest();

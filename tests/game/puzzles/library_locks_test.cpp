@@ -165,7 +165,7 @@ struct SymbolLockTest : LibraryLockTest
                 .Alpha(0);
             if (Keeps("stroke/" + outline))
                 hall.place.Layer("stroke")
-                    .Sprite(outline, hall.SpriteFile(), "white")
+                    .Sprite(outline, hall.SpriteFile(), "blue")
                     .Box(static_cast<float>(200 * number - 4), 296, 4, 88)
                     .Alpha(0);
         }
@@ -209,51 +209,6 @@ TEST_F(SymbolLockTest, AClickThatTurnsAKeyLeavesNoRingOfAMissWhereOneThatTurnsNo
     player.frame = 0.5; // Steps of a fifth of a second, three of them a frame: the key turns in the last.
     EXPECT_EQ(click(420), 0u);
     EXPECT_EQ(click(100), 1u);
-}
-
-// Under the pointer a key's outline is lit already. A click that sends the key to its colour lights it green, and one
-// that takes the key from its colour red, at once and for a moment; a click from one wrong colour to another is a step
-// on the way, and leaves it as it was.
-TEST_F(SymbolLockTest, AClickThatSendsAKeyToItsColourLightsItsOutlineGreenAndOneThatTakesItFromThereRed)
-{
-    struct Click
-    {
-        const char* what;
-        int x;
-        int answer; // 1 green, -1 red, 0 none
-    };
-    const Click kClicks[] = {
-        {"the square to green, its colour", 220, 1},           {"the square on to red", 220, -1},
-        {"the pentagon to green, on the way to blue", 420, 0}, {"the pentagon to red", 420, 0},
-        {"the pentagon to blue, its colour", 420, 1},
-    };
-    Open();
-    for (const Click& click : kClicks)
-    {
-        SCOPED_TRACE(click.what);
-        const Engine::CPoint outline(click.x - 22, 340);
-        player.PointAt(player.OnScreen({click.x, 320}));
-        player.Wait(0.5);
-        const uint32_t lit = ColorAt(outline);
-        player.ClickAt(player.OnScreen({click.x, 320}));
-        player.Wait(0.2);
-        const uint32_t answer = ColorAt(outline);
-        const int green = int(Engine::GreenOf(answer)) - int(Engine::RedOf(answer));
-        if (click.answer == 1)
-        {
-            EXPECT_GT(green, 100);
-        }
-        else if (click.answer == -1)
-        {
-            EXPECT_LT(green, -100);
-        }
-        else
-        {
-            EXPECT_EQ(answer, lit);
-        }
-        player.Wait(1.2);
-        EXPECT_EQ(ColorAt(outline), lit) << "The answer has faded";
-    }
 }
 
 // Clicks at a player's pace, each before the last turn has ended: a glance soon after each click finds the symbol in
@@ -588,12 +543,13 @@ TEST_F(BookshelfTest, AVolumeSwappedIntoItsPlaceLightsGreenAndOneTakenFromItRed)
     Open({"book_3"});
     player.Hold("book_3");
     ClickAt(320);
-    const auto swap = [&](int from, int to) {
+    // Looked at as the answer is strongest: the green lifts for half a second, the red is brightest at once.
+    const auto swap = [&](int from, int to, double look) {
         player.ClickAt(player.OnScreen({from, 320}));
         player.Wait(0.1);
         player.ClickAt(player.OnScreen({to, 320}));
         player.PointAt(player.OnScreen({700, 500}));
-        player.Wait(0.2);
+        player.Wait(look);
     };
     const auto greenness = [&](int x) {
         const uint32_t color = ColorAt({x, 320});
@@ -601,14 +557,14 @@ TEST_F(BookshelfTest, AVolumeSwappedIntoItsPlaceLightsGreenAndOneTakenFromItRed)
     };
 
     // 3, 1, 2: the third goes to the end, where it belongs, and the second to the front, where it does not.
-    swap(320, 400);
+    swap(320, 400, 0.5);
     EXPECT_GT(greenness(400), 100) << "the third, in its place";
     EXPECT_LT(greenness(320), 50) << "the second, out of it";
     player.Wait(1.2);
     EXPECT_EQ(ColorAt({400, 320}), kRed) << "The answer has faded";
 
     // 2, 1, 3: the third is taken from its place again.
-    swap(400, 360);
+    swap(400, 360, 0.2);
     const uint32_t taken = ColorAt({360, 320});
     EXPECT_NE(taken, kRed);
     EXPECT_LT(greenness(360), -100);
