@@ -105,6 +105,8 @@ void CMiniGameFifteen::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
     m_refusal.Step(dt);
+    for (CFifteenCirclePart& part : m_parts)
+        part.StepMiss(dt);
     if (IsInputBlocked())
         return;
     ShowControlsCursor();
@@ -118,10 +120,10 @@ void CMiniGameFifteen::Step(double time, double dt)
             UpdateSliding();
         break;
     case Phase::Circles:
-        UpdateCircles(dt);
+        UpdateCircles();
         break;
     case Phase::FinalAnimation:
-        UpdateFinalAnimation(dt);
+        UpdateFinalAnimation();
         break;
     }
 }
@@ -189,7 +191,7 @@ void CMiniGameFifteen::StartCircles()
     m_phase = Phase::Circles;
 }
 
-void CMiniGameFifteen::UpdateCircles(double dt)
+void CMiniGameFifteen::UpdateCircles()
 {
     const CVector2 cursor = GetCursorPos();
     if (m_selected && IsButtonDown())
@@ -208,7 +210,7 @@ void CMiniGameFifteen::UpdateCircles(double dt)
             hit->DragTo(cursor);
         }
     for (CFifteenCirclePart& part : m_parts)
-        part.Update(m_timeline, dt);
+        part.Update(m_timeline);
 }
 
 void CMiniGameFifteen::ReleasePart()
@@ -218,6 +220,10 @@ void CMiniGameFifteen::ReleasePart()
     const bool nearMiss = released.IsJustOffHome();
     // Before the joins: a ring let go unturned near its mark goes on clear of it, and joins nothing on its way there.
     released.EndDrag();
+    // Let go a little off its mark, a ring would look held there, and the player would wait for it to lock. Before the
+    // joins too: a ring that this let-go joins was not turned with it, and missed nothing.
+    if (nearMiss)
+        released.ShowMiss();
     for (size_t index = 1; index < m_parts.size(); ++index)
     {
         CFifteenCirclePart& inner = m_parts[index];
@@ -230,9 +236,6 @@ void CMiniGameFifteen::ReleasePart()
         }
     }
 
-    // Let go a little off its mark, a ring would look held there, and the player would wait for it to lock.
-    if (nearMiss)
-        released.ShowMiss();
     if (!holds)
         return;
     released.SetAngle(0);
@@ -246,7 +249,7 @@ void CMiniGameFifteen::ReleasePart()
     Complete();
 }
 
-void CMiniGameFifteen::UpdateFinalAnimation(double dt)
+void CMiniGameFifteen::UpdateFinalAnimation()
 {
     if (!std::exchange(m_finalStarted, true))
     {
@@ -255,7 +258,7 @@ void CMiniGameFifteen::UpdateFinalAnimation(double dt)
         m_slideTween = MakeTween(m_timeline, 0, 1, kShrinkTime, kSlideTime, 0, 1);
     }
     for (CFifteenCirclePart& part : m_parts)
-        part.Update(m_timeline, dt);
+        part.Update(m_timeline);
     if (!m_slideTween)
         return;
 

@@ -57,9 +57,9 @@ private:
     void DropCell();
 
     void StartCircles();
-    void UpdateCircles(double dt);
+    void UpdateCircles();
     void ReleasePart();
-    void UpdateFinalAnimation(double dt);
+    void UpdateFinalAnimation();
 
     Phase m_phase = Phase::Sliding;
     TweenRef m_startDelay;

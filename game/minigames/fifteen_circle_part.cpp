@@ -50,10 +50,9 @@ void CFifteenCirclePart::StartSpin(CVector2 center, float targetAngle)
     m_spinTarget = targetAngle;
 }
 
-void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline, double step)
+void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline)
 {
     m_flash.Step(timeline);
-    m_miss.Step(step);
     if (m_settleTo && !m_fixed)
     {
         if (!m_settleTween)
@@ -211,6 +210,10 @@ void CFifteenCirclePart::Draw(Graphics::CDrawList& list) const
         return sprite.At(m_center.x + m_slide, m_center.y).Centered().Rotated(m_angle).Scaled(m_scale, m_scale);
     };
     list.Draw(ring().Smooth().Colored(m_miss.GetTint()));
+    // The deep blue and violet rings are too dark for the tint alone to read as red.
+    if (m_miss.IsShowing())
+        list.Draw(
+            ring().Colored(m_miss.GetGlow()).WithFlags(Graphics::DrawFlag::Smooth | Graphics::DrawFlag::AddAlpha));
     if (const float flash = std::max(m_flash.GetLevel(), IsInReachOfHome() ? kInReachGlow : 0.0f); flash > 0)
         list.Draw(ring()
                       .Colored(PackedWhiteWithAlpha(kFlashStrength * flash))

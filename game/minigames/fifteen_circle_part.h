@@ -44,8 +44,10 @@ public:
     /// Without a width the ring is a disc.
     void SetRingWidth(float width) { m_ringWidth = width; }
     void StartSpin(Engine::CVector2 center, float targetAngle);
-    /// The spin, the glow that a fix sets off and the red of a miss, `step` seconds on.
-    void Update(const Engine::CRefPointer<CTimeNode>& timeline, double step);
+    /// The spin, and the glow that a fix sets off.
+    void Update(const Engine::CRefPointer<CTimeNode>& timeline);
+    /// The red of a miss, `step` seconds on: it fades while the frame takes no input too.
+    void StepMiss(double step) { m_miss.Step(step); }
 
     /// As the ring is drawn now, while it comes up too.
     bool HitTest(Engine::CVector2 point) const;

@@ -481,6 +481,7 @@ TEST_F(FifteenTest, ARingTakenFromItsSpinAndLetGoUnturnedRestsNoNearerItsMarkTha
         ASSERT_LE(std::abs(letGo), row.farthest);
         player.Release();
         player.EndGesture();
+        EXPECT_FALSE(ring.IsShowingMiss()) << "let go at " << letGo << " with no turn of its own";
         player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsTurnedBySpin); });
         EXPECT_FALSE(ring.IsFixed());
         const float rest = Wrapped(ring.GetAngle());
@@ -740,7 +741,9 @@ TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldItAndBrightensAsItIsH
 }
 
 // A ring let go a little off its mark would look held there, and a player would wait for it to lock: it flushes red
-// at once, with a ring turned with it, and the red fades. Let go on the mark it holds; far off, a let-go is a turn.
+// at once, with a ring turned with it, and the red fades, while the hint's balloon holds the input too. A ring that the
+// let-go only joins was not turned, and stays as it is. Let go on the mark it holds; past about 21 degrees, three times
+// the reach that holds it, a let-go is a turn like any other.
 TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
 {
     struct LetGo
@@ -751,10 +754,9 @@ TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
         bool red;
     };
     const LetGo kLetGos[] = {
-        {"on the mark", 0.05f, true, false},
-        {"just short of it", 0.25f, false, true},
-        {"just past it", -0.25f, false, true},
-        {"far off", 1.2f, false, false},
+        {"on the mark", 0.05f, true, false},      {"just short of it", 0.25f, false, true},
+        {"just past it", -0.25f, false, true},    {"just inside the reach of a miss", 0.34f, false, true},
+        {"just outside it", 0.38f, false, false}, {"far off", 1.2f, false, false},
     };
     for (const LetGo& letGo : kLetGos)
     {
@@ -764,9 +766,16 @@ TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
         const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
         const CFifteenCirclePart& stars = rings.at(Stars);
         const CFifteenCirclePart& hub = rings.at(Hub);
-        // The hub turns with the stars from here on.
+        const CFifteenCirclePart& hours = rings.at(Hours);
+        // The hub turns with the stars from here on. The hours wait where the stars are let go, to be joined then.
         TurnFifteenRing(player, hub, stars.GetAngle());
         ASSERT_FALSE(stars.IsFixed());
+        if (letGo.red)
+        {
+            TurnFifteenRing(player, hours, letGo.angle);
+            player.Wait(1);
+            ASSERT_FALSE(hours.IsShowingMiss());
+        }
 
         // A miss shows from the let-go: the band of stars is redder all round than it was.
         const auto redness = [&](const char* name) {
@@ -780,11 +789,15 @@ TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
         EXPECT_EQ(stars.IsFixed(), letGo.held);
         EXPECT_EQ(stars.IsShowingMiss(), letGo.red);
         EXPECT_EQ(hub.IsShowingMiss(), letGo.red) << "the ring that turned with it";
+        EXPECT_FALSE(hours.IsShowingMiss()) << "the ring that the let-go joined";
         if (letGo.red)
         {
             EXPECT_GT(redness("fifteen-ring-missed"), before + 40);
+            std::cerr << "RED " << before << " " << redness("x") << "\n";
         }
+        player.ClickMenu(CMiniGameMenuDlg::kHintID);
         player.Wait(1);
+        ASSERT_TRUE(player.Game().IsInputBlocked());
         EXPECT_FALSE(stars.IsShowingMiss());
     }
 }
