@@ -105,6 +105,8 @@ void CMiniGameFifteen::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
     m_refusal.Step(dt);
+    for (CFifteenCirclePart& part : m_parts)
+        part.StepMiss(dt);
     if (IsInputBlocked())
         return;
     ShowControlsCursor();
@@ -215,8 +217,13 @@ void CMiniGameFifteen::ReleasePart()
 {
     CFifteenCirclePart& released = *std::exchange(m_selected, nullptr);
     const bool holds = released.IsInReachOfHome();
+    const bool nearMiss = released.IsJustOffHome();
     // Before the joins: a ring let go unturned near its mark goes on clear of it, and joins nothing on its way there.
     released.EndDrag();
+    // Let go a little off its mark, a ring would look held there, and the player would wait for it to lock. Before the
+    // joins too: a ring that this let-go joins was not turned with it, and missed nothing.
+    if (nearMiss)
+        released.ShowMiss();
     for (size_t index = 1; index < m_parts.size(); ++index)
     {
         CFifteenCirclePart& inner = m_parts[index];

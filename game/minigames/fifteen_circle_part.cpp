@@ -22,6 +22,9 @@ constexpr float kFlashStrength = 0.6f;
 /// The glow of a ring in the hand that a release would hold, as a share of the flash: enough to tell the player to let
 /// go, and well short of the flash that answers the release.
 constexpr float kInReachGlow = 0.35f;
+/// How far off its home a ring may be let go, as a share of the reach that holds it, and still be a near miss that
+/// answers: past that, a let-go is a turn like any other.
+constexpr float kNearMissReach = 3;
 
 bool ReadSwitch(const CPlaceObjectNode& object, std::string_view name)
 {
@@ -147,6 +150,20 @@ void CFifteenCirclePart::Fix()
         hold(*part);
 }
 
+bool CFifteenCirclePart::IsJustOffHome() const
+{
+    return m_carried && !m_fixed && !IsAlignedWith(0) &&
+           std::abs(std::remainder(m_angle, kTwoPi)) <= kNearMissReach * m_placementRange;
+}
+
+void CFifteenCirclePart::ShowMiss()
+{
+    m_miss.Start();
+    for (CFifteenCirclePart* part : m_linked)
+        if (!part->m_fixed)
+            part->m_miss.Start();
+}
+
 bool CFifteenCirclePart::IsAlignedWith(float angle) const
 {
     float difference = m_angle - angle;
@@ -192,7 +209,11 @@ void CFifteenCirclePart::Draw(Graphics::CDrawList& list) const
     const auto ring = [&] {
         return sprite.At(m_center.x + m_slide, m_center.y).Centered().Rotated(m_angle).Scaled(m_scale, m_scale);
     };
-    list.Draw(ring().Smooth());
+    list.Draw(ring().Smooth().Colored(m_miss.GetTint()));
+    // The deep blue and violet rings are too dark for the tint alone to read as red.
+    if (m_miss.IsShowing())
+        list.Draw(
+            ring().Colored(m_miss.GetGlow()).WithFlags(Graphics::DrawFlag::Smooth | Graphics::DrawFlag::AddAlpha));
     if (const float flash = std::max(m_flash.GetLevel(), IsInReachOfHome() ? kInReachGlow : 0.0f); flash > 0)
         list.Draw(ring()
                       .Colored(PackedWhiteWithAlpha(kFlashStrength * flash))

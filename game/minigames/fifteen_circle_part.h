@@ -33,12 +33,21 @@ public:
     /// the twitch of a hand held still), and it would stay at its home if that were let go now. It glows faintly
     /// meanwhile.
     bool IsInReachOfHome() const { return m_carried && !m_fixed && IsAlignedWith(0); }
+    /// Turned by the pointer in this drag to just off its home, short of where a let-go would hold it: let go there, it
+    /// answers as a miss.
+    bool IsJustOffHome() const;
+    /// The red of a miss, on this ring and those linked to it, which turned with it.
+    void ShowMiss();
+    /// Of the red of a miss.
+    bool IsShowingMiss() const { return m_miss.IsShowing(); }
 
     /// Without a width the ring is a disc.
     void SetRingWidth(float width) { m_ringWidth = width; }
     void StartSpin(Engine::CVector2 center, float targetAngle);
     /// The spin, and the glow that a fix sets off.
     void Update(const Engine::CRefPointer<CTimeNode>& timeline);
+    /// The red of a miss, `step` seconds on: it fades while the frame takes no input too.
+    void StepMiss(double step) { m_miss.Step(step); }
 
     /// As the ring is drawn now, while it comes up too.
     bool HitTest(Engine::CVector2 point) const;
@@ -88,6 +97,7 @@ private:
     std::optional<float> m_withdrawnFrom;
     TweenRef m_spinTween;
     JoinFlash m_flash;
+    MissFlush m_miss;
     /// Rings of the same game, which all go together.
     std::vector<CFifteenCirclePart*> m_linked;
 };

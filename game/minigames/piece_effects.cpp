@@ -11,14 +11,10 @@ using namespace Engine;
 namespace
 {
 
-/// Seconds for each half of a flash.
-constexpr double kFlashTime = 0.5;
 /// Per second.
 constexpr float kHoverSpeed = 4;
 constexpr float kPalestAlpha = 220;
 constexpr float kFullAlpha = 255;
-constexpr uint32_t kMissRed = PackRGBA(255, 90, 100, 255);
-constexpr uint32_t kFittingColor = PackRGBA(70, 255, 110, 255);
 constexpr uint32_t kWarmColor = PackRGBA(255, 120, 10, 255);
 /// The share of its light with which the amber wakes.
 constexpr float kFirstWarmth = 0.15f;
@@ -38,14 +34,6 @@ bool TweenedValue::Step()
     return true;
 }
 
-void JoinFlash::Step(const CRefPointer<CTimeNode>& timeline)
-{
-    if (m_pending && !m_level.IsRunning())
-        m_level.Follow(MakeTween(timeline, m_from, 1, 0, kFlashTime, 1, 0));
-    if (m_level.Step() && std::exchange(m_pending, false))
-        m_level.Follow(MakeTween(timeline, 1, 0, 0, kFlashTime, 0, 1));
-}
-
 void HoverFade::Step(bool highlighted, double step)
 {
     const float change = kHoverSpeed * static_cast<float>(step);
@@ -63,24 +51,6 @@ uint32_t HoverFade::GetShade() const
     return PackRGBA(shade, shade, shade, 255);
 }
 
-void MissFlush::Step(double step)
-{
-    m_seconds = std::max(0.0f, m_seconds - static_cast<float>(step));
-}
-
-uint32_t MissFlush::GetTint() const
-{
-    const auto channel = [&](uint8_t (*of)(uint32_t)) {
-        return FloatToInt<uint8_t>(255.0f + (static_cast<float>(of(kMissRed)) - 255.0f) * GetLevel());
-    };
-    return PackRGBA(channel(RedOf), channel(GreenOf), channel(BlueOf), 255);
-}
-
-uint32_t MissFlush::GetRed()
-{
-    return kMissRed;
-}
-
 ReachGlow ReachGlow::At(float distance, float reach, float warmFrom)
 {
     if (distance >= warmFrom)
@@ -96,7 +66,7 @@ ReachGlow ReachGlow::Or(const ReachGlow& other) const
 
 void ReachGlow::Draw(Graphics::CDrawList& list, const Graphics::DrawItem& outline, float level) const
 {
-    const uint32_t color = fitting ? kFittingColor : kWarmColor;
+    const uint32_t color = fitting ? kFitGreen : kWarmColor;
     const float glow = fitting ? 1 : kWarmestGlow * warmth;
     list.Draw(Graphics::DrawItem(outline).Colored(WithAlpha(color, ChannelToByte(level))));
     list.Draw(Graphics::DrawItem(outline)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/move_answer.h"
 #include "game/common/timeline.h"
 
 namespace Engine::Graphics
@@ -29,45 +30,6 @@ public:
 private:
     float m_value;
     TweenRef m_tween;
-};
-
-/// The outline that lights up for a second when a piece finds its place.
-class JoinFlash
-{
-public:
-    /// It rises from `from`, a glow that was showing already, so that the flash never dims it first.
-    void Start(float from = 0)
-    {
-        m_pending = true;
-        m_from = from;
-    }
-    void Step(const Engine::CRefPointer<CTimeNode>& timeline);
-    /// From 0 to 1.
-    float GetLevel() const { return m_level.Get(); }
-
-private:
-    TweenedValue m_level;
-    bool m_pending = false;
-    float m_from = 0;
-};
-
-/// The red that a piece flushes when it is let go where it does not belong; it fades out in 0.8 s.
-class MissFlush
-{
-public:
-    void Start() { m_seconds = kSeconds; }
-    void Step(double step);
-    bool IsShowing() const { return m_seconds > 0; }
-    /// 1 as the flush starts, 0 once it has faded.
-    float GetLevel() const { return m_seconds / kSeconds; }
-    /// The tint of a piece at the flush's level: white once it has faded.
-    uint32_t GetTint() const;
-    /// The red at the height of the flush.
-    static uint32_t GetRed();
-
-private:
-    static constexpr float kSeconds = 0.8f;
-    float m_seconds = 0;
 };
 
 /// How solid a loose piece looks: it pales a little under the cursor.

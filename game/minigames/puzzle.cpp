@@ -16,6 +16,8 @@ constexpr float kSmallestTurn = 0.0001f;
 constexpr int kSnapDistance = 15;
 /// How strongly the line in the hand is lit over itself, so that a pick-up shows before the pointer moves.
 constexpr uint8_t kHeldGlowAlpha = 150;
+/// How strongly a line put where it belongs is lit over itself at the height of its flash, from 0 to 1.
+constexpr float kHomeGlow = 0.5f;
 
 } // namespace
 
@@ -76,6 +78,8 @@ void CMiniGamePuzzle::SnapLines()
 void CMiniGamePuzzle::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
+    for (CPuzzleLine& line : m_lines)
+        line.answer.Step(m_timeline, dt);
     if (IsInputBlocked() || !m_app.IsLastStep() || IsCompleted() || !WasClicked())
         return;
     if (!m_drag.IsHolding())
@@ -111,21 +115,39 @@ CRect CMiniGamePuzzle::GetHeldRect() const
 
 void CMiniGamePuzzle::DropLine()
 {
-    CPuzzleLine& held = m_lines[m_drag.GetIndex()];
+    const int heldIndex = m_drag.GetIndex();
+    CPuzzleLine& held = m_lines[heldIndex];
     const CRect dropped = GetHeldRect();
     m_drag.Drop();
 
-    for (CPuzzleLine& other : m_lines)
-        if (&other != &held && dropped.Intersects(other.Rect()) && dropped.left < other.center.x &&
-            other.center.x < dropped.right)
-            return std::swap(held.center, other.center);
+    const auto other = std::ranges::find_if(m_lines, [&](const CPuzzleLine& each) {
+        return &each != &held && dropped.Intersects(each.Rect()) && dropped.left < each.center.x &&
+               each.center.x < dropped.right;
+    });
+    if (other == m_lines.end())
+        return;
+    // A slat put where it belongs lights up, and one taken from there flushes red, so that an exchange shows at once
+    // whether it brought the picture nearer; one that does neither is only a step on the way.
+    const int otherIndex = static_cast<int>(other - m_lines.begin());
+    const bool wereHome[] = {IsAtHome(heldIndex), IsAtHome(otherIndex)};
+    std::swap(held.center, other->center);
+    for (int side = 0; const int index : {heldIndex, otherIndex})
+        m_lines[index].answer.Show(AnswerToMove(wereHome[side++], IsAtHome(index)));
+}
+
+bool CMiniGamePuzzle::IsAtHome(int index) const
+{
+    const CPuzzleLine& line = m_lines.at(index);
+    const CPuzzleLine& slot = m_slots.at(index);
+    return std::abs(slot.center.x - line.center.x) <= line.size.x / 3 && line.turned == slot.turned;
 }
 
 bool CMiniGamePuzzle::IsSolved() const
 {
-    return std::ranges::equal(m_lines, m_slots, [](const CPuzzleLine& line, const CPuzzleLine& slot) {
-        return std::abs(slot.center.x - line.center.x) <= line.size.x / 3 && line.turned == slot.turned;
-    });
+    for (int index = 0; index < std::ssize(m_lines); ++index)
+        if (!IsAtHome(index))
+            return false;
+    return true;
 }
 
 void CMiniGamePuzzle::Draw()
@@ -138,10 +160,25 @@ void CMiniGamePuzzle::Draw()
     for (int index = 0; index < std::ssize(m_lines); ++index)
     {
         const CPuzzleLine& line = m_lines[index];
-        if (!m_drag.IsHolding(index))
-            DrawLine(line, *line.object, line.center);
-        if (line.Contains(cursor) && !m_drag.IsHolding() && !IsCompleted())
-            DrawLine(line, *m_stroke, line.center);
+        if (m_drag.IsHolding(index))
+            continue;
+        const bool underPointer = line.Contains(cursor) && !m_drag.IsHolding() && !IsCompleted();
+        const MissFlush& miss = line.answer.GetMiss();
+        DrawLine(line, *line.object, line.center, miss.GetTint());
+        // The night's slats are too dark for the tint alone to read as red: their outline flushes with them.
+        if (miss.IsShowing())
+        {
+            DrawLine(line, *line.object, line.center, miss.GetGlow(), true);
+            if (!underPointer)
+                DrawLine(line, *m_stroke, line.center, WithAlpha(miss.GetTint(), ChannelToByte(miss.GetLevel())));
+        }
+        if (const float flash = line.answer.GetLight().GetLevel(); flash > 0)
+        {
+            DrawLine(line, *line.object, line.center, WithAlpha(kPackedWhite, ChannelToByte(flash * kHomeGlow)), true);
+            DrawLine(line, *m_stroke, line.center, WithAlpha(kPackedWhite, ChannelToByte(flash)));
+        }
+        if (underPointer)
+            DrawLine(line, *m_stroke, line.center, miss.GetTint());
     }
     if (m_drag.IsHolding())
     {
@@ -149,12 +186,13 @@ void CMiniGamePuzzle::Draw()
         // moves: the outline alone is what the line under the pointer showed already.
         const CPuzzleLine& held = m_lines[m_drag.GetIndex()];
         DrawLine(held, *held.object, GetHeldCenter());
-        DrawLine(held, *held.object, GetHeldCenter(), true);
+        DrawLine(held, *held.object, GetHeldCenter(), WithAlpha(kPackedWhite, kHeldGlowAlpha), true);
         DrawLine(held, *m_stroke, GetHeldCenter());
     }
 }
 
-void CMiniGamePuzzle::DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, CPoint center, bool glow) const
+void CMiniGamePuzzle::DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, CPoint center, uint32_t color,
+                               bool glow) const
 {
     // A sprite without a picture draws nothing.
     const Graphics::CDrawParams* sprite = picture.AsSpriteObject().GetDrawParams();
@@ -162,13 +200,11 @@ void CMiniGamePuzzle::DrawLine(const CPuzzleLine& line, CPlaceObjectNode& pictur
         return;
     Graphics::CDrawList list = MakeStrictlyClippedList(GetGraphics(), m_clip);
     const float angle = line.turned ? Geometry::kPi : 0;
-    if (glow)
-        list.Draw(sprite->At(center.ToVector2())
-                      .Centered()
-                      .Rotated(angle)
-                      .Colored(WithAlpha(kPackedWhite, kHeldGlowAlpha))
-                      .WithFlags(Graphics::DrawFlag::Smooth | Graphics::DrawFlag::AddAlpha));
-    else
-        list.DrawCenteredRotatedAtSmooth(*sprite, center, angle);
+    list.Draw(
+        sprite->At(center.ToVector2())
+            .Centered()
+            .Rotated(angle)
+            .Colored(color)
+            .WithFlags(Graphics::DrawFlag::Smooth | (glow ? Graphics::DrawFlag::AddAlpha : Graphics::DrawFlag::None)));
     list.Flush();
 }

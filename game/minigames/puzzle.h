@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "game/minigames/mini_game_base.h"
 #include "game/minigames/piece_box.h"
 #include "game/minigames/piece_drag.h"
+#include "game/minigames/piece_effects.h"
 
 class CPlaceSpriteNode;
 
@@ -24,6 +26,10 @@ public:
     Engine::CRect GetHeldRect() const;
     /// Whether a line is in the hand.
     bool IsHolding() const { return m_drag.IsHolding(); }
+    /// From 0 to 1: the light of a line that an exchange has just put where it belongs.
+    float GetHomeFlashLevel(int index) const { return m_lines.at(index).answer.GetLight().GetLevel(); }
+    /// The red of a line that an exchange has taken from where it belonged.
+    bool IsShowingMiss(int index) const { return m_lines.at(index).answer.GetMiss().IsShowing(); }
 
 private:
     struct CPuzzleLine : PieceBox
@@ -33,6 +39,8 @@ private:
         CPlaceObjectNode* object;
         /// Upside down; play never changes it.
         bool turned;
+        /// To the last exchange that moved it.
+        PieceAnswer answer;
     };
 
     void LayOutSlots();
@@ -40,9 +48,12 @@ private:
     void PickLine(Engine::CPoint cursor);
     Engine::CPoint GetHeldCenter() const;
     void DropLine();
+    bool IsAtHome(int index) const;
     bool IsSolved() const;
-    /// With the glow, only a light of the picture's shape is drawn, to lie over the picture itself.
-    void DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, Engine::CPoint center, bool glow = false) const;
+    /// With the glow, only a light of the picture's shape is drawn, at the colour's alpha, to lie over the picture
+    /// itself.
+    void DrawLine(const CPuzzleLine& line, CPlaceObjectNode& picture, Engine::CPoint center,
+                  uint32_t color = Engine::kPackedWhite, bool glow = false) const;
 
     std::vector<CPuzzleLine> m_lines;
     /// Where each line belongs.

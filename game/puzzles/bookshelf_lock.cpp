@@ -115,6 +115,12 @@ bool CQuestLogicObjectChapter6Bookshelf::IsInOrder() const
     return std::ranges::adjacent_find(m_books, breaksRun, &CBookshelfBook::number) == m_books.end();
 }
 
+bool CQuestLogicObjectChapter6Bookshelf::IsWhereItBelongs(size_t index) const
+{
+    const int lowest = std::ranges::min(m_books, {}, &CBookshelfBook::number).number;
+    return m_books.at(index).number == lowest + static_cast<int>(index);
+}
+
 bool CQuestLogicObjectChapter6Bookshelf::Update(double time, double step)
 {
     if (IsSolved())
@@ -143,6 +149,7 @@ bool CQuestLogicObjectChapter6Bookshelf::Update(double time, double step)
             book.glow.Highlight(book.GetBounds().Contains(pointer) && !book.x.tween,
                                 m_game.GetClock().GetLogicTimeline());
         book.glow.Advance();
+        book.answer.Step(CRefPointer<CTimeNode>(&m_game.GetClock().GetLogicTimeline()), step);
         book.x.Advance();
     }
     if (moving)
@@ -246,7 +253,14 @@ void CQuestLogicObjectChapter6Bookshelf::Drop(size_t index)
     std::swap(carried.home.x, other->home.x);
     carried.x = {carried.home.x, {}};
     other->x = {other->home.x, {}};
+    // A volume that the swap sets where it belongs lights up, and one that it takes from there flushes red, so that a
+    // swap shows at once whether it brought the row nearer its order; one that does neither is a step on the way.
+    const size_t places[] = {index, static_cast<size_t>(other - m_books.begin())};
+    const bool belonged[] = {IsWhereItBelongs(places[0]), IsWhereItBelongs(places[1])};
     std::swap(carried, *other);
+    // Each book now stands at the other's place.
+    for (size_t side = 0; side < 2; ++side)
+        m_books[places[1 - side]].answer.Show(AnswerToMove(belonged[side], IsWhereItBelongs(places[1 - side])));
     Layout(false);
 }
 
@@ -273,8 +287,15 @@ void CQuestLogicObjectChapter6Bookshelf::Draw(float alpha, Graphics::CDrawList& 
                         Graphics::DrawFlag::AddAlpha);
     }
     for (const CBookshelfBook& book : m_books)
-        if (&book != carried)
+    {
+        if (&book == carried)
+            continue;
+        if (book.answer.IsShowing())
+            DrawTintedImage(*book.stroke, list, {book.x.value, book.home.y}, 0,
+                            book.answer.GetOutlineColor(book.glow.value));
+        else
             DrawImage(*book.stroke, list, {book.x.value, book.home.y}, 0, book.glow.value);
+    }
     list.Flush();
 }
 

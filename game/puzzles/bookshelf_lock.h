@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geometry/rect.h"
+#include "game/common/move_answer.h"
 #include "game/objects/quest_logic_object.h"
 #include "game/puzzles/eased_value.h"
 
@@ -36,6 +37,8 @@ private:
         /// The x at which it is drawn.
         EasedValue x{};
         HoverGlow glow{};
+        /// The outline's answer to a swap that puts the book where it belongs, or takes it from there.
+        PieceAnswer answer;
 
         Engine::CRectF GetBounds() const;
     };
@@ -44,6 +47,8 @@ private:
     /// The first missing book that the item names, or null.
     CBookshelfBook* FindGap(const CQuestObject& item);
     bool IsInOrder() const;
+    /// The book at that place is the one that the sorted row has there: the row runs on from its lowest number.
+    bool IsWhereItBelongs(size_t index) const;
     bool ShelveSelectedBook();
     void Layout(bool immediate);
     /// The click that the step acts on, where it came down: none while the row slides shut, when a click on a book

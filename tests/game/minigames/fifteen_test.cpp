@@ -481,6 +481,7 @@ TEST_F(FifteenTest, ARingTakenFromItsSpinAndLetGoUnturnedRestsNoNearerItsMarkTha
         ASSERT_LE(std::abs(letGo), row.farthest);
         player.Release();
         player.EndGesture();
+        EXPECT_FALSE(ring.IsShowingMiss()) << "let go at " << letGo << " with no turn of its own";
         player.WaitUntil([&] { return std::ranges::none_of(rings, &CFifteenCirclePart::IsTurnedBySpin); });
         EXPECT_FALSE(ring.IsFixed());
         const float rest = Wrapped(ring.GetAngle());
@@ -736,6 +737,68 @@ TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldItAndBrightensAsItIsH
             EXPECT_GE(StarBandBrightness(stars, "fifteen-ring-let-go"), inReach - 5)
                 << after << " s after the let-go; " << away << " away, " << inReach << " in reach";
         }
+    }
+}
+
+// A ring let go a little off its mark would look held there, and a player would wait for it to lock: it flushes red
+// at once, with a ring turned with it, and the red fades, while the hint's balloon holds the input too. A ring that the
+// let-go only joins was not turned, and stays as it is. Let go on the mark it holds; past about 21 degrees, three times
+// the reach that holds it, a let-go is a turn like any other.
+TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
+{
+    struct LetGo
+    {
+        const char* where;
+        float angle;
+        bool held;
+        bool red;
+    };
+    const LetGo kLetGos[] = {
+        {"on the mark", 0.05f, true, false},      {"just short of it", 0.25f, false, true},
+        {"just past it", -0.25f, false, true},    {"just inside the reach of a miss", 0.34f, false, true},
+        {"just outside it", 0.38f, false, false}, {"far off", 1.2f, false, false},
+    };
+    for (const LetGo& letGo : kLetGos)
+    {
+        SCOPED_TRACE(letGo.where);
+        Open(kSetup);
+        SlideFifteenCellsHome(player);
+        const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+        const CFifteenCirclePart& stars = rings.at(Stars);
+        const CFifteenCirclePart& hub = rings.at(Hub);
+        const CFifteenCirclePart& hours = rings.at(Hours);
+        // The hub turns with the stars from here on. The hours wait where the stars are let go, to be joined then.
+        TurnFifteenRing(player, hub, stars.GetAngle());
+        ASSERT_FALSE(stars.IsFixed());
+        if (letGo.red)
+        {
+            TurnFifteenRing(player, hours, letGo.angle);
+            player.Wait(1);
+            ASSERT_FALSE(hours.IsShowingMiss());
+        }
+
+        // A miss shows from the let-go: the band of stars is redder all round than it was.
+        const auto redness = [&](const char* name) {
+            std::vector<CPoint> band;
+            for (int step = 0; step < 36; ++step)
+                band.push_back(OnBand(stars, static_cast<float>(step) * kTwoPi / 36));
+            return MedianRedness(Look(name), band);
+        };
+        const int before = redness("fifteen-ring-before-let-go");
+        TurnFifteenRing(player, stars, letGo.angle);
+        EXPECT_EQ(stars.IsFixed(), letGo.held);
+        EXPECT_EQ(stars.IsShowingMiss(), letGo.red);
+        EXPECT_EQ(hub.IsShowingMiss(), letGo.red) << "the ring that turned with it";
+        EXPECT_FALSE(hours.IsShowingMiss()) << "the ring that the let-go joined";
+        if (letGo.red)
+        {
+            EXPECT_GT(redness("fifteen-ring-missed"), before + 40);
+            std::cerr << "RED " << before << " " << redness("x") << "\n";
+        }
+        player.ClickMenu(CMiniGameMenuDlg::kHintID);
+        player.Wait(1);
+        ASSERT_TRUE(player.Game().IsInputBlocked());
+        EXPECT_FALSE(stars.IsShowingMiss());
     }
 }
 

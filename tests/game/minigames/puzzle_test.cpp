@@ -72,6 +72,69 @@ TEST_F(PuzzleTest, ALineChangesPlacesOnlyWithOneWhoseMiddleItCovers)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+// An exchange answers at once: a line put where it belongs lights up with its outline, and one taken from there flushes
+// red; both fade within a second or so. One answer at a time: the later replaces the earlier.
+TEST_F(PuzzleTest, ALinePutHomeLightsUpAndOneTakenFromHomeFlushesRed)
+{
+    // The seventh line starts in the first slot, which is the first line's, and the third in the second.
+    const CPoint first(98, 278), second(174, 278);
+    Open(setup);
+    const CPoint origin = Puzzle().GetOrigin();
+    const auto points = [&](CPoint middle) {
+        std::vector<CPoint> inside;
+        for (int y = -150; y <= 150; y += 30)
+            inside.push_back(middle + CPoint(0, y));
+        return inside;
+    };
+    const auto brightness = [&](const GameRunner::Picture& picture, CPoint middle) {
+        int sum = 0;
+        for (const CPoint point : points(middle))
+            sum += Brightness(picture.At((origin + point).x, (origin + point).y));
+        return sum / static_cast<int>(points(middle).size());
+    };
+
+    player.Click(Puzzle().GetLineCenter(0));
+    player.Click(first);
+    ASSERT_EQ(Puzzle().GetLineCenter(0), first);
+    player.Wait(0.3);
+    EXPECT_GT(Puzzle().GetHomeFlashLevel(0), 0);
+    EXPECT_FALSE(Puzzle().IsShowingMiss(0));
+    const GameRunner::Picture lit = Look("puzzle-line-home");
+    player.Wait(1.2);
+    EXPECT_EQ(Puzzle().GetHomeFlashLevel(0), 0);
+    EXPECT_GT(brightness(lit, first), brightness(Look("puzzle-line-home-later"), first) + 40);
+
+    player.Click(first);
+    player.Click(second);
+    ASSERT_EQ(Puzzle().GetLineCenter(0), second);
+    ASSERT_EQ(Puzzle().GetLineCenter(2), first);
+    player.Wait(0.1);
+    EXPECT_TRUE(Puzzle().IsShowingMiss(0));
+    EXPECT_FALSE(Puzzle().IsShowingMiss(2)) << "it was not at home";
+    EXPECT_EQ(Puzzle().GetHomeFlashLevel(2), 0) << "nor is it now";
+    const int red = MedianRedness(Look("puzzle-line-taken-away"), points(second));
+    std::cerr << "RED " << red << " " << MedianRedness(Look("y"), points(first)) << "\n";
+    player.Wait(1.2);
+    EXPECT_FALSE(Puzzle().IsShowingMiss(0));
+    EXPECT_GT(red, MedianRedness(Look("puzzle-line-taken-away-later"), points(second)) + 20);
+
+    // Put home and taken away at once, it shows only the later answer: red, with no light that would say it is right.
+    player.Click(second);
+    player.Click(first);
+    ASSERT_EQ(Puzzle().GetLineCenter(0), first);
+    player.Wait(0.1);
+    player.Click(first);
+    player.Click(second);
+    ASSERT_EQ(Puzzle().GetLineCenter(0), second);
+    for (const double wait : {0.05, 0.3})
+    {
+        player.Wait(wait);
+        EXPECT_EQ(Puzzle().GetHomeFlashLevel(0), 0);
+        EXPECT_TRUE(Puzzle().IsShowingMiss(0));
+    }
+    EXPECT_GT(MedianRedness(Look("puzzle-line-home-and-away"), points(second)), red - 40);
+}
+
 // A line that has been picked up is marked at once, with the pointer held still: it is lighter all over than the same
 // line under the pointer, which only showed the outline.
 TEST_F(PuzzleTest, APickedLineIsMarkedBeforeThePointerMoves)

@@ -536,6 +536,44 @@ TEST_F(BookshelfTest, TakesOnlyTheMissingBookAndOpensWhenSorted)
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+// A swap answers at once on the outlines: a volume set where it belongs lights up green, and one taken from there red,
+// and both fade; a volume that was not in its place and is not now shows nothing.
+TEST_F(BookshelfTest, AVolumeSwappedIntoItsPlaceLightsGreenAndOneTakenFromItRed)
+{
+    Open({"book_3"});
+    player.Hold("book_3");
+    ClickAt(320);
+    // Looked at as the answer is strongest: the green lifts for half a second, the red is brightest at once.
+    const auto swap = [&](int from, int to, double look) {
+        player.ClickAt(player.OnScreen({from, 320}));
+        player.Wait(0.1);
+        player.ClickAt(player.OnScreen({to, 320}));
+        player.PointAt(player.OnScreen({700, 500}));
+        player.Wait(look);
+    };
+    const auto greenness = [&](int x) {
+        const uint32_t color = ColorAt({x, 320});
+        return int(Engine::GreenOf(color)) - int(Engine::RedOf(color));
+    };
+
+    // 3, 1, 2: the third goes to the end, where it belongs, and the second to the front, where it does not.
+    swap(320, 400, 0.5);
+    EXPECT_GT(greenness(400), 100) << "the third, in its place";
+    EXPECT_LT(greenness(320), 50) << "the second, out of it";
+    player.Wait(1.2);
+    EXPECT_EQ(ColorAt({400, 320}), kRed) << "The answer has faded";
+
+    // 2, 1, 3: the third is taken from its place again.
+    swap(400, 360, 0.2);
+    const uint32_t taken = ColorAt({360, 320});
+    EXPECT_NE(taken, kRed);
+    EXPECT_LT(greenness(360), -100);
+    EXPECT_GT(Engine::GreenOf(taken), 30) << "red over the red volume";
+    player.Wait(1.2);
+    EXPECT_EQ(ColorAt({360, 320}), kRed);
+    EXPECT_EQ(ColorAt({400, 320}), kRed) << "the first, still out of its place";
+}
+
 TEST_F(BookshelfTest, TheHintOffersTheBookThatTheShelfTakesThenNothing)
 {
     Open({"book_30", "book_3"});

@@ -873,17 +873,21 @@ TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheSh
     ExpectLinesSay("1", said);
 }
 
-// A butterfly of the wanted kind is caught in flight as well as at rest, though most easily at rest, and one of
-// another kind flies off from the click. At rest its wings are folded to a sliver, nothing like the open wings of the
-// panel's picture, and a player who is not told so takes it for another creature. The panel only shows the kind: the
-// click is in the border, and a line that put "click" beside "the panel" sent players to the panel.
-TEST(GardenTest, TheBordersLineSaysWhereToClickAndThatButterfliesAreCaughtFlyingOrFoldedAndWrongOnesFlee)
+// The panel shows a kind, a butterfly, a mushroom or an acorn, and the click is in the border: a line that put "click"
+// beside "the panel" sent players to the panel, and one that spoke only of butterflies told them to click folded
+// butterflies where an acorn was wanted. A butterfly of the wanted kind is caught most easily while it rests, its wings
+// folded to a sliver nothing like the open wings of the panel's picture, and in flight too with a click right on it;
+// one of another kind shows itself wrong as it flies off from the click.
+TEST(GardenTest, TheBordersLineSaysToClickTheKindOnThePanelFoldedOrFlyingAndThatOthersFlee)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_GARDEN", "In the border, click what the panel shows"},
-        {"GOAL_PUZZLE_GARDEN", "butterflies flying or folded"},
-        {"GOAL_PUZZLE_GARDEN", "Wrong ones flee"},
+        {"GOAL_PUZZLE_GARDEN", "In the border, click the kind on the panel"},
+        {"GOAL_PUZZLE_GARDEN", "Butterflies: folded or flying"},
+        {"GOAL_PUZZLE_GARDEN", "Others flee"},
         {"HINT_PUZZLE_GARDEN", "rests for a few seconds"},
+        {"HINT_PUZZLE_GARDEN", "its wings folded"},
+        {"HINT_PUZZLE_GARDEN", "One in flight is caught too, with a click right on it"},
+        {"HINT_PUZZLE_GARDEN", "one of another kind flies off"},
     };
     ExpectLinesSay("3", said);
 }
