@@ -24,6 +24,9 @@ constexpr float kSlideDistance = 256;
 /// The clink with which a shard fits the mirror and a difference is found: the sound of a thing set right.
 constexpr std::string_view kRingFixedSound = "chapter1_location4_mirror_parts";
 
+/// What the frame's line says once the dial has come up.
+constexpr std::string_view kRingsLine = "GOAL_PUZZLE_FIFTEEN_RINGS";
+
 float ClampBetween(float value, float first, float second)
 {
     return std::clamp(value, std::min(first, second), std::max(first, second));
@@ -189,6 +192,8 @@ void CMiniGameFifteen::StartCircles()
     for (CFifteenCirclePart& part : m_parts)
         part.StartSpin(m_field.Center(), kClear + CRandom::Instance().NextUnit() * (kTwoPi - 2 * kClear));
     m_phase = Phase::Circles;
+    // The tiles' words are spent, and two lines could not hold both halves: the rings' rules come up with the rings.
+    SetLineText(m_app.GetString(kRingsLine).AsView());
 }
 
 void CMiniGameFifteen::UpdateCircles()

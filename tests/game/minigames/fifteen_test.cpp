@@ -1,5 +1,6 @@
 #include "engine/geometry/angle.h"
 #include "engine/geometry/random.h"
+#include "game/common/puzzle_static.h"
 #include "game/minigames/fifteen.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/minigames/mini_game_fixture.h"
@@ -802,19 +803,28 @@ TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
     }
 }
 
-// The line says what the mended dial becomes, as many rings as turn, how they are turned and what wins, every arrow at
-// the mark. It counts no drags: a ring joined to one that is turned home goes home with it, and may need no drag of
-// its own.
-TEST_F(FifteenTest, TheLineSaysTheDialGrowsItsRingsAndThatTheirArrowsAreDraggedToTheMark)
+// The line says what the mended dial becomes, and how many rings turn. Once they come up, it says how they are turned
+// and held: an arrow dragged to the mark, let go as it glows, and rings left in line turning as one, which two lines
+// could not say beside the tiles. It counts no drags: a ring joined to one turned home goes home with it.
+TEST_F(FifteenTest, TheLineSaysTheTilesRulesAndThenTheRingsAsTheyComeUp)
 {
     Open(kSetup);
-    std::string line = game.App().GetLocaleManager().FindStringOrThrow("GOAL_PUZZLE_FIFTEEN").c_str();
-    std::ranges::replace(line, '\n', ' ');
+    const auto shown = [&] {
+        std::string line = player.Game().GetMenuDialog().FindGoalLine()->GetText().c_str();
+        std::ranges::replace(line, '\n', ' ');
+        return line;
+    };
     const auto turning = std::ranges::count_if(player.Game<CMiniGameFifteen>().GetCircleParts(),
                                                [](const CFifteenCirclePart& ring) { return !ring.IsFixed(); });
-    EXPECT_THAT(line, testing::HasSubstr("grows " + std::to_string(turning) + " rings"));
-    EXPECT_THAT(line, testing::HasSubstr("drag arrows to the mark"));
-    EXPECT_THAT(line, testing::Not(testing::ContainsRegex("drag [0-9]")));
+    EXPECT_THAT(shown(), testing::HasSubstr("Drag tiles to the gap"));
+    EXPECT_THAT(shown(), testing::HasSubstr("Its " + std::to_string(turning) + " rings then spin up"));
+
+    SlideFifteenCells(player);
+    player.Wait(0.1);
+    for (const char* words :
+         {"Drag each ring’s arrow to the mark", "let go as it glows", "Rings left in line turn as one"})
+        EXPECT_THAT(shown(), testing::HasSubstr(words));
+    EXPECT_THAT(shown(), testing::Not(testing::ContainsRegex("drag [0-9]")));
 }
 
 // Each ring shows only its own part of the dial's hand, so each turning ring carries the same arrowhead at its outer

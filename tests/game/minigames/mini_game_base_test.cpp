@@ -1,4 +1,5 @@
 #include "engine/controls/base_control.h"
+#include "engine/controls/control_text.h"
 #include "engine/core/color.h"
 #include "game/common/puzzle_button.h"
 #include "game/common/puzzle_static.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <ranges>
 
 using namespace Testing;
 
@@ -335,3 +337,56 @@ TEST_P(EarlyFrameSkipTest, AFrameSkipClickedWhileItFillsSaysOnTheLineHowLongItHa
 INSTANTIATE_TEST_SUITE_P(Menus, EarlyFrameSkipTest,
                          testing::Values(EarlyFrameSkip{"place/chapter3/menu-hole.place"},
                                          EarlyFrameSkip{"place/chapter3/menu-differences.place"}));
+
+// A frame's line of two says the rule and the control; each of its two stands whole on the plate at its natural size,
+// neither drawn smaller nor cut at the plate's ends, on every screen, over which the frame scales as one picture. So do
+// the words that a game puts there later, in place of those it opened with.
+TEST_F(MiniGameBaseTest, EachLineOfAFramesTwoFitsItsPlate)
+{
+    struct Frame
+    {
+        const char* menu;
+        const char* later = nullptr;
+    };
+    constexpr Frame kFrames[] = {
+        {"place/chapter1/menu-clock.place"},
+        {"place/chapter1/menu-dice.place"},
+        {"place/chapter1/menu-fifteen.place", "GOAL_PUZZLE_FIFTEEN_RINGS"},
+        {"place/chapter2/menu-garden.place"},
+        {"place/chapter2/menu-pipes.place"},
+        {"place/chapter2/menu-spiders.place"},
+        {"place/chapter3/menu-hole.place"},
+        {"place/chapter3/menu-mirror.place"},
+        {"place/chapter3/menu-paper.place"},
+        {"place/chapter4/menu-constellation.place"},
+        {"place/chapter4/menu-puzzle.place"},
+        {"place/chapter4/menu-rad.place"},
+        {"place/chapter5/menu-memory.place"},
+        {"place/chapter5/menu-picturepuzzle.place"},
+        {"place/chapter6/menu-books.place"},
+        {"place/chapter6/menu-pairs.place"},
+    };
+    for (const Frame& frame : kFrames)
+    {
+        SCOPED_TRACE(frame.menu);
+        MiniGameSetup setup = door;
+        setup.menuPlaceFile = frame.menu;
+        Open(setup);
+        const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
+        ASSERT_NE(line, nullptr);
+        std::vector<Engine::CWString> texts = {line->GetWideText()};
+        if (frame.later)
+            texts.push_back(Engine::ToWide(game.App().GetLocaleManager().FindStringOrThrow(frame.later).AsView()));
+        const int32_t room = line->GetClientRect().Width();
+        for (const Engine::CWString& text : texts)
+        {
+            ASSERT_NE(text.AsView().find(u'\n'), std::u16string_view::npos) << "not a line of two";
+            for (const auto part : std::views::split(text.AsView(), u'\n'))
+            {
+                const std::u16string_view words(part.begin(), part.end());
+                EXPECT_LE(Engine::Controls::MeasureLine(line->GetFont(), words).x, room)
+                    << Engine::FromWide(words).c_str();
+            }
+        }
+    }
+}

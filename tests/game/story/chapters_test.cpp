@@ -960,17 +960,16 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 
 // The player is blue and wins by taking every red before Mr Pell takes every blue; a click on a gap takes the first
 // piece of each of the 8 lines that run from it, if it is red, so that a blue in the way shields what lies behind it,
-// and Mr Pell answers each move by the same rule, taking blues. The line says the click, what it takes, what shields
-// and that the board ends with one colour gone, whatever the points; the Hint tells of Mr Pell's reply too. Losing the
-// last blue deals a new board: the caption of a loss says so as it happens, and the new board says that the points
-// decide nothing.
+// and Mr Pell answers each move by the same rule, taking blues that a red does not shield. The line says whose the reds
+// are, and so which colour is the player's, that clearing them wins, that Mr Pell replies to each move, and the click's
+// rule for whoever moves, which is his too. Losing the last blue deals a new board: the caption of a loss says so as it
+// happens, and the new board says that the points decide nothing.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_DICE", "Click a gap: on its 8 lines the first piece goes"},
-        {"GOAL_PUZZLE_DICE", "if red"},
-        {"GOAL_PUZZLE_DICE", "a blue shields"},
-        {"GOAL_PUZZLE_DICE", "Last colour left wins"},
+        {"GOAL_PUZZLE_DICE", "Clear Mr Pell’s reds"},
+        {"GOAL_PUZZLE_DICE", "he replies"},
+        {"GOAL_PUZZLE_DICE", "Click a gap: on its 8 lines the first piece goes if not yours"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
