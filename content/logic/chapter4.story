@@ -41,6 +41,7 @@ object spindle "A bare spindle. The dial must have rolled away."
 object dial Class=CQuestCircleObject CircleNumHours=8 StartHour=0 CircleAnswer1=3 CircleAnswer2=6 CircleAnswer3=1
 object light1 light2 light3 inactive
 object sockets "Three dark sockets, one for each sign of the verse."
+use disc on sockets again keep CountThisQuest=false DisableHint=true: say "Not in the sockets: the dial goes on the bare spindle."
 object skip Class=CQuestSkipButtonObject
 lock dial_lock CQuestLogicObjectChapter4CircleLock CustomParamMain1=@dial CustomParamMain2=@dial CustomParamObj*=@light1,@light2,@light3 ActivePageName=chapter4_verse MissMessageTextID="Not that sign, or not yet: the verse on the stone gives the order."
 
@@ -129,6 +130,9 @@ on slate_chalk: say "A clean slate, and the chalk to draw on it is in my pocket.
 otherwise slate_chalk: say "A clean slate. I need something to draw with."
 object card "The card beside the slate stays blank until somebody takes chalk to the slate."
 object rings "Six empty rings, one for each sign on the card."
+# The chalk is taken by the slate itself; the card and the rings send it there.
+use chalk on card again keep CountThisQuest=false DisableHint=true: say "Not the card: the chalk goes on the slate itself, to copy its signs."
+use chalk on rings again keep CountThisQuest=false DisableHint=true: say "Not the rings: the chalk goes on the slate itself, to copy the signs."
 object board Class=CQuestDrawingObject
 object emblem1 emblem2 emblem3 emblem4 emblem5 emblem6 inactive
 object sample1 sample2 sample3 sample4 sample5 sample6 inactive

@@ -118,6 +118,11 @@ object skip Class=CQuestSkipButtonObject
 object squares "Not yet: until the compass is in its mount I cannot tell which way is north, nor where her course runs."
 use compass on squares again keep ClearSelection=false CountThisQuest=false DisableHint=true:
     say "Not on the chart itself: the compass goes in the mount beside it, to show which way is north."
+# The match and the prisms are for the lamp: the chart and its mount send them up the tower.
+use matches on squares again keep CountThisQuest=false DisableHint=true: say "Not on the chart itself: this match is for the wick up the tower."
+use matches on mount again keep CountThisQuest=false DisableHint=true: say "Not near Tilly’s chart! This match is for the wick up the tower."
+use prisms on squares again keep CountThisQuest=false DisableHint=true: say "Not on the chart itself: the prisms go in the lens up the tower."
+use prisms on mount again keep CountThisQuest=false DisableHint=true: say "The mount wants the compass. The prisms go in the lens up the tower."
 
 enter chart once: begin course, say "Tilly’s course home goes on this chart, square by square."
 use compass on mount:

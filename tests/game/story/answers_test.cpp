@@ -655,7 +655,7 @@ TEST_F(AnswersTest, TheCoinInTheDarkCellarWaitsForTheLantern)
 }
 
 // A remark that asks for a use goes once that use is made: the dark coin's "The lantern first" does not outstay the
-// lighting of the lantern.
+// lighting of the lantern. What a use says itself stands in its place, to be read.
 TEST_F(AnswersTest, ARemarkGoesOnceTheUseThatItAsksForIsMade)
 {
     Start(1);
@@ -665,6 +665,13 @@ TEST_F(AnswersTest, ARemarkGoesOnceTheUseThatItAsksForIsMade)
                                       return;
                                   player.TravelTo("hall");
                                   moves.Click("cellar_door");
+                                  player.Click("coin_dark");
+                                  ASSERT_THAT(MessageLine(), HasSubstr("The lantern first"));
+                                  player.Use("matches", "coin_dark");
+                                  player.Wait(1.2);
+                                  const std::string steer = MessageLine();
+                                  EXPECT_THAT(steer, HasSubstr("Not the dark itself"));
+                                  EXPECT_TRUE(player.Chapter().GetMessageLine().IsShowing(steer));
                                   player.Click("coin_dark");
                                   const std::string remark = MessageLine();
                                   ASSERT_THAT(remark, HasSubstr("The lantern first"));
@@ -2010,7 +2017,8 @@ TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
 }
 
 // Until the compass is set, the chart's squares say what they wait for, and the compass held over them is sent to the
-// mount beside them, still in hand.
+// mount beside them, still in hand. The close-up takes nothing else: a match, on the mount or the squares, is sent up
+// the tower.
 TEST_F(AnswersTest, TheChartsSquaresWaitForTheCompassInItsMount)
 {
     Start(5);
@@ -2031,6 +2039,16 @@ TEST_F(AnswersTest, TheChartsSquaresWaitForTheCompassInItsMount)
             EXPECT_THAT(MessageLine(), HasSubstr("the compass goes in the mount beside it")) << cell;
             EXPECT_TRUE(player.Holds("compass")) << cell;
         }
+        player.Chapter().GetInventoryPanel().DropSelection();
+        const auto matchOn = [&](const std::function<void()>& click) {
+            player.Hold("matches");
+            click();
+            player.Settle();
+            return MessageLine();
+        };
+        EXPECT_THAT(matchOn([&] { player.Click("mount"); }), HasSubstr("Not near Tilly’s chart! This match is for"));
+        EXPECT_THAT(matchOn([&] { ClickMapCell(player, 6); }), HasSubstr("Not on the chart itself: this match is for"));
+        player.Chapter().GetInventoryPanel().DropSelection();
         player.Click("exit");
         player.Settle();
         tried = true;
@@ -2645,7 +2663,6 @@ TEST_F(AnswersTest, WhatTheTutorialDoesNotAskForYetComesToNothingAsAMiss)
     EXPECT_THAT(rings.Seen(), testing::IsEmpty());
 }
 
-// The crank used on the sluice before the gates were ever looked at still fits, and the gates show at their top stop,
 // The lawn's pond looks as if the flowers' water might come from it: the crank and the tap used on it, or the tap on
 // the sluice, say where they go.
 TEST_F(AnswersTest, TheGardenSteersWhatIsUsedInTheWrongPlace)
@@ -2659,6 +2676,7 @@ TEST_F(AnswersTest, TheGardenSteersWhatIsUsedInTheWrongPlace)
     ExpectSteeredWhilePlaying(PlayChapter2, kSteers);
 }
 
+// The crank used on the sluice before the gates were ever looked at still fits, and the gates show at their top stop,
 // wherever the crank touched the sluice, and can be set.
 TEST_F(AnswersTest, TheCrankUsedOnTheSluiceBeforeItsGatesWereSeenBringsTheGates)
 {
@@ -2719,6 +2737,22 @@ TEST_F(AnswersTest, TheBarrelSaysWhetherItHasItsTap)
         // The bush above the tap, and the top of the pipe below it.
         {"blooms", "bed", {480, 470}, ""},
         {"blooms", "bed", {480, 590}, "Water runs through every pipe now"},
+    };
+    int heard = 0;
+    PlayChapter2(player, [&](std::string_view moment) { heard += HearRemarksAt(moment, kClicks); });
+    EXPECT_EQ(heard, std::ssize(kClicks));
+}
+
+// The lawn's pond answers out to its stone rim, all round, and not on the grass beyond it.
+TEST_F(AnswersTest, ThePondAnswersToItsRim)
+{
+    Start(3);
+    constexpr ExpectedRemarkAt kClicks[] = {
+        {"lawn", "lawn", {800, 556}, "A painted pond"},
+        {"lawn", "lawn", {930, 615}, "A painted pond"},
+        {"lawn", "lawn", {600, 690}, "A painted pond"},
+        {"lawn", "lawn", {400, 552}, "A painted pond"},
+        {"lawn", "lawn", {800, 540}, ""},
     };
     int heard = 0;
     PlayChapter2(player, [&](std::string_view moment) { heard += HearRemarksAt(moment, kClicks); });
@@ -3435,9 +3469,10 @@ TEST_P(WrongUseTest, AThingUsedWhereItHasNoUseSaysWhereItBelongs)
         CInventoryPanel& panel = chapter.GetInventoryPanel();
         const CLocation& room = *chapter.GetCurrentLocation();
         const Tutorial* tutorial = chapter.GetTutorial();
-        // Only where the player stands free, nothing in hand: the walk may hold a thing that it carries on.
+        // Only where the player stands free, nothing in hand: the walk may hold a thing that it carries on. A lock's
+        // close-up is looked round too, while its lock still waits for what is carried there.
         if (chapter.IsDialogOpen() || chapter.IsBusy() || chapter.GetMapScreen().IsOpen() || panel.GetSelected() ||
-            room.HasHiddenObjects() || room.GetLogicObject() || (tutorial && !tutorial->IsFinished()))
+            room.HasHiddenObjects() || (tutorial && !tutorial->IsFinished()))
             return;
         std::vector<CQuestObject*> carried;
         for (const CInventoryItem& item : panel.GetItems())
@@ -3452,6 +3487,10 @@ TEST_P(WrongUseTest, AThingUsedWhereItHasNoUseSaysWhereItBelongs)
                 !object->settings.hasInventoryPosition && !object->GetBlockProperties().Has("Class"))
                 things.push_back(object);
         }
+        // A close-up is one place: where any of its things takes something, each of them says where the rest goes.
+        const bool closeUpTakesAThing = room.GetParent() && std::ranges::any_of(things, [](const CQuestObject* thing) {
+                                            return TakesAThing(*thing);
+                                        });
         for (CQuestObject* item : carried)
         {
             for (CQuestObject* thing : things)
@@ -3474,9 +3513,11 @@ TEST_P(WrongUseTest, AThingUsedWhereItHasNoUseSaysWhereItBelongs)
                 thing->OnClick(chapter.GetClock().GetLogicTime(), player.frame);
                 player.Settle();
                 const std::string words = MessageLine();
-                if (words.empty())
+                // A thing that the story keeps quiet leaves its answers to its lock, which takes what it is given.
+                if (words.empty() && !thing->settings.disableMessages)
                     unanswered.push_back(fmt::format("{} (after {}): silence", pair, lastMoment));
-                else if (TakesAThing(*thing) && std::ranges::find(uselessHere, words) != uselessHere.end())
+                else if ((closeUpTakesAThing || TakesAThing(*thing)) &&
+                         std::ranges::find(uselessHere, words) != uselessHere.end())
                     unanswered.push_back(fmt::format("{} (after {}): \"{}\"", pair, lastMoment, words));
                 panel.DropSelection();
             }
