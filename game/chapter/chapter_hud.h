@@ -46,6 +46,8 @@ public:
     void Press(HudControl id);
     /// Forgets the presses of both dialogs.
     void ClearCommands();
+    /// Forgets a button of the bar that has been pressed and not yet answered.
+    void DropBarCommand();
     /// Whether the menu button was pressed since the last call.
     bool TakeMenuPress();
     void UpdateHudCommands(const StepState& state);

@@ -183,6 +183,8 @@ void CCharacterDialog::StartClosing(bool skipped, double time, double step)
     m_dialog->SetFadeTime(GetClosingFadeTime(m_game, GetTunedFadeTime()));
     m_game.PlayGameSound("character_dialog_close");
     m_dialog->Hide();
+    // The bar lights again as the line goes, and a button pressed meanwhile answers once it has gone.
+    m_game.GetHud().SetBarInputDisabled(false);
     RunMessageCloseConnections(m_handler->GetBlock(), time, step);
     if (!m_voice.IsEmpty())
         m_game.GetResources().chapterSounds->StopFX(m_voice);
@@ -199,7 +201,11 @@ void CCharacterDialog::FinishClosing(double time, double step)
     m_chaining = true;
     RunMessageConsequences(block, m_skipped, visited, time, step);
     m_chaining = false;
-    if (!m_handler)
+    // A line that follows goes on with the conversation: a button of the bar pressed as the last one went was pressed
+    // during it.
+    if (m_handler)
+        m_game.GetHud().DropBarCommand();
+    else
         m_game.GetStatistics().SurveyFloat(
             Engine::FormatString("DIALOG_<%s>_%s_TIME_%i", m_firstLineId, m_skipped ? "SKIP" : "DONE",
                                  Engine::FloatToInt(m_game.GetPlayTime() - m_firstLineTime)),

@@ -232,7 +232,7 @@ TEST_F(CharacterDialogTest, AClickQueuedBehindTheOneThatClosesTheTalkDoesNotReac
 }
 
 // The second press of a quick double click on the last line was made at the line too, though a long frame reads it
-// once the line has gone: no slot of the panel, no button of the bar and no right press on the room takes it.
+// once the line has gone: no slot of the panel and no right press on the room takes it.
 TEST_F(CharacterDialogTest, TheSecondPressOfADoubleClickOnTheLastLineIsTakenByNothingUnderIt)
 {
     logic.Click(hall.Object("gong", {700, 100, 750, 150}))
@@ -280,15 +280,6 @@ TEST_F(CharacterDialogTest, TheSecondPressOfADoubleClickOnTheLastLineIsTakenByNo
         rightClick();
         EXPECT_TRUE(putBackSounds()) << "a right press made once the talk has gone";
     }
-    {
-        SCOPED_TRACE("a button of the bar");
-        player.Click("gong");
-        const Engine::CRect map = player.Chapter().GetHud().GetControl(HudControl::Map).GetScreenRect();
-        closeWithDoubleClick(Middle(map), Platform::MouseButton::Left);
-        EXPECT_FALSE(player.Chapter().GetMapScreen().IsOpen());
-    }
-    player.Press(HudControl::Map);
-    EXPECT_TRUE(player.Chapter().GetMapScreen().IsOpen()) << "a press made once the talk has gone";
 }
 
 // A press made before a line showed whole was meant for something else: a long frame in which the line comes up
@@ -430,6 +421,48 @@ TEST_F(CharacterDialogTest, APressOnALitButtonWhileALineFadesInIsTheButtonsAlone
         player.ClickAt({512, 420});
         ASSERT_TRUE(player.WaitUntil([&] { return Talk().empty(); }, 5));
         player.Wait(1);
+    }
+}
+
+// The bar lights again as soon as the last line has been read on: the Map button, clicked while the line still fades
+// away, opens the map once it has gone. A line that another follows leaves the conversation up, and the bar with it.
+TEST_F(CharacterDialogTest, TheMapButtonClickedAsTheLastLineFadesAwayOpensTheMap)
+{
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350))
+                     .Trigger(logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650))));
+    logic.Click(hall.Object("gong", {700, 100, 750, 150}))
+        .Trigger(logic.Speech("remark", "CHAPTER", Speaker(hall, "cook", 800)));
+    Start();
+    const struct
+    {
+        const char* click;
+        const char* opener;
+        double gap;
+        const char* after;
+    } cases[] = {
+        {"at once", "gong", 0.0, ""},
+        {"a tenth of a second later", "gong", 0.1, ""},
+        {"a fifth of a second later", "gong", 0.2, ""},
+        {"as a line that another follows fades", "bell", 0.1, "answer"},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.click);
+        player.Click(each.opener);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().IsReadable(); }));
+        player.ClickAt({512, 420});
+        player.Wait(each.gap);
+        ASSERT_NE(player.Chapter().GetCharacterDialog().GetDialog(), nullptr) << "the line still fades away";
+        player.ClickAt(player.Chapter().GetHud().GetControlCenter(HudControl::Map));
+        player.Wait(1.5);
+        EXPECT_EQ(Talk(), each.after);
+        EXPECT_EQ(player.Chapter().GetMapScreen().IsOpen(), Talk().empty());
+        if (!Talk().empty())
+            player.ReadOn();
+        else if (player.Chapter().GetMapScreen().IsOpen())
+            player.TravelTo("hall");
+        player.Settle();
     }
 }
 
