@@ -182,12 +182,20 @@ bool MiniGameBase::WasPressed(MouseButton button) const
 
 bool MiniGameBase::WasReleased() const
 {
-    return m_app.GetMouse().WasButtonReleased(MouseButton::Left) && !m_pressOnButton;
+    return m_app.GetMouse().WasButtonReleased(MouseButton::Left) && !m_pressElsewhere;
 }
 
 bool MiniGameBase::IsButtonDown() const
 {
-    return m_app.GetMouse().IsButtonDown(MouseButton::Left) && !m_pressOnButton;
+    return m_app.GetMouse().IsButtonDown(MouseButton::Left) && !m_pressElsewhere;
+}
+
+// In slow frames a burst of clicks is still being read, one change a frame, as the next board comes; and a button held
+// down over the last one, let go over this one, would play its release here.
+void MiniGameBase::BeginNewBoard()
+{
+    m_app.GetMouse().DropQueuedChanges();
+    m_pressElsewhere = true;
 }
 
 // The controls have had the press before the step: a button holds it now, lit or not, and a lit one fires as the

@@ -118,6 +118,10 @@ protected:
     bool WasPressed(Engine::MouseButton button) const;
     bool WasReleased() const;
     bool IsButtonDown() const;
+    /// A new board has come in under the pointer, as the next round of a game is dealt. Nothing that the mouse still
+    /// has queued was made over it, nor the press of a button held now: the game hears neither, nor that button's hold
+    /// or release. A button held then reads as held, not as a fresh press.
+    void BeginNewBoard();
     /// In the place's coordinates, whatever the zoom.
     Engine::CVector2 GetCursorPos() const;
     Engine::CPoint GetCursorPixel() const;
@@ -275,6 +279,7 @@ private:
     float m_skipCharge = 0;
     bool m_finished = false;
     bool m_failFinished = false;
-    /// The left button's last press went to a button.
-    bool m_pressOnButton = false;
+    /// The left button's last press was not the game's: it went to a button, or it was made over a board that has
+    /// been dealt anew since.
+    bool m_pressElsewhere = false;
 };

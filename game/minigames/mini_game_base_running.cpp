@@ -30,7 +30,7 @@ void MiniGameBase::Update(double time, double dt)
 void MiniGameBase::Step(double time, double dt)
 {
     if (m_app.GetMouse().WasButtonPressed(MouseButton::Left))
-        m_pressOnButton = IsPointerOnButton();
+        m_pressElsewhere = IsPointerOnButton();
     AdvanceTimeline(time, dt);
     if (!m_opening && !m_closing)
     {
