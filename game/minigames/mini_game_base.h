@@ -240,6 +240,8 @@ private:
     void DestroyDialogs();
 
     bool IsPointerOnButton() const;
+    /// Whether the mouse's last press was made once a frame had shown the game.
+    bool WasPressMadeOverTheFrame() const;
     void HandleShortcuts();
     void StepTransition();
     void StepCaption();
@@ -279,7 +281,9 @@ private:
     float m_skipCharge = 0;
     bool m_finished = false;
     bool m_failFinished = false;
-    /// The left button's last press was not the game's: it went to a button, or it was made over a board that has
-    /// been dealt anew since.
-    bool m_pressElsewhere = false;
+    /// The left button's last press was not the game's: it opened the game, went to a button, or was made before the
+    /// game showed or over a board that has been dealt anew since.
+    bool m_pressElsewhere = true;
+    /// The mouse's poll count at the end of the first frame that showed the game, however faint.
+    std::optional<int64_t> m_shownAfter;
 };
