@@ -1,6 +1,7 @@
 #include "game/chapter/chapter_notices.h"
 
 #include "engine/graphics/draw_params.h"
+#include "engine/input/mouse.h"
 #include "engine/reflection/settings.h"
 #include "game/chapter/chapter_dialogs.h"
 #include "game/chapter/chapter_hud.h"
@@ -131,6 +132,7 @@ void CChapterNotices::OpenHiddenObjectResultDialog(CQuestObject* found)
     m_game.GetHud().SetBarInputDisabled(true);
     // Over the praise it would hide the words that the player looks for; open, it already holds the room still.
     m_hiddenResultWaits = m_game.GetLockPraise().IsStanding();
+    m_hiddenResultWaitsAfter = m_game.GetApplication().GetMouse().GetPollCount();
     if (m_hiddenResultWaits)
         dialog->SetVisible(false);
     else
@@ -250,9 +252,13 @@ void CChapterNotices::CloseHiddenObjectResult(StepState& state)
 {
     if (m_hiddenResult && m_hiddenResultWaits)
     {
-        // Nothing under it takes the clicks meanwhile.
+        // Nothing under it takes the clicks meanwhile. A click made over the praise, not the one that won or one queued
+        // behind it, is answered: the praise goes, and what was found shows at once.
         m_game.GetEmptyClicks().ResetEmptyClicks();
         state.overInterface = true;
+        const Engine::CMouse& mouse = m_game.GetApplication().GetMouse();
+        if (state.isLastStep && state.leftPressRead && mouse.GetPollsBeforeChange() >= m_hiddenResultWaitsAfter)
+            m_game.GetLockPraise().Hurry();
         if (!m_game.GetLockPraise().IsStanding())
             ShowHiddenObjectResult();
         return;
