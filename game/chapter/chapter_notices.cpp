@@ -130,8 +130,9 @@ void CChapterNotices::OpenHiddenObjectResultDialog(CQuestObject* found)
 
     CenterAbovePanel(*dialog);
     m_game.GetHud().SetBarInputDisabled(true);
-    // Over the praise it would hide the words that the player looks for; open, it already holds the room still.
-    m_hiddenResultWaits = m_game.GetLockPraise().IsStanding();
+    // Over the praise it would hide the words that the player looks for, even as they fade; open, it already holds the
+    // room still.
+    m_hiddenResultWaits = !m_game.GetLockPraise().GetText().IsEmpty();
     m_hiddenResultWaitsAfter = m_game.GetApplication().GetMouse().GetPollCount();
     if (m_hiddenResultWaits)
         dialog->SetVisible(false);
@@ -253,13 +254,13 @@ void CChapterNotices::CloseHiddenObjectResult(StepState& state)
     if (m_hiddenResult && m_hiddenResultWaits)
     {
         // Nothing under it takes the clicks meanwhile. A click made over the praise, not the one that won or one queued
-        // behind it, is answered: the praise goes, and what was found shows at once.
+        // behind it, is answered: the praise fades away at once, and what was found shows as it has gone.
         m_game.GetEmptyClicks().ResetEmptyClicks();
         state.overInterface = true;
         const Engine::CMouse& mouse = m_game.GetApplication().GetMouse();
         if (state.isLastStep && state.leftPressRead && mouse.GetPollsBeforeChange() >= m_hiddenResultWaitsAfter)
             m_game.GetLockPraise().Hurry();
-        if (!m_game.GetLockPraise().IsStanding())
+        if (m_game.GetLockPraise().GetText().IsEmpty())
             ShowHiddenObjectResult();
         return;
     }

@@ -422,7 +422,7 @@ TEST_F(LocationPlayTest, TheListOfASearchIsFoundAndYieldsItsPrize)
 }
 
 // A won search's praise stands for a while before what it gave is shown: a click made over it is answered, as the
-// praise fades in or as it stands whole. The praise goes, and the find shows at once.
+// praise fades in or as it stands whole. The praise fades away at once, and the find shows as it has gone.
 TEST_F(LocationPlayTest, AClickOverASearchsPraiseShowsWhatItGaveAtOnce)
 {
     const struct
@@ -466,9 +466,11 @@ TEST_F(LocationPlayTest, AClickOverASearchsPraiseShowsWhatItGaveAtOnce)
         ASSERT_FALSE(resultShows());
         player.ClickAt(player.OnScreen({600, 500}));
         EXPECT_FALSE(praise.IsStanding());
-        player.Wait(0.3);
+        player.Wait(0.1);
+        EXPECT_FALSE(resultShows()) << "over the fading praise";
+        player.Wait(0.5);
         EXPECT_TRUE(resultShows());
-        EXPECT_LT(praise.GetAlpha(), 0.5f);
+        EXPECT_EQ(praise.GetAlpha(), 0.0f);
         ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetNotices().GetHiddenResultDialog()->IsShown(); }));
         player.ReadOn();
         EXPECT_TRUE(player.WaitUntil([&] { return player.Carries(each.ladder + std::string("_prize")); }));
