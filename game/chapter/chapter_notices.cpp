@@ -133,7 +133,7 @@ void CChapterNotices::OpenHiddenObjectResultDialog(CQuestObject* found)
     // Over the praise it would hide the words that the player looks for, even as they fade; open, it already holds the
     // room still.
     m_hiddenResultWaits = !m_game.GetLockPraise().GetText().IsEmpty();
-    m_hiddenResultWaitsAfter = m_game.GetApplication().GetMouse().GetPollCount();
+    m_praiseWholeAfter.reset();
     if (m_hiddenResultWaits)
         dialog->SetVisible(false);
     else
@@ -253,13 +253,18 @@ void CChapterNotices::CloseHiddenObjectResult(StepState& state)
 {
     if (m_hiddenResult && m_hiddenResultWaits)
     {
-        // Nothing under it takes the clicks meanwhile. A click made over the praise, not the one that won or one queued
-        // behind it, is answered: the praise fades away at once, and what was found shows as it has gone.
+        // Nothing under it takes the clicks meanwhile. A click made over the praise standing whole, not the one that
+        // won, one queued behind it or one as it fades in, is answered: the praise fades away at once, and what was
+        // found shows as it has gone. One sooner would only make the praise flash.
         m_game.GetEmptyClicks().ResetEmptyClicks();
         state.overInterface = true;
         const Engine::CMouse& mouse = m_game.GetApplication().GetMouse();
-        if (state.isLastStep && state.leftPressRead && mouse.GetPollsBeforeChange() >= m_hiddenResultWaitsAfter)
-            m_game.GetLockPraise().Hurry();
+        CLockPraise& praise = m_game.GetLockPraise();
+        if (state.isLastStep && state.leftPressRead && m_praiseWholeAfter &&
+            mouse.GetPollsBeforeChange() >= *m_praiseWholeAfter)
+            praise.Hurry();
+        if (state.isLastStep && !m_praiseWholeAfter && praise.IsWhole())
+            m_praiseWholeAfter = mouse.GetPollCount();
         if (m_game.GetLockPraise().GetText().IsEmpty())
             ShowHiddenObjectResult();
         return;

@@ -97,6 +97,11 @@ bool CLockPraise::IsStanding() const
     return m_location && m_seconds < kFadeSeconds + kStandSeconds;
 }
 
+bool CLockPraise::IsWhole() const
+{
+    return IsStanding() && m_seconds >= kFadeSeconds;
+}
+
 float CLockPraise::GetOwnAlpha() const
 {
     const double in = m_seconds / kFadeSeconds;

@@ -33,6 +33,8 @@ public:
 
     /// Said and not yet fading away.
     bool IsStanding() const;
+    /// It has faded in and stands whole.
+    bool IsWhole() const;
     /// Empty when nothing is said.
     const Engine::CString& GetText() const { return m_text; }
     /// From 0 to 1, with the location that it stands on.

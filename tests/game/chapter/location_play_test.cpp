@@ -421,8 +421,9 @@ TEST_F(LocationPlayTest, TheListOfASearchIsFoundAndYieldsItsPrize)
     EXPECT_FALSE(player.Chapter().IsListModeWanted(*player.Chapter().GetCurrentLocation()));
 }
 
-// A won search's praise stands for a while before what it gave is shown: a click made over it is answered, as the
-// praise fades in or as it stands whole. The praise fades away at once, and the find shows as it has gone.
+// A won search's praise stands for a while before what it gave is shown: a click made over it as it stands whole is
+// answered, the praise fades away at once, and the find shows as it has gone. One as the praise fades in is not: the
+// praise would only flash.
 TEST_F(LocationPlayTest, AClickOverASearchsPraiseShowsWhatItGaveAtOnce)
 {
     const struct
@@ -431,9 +432,10 @@ TEST_F(LocationPlayTest, AClickOverASearchsPraiseShowsWhatItGaveAtOnce)
         const char* ladder;
         int left;
         double wait;
+        bool hurries;
     } cases[] = {
-        {"as the praise fades in", "ladder", 500, 0.2},
-        {"as it stands whole", "steps", 700, 1.5},
+        {"as the praise fades in", "ladder", 500, 0.2, false},
+        {"as it stands whole", "steps", 700, 1.5, true},
     };
     for (const auto& each : cases)
     {
@@ -465,11 +467,12 @@ TEST_F(LocationPlayTest, AClickOverASearchsPraiseShowsWhatItGaveAtOnce)
         player.Wait(each.wait);
         ASSERT_FALSE(resultShows());
         player.ClickAt(player.OnScreen({600, 500}));
-        EXPECT_FALSE(praise.IsStanding());
+        EXPECT_EQ(praise.IsStanding(), !each.hurries);
         player.Wait(0.1);
         EXPECT_FALSE(resultShows()) << "over the fading praise";
         player.Wait(0.5);
-        EXPECT_TRUE(resultShows());
+        EXPECT_EQ(resultShows(), each.hurries);
+        EXPECT_TRUE(player.WaitUntil(resultShows, 3.5));
         EXPECT_EQ(praise.GetAlpha(), 0.0f);
         ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetNotices().GetHiddenResultDialog()->IsShown(); }));
         player.ReadOn();
