@@ -10,6 +10,7 @@
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_statistics.h"
 #include "game/chapter/chapter_view.h"
+#include "game/chapter/character_dialog.h"
 #include "game/chapter/empty_clicks.h"
 #include "game/chapter/location.h"
 #include "game/chapter/logic_tasks.h"
@@ -174,8 +175,27 @@ bool CChapterHud::TakeMenuPress()
     return command == MenuButtonControl::Menu || command == MenuButtonControl::SecondMenu;
 }
 
+void CChapterHud::DropBarCommand()
+{
+    m_bar->ClearCommand();
+}
+
 void CChapterHud::UpdateHudCommands(const StepState& state)
 {
+    // A button pressed as a line of a conversation fades away answers once the line has gone, after what it sets going.
+    if (!state.holdOverTalk && m_game.GetCharacterDialog().GetDialog())
+    {
+        m_commandWaitsForTalk = m_bar->GetCommand() != CCommandDlg::kNoCommand;
+        return;
+    }
+    // The tutorial stood still while the line was up: a step that the conversation answered moves on first, so that
+    // the button is judged by what the tutorial asks for next.
+    const Tutorial* tutorial = m_game.GetTutorial();
+    if (std::exchange(m_commandWaitsForTalk, false) && tutorial && tutorial->IsStepAnswered() && !m_game.IsDialogOpen())
+    {
+        m_commandWaitsForTalk = true;
+        return;
+    }
     const int32_t command = m_bar->TakeCommand();
     if (command != CCommandDlg::kNoCommand && !state.holdOverTalk && AcceptCommand(HudControl(command)))
         RunCommand(HudControl(command), state);

@@ -46,6 +46,8 @@ public:
     void Press(HudControl id);
     /// Forgets the presses of both dialogs.
     void ClearCommands();
+    /// Forgets a button of the bar that has been pressed and not yet answered.
+    void DropBarCommand();
     /// Whether the menu button was pressed since the last call.
     bool TakeMenuPress();
     void UpdateHudCommands(const StepState& state);
@@ -65,4 +67,6 @@ private:
 
     Engine::CRefPointer<CQuestMenuDlg> m_bar;
     Engine::CRefPointer<CQuestMenuButtonDlg> m_menuButton;
+    /// A button of the bar was pressed as a line faded away, and answers once the line has gone.
+    bool m_commandWaitsForTalk = false;
 };

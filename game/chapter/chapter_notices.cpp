@@ -1,6 +1,7 @@
 #include "game/chapter/chapter_notices.h"
 
 #include "engine/graphics/draw_params.h"
+#include "engine/input/mouse.h"
 #include "engine/reflection/settings.h"
 #include "game/chapter/chapter_dialogs.h"
 #include "game/chapter/chapter_hud.h"
@@ -129,8 +130,10 @@ void CChapterNotices::OpenHiddenObjectResultDialog(CQuestObject* found)
 
     CenterAbovePanel(*dialog);
     m_game.GetHud().SetBarInputDisabled(true);
-    // Over the praise it would hide the words that the player looks for; open, it already holds the room still.
-    m_hiddenResultWaits = m_game.GetLockPraise().IsStanding();
+    // Over the praise it would hide the words that the player looks for, even as they fade; open, it already holds the
+    // room still.
+    m_hiddenResultWaits = !m_game.GetLockPraise().GetText().IsEmpty();
+    m_praiseWholeAfter.reset();
     if (m_hiddenResultWaits)
         dialog->SetVisible(false);
     else
@@ -250,10 +253,19 @@ void CChapterNotices::CloseHiddenObjectResult(StepState& state)
 {
     if (m_hiddenResult && m_hiddenResultWaits)
     {
-        // Nothing under it takes the clicks meanwhile.
+        // Nothing under it takes the clicks meanwhile. A click made over the praise standing whole, not the one that
+        // won, one queued behind it or one as it fades in, is answered: the praise fades away at once, and what was
+        // found shows as it has gone. One sooner would only make the praise flash.
         m_game.GetEmptyClicks().ResetEmptyClicks();
         state.overInterface = true;
-        if (!m_game.GetLockPraise().IsStanding())
+        const Engine::CMouse& mouse = m_game.GetApplication().GetMouse();
+        CLockPraise& praise = m_game.GetLockPraise();
+        if (state.isLastStep && state.leftPressRead && m_praiseWholeAfter &&
+            mouse.GetPollsBeforeChange() >= *m_praiseWholeAfter)
+            praise.Hurry();
+        if (state.isLastStep && !m_praiseWholeAfter && praise.IsWhole())
+            m_praiseWholeAfter = mouse.GetPollCount();
+        if (m_game.GetLockPraise().GetText().IsEmpty())
             ShowHiddenObjectResult();
         return;
     }

@@ -82,6 +82,8 @@ private:
     Engine::CRefPointer<CCommandDlg> m_hiddenResult;
     /// Open, but not yet shown.
     bool m_hiddenResultWaits = false;
+    /// The mouse's poll count once the praise stood whole: a press made after it hurries the praise on.
+    std::optional<int64_t> m_praiseWholeAfter;
     bool m_completePending = false;
     float m_completeCountdown = 0;
 };

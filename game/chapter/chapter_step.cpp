@@ -214,7 +214,7 @@ void CChapterStep::ReadMouse()
     if (state.leftPressRead)
     {
         state.holdBeforeRoom = state.pressBeforeRoom || state.pressSpent || onFadingNotice || overTalk;
-        state.holdOverTalk = overTalk;
+        state.holdOverTalk = overTalk && IsPressOverUnansweredTalk();
     }
     else if (!state.leftDown && !state.leftRelease)
     {
@@ -276,14 +276,24 @@ bool CChapterStep::IsPressOverTalk() const
     return shown && shown->talk;
 }
 
+// The bar comes back as soon as a line has been read on or skipped: a press on one of its buttons while the line fades
+// away is that button's, though the room beneath still waits for the line to go.
+bool CChapterStep::IsPressOverUnansweredTalk() const
+{
+    const ShownRoom* shown = m_shownRooms.FindAt(m_game.GetApplication().GetMouse().GetPollsBeforeChange());
+    return shown && shown->talk && !shown->talkAnswered;
+}
+
 void CChapterStep::RememberWhatIsOnScreen()
 {
     const CLocationChange& change = m_game.GetLocationChange();
     const int64_t polls = m_game.GetApplication().GetMouse().GetPollCount();
+    const CPuzzleDlg* talk = m_game.GetCharacterDialog().GetDialog();
     m_shownRooms.Remember(polls,
                           {.room = m_game.GetCurrentLocation(),
                            .change = change.IsLocationTransitionRunning() && change.GetFade() > kOldRoomHardlyShows,
-                           .talk = m_game.GetCharacterDialog().GetDialog() != nullptr,
+                           .talk = talk != nullptr,
+                           .talkAnswered = talk && (talk->IsHiding() || talk->IsHidden()),
                            .fadingNotices = m_game.GetNotices().GetFadingNoticeAreas()});
     m_game.GetInventoryPanel().RememberWhatIsShown(polls);
 }

@@ -33,6 +33,8 @@ private:
     bool IsPressOnFadingNotice() const;
     /// Whether the step's press, of either button, was made while a conversation showed.
     bool IsPressOverTalk() const;
+    /// Whether it was made while the conversation's line stood unanswered, to be read on.
+    bool IsPressOverUnansweredTalk() const;
     void RememberWhatIsOnScreen();
     void MeasureUseRect();
     void ReadDebugKeys();
@@ -57,6 +59,8 @@ private:
         bool change = false;
         /// A conversation stood over the room, fading or whole: a click anywhere was the line's.
         bool talk = false;
+        /// Its line had been read on or skipped, and was fading away.
+        bool talkAnswered = false;
         /// Where the notices that fade away were drawn.
         std::vector<Engine::CRectF> fadingNotices;
     };

@@ -25,6 +25,8 @@
 #include "sdk/logic/logic_connector.h"
 #include "sdk/place/setting_references.h"
 
+#include <algorithm>
+
 using namespace LogicSDK;
 
 namespace
@@ -32,6 +34,15 @@ namespace
 /// A line stands whole this long before a press reads it on: a press sooner, the second of two quick ones as the
 /// line comes up, was meant for what came before, and would pass over the line unread.
 constexpr double kShortestReading = 0.3;
+
+/// Whether another line follows this one once it has gone: a skipped line passes over those chained after it.
+bool LeadsToAnotherLine(CLogicBlock& block, bool skipped)
+{
+    return !skipped && std::ranges::any_of(block.Pin(MessagePin::Output).GetOutgoing(), [](CLogicConnector* next) {
+        const CLogicBlock& target = next->GetTargetBlock();
+        return target.GetKind() == BlockKind::Message && target.GetProperties().GetOr("MessageBox", false);
+    });
+}
 } // namespace
 
 CCharacterDialog::CCharacterDialog(CPartGame& game) : CChapterComponent(game) {}
@@ -183,6 +194,10 @@ void CCharacterDialog::StartClosing(bool skipped, double time, double step)
     m_dialog->SetFadeTime(GetClosingFadeTime(m_game, GetTunedFadeTime()));
     m_game.PlayGameSound("character_dialog_close");
     m_dialog->Hide();
+    // The bar lights again as the last line goes, and a button pressed meanwhile answers once it has gone. A line that
+    // another follows leaves the bar to the conversation.
+    if (!LeadsToAnotherLine(m_handler->GetBlock(), skipped))
+        m_game.GetHud().SetBarInputDisabled(false);
     RunMessageCloseConnections(m_handler->GetBlock(), time, step);
     if (!m_voice.IsEmpty())
         m_game.GetResources().chapterSounds->StopFX(m_voice);
@@ -199,7 +214,11 @@ void CCharacterDialog::FinishClosing(double time, double step)
     m_chaining = true;
     RunMessageConsequences(block, m_skipped, visited, time, step);
     m_chaining = false;
-    if (!m_handler)
+    // A line that follows goes on with the conversation: a button of the bar pressed as the last one went was pressed
+    // during it.
+    if (m_handler)
+        m_game.GetHud().DropBarCommand();
+    else
         m_game.GetStatistics().SurveyFloat(
             Engine::FormatString("DIALOG_<%s>_%s_TIME_%i", m_firstLineId, m_skipped ? "SKIP" : "DONE",
                                  Engine::FloatToInt(m_game.GetPlayTime() - m_firstLineTime)),

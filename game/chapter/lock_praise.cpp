@@ -71,6 +71,13 @@ void CLockPraise::Clear()
     m_location = nullptr;
 }
 
+void CLockPraise::Hurry()
+{
+    // Still fading in, it fades out from the same alpha.
+    m_seconds =
+        m_seconds < kFadeSeconds ? kWholeSeconds - m_seconds : std::max(m_seconds, kFadeSeconds + kStandSeconds);
+}
+
 void CLockPraise::Update(double step)
 {
     if (!m_location)
@@ -88,6 +95,11 @@ void CLockPraise::Update(double step)
 bool CLockPraise::IsStanding() const
 {
     return m_location && m_seconds < kFadeSeconds + kStandSeconds;
+}
+
+bool CLockPraise::IsWhole() const
+{
+    return IsStanding() && m_seconds >= kFadeSeconds;
 }
 
 float CLockPraise::GetOwnAlpha() const

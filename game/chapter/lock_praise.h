@@ -23,6 +23,8 @@ public:
     void PraiseSearch(const CLocation& scene, const LogicSDK::CLogicBlock& search);
     /// Drops it at once, as when the chapter is left for a mini-game.
     void Clear();
+    /// Lets it fade away now, from where its fade stands, as when the player clicks on.
+    void Hurry();
 
     /// Once a step, on the chapter's clock.
     void Update(double step);
@@ -31,6 +33,8 @@ public:
 
     /// Said and not yet fading away.
     bool IsStanding() const;
+    /// It has faded in and stands whole.
+    bool IsWhole() const;
     /// Empty when nothing is said.
     const Engine::CString& GetText() const { return m_text; }
     /// From 0 to 1, with the location that it stands on.

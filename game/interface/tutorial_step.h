@@ -65,6 +65,8 @@ public:
     bool IsHintFading() const { return m_show.tween || m_hide.tween; }
     /// Done, or fading its hint out.
     bool IsEnding() const { return m_done || m_hide.tween; }
+    /// What it asks for has been done: it moves on once its hint has faded, as soon as it is updated.
+    bool IsAnswered() const { return IsLive() && IsComplete(); }
     /// Also as soon as the player has done a deed that they could not repeat after a load: the clicked object has
     /// flown off, the logic block's event has passed.
     bool IsOverForSaving() const { return IsEnding() || (IsComplete() && (m_objectMatched || m_logicBlockMatched)); }

@@ -5,7 +5,6 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/render_queue.h"
 #include "engine/graphics/spr_file_manager.h"
-#include "engine/input/mouse.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/place_checks.h"
 #include "particles/glim_file.h"
@@ -130,9 +129,8 @@ void CMiniGameConstellation::GoToNextFigure()
     if (IsLastFigure())
         return;
     ++m_current;
-    // The next chart comes in under the pointer. What was pressed while the last figure glowed was not meant for it:
-    // in slow frames a burst of clicks is still being read then, one change a frame.
-    m_app.GetMouse().DropQueuedChanges();
+    // What was pressed while the last figure glowed was not meant for the next chart, nor a star taken as it is let go.
+    BeginNewBoard();
     m_waitingPointer = GetCursorPos();
     ReachFor(GetFigure().GetFirstStar());
 }

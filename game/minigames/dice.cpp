@@ -4,7 +4,6 @@
 #include "engine/geometry/random.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/text_object.h"
-#include "engine/input/mouse.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 #include "particles/glim_file.h"
@@ -139,9 +138,8 @@ void CMiniGameDice::Restart()
     m_chosenCount.reset();
     m_restingCursor = m_cursor;
     m_newBoard = NewBoard::Dealt;
-    // A burst of clicks on the caption comes in one change a frame, and in slow frames its last presses would be read
-    // over this board: they were all made before it was dealt.
-    m_app.GetMouse().DropQueuedChanges();
+    // A burst of clicks on the caption was made before this board was dealt.
+    BeginNewBoard();
     StartTurnFade();
     SetupBoard();
 }

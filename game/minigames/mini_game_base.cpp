@@ -177,17 +177,32 @@ bool MiniGameBase::IsInputBlocked() const
 
 bool MiniGameBase::WasPressed(MouseButton button) const
 {
-    return m_app.GetMouse().WasButtonPressed(button) && !IsPointerOnButton();
+    return m_app.GetMouse().WasButtonPressed(button) && !IsPointerOnButton() && WasPressMadeOverTheFrame();
 }
 
 bool MiniGameBase::WasReleased() const
 {
-    return m_app.GetMouse().WasButtonReleased(MouseButton::Left) && !m_pressOnButton;
+    return m_app.GetMouse().WasButtonReleased(MouseButton::Left) && !m_pressElsewhere;
 }
 
 bool MiniGameBase::IsButtonDown() const
 {
-    return m_app.GetMouse().IsButtonDown(MouseButton::Left) && !m_pressOnButton;
+    return m_app.GetMouse().IsButtonDown(MouseButton::Left) && !m_pressElsewhere;
+}
+
+// In slow frames a burst of clicks is still being read, one change a frame, as the next board comes; and a button held
+// down over the last one, let go over this one, would play its release here.
+void MiniGameBase::BeginNewBoard()
+{
+    m_app.GetMouse().DropQueuedChanges();
+    m_pressElsewhere = true;
+}
+
+// The frame fades in over the room from which it was opened, after a moment: a press made before it showed, as the
+// second of two quick clicks on what opens it, was made at the room, though a long frame may read it only now.
+bool MiniGameBase::WasPressMadeOverTheFrame() const
+{
+    return m_shownAfter && m_app.GetMouse().GetPollsBeforeChange() >= *m_shownAfter;
 }
 
 // The controls have had the press before the step: a button holds it now, lit or not, and a lit one fires as the

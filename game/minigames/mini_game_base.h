@@ -118,6 +118,10 @@ protected:
     bool WasPressed(Engine::MouseButton button) const;
     bool WasReleased() const;
     bool IsButtonDown() const;
+    /// A new board has come in under the pointer, as the next round of a game is dealt. Nothing that the mouse still
+    /// has queued was made over it, nor the press of a button held now: the game hears neither, nor that button's hold
+    /// or release. A button held then reads as held, not as a fresh press.
+    void BeginNewBoard();
     /// In the place's coordinates, whatever the zoom.
     Engine::CVector2 GetCursorPos() const;
     Engine::CPoint GetCursorPixel() const;
@@ -236,6 +240,8 @@ private:
     void DestroyDialogs();
 
     bool IsPointerOnButton() const;
+    /// Whether the mouse's last press was made once a frame had shown the game.
+    bool WasPressMadeOverTheFrame() const;
     void HandleShortcuts();
     void StepTransition();
     void StepCaption();
@@ -275,6 +281,9 @@ private:
     float m_skipCharge = 0;
     bool m_finished = false;
     bool m_failFinished = false;
-    /// The left button's last press went to a button.
-    bool m_pressOnButton = false;
+    /// The left button's last press was not the game's: it opened the game, went to a button, or was made before the
+    /// game showed or over a board that has been dealt anew since.
+    bool m_pressElsewhere = true;
+    /// The mouse's poll count at the end of the first frame that showed the game, however faint.
+    std::optional<int64_t> m_shownAfter;
 };

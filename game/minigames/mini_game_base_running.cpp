@@ -30,7 +30,7 @@ void MiniGameBase::Update(double time, double dt)
 void MiniGameBase::Step(double time, double dt)
 {
     if (m_app.GetMouse().WasButtonPressed(MouseButton::Left))
-        m_pressOnButton = IsPointerOnButton();
+        m_pressElsewhere = IsPointerOnButton() || !WasPressMadeOverTheFrame();
     AdvanceTimeline(time, dt);
     if (!m_opening && !m_closing)
     {
@@ -53,6 +53,8 @@ void MiniGameBase::Step(double time, double dt)
     HandleMenuCommand(command);
 
     m_glimFiles->Update(static_cast<float>(time), static_cast<float>(dt));
+    if (!m_shownAfter && m_alpha > 0 && m_app.IsLastStep())
+        m_shownAfter = m_app.GetMouse().GetPollCount();
     const bool overButton = m_app.GetControlsManager().GetCursor() == GameCursor::Finger;
     GetGraphics().SetCursorMode(overButton ? GameCursor::Finger : GameCursor::Arrow);
 }

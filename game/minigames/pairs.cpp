@@ -2,7 +2,6 @@
 
 #include "engine/geometry/angle.h"
 #include "engine/geometry/random.h"
-#include "engine/input/mouse.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
@@ -217,9 +216,8 @@ void CMiniGamePairs::PlayStep(double step)
     {
         m_pairFound = false;
         Deal();
-        // The new deal comes in under the pointer. What was pressed while the last pair faded was not meant for it:
-        // in slow frames a burst of clicks is still being read then, one change a frame.
-        m_app.GetMouse().DropQueuedChanges();
+        // What was pressed while the last pair faded was not meant for the new deal.
+        BeginNewBoard();
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/format.h"
 #include "engine/graphics/graphics.h"
-#include "engine/input/mouse.h"
 #include "game/common/screen_drawing.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
@@ -94,12 +93,11 @@ void CMiniGameSpiders::StepChange()
         BeginStage();
 }
 
-// The new web comes in under the pointer. What was pressed while the last one was praised, or this one faded in, was
-// not meant for it: in slow frames a burst of clicks is still being read then, one change a frame.
+// What was pressed while the last web was praised, or this one faded in, was not meant for it.
 void CMiniGameSpiders::BeginStage()
 {
     m_change = Change::None;
-    m_app.GetMouse().DropQueuedChanges();
+    BeginNewBoard();
 }
 
 void CMiniGameSpiders::StartStage()

@@ -12,6 +12,7 @@
 #include "game/interface/inventory_panel.h"
 #include "game/interface/quest_game_pause_dlg.h"
 #include "game/interface/quest_msg_box_dlg.h"
+#include "game/interface/tutorial.h"
 #include "sdk/logic/logic_block.h"
 #include "tests/support/chapter/chapter_fixture.h"
 
@@ -232,7 +233,7 @@ TEST_F(CharacterDialogTest, AClickQueuedBehindTheOneThatClosesTheTalkDoesNotReac
 }
 
 // The second press of a quick double click on the last line was made at the line too, though a long frame reads it
-// once the line has gone: no slot of the panel, no button of the bar and no right press on the room takes it.
+// once the line has gone: no slot of the panel and no right press on the room takes it.
 TEST_F(CharacterDialogTest, TheSecondPressOfADoubleClickOnTheLastLineIsTakenByNothingUnderIt)
 {
     logic.Click(hall.Object("gong", {700, 100, 750, 150}))
@@ -280,15 +281,6 @@ TEST_F(CharacterDialogTest, TheSecondPressOfADoubleClickOnTheLastLineIsTakenByNo
         rightClick();
         EXPECT_TRUE(putBackSounds()) << "a right press made once the talk has gone";
     }
-    {
-        SCOPED_TRACE("a button of the bar");
-        player.Click("gong");
-        const Engine::CRect map = player.Chapter().GetHud().GetControl(HudControl::Map).GetScreenRect();
-        closeWithDoubleClick(Middle(map), Platform::MouseButton::Left);
-        EXPECT_FALSE(player.Chapter().GetMapScreen().IsOpen());
-    }
-    player.Press(HudControl::Map);
-    EXPECT_TRUE(player.Chapter().GetMapScreen().IsOpen()) << "a press made once the talk has gone";
 }
 
 // A press made before a line showed whole was meant for something else: a long frame in which the line comes up
@@ -431,6 +423,117 @@ TEST_F(CharacterDialogTest, APressOnALitButtonWhileALineFadesInIsTheButtonsAlone
         ASSERT_TRUE(player.WaitUntil([&] { return Talk().empty(); }, 5));
         player.Wait(1);
     }
+}
+
+// The bar lights again as soon as the last line has been read on: the Map button, clicked while the line still fades
+// away, opens the map once it has gone. A line that another follows keeps the bar dark as it fades, and the
+// conversation takes the click.
+TEST_F(CharacterDialogTest, TheMapButtonClickedAsTheLastLineFadesAwayOpensTheMap)
+{
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350))
+                     .Trigger(logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650))));
+    logic.Click(hall.Object("gong", {700, 100, 750, 150}))
+        .Trigger(logic.Speech("remark", "CHAPTER", Speaker(hall, "cook", 800)));
+    Start();
+    const struct
+    {
+        const char* click;
+        const char* opener;
+        double gap;
+        const char* after;
+    } cases[] = {
+        {"at once", "gong", 0.0, ""},
+        {"a tenth of a second later", "gong", 0.1, ""},
+        {"a fifth of a second later", "gong", 0.2, ""},
+        {"as a line that another follows fades", "bell", 0.1, "answer"},
+    };
+    const Engine::Controls::CBaseControl& map = player.Chapter().GetHud().GetControl(HudControl::Map);
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.click);
+        player.Click(each.opener);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().IsReadable(); }));
+        player.ClickAt({512, 420});
+        player.Wait(each.gap);
+        ASSERT_NE(player.Chapter().GetCharacterDialog().GetDialog(), nullptr) << "the line still fades away";
+        EXPECT_EQ(map.IsDisabled(), std::string_view(each.after) != "") << "the bar lights for the last line only";
+        player.ClickAt(player.Chapter().GetHud().GetControlCenter(HudControl::Map));
+        player.Wait(1.5);
+        EXPECT_EQ(Talk(), each.after);
+        EXPECT_EQ(player.Chapter().GetMapScreen().IsOpen(), Talk().empty());
+        if (!Talk().empty())
+            player.ReadOn();
+        else if (player.Chapter().GetMapScreen().IsOpen())
+            player.TravelTo("hall");
+        player.Settle();
+    }
+}
+
+class TutorialTalkTest : public CharacterDialogTest
+{
+protected:
+    void AlterPackage(AlteredPackage& package) override
+    {
+        const std::string_view tutorial = R"(<tutorial><part id="1">
+            <step object_to_click="bell" search_only_in_background="true" text_id="TUTORIAL_SELECT"/>
+            <step button_to_click="1003" text_id="TUTORIAL_SELECT"/>
+            <step object_to_click="bell" search_only_in_background="true" text_id="TUTORIAL_SELECT"/>
+            </part></tutorial>)";
+        package.files["xml/tutorial.xml"].assign(tutorial.begin(), tutorial.end());
+    }
+};
+
+// The tutorial asks for the bell, whose conversation holds it still. The Map clicked as the conversation's last line
+// fades away, read on or skipped, is judged once the tutorial has moved on from the bell, to ask for the Map or to its
+// end: the map opens, and the line does not say that the tip asks for something else.
+TEST_F(TutorialTalkTest, TheMapClickedAsTheTalkThatTheTutorialAskedForEndsOpensTheMap)
+{
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350))
+                     .Trigger(logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650))));
+    Start();
+    const Tutorial& tutorial = *player.Chapter().GetTutorial();
+    const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    const struct
+    {
+        const char* end;
+        std::function<void()> close;
+    } cases[] = {
+        {"read on",
+         [&] {
+             player.ClickAt({512, 420});
+             ASSERT_TRUE(player.WaitUntil(
+                 [&] { return Talk() == "answer" && player.Chapter().GetCharacterDialog().IsReadable(); }));
+             player.ClickAt({512, 420});
+         }},
+        {"skipped",
+         [&] {
+             player.ClickAt(Middle(player.Chapter()
+                                       .GetCharacterDialog()
+                                       .GetDialog()
+                                       ->GetChildByID(CQuestMsgBoxDlg::kSkip)
+                                       .GetScreenRect()));
+         }},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.end);
+        ASSERT_TRUE(player.WaitUntil([&] { return tutorial.GetHintAlpha() == 1; }));
+        player.Click("bell");
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().IsReadable(); }));
+        each.close();
+        player.Wait(0.1);
+        ASSERT_NE(player.Chapter().GetCharacterDialog().GetDialog(), nullptr) << "the line still fades away";
+        player.ClickAt(player.Chapter().GetHud().GetControlCenter(HudControl::Map));
+        player.Wait(1.5);
+        EXPECT_TRUE(player.Chapter().GetMapScreen().IsOpen());
+        EXPECT_FALSE(line.IsVisible() && std::string(line.GetText().c_str()).starts_with("One thing at a time"));
+        if (player.Chapter().GetMapScreen().IsOpen())
+            player.TravelTo("hall");
+        player.Settle();
+    }
+    EXPECT_TRUE(tutorial.IsFinished());
 }
 
 TEST_F(CharacterDialogTest, SkipPassesOverTheLinesThatFollowButNotWhatTheyLeadTo)

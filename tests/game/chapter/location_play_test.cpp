@@ -3,12 +3,15 @@
 #include "engine/controls/base_control.h"
 #include "engine/graphics/graphics.h"
 #include "game/chapter/chapter_hud.h"
+#include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_statistics.h"
 #include "game/chapter/chapter_view.h"
+#include "game/chapter/lock_praise.h"
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/tutorial_balloon.h"
 #include "game/common/game_cursor.h"
+#include "game/common/puzzle_dlg.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/interface/inventory_list.h"
 #include "game/interface/inventory_panel.h"
@@ -416,6 +419,68 @@ TEST_F(LocationPlayTest, TheListOfASearchIsFoundAndYieldsItsPrize)
 
     EXPECT_TRUE(player.Carries("prize"));
     EXPECT_FALSE(player.Chapter().IsListModeWanted(*player.Chapter().GetCurrentLocation()));
+}
+
+// A won search's praise stands for a while before what it gave is shown: a click made over it as it stands whole is
+// answered, the praise fades away at once, and the find shows as it has gone. One as the praise fades in is not: the
+// praise would only flash.
+TEST_F(LocationPlayTest, AClickOverASearchsPraiseShowsWhatItGaveAtOnce)
+{
+    const struct
+    {
+        const char* click;
+        const char* ladder;
+        int left;
+        double wait;
+        bool hurries;
+    } cases[] = {
+        {"as the praise fades in", "ladder", 500, 0.2, false},
+        {"as it stands whole", "steps", 700, 1.5, true},
+    };
+    for (const auto& each : cases)
+    {
+        TestRoom& scene = chapter.AddScene(each.ladder + std::string("_attic"), Paint::Blue);
+        scene.logic.ListToFind(
+            {scene.Object("comb", {200, 200, 240, 240}), scene.Object("ring", {400, 200, 440, 240})});
+        const auto search = logic.Search(each.ladder + std::string("_search"), chapter.LogicFileOf(scene));
+        search.PickUp(hall.Object(each.ladder + std::string("_prize"), {each.left, 400, each.left + 40, 440})
+                          .Hidden()
+                          .Inactive());
+        logic.Click(hall.Object(each.ladder, {each.left, 200, each.left + 100, 300}))
+            .MoveTo(scene.Block())
+            .Trigger(search);
+    }
+    Start();
+    const CLockPraise& praise = player.Chapter().GetLockPraise();
+    const auto resultShows = [&] {
+        const CPuzzleDlg* result = player.Chapter().GetNotices().GetHiddenResultDialog();
+        return result && result->IsVisible() && result->GetAlpha() > 0;
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.click);
+        player.Click(each.ladder);
+        player.ReadOn();
+        player.Click("comb");
+        player.ClickAt(player.Aim("ring"));
+        ASSERT_TRUE(player.WaitUntil([&] { return praise.IsStanding(); }, 5));
+        player.Wait(each.wait);
+        ASSERT_FALSE(resultShows());
+        player.ClickAt(player.OnScreen({600, 500}));
+        EXPECT_EQ(praise.IsStanding(), !each.hurries);
+        player.Wait(0.1);
+        EXPECT_FALSE(resultShows()) << "over the fading praise";
+        player.Wait(0.5);
+        EXPECT_EQ(resultShows(), each.hurries);
+        EXPECT_TRUE(player.WaitUntil(resultShows, 3.5));
+        EXPECT_EQ(praise.GetAlpha(), 0.0f);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetNotices().GetHiddenResultDialog()->IsShown(); }));
+        player.ReadOn();
+        EXPECT_TRUE(player.WaitUntil([&] { return player.Carries(each.ladder + std::string("_prize")); }));
+        player.Press(HudControl::Back);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Location() == "hall"; }));
+        player.Settle();
+    }
 }
 
 // A search by pictures shows only as many as its cells hold, and new ones take the places of those found: the bar

@@ -327,3 +327,35 @@ TEST_F(ConstellationTest, ABurstOfClicksAsAFigureClosesReachesNoStarOfTheNext)
     }
     ASSERT_TRUE(next) << "The first figure was not closed";
 }
+
+// A press made over the last chart, on the place where a star of the next one comes, belongs to the chart it was made
+// over: let go once the next chart has been dealt, it reaches no star of it.
+TEST_F(ConstellationTest, APressOverTheLastChartLetGoOverTheNextReachesNoStarOfIt)
+{
+    for (const double tick : {MiniGamePlayer::kShortTick, MiniGamePlayer::kLongTick})
+    {
+        SCOPED_TRACE(testing::Message() << tick << " s frames");
+        Open(setup);
+        player.tick = tick;
+        const PlaceNodeList outlines = player.Place().GetLayer("Stars").GetObjects();
+        const auto star = [&](int figure, int32_t index) {
+            return CPoint::FromVector2(outlines[figure].GetWorldSpline().GetPoint(index).position.XY());
+        };
+        const int32_t stars = outlines[0].GetWorldSpline().GetPointCount();
+        for (int32_t index = 1; index < stars; ++index)
+            player.Click(star(0, index));
+        ASSERT_TRUE(Puzzle().GetFigure().IsDone());
+
+        player.MoveTo(star(1, 1));
+        player.Press();
+        player.WaitUntil([&] { return Puzzle().GetFigureIndex() == 1; }, 5);
+        player.Wait(0.2);
+        player.Release();
+        player.Wait(0.2);
+        EXPECT_EQ(Puzzle().GetFigure().GetReachedCount(), 1);
+        player.Click(star(1, 1));
+        EXPECT_EQ(Puzzle().GetFigure().GetReachedCount(), 2) << "a click made over the next chart";
+        player.ClickMenu(CMiniGameMenuDlg::kCloseID);
+        EXPECT_EQ(Finish(), Outcome::Closed);
+    }
+}

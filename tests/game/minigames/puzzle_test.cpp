@@ -1,3 +1,5 @@
+#include "engine/graphics/graphics.h"
+#include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/puzzle.h"
 #include "tests/support/minigames/mini_game_fixture.h"
 #include "tests/support/minigames/solvers/puzzle.h"
@@ -226,4 +228,47 @@ TEST_F(PuzzleTest, AClipOfNoSizeHidesTheBoardWhichStillPlays)
     EXPECT_NE(Look("puzzle-hidden").At(line.x, line.y), shown);
     SolvePuzzle(player);
     EXPECT_EQ(Finish(), Outcome::Won);
+}
+
+// The frame opens over the room under the pointer, and shows after a moment. A second click, quick behind the one that
+// opens it, was made at the room, though in slow frames it is read once the frame is open: it lifts no line. Once the
+// frame shows, fading in, a click there lifts the line under it.
+TEST_F(PuzzleTest, AClickMadeBeforeTheFrameShowedLiftsNoLine)
+{
+    Open(setup);
+    const struct
+    {
+        const char* click;
+        double tick;
+        int framesBetween;
+        bool lifts;
+    } cases[] = {
+        {"a double click within one frame", MiniGamePlayer::kShortTick, 0, false},
+        {"a double click within one long frame", MiniGamePlayer::kLongTick, 0, false},
+        {"a second click a twentieth of a second later", MiniGamePlayer::kShortTick, 3, false},
+        {"a click as the frame fades in", MiniGamePlayer::kShortTick, 15, true},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.click);
+        player.ClickMenu(CMiniGameMenuDlg::kCloseID);
+        ASSERT_EQ(Finish(), Outcome::Closed);
+        const CPoint screen = game.App().GetGraphics().GetSize();
+        game.MoveMouse({screen.x / 2, screen.y / 2});
+        for (int click = 0; click < 2; ++click)
+        {
+            game.PressButton();
+            game.ReleaseButton();
+            for (int frame = 0; click == 0 && frame < each.framesBetween; ++frame)
+                game.Tick(each.tick);
+        }
+        ASSERT_FALSE(player.IsRunning() && player.Game().IsPlaying()) << "the frame has opened already";
+        player.tick = each.tick;
+        player.WaitUntilOpen();
+        player.Wait(0.2);
+        EXPECT_EQ(Puzzle().IsHolding(), each.lifts);
+        if (Puzzle().IsHolding())
+            player.Click(Puzzle().GetLineCenter(0));
+        player.tick = MiniGamePlayer::kShortTick;
+    }
 }

@@ -253,8 +253,8 @@ TEST_P(StoryTest, PraisesEveryMiniGameItWinsForTheWholeStandBeforeItsFrameCloses
     }
 }
 
-// A won search says so as a game does, over its scene, and stands it whole before its result covers it: the player
-// who found the last object reads the praise, then what the search gave.
+// A won search says so as a game does, over its scene, and stands it whole before its result comes, once it has gone:
+// the player who found the last object reads the praise, then what the search gave, the one never over the other.
 TEST_P(StoryTest, PraisesEverySearchItWinsBeforeItsResultIsShown)
 {
     Start();
@@ -289,7 +289,7 @@ TEST_P(StoryTest, PraisesEverySearchItWinsBeforeItsResultIsShown)
         const bool inView = result && result->IsVisible() && result->GetAlpha() > 0;
         if (inView && !resultInView)
             results.push_back({wholeFor});
-        if (inView && whole)
+        if (inView && plate.GetText().c_str() == praise && plate.GetAlpha() > 0)
             results.back().coveredPraise = true;
         resultInView = inView;
     });

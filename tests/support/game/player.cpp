@@ -318,6 +318,10 @@ bool Player::IsSettled() const
             return false;
     }
 
+    // The box of what a search gave waits, unseen, while the search is praised: the player reads the praise first.
+    if (const CPuzzleDlg* result = notices.GetHiddenResultDialog(); result && !result->IsVisible())
+        return false;
+
     // A line that has just come up takes no press until it has stood a moment.
     const CCharacterDialog& talk = chapter->GetCharacterDialog();
     if (talk.GetDialog() && talk.GetDialog()->IsShown() && !talk.IsReadable())
