@@ -265,7 +265,7 @@ void CChapterNotices::CloseHiddenObjectResult(StepState& state)
             praise.Hurry();
         if (state.isLastStep && !m_praiseWholeAfter && praise.IsWhole())
             m_praiseWholeAfter = mouse.GetPollCount();
-        if (m_game.GetLockPraise().GetText().IsEmpty())
+        if (praise.GetText().IsEmpty())
             ShowHiddenObjectResult();
         return;
     }

@@ -19,6 +19,7 @@
 #include "game/common/stretching_statics.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/quest_msg_box_dlg.h"
+#include "game/interface/tutorial.h"
 #include "game/objects/quest_object.h"
 #include "sdk/logic/block_properties.h"
 #include "sdk/logic/logic_block.h"
@@ -217,12 +218,18 @@ void CCharacterDialog::FinishClosing(double time, double step)
     // A line that follows goes on with the conversation: a button of the bar pressed as the last one went was pressed
     // during it.
     if (m_handler)
+    {
         m_game.GetHud().DropBarCommand();
-    else
-        m_game.GetStatistics().SurveyFloat(
-            Engine::FormatString("DIALOG_<%s>_%s_TIME_%i", m_firstLineId, m_skipped ? "SKIP" : "DONE",
-                                 Engine::FloatToInt(m_game.GetPlayTime() - m_firstLineTime)),
-            m_firstLineTime);
+        return;
+    }
+    m_game.GetStatistics().SurveyFloat(Engine::FormatString("DIALOG_<%s>_%s_TIME_%i", m_firstLineId,
+                                                            m_skipped ? "SKIP" : "DONE",
+                                                            Engine::FloatToInt(m_game.GetPlayTime() - m_firstLineTime)),
+                                       m_firstLineTime);
+    // The tutorial stood still under the conversation: what the conversation answered is behind the player now, and
+    // the next click is judged by what it asks for next.
+    if (Tutorial* tutorial = m_game.GetTutorial())
+        tutorial->AdvanceIfStepAnswered();
 }
 
 void CCharacterDialog::ClosePersonDialogNow(double time, double step)

@@ -100,6 +100,11 @@ void Tutorial::AdvanceIfStepEnding()
     AdvanceIf(&TutorialStep::IsEnding);
 }
 
+void Tutorial::AdvanceIfStepAnswered()
+{
+    AdvanceIf(&TutorialStep::IsAnswered);
+}
+
 void Tutorial::AdvanceIf(bool (TutorialStep::*isOver)() const)
 {
     TutorialPart* part = GetPart();

@@ -56,6 +56,9 @@ public:
     /// Cuts the fade-out of a step that is over short. A step that still fades its hint in, or still waits out its
     /// delay, stays, whatever the player has done meanwhile.
     void AdvanceIfStepEnding();
+    /// Moves on at once from a step whose deed is done, without fading its hint out: a conversation that answered it
+    /// has just ended, and the hint that stood still under it would only come back to go.
+    void AdvanceIfStepAnswered();
 
     bool IsClickAllowed(std::string_view objectName, int32_t controlID = kNone, bool inInventory = false) const;
     bool IsMapLocationAllowed(int32_t position) const;

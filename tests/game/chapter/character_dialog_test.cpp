@@ -536,6 +536,23 @@ TEST_F(TutorialTalkTest, TheMapClickedAsTheTalkThatTheTutorialAskedForEndsOpensT
     EXPECT_TRUE(tutorial.IsFinished());
 }
 
+// The bell's tip stood still under the conversation that answers it. As the conversation ends the tutorial moves on to
+// what it asks for next, and the bell's tip does not come back over the room to fade.
+TEST_F(TutorialTalkTest, TheStepThatATalkAnsweredMovesOnAsTheTalkEnds)
+{
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350)));
+    Start();
+    const Tutorial& tutorial = *player.Chapter().GetTutorial();
+    ASSERT_TRUE(player.WaitUntil([&] { return tutorial.GetHintAlpha() == 1; }));
+    player.Click("bell");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().IsReadable(); }));
+    player.ClickAt({512, 420});
+    ASSERT_TRUE(player.WaitUntil([&] { return !player.Chapter().GetCharacterDialog().GetDialog(); }));
+    EXPECT_FALSE(tutorial.IsStepAnswered());
+    EXPECT_LT(tutorial.GetHintAlpha(), 0.5f) << "the bell's tip came back";
+}
+
 TEST_F(CharacterDialogTest, SkipPassesOverTheLinesThatFollowButNotWhatTheyLeadTo)
 {
     const auto answer = logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650)).Show(Lamp("answered", 700));
