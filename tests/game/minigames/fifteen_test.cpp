@@ -804,7 +804,7 @@ TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
 }
 
 // The line says what the mended dial becomes, and how many rings turn. Once they come up, it says how they are turned
-// and held: an arrow dragged to the mark, let go as it glows, and the arrows of two rings left as near each other
+// and held: an arrow dragged to the mark, let go as it glows, and the arrows of two rings left that near each other
 // joining them, which two lines could not say beside the tiles. It counts no drags: a ring joined to one turned home
 // goes home with it.
 TEST_F(FifteenTest, TheLineSaysTheTilesRulesAndThenTheRingsAsTheyComeUp)
@@ -823,12 +823,12 @@ TEST_F(FifteenTest, TheLineSaysTheTilesRulesAndThenTheRingsAsTheyComeUp)
     SlideFifteenCells(player);
     player.Wait(0.1);
     for (const char* words :
-         {"Drag each ring’s arrow to the mark", "let go as it glows", "Arrows left as near join their rings"})
+         {"Drag each ring’s arrow to the mark", "let go as it glows", "Two arrows left that near join"})
         EXPECT_THAT(shown(), testing::HasSubstr(words));
     EXPECT_THAT(shown(), testing::Not(testing::ContainsRegex("drag [0-9]")));
 }
 
-// "As near" on the line is the reach of the mark: an arrow left as far from its neighbour's as a let-go from the mark
+// "That near" on the line is the reach of the mark: an arrow left as far from its neighbour's as a let-go from the mark
 // holds a ring joins the two, and one left as far as a let-go from the mark misses keeps them apart. Joined, they turn
 // as one from then on, and a let-go at the mark holds both.
 TEST_F(FifteenTest, TwoRingsJoinWhenTheirArrowsAreLeftAsNearAsTheMarkHoldsARing)

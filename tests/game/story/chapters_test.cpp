@@ -962,7 +962,7 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 // The player is blue and wins by taking every red before Mr Pell takes every blue; a click on a gap takes the first
 // piece of each of the 8 lines that run from it, if it is red, so that a blue in the way shields what lies behind it,
 // and Mr Pell answers each move by the same rule, taking blues that a red does not shield. The line says which colour
-// is the player's, the click's rule, that his turn takes blues by it, and that the last colour left wins, which players
+// is the player's, the click's rule, that he takes blues by it, and that the last colour left wins, which players
 // learnt before only from the loss and the Hint. Losing the last blue deals a new board: the caption of a loss says so
 // as it happens, and the new board says that the points decide nothing.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
@@ -970,8 +970,8 @@ TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLose
     const Said said[] = {
         {"GOAL_PUZZLE_DICE", "As blue, click a gap"},
         {"GOAL_PUZZLE_DICE", "its 8 lines’ first pieces go if red"},
-        {"GOAL_PUZZLE_DICE", "his turn, if blue"},
-        {"GOAL_PUZZLE_DICE", "Last colour left wins"},
+        {"GOAL_PUZZLE_DICE", "he takes blues alike"},
+        {"GOAL_PUZZLE_DICE", "Last colour wins"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
