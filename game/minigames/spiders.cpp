@@ -49,7 +49,11 @@ void CMiniGameSpiders::Unload()
 void CMiniGameSpiders::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
-    if (IsInputBlocked())
+    // Once the game is won or skipped the web stands as it is under the praise: a spider in the hand is put down where
+    // it stands, and none is taken or carried again.
+    if (IsDecided())
+        m_drag.Drop();
+    if (IsInputBlocked() || IsDecided())
         return;
     if (!m_opening && !m_closing && !std::exchange(m_appeared, true))
         SpawnAppearEffects();

@@ -330,3 +330,60 @@ TEST_F(SpidersTest, ABurstOfClicksAsTheNextWebFadesInMovesNoSpiderOfIt)
     player.Click(free);
     EXPECT_EQ(SpiderAt(0), free);
 }
+
+// A won web stands as it was won while it is praised, "Excellent!" between webs and "Beautifully done!" at the end, and
+// so does a web skipped with a spider in the hand: a click, a drag or a spider lifted and carried over it moves none.
+TEST_F(SpidersTest, AWebWonOrSkippedTakesNoMoveUnderItsPraise)
+{
+    enum class End
+    {
+        FirstWebWon,
+        LastWebWon,
+        SkippedWhileHolding,
+    };
+    for (const auto& [end, what] : {std::pair(End::FirstWebWon, "the first web won"),
+                                    {End::LastWebWon, "the last web won"},
+                                    {End::SkippedWhileHolding, "skipped with a spider in the hand"}})
+    {
+        SCOPED_TRACE(what);
+        Open(setup);
+        const CPoint free{100, 460};
+        if (end == End::SkippedWhileHolding)
+        {
+            const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+            ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+            player.Click(SpiderAt(0));
+            player.MoveTo(free);
+            player.Wait(0.2);
+            ASSERT_TRUE(Puzzle().IsHoldingSpider());
+            player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+            ASSERT_TRUE(player.Game().IsSkipped());
+        }
+        else
+        {
+            for (int web = 0; web < (end == End::LastWebWon ? 3 : 1); ++web)
+                SolveOneWeb(player);
+            ASSERT_EQ(player.Game().IsCompleted(), end == End::LastWebWon);
+            ASSERT_EQ(Puzzle().IsChangingStage(), end == End::FirstWebWon);
+        }
+        const SpiderWeb* won = &Puzzle().GetWeb();
+        std::vector<CPoint> before;
+        for (const SpiderWeb::Spider& spider : won->GetSpiders())
+            before.push_back(spider.center);
+
+        player.Click(before[0]);
+        player.Click(free);
+        player.Drag(before[1], free + CPoint(0, -90));
+        player.Click(before[2]);
+        player.MoveTo(free + CPoint(90, 0));
+        player.Wait(0.3);
+        game.Draw();
+
+        ASSERT_EQ(&Puzzle().GetWeb(), won);
+        ASSERT_TRUE(end == End::FirstWebWon ? Puzzle().IsChangingStage() : player.Game().GetCaptionAlpha() > 0)
+            << "The praise has gone before the last move";
+        EXPECT_FALSE(Puzzle().IsHoldingSpider());
+        for (int index = 0; index < std::ssize(before); ++index)
+            EXPECT_EQ(SpiderAt(index), before[index]) << "spider " << index;
+    }
+}
