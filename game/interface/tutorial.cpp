@@ -102,7 +102,10 @@ void Tutorial::AdvanceIfStepEnding()
 
 void Tutorial::AdvanceIfStepAnswered()
 {
-    AdvanceIf(&TutorialStep::IsAnswered);
+    // Only the step that the conversation answered: any other, the panel's included, goes on waiting as it stands.
+    const TutorialStep* step = GetStep();
+    if (step && step->IsAnswered())
+        LeaveStep(*GetPart());
 }
 
 void Tutorial::AdvanceIf(bool (TutorialStep::*isOver)() const)
@@ -113,14 +116,19 @@ void Tutorial::AdvanceIf(bool (TutorialStep::*isOver)() const)
     TutorialStep* step = GetStep();
     if (step && (step->*isOver)())
     {
-        HideShowPlaceObject();
-        ++part->currentStep;
+        LeaveStep(*part);
+        return;
     }
-    else if (step && step->GetScript().onlyInInventory)
-    {
+    if (step && step->GetScript().onlyInInventory)
         step->SkipDelay();
-    }
     MoveOnIfPartIsOver(*part);
+}
+
+void Tutorial::LeaveStep(TutorialPart& part)
+{
+    HideShowPlaceObject();
+    ++part.currentStep;
+    MoveOnIfPartIsOver(part);
 }
 
 void Tutorial::MoveOnIfPartIsOver(TutorialPart& part)
