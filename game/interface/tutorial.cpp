@@ -186,11 +186,6 @@ bool Tutorial::IsClickAllowed(std::string_view objectName, int32_t controlID, bo
     return !IsActive() || GetStep()->IsClickAllowed(objectName, controlID, inInventory);
 }
 
-bool Tutorial::IsStepAnswered() const
-{
-    return IsActive() && GetStep()->IsAnswered();
-}
-
 bool Tutorial::IsMapLocationAllowed(int32_t position) const
 {
     const int32_t wanted = GetMapLocationToClick();

@@ -68,8 +68,6 @@ public:
     std::optional<TutorialTarget> GetObjectToFind() const;
     bool IsClickToContinueStep() const;
     bool IsWaitingForCoinsWindow() const;
-    /// The step's deed is done, and the step moves on once its hint has faded.
-    bool IsStepAnswered() const;
 
     /// The locale id of the hint; empty for a step without one, and without a step.
     std::string_view GetText() const;
