@@ -3205,6 +3205,51 @@ TEST_P(PictureSearchTest, SaysWhetherNewPicturesComeAndNamesTheFindSoonAfterTheR
 INSTANTIATE_TEST_SUITE_P(Screens, PictureSearchTest,
                          testing::Values(PictureSearchScreen{1024, 768, false}, PictureSearchScreen{1680, 1050, true}));
 
+class SearchTipTest : public AnswersTest, public testing::WithParamInterface<Engine::CPoint>
+{
+};
+
+// The tip of the player's first search stands clear of the things that it sends the player to find, and of the list
+// that names them, however large the window.
+TEST_P(SearchTipTest, TheFirstSearchsTipHidesNoneOfItsList)
+{
+    // The walk searches the workbench itself: it ends here.
+    struct Searched
+    {
+    };
+    const Engine::CPoint window = GetParam();
+    Start(1, fmt::format("window_width='{}' window_height='{}'", window.x, window.y));
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "studio")
+                                      return;
+                                  moves.Click("workbench");
+                                  const CPartGame& chapter = player.Chapter();
+                                  const CPuzzleDlg* balloon = chapter.GetNotices().GetMessageBalloon();
+                                  ASSERT_NE(balloon, nullptr);
+                                  ASSERT_THAT(balloon->GetChildByID(CQuestHintDlg::kTextID).GetText().c_str(),
+                                              HasSubstr("Find everything on the list below"));
+                                  const Engine::CRectF around = balloon->GetScreenRect().ToRectF();
+                                  const ViewTransform& panel = chapter.GetView().GetInterface();
+                                  const Engine::CVector2 list =
+                                      chapter.GetInventoryPanel().GetPanelRect().TopLeft().ToVector2();
+                                  EXPECT_LE(around.bottom, panel.ToScreen(list).y)
+                                      << "the balloon reaches over the list";
+                                  const ViewTransform& room = chapter.GetView().GetLocation();
+                                  const Engine::CRectF inRoom = Engine::CRectF::FromPoints(
+                                      room.FromScreen(around.TopLeft()), room.FromScreen(around.BottomRight()));
+                                  for (const CQuestObject* object :
+                                       chapter.GetCurrentLocation()->GetHiddenObjectList().GetObjects())
+                                      EXPECT_FALSE(object->HitTestRect(inRoom))
+                                          << "the balloon hides " << object->GetPlaceObject().GetName().c_str();
+                                  throw Searched{};
+                              }),
+                 Searched);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SearchTipTest,
+                         testing::Values(Engine::CPoint(1024, 768), Engine::CPoint(1680, 1050)));
+
 // A weighed gem used on the vault in the cellar comes into the close-up in hand, and on a wrong socket it is told that
 // each socket takes its own stone.
 TEST_F(AnswersTest, AWeighedGemAtTheWrongSocketOfTheVaultSaysSo)
