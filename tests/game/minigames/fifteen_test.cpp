@@ -794,7 +794,6 @@ TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
         if (letGo.red)
         {
             EXPECT_GT(redness("fifteen-ring-missed"), before + 40);
-            std::cerr << "RED " << before << " " << redness("x") << "\n";
         }
         player.ClickMenu(CMiniGameMenuDlg::kHintID);
         player.Wait(1);
