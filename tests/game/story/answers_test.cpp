@@ -209,11 +209,13 @@ protected:
     }
 
     /// How a close-up answers its winning move: seconds of the game from the move to when its count shows the win, to
-    /// when the praise is plain (its plate more than half there), and to when the close-up begins to close; how long
-    /// the praise stood plain in the close-up, and whether anything was drawn over its plate while it stood whole.
+    /// when the praise is plain (its plate more than half there), and to when the close-up begins to close; whether
+    /// words stand on the count's plate then; how long the praise stood plain in the close-up, and whether anything
+    /// was drawn over its plate while it stood whole.
     struct WinAnswer
     {
         double counted = -1;
+        bool countWritten = false;
         double praised = -1;
         double stood = 0;
         double left = -1;
@@ -338,6 +340,8 @@ protected:
         {
             const auto shown = std::ranges::find(counts, *won);
             answer.counted = double(shown - counts.begin()) * player.frame;
+            // The plate is dark, its edge dull: what is light on it is the words.
+            answer.countWritten = std::ranges::any_of(*won, [](uint32_t pixel) { return Lightness(pixel) > 200; });
         }
         return answer;
     }
@@ -792,6 +796,7 @@ TEST_F(AnswersTest, TheEaselCountsAndPraisesItsLastCardAtTheLastStrokeUntilItClo
         }
     });
     ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->countWritten);
     EXPECT_LE(answer->counted, 0.1) << "Counted " << answer->counted << " s after the last stroke";
     EXPECT_LE(answer->praised, 0.35) << "Praised " << answer->praised << " s after the last stroke";
     EXPECT_GE(answer->stood, 2.5) << "Praised for " << answer->stood << " s before the close-up closed";
@@ -848,10 +853,10 @@ TEST_F(AnswersTest, TheScalesSayTheWeightOfEachGemTheyBalance)
     EXPECT_THAT(said, HasSubstr("Emerald, weight 30"));
 }
 
-// The scales praise their win as the last gem is found balanced, before its stamped twin flies to the panel, and the
-// praise stands for as long as the story waits before it closes the close-up, clear of the label that the twin shows
-// on its plate.
-TEST_F(AnswersTest, TheScalesPraiseTheirWinAsTheLastGemIsWeighed)
+// The scales count and praise their win as the last gem is found balanced, before its stamped twin flies to the panel,
+// and the praise stands for as long as the story waits before it closes the close-up, clear of the label that the twin
+// shows on its plate.
+TEST_F(AnswersTest, TheScalesCountAndPraiseTheirWinAsTheLastGemIsWeighed)
 {
     Start(1);
     std::optional<WinAnswer> answer;
@@ -874,9 +879,13 @@ TEST_F(AnswersTest, TheScalesPraiseTheirWinAsTheLastGemIsWeighed)
                               [&](std::string_view moment) {
                                   if (moment != "scales")
                                       return;
+                                  const CPlaceObjectNode* count =
+                                      player.Chapter().GetCurrentLocation()->GetPlace().GetLayer("bg").FindObject(
+                                          "count");
+                                  ASSERT_NE(count, nullptr);
                                   game.SetAfterTick(watchTheLabel);
                                   BalanceTheLastGem();
-                                  answer = AnswerToTheWin("scales", {});
+                                  answer = AnswerToTheWin("scales", count->GetPixelRect());
                                   game.SetAfterTick({});
                                   throw WalkLeftOff();
                               }),
@@ -884,6 +893,8 @@ TEST_F(AnswersTest, TheScalesPraiseTheirWinAsTheLastGemIsWeighed)
     EXPECT_GT(labelShown, 0);
     EXPECT_EQ(labelCovered, 0) << "of " << labelShown << " frames";
     ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->countWritten);
+    EXPECT_LE(answer->counted, 0.1) << "Counted " << answer->counted << " s after the last weight";
     EXPECT_LE(answer->praised, 0.5) << "Praised " << answer->praised << " s after the last weight";
     EXPECT_GE(answer->left, answer->praised + 2.5) << "Closed " << answer->left << " s after the last weight";
     // Its plate fades as the close-up does.
