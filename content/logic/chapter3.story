@@ -367,9 +367,9 @@ won weighing:
 
 close-up 8 vault of=cellar
 lock combination CQuestLogicObjectChapter3Vault RefusalObject=@still_wheels FullSocketObject*=@gem1_full,@gem2_full,@gem3_full
-object gem1_quest "Cut for the ruby, once the scales have weighed it: take it from the panel, then click here."
-object gem2_quest "Cut for the emerald, once the scales have weighed it: take it from the panel, then click here."
-object gem3_quest "Cut for the sapphire, once the scales have weighed it: take it from the panel, then click here."
+object gem1_quest "Cut for the ruby. Weighed, it goes in: take it from the panel, then click here."
+object gem2_quest "Cut for the emerald. Weighed, it goes in: take it from the panel, then click here."
+object gem3_quest "Cut for the sapphire. Weighed, it goes in: take it from the panel, then click here."
 object skip Class=CQuestSkipButtonObject
 
 use cellar.gem1 on gem1_quest again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight, says the socket. The scales will weigh the ruby."
