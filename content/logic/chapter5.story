@@ -163,6 +163,13 @@ object plate1 "Each notch up on this lever raises the oil by three."
 object plate2 "Each notch up on this lever lowers the oil by two."
 object plate3 "Each notch up on this lever raises the air by four."
 object plate4 "Each notch up on this lever lowers the air by three."
+# The pump wants no things: what is carried to its dials is sent up the tower.
+use matches on dial1 again keep CountThisQuest=false DisableHint=true: say "Not near the oil! This match is for the wick up the tower."
+use prisms on dial1 again keep CountThisQuest=false DisableHint=true: say "Not the pump: the prisms go in the lens up the tower."
+use bearing on dial1 again keep CountThisQuest=false DisableHint=true: say "Not the pump: Tilly’s note is for the ring that turns the lamp."
+use matches on dial2 again keep CountThisQuest=false DisableHint=true: say "Not near the oil! This match is for the wick up the tower."
+use prisms on dial2 again keep CountThisQuest=false DisableHint=true: say "Not the pump: the prisms go in the lens up the tower."
+use bearing on dial2 again keep CountThisQuest=false DisableHint=true: say "Not the pump: Tilly’s note is for the ring that turns the lamp."
 object skip Class=CQuestSkipButtonObject
 
 enter levers once: note chapter5_pump

@@ -1014,8 +1014,7 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"loom", "studio", "pattern", "loom", "works", "slot for the pattern"},
     };
     // In the vault, a gem clicked on wheels that do not turn, of a row with no gem yet or one that has opened, is
-    // sent to its socket, or to the scales first; another thing is answered there as the sockets answer it (no words
-    // here), with one of the lines for a thing that has no use where it was tried.
+    // sent to its socket, or to the scales first; another thing is sent where it belongs.
     struct WheelSteer
     {
         std::string_view moment;
@@ -1028,12 +1027,8 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
          "Not on the wheels: only a stone of known weight fits a socket. The scales will weigh the sapphire"},
         {"weighed", "gem1_sign", 2, "the ruby goes in the socket of the top row; then its wheels turn"},
         {"vault", "gem3_sign", 1, "the sapphire goes in the socket of the bottom row; then its wheels turn"},
-        {"vault", "crank", 3, ""},
+        {"vault", "crank", 3, "Not on the wheels: the crank is for the loom’s socket, in the studio"},
     };
-    std::vector<std::string> uselessHere;
-    for (int index = 1; game.App().GetLocaleManager().HasString(fmt::format("INCORRECT_USE_MESSAGE_{}", index));
-         ++index)
-        uselessHere.emplace_back(player.Chapter().GetText(fmt::format("INCORRECT_USE_MESSAGE_{}", index)).c_str());
     int steered = 0;
     const auto steerFromTheWheels = [&](std::string_view moment) {
         for (const WheelSteer& steer : kWheelSteers)
@@ -1046,11 +1041,7 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
             player.Hold(steer.thing);
             player.ClickAt(player.OnScreen(Engine::CPoint::FromVector2(wheel.GetCenter())));
             player.Settle();
-            if (steer.words.empty())
-                EXPECT_THAT(uselessHere, testing::Contains(MessageLine())) << steer.thing << " on row " << steer.row;
-            else
-                EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words)))
-                    << steer.thing << " on row " << steer.row;
+            EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words))) << steer.thing << " on row " << steer.row;
             EXPECT_FALSE(player.Holds(steer.thing)) << steer.thing << " on row " << steer.row;
             EXPECT_TRUE(player.Carries(steer.thing)) << steer.thing << " on row " << steer.row;
             ++steered;
