@@ -835,22 +835,46 @@ TEST_F(AnswersTest, TheVaultPraisesItsWinAsTheLastWheelShowsItsCode)
 }
 
 // A gem found balanced is said with its weight as its labelled twin goes to the panel, beyond the small lamp over the
-// beam.
+// beam. The weight is the vault's clue: left alone, the words stand whole for as long as they take to read, while the
+// gem leaves its plate, the weights come free and the twin lands in the panel.
 TEST_F(AnswersTest, TheScalesSayTheWeightOfEachGemTheyBalance)
 {
     Start(1);
     std::string said;
+    double stoodWhole = 0;
+    bool landed = false;
     EXPECT_THROW(PlayChapter3(player,
                               [&](std::string_view moment) {
                                   if (moment != "scales")
                                       return;
                                   LoadScales(player, 30);
-                                  player.WaitUntil([&] { return player.Carries("gem2_sign"); }, 5);
+                                  ASSERT_TRUE(player.WaitUntil(
+                                      [&] { return MessageLine().find("weight 30") != std::string::npos; }, 5));
                                   said = MessageLine();
+                                  const Engine::Controls::CBaseControl& line =
+                                      player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+                                  const auto whole = [&] { return MessageLine() == said && line.GetColor().a == 1; };
+                                  ASSERT_TRUE(player.WaitUntil(whole, 1));
+                                  const CQuestObject& twin = player.Object("gem2_sign");
+                                  player.WaitUntil(
+                                      [&] {
+                                          if (!whole())
+                                              return true;
+                                          stoodWhole += player.frame;
+                                          landed = landed || (player.Carries("gem2_sign") && !twin.IsFlying());
+                                          return false;
+                                      },
+                                      10);
                                   throw WalkLeftOff();
                               }),
                  WalkLeftOff);
     EXPECT_THAT(said, HasSubstr("Emerald, weight 30"));
+    EXPECT_TRUE(landed) << "The words were gone before the label reached the panel";
+    // Eleven words, after the lead, less their fade-in.
+    const Engine::CSettings& tuning = player.Chapter().GetSettings();
+    const double reading =
+        tuning.GetFloat("message_reading_lead_time") + 11 / tuning.GetFloat("message_words_per_second");
+    EXPECT_GE(stoodWhole, reading - tuning.GetFloat("message_fade_in_time") - 0.1) << said;
 }
 
 // The scales count and praise their win as the last gem is found balanced, before its stamped twin flies to the panel,
