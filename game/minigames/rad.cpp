@@ -4,6 +4,7 @@
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 
+#include <algorithm>
 #include <numeric>
 
 using namespace Engine;
@@ -32,6 +33,9 @@ void CMiniGameRad::Start()
     m_lattice = &Checked().Object("bg", "lattice");
     m_clip = Checked().Rect("bg", "clip");
     Checked().Layer("Hover");
+    m_countPlate.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_RAD_COUNTER"),
+                      static_cast<int>(m_fields.size() / 2));
+    m_countPlate.Show(0);
     m_app.RunLoadingJob(false);
 }
 
@@ -110,6 +114,7 @@ void CMiniGameRad::CheckPair()
             field->stone.Hide();
         }
         PlayFX("fairies_match");
+        m_countPlate.Show(static_cast<int>(std::ranges::count_if(m_fields, &Field::matched) / 2));
         // The win is said with the last pair, as every frame says it; the lattice slides away under the caption,
         // which with the tuning's waits stands longer than the slide.
         if (std::ranges::all_of(m_fields, &Field::matched))

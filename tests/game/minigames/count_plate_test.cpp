@@ -6,6 +6,7 @@
 #include "tests/support/minigames/solvers/constellation.h"
 #include "tests/support/minigames/solvers/memory.h"
 #include "tests/support/minigames/solvers/pairs.h"
+#include "tests/support/minigames/solvers/rad.h"
 #include "tests/support/minigames/solvers/spiders.h"
 
 using namespace Engine;
@@ -36,6 +37,12 @@ const Counting kCountingGames[] = {
       .menuPlaceFile = "place/chapter6/menu-pairs.place"},
      FindThePair,
      5},
+    {"the moonstones",
+     {.className = "CMiniGameRad",
+      .placeFile = "place/chapter4/puzzle-rad.place",
+      .menuPlaceFile = "place/chapter4/menu-rad.place"},
+     FindARadPair,
+     6},
     {"the star charts",
      {.className = "CMiniGameConstellation",
       .placeFile = "place/chapter4/puzzle-constellation.place",
