@@ -674,7 +674,7 @@ won number:
 
 
 close-up 12 board of=attic
-lock colouring CQuestLogicObjectChapter3Painting CountTextID="%d of %d cards" DontDestroyWhenDoneUntilExitFromLocation=true
+lock colouring CQuestLogicObjectChapter3Painting CountTextID="%d of %d cards" DontDestroyWhenDoneUntilExitFromLocation=true MissMessageTextID="Not that colour: each half keeps only the colour of its outline."
 item pattern "Pattern cards"
 item bg/Symbol1 "Sun card"
 item bg/Symbol2 "Diamond card"

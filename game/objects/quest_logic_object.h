@@ -115,8 +115,8 @@ protected:
     /// The logic has allowed the lock to be completed.
     bool IsBlockEnabled() const;
     void FadeQuestObject(bool show, CQuestObject& object, double seconds) const;
-    /// A move that the lock refuses without showing it is answered on the message line with the block's
-    /// "MissMessageTextID", where it has one.
+    /// A move that the lock refuses without showing it, or whose miss its art alone may not show plainly, is answered
+    /// on the message line with the block's "MissMessageTextID", where it has one.
     void SayMiss() const;
     /// For a lock whose round repeats: the plate "count" of the layer "bg" shows how many rounds are done, in the
     /// block's "CountTextID" ("%d of %d"). Without either, nothing counts them. Called from Start.

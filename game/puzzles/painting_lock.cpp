@@ -119,7 +119,9 @@ void CQuestLogicObjectChapter3Painting::HandleClick(double time)
         return;
     AnswerClick();
     m_game.GetResources().chapterSounds->PlayFX("hall_paint");
-    field->FadeTo(m_brushColor, m_brushColorIndex, time);
+    // A paint as red as the flush hides it: the words say the miss on any colour.
+    if (field->Paint(m_brushColor, m_brushColorIndex, time))
+        SayMiss();
 }
 
 void CQuestLogicObjectChapter3Painting::DropStencil(CQuestObject& stencil)

@@ -47,8 +47,22 @@ void CPaintingPart::FadeTo(uint32_t color, int index, double time)
     m_runOffTime.reset();
 }
 
+bool CPaintingPart::Paint(uint32_t color, int index, double time)
+{
+    const bool wasRight = HasTargetColor();
+    FadeTo(color, index, time);
+    const bool miss = !HasTargetColor() && (index != kNoColor || wasRight);
+    // The later answer replaces the earlier: a right stroke over a flushing miss shows at once as right.
+    if (miss)
+        m_miss.Start();
+    else
+        m_miss.Stop();
+    return miss;
+}
+
 void CPaintingPart::Update(double time, double step)
 {
+    m_miss.Step(step);
     if (m_runOffTime && time >= *m_runOffTime)
         FadeTo(kPackedWhite, kBlank, time);
     if (!m_fadeTween)
@@ -68,7 +82,7 @@ void CPaintingPart::Draw(float alpha, Graphics::CDrawList& list)
         return;
     const Graphics::CDrawParams& sprite = GetImage(*m_object);
     const PlaceSDK::CTransformRecord& box = m_object->GetTransform();
-    const auto draw = [&](int frame, uint32_t color) {
+    const auto draw = [&](int frame, uint32_t color, Graphics::DrawFlags flags = Graphics::DrawFlag::Smooth) {
         const CPoint size = sprite.GetFrameSize(frame);
         list.Draw(sprite.At(m_object->GetCenter())
                       .WithFrame(frame)
@@ -76,13 +90,19 @@ void CPaintingPart::Draw(float alpha, Graphics::CDrawList& list)
                       .Scaled(box.GetScaledWidth() / float(std::max(size.x, 1)),
                               box.GetScaledHeight() / float(std::max(size.y, 1)))
                       .Colored(color)
-                      .Smooth());
+                      .WithFlags(flags));
         list.Flush();
     };
 
     const uint8_t opacity = ChannelToByte(m_fade * alpha);
-    draw(0, alpha == 1 ? m_previousColor : WithAlpha(m_previousColor, opacity));
+    const uint32_t tint = m_miss.GetTint();
+    draw(0, ModulateColor(alpha == 1 ? m_previousColor : WithAlpha(m_previousColor, opacity), tint));
     if (HasTargetColor())
         m_color = kPackedWhite;
-    draw(HasTargetColor() ? std::min(kFinishedFrame, sprite.GetFrameCount() - 1) : 0, WithAlpha(m_color, opacity));
+    draw(HasTargetColor() ? std::min(kFinishedFrame, sprite.GetFrameCount() - 1) : 0,
+         ModulateColor(WithAlpha(m_color, opacity), tint));
+    // The violet and the blue keep too little red for the tint alone to read as a miss.
+    if (m_miss.IsShowing())
+        draw(0, ModulateColor(m_miss.GetGlow(), PackedWhiteWithAlpha(alpha)),
+             Graphics::DrawFlag::Smooth | Graphics::DrawFlag::AddAlpha);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/geometry/polygon.h"
+#include "game/common/move_answer.h"
 #include "game/common/timeline.h"
 
 #include <optional>
@@ -44,6 +45,10 @@ public:
     /// From the colour that is shown, part of the way through a fade too. A field of the symbol that is given a colour
     /// which it does not want shows it a moment, and then the paint runs off and leaves it bare again.
     void FadeTo(uint32_t color, int index, double time);
+    /// A stroke of the brush on a field of the symbol. A miss flushes the field red as it lands: a colour that the
+    /// field does not want, or a bare brush that wipes off the one it does. A bare brush elsewhere only wipes. True for
+    /// a miss.
+    bool Paint(uint32_t color, int index, double time);
     void Update(double time, double step);
     void Draw(float alpha, Engine::Graphics::CDrawList& list);
 
@@ -59,4 +64,5 @@ private:
     TweenRef m_fadeTween;
     /// When a wrong colour, fully shown, begins to run off.
     std::optional<double> m_runOffTime;
+    MissFlush m_miss;
 };

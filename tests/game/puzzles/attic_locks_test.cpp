@@ -1136,6 +1136,7 @@ protected:
         const auto fields = hall.place.Layer("@parts").Group("Symbol5");
         fields.Sprite("left", hall.SpriteFile(), "white").Box(320, 320, 60, 60).Property("Color", 2);
         fields.Sprite("right", hall.SpriteFile(), "white").Box(420, 320, 60, 60).Property("Color", 4);
+        hall.place.Layer("@parts").Region("Glass").Box(700, 450, 40, 40);
         hall.Item("sign_5", {450, 100, 490, 140});
         hall.Item("Symbol5", {600, 300, 640, 340}).Hidden().Inactive();
     }
@@ -1156,6 +1157,8 @@ protected:
     }
 
     static constexpr Engine::CPoint kLeftCorner{330, 330};
+    static constexpr Engine::CPoint kRightCorner{430, 330};
+    static constexpr Engine::CPoint kGlass{720, 470};
 };
 
 // A half painted in a colour that it does not want shows that colour a moment; then the paint runs off and leaves it
@@ -1165,7 +1168,8 @@ TEST_F(ColouredPaintingTest, AWrongColourRunsOffAndLeavesTheHalfBare)
     LayStencil();
     ClickAt(PotOf(4));
     Paint(kLeftField);
-    player.Wait(0.7);
+    // Once the flush of the miss has gone, before the paint runs off.
+    player.Wait(0.9);
     EXPECT_EQ(ColorAt(kLeftCorner), kBlue) << "The wrong colour is not shown";
     player.Wait(1);
     EXPECT_EQ(ColorAt(kLeftCorner), kWhite) << "The wrong colour stays";
@@ -1184,19 +1188,86 @@ TEST_F(ColouredPaintingTest, AStrokeOnAFadingHalfTakesFromTheColourShown)
     ClickAt(PotOf(4));
     ClickAt(kRightField);
     Paint(kLeftField);
+    player.ClickAt(player.OnScreen(PotOf(2)));
     // Shown, left standing, and half run off.
     player.Wait(1.4);
     const uint32_t runningOff = ColorAt(kLeftCorner);
     ASSERT_FALSE(SameColor(runningOff, kBlue, 40) || SameColor(runningOff, kWhite, 40)) << runningOff;
+    // In its own red, which no flush of a miss lays over.
     Paint(kLeftField);
     EXPECT_TRUE(SameColor(ColorAt(kLeftCorner), runningOff, 40)) << "went white first";
-
-    // In red while the blue comes in again.
-    player.ClickAt(player.OnScreen(PotOf(2)));
-    Paint(kLeftField);
     player.Wait(1.5);
     EXPECT_TRUE(player.Carries("Symbol5")) << "the stroke in red went unseen";
 }
+
+/// The halves of the red and blue symbol, and what the brush can carry to them.
+enum class Half
+{
+    Red,
+    Blue,
+};
+constexpr int kRedPaint = 2;
+constexpr int kBluePaint = 4;
+/// The glass leaves the brush bare.
+constexpr int kBareBrush = 0;
+
+struct Dab
+{
+    int paint;
+    Half half;
+};
+
+struct Stroke
+{
+    const char* name;
+    std::optional<Dab> before;
+    Dab stroke;
+    bool miss;
+};
+
+std::ostream& operator<<(std::ostream& out, const Stroke& stroke)
+{
+    return out << stroke.name;
+}
+
+struct StrokeTest : ColouredPaintingTest, testing::WithParamInterface<Stroke>
+{
+    void Make(const Dab& dab)
+    {
+        ClickAt(dab.paint == kBareBrush ? kGlass : PotOf(dab.paint));
+        Paint(dab.half == Half::Red ? kLeftField : kRightField);
+    }
+};
+
+// A miss flushes the half red as it lands, in whatever colour, and says so, for the red paint would hide a flush alone.
+// A right stroke does neither, nor does a bare brush that has nothing to wipe.
+TEST_P(StrokeTest, FlushesTheHalfRedAndSaysSoOnlyForAMiss)
+{
+    const Stroke& stroke = GetParam();
+    lock.Set("MissMessageTextID", "CHAPTER");
+    LayStencil();
+    if (stroke.before)
+    {
+        Make(*stroke.before);
+        player.Wait(0.9);
+    }
+    Make(stroke.stroke);
+    const uint32_t shown = ColorAt(stroke.stroke.half == Half::Red ? kLeftCorner : kRightCorner);
+    // Red well above green and blue: neither white, nor blue, nor the first shade of a colour fading in.
+    const int red = Engine::RedOf(shown);
+    EXPECT_EQ(red > 200 && red - Engine::GreenOf(shown) > 60 && red - Engine::BlueOf(shown) > 60, stroke.miss)
+        << std::hex << shown;
+    EXPECT_EQ(player.Chapter().GetMessageLine().IsShowing(player.Chapter().GetText("CHAPTER").AsView()), stroke.miss);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Easel, StrokeTest,
+    testing::Values(Stroke{"BlueOnTheRedHalf", {}, {kBluePaint, Half::Red}, true},
+                    Stroke{"RedOnTheBlueHalf", {}, {kRedPaint, Half::Blue}, true},
+                    Stroke{"RedOnTheRedHalf", {}, {kRedPaint, Half::Red}, false},
+                    Stroke{"ABareBrushOnABareHalf", {}, {kBareBrush, Half::Red}, false},
+                    Stroke{"ABareBrushOverTheRightColour", Dab{kRedPaint, Half::Red}, {kBareBrush, Half::Red}, true}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(PaintingLockTest, ASymbolOfOnePartIsFinishedOnlyByASkip)
 {
