@@ -7,6 +7,7 @@
 #include "game/minigames/place_checks.h"
 
 #include <array>
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -18,6 +19,8 @@ namespace
 /// Pixels that the dragged group may stick out of a place that has no board.
 constexpr int32_t kOverhang = 20;
 constexpr float kSlideTime = 1;
+/// Farther than any move on a board.
+constexpr int32_t kUnbounded = std::numeric_limits<int32_t>::max() / 4;
 
 /// The move that brings a span back between `low` and `high`.
 int32_t PushBack(int32_t start, int32_t end, int32_t low, int32_t high)
@@ -147,9 +150,7 @@ void CMiniGamePaper::MoveGroup(CPoint cursor)
     moved.Offset(cursor);
     // Past the board's edge a scrap is cut off, and the frame over it hides what is cut: it could be let go there,
     // half lost. What is carried stays whole on the board.
-    const CRect board = m_clip.IsEmpty() ? CRect(-kOverhang, -kOverhang, m_placeFile->GetWidth() + kOverhang,
-                                                 m_placeFile->GetHeight() + kOverhang)
-                                         : m_clip;
+    const CRect board = GetBoard();
     cursor += {PushBack(moved.left, moved.right, board.left, board.right),
                PushBack(moved.top, moved.bottom, board.top, board.bottom)};
     for (size_t index = 0; index < m_group.size(); ++index)
@@ -168,7 +169,7 @@ void CMiniGamePaper::ShowReach()
             for (CPaperPiece& piece : m_pieces)
                 if (!Holds(m_group, piece.GetID()))
                 {
-                    const ReachGlow reach = m_pieces[member].GetReachGlow(piece);
+                    const ReachGlow reach = m_pieces[member].GetReachGlow(piece, GetRoom(m_group, piece.GetID()));
                     m_pieces[member].reach = m_pieces[member].reach.Or(reach);
                     piece.reach = piece.reach.Or(reach);
                 }
@@ -184,7 +185,7 @@ void CMiniGamePaper::ShowReach()
         for (CPaperPiece& piece : m_pieces)
             if (!Holds(group, piece.GetID()))
             {
-                const ReachGlow reach{.warmth = loose.GetReachGlow(piece).warmth};
+                const ReachGlow reach{.warmth = loose.GetReachGlow(piece, GetRoom(group, piece.GetID())).warmth};
                 loose.reach = loose.reach.Or(reach);
                 piece.reach = piece.reach.Or(reach);
             }
@@ -208,7 +209,7 @@ void CMiniGamePaper::EndDrag()
     // What the player put down lies in front, joined or not, so that no loose piece hides its edge or the text by it.
     const std::vector<int> laid = CollectGroup(m_group.front());
     if (!candidates.empty())
-        KeepWithinClip(laid);
+        KeepOnTheBoard(laid);
     const int front = GetFrontZOrder() + 1;
     for (const int piece : laid)
         m_pieces[piece].zOrder = front;
@@ -258,17 +259,17 @@ void CMiniGamePaper::PushOutFromUnder(const std::vector<int>& laid, int overLett
     }
 }
 
-void CMiniGamePaper::KeepWithinClip(const std::vector<int>& group)
+void CMiniGamePaper::KeepOnTheBoard(const std::vector<int>& group)
 {
-    // A join moves the piece at rest, which may take it past the edge where the frame cuts it off.
-    if (m_clip.IsEmpty())
-        return;
+    // A join moves the piece at rest, which may take it past the edge where the frame cuts it off, by as much as a
+    // scrap's size when the scrap carried to it was held back at the edge.
+    const CRect board = GetBoard();
     const CRect bounds = GetGroupRect(group);
     const auto inside = [](int32_t start, int32_t end, int32_t low, int32_t high) {
         return start < low ? std::min(low - start, high - end) : std::min(high - end, 0);
     };
-    const CPoint shift(inside(bounds.left, bounds.right, m_clip.left, m_clip.right),
-                       inside(bounds.top, bounds.bottom, m_clip.top, m_clip.bottom));
+    const CPoint shift(inside(bounds.left, bounds.right, board.left, board.right),
+                       inside(bounds.top, bounds.bottom, board.top, board.bottom));
     for (const int piece : group)
         m_pieces[piece].position += shift;
 }
@@ -374,8 +375,9 @@ std::vector<CMiniGamePaper::SnapCandidate> CMiniGamePaper::FindSnapCandidates()
     {
         if (Holds(m_group, piece.GetID()))
             continue;
+        const CRect room = GetRoom(m_group, piece.GetID());
         for (const int member : m_group)
-            if (const std::optional<CPoint> offset = m_pieces[member].GetSnapOffset(piece))
+            if (const std::optional<CPoint> offset = m_pieces[member].GetSnapOffset(piece, room))
             {
                 piece.highlighted = true;
                 candidates.push_back({piece.GetID(), *offset});
@@ -387,8 +389,10 @@ std::vector<CMiniGamePaper::SnapCandidate> CMiniGamePaper::FindSnapCandidates()
 bool CMiniGamePaper::LiesByANeighbour() const
 {
     return std::ranges::any_of(m_pieces, [&](const CPaperPiece& piece) {
-        return !Holds(m_group, piece.GetID()) &&
-               std::ranges::any_of(m_group, [&](int member) { return m_pieces[member].LiesNear(piece); });
+        if (Holds(m_group, piece.GetID()))
+            return false;
+        const CRect room = GetRoom(m_group, piece.GetID());
+        return std::ranges::any_of(m_group, [&](int member) { return m_pieces[member].LiesNear(piece, room); });
     });
 }
 
@@ -406,6 +410,26 @@ CRect CMiniGamePaper::GetGroupRect(const std::vector<int>& group) const
     for (const int piece : group)
         bounds.Include(m_pieces[piece].GetRect());
     return bounds;
+}
+
+CRect CMiniGamePaper::GetBoard() const
+{
+    return m_clip.IsEmpty() ? CRect(-kOverhang, -kOverhang, m_placeFile->GetWidth() + kOverhang,
+                                    m_placeFile->GetHeight() + kOverhang)
+                            : m_clip;
+}
+
+CRect CMiniGamePaper::GetRoom(const std::vector<int>& group, int partner) const
+{
+    // A scrap that lies partly off the board is not all seen: towards it every move counts in full.
+    const CRect board = GetBoard();
+    const CRect lying = m_pieces[partner].GetRect();
+    if (lying.left < board.left || lying.top < board.top || board.right < lying.right || board.bottom < lying.bottom)
+        return {-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
+    // A group that lies partly off the board keeps the move back onto it, and is not taken for nearer than it lies.
+    const CRect bounds = GetGroupRect(group);
+    return {std::min(board.left - bounds.left, 0), std::min(board.top - bounds.top, 0),
+            std::max(board.right - bounds.right, 0), std::max(board.bottom - bounds.bottom, 0)};
 }
 
 int CMiniGamePaper::GetFrontZOrder() const

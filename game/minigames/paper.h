@@ -42,8 +42,8 @@ private:
     void MoveGroup(Engine::CPoint cursor);
     void EndDrag();
     void JoinCandidates(const std::vector<SnapCandidate>& candidates);
-    /// Moves a group that has just joined as one, so that it lies within the drawn area as far as it fits.
-    void KeepWithinClip(const std::vector<int>& group);
+    /// Moves a group that has just joined as one, so that it lies on the board as far as it fits.
+    void KeepOnTheBoard(const std::vector<int>& group);
     /// Moves the loose scraps that the group just laid down would hide at their middle out beside it, where they
     /// show under its edge: the letter lies in front, and none is lost under it. One with no room beside it is given
     /// the z order `overLetter` instead.
@@ -65,6 +65,10 @@ private:
     std::vector<int> GetDrawingOrder() const;
     /// The smallest rectangle that holds every piece of the group.
     Engine::CRect GetGroupRect(const std::vector<int>& group) const;
+    /// What a carried group is kept on: the drawn area, or a little past the place where it has none.
+    Engine::CRect GetBoard() const;
+    /// The moves that the board leaves the group, as `CPaperPiece` takes them, to come near the partner.
+    Engine::CRect GetRoom(const std::vector<int>& group, int partner) const;
     int GetFrontZOrder() const;
     void HighlightOnly(std::span<const int> pieces);
     void StepPieces(double step);

@@ -67,47 +67,51 @@ CRect CPaperPiece::GetRect() const
     return rect;
 }
 
-std::optional<CPoint> CPaperPiece::GetSnapOffset(const CPaperPiece& other) const
+std::optional<CPoint> CPaperPiece::GetSnapOffset(const CPaperPiece& other, const CRect& room) const
 {
-    return GetOffsetWithin(other, m_attachDistance);
+    return GetOffsetWithin(other, m_attachDistance, room);
 }
 
-bool CPaperPiece::LiesNear(const CPaperPiece& other) const
+bool CPaperPiece::LiesNear(const CPaperPiece& other, const CRect& room) const
 {
-    return GetOffsetWithin(other, m_attachDistance * kNearFactor).has_value();
+    return GetOffsetWithin(other, m_attachDistance * kNearFactor, room).has_value();
 }
 
-ReachGlow CPaperPiece::GetReachGlow(const CPaperPiece& other) const
+ReachGlow CPaperPiece::GetReachGlow(const CPaperPiece& other, const CRect& room) const
 {
-    const std::optional<float> distance = GetDistanceTo(other);
+    const std::optional<float> distance = GetDistanceTo(other, room);
     return distance ? ReachGlow::At(*distance, m_attachDistance, m_attachDistance * kNearFactor) : ReachGlow();
 }
 
-std::optional<float> CPaperPiece::GetDistanceTo(const CPaperPiece& other) const
+std::optional<float> CPaperPiece::GetDistanceTo(const CPaperPiece& other, const CRect& room) const
 {
     std::optional<float> nearest;
     for (const CPaperPoint& point : m_points)
         if (point.partnerPiece == other.m_id)
         {
-            const CPoint own = point.at + m_home - position;
-            const CPoint theirs = point.partnerAt + other.m_home - other.position;
-            const float distance = (theirs - own).ToVector2().Length();
+            const float distance = GetMiss(point, other, room).ToVector2().Length();
             nearest = std::min(nearest.value_or(distance), distance);
         }
     return nearest;
 }
 
-std::optional<CPoint> CPaperPiece::GetOffsetWithin(const CPaperPiece& other, float distance) const
+std::optional<CPoint> CPaperPiece::GetOffsetWithin(const CPaperPiece& other, float distance, const CRect& room) const
 {
     std::optional<CPoint> offset;
     for (const CPaperPoint& point : m_points)
-    {
-        const CPoint own = point.at + m_home - position;
-        const CPoint theirs = point.partnerAt + other.m_home - other.position;
-        if (point.partnerPiece == other.m_id && IsWithinSnapDistance(own, theirs, distance))
-            offset = theirs - own;
-    }
+        if (point.partnerPiece == other.m_id && IsWithinSnapDistance({}, GetMiss(point, other, room), distance))
+            offset = point.partnerAt + other.m_home - other.position - (point.at + m_home - position);
     return offset;
+}
+
+CPoint CPaperPiece::GetMiss(const CPaperPoint& point, const CPaperPiece& other, const CRect& room) const
+{
+    // A neighbour that lies by the board's edge may have this piece's place beside it past that edge, where the hand
+    // cannot carry it: laid against the edge in line with that place, it lies as near as it can, and the neighbour
+    // comes to it instead.
+    const CPoint own = point.at + m_home - position;
+    const CPoint theirs = point.partnerAt + other.m_home - other.position;
+    return LimitPosition(own - theirs, room.TopLeft(), room.BottomRight());
 }
 
 bool CPaperPiece::IsNeighbour(int other) const

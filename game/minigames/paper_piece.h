@@ -41,13 +41,17 @@ public:
     Engine::CRect GetRect() const;
     bool HitTest(Engine::CPoint point) const { return m_shape.Contains(point, position - m_home); }
 
+    // `room` holds the moves that the board leaves this piece's group, from `left` to `right` across and from `top`
+    // to `bottom` down, 0 included. How near the other piece lies is measured from the place on the board nearest to
+    // the one where this piece would fit it, which may lie past the edge.
+
     /// How far the other piece has to move to fit this one, when it lies near enough.
-    std::optional<Engine::CPoint> GetSnapOffset(const CPaperPiece& other) const;
+    std::optional<Engine::CPoint> GetSnapOffset(const CPaperPiece& other, const Engine::CRect& room) const;
     /// The other piece is a neighbour that lies close by, as if laid against this one to join, near enough or not.
-    bool LiesNear(const CPaperPiece& other) const;
+    bool LiesNear(const CPaperPiece& other, const Engine::CRect& room) const;
     /// How the outlines of the two answer while one is carried: amber while the other lies close by, green once it lies
     /// near enough to join.
-    ReachGlow GetReachGlow(const CPaperPiece& other) const;
+    ReachGlow GetReachGlow(const CPaperPiece& other, const Engine::CRect& room) const;
     bool IsNeighbour(int other) const;
     bool IsJoinedTo(int other) const;
     /// Does nothing for a piece that is no neighbour.
@@ -82,9 +86,13 @@ private:
     };
 
     void PairPointsWith(const CPaperPiece& other);
-    std::optional<Engine::CPoint> GetOffsetWithin(const CPaperPiece& other, float distance) const;
+    std::optional<Engine::CPoint> GetOffsetWithin(const CPaperPiece& other, float distance,
+                                                  const Engine::CRect& room) const;
     /// Between the nearest of the points that the two have in common; none when they have none.
-    std::optional<float> GetDistanceTo(const CPaperPiece& other) const;
+    std::optional<float> GetDistanceTo(const CPaperPiece& other, const Engine::CRect& room) const;
+    /// What is left of the move that would fit the point to its partner on the other piece, once this piece's group
+    /// has come as far towards it as the board lets it.
+    Engine::CPoint GetMiss(const CPaperPoint& point, const CPaperPiece& other, const Engine::CRect& room) const;
 
     int m_id;
     /// Each null when its object has no sprite to draw.

@@ -677,3 +677,77 @@ TEST_F(PaperTest, ACarriedGroupStaysWholeOnTheBoard)
         expectOnTheBoard("let go");
     }
 }
+
+// A scrap or a row carried to a neighbour that lies by the board's edge, where its place beside it lies past that edge,
+// stops at the edge and joins there when it is let go in line with its place. Let go off to the side, it keeps the
+// amber, and carried in line it joins.
+TEST_F(PaperTest, ANeighbourLyingByTheBoardsEdgeIsJoinedFromTheEdge)
+{
+    const struct Case
+    {
+        const char* what;
+        std::vector<int> lying;
+        CPoint pushed;
+        CPoint back;
+        std::vector<int> carried;
+        CPoint aside;
+    } cases[] = {
+        {"a scrap above the one at the top", {3}, {0, -2000}, {0, 0}, {0}, {0, 0}},
+        {"a scrap above the one near the top", {3}, {0, -2000}, {0, 40}, {0}, {0, 0}},
+        {"a scrap left of the one at the left", {1}, {-2000, 0}, {0, 0}, {0}, {0, 0}},
+        {"the top row above the middle row near the top", {3, 4, 5}, {0, -2000}, {0, 40}, {0, 1, 2}, {0, 0}},
+        {"a scrap off to the side above the one near the top", {3}, {0, -2000}, {0, 40}, {0}, {40, 0}},
+    };
+    for (const auto& [what, lying, pushed, back, carried, aside] : cases)
+    {
+        SCOPED_TRACE(what);
+        Open(kSetup);
+        const auto& paper = player.Game<CMiniGamePaper>();
+        const auto& pieces = paper.GetPieces();
+        const auto layBeside = [&](const std::vector<int>& row) {
+            for (const int id : row | std::views::drop(1))
+                MoveScrap(id, pieces[row[0]].position + pieces[id].GetHome() - pieces[row[0]].GetHome());
+            ASSERT_TRUE(paper.IsConnected(row.front(), row.back()));
+        };
+        MoveScrapOffItsPlace(lying[0], pushed);
+        MoveScrap(lying[0], pieces[lying[0]].position + back);
+        layBeside(lying);
+        MoveScrapOffItsPlace(carried[0], {0, 300});
+        layBeside(carried);
+        ASSERT_FALSE(paper.IsConnected(lying[0], carried[0]));
+
+        const auto place = [&] {
+            return pieces[lying[0]].position + pieces[carried[0]].GetHome() - pieces[lying[0]].GetHome();
+        };
+        const CPoint grip = FindScrap(player, carried[0]).value();
+        player.MoveTo(grip);
+        player.Press();
+        player.Wait(0.1);
+        player.MoveTo(grip + place() + aside - pieces[carried[0]].position);
+        player.Wait(0.1);
+        const bool inLine = aside == CPoint();
+        EXPECT_NE(pieces[carried[0]].position, place() + aside) << "Held back at the edge";
+        EXPECT_EQ(pieces[carried[0]].reach.fitting, inLine);
+        player.Release();
+        player.Wait(0.1);
+        EXPECT_EQ(paper.IsConnected(lying[0], carried[0]), inLine);
+        if (!inLine)
+        {
+            EXPECT_TRUE(pieces[carried[0]].reach.IsShowing()) << "Lying loose by its neighbour";
+            MoveScrap(carried[0], pieces[carried[0]].position - aside);
+            ASSERT_TRUE(paper.IsConnected(lying[0], carried[0]));
+        }
+        for (const int id : lying)
+            EXPECT_EQ(pieces[id].position - pieces[carried[0]].position,
+                      pieces[id].GetHome() - pieces[carried[0]].GetHome())
+                << "scrap " << id;
+        std::vector<int> joined = lying;
+        joined.insert(joined.end(), carried.begin(), carried.end());
+        CRect bounds = pieces[joined[0]].GetRect();
+        for (const int id : joined)
+            bounds.Include(pieces[id].GetRect());
+        const CRect board = paper.GetClip();
+        EXPECT_TRUE(board.left <= bounds.left && board.top <= bounds.top && bounds.right <= board.right &&
+                    bounds.bottom <= board.bottom);
+    }
+}
