@@ -113,6 +113,10 @@ void CMiniGameSpiders::StartStage()
     m_effects->ClearEmitters();
     m_appeared = false;
     StartChange(Change::FadeIn);
+    // Each web has more spiders than the last: the line says so as it comes in.
+    SayOnLine(FillText(m_app.GetString("MINIGAME_SPIDERS_NEXT_WEB").AsView(),
+                       {static_cast<int>(GetWeb().GetSpiders().size())})
+                  .AsView());
 }
 
 void CMiniGameSpiders::PickSpider()

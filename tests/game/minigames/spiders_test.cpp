@@ -1,4 +1,5 @@
 #include "engine/controls/base_control.h"
+#include "game/common/puzzle_static.h"
 #include "game/minigames/count_plate.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/spiders.h"
@@ -427,4 +428,31 @@ TEST_F(SpidersTest, ASpiderInTheHandWaitsWhileTheHintIsRead)
     }
     EXPECT_EQ(SpiderAt(0), held);
     EXPECT_TRUE(Puzzle().IsHoldingSpider());
+}
+
+// Each web has more spiders than the last, and the line says how many as it comes in, with the rule, for as long as
+// that takes to read, while the web can be played; then the goal again.
+TEST_F(SpidersTest, TheLineSaysHowManySpidersTheNextWebHas)
+{
+    MiniGameSetup framed = setup;
+    framed.menuPlaceFile = "place/chapter2/menu-spiders.place";
+    Open(framed);
+    ASSERT_NE(player.Game().GetMenuDialog().FindGoalLine(), nullptr);
+    const auto& line = *player.Game().GetMenuDialog().FindGoalLine();
+    const auto shown = [&] { return std::string(line.GetText().c_str()); };
+    const std::string goal = shown();
+    for (int web = 1; web < 3; ++web)
+    {
+        SCOPED_TRACE(web);
+        const size_t before = Puzzle().GetWeb().GetSpiders().size();
+        SolveOneWeb(player);
+        player.WaitUntil([&] { return !Puzzle().IsChangingStage(); });
+        const size_t spiders = Puzzle().GetWeb().GetSpiders().size();
+        ASSERT_GT(spiders, before);
+        EXPECT_EQ(shown(), fmt::format("Now {} spiders.\nA red thread crosses another: leave none red.", spiders));
+        Look(fmt::format("spiders-web-{}", web + 1));
+        player.Wait(3);
+        EXPECT_NE(shown(), goal) << "It stands long enough to read";
+        player.WaitUntil([&] { return shown() == goal; }, 10);
+    }
 }
