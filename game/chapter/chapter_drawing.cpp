@@ -25,6 +25,7 @@
 #include "game/chapter/part_game.h"
 #include "game/chapter/pause_menu.h"
 #include "game/chapter/person_view.h"
+#include "game/chapter/step_state.h"
 #include "game/chapter/tutorial_balloon.h"
 #include "game/chapter/way_back.h"
 #include "game/common/game_services.h"
@@ -268,7 +269,20 @@ private:
             return;
         const CInventoryPanel& panel = m_game.GetInventoryPanel();
         const Engine::CPoint center = m_graphics.GetMouse().GetPosition() + panel.GetGrabOffset();
-        panel.DrawSelected(center.ToVector2(), m_game.GetResources().inventoryItemScale);
+        panel.DrawSelected(center.ToVector2(), m_game.GetResources().inventoryItemScale, GetCarriedClip());
+    }
+
+    /// In a close-up the thing in hand belongs to what lies in its window, and shows through the window alone; over
+    /// the panel, where it goes back, it shows whole, as it does anywhere in a room.
+    std::optional<Engine::CRectF> GetCarriedClip() const
+    {
+        if (!m_location.GetBackgroundPlace() || m_game.GetStepState().overPanel)
+            return std::nullopt;
+        const std::optional<Engine::CRectF> frame = m_location.FindFrame();
+        if (!frame)
+            return std::nullopt;
+        const ViewTransform& view = m_view.GetLocation();
+        return Engine::CRectF::FromPoints(view.ToScreen(frame->TopLeft()), view.ToScreen(frame->BottomRight()));
     }
 
     void DrawOverDarkness(CPuzzleDlg& dialog, float darkness)

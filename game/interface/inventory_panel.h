@@ -143,8 +143,10 @@ public:
     void DrawCellEffects(bool inList) const;
     /// In screen coordinates.
     void DrawArrivalEffects(bool inList) const;
-    /// The picture of the selected object, centred on a point of the current transform; nothing without one.
-    void DrawSelected(const Engine::CVector2& point, float scale, float alpha = 1.0f) const;
+    /// The picture of the selected object, centred on a point of the current transform and cut to the clip, a
+    /// rectangle of the same; nothing without one.
+    void DrawSelected(const Engine::CVector2& point, float scale, const std::optional<Engine::CRectF>& clip = {},
+                      float alpha = 1.0f) const;
 
 private:
     struct Effect

@@ -1,5 +1,6 @@
 #include "game/interface/item_picture.h"
 
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/draw_params.h"
 #include "engine/graphics/graphics.h"
 #include "game/chapter/part_game.h"
@@ -53,6 +54,28 @@ void DrawInventoryEmitter(const CQuestObject& object, const CMatrix23& matrix)
     effect->GetEmitter().SetTransform(CMatrix34::FromMatrix23(placed));
 }
 
+void DrawPicture(const CDrawParams& sprite, const ItemPose& pose)
+{
+    const int frame = std::max(std::min(pose.frame, sprite.GetFrameCount() - 1), 0);
+    const PackedColor color = PackedWhiteWithAlpha(pose.alpha);
+    if (!pose.clip)
+        return sprite.DrawNow(
+            sprite.At(0, 0).WithFrame(frame).Transformed(pose.matrix, DrawFlag::SmoothBlend).Colored(color));
+
+    // A list cuts only upright pictures to its clip. Placed by its centre and scaled, the picture lies where the
+    // matrix would have put it.
+    CDrawList list(sprite.GetGraphics());
+    list.clip = {pose.clip->left, pose.clip->top, pose.clip->Width(), pose.clip->Height()};
+    list.clipEnabled = true;
+    list.Draw(sprite.At(pose.matrix.GetTranslation())
+                  .WithFrame(frame)
+                  .Centered()
+                  .Scaled(pose.matrix.m[0], pose.matrix.m[4])
+                  .Colored(color)
+                  .WithFlags(DrawFlag::SmoothBlend));
+    list.Flush();
+}
+
 int GetFlightFrame(const CQuestObject& object, const CDrawParams& sprite)
 {
     if (const int coinFrame = object.GetFlight().GetCoinFrame(); coinFrame >= 0)
@@ -73,13 +96,11 @@ int GetShadowFrame(const CDrawParams& sprite)
 
 void DrawSpriteTransformed(const CQuestObject& object, const CDrawParams& sprite, const ItemPose& pose)
 {
-    if (!object.IsInventoryEmitterAbove())
+    const bool withEmitter = !pose.clip || pose.clip->Contains(pose.matrix.GetTranslation());
+    if (withEmitter && !object.IsInventoryEmitterAbove())
         DrawInventoryEmitter(object, pose.matrix);
-    sprite.DrawNow(sprite.At(0, 0)
-                       .WithFrame(std::max(std::min(pose.frame, sprite.GetFrameCount() - 1), 0))
-                       .Transformed(pose.matrix, DrawFlag::SmoothBlend)
-                       .Colored(PackedWhiteWithAlpha(pose.alpha)));
-    if (object.IsInventoryEmitterAbove())
+    DrawPicture(sprite, pose);
+    if (withEmitter && object.IsInventoryEmitterAbove())
         DrawInventoryEmitter(object, pose.matrix);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/geometry/matrix.h"
+#include "engine/geometry/rect.h"
 #include "game/chapter/fwd.h"
+
+#include <optional>
 
 namespace Engine::Graphics
 {
@@ -20,6 +23,9 @@ struct ItemPose
     /// From the picture's pixels, around its centre.
     Engine::CMatrix23 matrix{};
     float alpha = 1.0f;
+    /// Cuts the picture to a rectangle of the current transform's coordinates; only for a matrix that moves and scales.
+    /// The emitter cannot be cut, and shows only while the picture's centre lies inside.
+    std::optional<Engine::CRectF> clip;
 };
 
 /// Draws a picture of the object at once, with the object's inventory emitter behind or in front of it.

@@ -275,6 +275,64 @@ TEST_F(LocationChangeTest, ACloseUpLiesOverItsRoomAndAClickBesideItLeaves)
     EXPECT_TRUE(ShowsBackButton());
 }
 
+struct CarriedIntoACloseUpTest : LocationChangeTest, testing::WithParamInterface<Engine::CPoint>
+{
+};
+
+// In the room a thing taken from the panel follows the pointer everywhere. In a close-up it shows through the window
+// alone, cut at its edge, and whole again over the panel, where it goes back; a click beside the window still leads
+// to the room and puts the thing back.
+TEST_P(CarriedIntoACloseUpTest, ShowsOnlyWithinTheWindowAndOverThePanel)
+{
+    hall.Item("ring", {100, 450, 150, 500}, Paint::Red);
+    windowSize = GetParam();
+    Start();
+    player.Click("ring");
+    const Engine::CPoint cell = player.AimAtCell(player.Object("ring"));
+    // On the screen, the ring's picture at the pointer is 40 across, whatever the room's scale.
+    const Engine::CPoint edge = player.OnScreen({400, 275});
+    const Engine::CPoint room = player.OnScreen({300, 275});
+    const Engine::CPoint window = player.OnScreen({525, 275});
+    const Engine::CPoint emptyCell = cell + Engine::CPoint(200, 0);
+    const struct
+    {
+        const char* where;
+        Engine::CPoint pointer;
+        Engine::CPoint pixel;
+        bool red;
+    } cases[] = {
+        {"in the window", window, window, true},
+        {"over the room beside it", room, room, false},
+        {"astride its edge, inside", edge - Engine::CPoint(5, 0), edge + Engine::CPoint(8, 0), true},
+        {"astride its edge, outside", edge - Engine::CPoint(5, 0), edge - Engine::CPoint(12, 0), false},
+        {"over an empty cell of the panel", emptyCell, emptyCell, true},
+    };
+    const auto showsRed = [&](Engine::CPoint pointer, Engine::CPoint pixel) {
+        player.PointAt(pointer);
+        player.Wait(0.2);
+        return game.Screenshot().At(pixel.x, pixel.y) == kRed;
+    };
+
+    player.Hold("ring");
+    EXPECT_TRUE(showsRed(room, room)) << "in the room";
+    game.Click(cell, Platform::MouseButton::Right);
+    player.Click("desk");
+    ASSERT_EQ(player.Location(), "drawer");
+    player.Hold("ring");
+    for (const auto& place : cases)
+        EXPECT_EQ(showsRed(place.pointer, place.pixel), place.red) << place.where;
+    SaveScreenshot("close-up-with-a-thing-in-hand");
+
+    player.ClickAt(room);
+    player.Settle();
+    EXPECT_EQ(player.Location(), "hall");
+    EXPECT_TRUE(player.Carries("ring"));
+    EXPECT_FALSE(player.Holds("ring"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, CarriedIntoACloseUpTest,
+                         testing::Values(Engine::CPoint{1024, 768}, Engine::CPoint{1680, 1050}));
+
 TEST_F(LocationChangeTest, ACloseUpThatZoomsInComesToRestOnItsObjectAndLeavesTheRoomInPlace)
 {
     drawer.Block().Set("ZoomInOnCrossFade", true).Set("ZoomToObject", hall.Reference("desk"));
