@@ -192,7 +192,8 @@ item skull3 "Skull"
 
 # Until all five stand on it, the shelf says on every visit which volumes it lacks and where they may be; then how it
 # sorts, until the volumes run in their order. A volume counts as found from the moment that it is picked up; one
-# that is found but not yet in its gap, as when it was used on the atlas in the room, is sent to it.
+# that is found but not yet in its gap, as when it was used on the atlas in the room, is sent to it; one that stands in
+# its gap already is not asked for again. The words go as the shelf takes a volume.
 test atlas_unsorted: atlas_done hidden
 test shelf_full: skip visible
 test shelf_lacks_fourth: book_4 unfound
@@ -200,6 +201,8 @@ test shelf_lacks_both: book_2 unfound
 test shelf_holds_second: volume2 visible
 test shelf_lacks_second: book_2 unfound
 test shelf_holds_fourth: volume4 visible
+test shelf_set_second: volume2 visible
+test shelf_set_fourth: volume4 visible
 enter atlas: fire atlas_unsorted
 on atlas_unsorted: fire shelf_full
 on shelf_full: say "A click lifts a volume; a click on another swaps the two."
@@ -213,7 +216,11 @@ otherwise shelf_lacks_fourth: fire shelf_lacks_second
 on shelf_lacks_second: fire shelf_holds_fourth
 on shelf_holds_fourth: say "Volume II is still missing. It cannot be far: somewhere here in the stacks."
 otherwise shelf_holds_fourth: say "Volume IV goes in its gap: click the shelf with it. II cannot be far: somewhere here in the stacks."
-otherwise shelf_lacks_second: say "Both are found: set each in its gap. Then click a volume, and another to swap the two."
+otherwise shelf_lacks_second: fire shelf_set_second
+on shelf_set_second: say "Volume IV goes in its gap: click the shelf with it. Then click a volume, and another to swap the two."
+otherwise shelf_set_second: fire shelf_set_fourth
+on shelf_set_fourth: say "Volume II goes in its gap: click the shelf with it. Then click a volume, and another to swap the two."
+otherwise shelf_set_fourth: say "Both are found: set each in its gap. Then click a volume, and another to swap the two."
 click skip: skip volumes
 won volumes:
     sound slide, hide skip fade=0, hide drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted

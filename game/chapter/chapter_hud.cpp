@@ -182,20 +182,11 @@ void CChapterHud::DropBarCommand()
 
 void CChapterHud::UpdateHudCommands(const StepState& state)
 {
-    // A button pressed as a line of a conversation fades away answers once the line has gone, after what it sets going.
+    // A button pressed as a line of a conversation fades away answers once the line has gone, after what it sets going:
+    // by then the tutorial has moved on from a step that the conversation answered, and judges the button by what it
+    // asks for next.
     if (!state.holdOverTalk && m_game.GetCharacterDialog().GetDialog())
-    {
-        m_commandWaitsForTalk = m_bar->GetCommand() != CCommandDlg::kNoCommand;
         return;
-    }
-    // The tutorial stood still while the line was up: a step that the conversation answered moves on first, so that
-    // the button is judged by what the tutorial asks for next.
-    const Tutorial* tutorial = m_game.GetTutorial();
-    if (std::exchange(m_commandWaitsForTalk, false) && tutorial && tutorial->IsStepAnswered() && !m_game.IsDialogOpen())
-    {
-        m_commandWaitsForTalk = true;
-        return;
-    }
     const int32_t command = m_bar->TakeCommand();
     if (command != CCommandDlg::kNoCommand && !state.holdOverTalk && AcceptCommand(HudControl(command)))
         RunCommand(HudControl(command), state);

@@ -67,6 +67,4 @@ private:
 
     Engine::CRefPointer<CQuestMenuDlg> m_bar;
     Engine::CRefPointer<CQuestMenuButtonDlg> m_menuButton;
-    /// A button of the bar was pressed as a line faded away, and answers once the line has gone.
-    bool m_commandWaitsForTalk = false;
 };

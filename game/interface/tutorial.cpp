@@ -102,7 +102,10 @@ void Tutorial::AdvanceIfStepEnding()
 
 void Tutorial::AdvanceIfStepAnswered()
 {
-    AdvanceIf(&TutorialStep::IsAnswered);
+    // Only the step that the conversation answered: any other, the panel's included, goes on waiting as it stands.
+    const TutorialStep* step = GetStep();
+    if (step && step->IsAnswered())
+        LeaveStep(*GetPart());
 }
 
 void Tutorial::AdvanceIf(bool (TutorialStep::*isOver)() const)
@@ -113,14 +116,19 @@ void Tutorial::AdvanceIf(bool (TutorialStep::*isOver)() const)
     TutorialStep* step = GetStep();
     if (step && (step->*isOver)())
     {
-        HideShowPlaceObject();
-        ++part->currentStep;
+        LeaveStep(*part);
+        return;
     }
-    else if (step && step->GetScript().onlyInInventory)
-    {
+    if (step && step->GetScript().onlyInInventory)
         step->SkipDelay();
-    }
     MoveOnIfPartIsOver(*part);
+}
+
+void Tutorial::LeaveStep(TutorialPart& part)
+{
+    HideShowPlaceObject();
+    ++part.currentStep;
+    MoveOnIfPartIsOver(part);
 }
 
 void Tutorial::MoveOnIfPartIsOver(TutorialPart& part)
@@ -176,11 +184,6 @@ void Tutorial::NudgeHint()
 bool Tutorial::IsClickAllowed(std::string_view objectName, int32_t controlID, bool inInventory) const
 {
     return !IsActive() || GetStep()->IsClickAllowed(objectName, controlID, inInventory);
-}
-
-bool Tutorial::IsStepAnswered() const
-{
-    return IsActive() && GetStep()->IsAnswered();
 }
 
 bool Tutorial::IsMapLocationAllowed(int32_t position) const

@@ -57,7 +57,8 @@ public:
     /// delay, stays, whatever the player has done meanwhile.
     void AdvanceIfStepEnding();
     /// Moves on at once from a step whose deed is done, without fading its hint out: a conversation that answered it
-    /// has just ended, and the hint that stood still under it would only come back to go.
+    /// has just ended, and the hint that stood still under it would only come back to go. Any other step stays as it
+    /// is, its delay and its fade-in included.
     void AdvanceIfStepAnswered();
 
     bool IsClickAllowed(std::string_view objectName, int32_t controlID = kNone, bool inInventory = false) const;
@@ -67,8 +68,6 @@ public:
     std::optional<TutorialTarget> GetObjectToFind() const;
     bool IsClickToContinueStep() const;
     bool IsWaitingForCoinsWindow() const;
-    /// The step's deed is done, and the step moves on once its hint has faded.
-    bool IsStepAnswered() const;
 
     /// The locale id of the hint; empty for a step without one, and without a step.
     std::string_view GetText() const;
@@ -89,6 +88,8 @@ private:
     const TutorialStep* GetStep() const;
     void HideShowPlaceObject() const;
     void AdvanceIf(bool (TutorialStep::*isOver)() const);
+    /// Hides what the step showed with its hint and moves on to the next, or past the part's end.
+    void LeaveStep(TutorialPart& part);
     void MoveOnIfPartIsOver(TutorialPart& part);
 
     const Engine::CSettings& m_tuning;

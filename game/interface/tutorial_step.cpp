@@ -122,6 +122,12 @@ bool TutorialStep::IsComplete() const
            (!m_script.clickToContinue || m_continueClicked);
 }
 
+bool TutorialStep::AsksForADeed() const
+{
+    return !m_script.objectToClick.IsEmpty() || m_script.buttonToClick != kNone || !m_script.logicBlock.IsEmpty() ||
+           m_script.mapLocationToClick != kNone || m_script.clickToContinue;
+}
+
 void TutorialStep::OnClick()
 {
     if (IsLive() && !m_show.tween && (m_show.over || m_script.textId.IsEmpty()))

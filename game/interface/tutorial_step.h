@@ -65,8 +65,9 @@ public:
     bool IsHintFading() const { return m_show.tween || m_hide.tween; }
     /// Done, or fading its hint out.
     bool IsEnding() const { return m_done || m_hide.tween; }
-    /// What it asks for has been done: it moves on once its hint has faded, as soon as it is updated.
-    bool IsAnswered() const { return IsLive() && IsComplete(); }
+    /// What it asks for has been done: it moves on once its hint has faded, as soon as it is updated. A step that asks
+    /// for nothing is done with only once its hint has been shown whole.
+    bool IsAnswered() const { return IsLive() && IsComplete() && (AsksForADeed() || m_show.over); }
     /// Also as soon as the player has done a deed that they could not repeat after a load: the clicked object has
     /// flown off, the logic block's event has passed.
     bool IsOverForSaving() const { return IsEnding() || (IsComplete() && (m_objectMatched || m_logicBlockMatched)); }
@@ -82,6 +83,9 @@ private:
 
     bool IsLive() const { return m_delay <= 0 && !m_waitsForCoinsWindow; }
     bool IsComplete() const;
+    /// An object, a button, a logic block, a map location or a click: a step without any of them is complete from its
+    /// start, and is only there to be read.
+    bool AsksForADeed() const;
     /// True once the fade is over.
     bool RunFade(Fade& fade, float from, float to, const Engine::CSettings& tuning) const;
 

@@ -188,8 +188,9 @@ void CMiniGameMemory::FollowPlayback()
     StepLamp(notes[m_playIndex]);
     if (m_lamps[notes[m_playIndex]].IsPlaying())
         return;
+    const double darkFor = m_lampClock->GetCurrentTime() - m_lamps[notes[m_playIndex]].GetLightChange();
     if (++m_playIndex < notes.size())
-        m_lamps[notes[m_playIndex]].Play();
+        m_lamps[notes[m_playIndex]].Play(static_cast<float>(darkFor));
     else
         m_turn = Turn::Player;
 }

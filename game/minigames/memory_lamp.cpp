@@ -92,6 +92,11 @@ bool CMemoryLamp::Step(const Timeline& timeline)
     const bool lighting = m_phase == Phase::Lighting;
     if (IsPlaying() && !m_light.IsRunning())
     {
+        // The fall begins the moment the rise ended rather than in the step that sees it, which a long frame makes
+        // late: a tune lasts as long at any frame rate.
+        if (!lighting)
+            m_delay = static_cast<float>(m_lightChange - timeline->GetCurrentTime());
+        m_lightChange = timeline->GetCurrentTime() + m_delay + m_playSpeed;
         m_light.Follow(Ramp(timeline, lighting, m_delay, m_playSpeed));
         SetHighlight(timeline, lighting, m_playSpeed);
     }

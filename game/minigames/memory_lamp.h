@@ -38,6 +38,8 @@ public:
     /// Waits, lights up and dims again. `late` is how long ago it was due to begin: its wait is that much shorter.
     void Play(float late = 0);
     bool IsPlaying() const { return m_phase != Phase::Dark; }
+    /// When its light reaches, or last reached, full or dark, in the time of the timeline, however long the frames.
+    double GetLightChange() const { return m_lightChange; }
     /// A cord at rest at the other end follows, and none while it flashes. One still coming up turns back at once
     /// when asked to go dark: the pointer has left it.
     void SetHighlight(const Timeline& timeline, bool on, double duration);
@@ -79,4 +81,5 @@ private:
     /// Before the next tween starts.
     float m_delay = 0;
     double m_flashEnd = std::numeric_limits<double>::lowest();
+    double m_lightChange = 0;
 };

@@ -49,7 +49,14 @@ void CMiniGameSpiders::Unload()
 void CMiniGameSpiders::Step(double time, double dt)
 {
     MiniGameBase::Step(time, dt);
-    if (IsInputBlocked())
+    // Once the game is won or skipped the web stands as it is under the praise: a spider in the hand is put down where
+    // it stands, none is taken or carried again, and a web's own praise gives way to the game's.
+    if (IsDecided())
+    {
+        m_drag.Drop();
+        m_change = Change::None;
+    }
+    if (IsInputBlocked() || IsDecided())
         return;
     if (!m_opening && !m_closing && !std::exchange(m_appeared, true))
         SpawnAppearEffects();
@@ -159,8 +166,10 @@ void CMiniGameSpiders::Draw()
                                     GetGraphics().GetDrawAlpha() * (fading ? m_changeTween->GetValue() : 1));
         if (m_drag.IsHolding())
         {
-            // The held spider walks on with every frame, so that a blocked drop leaves it at the last free spot.
-            MoveHeldSpider();
+            // The held spider walks on with every frame, so that a blocked drop leaves it at the last free spot; while
+            // the Hint's balloon holds the input it waits in the hand where it was.
+            if (!IsInputBlocked())
+                MoveHeldSpider();
             DrawWeb(true);
         }
         DrawWeb(false);

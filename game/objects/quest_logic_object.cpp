@@ -15,6 +15,7 @@
 #include "game/chapter/quest_object_list.h"
 #include "game/chapter/step_state.h"
 #include "game/common/game_services.h"
+#include "game/interface/inventory_panel.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "sdk/logic/logic_block.h"
 #include "sdk/place/place_file.h"
@@ -79,6 +80,12 @@ bool CQuestLogicObject::IsReleased() const
 void CQuestLogicObject::AnswerClick() const
 {
     m_game.GetStepState().pressAnswered = true;
+}
+
+void CQuestLogicObject::TakeUsedThing(const CQuestObject& item) const
+{
+    m_game.GetInventoryPanel().RemoveObject(item);
+    m_game.GetMessageLine().Dismiss();
 }
 
 CVector2 CQuestLogicObject::GetCursor() const

@@ -104,6 +104,9 @@ protected:
     /// The click has set something of the lock going, or will at the release: the chapter takes it for no miss,
     /// though it reached no quest object. A click for which Update returns true counts as answered without it.
     void AnswerClick() const;
+    /// Takes a thing that the player used on the lock off the panel, as the lock sets it in its place. That is the
+    /// player moving on, as a use that the story takes is: a remark still up, which may ask for this very use, goes.
+    void TakeUsedThing(const CQuestObject& item) const;
     /// In location coordinates.
     Engine::CVector2 GetCursor() const;
     /// The pointer, or the picture of the thing carried, lies over that area, in location coordinates: as the room

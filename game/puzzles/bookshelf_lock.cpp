@@ -180,7 +180,7 @@ bool CQuestLogicObjectChapter6Bookshelf::ShelveSelectedBook()
     CBookshelfBook* gap = FindGap(*selected);
     if (!gap)
         return false;
-    panel.RemoveObject(*selected);
+    TakeUsedThing(*selected);
     gap->present = true;
     gap->object->SetHidden(false);
     return true;

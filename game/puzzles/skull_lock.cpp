@@ -174,7 +174,7 @@ CQuestLogicObjectChapter6SkullLock::ClickUse CQuestLogicObjectChapter6SkullLock:
 
 void CQuestLogicObjectChapter6SkullLock::Place(int index, const CQuestObject& item)
 {
-    m_game.GetInventoryPanel().RemoveObject(item);
+    TakeUsedThing(item);
     m_skulls[index].placed = m_placedInThisFrame = true;
     m_skulls[index].alpha.GlideTo(1, kFadeSeconds, m_game.GetClock().GetLogicTimeline());
     if (CQuestObject* shown = m_skulls[index].shown)

@@ -243,7 +243,7 @@ bool CQuestLogicObjectChapter3Vault::InsertSelectedGem(Slot& slot)
         return false;
     slot.inserted = 1;
     ShowSlot(slot);
-    panel.RemoveObject(*selected);
+    TakeUsedThing(*selected);
     if (slot.socket)
         slot.socket->enabled = false;
     m_game.GetResources().chapterSounds->PlayFX("cabinet_put_almaz");

@@ -475,13 +475,23 @@ class TutorialTalkTest : public CharacterDialogTest
 protected:
     void AlterPackage(AlteredPackage& package) override
     {
-        const std::string_view tutorial = R"(<tutorial><part id="1">
-            <step object_to_click="bell" search_only_in_background="true" text_id="TUTORIAL_SELECT"/>
-            <step button_to_click="1003" text_id="TUTORIAL_SELECT"/>
-            <step object_to_click="bell" search_only_in_background="true" text_id="TUTORIAL_SELECT"/>
-            </part></tutorial>)";
         package.files["xml/tutorial.xml"].assign(tutorial.begin(), tutorial.end());
     }
+
+    void CloseTheTalk()
+    {
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().IsReadable(); }));
+        player.ClickAt({512, 420});
+        ASSERT_TRUE(player.WaitUntil([&] { return !player.Chapter().GetCharacterDialog().GetDialog(); }));
+    }
+
+    /// The bell and the Map, twice; set another before the start.
+    std::string_view tutorial = R"(<tutorial><part id="1">
+        <step object_to_click="bell" search_only_in_background="true" text_id="TUTORIAL_SELECT"/>
+        <step button_to_click="1003" text_id="TUTORIAL_TAKE"/>
+        <step object_to_click="bell" search_only_in_background="true" text_id="TUTORIAL_SELECT" delay_before_show="2"/>
+        <step button_to_click="1003" text_id="TUTORIAL_TAKE"/>
+        </part></tutorial>)";
 };
 
 // The tutorial asks for the bell, whose conversation holds it still. The Map clicked as the conversation's last line
@@ -536,21 +546,78 @@ TEST_F(TutorialTalkTest, TheMapClickedAsTheTalkThatTheTutorialAskedForEndsOpensT
     EXPECT_TRUE(tutorial.IsFinished());
 }
 
-// The bell's tip stood still under the conversation that answers it. As the conversation ends the tutorial moves on to
-// what it asks for next, and the bell's tip does not come back over the room to fade.
+// The bell's tip stood still under the conversation that answers it, whether it stood whole or still faded in. As the
+// conversation ends the tutorial moves on to the Map: the bell's tip does not come back over the room, and the Map
+// clicked at once opens.
 TEST_F(TutorialTalkTest, TheStepThatATalkAnsweredMovesOnAsTheTalkEnds)
 {
     logic.Click(hall.Object("bell", {600, 100, 650, 150}))
         .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350)));
     Start();
-    const Tutorial& tutorial = *player.Chapter().GetTutorial();
-    ASSERT_TRUE(player.WaitUntil([&] { return tutorial.GetHintAlpha() == 1; }));
+    const Tutorial& steps = *player.Chapter().GetTutorial();
+    const struct
+    {
+        const char* clicked;
+        bool whole;
+    } cases[] = {
+        {"once its tip stood whole", true},
+        {"as its tip faded in", false},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.clicked);
+        ASSERT_TRUE(
+            player.WaitUntil([&] { return each.whole ? steps.GetHintAlpha() == 1 : steps.GetHintAlpha() > 0; }));
+        player.Click("bell");
+        ASSERT_EQ(steps.GetHintAlpha() == 1, each.whole);
+        CloseTheTalk();
+        EXPECT_EQ(steps.GetText(), "TUTORIAL_TAKE");
+        EXPECT_EQ(steps.GetHintAlpha(), 0) << "the bell's tip came back";
+        player.ClickAt(player.Chapter().GetHud().GetControlCenter(HudControl::Map));
+        player.Wait(1.5);
+        EXPECT_TRUE(player.Chapter().GetMapScreen().IsOpen()) << "the Map was held back in the bell's name";
+        if (player.Chapter().GetMapScreen().IsOpen())
+            player.TravelTo("hall");
+        player.Settle();
+    }
+}
+
+// A tip that asks for nothing is there to be read. A conversation begun as it fades in does not take it away as it
+// ends: the tip fades in whole, and goes only then.
+TEST_F(TutorialTalkTest, ATipThatOnlyTellsIsShownWholeThoughATalkEndsAsItFadesIn)
+{
+    tutorial = R"(<tutorial><part id="1">
+        <step text_id="TUTORIAL_TAKE" dont_block_clicks="true"/>
+        <step button_to_click="1003" text_id="TUTORIAL_SELECT"/>
+        </part></tutorial>)";
+    logic.Click(hall.Object("bell", {600, 100, 650, 150}))
+        .Trigger(logic.Speech("question", "CHAPTER", Speaker(hall, "butler", 350)));
+    Start();
+    const Tutorial& steps = *player.Chapter().GetTutorial();
+    ASSERT_TRUE(player.WaitUntil([&] { return steps.GetHintAlpha() > 0; }));
     player.Click("bell");
-    ASSERT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().IsReadable(); }));
-    player.ClickAt({512, 420});
-    ASSERT_TRUE(player.WaitUntil([&] { return !player.Chapter().GetCharacterDialog().GetDialog(); }));
-    EXPECT_FALSE(tutorial.IsStepAnswered());
-    EXPECT_LT(tutorial.GetHintAlpha(), 0.5f) << "the bell's tip came back";
+    ASSERT_NE(player.Chapter().GetCharacterDialog().GetDialog(), nullptr);
+    ASSERT_LT(steps.GetHintAlpha(), 1) << "the tip had faded in before the talk began";
+    CloseTheTalk();
+    EXPECT_EQ(steps.GetText(), "TUTORIAL_TAKE") << "the tip was taken away before it was read";
+    EXPECT_TRUE(player.WaitUntil([&] { return steps.GetText() == "TUTORIAL_TAKE" && steps.GetHintAlpha() == 1; }, 2));
+    EXPECT_TRUE(player.WaitUntil([&] { return steps.GetText() == "TUTORIAL_SELECT"; }, 2));
+}
+
+// A step of the panel waits out its delay before its tip shows. A conversation that did not answer it, here the one
+// that greets the player, leaves it the rest of its delay as it ends.
+TEST_F(TutorialTalkTest, AStepOfThePanelWaitsOutItsDelayAfterATalkThatDidNotAnswerIt)
+{
+    tutorial = R"(<tutorial><part id="1">
+        <step object_to_click="key" search_only_in_inventory="true" text_id="TUTORIAL_SELECT" delay_before_show="2"/>
+        </part></tutorial>)";
+    hall.Block().Trigger(logic.Speech("welcome", "CHAPTER", Speaker(hall, "butler", 350)));
+    Start();
+    const Tutorial& steps = *player.Chapter().GetTutorial();
+    CloseTheTalk();
+    player.Wait(1);
+    EXPECT_EQ(steps.GetHintAlpha(), 0) << "the welcome cut the step's delay short";
+    EXPECT_TRUE(player.WaitUntil([&] { return steps.GetHintAlpha() > 0; }, 3));
 }
 
 TEST_F(CharacterDialogTest, SkipPassesOverTheLinesThatFollowButNotWhatTheyLeadTo)

@@ -794,7 +794,6 @@ TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
         if (letGo.red)
         {
             EXPECT_GT(redness("fifteen-ring-missed"), before + 40);
-            std::cerr << "RED " << before << " " << redness("x") << "\n";
         }
         player.ClickMenu(CMiniGameMenuDlg::kHintID);
         player.Wait(1);
@@ -804,8 +803,9 @@ TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
 }
 
 // The line says what the mended dial becomes, and how many rings turn. Once they come up, it says how they are turned
-// and held: an arrow dragged to the mark, let go as it glows, and rings left in line turning as one, which two lines
-// could not say beside the tiles. It counts no drags: a ring joined to one turned home goes home with it.
+// and held: an arrow dragged to the mark, let go as it glows, and the arrows of two rings left that near each other
+// joining them, which two lines could not say beside the tiles. It counts no drags: a ring joined to one turned home
+// goes home with it.
 TEST_F(FifteenTest, TheLineSaysTheTilesRulesAndThenTheRingsAsTheyComeUp)
 {
     Open(kSetup);
@@ -822,9 +822,50 @@ TEST_F(FifteenTest, TheLineSaysTheTilesRulesAndThenTheRingsAsTheyComeUp)
     SlideFifteenCells(player);
     player.Wait(0.1);
     for (const char* words :
-         {"Drag each ring’s arrow to the mark", "let go as it glows", "Rings left in line turn as one"})
+         {"Drag each ring’s arrow to the mark", "let go as it glows", "Two arrows left that near join"})
         EXPECT_THAT(shown(), testing::HasSubstr(words));
     EXPECT_THAT(shown(), testing::Not(testing::ContainsRegex("drag [0-9]")));
+}
+
+// "That near" on the line is the reach of the mark: an arrow left as far from its neighbour's as a let-go from the mark
+// holds a ring joins the two, and one left as far as a let-go from the mark misses keeps them apart. Joined, they turn
+// as one from then on, and a let-go at the mark holds both.
+TEST_F(FifteenTest, TwoRingsJoinWhenTheirArrowsAreLeftAsNearAsTheMarkHoldsARing)
+{
+    struct Apart
+    {
+        const char* where;
+        float angle;
+        bool joined;
+    };
+    const Apart kAparts[] = {
+        {"together", 0, true},
+        {"well inside the mark's reach", 0.08f, true},
+        {"just outside it", -0.16f, false},
+        {"as far as a near miss", 0.25f, false},
+    };
+    // Clear of the mark, so that neither ring is held on the way.
+    constexpr float kAway = 2;
+    for (const Apart& apart : kAparts)
+    {
+        SCOPED_TRACE(apart.where);
+        Open(kSetup);
+        SlideFifteenCellsHome(player);
+        const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+        const CFifteenCirclePart& hours = rings.at(Hours);
+        const CFifteenCirclePart& stars = rings.at(Stars);
+        // The stars go clear of where the hours will stand first: the spin may have left them anywhere.
+        TurnFifteenRing(player, stars, kAway + 1.5f);
+        TurnFifteenRing(player, hours, kAway);
+        TurnFifteenRing(player, stars, kAway + apart.angle);
+        ASSERT_FALSE(stars.IsFixed());
+        ASSERT_FALSE(hours.IsFixed());
+
+        TurnFifteenRing(player, stars, 0);
+        EXPECT_TRUE(stars.IsFixed());
+        EXPECT_EQ(hours.IsFixed(), apart.joined);
+        EXPECT_NEAR(Wrapped(hours.GetAngle()), apart.joined ? 0 : kAway, 0.02f);
+    }
 }
 
 // Each ring shows only its own part of the dial's hand, so each turning ring carries the same arrowhead at its outer

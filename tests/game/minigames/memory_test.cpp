@@ -423,6 +423,36 @@ TEST_F(MemoryTest, ASlipsTuneComesBackAsSoonWhateverTheFrameRate)
     }
 }
 
+// A round's tune lasts as long at any frame rate: from the click that begins it, the count's going and each note's
+// wait, rise and fall, and no later than the frame that follows. A step that sees a note's phase over late does not
+// make the next one begin late.
+TEST_F(MemoryTest, ATuneLastsAsLongWhateverTheFrameRate)
+{
+    constexpr double kPhase = 0.5;
+    constexpr double kCountGoing = 0.25;
+    const std::vector<int> tune = {2, 3, 4, 1};
+    TuneMemory("sequence_play_speed", fmt::format("{}", kPhase));
+    GiveTunes({{0}, tune});
+    for (const double tick : {MiniGamePlayer::kShortTick, 0.1, MiniGamePlayer::kLongTick, 1.0})
+    {
+        SCOPED_TRACE(testing::Message() << "ticks of " << tick << " s");
+        Open(setup);
+        player.tick = tick;
+        RepeatTune(player);
+        ASSERT_NO_THROW(player.WaitUntil([&] { return Puzzle().IsWaitingForAClick(); }, 10));
+        player.MoveTo({player.Place().GetWidth() / 2, player.Place().GetHeight() / 3});
+        player.Press();
+        const double clickedAt = Puzzle().GetElapsedTime();
+        player.Release();
+
+        ASSERT_NO_THROW(player.WaitUntil([&] { return Puzzle().IsPlayersTurn(); }, 20));
+        const double played = Puzzle().GetElapsedTime() - clickedAt;
+        const double due = kCountGoing + 3 * kPhase * static_cast<double>(tune.size());
+        EXPECT_GE(played, due - 1e-6);
+        EXPECT_LE(played, due + tick + 1e-6);
+    }
+}
+
 // The count stands on the board below the rings, where it hides neither a lamp that is about to play nor a rope that
 // is about to be pulled.
 TEST_F(MemoryTest, ARoundsCountStandsClearOfTheLampsAndRopes)

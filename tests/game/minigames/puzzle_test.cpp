@@ -115,7 +115,6 @@ TEST_F(PuzzleTest, ALinePutHomeLightsUpAndOneTakenFromHomeFlushesRed)
     EXPECT_FALSE(Puzzle().IsShowingMiss(2)) << "it was not at home";
     EXPECT_EQ(Puzzle().GetHomeFlashLevel(2), 0) << "nor is it now";
     const int red = MedianRedness(Look("puzzle-line-taken-away"), points(second));
-    std::cerr << "RED " << red << " " << MedianRedness(Look("y"), points(first)) << "\n";
     player.Wait(1.2);
     EXPECT_FALSE(Puzzle().IsShowingMiss(0));
     EXPECT_GT(red, MedianRedness(Look("puzzle-line-taken-away-later"), points(second)) + 20);

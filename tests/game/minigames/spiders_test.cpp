@@ -330,3 +330,101 @@ TEST_F(SpidersTest, ABurstOfClicksAsTheNextWebFadesInMovesNoSpiderOfIt)
     player.Click(free);
     EXPECT_EQ(SpiderAt(0), free);
 }
+
+// A won web stands as it was won while it is praised, "Excellent!" between webs and "Beautifully done!" at the end, and
+// so does a web skipped with a spider in the hand: a click, a drag or a spider lifted and carried over it moves none.
+// A Skip pressed while a web is praised ends that praise, which would otherwise stand frozen behind the Skip's words.
+TEST_F(SpidersTest, AWebWonOrSkippedTakesNoMoveUnderItsPraise)
+{
+    enum class End
+    {
+        FirstWebWon,
+        LastWebWon,
+        SkippedWhileHolding,
+        SkippedUnderThePraise,
+    };
+    for (const auto& [end, what] : {std::pair(End::FirstWebWon, "the first web won"),
+                                    {End::LastWebWon, "the last web won"},
+                                    {End::SkippedWhileHolding, "skipped with a spider in the hand"},
+                                    {End::SkippedUnderThePraise, "skipped as the first web is praised"}})
+    {
+        SCOPED_TRACE(what);
+        Open(setup);
+        const CPoint free{100, 460};
+        const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+        if (end == End::SkippedWhileHolding || end == End::SkippedUnderThePraise)
+        {
+            ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+        }
+        if (end == End::SkippedWhileHolding)
+        {
+            player.Click(SpiderAt(0));
+            player.MoveTo(free);
+            player.Wait(0.2);
+            ASSERT_TRUE(Puzzle().IsHoldingSpider());
+            player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+            ASSERT_TRUE(player.Game().IsSkipped());
+        }
+        else
+        {
+            for (int web = 0; web < (end == End::LastWebWon ? 3 : 1); ++web)
+                SolveOneWeb(player);
+            ASSERT_EQ(player.Game().IsCompleted(), end == End::LastWebWon);
+            ASSERT_EQ(Puzzle().IsChangingStage(), end != End::LastWebWon);
+            if (end == End::SkippedUnderThePraise)
+            {
+                player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+                ASSERT_TRUE(player.Game().IsSkipped());
+            }
+        }
+        const SpiderWeb* won = &Puzzle().GetWeb();
+        std::vector<CPoint> before;
+        for (const SpiderWeb::Spider& spider : won->GetSpiders())
+            before.push_back(spider.center);
+
+        player.Click(before[0]);
+        player.Click(free);
+        player.Drag(before[1], free + CPoint(0, -90));
+        player.Click(before[2]);
+        player.MoveTo(free + CPoint(90, 0));
+        player.Wait(0.3);
+        game.Draw();
+
+        ASSERT_EQ(&Puzzle().GetWeb(), won);
+        ASSERT_TRUE(end == End::FirstWebWon ? Puzzle().IsChangingStage() : player.Game().GetCaptionAlpha() > 0)
+            << "The praise has gone before the last move";
+        if (end == End::SkippedUnderThePraise)
+        {
+            EXPECT_FALSE(Puzzle().IsChangingStage()) << "the web's praise stands behind the Skip's words";
+        }
+        EXPECT_FALSE(Puzzle().IsHoldingSpider());
+        for (int index = 0; index < std::ssize(before); ++index)
+            EXPECT_EQ(SpiderAt(index), before[index]) << "spider " << index;
+    }
+}
+
+// The Hint's balloon holds the frame's input: a spider in the hand waits where it was while the pointer reads the
+// balloon, and is still in the hand once the balloon is dismissed.
+TEST_F(SpidersTest, ASpiderInTheHandWaitsWhileTheHintIsRead)
+{
+    Open(setup);
+    const auto& hint = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kHintID);
+    ASSERT_TRUE(game.RunUntil([&] { return hint.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+    player.Click(SpiderAt(0));
+    player.MoveTo({100, 460});
+    player.Wait(0.2);
+    ASSERT_TRUE(Puzzle().IsHoldingSpider());
+    const CPoint held = SpiderAt(0);
+
+    player.ClickMenu(CMiniGameMenuDlg::kHintID);
+    player.Wait(1);
+    ASSERT_TRUE(player.Game().IsInputBlocked());
+    for (const CPoint over : {CPoint(300, 150), CPoint(500, 300), CPoint(200, 400)})
+    {
+        player.MoveTo(over);
+        player.Wait(0.1);
+        game.Draw();
+    }
+    EXPECT_EQ(SpiderAt(0), held);
+    EXPECT_TRUE(Puzzle().IsHoldingSpider());
+}

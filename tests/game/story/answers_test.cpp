@@ -2271,7 +2271,7 @@ TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
 }
 
 // The atlas's shelf says, each time that it is looked at, which volumes it still lacks and where they may be, and once
-// all five stand on it, how they are sorted.
+// all five stand on it, how they are sorted. What it asks for goes as the shelf takes the volume.
 TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
 {
     Start(6);
@@ -2289,11 +2289,14 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
         return line;
     };
     std::map<std::string, std::string> lines;
+    bool asked = false;
     PlayChapter6(player, [&](std::string_view moment) {
         if (moment == "stacks" || moment == "volume" || moment == "reading" || moment == "moths")
             lines[std::string(moment)] = shelfSays();
         if (moment == "volumes")
         {
+            player.Wait(1.2);
+            asked = player.Chapter().GetMessageLine().IsShowing(lines["moths"]);
             player.Click("exit");
             player.Settle();
             lines["all five"] = shelfSays();
@@ -2307,10 +2310,12 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     EXPECT_THAT(lines["volume"], HasSubstr("Volume II goes in its gap: click the shelf with it"));
     EXPECT_THAT(lines["volume"], HasSubstr("IV may be with Odile, in the reading room"));
     EXPECT_THAT(lines["reading"], HasSubstr("Volume IV is still missing. It may be with Odile, in the reading room"));
-    // The fourth found, and the second already on the shelf: the line also says how they are sorted, for both may be
-    // set in their gaps within this visit.
-    EXPECT_THAT(lines["moths"], HasSubstr("set each in its gap"));
+    // The fourth found, and the second already on the shelf: the line asks for the fourth alone, and also says how they
+    // are sorted, for the shelf may be filled within this visit; once it is, the line does not stay to ask for it.
+    EXPECT_THAT(lines["moths"], HasSubstr("Volume IV goes in its gap: click the shelf with it"));
+    EXPECT_THAT(lines["moths"], testing::Not(HasSubstr("set each")));
     EXPECT_THAT(lines["moths"], HasSubstr("click a volume, and another to swap the two"));
+    EXPECT_FALSE(asked) << "The shelf still asks for a volume that it holds";
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
 }
 
@@ -3204,6 +3209,51 @@ TEST_P(PictureSearchTest, SaysWhetherNewPicturesComeAndNamesTheFindSoonAfterTheR
 
 INSTANTIATE_TEST_SUITE_P(Screens, PictureSearchTest,
                          testing::Values(PictureSearchScreen{1024, 768, false}, PictureSearchScreen{1680, 1050, true}));
+
+class SearchTipTest : public AnswersTest, public testing::WithParamInterface<Engine::CPoint>
+{
+};
+
+// The tip of the player's first search stands clear of the things that it sends the player to find, and of the list
+// that names them, however large the window.
+TEST_P(SearchTipTest, TheFirstSearchsTipHidesNoneOfItsList)
+{
+    // The walk searches the workbench itself: it ends here.
+    struct Searched
+    {
+    };
+    const Engine::CPoint window = GetParam();
+    Start(1, fmt::format("window_width='{}' window_height='{}'", window.x, window.y));
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "studio")
+                                      return;
+                                  moves.Click("workbench");
+                                  const CPartGame& chapter = player.Chapter();
+                                  const CPuzzleDlg* balloon = chapter.GetNotices().GetMessageBalloon();
+                                  ASSERT_NE(balloon, nullptr);
+                                  ASSERT_THAT(balloon->GetChildByID(CQuestHintDlg::kTextID).GetText().c_str(),
+                                              HasSubstr("Find everything on the list below"));
+                                  const Engine::CRectF around = balloon->GetScreenRect().ToRectF();
+                                  const ViewTransform& panel = chapter.GetView().GetInterface();
+                                  const Engine::CVector2 list =
+                                      chapter.GetInventoryPanel().GetPanelRect().TopLeft().ToVector2();
+                                  EXPECT_LE(around.bottom, panel.ToScreen(list).y)
+                                      << "the balloon reaches over the list";
+                                  const ViewTransform& room = chapter.GetView().GetLocation();
+                                  const Engine::CRectF inRoom = Engine::CRectF::FromPoints(
+                                      room.FromScreen(around.TopLeft()), room.FromScreen(around.BottomRight()));
+                                  for (const CQuestObject* object :
+                                       chapter.GetCurrentLocation()->GetHiddenObjectList().GetObjects())
+                                      EXPECT_FALSE(object->HitTestRect(inRoom))
+                                          << "the balloon hides " << object->GetPlaceObject().GetName().c_str();
+                                  throw Searched{};
+                              }),
+                 Searched);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SearchTipTest,
+                         testing::Values(Engine::CPoint(1024, 768), Engine::CPoint(1680, 1050)));
 
 // A weighed gem used on the vault in the cellar comes into the close-up in hand, and on a wrong socket it is told that
 // each socket takes its own stone.

@@ -875,15 +875,16 @@ TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheSh
 
 // The panel shows a kind, a butterfly, a mushroom or an acorn, and the click is in the border: a line that put "click"
 // beside "the panel" sent players to the panel, and one that spoke only of butterflies told them to click folded
-// butterflies where an acorn was wanted. A butterfly of the wanted kind is caught most easily while it rests, its wings
-// folded to a sliver nothing like the open wings of the panel's picture, and in flight too with a click right on it;
-// one of another kind shows itself wrong as it flies off from the click.
-TEST(GardenTest, TheBordersLineSaysToClickTheKindOnThePanelFoldedOrFlyingAndThatOthersFlee)
+// butterflies where an acorn was wanted. A butterfly of the wanted kind is caught most easily while it rests for a few
+// seconds, its wings folded to a sliver nothing like the open wings of the panel's picture: on a slow machine, a player
+// who had only "folded or flying" to go by never caught one. The line says, of the kind and only if it flies, to wait
+// for the rest. In flight it is caught too, with a click right on it; one of another kind shows itself
+// wrong as it flies off.
+TEST(GardenTest, TheBordersLineSaysToClickTheKindOnThePanelAndAFlyingKindAsItRestsFolded)
 {
     const Said said[] = {
         {"GOAL_PUZZLE_GARDEN", "In the border, click the kind on the panel"},
-        {"GOAL_PUZZLE_GARDEN", "Butterflies: folded or flying"},
-        {"GOAL_PUZZLE_GARDEN", "Others flee"},
+        {"GOAL_PUZZLE_GARDEN", "If it flies, it rests folded a while: click then"},
         {"HINT_PUZZLE_GARDEN", "rests for a few seconds"},
         {"HINT_PUZZLE_GARDEN", "its wings folded"},
         {"HINT_PUZZLE_GARDEN", "One in flight is caught too, with a click right on it"},
@@ -960,16 +961,17 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 
 // The player is blue and wins by taking every red before Mr Pell takes every blue; a click on a gap takes the first
 // piece of each of the 8 lines that run from it, if it is red, so that a blue in the way shields what lies behind it,
-// and Mr Pell answers each move by the same rule, taking blues that a red does not shield. The line says whose the reds
-// are, and so which colour is the player's, that clearing them wins, that Mr Pell replies to each move, and the click's
-// rule for whoever moves, which is his too. Losing the last blue deals a new board: the caption of a loss says so as it
-// happens, and the new board says that the points decide nothing.
+// and Mr Pell answers each move by the same rule, taking blues that a red does not shield. The line says which colour
+// is the player's, the click's rule, that he takes blues by it, and that the last colour left wins, which players
+// learnt before only from the loss and the Hint. Losing the last blue deals a new board: the caption of a loss says so
+// as it happens, and the new board says that the points decide nothing.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_DICE", "Clear Mr Pell’s reds"},
-        {"GOAL_PUZZLE_DICE", "he replies"},
-        {"GOAL_PUZZLE_DICE", "Click a gap: on its 8 lines the first piece goes if not yours"},
+        {"GOAL_PUZZLE_DICE", "As blue, click a gap"},
+        {"GOAL_PUZZLE_DICE", "its 8 lines’ first pieces go if red"},
+        {"GOAL_PUZZLE_DICE", "he takes blues alike"},
+        {"GOAL_PUZZLE_DICE", "Last colour wins"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
