@@ -25,7 +25,7 @@
 #include "game/chapter/part_game.h"
 #include "game/chapter/pause_menu.h"
 #include "game/chapter/person_view.h"
-#include "game/chapter/step_state.h"
+#include "game/chapter/scoped_view.h"
 #include "game/chapter/tutorial_balloon.h"
 #include "game/chapter/way_back.h"
 #include "game/common/game_services.h"
@@ -58,6 +58,7 @@ public:
 
     void Draw()
     {
+        m_carriedClip = GetCarriedClip();
         m_graphics.SetClearColor({0, 0, 0, 1});
         m_graphics.gClear(Engine::Graphics::ClearFlag::Color);
         if (!m_map.IsOpen() || m_map.GetFade() != 1.0f)
@@ -140,7 +141,14 @@ private:
     void DrawCurrentLocation(const LocationView& view)
     {
         // The place under a close-up is the old location's, which is not drawn again: it must not dip to black.
-        DrawLocation(m_location, view, {.alpha = GetCurrentAlpha(), .backgroundAlpha = 1});
+        LocationDrawing drawing{.alpha = GetCurrentAlpha(), .backgroundAlpha = 1};
+        if (m_carriedClip && ShowsCarriedObject())
+            drawing.underFrame = [this] {
+                const ScopedView screen(m_game, m_screen);
+                DrawCarriedObjectCutTo(m_carriedClip);
+                m_carriedDrawn = true;
+            };
+        DrawLocation(m_location, view, drawing);
     }
 
     void DrawChapterScenes()
@@ -263,26 +271,40 @@ private:
         DrawTutorial(true);
     }
 
-    void DrawCarriedObject()
+    bool ShowsCarriedObject() const
     {
-        if (m_location.IsBlockingSceneRunning() || m_game.GetActivities().HasMiniGameRecord())
-            return;
-        const CInventoryPanel& panel = m_game.GetInventoryPanel();
-        const Engine::CPoint center = m_graphics.GetMouse().GetPosition() + panel.GetGrabOffset();
-        panel.DrawSelected(center.ToVector2(), m_game.GetResources().inventoryItemScale, GetCarriedClip());
+        return m_game.GetInventoryPanel().GetSelected() && !m_location.IsBlockingSceneRunning() &&
+               !m_game.GetActivities().HasMiniGameRecord();
     }
 
-    /// In a close-up the thing in hand belongs to what lies in its window, and shows through the window alone; over
-    /// the panel, where it goes back, it shows whole, as it does anywhere in a room.
+    /// Over all but a close-up's window; there the location has drawn it already, under the frame.
+    void DrawCarriedObject()
+    {
+        if (!m_carriedDrawn && ShowsCarriedObject())
+            DrawCarriedObjectCutTo(m_carriedClip);
+    }
+
+    void DrawCarriedObjectCutTo(const std::optional<Engine::CRectF>& clip)
+    {
+        CInventoryPanel& panel = m_game.GetInventoryPanel();
+        const Engine::CVector2 center = (m_graphics.GetMouse().GetPosition() + panel.GetGrabOffset()).ToVector2();
+        if (!clip || clip->Contains(center))
+            panel.SetSelectedSeenAt(center);
+        panel.DrawSelected(center, m_game.GetResources().inventoryItemScale, clip);
+    }
+
+    /// In a close-up the thing in hand belongs to what lies in its window: it shows through the window alone, and
+    /// under the moulding and the buttons of the frame, which cover its cut. Over the interface, where it goes back,
+    /// it shows whole, as it does anywhere in a room.
     std::optional<Engine::CRectF> GetCarriedClip() const
     {
-        if (!m_location.GetBackgroundPlace() || m_game.GetStepState().overPanel)
+        if (!m_location.GetBackgroundPlace() || m_hud.Covers(m_graphics.GetMouse().GetPosition().ToVector2()))
             return std::nullopt;
-        const std::optional<Engine::CRectF> frame = m_location.FindFrame();
-        if (!frame)
+        const std::optional<Engine::CRectF> window = m_location.FindWindow();
+        if (!window)
             return std::nullopt;
         const ViewTransform& view = m_view.GetLocation();
-        return Engine::CRectF::FromPoints(view.ToScreen(frame->TopLeft()), view.ToScreen(frame->BottomRight()));
+        return Engine::CRectF::FromPoints(view.ToScreen(window->TopLeft()), view.ToScreen(window->BottomRight()));
     }
 
     void DrawOverDarkness(CPuzzleDlg& dialog, float darkness)
@@ -317,6 +339,8 @@ private:
     CMapScreen& m_map;
     const CLocation& m_location;
     CMatrix23 m_screen;
+    std::optional<Engine::CRectF> m_carriedClip;
+    bool m_carriedDrawn = false;
 };
 
 } // namespace

@@ -110,6 +110,9 @@ public:
     /// From the cursor to the centre of its picture.
     Engine::CPoint GetGrabOffset() const { return m_grabOffset; }
     void Select(CQuestObject& object);
+    /// Where the player last saw the selected object's picture, centred on that point of the screen; its way back to
+    /// its cell starts there, and not where the cursor has since taken it out of sight.
+    void SetSelectedSeenAt(const Engine::CVector2& point) { m_selectedSeenAt = point; }
     void Deselect(bool flyBack);
     void DropSelection() { Deselect(false); }
 
@@ -181,6 +184,7 @@ private:
     std::vector<CQuestObject*> m_pendingUnits;
     CQuestObject* m_selected = nullptr;
     Engine::CPoint m_grabOffset;
+    std::optional<Engine::CVector2> m_selectedSeenAt;
     Engine::CPoint m_hoverPoint;
     int m_hoveredCell = kNoCell;
     /// Where each of the last frames showed the pictures.

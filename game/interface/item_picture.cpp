@@ -1,5 +1,6 @@
 #include "game/interface/item_picture.h"
 
+#include "engine/core/exception.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/draw_params.h"
 #include "engine/graphics/graphics.h"
@@ -54,6 +55,11 @@ void DrawInventoryEmitter(const CQuestObject& object, const CMatrix23& matrix)
     effect->GetEmitter().SetTransform(CMatrix34::FromMatrix23(placed));
 }
 
+bool KeepsUpright(const CMatrix23& matrix)
+{
+    return matrix.m[1] == 0 && matrix.m[3] == 0;
+}
+
 void DrawPicture(const CDrawParams& sprite, const ItemPose& pose)
 {
     const int frame = std::max(std::min(pose.frame, sprite.GetFrameCount() - 1), 0);
@@ -62,11 +68,12 @@ void DrawPicture(const CDrawParams& sprite, const ItemPose& pose)
         return sprite.DrawNow(
             sprite.At(0, 0).WithFrame(frame).Transformed(pose.matrix, DrawFlag::SmoothBlend).Colored(color));
 
-    // A list cuts only upright pictures to its clip. Placed by its centre and scaled, the picture lies where the
-    // matrix would have put it.
+    // A list cuts only upright pictures to its clip. Placed by its centre and scaled along the axes, the picture lies
+    // where the matrix would have put it; a turn would be lost, so it is refused.
+    if (!KeepsUpright(pose.matrix))
+        throw CException("A picture that is cut to a rectangle cannot be turned");
     CDrawList list(sprite.GetGraphics());
-    list.clip = {pose.clip->left, pose.clip->top, pose.clip->Width(), pose.clip->Height()};
-    list.clipEnabled = true;
+    list.ClipTo(*pose.clip);
     list.Draw(sprite.At(pose.matrix.GetTranslation())
                   .WithFrame(frame)
                   .Centered()

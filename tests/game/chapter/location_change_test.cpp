@@ -3,6 +3,7 @@
 #include "engine/controls/base_control.h"
 #include "engine/graphics/spr_file_manager.h"
 #include "game/chapter/chapter_ending.h"
+#include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_statistics.h"
 #include "game/chapter/chapter_view.h"
@@ -21,6 +22,7 @@
 #include "game/interface/inventory_panel.h"
 #include "game/interface/quest_game_pause_dlg.h"
 #include "game/interface/quest_notice_dialogs.h"
+#include "game/objects/quest_object.h"
 #include "sdk/place/place_file.h"
 #include "tools/authoring/place/animation_builder.h"
 
@@ -326,6 +328,125 @@ TEST_P(CarriedIntoACloseUpTest, ShowsOnlyWithinTheWindowAndOverThePanel)
     player.ClickAt(room);
     player.Settle();
     EXPECT_EQ(player.Location(), "hall");
+    EXPECT_TRUE(player.Carries("ring"));
+    EXPECT_FALSE(player.Holds("ring"));
+}
+
+// A close-up's frame covers the cut: the thing in hand slips under the moulding round the window and under what else
+// the frame holds, such as its button, and nothing of it lies over them or past them, though the frame's rectangle,
+// which takes the clicks, reaches further.
+TEST_P(CarriedIntoACloseUpTest, GoesUnderTheFrameRoundTheWindow)
+{
+    hall.Item("ring", {100, 450, 150, 500}, Paint::Red);
+    drawer.Area("window", {420, 170, 630, 380});
+    const std::pair<const char*, Engine::CRect> moulding[] = {{"top", {414, 164, 636, 170}},
+                                                              {"bottom", {414, 380, 636, 386}},
+                                                              {"left", {414, 170, 420, 380}},
+                                                              {"right", {630, 170, 636, 380}}};
+    for (const auto& [side, strip] : moulding)
+        drawer.FramePicture(std::string("moulding_") + side, strip);
+    drawer.FramePicture("button", {600, 160, 640, 200}, Paint::Blue);
+    windowSize = GetParam();
+    Start();
+    player.Click("ring");
+    player.Click("desk");
+    ASSERT_EQ(player.Location(), "drawer");
+    player.Hold("ring");
+
+    // The ring's picture is 40 across on the screen: it reaches 12 of the room's pixels past the pointer at either
+    // size. The frame's rectangle, green, lies 14 pixels round the window.
+    const struct
+    {
+        const char* where;
+        Engine::CPoint pointer;
+        Engine::CPoint pixel;
+        uint32_t color;
+    } cases[] = {
+        {"just inside the window's left edge", {421, 275}, {423, 275}, kRed},
+        {"on the moulding beside it", {421, 275}, {417, 275}, kWhite},
+        {"past the moulding beside it", {421, 275}, {411, 275}, kGreen},
+        {"on the moulding below the window", {525, 379}, {525, 383}, kWhite},
+        {"past the moulding below it", {525, 379}, {525, 389}, kGreen},
+        {"under the button in the window's corner", {615, 185}, {615, 185}, kBlue},
+    };
+    for (const auto& place : cases)
+    {
+        player.PointAt(player.OnScreen(place.pointer));
+        player.Wait(0.2);
+        EXPECT_EQ(ColorAt(place.pixel), place.color) << place.where;
+    }
+}
+
+// Over the interface the thing in hand shows whole, as it does in a room: over the bar along the top of the panel, the
+// buttons and the coin counter that stand out of it, and the message line while a remark stands there. Over the room
+// between the window and the panel it stays hidden.
+TEST_P(CarriedIntoACloseUpTest, ShowsWholeOverAllOfTheInterface)
+{
+    hall.Item("ring", {100, 450, 150, 500}, Paint::Red);
+    windowSize = GetParam();
+    Start();
+    player.Click("ring");
+    player.Click("desk");
+    ASSERT_EQ(player.Location(), "drawer");
+    player.Hold("ring");
+
+    const CChapterHud& hud = player.Chapter().GetHud();
+    const InventoryLayout& layout = player.Chapter().GetInventoryPanel().GetLayout();
+    const auto onPanel = [&](float x, float y) {
+        return Engine::CPoint::FromVector2(player.Chapter().GetView().GetInterface().ToScreen({x, y}));
+    };
+    const auto nearTopOf = [](const Engine::Controls::CBaseControl& control) {
+        const Engine::CRect rect = control.GetScreenRect();
+        return Engine::CPoint((rect.left + rect.right) / 2, rect.top + 4);
+    };
+    const float besideTheCounter = static_cast<float>(layout.cellArea.left) + 1.5f * layout.cellSize.x;
+    const auto showsRedAt = [&](Engine::CPoint pointer) {
+        player.PointAt(pointer);
+        player.Wait(0.2);
+        return game.Screenshot().At(pointer.x, pointer.y) == kRed;
+    };
+
+    EXPECT_TRUE(showsRedAt(onPanel(besideTheCounter, -2))) << "over the bar along the top of the panel";
+    EXPECT_TRUE(showsRedAt(nearTopOf(hud.GetControl(HudControl::Coins)))) << "over the coin counter";
+    EXPECT_TRUE(showsRedAt(nearTopOf(hud.GetControl(HudControl::Hint)))) << "over the Hint button";
+    EXPECT_TRUE(showsRedAt(nearTopOf(hud.GetControl(MenuButtonControl::Menu)))) << "over the Menu button";
+    EXPECT_FALSE(showsRedAt(onPanel(besideTheCounter, -40))) << "over the room above the panel";
+
+    player.Chapter().GetMessageLine().ShowMessage("The drawer sticks.");
+    player.Wait(1);
+    const Engine::CRect line = hud.GetControl(HudControl::MessageFrame).GetScreenRect();
+    EXPECT_TRUE(showsRedAt({line.left + 40, (line.top + line.bottom) / 2})) << "over the message line";
+}
+
+// A thing put back with the right button where the window hides it goes back from where the player last saw it, in the
+// window: it does not come up at the pointer, over the room.
+TEST_P(CarriedIntoACloseUpTest, PutBackOutOfSightItFliesFromWhereItWasLastSeen)
+{
+    hall.Item("ring", {100, 450, 150, 500}, Paint::Red);
+    windowSize = GetParam();
+    Start();
+    player.Click("ring");
+    player.Click("desk");
+    ASSERT_EQ(player.Location(), "drawer");
+    player.Hold("ring");
+    const Engine::CPoint window = player.OnScreen({450, 275});
+    const Engine::CPoint room = player.OnScreen({300, 275});
+    const Engine::CPoint topLeft = player.OnScreen({400, 150});
+    const Engine::CPoint bottomRight = player.OnScreen({650, 400});
+    const Engine::CRect shown{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+
+    player.PointAt(window);
+    ASSERT_EQ(game.Screenshot().At(window.x, window.y), kRed);
+    player.PointAt(room);
+    ASSERT_NE(game.Screenshot().At(room.x, room.y), kRed);
+    game.Click(room, Platform::MouseButton::Right);
+    ASSERT_TRUE(player.Object("ring").GetFlight().IsTravelling());
+    const Engine::CRect flying = FindOnScreen(kRed);
+    ASSERT_FALSE(flying.IsEmpty());
+    EXPECT_TRUE(PointInRect(shown, (flying.left + flying.right) / 2, (flying.top + flying.bottom) / 2))
+        << "it starts where it was last seen";
+    EXPECT_NE(game.Screenshot().At(room.x, room.y), kRed) << "at the pointer";
+    player.Settle();
     EXPECT_TRUE(player.Carries("ring"));
     EXPECT_FALSE(player.Holds("ring"));
 }
