@@ -320,7 +320,7 @@ won provisions: take crank, show cellar.shelves_done
 
 
 close-up 7 scales of=cellar
-lock weighing CQuestLogicObjectChapter3Scales DontDestroyWhenDoneUntilExitFromLocation=true RefusalObject=@pans_loaded BusyRefusalObject=@pans_busy WeighedMessageTextID="They balance: %s. Its label goes into the panel."
+lock weighing CQuestLogicObjectChapter3Scales CountTextID="%d of %d weighed" DontDestroyWhenDoneUntilExitFromLocation=true RefusalObject=@pans_loaded BusyRefusalObject=@pans_busy WeighedMessageTextID="They balance: %s. Its label goes into the panel."
 item gem1_sign "Ruby, weight 25"
 item gem2_sign "Emerald, weight 30"
 item gem3_sign "Sapphire, weight 45"
@@ -367,9 +367,9 @@ won weighing:
 
 close-up 8 vault of=cellar
 lock combination CQuestLogicObjectChapter3Vault RefusalObject=@still_wheels FullSocketObject*=@gem1_full,@gem2_full,@gem3_full
-object gem1_quest "Cut for the ruby, once the scales have weighed it: take it from the panel, then click here."
-object gem2_quest "Cut for the emerald, once the scales have weighed it: take it from the panel, then click here."
-object gem3_quest "Cut for the sapphire, once the scales have weighed it: take it from the panel, then click here."
+object gem1_quest "Cut for the ruby. Weighed, it goes in: take it from the panel, then click here."
+object gem2_quest "Cut for the emerald. Weighed, it goes in: take it from the panel, then click here."
+object gem3_quest "Cut for the sapphire. Weighed, it goes in: take it from the panel, then click here."
 object skip Class=CQuestSkipButtonObject
 
 use cellar.gem1 on gem1_quest again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight, says the socket. The scales will weigh the ruby."

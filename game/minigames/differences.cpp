@@ -20,9 +20,11 @@ constexpr float kFoundScale = 1.2f;
 /// Seconds.
 constexpr double kVanishTime = 2;
 constexpr double kFadeDelay = 0.5;
-/// A found thing keeps its full alpha for most of its vanishing, so it turns gold at once: a small one that is still
-/// on its way out must not look as though it had been missed.
+/// A found thing keeps its full alpha for most of its vanishing, so it turns gold at once and glows: a small one that
+/// is still on its way out must not look as though it had been missed, nor one that is gold or orange itself.
 constexpr uint32_t kFoundTint = Engine::PackRGBA(255, 214, 110, 255);
+/// How much of its alpha the glow laid over it has: the glow lightens every colour.
+constexpr float kFoundGlow = 0.6f;
 
 /// The counter is made wide enough for this, and its plate a little wider than its text.
 constexpr int kLargestCount = 99;
@@ -76,6 +78,12 @@ void CDifferencesPart::Draw(const CRect& clip) const
     const uint32_t color = PackedWhiteWithAlpha(m_alpha);
     list.DrawCenteredScaledAtFColoredSmooth(sprite, m_center, {m_scale, m_scale},
                                             m_found ? ModulateColor(color, kFoundTint) : color);
+    if (m_found)
+        list.Draw(sprite.At(m_center)
+                      .Centered()
+                      .Scaled(m_scale, m_scale)
+                      .Colored(ModulateColor(PackedWhiteWithAlpha(m_alpha * kFoundGlow), kFoundTint))
+                      .WithFlags(DrawFlag::Smooth | DrawFlag::AddAlpha));
     list.Flush();
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/archive.h"
 #include "engine/core/exception.h"
+#include "engine/core/format.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/text_object.h"
 #include "engine/input/mouse.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_logic.h"
@@ -116,6 +119,26 @@ void CQuestLogicObject::SayMiss() const
 {
     if (const auto text = GetProperties().GetOr("MissMessageTextID", CString()); !text.IsEmpty())
         m_game.GetMessageLine().ShowMessage(m_game.GetText(text));
+}
+
+void CQuestLogicObject::FindCountPlate()
+{
+    m_countPlate = GetLayer("bg").FindObject("count");
+    if (const auto text = GetProperties().GetOr("CountTextID", CString()); !text.IsEmpty())
+        m_countFormat = m_game.GetText(text);
+}
+
+void CQuestLogicObject::DrawCount(float alpha, Graphics::CDrawList& list, int done, int total) const
+{
+    if (!m_countPlate || m_countPlate->IsHidden() || m_countFormat.IsEmpty())
+        return;
+    const CRectF box = m_countPlate->GetPixelRect().ToRectF();
+    Graphics::CTextObject text(list);
+    text.SetFont(m_game.GetResources().fonts.medium);
+    text.color = PackedWhiteWithAlpha(alpha);
+    text.LayoutInRect(FillText(m_countFormat.AsView(), {done, total}), box.left, box.top, box.right, box.bottom,
+                      Graphics::TextFlag::Center | Graphics::TextFlag::VCenter, Graphics::DrawFlag::Smooth);
+    list.Flush();
 }
 
 const CSettings& CQuestLogicObject::GetProperties() const

@@ -118,6 +118,11 @@ protected:
     /// A move that the lock refuses without showing it is answered on the message line with the block's
     /// "MissMessageTextID", where it has one.
     void SayMiss() const;
+    /// For a lock whose round repeats: the plate "count" of the layer "bg" shows how many rounds are done, in the
+    /// block's "CountTextID" ("%d of %d"). Without either, nothing counts them. Called from Start.
+    void FindCountPlate();
+    /// Writes `done` of `total` on the plate, over whatever the list holds so far.
+    void DrawCount(float alpha, Engine::Graphics::CDrawList& list, int done, int total) const;
 
     const Engine::CSettings& GetProperties() const;
     /// The block's "PlaceFile".
@@ -236,6 +241,8 @@ private:
     bool m_keepUntilExit;
     std::optional<InjectedInput> m_input;
     double m_elapsed = 0;
+    const CPlaceObjectNode* m_countPlate = nullptr;
+    Engine::CString m_countFormat;
     /// Looked up at its first use; the chapter keeps the file.
     mutable CPlaceFile* m_place = nullptr;
 };

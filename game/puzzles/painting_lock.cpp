@@ -3,7 +3,6 @@
 #include "engine/core/archive.h"
 #include "engine/core/format.h"
 #include "engine/graphics/draw_list.h"
-#include "engine/graphics/text_object.h"
 #include "engine/sound/sound_part.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/logic_runner.h"
@@ -57,9 +56,7 @@ void CQuestLogicObjectChapter3Painting::Start(CActionObjectBlockHandler&)
     for (const CPlaceObjectNode& object : GetLayer("@colors").GetObjects())
         if (object.HasProperty("Color"))
             m_colors.emplace(object.GetIntProperty("Color"), object.GetObject().GetColor().ToRGBA());
-    m_countPlate = GetLayer("bg").FindObject("count");
-    if (const auto text = GetProperties().GetOr("CountTextID", CString()); !text.IsEmpty())
-        m_countFormat = m_game.GetText(text);
+    FindCountPlate();
 }
 
 void CQuestLogicObjectChapter3Painting::Serialize(CArchive& archive)
@@ -319,22 +316,9 @@ void CQuestLogicObjectChapter3Painting::Draw(float alpha, Graphics::CDrawList& l
     for (auto* parts : {&m_parts, &m_symbol})
         for (CPaintingPart& part : *parts)
             part.Draw(alpha, list);
-    DrawCount(alpha, list);
+    DrawCount(alpha, list, GetDoneSymbols(), kSymbols);
     if (!m_game.GetInventoryPanel().GetSelected())
         DrawBrush(list);
-}
-
-void CQuestLogicObjectChapter3Painting::DrawCount(float alpha, Graphics::CDrawList& list) const
-{
-    if (!m_countPlate || m_countPlate->IsHidden() || m_countFormat.IsEmpty())
-        return;
-    const CRectF box = m_countPlate->GetPixelRect().ToRectF();
-    Graphics::CTextObject text(list);
-    text.SetFont(m_game.GetResources().fonts.medium);
-    text.color = PackedWhiteWithAlpha(alpha);
-    text.LayoutInRect(FillText(m_countFormat.AsView(), {GetDoneSymbols(), kSymbols}), box.left, box.top, box.right,
-                      box.bottom, Graphics::TextFlag::Center | Graphics::TextFlag::VCenter, Graphics::DrawFlag::Smooth);
-    list.Flush();
 }
 
 bool CQuestLogicObjectChapter3Painting::IsTipOnCanvas() const

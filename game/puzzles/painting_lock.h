@@ -59,7 +59,6 @@ private:
     /// Puts the stencil on the easel back in the inventory, and the symbol with it; a card that is done is put by.
     void ReturnStencil();
     void DrawBrush(Engine::Graphics::CDrawList& list) const;
-    void DrawCount(float alpha, Engine::Graphics::CDrawList& list) const;
 
     std::vector<CPaintingPart> m_parts;
     /// The fields of the symbol on the easel.
@@ -73,11 +72,6 @@ private:
     int m_secondColor = CPaintingPart::kNoColor;
     int m_brushColorIndex = CPaintingPart::kNoColor;
     uint32_t m_brushColor = Engine::kPackedWhite;
-
-    /// The plate "count" of "bg" shows the finished symbols in the lock's "CountTextID" ("%d of %d"). Without
-    /// either, nothing counts them.
-    const CPlaceObjectNode* m_countPlate = nullptr;
-    Engine::CString m_countFormat;
 
     /// Of the last step, for a card that is put by between steps.
     double m_time = 0;

@@ -133,6 +133,7 @@ void CQuestLogicObjectChapter3Scales::Start(CActionObjectBlockHandler&)
     ResetDrawingOrder();
     m_moveArea = GetLayer("bg").GetObject("rect").GetBounds();
     m_light = &GetLayer("@other").GetObject("light");
+    FindCountPlate();
 }
 
 void CQuestLogicObjectChapter3Scales::Serialize(CArchive& archive)
@@ -520,6 +521,9 @@ void CQuestLogicObjectChapter3Scales::Settle()
 void CQuestLogicObjectChapter3Scales::Draw(float alpha, Graphics::CDrawList& list)
 {
     auto loose = m_drawingOrder | std::views::filter([](const CScalesWeight* weight) { return !weight->plate; });
+    // A gem counts from the move that balances it, as the last one is praised from that move. Beneath every part: a
+    // weight carried over the plate passes in front of it.
+    DrawCount(alpha, list, std::min(m_completed + (m_locked ? 1 : 0), kGems), kGems);
     for (const CScalesPart& back : m_balance->backs)
         back.Draw(alpha, list);
     for (const CScalesWeight* weight : loose)

@@ -217,7 +217,7 @@ EOF
     if [[ $trigger == sign ]]; then
         # Letters typed while the dialog still fades in are lost, so the name may be short, or the one that the dialog
         # offers when all are lost.
-        if [[ $done -gt 0 ]] && ! "$tool" show "$config" | grep -qE "^\*([Ada]|Wren )"; then
+        if [[ $done -gt 0 ]] && ! "$tool" show "$config" | grep -qE "^\*([Ada]|Visitor )"; then
             echo "the new player is lost" >>"$work/faults"
         fi
     elif ! report=$("$tool" show "$config"); then

@@ -56,6 +56,34 @@ TEST_F(DifferencesTest, EachCountsOnceAndOnlyInsideItsOutline)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+// A thing found turns gold and glows while it swells and fades away: lighter than it stood, whatever its own
+// colour, the orange cat and the gold key too, so that it never looks missed.
+TEST_F(DifferencesTest, AThingFoundShowsLighterWhileItVanishesWhateverItsColour)
+{
+    Open(setup);
+    for (const char* name : {"cat", "key", "mouse", "inkwell"})
+    {
+        SCOPED_TRACE(name);
+        const CRect box = player.Place().GetLayer("objects").GetObject(name).GetPixelRect();
+        const auto lightness = [&](const GameRunner::Picture& picture) {
+            int64_t sum = 0;
+            for (int y = box.top; y < box.bottom; ++y)
+                for (int x = box.left; x < box.right; ++x)
+                {
+                    const uint32_t pixel = picture.At(player.Game().GetOrigin().x + x, player.Game().GetOrigin().y + y);
+                    sum += RedOf(pixel) + GreenOf(pixel) + BlueOf(pixel);
+                }
+            return sum / (3 * box.Width() * box.Height());
+        };
+        const int64_t before = lightness(Look(std::string("differences-before-") + name));
+        player.Click(player.CenterOf("objects", name));
+        // Past the sparks of the find, as it swells.
+        player.Wait(1);
+        EXPECT_GT(lightness(Look(std::string("differences-found-") + name)), before + 8);
+        player.Wait(2);
+    }
+}
+
 TEST_F(DifferencesTest, ClicksInTheMirrorFindNothing)
 {
     EditPlace(setup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("mirror").Box(130, 80, 80, 80); });

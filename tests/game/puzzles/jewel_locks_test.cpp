@@ -461,6 +461,38 @@ TEST_F(ScalesLockTest, OnlyItsOwnMassStampsAGemAndTheCountOutlastsARestart)
     EXPECT_TRUE(player.Sees("prize"));
 }
 
+// The block's count, on the close-up's plate, says how many gems are weighed: from the start, from the move that
+// balances each, and after a restart.
+TEST_F(HeavyScalesTest, APlateCountsTheGemsWeighedAndOverARestart)
+{
+    constexpr CRect kPlate{560, 20, 680, 60};
+    hall.place.Layer("bg").Region("count").Box(560, 20, 120, 40);
+    lock.Set("CountTextID", "MINIGAME_PAIRS_COUNTER");
+    const auto plate = [&] { return ColorsIn(kPlate); };
+
+    OpenWithGems();
+    const auto none = plate();
+    EXPECT_TRUE(std::ranges::any_of(none, [](uint32_t pixel) {
+        return RedOf(pixel) > 200 && GreenOf(pixel) > 200 && BlueOf(pixel) > 200;
+    })) << "The count is not written from the start";
+    LayGemOnScales(player, "gem1");
+    player.Wait(1.5);
+    EXPECT_EQ(plate(), none) << "A gem that is not yet weighed is counted";
+    LoadScales(player, 20);
+    const auto one = plate();
+    EXPECT_NE(one, none) << "The balancing move is not counted at once";
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Carries("gem1_sign"); }, 5));
+    player.Settle();
+    EXPECT_EQ(plate(), one) << "The gem is counted again as its label flies off";
+
+    Start();
+    EXPECT_EQ(plate(), one);
+    WeighGem(player, "gem2", 40);
+    const auto two = plate();
+    EXPECT_NE(two, one);
+    EXPECT_NE(two, none);
+}
+
 TEST_F(ScalesLockTest, AGameSavedWithMoreGemsWeighedThanItHoldsOpensTheScales)
 {
     OpenWithGems();

@@ -209,11 +209,13 @@ protected:
     }
 
     /// How a close-up answers its winning move: seconds of the game from the move to when its count shows the win, to
-    /// when the praise is plain (its plate more than half there), and to when the close-up begins to close; how long
-    /// the praise stood plain in the close-up, and whether anything was drawn over its plate while it stood whole.
+    /// when the praise is plain (its plate more than half there), and to when the close-up begins to close; whether
+    /// words stand on the count's plate then; how long the praise stood plain in the close-up, and whether anything
+    /// was drawn over its plate while it stood whole.
     struct WinAnswer
     {
         double counted = -1;
+        bool countWritten = false;
         double praised = -1;
         double stood = 0;
         double left = -1;
@@ -338,6 +340,8 @@ protected:
         {
             const auto shown = std::ranges::find(counts, *won);
             answer.counted = double(shown - counts.begin()) * player.frame;
+            // The plate is dark, its edge dull: what is light on it is the words.
+            answer.countWritten = std::ranges::any_of(*won, [](uint32_t pixel) { return Lightness(pixel) > 200; });
         }
         return answer;
     }
@@ -792,6 +796,7 @@ TEST_F(AnswersTest, TheEaselCountsAndPraisesItsLastCardAtTheLastStrokeUntilItClo
         }
     });
     ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->countWritten);
     EXPECT_LE(answer->counted, 0.1) << "Counted " << answer->counted << " s after the last stroke";
     EXPECT_LE(answer->praised, 0.35) << "Praised " << answer->praised << " s after the last stroke";
     EXPECT_GE(answer->stood, 2.5) << "Praised for " << answer->stood << " s before the close-up closed";
@@ -848,10 +853,10 @@ TEST_F(AnswersTest, TheScalesSayTheWeightOfEachGemTheyBalance)
     EXPECT_THAT(said, HasSubstr("Emerald, weight 30"));
 }
 
-// The scales praise their win as the last gem is found balanced, before its stamped twin flies to the panel, and the
-// praise stands for as long as the story waits before it closes the close-up, clear of the label that the twin shows
-// on its plate.
-TEST_F(AnswersTest, TheScalesPraiseTheirWinAsTheLastGemIsWeighed)
+// The scales count and praise their win as the last gem is found balanced, before its stamped twin flies to the panel,
+// and the praise stands for as long as the story waits before it closes the close-up, clear of the label that the twin
+// shows on its plate.
+TEST_F(AnswersTest, TheScalesCountAndPraiseTheirWinAsTheLastGemIsWeighed)
 {
     Start(1);
     std::optional<WinAnswer> answer;
@@ -874,9 +879,13 @@ TEST_F(AnswersTest, TheScalesPraiseTheirWinAsTheLastGemIsWeighed)
                               [&](std::string_view moment) {
                                   if (moment != "scales")
                                       return;
+                                  const CPlaceObjectNode* count =
+                                      player.Chapter().GetCurrentLocation()->GetPlace().GetLayer("bg").FindObject(
+                                          "count");
+                                  ASSERT_NE(count, nullptr);
                                   game.SetAfterTick(watchTheLabel);
                                   BalanceTheLastGem();
-                                  answer = AnswerToTheWin("scales", {});
+                                  answer = AnswerToTheWin("scales", count->GetPixelRect());
                                   game.SetAfterTick({});
                                   throw WalkLeftOff();
                               }),
@@ -884,6 +893,8 @@ TEST_F(AnswersTest, TheScalesPraiseTheirWinAsTheLastGemIsWeighed)
     EXPECT_GT(labelShown, 0);
     EXPECT_EQ(labelCovered, 0) << "of " << labelShown << " frames";
     ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->countWritten);
+    EXPECT_LE(answer->counted, 0.1) << "Counted " << answer->counted << " s after the last weight";
     EXPECT_LE(answer->praised, 0.5) << "Praised " << answer->praised << " s after the last weight";
     EXPECT_GE(answer->left, answer->praised + 2.5) << "Closed " << answer->left << " s after the last weight";
     // Its plate fades as the close-up does.
@@ -3210,50 +3221,81 @@ TEST_P(PictureSearchTest, SaysWhetherNewPicturesComeAndNamesTheFindSoonAfterTheR
 INSTANTIATE_TEST_SUITE_P(Screens, PictureSearchTest,
                          testing::Values(PictureSearchScreen{1024, 768, false}, PictureSearchScreen{1680, 1050, true}));
 
-class SearchTipTest : public AnswersTest, public testing::WithParamInterface<Engine::CPoint>
+namespace
+{
+
+/// The first search of each kind in the House: the moment of the walk in its room, what is clicked to open it, and
+/// words of its tip.
+struct FirstSearch
+{
+    std::string_view moment;
+    std::string_view searched;
+    std::string_view tip;
+};
+
+constexpr FirstSearch kFirstSearches[] = {
+    {"studio", "workbench", "Find everything on the list below"},
+    {"cellar", "shelves", "Find each thing whose picture is shown below"},
+};
+
+void PrintTo(const FirstSearch& search, std::ostream* out)
+{
+    *out << search.searched;
+}
+
+class FirstSearchTipTest : public AnswersTest,
+                           public testing::WithParamInterface<std::tuple<FirstSearch, Engine::CPoint>>
 {
 };
 
-// The tip of the player's first search stands clear of the things that it sends the player to find, and of the list
-// that names them, however large the window.
-TEST_P(SearchTipTest, TheFirstSearchsTipHidesNoneOfItsList)
+} // namespace
+
+// The tip of the first search by list, and that of the first by pictures, stand clear of the things that they send the
+// player to find, and of the panel that names or shows them, however large the window.
+TEST_P(FirstSearchTipTest, HidesNothingToBeFound)
 {
-    // The walk searches the workbench itself: it ends here.
-    struct Searched
-    {
-    };
-    const Engine::CPoint window = GetParam();
+    const auto& [search, window] = GetParam();
     Start(1, fmt::format("window_width='{}' window_height='{}'", window.x, window.y));
     EXPECT_THROW(PlayChapter3(player,
                               [&](std::string_view moment) {
-                                  if (moment != "studio")
+                                  if (moment != search.moment)
                                       return;
-                                  moves.Click("workbench");
+                                  moves.Click(search.searched);
                                   const CPartGame& chapter = player.Chapter();
                                   const CPuzzleDlg* balloon = chapter.GetNotices().GetMessageBalloon();
                                   ASSERT_NE(balloon, nullptr);
                                   ASSERT_THAT(balloon->GetChildByID(CQuestHintDlg::kTextID).GetText().c_str(),
-                                              HasSubstr("Find everything on the list below"));
+                                              HasSubstr(std::string(search.tip)));
                                   const Engine::CRectF around = balloon->GetScreenRect().ToRectF();
                                   const ViewTransform& panel = chapter.GetView().GetInterface();
                                   const Engine::CVector2 list =
                                       chapter.GetInventoryPanel().GetPanelRect().TopLeft().ToVector2();
                                   EXPECT_LE(around.bottom, panel.ToScreen(list).y)
-                                      << "the balloon reaches over the list";
+                                      << "the balloon reaches over the panel";
                                   const ViewTransform& room = chapter.GetView().GetLocation();
                                   const Engine::CRectF inRoom = Engine::CRectF::FromPoints(
                                       room.FromScreen(around.TopLeft()), room.FromScreen(around.BottomRight()));
-                                  for (const CQuestObject* object :
-                                       chapter.GetCurrentLocation()->GetHiddenObjectList().GetObjects())
+                                  const std::vector<CQuestObject*> objects =
+                                      chapter.GetCurrentLocation()->GetHiddenObjectList().GetObjects();
+                                  ASSERT_FALSE(objects.empty());
+                                  for (const CQuestObject* object : objects)
                                       EXPECT_FALSE(object->HitTestRect(inRoom))
-                                          << "the balloon hides " << object->GetPlaceObject().GetName().c_str();
-                                  throw Searched{};
+                                          << "the balloon, over " << inRoom.left << ", " << inRoom.top << " to "
+                                          << inRoom.right << ", " << inRoom.bottom << " of the room, hides "
+                                          << object->GetPlaceObject().GetName().c_str();
+                                  throw WalkLeftOff();
                               }),
-                 Searched);
+                 WalkLeftOff);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SearchTipTest,
-                         testing::Values(Engine::CPoint(1024, 768), Engine::CPoint(1680, 1050)));
+INSTANTIATE_TEST_SUITE_P(Searches, FirstSearchTipTest,
+                         testing::Combine(testing::ValuesIn(kFirstSearches),
+                                          testing::Values(Engine::CPoint(1024, 768), Engine::CPoint(1680, 1050))),
+                         [](const testing::TestParamInfo<FirstSearchTipTest::ParamType>& info) {
+                             const Engine::CPoint window = std::get<Engine::CPoint>(info.param);
+                             return fmt::format("{}At{}x{}", std::get<FirstSearch>(info.param).searched, window.x,
+                                                window.y);
+                         });
 
 // A weighed gem used on the vault in the cellar comes into the close-up in hand, and on a wrong socket it is told that
 // each socket takes its own stone.
