@@ -23,7 +23,8 @@ public:
     /// In the list's own coordinates. Rotated and transformed items ignore it.
     DrawRect clip;
     bool clipEnabled = false;
-    /// Cuts what follows to the rectangle, of the list's own coordinates; an empty one lets nothing through.
+    /// Cuts what follows to the rectangle, of the list's own coordinates, and turns the cut on: with an empty
+    /// rectangle nothing is drawn until `clipEnabled` is cleared again.
     void ClipTo(const Geometry::CRectF& rect)
     {
         clip = {rect.left, rect.top, rect.Width(), rect.Height()};

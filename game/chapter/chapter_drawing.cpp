@@ -37,6 +37,8 @@
 #include "particles/glim_file.h"
 #include "sdk/place/place_file.h"
 
+#include <algorithm>
+
 using Engine::CMatrix23;
 using Engine::Controls::CBaseControl;
 
@@ -59,6 +61,7 @@ public:
     void Draw()
     {
         m_carriedClip = GetCarriedClip();
+        m_carriedAt = GetCarriedCenter();
         m_graphics.SetClearColor({0, 0, 0, 1});
         m_graphics.gClear(Engine::Graphics::ClearFlag::Color);
         if (!m_map.IsOpen() || m_map.GetFade() != 1.0f)
@@ -145,7 +148,7 @@ private:
         if (m_carriedClip && ShowsCarriedObject())
             drawing.underFrame = [this] {
                 const ScopedView screen(m_game, m_screen);
-                DrawCarriedObjectCutTo(m_carriedClip);
+                DrawCarriedObjectNow();
                 m_carriedDrawn = true;
             };
         DrawLocation(m_location, view, drawing);
@@ -281,16 +284,27 @@ private:
     void DrawCarriedObject()
     {
         if (!m_carriedDrawn && ShowsCarriedObject())
-            DrawCarriedObjectCutTo(m_carriedClip);
+            DrawCarriedObjectNow();
     }
 
-    void DrawCarriedObjectCutTo(const std::optional<Engine::CRectF>& clip)
+    void DrawCarriedObjectNow()
     {
         CInventoryPanel& panel = m_game.GetInventoryPanel();
-        const Engine::CVector2 center = (m_graphics.GetMouse().GetPosition() + panel.GetGrabOffset()).ToVector2();
-        if (!clip || clip->Contains(center))
-            panel.SetSelectedSeenAt(center);
-        panel.DrawSelected(center, m_game.GetResources().inventoryItemScale, clip);
+        panel.SetSelectedSeenAt(m_carriedAt);
+        panel.DrawSelected(m_carriedAt, m_game.GetResources().inventoryItemScale, m_carriedClip);
+    }
+
+    /// Where the pointer puts the thing in hand. While it is carried it is the cursor, so in a close-up a pointer
+    /// beside the window leaves it at the nearest point of the window, as a puzzle keeps a held piece on its board,
+    /// and not out of sight.
+    Engine::CVector2 GetCarriedCenter() const
+    {
+        const CInventoryPanel& panel = m_game.GetInventoryPanel();
+        const Engine::CVector2 hand = (m_graphics.GetMouse().GetPosition() + panel.GetGrabOffset()).ToVector2();
+        if (!m_carriedClip)
+            return hand;
+        const Engine::CRectF& window = *m_carriedClip;
+        return {std::clamp(hand.x, window.left, window.right), std::clamp(hand.y, window.top, window.bottom)};
     }
 
     /// In a close-up the thing in hand belongs to what lies in its window: it shows through the window alone, and
@@ -340,6 +354,7 @@ private:
     const CLocation& m_location;
     CMatrix23 m_screen;
     std::optional<Engine::CRectF> m_carriedClip;
+    Engine::CVector2 m_carriedAt;
     bool m_carriedDrawn = false;
 };
 

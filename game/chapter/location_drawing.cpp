@@ -144,7 +144,10 @@ void DrawOwnPlace(const CLocation& location, float alpha, bool drawQuestObjects,
     CPlaceFile& place = location.GetPlace();
     CPlaceObjectNode* camera = location.GetCamera();
     if (!camera || !location.GetScenePlayer().IsScenePlaying(camera->GetName()))
-        return CPlacePainter(location, place, alpha, drawQuestObjects).Draw(underFrame);
+    {
+        CPlacePainter(location, place, alpha, drawQuestObjects).Draw(underFrame);
+        return;
+    }
     place.DrawCamera(*camera, Engine::CPoint(place.GetWidth(), place.GetHeight()).ToVector2(), {}, alpha);
     if (underFrame)
         underFrame();

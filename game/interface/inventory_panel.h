@@ -110,8 +110,8 @@ public:
     /// From the cursor to the centre of its picture.
     Engine::CPoint GetGrabOffset() const { return m_grabOffset; }
     void Select(CQuestObject& object);
-    /// Where the player last saw the selected object's picture, centred on that point of the screen; its way back to
-    /// its cell starts there, and not where the cursor has since taken it out of sight.
+    /// Where the selected object's picture was last drawn, centred on that point of the screen; its way back to its
+    /// cell starts there, which is not at the cursor where a close-up keeps the picture within its window.
     void SetSelectedSeenAt(const Engine::CVector2& point) { m_selectedSeenAt = point; }
     void Deselect(bool flyBack);
     void DropSelection() { Deselect(false); }

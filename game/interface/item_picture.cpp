@@ -65,8 +65,10 @@ void DrawPicture(const CDrawParams& sprite, const ItemPose& pose)
     const int frame = std::max(std::min(pose.frame, sprite.GetFrameCount() - 1), 0);
     const PackedColor color = PackedWhiteWithAlpha(pose.alpha);
     if (!pose.clip)
-        return sprite.DrawNow(
-            sprite.At(0, 0).WithFrame(frame).Transformed(pose.matrix, DrawFlag::SmoothBlend).Colored(color));
+    {
+        sprite.DrawNow(sprite.At(0, 0).WithFrame(frame).Transformed(pose.matrix, DrawFlag::SmoothBlend).Colored(color));
+        return;
+    }
 
     // A list cuts only upright pictures to its clip. Placed by its centre and scaled along the axes, the picture lies
     // where the matrix would have put it; a turn would be lost, so it is refused.
