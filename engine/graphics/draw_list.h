@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geometry/rect.h"
 #include "engine/graphics/draw_params.h"
 
 namespace Engine::Graphics
@@ -22,6 +23,13 @@ public:
     /// In the list's own coordinates. Rotated and transformed items ignore it.
     DrawRect clip;
     bool clipEnabled = false;
+    /// Cuts what follows to the rectangle, of the list's own coordinates, and turns the cut on: with an empty
+    /// rectangle nothing is drawn until `clipEnabled` is cleared again.
+    void ClipTo(const Geometry::CRectF& rect)
+    {
+        clip = {rect.left, rect.top, rect.Width(), rect.Height()};
+        clipEnabled = true;
+    }
     /// Lets a flush group items by texture and blending, which changes the order in which they overlap.
     bool sortByTexture = true;
 

@@ -25,6 +25,7 @@
 #include "game/chapter/part_game.h"
 #include "game/chapter/pause_menu.h"
 #include "game/chapter/person_view.h"
+#include "game/chapter/scoped_view.h"
 #include "game/chapter/tutorial_balloon.h"
 #include "game/chapter/way_back.h"
 #include "game/common/game_services.h"
@@ -35,6 +36,8 @@
 #include "game/interface/tutorial.h"
 #include "particles/glim_file.h"
 #include "sdk/place/place_file.h"
+
+#include <algorithm>
 
 using Engine::CMatrix23;
 using Engine::Controls::CBaseControl;
@@ -57,6 +60,8 @@ public:
 
     void Draw()
     {
+        m_carriedClip = GetCarriedClip();
+        m_carriedAt = GetCarriedCenter();
         m_graphics.SetClearColor({0, 0, 0, 1});
         m_graphics.gClear(Engine::Graphics::ClearFlag::Color);
         if (!m_map.IsOpen() || m_map.GetFade() != 1.0f)
@@ -139,7 +144,14 @@ private:
     void DrawCurrentLocation(const LocationView& view)
     {
         // The place under a close-up is the old location's, which is not drawn again: it must not dip to black.
-        DrawLocation(m_location, view, {.alpha = GetCurrentAlpha(), .backgroundAlpha = 1});
+        LocationDrawing drawing{.alpha = GetCurrentAlpha(), .backgroundAlpha = 1};
+        if (m_carriedClip && ShowsCarriedObject())
+            drawing.underFrame = [this] {
+                const ScopedView screen(m_game, m_screen);
+                DrawCarriedObjectNow();
+                m_carriedDrawn = true;
+            };
+        DrawLocation(m_location, view, drawing);
     }
 
     void DrawChapterScenes()
@@ -262,13 +274,51 @@ private:
         DrawTutorial(true);
     }
 
+    bool ShowsCarriedObject() const
+    {
+        return m_game.GetInventoryPanel().GetSelected() && !m_location.IsBlockingSceneRunning() &&
+               !m_game.GetActivities().HasMiniGameRecord();
+    }
+
+    /// Over all but a close-up's window; there the location has drawn it already, under the frame.
     void DrawCarriedObject()
     {
-        if (m_location.IsBlockingSceneRunning() || m_game.GetActivities().HasMiniGameRecord())
-            return;
+        if (!m_carriedDrawn && ShowsCarriedObject())
+            DrawCarriedObjectNow();
+    }
+
+    void DrawCarriedObjectNow()
+    {
+        CInventoryPanel& panel = m_game.GetInventoryPanel();
+        panel.SetSelectedSeenAt(m_carriedAt);
+        panel.DrawSelected(m_carriedAt, m_game.GetResources().inventoryItemScale, m_carriedClip);
+    }
+
+    /// Where the pointer puts the thing in hand. While it is carried it is the cursor, so in a close-up a pointer
+    /// beside the window leaves it at the nearest point of the window, as a puzzle keeps a held piece on its board,
+    /// and not out of sight.
+    Engine::CVector2 GetCarriedCenter() const
+    {
         const CInventoryPanel& panel = m_game.GetInventoryPanel();
-        const Engine::CPoint center = m_graphics.GetMouse().GetPosition() + panel.GetGrabOffset();
-        panel.DrawSelected(center.ToVector2(), m_game.GetResources().inventoryItemScale);
+        const Engine::CVector2 hand = (m_graphics.GetMouse().GetPosition() + panel.GetGrabOffset()).ToVector2();
+        if (!m_carriedClip)
+            return hand;
+        const Engine::CRectF& window = *m_carriedClip;
+        return {std::clamp(hand.x, window.left, window.right), std::clamp(hand.y, window.top, window.bottom)};
+    }
+
+    /// In a close-up the thing in hand belongs to what lies in its window: it shows through the window alone, and
+    /// under the moulding and the buttons of the frame, which cover its cut. Over the interface, where it goes back,
+    /// it shows whole, as it does anywhere in a room.
+    std::optional<Engine::CRectF> GetCarriedClip() const
+    {
+        if (!m_location.GetBackgroundPlace() || m_hud.Covers(m_graphics.GetMouse().GetPosition().ToVector2()))
+            return std::nullopt;
+        const std::optional<Engine::CRectF> window = m_location.FindWindow();
+        if (!window)
+            return std::nullopt;
+        const ViewTransform& view = m_view.GetLocation();
+        return Engine::CRectF::FromPoints(view.ToScreen(window->TopLeft()), view.ToScreen(window->BottomRight()));
     }
 
     void DrawOverDarkness(CPuzzleDlg& dialog, float darkness)
@@ -303,6 +353,9 @@ private:
     CMapScreen& m_map;
     const CLocation& m_location;
     CMatrix23 m_screen;
+    std::optional<Engine::CRectF> m_carriedClip;
+    Engine::CVector2 m_carriedAt;
+    bool m_carriedDrawn = false;
 };
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "game/common/puzzle_animated_button.h"
 #include "game/common/puzzle_static.h"
 #include "game/common/stretching_statics.h"
+#include "game/interface/inventory_frame.h"
 #include "game/interface/inventory_panel.h"
 #include "game/interface/inventory_tip.h"
 #include "game/interface/quest_inventory_hint.h"
@@ -85,6 +86,19 @@ PanelGeometry CChapterHud::GetPanelGeometry() const
 {
     const InventoryLayout& layout = m_game.GetInventoryPanel().GetLayout();
     return {layout.cellArea, layout.panelRect, m_game.GetView().GetInterface().toScreen};
+}
+
+bool CChapterHud::Covers(const Engine::CVector2& point) const
+{
+    const int border = m_game.GetInventoryPanel().GetFrame().GetBorderTop();
+    if (point.y >= m_game.GetView().GetInterface().ToScreen({0.0f, static_cast<float>(border)}).y)
+        return true;
+    const Engine::CPoint pixel = Engine::CPoint::FromVector2(point);
+    for (const CPuzzleDlg* dialog : {&GetBar(), &GetMenuButton()})
+        for (const auto& control : dialog->GetChildren())
+            if (control->IsVisible() && PointInRect(control->GetScreenRect(), pixel))
+                return true;
+    return false;
 }
 
 void CChapterHud::Layout()

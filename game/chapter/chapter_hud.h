@@ -36,6 +36,9 @@ public:
     Engine::Controls::CBaseControl& GetControl(MenuButtonControl id) const;
     /// On the screen, in whole pixels.
     Engine::CPoint GetControlCenter(HudControl id) const;
+    /// Whether a point of the screen lies over the interface: the panel, its border and all below the border's top,
+    /// a button that stands out of it, or the message line while that shows.
+    bool Covers(const Engine::CVector2& point) const;
 
     void SetBarInputDisabled(bool disabled);
     void SetMenuButtonInputDisabled(bool disabled);

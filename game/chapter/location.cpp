@@ -79,6 +79,13 @@ std::optional<Engine::CRectF> CLocation::FindFrame() const
     return rect ? std::optional(rect->GetBounds()) : std::nullopt;
 }
 
+std::optional<Engine::CRectF> CLocation::FindWindow() const
+{
+    const CPlaceLayerNode* bg = m_place->FindLayer("bg");
+    const CPlaceObjectNode* window = bg ? bg->FindObject("window") : nullptr;
+    return window ? std::optional(window->GetBounds()) : FindFrame();
+}
+
 void CLocation::Activate(const LogicEvent& event)
 {
     m_block->MarkReached();

@@ -58,6 +58,8 @@ public:
     CPlaceFile* GetBackgroundPlace() const { return settings.backgroundPlace.Get(); }
     /// Where a close-up's frame lies in its place: the object "rect" of the layer "bg". None without one.
     std::optional<Engine::CRectF> FindFrame() const;
+    /// What shows through the frame, inside its moulding: the object "window" of the layer "bg", or else the frame.
+    std::optional<Engine::CRectF> FindWindow() const;
     bool IsHiddenObjectScene() const { return m_hiddenObjectScene; }
 
     /// The location under a close-up, or null.

@@ -49,19 +49,26 @@ public:
     {
     }
 
-    void Draw()
+    /// The call comes before the layer "frame", or after all layers without one.
+    void Draw(const std::function<void()>& underFrame = {})
     {
         if (const CPlaceObjectNode* clip = FindMarker(m_place, "cliprect"))
-        {
-            const Engine::CRectF bounds = clip->GetBounds();
-            m_list.clip = {bounds.left, bounds.top, bounds.Width(), bounds.Height()};
-            m_list.clipEnabled = true;
-        }
+            m_list.ClipTo(clip->GetBounds());
+        bool framed = false;
         for (const auto& layer : m_place.GetDocument().GetLayers())
         {
-            if (IsDrawnByLocation(*layer))
-                DrawLayer(*layer->GetNode());
+            if (!IsDrawnByLocation(*layer))
+                continue;
+            if (underFrame && !framed && layer->GetName() == "frame")
+            {
+                framed = true;
+                m_list.Flush();
+                underFrame();
+            }
+            DrawLayer(*layer->GetNode());
         }
+        if (underFrame && !framed)
+            underFrame();
     }
 
 private:
@@ -131,14 +138,19 @@ void DrawBackground(const CLocation& location, const LocationView& view, float a
     screen.Apply(view.transform.toScreen);
 }
 
-void DrawOwnPlace(const CLocation& location, float alpha, bool drawQuestObjects)
+void DrawOwnPlace(const CLocation& location, float alpha, bool drawQuestObjects,
+                  const std::function<void()>& underFrame)
 {
     CPlaceFile& place = location.GetPlace();
     CPlaceObjectNode* camera = location.GetCamera();
-    if (camera && location.GetScenePlayer().IsScenePlaying(camera->GetName()))
-        place.DrawCamera(*camera, Engine::CPoint(place.GetWidth(), place.GetHeight()).ToVector2(), {}, alpha);
-    else
-        CPlacePainter(location, place, alpha, drawQuestObjects).Draw();
+    if (!camera || !location.GetScenePlayer().IsScenePlaying(camera->GetName()))
+    {
+        CPlacePainter(location, place, alpha, drawQuestObjects).Draw(underFrame);
+        return;
+    }
+    place.DrawCamera(*camera, Engine::CPoint(place.GetWidth(), place.GetHeight()).ToVector2(), {}, alpha);
+    if (underFrame)
+        underFrame();
 }
 
 /// Draws every piece of the tree with its colour changed by `recolour` for the moment, and put back afterwards.
@@ -217,7 +229,7 @@ void DrawLocation(const CLocation& location, const LocationView& view, const Loc
     else
         DrawBackground(location, view, drawing.backgroundAlpha, drawQuestObjects);
     if (!drawing.skipOwnPlace)
-        DrawOwnPlace(location, drawing.alpha, drawQuestObjects);
+        DrawOwnPlace(location, drawing.alpha, drawQuestObjects, drawing.underFrame);
     location.GetHintIndicators().DrawHintIndicators(drawing.alpha, HintPass::Location);
 }
 

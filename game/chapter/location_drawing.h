@@ -2,6 +2,8 @@
 
 #include "game/chapter/fwd.h"
 
+#include <functional>
+
 struct LocationView;
 
 struct LocationDrawing
@@ -11,6 +13,9 @@ struct LocationDrawing
     /// While a close-up fades in or out, the place that both locations share is drawn only once.
     bool skipBackground = false;
     bool skipOwnPlace = false;
+    /// Drawn over what a close-up shows through its window and under the frame round it (its layer "frame"), or over
+    /// the whole of a place without one, under the location's view; not with the place skipped.
+    std::function<void()> underFrame;
 };
 
 /// Draws the place under the location, its own place and its hints. The view stays applied.

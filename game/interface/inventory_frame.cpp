@@ -67,6 +67,15 @@ void CInventoryFrame::RaiseCoinWindow()
     m_coinWindow.Offset(0, -kCoinWindowRise);
 }
 
+int CInventoryFrame::GetBorderTop() const
+{
+    const InventoryLayout& layout = m_game.GetInventoryPanel().GetLayout();
+    int tallest = 0;
+    for (const char* piece : {"inv-top-1", "inv-top-2", "inv-top-3"})
+        tallest = std::max(tallest, GetSprite(m_game, piece).GetFrameHeight());
+    return std::min(layout.panelRect.bottom + kBorderDrop - tallest, m_coinWindow.top);
+}
+
 void CInventoryFrame::DrawBorder(bool drawOrnament, bool skipEnds)
 {
     if (!skipEnds)

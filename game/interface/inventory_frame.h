@@ -20,6 +20,9 @@ public:
     /// Puts it where the layout has it.
     void PlaceCoinWindow();
 
+    /// The top of the border as it is drawn, with the bar along it and the ornament round the coin counter, in the
+    /// panel's coordinates.
+    int GetBorderTop() const;
     void DrawBorder(bool drawOrnament, bool skipEnds);
     /// They hide the cells that slide in and out at both ends.
     void DrawCovers() const;

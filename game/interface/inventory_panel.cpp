@@ -246,6 +246,7 @@ void CInventoryPanel::Select(CQuestObject& object)
     if (object.inUse)
         return;
     m_selected = &object;
+    m_selectedSeenAt.reset();
     m_game.PlayGameSound("hidden_item_select");
     if (object.attachedEffect)
     {
@@ -259,7 +260,8 @@ void CInventoryPanel::Deselect(bool flyBack)
     if (flyBack && m_selected && !m_selected->IsFlying())
     {
         const CPoint hand = m_game.GetApplication().GetMouse().GetPosition() + m_grabOffset;
-        m_selected->StartFlyToInventory({.cell = IndexOf(*m_selected), .returning = true, .start = hand.ToVector2()});
+        m_selected->StartFlyToInventory(
+            {.cell = IndexOf(*m_selected), .returning = true, .start = m_selectedSeenAt.value_or(hand.ToVector2())});
     }
     m_tip->Hide();
     m_selected = nullptr;

@@ -110,6 +110,9 @@ public:
     /// From the cursor to the centre of its picture.
     Engine::CPoint GetGrabOffset() const { return m_grabOffset; }
     void Select(CQuestObject& object);
+    /// Where the selected object's picture was last drawn, centred on that point of the screen; its way back to its
+    /// cell starts there, which is not at the cursor where a close-up keeps the picture within its window.
+    void SetSelectedSeenAt(const Engine::CVector2& point) { m_selectedSeenAt = point; }
     void Deselect(bool flyBack);
     void DropSelection() { Deselect(false); }
 
@@ -143,8 +146,10 @@ public:
     void DrawCellEffects(bool inList) const;
     /// In screen coordinates.
     void DrawArrivalEffects(bool inList) const;
-    /// The picture of the selected object, centred on a point of the current transform; nothing without one.
-    void DrawSelected(const Engine::CVector2& point, float scale, float alpha = 1.0f) const;
+    /// The picture of the selected object, centred on a point of the current transform and cut to the clip, a
+    /// rectangle of the same; nothing without one.
+    void DrawSelected(const Engine::CVector2& point, float scale, const std::optional<Engine::CRectF>& clip = {},
+                      float alpha = 1.0f) const;
 
 private:
     struct Effect
@@ -179,6 +184,7 @@ private:
     std::vector<CQuestObject*> m_pendingUnits;
     CQuestObject* m_selected = nullptr;
     Engine::CPoint m_grabOffset;
+    std::optional<Engine::CVector2> m_selectedSeenAt;
     Engine::CPoint m_hoverPoint;
     int m_hoveredCell = kNoCell;
     /// Where each of the last frames showed the pictures.

@@ -146,9 +146,10 @@ void CInventoryPanel::DrawArrivalEffects(bool inList) const
             effect.instance->Draw();
 }
 
-void CInventoryPanel::DrawSelected(const CVector2& point, float scale, float alpha) const
+void CInventoryPanel::DrawSelected(const CVector2& point, float scale, const std::optional<CRectF>& clip,
+                                   float alpha) const
 {
     if (const CDrawParams* sprite = m_selected ? m_selected->GetSprite() : nullptr)
         DrawSpriteTransformed(*m_selected, *sprite,
-                              {GetPictureFrame(*m_selected, *sprite), ScaledAt(point, scale), alpha});
+                              {GetPictureFrame(*m_selected, *sprite), ScaledAt(point, scale), alpha, clip});
 }

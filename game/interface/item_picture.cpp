@@ -1,5 +1,7 @@
 #include "game/interface/item_picture.h"
 
+#include "engine/core/exception.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/draw_params.h"
 #include "engine/graphics/graphics.h"
 #include "game/chapter/part_game.h"
@@ -53,6 +55,36 @@ void DrawInventoryEmitter(const CQuestObject& object, const CMatrix23& matrix)
     effect->GetEmitter().SetTransform(CMatrix34::FromMatrix23(placed));
 }
 
+bool KeepsUpright(const CMatrix23& matrix)
+{
+    return matrix.m[1] == 0 && matrix.m[3] == 0;
+}
+
+void DrawPicture(const CDrawParams& sprite, const ItemPose& pose)
+{
+    const int frame = std::max(std::min(pose.frame, sprite.GetFrameCount() - 1), 0);
+    const PackedColor color = PackedWhiteWithAlpha(pose.alpha);
+    if (!pose.clip)
+    {
+        sprite.DrawNow(sprite.At(0, 0).WithFrame(frame).Transformed(pose.matrix, DrawFlag::SmoothBlend).Colored(color));
+        return;
+    }
+
+    // A list cuts only upright pictures to its clip. Placed by its centre and scaled along the axes, the picture lies
+    // where the matrix would have put it; a turn would be lost, so it is refused.
+    if (!KeepsUpright(pose.matrix))
+        throw CException("A picture that is cut to a rectangle cannot be turned");
+    CDrawList list(sprite.GetGraphics());
+    list.ClipTo(*pose.clip);
+    list.Draw(sprite.At(pose.matrix.GetTranslation())
+                  .WithFrame(frame)
+                  .Centered()
+                  .Scaled(pose.matrix.m[0], pose.matrix.m[4])
+                  .Colored(color)
+                  .WithFlags(DrawFlag::SmoothBlend));
+    list.Flush();
+}
+
 int GetFlightFrame(const CQuestObject& object, const CDrawParams& sprite)
 {
     if (const int coinFrame = object.GetFlight().GetCoinFrame(); coinFrame >= 0)
@@ -73,13 +105,11 @@ int GetShadowFrame(const CDrawParams& sprite)
 
 void DrawSpriteTransformed(const CQuestObject& object, const CDrawParams& sprite, const ItemPose& pose)
 {
-    if (!object.IsInventoryEmitterAbove())
+    const bool withEmitter = !pose.clip || pose.clip->Contains(pose.matrix.GetTranslation());
+    if (withEmitter && !object.IsInventoryEmitterAbove())
         DrawInventoryEmitter(object, pose.matrix);
-    sprite.DrawNow(sprite.At(0, 0)
-                       .WithFrame(std::max(std::min(pose.frame, sprite.GetFrameCount() - 1), 0))
-                       .Transformed(pose.matrix, DrawFlag::SmoothBlend)
-                       .Colored(PackedWhiteWithAlpha(pose.alpha)));
-    if (object.IsInventoryEmitterAbove())
+    DrawPicture(sprite, pose);
+    if (withEmitter && object.IsInventoryEmitterAbove())
         DrawInventoryEmitter(object, pose.matrix);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/geometry/matrix.h"
+#include "engine/geometry/rect.h"
 #include "game/chapter/fwd.h"
+
+#include <optional>
 
 namespace Engine::Graphics
 {
@@ -20,6 +23,11 @@ struct ItemPose
     /// From the picture's pixels, around its centre.
     Engine::CMatrix23 matrix{};
     float alpha = 1.0f;
+    /// Cuts the picture to a rectangle of the current transform's coordinates. It takes only a matrix that keeps the
+    /// picture upright, moving and scaling it, and throws CException for one that turns it: the carried object, drawn
+    /// so, is the one that is cut; flights, which turn, are not. The emitter cannot be cut, and shows only while the
+    /// picture's centre lies inside.
+    std::optional<Engine::CRectF> clip;
 };
 
 /// Draws a picture of the object at once, with the object's inventory emitter behind or in front of it.

@@ -9,8 +9,7 @@ CDrawList MakeClippedList(CGraphics& graphics, const CRect& clip)
 {
     CDrawList list(graphics);
     list.FlushIfAny();
-    const CRectF area = clip.ToRectF();
-    list.clip = {area.left, area.top, area.Width(), area.Height()};
+    list.ClipTo(clip.ToRectF());
     list.clipEnabled = !clip.IsEmpty();
     return list;
 }

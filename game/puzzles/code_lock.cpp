@@ -171,8 +171,7 @@ void CQuestLogicObjectChapter3CodeLock::Draw(float alpha, Graphics::CDrawList& l
     }
 
     Graphics::CDrawList clipped = list;
-    clipped.clipEnabled = true;
-    clipped.clip = {m_frameClip.left, m_frameClip.top, m_frameClip.Width(), m_frameClip.Height()};
+    clipped.ClipTo(m_frameClip);
     m_frame->Draw(clipped, 0, 0, true, 1);
     clipped.Flush();
     m_startButton.Draw();

@@ -75,8 +75,7 @@ void CDigitWheel::ShowCode()
 
 void CDigitWheel::Draw(float alpha, Graphics::CDrawList list, const CRectF& clip) const
 {
-    list.clipEnabled = true;
-    list.clip = {clip.left, clip.top, clip.Width(), clip.Height()};
+    list.ClipTo(clip);
     // A copy above and one below make the strip look endless.
     if (m_strip)
         for (const float shift : {-m_stripHeight, 0.0f, m_stripHeight})

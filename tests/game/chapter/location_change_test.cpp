@@ -3,6 +3,7 @@
 #include "engine/controls/base_control.h"
 #include "engine/graphics/spr_file_manager.h"
 #include "game/chapter/chapter_ending.h"
+#include "game/chapter/chapter_hud.h"
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_statistics.h"
 #include "game/chapter/chapter_view.h"
@@ -21,6 +22,7 @@
 #include "game/interface/inventory_panel.h"
 #include "game/interface/quest_game_pause_dlg.h"
 #include "game/interface/quest_notice_dialogs.h"
+#include "game/objects/quest_object.h"
 #include "sdk/place/place_file.h"
 #include "tools/authoring/place/animation_builder.h"
 
@@ -274,6 +276,198 @@ TEST_F(LocationChangeTest, ACloseUpLiesOverItsRoomAndAClickBesideItLeaves)
     EXPECT_EQ(player.Location(), "hall");
     EXPECT_TRUE(ShowsBackButton());
 }
+
+struct CarriedIntoACloseUpTest : LocationChangeTest, testing::WithParamInterface<Engine::CPoint>
+{
+    CarriedIntoACloseUpTest() { windowSize = GetParam(); }
+
+    void StartWithTheRingInHandInTheDrawer()
+    {
+        Start();
+        player.Click("ring");
+        player.Click("desk");
+        ASSERT_EQ(player.Location(), "drawer");
+        player.Hold("ring");
+    }
+
+    /// Whether the pixel shows the ring once the pointer has rested there a moment.
+    bool ShowsTheRing(Engine::CPoint pointer, Engine::CPoint pixel)
+    {
+        player.PointAt(pointer);
+        player.Wait(0.2);
+        return game.Screenshot().At(pixel.x, pixel.y) == kRed;
+    }
+    bool ShowsTheRing(Engine::CPoint pointer) { return ShowsTheRing(pointer, pointer); }
+
+    // On the screen, the ring's picture at the pointer is 40 across, whatever the room's scale.
+    const Authoring::CLogicNode ring = hall.Item("ring", {100, 450, 150, 500}, Paint::Red);
+};
+
+// In the room a thing taken from the panel follows the pointer everywhere. In a close-up it shows through the window,
+// cut at its edge; with the pointer beside the window it stays at the window's nearest point, never out of sight, and
+// it is whole again over the panel, where it goes back. A click beside the window still leads to the room and puts the
+// thing back.
+TEST_P(CarriedIntoACloseUpTest, KeepsWithinTheWindowAndShowsWholeOverThePanel)
+{
+    Start();
+    player.Click("ring");
+    const Engine::CPoint cell = player.AimAtCell(player.Object("ring"));
+    const Engine::CPoint edge = player.OnScreen({400, 275});
+    const Engine::CPoint corner = player.OnScreen({400, 150});
+    const Engine::CPoint room = player.OnScreen({300, 275});
+    const Engine::CPoint window = player.OnScreen({525, 275});
+    const Engine::CPoint emptyCell = cell + Engine::CPoint(200, 0);
+    const struct
+    {
+        const char* where;
+        Engine::CPoint pointer;
+        Engine::CPoint pixel;
+        bool red;
+    } cases[] = {
+        {"in the window", window, window, true},
+        {"over the room beside it, at the pointer", room, room, false},
+        {"over the room beside it, at the window's edge", room, edge + Engine::CPoint(8, 0), true},
+        {"over the room beside it, past the window's edge", room, edge - Engine::CPoint(12, 0), false},
+        {"astride its edge, inside", edge - Engine::CPoint(5, 0), edge + Engine::CPoint(8, 0), true},
+        {"over the room above and beside it, in the window's corner", player.OnScreen({300, 100}),
+         corner + Engine::CPoint(8, 8), true},
+        {"over an empty cell of the panel", emptyCell, emptyCell, true},
+    };
+
+    player.Hold("ring");
+    EXPECT_TRUE(ShowsTheRing(room)) << "in the room";
+    game.Click(cell, Platform::MouseButton::Right);
+    player.Click("desk");
+    ASSERT_EQ(player.Location(), "drawer");
+    player.Hold("ring");
+    for (const auto& place : cases)
+        EXPECT_EQ(ShowsTheRing(place.pointer, place.pixel), place.red) << place.where;
+    SaveScreenshot("close-up-with-a-thing-in-hand");
+
+    player.ClickAt(room);
+    player.Settle();
+    EXPECT_EQ(player.Location(), "hall");
+    EXPECT_TRUE(player.Carries("ring"));
+    EXPECT_FALSE(player.Holds("ring"));
+}
+
+// A thing that stays in hand as its use opens a close-up shows at the window's edge while the close-up fades in and
+// once it stands, though the pointer lies beside the window, where the thing was used in the room.
+TEST_P(CarriedIntoACloseUpTest, UsedWhereItOpensACloseUpItShowsAtTheWindowsEdgeThroughTheChange)
+{
+    logic.Use(ring, hall.Object("lamp", {700, 420, 780, 500}))
+        .MoveTo(drawer.Block())
+        .With("DontClearInventorySelection", true);
+    Start();
+    player.Click("ring");
+    player.Hold("ring");
+    const Engine::CPoint corner = player.OnScreen({650, 400}) - Engine::CPoint(8, 8);
+
+    player.ClickAt(player.Aim("lamp"));
+    WaitUntilHalfFaded();
+    EXPECT_EQ(game.Screenshot().At(corner.x, corner.y), kRed) << "while the close-up fades in";
+    player.Settle();
+    ASSERT_EQ(player.Location(), "drawer");
+    ASSERT_TRUE(player.Holds("ring"));
+    EXPECT_EQ(game.Screenshot().At(corner.x, corner.y), kRed) << "in the close-up";
+}
+
+// A close-up's frame covers the cut: the thing in hand slips under the moulding round the window and under what else
+// the frame holds, such as its button, and nothing of it lies over them or past them, though the frame's rectangle,
+// which takes the clicks, reaches further.
+TEST_P(CarriedIntoACloseUpTest, GoesUnderTheFrameRoundTheWindow)
+{
+    drawer.Area("window", {420, 170, 630, 380});
+    const std::pair<const char*, Engine::CRect> moulding[] = {{"top", {414, 164, 636, 170}},
+                                                              {"bottom", {414, 380, 636, 386}},
+                                                              {"left", {414, 170, 420, 380}},
+                                                              {"right", {630, 170, 636, 380}}};
+    for (const auto& [side, strip] : moulding)
+        drawer.FramePicture(std::string("moulding_") + side, strip);
+    drawer.FramePicture("button", {600, 160, 640, 200}, Paint::Blue);
+    StartWithTheRingInHandInTheDrawer();
+
+    // The ring's picture reaches 12 of the room's pixels past its centre at either size. The frame's rectangle, green,
+    // lies 14 pixels round the window.
+    const struct
+    {
+        const char* where;
+        Engine::CPoint pointer;
+        Engine::CPoint pixel;
+        uint32_t color;
+    } cases[] = {
+        {"just inside the window's left edge", {421, 275}, {423, 275}, kRed},
+        {"on the moulding beside it", {421, 275}, {417, 275}, kWhite},
+        {"past the moulding beside it", {421, 275}, {411, 275}, kGreen},
+        {"on the moulding below the window", {525, 379}, {525, 383}, kWhite},
+        {"past the moulding below it", {525, 379}, {525, 389}, kGreen},
+        {"under the button in the window's corner", {615, 185}, {615, 185}, kBlue},
+        {"just inside the window's left edge, with the pointer past the frame", {380, 275}, {423, 275}, kRed},
+        {"on the moulding, with the pointer past the frame", {380, 275}, {417, 275}, kWhite},
+        {"past the moulding, with the pointer past the frame", {380, 275}, {411, 275}, kGreen},
+    };
+    for (const auto& place : cases)
+    {
+        player.PointAt(player.OnScreen(place.pointer));
+        player.Wait(0.2);
+        EXPECT_EQ(ColorAt(place.pixel), place.color) << place.where;
+    }
+}
+
+// Over the interface the thing in hand shows whole at the pointer, as it does in a room: over the bar along the top of
+// the panel, the buttons and the coin counter that stand out of it, and the message line while a remark stands there.
+// Over the room between the window and the panel it stays at the window's edge.
+TEST_P(CarriedIntoACloseUpTest, ShowsWholeOverAllOfTheInterface)
+{
+    StartWithTheRingInHandInTheDrawer();
+    const CChapterHud& hud = player.Chapter().GetHud();
+    const InventoryLayout& layout = player.Chapter().GetInventoryPanel().GetLayout();
+    const auto onPanel = [&](float x, float y) {
+        return Engine::CPoint::FromVector2(player.Chapter().GetView().GetInterface().ToScreen({x, y}));
+    };
+    const auto nearTopOf = [](const Engine::Controls::CBaseControl& control) {
+        const Engine::CRect rect = control.GetScreenRect();
+        return Engine::CPoint((rect.left + rect.right) / 2, rect.top + 4);
+    };
+    const float besideTheCounter = static_cast<float>(layout.cellArea.left) + 1.5f * layout.cellSize.x;
+
+    EXPECT_TRUE(ShowsTheRing(onPanel(besideTheCounter, -2))) << "over the bar along the top of the panel";
+    EXPECT_TRUE(ShowsTheRing(nearTopOf(hud.GetControl(HudControl::Coins)))) << "over the coin counter";
+    EXPECT_TRUE(ShowsTheRing(nearTopOf(hud.GetControl(HudControl::Hint)))) << "over the Hint button";
+    EXPECT_TRUE(ShowsTheRing(nearTopOf(hud.GetControl(MenuButtonControl::Menu)))) << "over the Menu button";
+    EXPECT_FALSE(ShowsTheRing(onPanel(besideTheCounter, -40))) << "at the pointer over the room above the panel";
+
+    player.Chapter().GetMessageLine().ShowMessage("The drawer sticks.");
+    player.Wait(1);
+    const Engine::CRect line = hud.GetControl(HudControl::MessageFrame).GetScreenRect();
+    EXPECT_TRUE(ShowsTheRing({line.left + 40, (line.top + line.bottom) / 2})) << "over the message line";
+}
+
+// A thing put back with the right button while the pointer lies beside the window goes back from where it is drawn,
+// at the window's edge: it does not come up at the pointer, over the room.
+TEST_P(CarriedIntoACloseUpTest, PutBackBesideTheWindowItFliesFromTheWindowsEdge)
+{
+    StartWithTheRingInHandInTheDrawer();
+    const Engine::CPoint window = player.OnScreen({450, 275});
+    const Engine::CPoint room = player.OnScreen({300, 275});
+    const Engine::CPoint edge = player.OnScreen({400, 275});
+
+    ASSERT_TRUE(ShowsTheRing(window));
+    ASSERT_FALSE(ShowsTheRing(room));
+    game.Click(room, Platform::MouseButton::Right);
+    ASSERT_TRUE(player.Object("ring").GetFlight().IsTravelling());
+    const Engine::CRect flying = FindOnScreen(kRed);
+    ASSERT_FALSE(flying.IsEmpty());
+    const Engine::CPoint start((flying.left + flying.right) / 2, (flying.top + flying.bottom) / 2);
+    EXPECT_LE(std::abs(start.x - edge.x) + std::abs(start.y - edge.y), 10) << "it starts at the window's edge";
+    EXPECT_NE(game.Screenshot().At(room.x, room.y), kRed) << "at the pointer";
+    player.Settle();
+    EXPECT_TRUE(player.Carries("ring"));
+    EXPECT_FALSE(player.Holds("ring"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, CarriedIntoACloseUpTest,
+                         testing::Values(Engine::CPoint{1024, 768}, Engine::CPoint{1680, 1050}));
 
 TEST_F(LocationChangeTest, ACloseUpThatZoomsInComesToRestOnItsObjectAndLeavesTheRoomInPlace)
 {

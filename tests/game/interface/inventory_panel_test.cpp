@@ -1,6 +1,8 @@
 #include "game/interface/inventory_panel.h"
 
 #include "engine/core/archive.h"
+#include "engine/core/exception.h"
+#include "engine/graphics/draw_params.h"
 #include "game/chapter/chapter_statistics.h"
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/hidden_object_list.h"
@@ -8,6 +10,7 @@
 #include "game/chapter/part_game.h"
 #include "game/interface/inventory_list.h"
 #include "game/interface/inventory_tip.h"
+#include "game/interface/item_picture.h"
 #include "game/interface/quest_inventory_hint.h"
 #include "game/objects/quest_object.h"
 #include "tests/support/chapter/altered_package.h"
@@ -70,6 +73,25 @@ TEST_F(InventoryPanelTest, AWrongUseSendsTheItemBackAndAUsedItemLeavesNoGap)
     player.Use("key", "door");
     EXPECT_EQ(ColorInColumn(0), kGreen);
     EXPECT_NE(ColorInColumn(1), kGreen);
+}
+
+// A picture is cut to a rectangle only upright, moved and scaled along the axes, mirrored or not, as the thing in
+// hand is drawn; one that its matrix would turn is refused, not drawn unturned.
+TEST_F(InventoryPanelTest, APictureCutToARectangleIsNeverTurned)
+{
+    hall.Item("key", Shelf(0), Paint::Red);
+    Start();
+    player.Click("key");
+    const CQuestObject& key = player.Object("key");
+    const Engine::Graphics::CDrawParams& sprite = *key.GetSprite();
+    const Engine::CRectF clip(100, 100, 300, 300);
+    const Engine::CMatrix23 at = Engine::CMatrix23::Translation(200, 200);
+
+    EXPECT_NO_THROW(
+        DrawSpriteTransformed(key, sprite, {.matrix = at * Engine::CMatrix23::Scaling(-1, 2), .clip = clip}));
+    EXPECT_THROW(DrawSpriteTransformed(key, sprite, {.matrix = at * Engine::CMatrix23::Rotation(0.5f), .clip = clip}),
+                 Engine::CException);
+    EXPECT_NO_THROW(DrawSpriteTransformed(key, sprite, {.matrix = at * Engine::CMatrix23::Rotation(0.5f)}));
 }
 
 TEST_F(InventoryPanelTest, ATakenItemsFollowersMoveUpOneCellEvenInFlight)

@@ -69,6 +69,16 @@ Authoring::SpriteBuilder TestRoom::Picture(std::string_view name, const CRect& b
     return Cover(place.Layer("bg").Sprite(name, m_spriteFile, SpriteOf(paint)), box);
 }
 
+Authoring::SpriteBuilder TestRoom::FramePicture(std::string_view name, const CRect& box, Paint paint)
+{
+    return Cover(place.Layer("frame").Sprite(name, m_spriteFile, SpriteOf(paint)), box);
+}
+
+void TestRoom::Area(std::string_view name, const CRect& box)
+{
+    Cover(place.Layer("bg").Region(name), box);
+}
+
 CLogicNode TestRoom::Object(std::string_view name, const CRect& box, Paint paint)
 {
     Picture(name, box, paint);

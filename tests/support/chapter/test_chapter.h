@@ -34,6 +34,10 @@ public:
 
     /// A sprite in the layer "bg", above the earlier ones. Each room's pictures lie in a sprite file of its own.
     Authoring::SpriteBuilder Picture(std::string_view name, const Engine::CRect& box, Paint paint = Paint::White);
+    /// A sprite in the layer "frame", which a close-up draws over all that its window shows.
+    Authoring::SpriteBuilder FramePicture(std::string_view name, const Engine::CRect& box, Paint paint = Paint::White);
+    /// A rectangle without a picture in the layer "bg", such as the "window" of a close-up.
+    void Area(std::string_view name, const Engine::CRect& box);
     /// The same with its object block, which bears the same name.
     Authoring::CLogicNode Object(std::string_view name, const Engine::CRect& box, Paint paint = Paint::White);
     /// An object that a click puts into the inventory.
