@@ -135,7 +135,8 @@ constexpr Rgb kDialogBlue{31, 27, 74};
 constexpr Rgb kButtonFace{79, 22, 59};
 constexpr Rgb kEmptyCell{99, 38, 87};
 
-const Sight kNameAsked{"name-asked", {{{720, 450}, kDialogBlue, 12}, {{590, 414}, {124, 131, 155}, 30}}};
+// The dialog and its OK, beside the offered name, whatever that name is.
+const Sight kNameAsked{"name-asked", {{{720, 450}, kDialogBlue, 12}, {{665, 487}, kButtonFace}}};
 const Sight kModeAsked{"mode-asked", {{{512, 295}, {232, 149, 48}, 30}, {{720, 450}, kDialogBlue, 12}}};
 // The first painting's frame at both its sides: the hall's window, gold at its tie-backs, passes the left one as the
 // wall zooms in.
