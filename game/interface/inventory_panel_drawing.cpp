@@ -146,6 +146,12 @@ void CInventoryPanel::DrawArrivalEffects(bool inList) const
             effect.instance->Draw();
 }
 
+CVector2 CInventoryPanel::GetSelectedSize(float scale) const
+{
+    const CDrawParams* sprite = m_selected ? m_selected->GetSprite() : nullptr;
+    return sprite ? sprite->GetFrameSize(GetPictureFrame(*m_selected, *sprite)).ToVector2() * scale : CVector2{};
+}
+
 void CInventoryPanel::DrawSelected(const CVector2& point, float scale, const std::optional<CRectF>& clip,
                                    float alpha) const
 {
