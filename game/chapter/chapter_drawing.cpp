@@ -294,15 +294,15 @@ private:
         panel.DrawSelected(m_carriedAt, m_game.GetResources().inventoryItemScale, m_carriedClip);
     }
 
-    /// Where the pointer puts the thing in hand. In a close-up it stays whole within the window, as a puzzle keeps a
-    /// held piece on its board: a pointer near the window's edge or beside it leaves it at the nearest place where
-    /// none of it is cut, and never out of sight or half hidden under the gilt. One larger than the window keeps to
-    /// the window's middle.
+    /// Where the pointer puts the thing in hand. In a close-up, within the window it is at the pointer, where a click
+    /// would use it; beside the window it stays whole within it, as a puzzle keeps a held piece on its board, at the
+    /// nearest place where none of it is cut: never out of sight, nor half hidden under the gilt. One larger than the
+    /// window keeps to the window's middle.
     Engine::CVector2 GetCarriedCenter() const
     {
         const CInventoryPanel& panel = m_game.GetInventoryPanel();
         const Engine::CVector2 hand = (m_graphics.GetMouse().GetPosition() + panel.GetGrabOffset()).ToVector2();
-        if (!m_carriedClip)
+        if (!m_carriedClip || m_carriedClip->Contains(hand))
             return hand;
         const Engine::CRectF& window = *m_carriedClip;
         const Engine::CVector2 half = panel.GetSelectedSize(m_game.GetResources().inventoryItemScale) * 0.5f;

@@ -12,6 +12,7 @@
 #include "game/objects/quest_object.h"
 #include "particles/glim_emitter_instance.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Engine;
@@ -149,7 +150,11 @@ void CInventoryPanel::DrawArrivalEffects(bool inList) const
 CVector2 CInventoryPanel::GetSelectedSize(float scale) const
 {
     const CDrawParams* sprite = m_selected ? m_selected->GetSprite() : nullptr;
-    return sprite ? sprite->GetFrameSize(GetPictureFrame(*m_selected, *sprite)).ToVector2() * scale : CVector2{};
+    if (!sprite)
+        return {};
+    // As drawn: a holder whose sprite has one frame shows that one.
+    const int frame = std::min(GetPictureFrame(*m_selected, *sprite), sprite->GetFrameCount() - 1);
+    return sprite->GetFrameSize(std::max(frame, 0)).ToVector2() * scale;
 }
 
 void CInventoryPanel::DrawSelected(const CVector2& point, float scale, const std::optional<CRectF>& clip,

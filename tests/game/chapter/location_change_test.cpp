@@ -303,10 +303,10 @@ struct CarriedIntoACloseUpTest : LocationChangeTest, testing::WithParamInterface
     const Authoring::CLogicNode ring = hall.Item("ring", {100, 450, 150, 500}, Paint::Red);
 };
 
-// In the room a thing taken from the panel follows the pointer everywhere. In a close-up it stays whole within the
-// window: with the pointer near the window's edge or beside the window it lies at the nearest place where none of it
-// is cut, never out of sight, and it is whole again over the panel, where it goes back. A click beside the window
-// still leads to the room and puts the thing back.
+// In the room a thing taken from the panel follows the pointer everywhere. In a close-up it is at the pointer in the
+// window, where a click uses it, though cut at the edge; with the pointer beside the window it lies whole within it,
+// at the nearest place where none of it is cut, never out of sight, and it is whole again over the panel, where it
+// goes back. A click beside the window still leads to the room and puts the thing back.
 TEST_P(CarriedIntoACloseUpTest, KeepsWithinTheWindowAndShowsWholeOverThePanel)
 {
     Start();
@@ -330,7 +330,7 @@ TEST_P(CarriedIntoACloseUpTest, KeepsWithinTheWindowAndShowsWholeOverThePanel)
         {"over the room beside it, whole within the window", room, edge + Engine::CPoint(34, 0), true},
         {"over the room beside it, past the window's edge", room, edge - Engine::CPoint(12, 0), false},
         {"astride its edge, inside", edge - Engine::CPoint(5, 0), edge + Engine::CPoint(8, 0), true},
-        {"near its edge, inside, whole", edge + Engine::CPoint(5, 0), edge + Engine::CPoint(34, 0), true},
+        {"near its edge, inside, at the pointer", edge + Engine::CPoint(5, 0), edge + Engine::CPoint(34, 0), false},
         {"over the room above and beside it, in the window's corner", player.OnScreen({300, 100}),
          corner + Engine::CPoint(8, 8), true},
         {"over an empty cell of the panel", emptyCell, emptyCell, true},
@@ -374,9 +374,9 @@ TEST_P(CarriedIntoACloseUpTest, UsedWhereItOpensACloseUpItShowsAtTheWindowsEdgeT
     EXPECT_EQ(game.Screenshot().At(corner.x, corner.y), kRed) << "in the close-up";
 }
 
-// A close-up's frame lies over the thing in hand: nothing of it shows over the moulding round the window, over what
-// else the frame holds, such as its button, or past them, though the frame's rectangle, which takes the clicks,
-// reaches further.
+// A close-up's frame covers the cut: the thing in hand slips under the moulding round the window and under what else
+// the frame holds, such as its button, and nothing of it lies over them or past them, though the frame's rectangle,
+// which takes the clicks, reaches further.
 TEST_P(CarriedIntoACloseUpTest, GoesUnderTheFrameRoundTheWindow)
 {
     drawer.Area("window", {420, 170, 630, 380});
@@ -457,7 +457,8 @@ TEST_P(CarriedIntoACloseUpTest, PutBackBesideTheWindowItFliesFromTheWindowsEdge)
     ASSERT_TRUE(ShowsTheRing(window));
     ASSERT_FALSE(ShowsTheRing(room));
     const Engine::CRect drawn = FindOnScreen(kRed);
-    EXPECT_GE(drawn.left, edge.x) << "whole within the window";
+    EXPECT_GE(drawn.left, edge.x) << "within the window";
+    EXPECT_GE(drawn.Width(), 36) << "whole";
     game.Click(room, Platform::MouseButton::Right);
     ASSERT_TRUE(player.Object("ring").GetFlight().IsTravelling());
     const Engine::CRect flying = FindOnScreen(kRed);
