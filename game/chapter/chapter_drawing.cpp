@@ -294,17 +294,22 @@ private:
         panel.DrawSelected(m_carriedAt, m_game.GetResources().inventoryItemScale, m_carriedClip);
     }
 
-    /// Where the pointer puts the thing in hand. While it is carried it is the cursor, so in a close-up a pointer
-    /// beside the window leaves it at the nearest point of the window, as a puzzle keeps a held piece on its board,
-    /// and not out of sight.
+    /// Where the pointer puts the thing in hand. In a close-up, within the window it is at the pointer, where a click
+    /// would use it; beside the window it stays whole within it, as a puzzle keeps a held piece on its board, at the
+    /// nearest place where none of it is cut: never out of sight, nor half hidden under the gilt. One larger than the
+    /// window keeps to the window's middle.
     Engine::CVector2 GetCarriedCenter() const
     {
         const CInventoryPanel& panel = m_game.GetInventoryPanel();
         const Engine::CVector2 hand = (m_graphics.GetMouse().GetPosition() + panel.GetGrabOffset()).ToVector2();
-        if (!m_carriedClip)
+        if (!m_carriedClip || m_carriedClip->Contains(hand))
             return hand;
         const Engine::CRectF& window = *m_carriedClip;
-        return {std::clamp(hand.x, window.left, window.right), std::clamp(hand.y, window.top, window.bottom)};
+        const Engine::CVector2 half = panel.GetSelectedSize(m_game.GetResources().inventoryItemScale) * 0.5f;
+        const auto keep = [](float at, float low, float high, float margin) {
+            return high - low >= 2 * margin ? std::clamp(at, low + margin, high - margin) : (low + high) / 2;
+        };
+        return {keep(hand.x, window.left, window.right, half.x), keep(hand.y, window.top, window.bottom, half.y)};
     }
 
     /// In a close-up the thing in hand belongs to what lies in its window: it shows through the window alone, and

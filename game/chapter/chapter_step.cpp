@@ -71,16 +71,6 @@ CursorId GetCursorId(CursorKind kind)
     return found == std::end(kShapes) ? GameCursor::Finger : found->second;
 }
 
-/// Of the frame that stands for the object in the inventory.
-CPoint GetPictureSize(const CQuestObject& object)
-{
-    const Engine::Graphics::CDrawParams* sprite = object.GetSprite();
-    if (!sprite)
-        return {};
-    const int frames = sprite->GetFrameCount();
-    return sprite->GetFrameSize((object.holder && frames > 1) || frames == 3 || frames == 4 ? 1 : 0);
-}
-
 } // namespace
 
 void CChapterStep::Run(double time, double step)
@@ -308,7 +298,7 @@ void CChapterStep::MeasureUseRect()
         return;
 
     const float share = m_game.GetSettings().GetFloat("inventory_object_use_percent") * 0.25f;
-    const Engine::CVector2 reach = GetPictureSize(*carried).ToVector2() * share;
+    const Engine::CVector2 reach = panel.GetSelectedSize(1) * share;
     const Engine::CVector2 center = state.screenCursor + panel.GetGrabOffset().ToVector2();
     const ViewTransform& view = m_game.GetView().GetLocation();
     state.useRect = Engine::CRectF::FromPoints(view.FromScreen(center - reach), view.FromScreen(center + reach));

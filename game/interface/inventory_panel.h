@@ -113,6 +113,9 @@ public:
     /// Where the selected object's picture was last drawn, centred on that point of the screen; its way back to its
     /// cell starts there, which is not at the cursor where a close-up keeps the picture within its window.
     void SetSelectedSeenAt(const Engine::CVector2& point) { m_selectedSeenAt = point; }
+    /// The size of the selected object's picture drawn at the scale, the frame that stands for it in the inventory;
+    /// (0, 0) without one.
+    Engine::CVector2 GetSelectedSize(float scale) const;
     void Deselect(bool flyBack);
     void DropSelection() { Deselect(false); }
 

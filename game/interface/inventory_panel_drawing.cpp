@@ -12,6 +12,7 @@
 #include "game/objects/quest_object.h"
 #include "particles/glim_emitter_instance.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Engine;
@@ -144,6 +145,16 @@ void CInventoryPanel::DrawArrivalEffects(bool inList) const
     for (const Effect& effect : m_arrivalEffects)
         if (effect.inList == inList)
             effect.instance->Draw();
+}
+
+CVector2 CInventoryPanel::GetSelectedSize(float scale) const
+{
+    const CDrawParams* sprite = m_selected ? m_selected->GetSprite() : nullptr;
+    if (!sprite)
+        return {};
+    // As drawn: a holder whose sprite has one frame shows that one.
+    const int frame = std::min(GetPictureFrame(*m_selected, *sprite), sprite->GetFrameCount() - 1);
+    return sprite->GetFrameSize(std::max(frame, 0)).ToVector2() * scale;
 }
 
 void CInventoryPanel::DrawSelected(const CVector2& point, float scale, const std::optional<CRectF>& clip,

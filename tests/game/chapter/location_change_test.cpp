@@ -303,10 +303,10 @@ struct CarriedIntoACloseUpTest : LocationChangeTest, testing::WithParamInterface
     const Authoring::CLogicNode ring = hall.Item("ring", {100, 450, 150, 500}, Paint::Red);
 };
 
-// In the room a thing taken from the panel follows the pointer everywhere. In a close-up it shows through the window,
-// cut at its edge; with the pointer beside the window it stays at the window's nearest point, never out of sight, and
-// it is whole again over the panel, where it goes back. A click beside the window still leads to the room and puts the
-// thing back.
+// In the room a thing taken from the panel follows the pointer everywhere. In a close-up it is at the pointer in the
+// window, where a click uses it, though cut at the edge; with the pointer beside the window it lies whole within it,
+// at the nearest place where none of it is cut, never out of sight, and it is whole again over the panel, where it
+// goes back. A click beside the window still leads to the room and puts the thing back.
 TEST_P(CarriedIntoACloseUpTest, KeepsWithinTheWindowAndShowsWholeOverThePanel)
 {
     Start();
@@ -327,8 +327,10 @@ TEST_P(CarriedIntoACloseUpTest, KeepsWithinTheWindowAndShowsWholeOverThePanel)
         {"in the window", window, window, true},
         {"over the room beside it, at the pointer", room, room, false},
         {"over the room beside it, at the window's edge", room, edge + Engine::CPoint(8, 0), true},
+        {"over the room beside it, whole within the window", room, edge + Engine::CPoint(34, 0), true},
         {"over the room beside it, past the window's edge", room, edge - Engine::CPoint(12, 0), false},
         {"astride its edge, inside", edge - Engine::CPoint(5, 0), edge + Engine::CPoint(8, 0), true},
+        {"near its edge, inside, at the pointer", edge + Engine::CPoint(5, 0), edge + Engine::CPoint(34, 0), false},
         {"over the room above and beside it, in the window's corner", player.OnScreen({300, 100}),
          corner + Engine::CPoint(8, 8), true},
         {"over an empty cell of the panel", emptyCell, emptyCell, true},
@@ -444,7 +446,7 @@ TEST_P(CarriedIntoACloseUpTest, ShowsWholeOverAllOfTheInterface)
 }
 
 // A thing put back with the right button while the pointer lies beside the window goes back from where it is drawn,
-// at the window's edge: it does not come up at the pointer, over the room.
+// whole at the window's edge: it does not come up at the pointer, over the room.
 TEST_P(CarriedIntoACloseUpTest, PutBackBesideTheWindowItFliesFromTheWindowsEdge)
 {
     StartWithTheRingInHandInTheDrawer();
@@ -454,12 +456,19 @@ TEST_P(CarriedIntoACloseUpTest, PutBackBesideTheWindowItFliesFromTheWindowsEdge)
 
     ASSERT_TRUE(ShowsTheRing(window));
     ASSERT_FALSE(ShowsTheRing(room));
+    const Engine::CRect drawn = FindOnScreen(kRed);
+    EXPECT_GE(drawn.left, edge.x) << "within the window";
+    EXPECT_GE(drawn.Width(), 36) << "whole";
     game.Click(room, Platform::MouseButton::Right);
     ASSERT_TRUE(player.Object("ring").GetFlight().IsTravelling());
     const Engine::CRect flying = FindOnScreen(kRed);
     ASSERT_FALSE(flying.IsEmpty());
-    const Engine::CPoint start((flying.left + flying.right) / 2, (flying.top + flying.bottom) / 2);
-    EXPECT_LE(std::abs(start.x - edge.x) + std::abs(start.y - edge.y), 10) << "it starts at the window's edge";
+    const auto middle = [](const Engine::CRect& rect) {
+        return Engine::CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    };
+    const Engine::CPoint start = middle(flying);
+    const Engine::CPoint seen = middle(drawn);
+    EXPECT_LE(std::abs(start.x - seen.x) + std::abs(start.y - seen.y), 6) << "it starts where it was drawn";
     EXPECT_NE(game.Screenshot().At(room.x, room.y), kRed) << "at the pointer";
     player.Settle();
     EXPECT_TRUE(player.Carries("ring"));
