@@ -45,6 +45,7 @@ void CMiniGameHole::Unload()
     for (const Particles::GlimEmitterRef& emitter : std::exchange(m_keyEmitters, {}))
         m_keyFile->RemoveEmitter(emitter.Get());
     m_items.clear();
+    m_taken = nullptr;
     m_drag.Drop();
 }
 
@@ -111,6 +112,10 @@ void CMiniGameHole::CheckKey(const CHoleItem& item, double time)
     // The key is won the way every game is, with its caption before the frame closes: a frame that vanished at the
     // grab left the player unsure whether the key had been taken.
     Complete();
+    // Taken, it leaves the heap in its burst. Left lying there, it showed again once the caption had gone, as if the
+    // grab had missed, and the panel receives it only after the frame has closed.
+    if (IsCompleted())
+        m_taken = item.object;
 }
 
 void CMiniGameHole::SpawnKeyParticles(CPoint at, double time)
@@ -138,7 +143,7 @@ void CMiniGameHole::Draw()
     Graphics::CDrawList list(GetGraphics());
     list.sortByTexture = false;
     for (const CHoleItem& item : m_items)
-        if (item.object->IsSprite() && item.object->AsSpriteObject().GetDrawParams())
+        if (item.object != m_taken && item.object->IsSprite() && item.object->AsSpriteObject().GetDrawParams())
             list.DrawAtSmooth(*item.object->AsSpriteObject().GetDrawParams(), item.position);
     list.Flush();
 

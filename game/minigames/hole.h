@@ -5,7 +5,8 @@
 #include "game/minigames/piece_drag.h"
 
 /// A heap of things is dragged aside until the one that the starter's string names can be grabbed, which wins at once,
-/// with the caption that every game shows before its frame closes.
+/// with the caption that every game shows before its frame closes. The key is taken as it is grabbed: it goes in its
+/// burst, and its place stays empty until the frame has gone.
 ///
 /// Its burst is the effect "key" of the chapter's "minigame-hole.glim". An emitter of the place has to load that file,
 /// and the starter has to name it too, or the burst stands still.
@@ -49,6 +50,8 @@ private:
     Engine::CRect m_clip;
     Engine::CRect m_dragRect;
     std::vector<CHoleItem> m_items;
+    /// The key once it has been grabbed and the game won by it; it is no longer drawn.
+    const CPlaceObjectNode* m_taken = nullptr;
     PieceDrag m_drag;
     Engine::CRefPointer<Particles::CGlimFile> m_keyFile;
     std::vector<Engine::CRefPointer<Particles::CGlimEmitterInstance>> m_keyEmitters;

@@ -77,6 +77,32 @@ TEST_F(HoleTest, TheKeyBurstsAndTheWinIsSaidWhileTheFrameStillStands)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
+// The key is taken as it is grabbed, though it reaches the panel only once the frame has gone: when the caption has
+// gone and the frame still stands whole, its gold must not lie where it lay, as if the grab had missed.
+TEST_F(HoleTest, TheGrabbedKeyStaysOutOfSightOnceTheCaptionHasGone)
+{
+    Open(kSetup);
+    const CPoint key = UncoverHoleKey(player);
+    const GameRunner::Picture uncovered = Look("hole-key-uncovered");
+    const auto& hole = player.Game<CMiniGameHole>();
+    const CMiniGameHole::CHoleItem& item = hole.GetItems()[hole.FindItemAt(key).value()];
+    std::vector<CPoint> gold;
+    for (int y = 0; y < item.shape.GetRect().Height(); y += 2)
+        for (int x = 0; x < item.shape.GetRect().Width(); x += 2)
+            if (MedianRedness(uncovered, {item.position + CPoint(x, y)}) > 60)
+                gold.push_back(item.position + CPoint(x, y));
+    ASSERT_GT(gold.size(), 50u);
+    const int lying = MedianRedness(uncovered, gold);
+
+    player.Click(key);
+    const MiniGameBase& game = player.Game();
+    player.WaitUntil([&] { return game.GetCaptionAlpha() == 1; });
+    player.WaitUntil([&] { return game.GetCaptionAlpha() == 0; });
+    ASSERT_EQ(game.GetFrameAlpha(), 1);
+    EXPECT_LT(MedianRedness(Look("hole-key-taken"), gold), lying / 3);
+    EXPECT_EQ(Finish(), Outcome::Won);
+}
+
 TEST_F(HoleTest, PlaysAnEmptyHoleAndThingsWithoutPictures)
 {
     const auto intact = package.files;

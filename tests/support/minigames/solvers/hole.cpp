@@ -7,7 +7,7 @@ using namespace Engine;
 namespace Testing
 {
 
-void SolveHole(MiniGamePlayer& player)
+CPoint UncoverHoleKey(MiniGamePlayer& player)
 {
     const auto& game = player.Game<CMiniGameHole>();
     const CPoint key = player.CenterOf("Items", game.GetKeyName());
@@ -17,7 +17,12 @@ void SolveHole(MiniGamePlayer& player)
     };
     for (size_t moves = 0; moves < game.GetItems().size() && isKeyCovered(); ++moves)
         player.Drag(key, corner);
-    player.Click(key);
+    return key;
+}
+
+void SolveHole(MiniGamePlayer& player)
+{
+    player.Click(UncoverHoleKey(player));
 }
 
 } // namespace Testing

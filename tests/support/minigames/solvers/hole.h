@@ -5,6 +5,8 @@
 namespace Testing
 {
 
+/// Drags aside whatever lies over the key, and answers for where it lies.
+Engine::CPoint UncoverHoleKey(MiniGamePlayer& player);
 void SolveHole(MiniGamePlayer& player);
 
 } // namespace Testing
