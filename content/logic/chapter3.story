@@ -421,6 +421,23 @@ object vault_row3 inactive VisibleWith=@vault.slot3
 use matches on darkness again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
 use matches on coin_dark again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
 use palette on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The palette is for the sketched cog in the studio."
+# Whatever else is carried into the dark meets only the dark: it steers to the lantern.
+use palette on darkness again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use palette on coin_dark again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use drawer_key on darkness again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use drawer_key on coin_dark again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use scissors on darkness again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use scissors on coin_dark again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use duster on darkness again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use duster on coin_dark again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use sign_1 on darkness again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use sign_1 on coin_dark again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use sign_2 on darkness again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use sign_2 on coin_dark again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use sign_3 on darkness again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use sign_3 on coin_dark again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use sign_4 on darkness again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
+use sign_4 on coin_dark again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
 use gem1 on jewel_scales again keep ClearSelection=false CountThisQuest=false DisableHint=true: go scales DontClearInventorySelection=true
 use gem1 on vault_door again keep CountThisQuest=false DisableHint=true: say "Only a stone of known weight goes in. The scales will weigh the ruby."
 # A weighed gem used on the vault in the room is carried into the close-up in hand, to be set in its socket there.

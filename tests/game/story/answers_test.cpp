@@ -687,6 +687,34 @@ TEST_F(AnswersTest, ARemarkGoesOnceTheUseThatItAsksForIsMade)
                  WalkLeftOff);
 }
 
+// Whatever else is carried into the dark cellar meets only the dark, on the coin that glints there too, and steers to
+// the lantern.
+TEST_F(AnswersTest, ThingsUsedInTheDarkCellarSteerToTheLantern)
+{
+    Start(1);
+    std::vector<std::string> tried;
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "matches")
+                                      return;
+                                  player.TravelTo("hall");
+                                  moves.Click("cellar_door");
+                                  for (const char* thing : {"palette", "drawer_key", "scissors", "duster"})
+                                      for (const char* dark : {"darkness", "coin_dark"})
+                                          if (player.Carries(thing))
+                                          {
+                                              player.Use(thing, dark);
+                                              tried.push_back(std::string(thing) + " on " + dark);
+                                              EXPECT_THAT(MessageLine(), HasSubstr("The lantern first"))
+                                                  << tried.back();
+                                              player.Wait(0.5);
+                                          }
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    EXPECT_FALSE(tried.empty()) << "nothing else carried into the dark";
+}
+
 // The garden's cog comes out as the hall is first entered, out of the player's sight: the hall says where.
 TEST_F(AnswersTest, TheHallSaysThatTheGardensCogHasComeOut)
 {
