@@ -111,6 +111,37 @@ TEST_F(MirrorTest, AShardSnapsBelowTenPixelsAndThenStays)
     EXPECT_EQ(mirror.GetPieces().back().position, CPoint(28, 28)) << "The board's corner";
 }
 
+// The marks round the mirror's rim lie nearest the board's edge, which holds the shard in the hand; on either screen
+// each shard, carried in from every side, still comes near enough to light its mark green, and the click fits it.
+TEST_F(MirrorTest, EveryShardReachesItsMarkFromEachSideOnBothScreens)
+{
+    for (const CPoint screen : {CPoint(1024, 768), CPoint(1680, 1050)})
+    {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        Open(kSetup, {}, FormatString("window_width='%d' window_height='%d'", screen.x, screen.y).AsView());
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        for (int loose = static_cast<int>(mirror.GetPieces().size()) - 1; loose >= 0; --loose)
+        {
+            const CPoint from = mirror.GetPieces()[loose].position;
+            const CPoint grip = GripOf(loose);
+            player.Click(grip);
+            player.Wait(0.1);
+            const CMirrorPiece& shard = mirror.GetPieces().back();
+            SCOPED_TRACE(shard.GetObject().GetName().c_str());
+            const HeldShard held{shard, grip, from};
+            for (const CPoint side : {CPoint(-9, 0), CPoint(9, 0), CPoint(0, -9), CPoint(0, 9), CPoint(-6, -7)})
+            {
+                HoldOffItsMark(held, side);
+                EXPECT_EQ(shard.position, shard.GetHome() + side);
+                EXPECT_TRUE(shard.IsFittingInHand());
+            }
+            player.Click(held.PointerAt({6, 7}));
+            EXPECT_TRUE(shard.IsPlaced());
+        }
+        EXPECT_EQ(Finish(), Outcome::Won);
+    }
+}
+
 TEST_F(MirrorTest, AShardThatMissesItsMarkFlushesRedAndLiesThereLoose)
 {
     Open(kSetup);
