@@ -309,6 +309,8 @@ bool CLocation::UpdateLogicObject(bool inputInjected, bool click, const Engine::
     if (lock->IsWon())
     {
         m_game.GetLockPraise().Praise(*this, *lock);
+        // The winning move is a right one too, in every lock.
+        lock->TakeBackMiss();
         // The lock may show its Skip again in its update, so this comes after.
         lock->HideSkipButton();
     }

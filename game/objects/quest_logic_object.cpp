@@ -117,8 +117,19 @@ void CQuestLogicObject::FadeQuestObject(bool show, CQuestObject& object, double 
 
 void CQuestLogicObject::SayMiss() const
 {
-    if (const auto text = GetProperties().GetOr("MissMessageTextID", CString()); !text.IsEmpty())
-        m_game.GetMessageLine().ShowMessage(m_game.GetText(text));
+    const auto text = GetProperties().GetOr("MissMessageTextID", CString());
+    if (text.IsEmpty())
+        return;
+    m_saidMiss = m_game.GetText(text);
+    m_game.GetMessageLine().ShowMessage(m_saidMiss);
+}
+
+void CQuestLogicObject::TakeBackMiss() const
+{
+    // Left standing, the miss reads as the answer to the move that was right.
+    if (!m_saidMiss.IsEmpty() && m_game.GetMessageLine().IsShowing(m_saidMiss.AsView()))
+        m_game.GetMessageLine().Dismiss();
+    m_saidMiss = {};
 }
 
 void CQuestLogicObject::FindCountPlate()

@@ -88,6 +88,9 @@ public:
     virtual bool IsSolvedBySkip() const { return true; }
     /// Where that is not so, the skip button still does.
     virtual bool IsSolvedBySkipButton() const { return false; }
+    /// A move that the lock takes, its win among them: the miss that it said last no longer holds, and goes if it still
+    /// stands. Any other remark that has come since stays.
+    void TakeBackMiss() const;
     /// Puts away its close-up's Skip, where there is one. A won lock has nothing left to skip, though it may play its
     /// win out for a while before it is solved: a Skip that stood lit beside the praise would offer what is done.
     void HideSkipButton() const;
@@ -241,6 +244,8 @@ private:
     bool m_keepUntilExit;
     std::optional<InjectedInput> m_input;
     double m_elapsed = 0;
+    /// The words of the last miss said, until a right move takes them back.
+    mutable Engine::CString m_saidMiss;
     const CPlaceObjectNode* m_countPlate = nullptr;
     Engine::CString m_countFormat;
     /// Looked up at its first use; the chapter keeps the file.

@@ -47,6 +47,7 @@ void CQuestLogicObjectChapter4CircleLock::OnQuestObjectEvent(const QuestObjectEv
 
 void CQuestLogicObjectChapter4CircleLock::OnMatch()
 {
+    TakeBackMiss();
     FadeLight(m_litCount, true);
     if (++m_litCount == kLightCount)
         SetSolved();

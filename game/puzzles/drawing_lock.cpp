@@ -54,6 +54,7 @@ void CQuestLogicObjectChapter4DrawingLock::OnQuestObjectEvent(const QuestObjectE
         return;
     }
 
+    TakeBackMiss();
     CQuestObject* emblem = m_emblems[m_nextSymbol++];
     ShowNextSample();
     if (emblem && !emblem->IsVisible())

@@ -122,6 +122,8 @@ void CQuestLogicObjectChapter3Painting::HandleClick(double time)
     // A paint as red as the flush hides it: the words say the miss on any colour.
     if (field->Paint(m_brushColor, m_brushColorIndex, time))
         SayMiss();
+    else if (field->HasTargetColor())
+        TakeBackMiss();
 }
 
 void CQuestLogicObjectChapter3Painting::DropStencil(CQuestObject& stencil)

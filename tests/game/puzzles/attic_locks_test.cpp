@@ -304,6 +304,24 @@ TEST_F(CodeLockTest, TheRightNumberOpensItWithoutTheWordsOfAMiss)
     EXPECT_FALSE(player.Chapter().GetMessageLine().IsShowing(player.Chapter().GetText("CHAPTER").AsView()));
 }
 
+// The miss of a wrong number goes as the right one opens the lid: left up, it reads as the answer to the right one.
+TEST_F(CodeLockTest, TheRightNumberTakesDownTheWordsOfTheMissBefore)
+{
+    lock.Set("MissMessageTextID", "CHAPTER");
+    Open();
+    player.Click("clue");
+    const CMessageLine& messages = player.Chapter().GetMessageLine();
+    const Engine::CString words = player.Chapter().GetText("CHAPTER");
+    ClickAt(kStart);
+    ASSERT_TRUE(messages.IsShowing(words.AsView()));
+    ClickAt(kDown);
+    ClickAt(kStart);
+    ASSERT_TRUE(player.Sees("prize"));
+    // Its fade-out takes a second.
+    player.Wait(1.1);
+    EXPECT_FALSE(messages.IsShowing(words.AsView()));
+}
+
 TEST_F(CodeLockTest, TheSkipButtonOpensItOnceChargedWhenTheCodeIsKnown)
 {
     AddSkipButton();
@@ -767,6 +785,25 @@ TEST_F(PaintingLockTest, OpensOnceEachStencilIsPaintedInItsOwnColours)
     // The last half takes its colour in 0.6 s, and the lock opens as the card is done, while it flies to the panel.
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 0.8));
     SaveScreenshot("painting");
+}
+
+// A half painted in its own colour takes down the words of the miss before it, which would read as its answer.
+TEST_F(PaintingLockTest, ARightStrokeTakesDownTheWordsOfTheMissBefore)
+{
+    lock.Set("MissMessageTextID", "CHAPTER");
+    Open();
+    player.Click("sign_1");
+    LayStencil(1);
+    const CMessageLine& messages = player.Chapter().GetMessageLine();
+    const Engine::CString words = player.Chapter().GetText("CHAPTER");
+    ClickAt(PotOf(4));
+    ClickAt(kLeftField);
+    ASSERT_TRUE(messages.IsShowing(words.AsView()));
+    ClickAt(PotOf(2));
+    ClickAt(kLeftField);
+    // Its fade-out takes a second.
+    player.Wait(1.1);
+    EXPECT_FALSE(messages.IsShowing(words.AsView()));
 }
 
 TEST_F(PaintingLockTest, ComingBackHandsTheStencilBackAndClearsItsFields)

@@ -5,9 +5,12 @@
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/interface/notebook_pages.h"
+#include "game/objects/quest_logic_object.h"
 #include "game/puzzles/quest_circle_object.h"
+#include "sdk/logic/logic_block.h"
 #include "sdk/place/place_object_node.h"
 #include "tests/support/chapter/chapter_fixture.h"
 #include "tests/support/walkthrough/chapter4.h"
@@ -18,6 +21,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
 
 using namespace Testing;
@@ -269,6 +273,63 @@ TEST_F(ObservatoryLockTest, TheSlateWaitsForTheSkipToChargeThenOpens)
     player.Click("skip");
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("recess"); }));
     EXPECT_EQ(Shown("emblem", 6), "") << "The skip opens it without drawing the signs";
+}
+
+// A miss that the dial or the slate said does not stand over the move that the lock then takes, which it would read
+// as failing too; a remark that came between stays for as long as its words take to read.
+TEST_F(ObservatoryLockTest, ARightMoveTakesDownTheMissThatTheLockSaidButNoLaterRemark)
+{
+    const CMessageLine& messages = player.Chapter().GetMessageLine();
+    // Long enough to outlast the move.
+    constexpr const char* kSince = "The pictures are whole again, and a prism drops out from behind them.";
+    const auto leaveTheDialForTheSlate = [&] {
+        SetDial(player, 6);
+        SetDial(player, 1);
+        ASSERT_TRUE(player.WaitUntil([&] { return player.Sees("doorway"); }));
+        ReachDrawingLock(moves);
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> miss;
+        std::function<void()> right;
+        /// Said between the two, or nothing.
+        const char* since;
+    } kCases[] = {
+        {"the dial's first sign", {}, [&] { SetDial(player, 6); }, [&] { SetDial(player, 3); }, nullptr},
+        {"the dial's first sign again", {}, [&] { SetDial(player, 1); }, [&] { SetDial(player, 3); }, kSince},
+        {"the slate's first sign", leaveTheDialForTheSlate, [&] { DrawSign(player, 1); }, [&] { DrawSign(player, 0); },
+         nullptr},
+        {"the slate's second sign", {}, [&] { DrawSign(player, 0); }, [&] { DrawSign(player, 1, 240, 8); }, kSince},
+        {"the slate's last sign, which wins it",
+         [&] {
+             for (const int sign : {2, 3, 4})
+                 DrawSign(player, sign);
+         },
+         [&] { DrawSign(player, 0); }, [&] { DrawSign(player, 5); }, nullptr},
+    };
+    for (const auto& row : kCases)
+    {
+        SCOPED_TRACE(row.what);
+        if (row.before)
+            row.before();
+        const CQuestLogicObject& lock = *player.Chapter().GetCurrentLocation()->GetLogicObject();
+        const Engine::CString missed =
+            player.Chapter().GetText(lock.GetBlock().GetProperties().GetString("MissMessageTextID"));
+        row.miss();
+        ASSERT_TRUE(messages.IsShowing(missed.AsView()));
+        if (row.since)
+            player.Chapter().GetMessageLine().ShowMessage(row.since);
+        row.right();
+        // Its fade-out takes a second.
+        player.Wait(1.1);
+        EXPECT_FALSE(messages.IsShowing(missed.AsView()));
+        if (row.since)
+        {
+            EXPECT_TRUE(messages.IsShowing(row.since));
+        }
+    }
 }
 
 TEST_F(ObservatoryLockTest, TheSlateKeepsAStrokeAndTakesItsSignsInOrderOverARestart)
