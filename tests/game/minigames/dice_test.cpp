@@ -1,3 +1,4 @@
+#include "engine/controls/control_text.h"
 #include "engine/geometry/random.h"
 #include "game/minigames/dice.h"
 #include "game/minigames/mini_game_menu_dlg.h"
@@ -528,28 +529,37 @@ int LetterSpan(const GameRunner::Picture& picture, CPoint origin, const CRect& a
     return std::max(right - left, 0);
 }
 
-// A bare score framed in a side's colour was read as the colour that side takes, and "Reds: 2" under the player as the
-// reds left: each plate says in words beside the number that it counts what its side took, framed in the colour taken,
-// from the first board on, and its letters stand clear of its frame.
+// A bare score framed in a side's colour was read as the colour that side takes, "Reds: 2" under the player as the
+// reds left, and "Took 2" framed red under the blue player as being red: each plate names the colour that it counts
+// and says that its side took them, framed in the colour taken, from the first board on, and its letters stand clear
+// of its frame, as do those of the most that a side can take, every piece of the other's.
 TEST_F(DiceTest, EachScoreSaysWhatItCounts)
 {
     Open(kSetup);
     const auto& dice = player.Game<CMiniGameDice>();
     const CPoint origin = player.Game().GetOrigin();
     const auto opening = Look("dice");
+    const auto font = game.App().CreateFont("small-white");
+    constexpr int kClear = 10;
+    ASSERT_EQ(dice.GetBoard().GetPiecesPerSide(), 12) << "A board of 6 by 6 deals 12 a side";
     struct Plate
     {
         DiceBoard::Side side;
         std::string_view words;
+        std::string_view most;
+        const char* area;
         CRect box;
     };
-    for (const auto& [side, words, box] : {Plate{DiceBoard::Side::Player, "Took 0", {46, 326, 150, 370}},
-                                           Plate{DiceBoard::Side::Opponent, "Took 0", {730, 326, 834, 370}}})
+    for (const auto& [side, words, most, area, box] :
+         {Plate{DiceBoard::Side::Player, "Reds taken: 0", "Reds taken: 12", "PlayerScore", {40, 326, 192, 370}},
+          Plate{DiceBoard::Side::Opponent, "Blues taken: 0", "Blues taken: 12", "AIScore", {688, 326, 840, 370}}})
     {
         EXPECT_EQ(dice.GetScoreText(side), words);
         EXPECT_GT(LetterSpan(opening, origin, box), 40) << words;
-        EXPECT_EQ(LetterSpan(opening, origin, {box.left, box.top, box.left + 10, box.bottom}), 0) << words;
-        EXPECT_EQ(LetterSpan(opening, origin, {box.right - 10, box.top, box.right, box.bottom}), 0) << words;
+        EXPECT_EQ(LetterSpan(opening, origin, {box.left, box.top, box.left + kClear, box.bottom}), 0) << words;
+        EXPECT_EQ(LetterSpan(opening, origin, {box.right - kClear, box.top, box.right, box.bottom}), 0) << words;
+        const int room = player.Game().GetPlaceFile().GetLayer("dlg").GetObject(area).GetPixelRect().Width();
+        EXPECT_LE(Controls::MeasureLine(font.Get(), ToWide(most).AsView()).x, room - 2 * kClear) << most;
     }
 
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
@@ -560,9 +570,9 @@ TEST_F(DiceTest, EachScoreSaysWhatItCounts)
     const int dealt = board.GetPiecesPerSide();
     ASSERT_LT(board.CountPieces(DiceBoard::Side::Opponent), dealt);
     EXPECT_EQ(std::string(dice.GetScoreText(DiceBoard::Side::Player).AsView()),
-              fmt::format("Took {}", dealt - board.CountPieces(DiceBoard::Side::Opponent)));
+              fmt::format("Reds taken: {}", dealt - board.CountPieces(DiceBoard::Side::Opponent)));
     EXPECT_EQ(std::string(dice.GetScoreText(DiceBoard::Side::Opponent).AsView()),
-              fmt::format("Took {}", dealt - board.CountPieces(DiceBoard::Side::Player)));
+              fmt::format("Blues taken: {}", dealt - board.CountPieces(DiceBoard::Side::Player)));
 }
 
 TEST_F(DiceTest, ABoardTooSmallForAPieceIsWonOnceItIsShown)

@@ -968,9 +968,9 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_DICE", "As blue, click a gap"},
-        {"GOAL_PUZZLE_DICE", "its 8 lines’ first pieces go if red"},
-        {"GOAL_PUZZLE_DICE", "he takes blues alike"},
+        {"GOAL_PUZZLE_DICE", "Blue, click a gap"},
+        {"GOAL_PUZZLE_DICE", "reds first on its 8 lines go"},
+        {"GOAL_PUZZLE_DICE", "Mr Pell takes blues alike"},
         {"GOAL_PUZZLE_DICE", "Last colour wins"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
