@@ -100,8 +100,9 @@ bool IsInBackArea(const CPartGame& game, const StepState& state)
 void PointAtEmptySpace(CPartGame& game, StepState& state)
 {
     // A press shows in every step of its frame but is one click. One that a lock answered is no miss, though no quest
-    // object took it, nor a thing used in a lock's close-up, which is answered as a use, and neither is one on a thing
-    // that is drawn but still fading, if the tutorial lets it be clicked.
+    // object took it, and neither is one on a thing that is drawn but still fading, if the tutorial lets it be clicked.
+    // A thing from the panel pressed anywhere in the close-up of a lock that still runs, on its empty space too, is no
+    // miss either: it was aimed at the lock, and is answered as a wrong use of it.
     const auto clicksInScene = [&] {
         return state.isLastStep && state.RoomPress() && !state.pressAnswered && !state.overPanel && !state.overHud &&
                !state.overFadingObject && !IsUseLeftToTheLock(game, state);

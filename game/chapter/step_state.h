@@ -33,6 +33,9 @@ struct StepState
     const CQuestObject* carriedAtPress = nullptr;
     /// The story has answered that use, with its line for the thing there or as a wrong use.
     bool useAnswered = false;
+    /// A room press made with nothing from the panel in hand. Only such a press takes hold of a piece that the player
+    /// drags, turns or draws on: one made with a thing is a use of it, which the story answers, and the piece stays.
+    bool EmptyHandedPress() const { return RoomPress() && !carriedAtPress; }
     bool leftRelease = false;
     bool leftDown = false;
     /// The left button went down under a press that the room did not take, and has not come up since.
