@@ -201,6 +201,12 @@ void CChapterStep::ReadMouse()
     if (onFadingNotice || overTalk)
         state.leftPress = state.rightPress = false;
     state.pressBeforeRoom = IsPressBeforeRoom();
+    // Taken once a frame: a lock may take the thing in the first of its steps.
+    if (m_game.GetApplication().IsFirstStep())
+    {
+        state.carriedAtPress = state.leftPress ? m_game.GetInventoryPanel().GetSelected() : nullptr;
+        state.useAnswered = false;
+    }
     if (state.leftPressRead)
     {
         state.holdBeforeRoom = state.pressBeforeRoom || state.pressSpent || onFadingNotice || overTalk;

@@ -11,6 +11,7 @@
 #include "game/chapter/hidden_object_list.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
+#include "game/chapter/lock_uses.h"
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/pause_menu.h"
@@ -22,9 +23,6 @@
 #include "game/interface/tutorial.h"
 #include "sdk/place/place_file.h"
 
-namespace
-{
-
 bool IsOutsideCloseUp(const CLocation& location, const Engine::CVector2& point)
 {
     const CPlaceLayerNode* layer = location.GetPlace().FindLayer("bg");
@@ -35,6 +33,9 @@ bool IsOutsideCloseUp(const CLocation& location, const Engine::CVector2& point)
     const std::optional<Engine::CRectF> frame = location.FindFrame();
     return frame && !frame->Contains(point);
 }
+
+namespace
+{
 
 void GoBack(CPartGame& game, StepState& state)
 {
@@ -100,9 +101,11 @@ void PointAtEmptySpace(CPartGame& game, StepState& state)
 {
     // A press shows in every step of its frame but is one click. One that a lock answered is no miss, though no quest
     // object took it, and neither is one on a thing that is drawn but still fading, if the tutorial lets it be clicked.
+    // A thing from the panel pressed anywhere in the close-up of a lock that still runs, on its empty space too, is no
+    // miss either: it was aimed at the lock, and is answered as a wrong use of it.
     const auto clicksInScene = [&] {
         return state.isLastStep && state.RoomPress() && !state.pressAnswered && !state.overPanel && !state.overHud &&
-               !state.overFadingObject;
+               !state.overFadingObject && !IsUseLeftToTheLock(game, state);
     };
 
     if (clicksInScene())

@@ -12,6 +12,7 @@
 #include "game/chapter/hidden_object_list.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_change.h"
+#include "game/chapter/lock_uses.h"
 #include "game/chapter/logic_runner.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
@@ -57,6 +58,8 @@ public:
             PointAtEmptySpace(m_game, m_state);
         else if (m_state.isLastStep && m_state.RoomPress())
             Click();
+        if (IsUseLeftToTheLock(m_game, m_state))
+            AnswerUseLeftToTheLock(m_game);
 
         UpdateInventoryPanel();
         UpdateDialogs();
@@ -232,7 +235,11 @@ private:
                 m_game.GetTutorialBalloon().AnswerRefusedPress();
             return;
         }
-        m_state.clicked->OnClick(m_state.logicTime, m_state.logicStep);
+        const CQuestObject* carried = m_panel.GetSelected();
+        if (carried && !m_state.clicked->AnswersClickWith(*carried))
+            m_game.GetLogicRunner().OnQuestObjectClicked(*m_state.clicked, m_state.logicTime, m_state.logicStep);
+        else
+            m_state.clicked->OnClick(m_state.logicTime, m_state.logicStep);
         m_game.GetEmptyClicks().ResetEmptyClicks();
     }
 

@@ -14,6 +14,7 @@
 #include "game/chapter/logic_tasks.h"
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
+#include "game/chapter/step_state.h"
 #include "game/chapter/way_back.h"
 #include "game/common/game_services.h"
 #include "game/interface/inventory_panel.h"
@@ -116,10 +117,10 @@ void ReportIncorrectClick(const CPartGame& game, const CQuestObject& object)
         game.GetMessageLine().ShowMessage(message);
 }
 
-void ReportIncorrectUse(const CPartGame& game, const CQuestObject& selected, const CQuestObject& object)
+void ReportIncorrectUse(const CPartGame& game, const CQuestObject& selected, std::string_view target)
 {
     ++game.GetStatistics().incorrectUses;
-    game.GetStatistics().Survey("INCORRECT_USE_<%s>_TO_<%s>", selected.GetBlockName(), object.GetBlockName());
+    game.GetStatistics().Survey("INCORRECT_USE_<%s>_TO_<%s>", selected.GetBlockName(), target);
 
     const CString message = game.GetMessageLine().GetIncorrectUseMessage();
     game.GetInventoryPanel().Deselect(true);
@@ -155,6 +156,12 @@ bool CLogicRunner::TakesWhateverIsHeld(const CQuestObject& object) const
     return selected && IsTakenWhateverIsHeld(m_game, *selected, object);
 }
 
+void CLogicRunner::OnIncorrectUse(const CQuestObject& selected, std::string_view target)
+{
+    m_game.GetStepState().useAnswered = true;
+    ReportIncorrectUse(m_game, selected, target);
+}
+
 void CLogicRunner::OnPlainClick(CQuestObject& object, double time, double step)
 {
     CLogicConnector* connection = FindPlainAction(object);
@@ -176,11 +183,12 @@ void CLogicRunner::OnPlainClick(CQuestObject& object, double time, double step)
 
 void CLogicRunner::OnUse(CQuestObject& selected, CQuestObject& object, double time, double step)
 {
+    m_game.GetStepState().useAnswered = true;
     const std::vector<UsePath> paths = FindUsePaths(selected, object);
     if (paths.empty())
     {
         if (!object.settings.disableMessages)
-            ReportIncorrectUse(m_game, selected, object);
+            ReportIncorrectUse(m_game, selected, object.GetBlockName());
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "game/chapter/chapter_component.h"
 
 #include <cstdint>
+#include <string_view>
 
 /// What a connection waits for before its delay begins to run.
 enum class LogicWait : int32_t
@@ -39,6 +40,9 @@ public:
     bool CanApplySelectionToHovered(const CQuestObject& object) const;
     /// Whether a click on the object puts what is held back and takes the object's own action instead.
     bool TakesWhateverIsHeld(const CQuestObject& object) const;
+    /// A thing from the panel used on what has no use for it and is no quest object, a part that a lock draws itself:
+    /// counted and said as a wrong use, and put back in the panel.
+    void OnIncorrectUse(const CQuestObject& selected, std::string_view target);
 
     void FlyHiddenPartToInventory(CQuestObject& object, bool animate, bool toInventoryCell, bool extra);
     /// A flying object has arrived.

@@ -29,6 +29,13 @@ struct StepState
     bool pressBeforeRoom = false;
     /// The left press as the room takes it: its objects, the close-ups they open and their pieces, its empty space.
     bool RoomPress() const { return leftPress && !pressBeforeRoom; }
+    /// What the player carried as this frame's press came, before a lock's piece took it: the press is a use of it.
+    const CQuestObject* carriedAtPress = nullptr;
+    /// The story has answered that use, with its line for the thing there or as a wrong use.
+    bool useAnswered = false;
+    /// A room press made with nothing from the panel in hand. Only such a press takes hold of a piece that the player
+    /// drags, turns or draws on: one made with a thing is a use of it, which the story answers, and the piece stays.
+    bool EmptyHandedPress() const { return RoomPress() && !carriedAtPress; }
     bool leftRelease = false;
     bool leftDown = false;
     /// The left button went down under a press that the room did not take, and has not come up since.

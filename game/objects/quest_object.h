@@ -174,6 +174,9 @@ public:
     virtual void PostUpdate(double /*time*/, double /*step*/, bool /*inCurrentLocation*/) {}
     virtual void OnHover(double time, double step);
     virtual void OnClick(double time, double step);
+    /// OnClick answers a click made with that thing from the panel in hand. A piece of a lock that the player drags or
+    /// turns reads the mouse itself and answers no thing: a click with one is a use, which the story answers.
+    virtual bool AnswersClickWith(const CQuestObject& /*carried*/) const { return true; }
     virtual bool ShowsHoverCursor() const { return true; }
     void RequestChapterRecheck() const;
 

@@ -8,6 +8,7 @@
 #include "game/chapter/logic_runner.h"
 #include "game/chapter/part_game.h"
 #include "game/chapter/quest_object_list.h"
+#include "game/chapter/step_state.h"
 #include "game/interface/inventory_panel.h"
 #include "game/objects/quest_skip_button_object.h"
 #include "game/puzzles/object_image.h"
@@ -96,12 +97,22 @@ bool CQuestLogicObjectChapter3Painting::Update(double time, double step)
 void CQuestLogicObjectChapter3Painting::HandleClick(double time)
 {
     const CPoint cursor = CPoint::FromVector2(GetCursor());
+    // A press with a thing from the panel in hand is that thing's: the canvas takes a stencil, and the room answers
+    // any other use. It loads no brush, mixes no paint and lays none, also in the steps after a stencil went down.
+    // A hint's press comes after the hand was read, so what is held now counts as well.
+    CQuestObject* selected = m_game.GetInventoryPanel().GetSelected();
+    if (selected || m_game.GetStepState().carriedAtPress)
+    {
+        const auto drop = std::ranges::find_if(
+            m_parts, [&](const CPaintingPart& part) { return part.kind == Kind::Drop && part.Contains(cursor); });
+        if (selected && drop != m_parts.end())
+            DropStencil(*selected);
+        return;
+    }
     for (CPaintingPart& part : m_parts)
     {
         if (!part.Contains(cursor))
             continue;
-        if (CQuestObject* selected = m_game.GetInventoryPanel().GetSelected(); selected && part.kind == Kind::Drop)
-            return DropStencil(*selected);
         if (part.kind == Kind::Glass)
             CleanPalette(time);
         else if (part.kind == Kind::Palette && m_game.GetApplication().IsLastStep())

@@ -170,7 +170,7 @@ void CQuestCircleObject::UpdateRest()
     if (cursor.Length() >= m_radius || !m_outline.ContainsPoint(m_center + cursor.Rotated(-m_angle)))
         return;
     m_game.GetStepState().cursorKind = CursorKind::Finger;
-    if (m_game.GetStepState().RoomPress())
+    if (m_game.GetStepState().EmptyHandedPress())
         m_grabAngle = AngleOf(cursor);
 }
 

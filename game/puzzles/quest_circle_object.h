@@ -27,6 +27,7 @@ public:
     void Serialize(Engine::CArchive& archive) override;
     void Update(double time, double step, bool inCurrentLocation) override;
     void OnClick(double, double) override {}
+    bool AnswersClickWith(const CQuestObject&) const override { return false; }
     bool ShowsHoverCursor() const override { return false; }
 
 private:

@@ -38,7 +38,7 @@ void CQuestDrawingObject::Update(double time, double step, bool inCurrentLocatio
     const CMouse& mouse = m_game.GetApplication().GetMouse();
     const StepState& state = m_game.GetStepState();
     const CVector2 cursor = m_game.GetView().GetLocation().FromScreen(mouse.GetPosition().ToVector2());
-    const CDrawingBoard::Input input{.pressed = state.RoomPress(),
+    const CDrawingBoard::Input input{.pressed = state.EmptyHandedPress(),
                                      .held = state.RoomHold(),
                                      .cursor = {std::floor(cursor.x + 0.5f), std::floor(cursor.y + 0.5f)}};
     const std::optional<int32_t> symbol =

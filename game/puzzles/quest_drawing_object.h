@@ -26,6 +26,7 @@ public:
     void ReadBlock() override;
     void Update(double time, double step, bool inCurrentLocation) override;
     void OnClick(double, double) override {}
+    bool AnswersClickWith(const CQuestObject&) const override { return false; }
     bool DrawsItself() const override { return IsVisible(); }
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
 

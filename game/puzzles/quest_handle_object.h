@@ -19,6 +19,7 @@ public:
     /// A saved stop that the track lacks throws.
     void Serialize(Engine::CArchive& archive) override;
     void OnClick(double, double) override {}
+    bool AnswersClickWith(const CQuestObject&) const override { return false; }
     bool DrawsItself() const override { return true; }
     bool ShowsHoverCursor() const override { return false; }
 

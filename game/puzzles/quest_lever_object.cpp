@@ -104,7 +104,7 @@ void CQuestLeverObject::UpdateRest()
     if (m_locked || m_stopIndex == kNoStop || !GetBounds().Contains(cursor) || !GetGrabRect().Contains(cursor))
         return;
     m_game.GetStepState().cursorKind = CursorKind::Finger;
-    m_dragging = m_game.GetStepState().RoomPress();
+    m_dragging = m_game.GetStepState().EmptyHandedPress();
 }
 
 void CQuestLeverObject::PlayEffectIfAsked()

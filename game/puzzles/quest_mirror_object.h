@@ -19,6 +19,7 @@ public:
     void Serialize(Engine::CArchive& archive) override;
     void Update(double time, double step, bool inCurrentLocation) override;
     void OnClick(double time, double step) override;
+    bool AnswersClickWith(const CQuestObject&) const override { return false; }
     bool DrawsItself() const override { return true; }
     void Draw(float alpha, Engine::Graphics::CDrawList& list) override;
 

@@ -103,7 +103,7 @@ void CQuestSliderObject::UpdateRest()
     const CVector2 reach = GetHandleSize() * 0.5f;
     if (std::abs(cursor.x - GetStop().x) <= reach.x && std::abs(cursor.y - GetStop().y) <= reach.y)
         m_game.GetStepState().cursorKind = CursorKind::Finger;
-    if (m_game.GetStepState().RoomPress())
+    if (m_game.GetStepState().EmptyHandedPress())
         m_grab = cursor;
 }
 
