@@ -148,6 +148,10 @@ use crank on axle again keep CountThisQuest=false DisableHint=true: say "The axl
 use oil on axle again keep CountThisQuest=false DisableHint=true: say "The axle wants the great wheel. The oil is for the dry pivot beside it."
 use wheel on pivot again keep CountThisQuest=false DisableHint=true: say "Not the pivot: the great wheel goes on the bare axle."
 use wheel on socket again keep CountThisQuest=false DisableHint=true: say "Not the socket: the great wheel goes on the bare axle."
+use oil on face_still again keep CountThisQuest=false DisableHint=true: say "Not the face: the oil is for the dry pivot, in the copper block beside the great wheel."
+use crank on face_still again keep CountThisQuest=false DisableHint=true: say "Not the face: the crank fits the square socket, for winding."
+use wheel on face_still again keep CountThisQuest=false DisableHint=true: say "Not the face: the great wheel goes on the bare axle."
+use oil on pinion again keep CountThisQuest=false DisableHint=true: say "Not the small gear: the dry part is the pivot, in the copper block beside the great wheel."
 object handle hidden
 test handle_wound: face_still hidden
 test handle_oiled: pivot inactive

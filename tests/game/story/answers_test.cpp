@@ -525,6 +525,8 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     EXPECT_THAT(Remark("belfry", "great_wheel"), HasSubstr("will not turn while the pivot beside it is dry"));
     EXPECT_THAT(Remark("belfry", "handle"), HasSubstr("will not wind while the pivot is dry"));
     ExpectSteered({"", "belfry", "oil", "great_wheel", "belfry", "the dry part is the pivot"});
+    ExpectSteered({"", "belfry", "oil", "face_still", "belfry", "the oil is for the dry pivot"});
+    ExpectSteered({"", "belfry", "oil", "pinion", "belfry", "the dry part is the pivot"});
     moves.Use("oil", "pivot");
     EXPECT_THAT(Remark("belfry", "great_wheel"), HasSubstr("turns sweetly on an oiled pivot"));
     EXPECT_THAT(Remark("belfry", "handle"), HasSubstr("the clock is wound"));
