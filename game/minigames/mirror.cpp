@@ -139,6 +139,8 @@ bool CMiniGameMirror::DragStep(double time, double step)
         else if (m_pieces[m_drag.GetIndex()].IsInReach())
             m_greenAt = time;
     }
+    if (m_drag.IsHolding())
+        NoteNearestMark();
     CallOutLooseShards(true);
     StepPieces(step);
     return true;
@@ -178,6 +180,22 @@ void CMiniGameMirror::Carry(CPoint cursor)
     CMirrorPiece& piece = m_pieces[m_drag.GetIndex()];
     piece.position =
         LimitPosition(m_drag.GetPosition(cursor), m_board.TopLeft(), m_board.BottomRight() - piece.GetSize());
+}
+
+// Some neighbouring shards are near mirror images of each other, and one laid on its twin's mark lies within the warm
+// distance of its own: wherever the player tried it there, the amber would say that it was near, and it never turns
+// green. So the shard in the hand warms its own mark only while no other loose shard's mark is nearer.
+void CMiniGameMirror::NoteNearestMark()
+{
+    CMirrorPiece& held = m_pieces[m_drag.GetIndex()];
+    const auto middle = [](CPoint corner, const CMirrorPiece& piece) {
+        return corner.ToVector2() + piece.GetSize().ToVector2() * 0.5f;
+    };
+    const CVector2 at = middle(held.position, held);
+    const float own = (at - middle(held.GetHome(), held)).Length();
+    held.NearAnothersMark(std::ranges::any_of(m_pieces, [&](const CMirrorPiece& other) {
+        return &other != &held && !other.IsPlaced() && (at - middle(other.GetHome(), other)).Length() < own;
+    }));
 }
 
 void CMiniGameMirror::PutDown(bool shownFitting)

@@ -33,6 +33,7 @@ private:
     void Hover(Engine::CPoint cursor);
     void BringToFront(int piece);
     void Carry(Engine::CPoint cursor);
+    void NoteNearestMark();
     /// `shownFitting`: a frame showed the shard's mark green a moment ago.
     void PutDown(bool shownFitting);
     void CallOutLooseShards(bool allowed);

@@ -95,7 +95,7 @@ bool CMirrorPiece::IsInReach() const
 
 float CMirrorPiece::GetWarmth() const
 {
-    if (!m_held || m_placed)
+    if (!m_held || m_placed || m_nearAnothersMark)
         return 0;
     return ReachGlow::At((position - m_home).ToVector2().Length(), kSnapDistance, kWarmDistance).warmth;
 }

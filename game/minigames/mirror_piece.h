@@ -38,6 +38,9 @@ public:
     /// In the hand and nearing its home, but not yet in reach: how warmly its mark's outline answers, from 0 while it
     /// is far off to 1 just outside reach.
     float GetWarmth() const;
+    /// In the hand and nearer the mark of another loose shard than its own, as on the mark of its mirror image beside
+    /// it: its own mark stays cold, for amber there would say that it is nearly right.
+    void NearAnothersMark(bool nearer) { m_nearAnothersMark = nearer; }
     /// Put down: true when it lies near enough to its home to snap in, or when `shownFitting`, for a frame showed its
     /// mark green a moment ago: the click that answers the green fits, though the pointer went on a little before the
     /// press. One that does not fit flushes red for a moment, and stays put; one that came near its mark makes the
@@ -82,6 +85,7 @@ private:
     bool m_calledOut = false;
     float m_callTimer = 0;
     bool m_held = false;
+    bool m_nearAnothersMark = false;
     float m_looseLook = 1;
     /// Its distance from home when the slide began.
     std::optional<float> m_slideDistance;

@@ -611,15 +611,15 @@ TEST_F(MirrorTest, TheMarkOfTheShardInTheHandWarmsAsTheShardNearsIt)
     // thousand green pixels and no amber.
     constexpr int kUnlit = 2000;
     constexpr int kFitsGreen = 1000;
-    // Towards the middle of the board, so that the shard stays on it at every distance.
-    const CRect board = player.Place().GetLayer("background").GetObject("rect").GetPixelRect();
-    const CVector2 inward =
-        (board.ToRectF().Center() - shard.GetSize().ToVector2() / 2 - home.ToVector2()).Normalized();
+    // The top shard's mark lies at the mirror's upper left: out to the left over the velvet the shard stays on the
+    // board at every distance, and no other loose shard's mark lies nearer, which would leave its own mark cold.
+    ASSERT_EQ(shard.GetObject().GetName(), "shard8");
+    const CVector2 outward = CVector2(-10, -3).Normalized();
     std::vector<int> warming;
     for (const int distance : {150, 90, 70, 40, 20, 9})
     {
         SCOPED_TRACE(testing::Message() << distance << " px");
-        const CPoint offset = CPoint::FromVector2(inward * float(distance));
+        const CPoint offset = CPoint::FromVector2(outward * float(distance));
         HoldOffItsMark(held, offset);
         ASSERT_EQ(shard.position, home + offset);
         const Light light = lightOfTheMark(Look(FormatString("mirror-shard-%d-px-from-its-mark", distance).c_str()));
@@ -640,7 +640,57 @@ TEST_F(MirrorTest, TheMarkOfTheShardInTheHandWarmsAsTheShardNearsIt)
         }
     }
     ASSERT_EQ(warming.size(), 3u);
-    EXPECT_GT(warming.back(), warming.front() * 4 / 3) << "Plainly brighter from its first light to the nearest";
+    // Over the velvet its first light shows brighter than over the glass, some 640,000 against 800,000 at the nearest.
+    EXPECT_GT(warming.back(), warming.front() * 6 / 5) << "Plainly brighter from its first light to the nearest";
+}
+
+// Four pairs of neighbouring shards are near mirror images of each other. A shard on its twin's mark, or moved off it
+// towards its own until it lies within the warm distance of that, leaves its own mark cold while the twin's is nearer,
+// so that the player tries elsewhere; carried on to its own mark, it warms.
+TEST_F(MirrorTest, AShardNearerItsTwinsMarkThanItsOwnLeavesItsOwnMarkCold)
+{
+    for (const auto& [name, twin] : {std::pair{"shard1", "shard8"}, std::pair{"shard3", "shard2"},
+                                     std::pair{"shard4", "shard5"}, std::pair{"shard7", "shard6"}})
+    {
+        SCOPED_TRACE(testing::Message() << name << " by " << twin);
+        Open(kSetup);
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        const auto indexOf = [&](std::string_view wanted) {
+            const auto& pieces = mirror.GetPieces();
+            return static_cast<int>(
+                std::ranges::find_if(pieces,
+                                     [&](const CMirrorPiece& piece) { return piece.GetObject().GetName() == wanted; }) -
+                pieces.begin());
+        };
+        const CMirrorPiece& other = mirror.GetPieces()[indexOf(twin)];
+        // The pick-up reorders the shards.
+        const CPoint twinsMiddle = other.GetHome() + other.GetSize() / 2;
+        const int index = indexOf(name);
+        const CPoint from = mirror.GetPieces()[index].position;
+        const CPoint grip = GripOf(index);
+        player.Click(grip);
+        player.Wait(0.1);
+        const CMirrorPiece& shard = mirror.GetPieces().back();
+        const HeldShard held{shard, grip, from};
+
+        // From its own mark to its twin's, middle to middle.
+        const CVector2 towardsTwin = (twinsMiddle - shard.GetSize() / 2 - shard.GetHome()).ToVector2();
+        struct Spot
+        {
+            CVector2 offset;
+            bool warm;
+        };
+        for (const Spot spot : {Spot{towardsTwin, false}, Spot{towardsTwin.Normalized() * 70, false},
+                                Spot{towardsTwin.Normalized() * -20, true}})
+        {
+            const CPoint offset = CPoint::FromVector2(spot.offset);
+            SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+            HoldOffItsMark(held, offset);
+            ASSERT_EQ(shard.position, shard.GetHome() + offset);
+            EXPECT_EQ(shard.GetWarmth() > 0, spot.warm);
+            EXPECT_FALSE(shard.IsFittingInHand());
+        }
+    }
 }
 
 namespace
