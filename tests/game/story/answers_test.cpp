@@ -65,6 +65,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -132,6 +133,22 @@ protected:
         player.Hold("key");
         AwaitTip(tutorial, "TUTORIAL_USE");
         return tutorial;
+    }
+
+    /// The House played until the matches are found, and then, in the cellar that is still dark, what is given.
+    void InTheDarkCellarWithTheMatches(const std::function<void()>& there)
+    {
+        Start(1);
+        EXPECT_THROW(PlayChapter3(player,
+                                  [&](std::string_view moment) {
+                                      if (moment != "matches")
+                                          return;
+                                      player.TravelTo("hall");
+                                      moves.Click("cellar_door");
+                                      there();
+                                      throw WalkLeftOff();
+                                  }),
+                     WalkLeftOff);
     }
 
     /// The Observatory played from its start up to the dome, the lens in hand and the shutter still shut.
@@ -664,56 +681,39 @@ TEST_F(AnswersTest, TheCoinInTheDarkCellarWaitsForTheLantern)
 // lighting of the lantern. What a use says itself stands in its place, to be read.
 TEST_F(AnswersTest, ARemarkGoesOnceTheUseThatItAsksForIsMade)
 {
-    Start(1);
-    EXPECT_THROW(PlayChapter3(player,
-                              [&](std::string_view moment) {
-                                  if (moment != "matches")
-                                      return;
-                                  player.TravelTo("hall");
-                                  moves.Click("cellar_door");
-                                  player.Click("coin_dark");
-                                  ASSERT_THAT(MessageLine(), HasSubstr("The lantern first"));
-                                  player.Use("matches", "coin_dark");
-                                  player.Wait(1.2);
-                                  const std::string steer = MessageLine();
-                                  EXPECT_THAT(steer, HasSubstr("Not the dark itself"));
-                                  EXPECT_TRUE(player.Chapter().GetMessageLine().IsShowing(steer));
-                                  player.Click("coin_dark");
-                                  const std::string remark = MessageLine();
-                                  ASSERT_THAT(remark, HasSubstr("The lantern first"));
-                                  player.Use("matches", "lantern");
-                                  player.Wait(1.2);
-                                  EXPECT_FALSE(player.Chapter().GetMessageLine().IsShowing(remark));
-                                  throw WalkLeftOff();
-                              }),
-                 WalkLeftOff);
+    InTheDarkCellarWithTheMatches([&] {
+        player.Click("coin_dark");
+        ASSERT_THAT(MessageLine(), HasSubstr("The lantern first"));
+        player.Use("matches", "coin_dark");
+        player.Wait(1.2);
+        const std::string steer = MessageLine();
+        EXPECT_THAT(steer, HasSubstr("Not the dark itself"));
+        EXPECT_TRUE(player.Chapter().GetMessageLine().IsShowing(steer));
+        player.Click("coin_dark");
+        const std::string remark = MessageLine();
+        ASSERT_THAT(remark, HasSubstr("The lantern first"));
+        player.Use("matches", "lantern");
+        player.Wait(1.2);
+        EXPECT_FALSE(player.Chapter().GetMessageLine().IsShowing(remark));
+    });
 }
 
 // Whatever else is carried into the dark cellar meets only the dark, on the coin that glints there too, and steers to
 // the lantern.
 TEST_F(AnswersTest, ThingsUsedInTheDarkCellarSteerToTheLantern)
 {
-    Start(1);
     std::vector<std::string> tried;
-    EXPECT_THROW(PlayChapter3(player,
-                              [&](std::string_view moment) {
-                                  if (moment != "matches")
-                                      return;
-                                  player.TravelTo("hall");
-                                  moves.Click("cellar_door");
-                                  for (const char* thing : {"palette", "drawer_key", "scissors", "duster"})
-                                      for (const char* dark : {"darkness", "coin_dark"})
-                                          if (player.Carries(thing))
-                                          {
-                                              player.Use(thing, dark);
-                                              tried.push_back(std::string(thing) + " on " + dark);
-                                              EXPECT_THAT(MessageLine(), HasSubstr("The lantern first"))
-                                                  << tried.back();
-                                              player.Wait(0.5);
-                                          }
-                                  throw WalkLeftOff();
-                              }),
-                 WalkLeftOff);
+    InTheDarkCellarWithTheMatches([&] {
+        for (const char* thing : {"palette", "drawer_key", "scissors", "duster"})
+            for (const char* dark : {"darkness", "coin_dark"})
+                if (player.Carries(thing))
+                {
+                    player.Use(thing, dark);
+                    tried.push_back(std::string(thing) + " on " + dark);
+                    EXPECT_THAT(MessageLine(), HasSubstr("The lantern first")) << tried.back();
+                    player.Wait(0.5);
+                }
+    });
     EXPECT_FALSE(tried.empty()) << "nothing else carried into the dark";
 }
 
