@@ -218,15 +218,29 @@ void CMiniGameBooks::PutHeldBookDown()
         // outline.
         m_refused.Start();
         m_refusalWordSeconds = kRefusalWordSeconds;
+        m_refusalTextID = RefusalTextID(cells, grid);
         TurnHeldBook();
     }
     if (std::ranges::none_of(m_books, [](const Book& each) { return each.spot.onRight; }))
         Complete();
 }
 
+// "No room" over an empty column reads as untrue: a book that would stick out of the case is told so first, and which
+// way to aim.
+const char* CMiniGameBooks::RefusalTextID(const CRect& cells, CPoint grid)
+{
+    if (cells.top < 0)
+        return "MINIGAME_BOOKS_TOO_HIGH";
+    if (cells.bottom > grid.y)
+        return "MINIGAME_BOOKS_TOO_LOW";
+    if (cells.left < 0 || cells.right > grid.x)
+        return "MINIGAME_BOOKS_OUT_OF_CASE";
+    return "MINIGAME_BOOKS_NO_ROOM";
+}
+
 CString CMiniGameBooks::GetRefusalWord() const
 {
-    return m_refusalWordSeconds > 0 ? m_app.GetString("MINIGAME_BOOKS_NO_ROOM") : CString();
+    return m_refusalWordSeconds > 0 ? m_app.GetString(m_refusalTextID) : CString();
 }
 
 // The books that fell into its place, or a turn, may leave the taken book no room where it stood: all of them go back.

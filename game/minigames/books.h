@@ -11,10 +11,10 @@ class CPlaceSpriteNode;
 /// puts it down there, as does the end of a drag with the button held; where it does not fit, or with the other
 /// buttons, it is turned. Books fall as far as they can. A book that a drop could not place flushes red in the hand as
 /// it turns, so that the refusal does not pass for a turn asked for with the other buttons, and a word over the right
-/// case, under the book in the hand, says that it found no room, for long enough to be read or until the book is
-/// put down or goes back. A book in the hand is drawn as it will stand: upright, or on its side once turned. Skipped or
-/// closed with a book in the hand, the cases stand again as they stood before it was taken; after the win no book is
-/// taken.
+/// case, under the book in the hand, says why (too high, too low, out at the side, or another book in the way) for long
+/// enough to be read or until the book is put down or goes back. A book in the hand is drawn as it will stand: upright,
+/// or on its side once turned. Skipped or closed with a book in the hand, the cases stand again as they stood before it
+/// was taken; after the win no book is taken.
 class CMiniGameBooks final : public MiniGameBase
 {
 public:
@@ -78,6 +78,8 @@ private:
     void PutHeldBookDown();
     void RestoreCasesAsAtTake();
     void Settle();
+    /// The text that says why a book whose cells would be these was refused in a case of that many columns and rows.
+    static const char* RefusalTextID(const Engine::CRect& cells, Engine::CPoint grid);
 
     Shelf m_leftShelf;
     Shelf m_rightShelf;
@@ -91,4 +93,6 @@ private:
     MissFlush m_refused;
     /// Seconds that the word of the last refusal still stands.
     double m_refusalWordSeconds = 0;
+    /// The words of the last refusal.
+    const char* m_refusalTextID = "MINIGAME_BOOKS_NO_ROOM";
 };

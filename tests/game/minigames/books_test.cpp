@@ -163,6 +163,39 @@ TEST_F(BooksTest, ARefusedDropFlushesTheHeldBookRedAndATurnAskedForDoesNot)
     }
 }
 
+// The word of a refusal says why the book found no room, and which way to aim where it would stick out of the case:
+// over an empty column it is not "no room".
+TEST_F(BooksTest, ARefusedDropSaysWhy)
+{
+    struct Drop
+    {
+        const char* name;
+        /// Each but the last takes a book or puts one down; the last is refused.
+        std::vector<CPoint> clicks;
+        const char* word;
+    };
+    const CPoint keyBook(590, 400);
+    const CPoint crownBook(510, 400);
+    const Drop drops[] = {
+        // Its middle a little under the top of the empty left case: the top of the book stands above the case.
+        {"above-the-top", {keyBook, {200, 218}}, "MINIGAME_BOOKS_TOO_HIGH"},
+        {"below-the-floor", {keyBook, {200, 470}}, "MINIGAME_BOOKS_TOO_LOW"},
+        {"between-the-cases", {keyBook, {420, 360}}, "MINIGAME_BOOKS_OUT_OF_CASE"},
+        // The crown book in the left case; the square book over its top row.
+        {"over-a-book", {crownBook, {122, 400}, {512, 438}, {122, 266}}, "MINIGAME_BOOKS_NO_ROOM"},
+    };
+    for (const Drop& drop : drops)
+    {
+        SCOPED_TRACE(drop.name);
+        Open(setup);
+        for (const CPoint click : drop.clicks)
+            player.Click(click);
+        ASSERT_TRUE(Puzzle().IsShowingRefusal());
+        EXPECT_EQ(Puzzle().GetRefusalWord(), game.App().GetString(drop.word));
+        Look(FormatString("books-why-%s", drop.name).c_str());
+    }
+}
+
 // The word of a refusal goes as the book is put down; a book picked up while the red of the last refusal still fades
 // is not red itself.
 TEST_F(BooksTest, ABookPickedUpWhileARefusalFadesIsNotRed)
