@@ -10,6 +10,14 @@
 
 using namespace Engine;
 
+namespace
+{
+constexpr int kUntouchedFrame = 0;
+constexpr int kAnswerFrame = 1;
+/// A slider that the player has left at a wrong stop must not look like one not yet moved.
+constexpr int kWrongFrame = 2;
+} // namespace
+
 void CQuestSliderObject::ReadBlock()
 {
     const int32_t count = ReadStopCount(1);
@@ -41,6 +49,9 @@ void CQuestSliderObject::Update(double time, double step, bool inCurrentLocation
     {
         // Saving may have hurried the showing on, before the slider had seen it.
         m_hideSeen = m_stopIndex == kNoStop;
+        // Whether the player moved it is not saved. It was placed at its top stop, as long as the pointer that showed
+        // it lay above its track, so one that stands lower is taken as moved.
+        m_moved = m_stopIndex > 0;
         Notify();
     }
     if (m_solved)
@@ -74,6 +85,7 @@ void CQuestSliderObject::NoticeChanges()
     if (std::exchange(m_hideSeen, false))
     {
         m_stopIndex = FindNearestStop(GetCursor());
+        m_moved = false;
         Notify();
     }
     else if (m_stopIndex == kNoStop)
@@ -90,8 +102,11 @@ void CQuestSliderObject::UpdateDrag()
     m_game.GetStepState().cursorKind = CursorKind::Finger;
     if (m_game.GetApplication().GetMouse().IsButtonDown(MouseButton::Left))
         return;
+    const int32_t from = m_stopIndex;
     GlideFrom({GetStop().x, GetHandleY()});
     m_grab.reset();
+    // A click on the handle, or a drag that comes back, leaves it as it was.
+    m_moved = m_moved || m_stopIndex != from;
 }
 
 void CQuestSliderObject::UpdateRest()
@@ -114,13 +129,23 @@ float CQuestSliderObject::GetHandleY() const
     return ClampToTrack(GetStop().y + (m_grab ? GetCursor().y - m_grab->y : 0.0f));
 }
 
+int CQuestSliderObject::FrameToShow() const
+{
+    if (!enabled)
+        return kUntouchedFrame;
+    if (m_stopIndex == m_answer)
+        return kAnswerFrame;
+    return m_moved ? kWrongFrame : kUntouchedFrame;
+}
+
 void CQuestSliderObject::Draw(float alpha, Graphics::CDrawList& list)
 {
     Graphics::CDrawParams* sprite = GetSprite();
     if (!sprite || !IsVisible() || m_stopIndex == kNoStop)
         return;
 
-    sprite->SetFrame(enabled && m_stopIndex == m_answer && sprite->GetFrameCount() > 1 ? 1 : 0);
+    const int frame = FrameToShow();
+    sprite->SetFrame(frame < sprite->GetFrameCount() ? frame : kUntouchedFrame);
     const float ownAlpha = static_cast<float>(ChannelToByte(GetPlaceObject().GetObject().GetColor().a)) / 255.0f;
     list.Draw(sprite->At(GetStop().x, GetHandleY()).Centered().Colored(PackedWhiteWithAlpha(ownAlpha * alpha)));
 }

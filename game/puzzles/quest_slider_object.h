@@ -10,7 +10,8 @@ struct SliderObjectEvent : QuestObjectEvent
 };
 
 /// A handle that slides up and down its place object's box and freezes at the right stop. It gets its first stop, the
-/// one nearest to the cursor, when it is shown.
+/// one nearest to the cursor, when it is shown. Its picture's second frame shows at the right stop and a third, where
+/// the picture has one, at a wrong stop that the player has moved it to.
 class CQuestSliderObject final : public CQuestHandleObject
 {
 public:
@@ -26,11 +27,14 @@ private:
     void UpdateDrag();
     void UpdateRest();
     float GetHandleY() const;
+    int FrameToShow() const;
 
     int32_t m_answer = 0;
     bool m_solved = false;
     bool m_hideSeen = false;
     bool m_disabledSeen = false;
+    /// Let go by the player at another stop since it was placed.
+    bool m_moved = false;
     /// Where the cursor was when the running drag began.
     std::optional<Engine::CVector2> m_grab;
 };

@@ -2763,6 +2763,67 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceBeforeItsGatesWereSeenBringsTheGates)
                  WalkLeftOff);
 }
 
+// A gate moved to a wrong stop lights red, so that it looks neither like one not yet moved, whose lamp is dark, nor
+// like one at its plant's share, whose lamp is green. A click that leaves a gate where it was does not count as a move.
+TEST_F(AnswersTest, AGateMovedToAWrongStopLooksUnlikeOneNotYetMoved)
+{
+    Start(3);
+    const auto lampOf = [&](std::string_view gate) -> std::string {
+        const auto& slider = dynamic_cast<const CQuestSliderObject&>(player.Object(gate));
+        const Engine::CPoint middle = Engine::CPoint::FromVector2(slider.GetStops().at(size_t(slider.GetStopIndex())));
+        const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen(middle));
+        const uint32_t color = game.Screenshot().At(pixel.x, pixel.y);
+        const int red = Engine::RedOf(color);
+        const int green = Engine::GreenOf(color);
+        const int blue = Engine::BlueOf(color);
+        if (red > green + 80 && red > blue + 60)
+            return "red";
+        if (green > red + 60 && green > blue + 30)
+            return "green";
+        return Lightness(color) < 100 ? "dark" : "other";
+    };
+    // Off the handles, where the pointer would hide a lamp.
+    const auto lookAway = [&] {
+        player.PointAt(player.OnScreen({600, 570}));
+        player.Wait(0.2);
+    };
+    struct Move
+    {
+        const char* gate;
+        int stop;
+        std::string_view lamp;
+    };
+    // The rota gives the first gate three drops and the second one.
+    constexpr Move kMoves[] = {
+        {"gate1", 0, "dark"}, {"gate1", 2, "red"}, {"gate1", 0, "red"}, {"gate1", 3, "green"}, {"gate2", 4, "red"},
+    };
+    EXPECT_THROW(PlayChapter2(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "bed")
+                                      return;
+                                  player.Use("crank", "sluice");
+                                  ExpectGoneOnIn("gates", "crank", "socket", "Slide each gate");
+                                  for (const auto& [gate, stop, lamp] : kMoves)
+                                  {
+                                      MoveSlider(player, gate, stop);
+                                      lookAway();
+                                      EXPECT_EQ(lampOf(gate), lamp) << gate << " at " << stop;
+                                      EXPECT_EQ(lampOf("gate4"), "dark") << "untouched";
+                                  }
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+
+    // Played on another day, the gates are as they were left, and so are their lamps.
+    Start(3);
+    player.Settle();
+    ASSERT_EQ(player.Location(), "gates");
+    lookAway();
+    EXPECT_EQ(lampOf("gate1"), "green");
+    EXPECT_EQ(lampOf("gate2"), "red");
+    EXPECT_EQ(lampOf("gate4"), "dark");
+}
+
 // Once the flowers are out, the bed says so, and its pipes show the water that the close-up led through them.
 TEST_F(AnswersTest, TheBedSaysThatItsFlowersAreOut)
 {
