@@ -1,6 +1,7 @@
 #include "game/minigames/fifteen_circle_part.h"
 
 #include "engine/core/color.h"
+#include "engine/core/float_to_int.h"
 #include "engine/geometry/angle.h"
 #include "engine/geometry/curves.h"
 #include "engine/graphics/draw_list.h"
@@ -17,11 +18,16 @@ constexpr double kSettleTime = 0.25;
 /// How far, in pixels, the pointer may stray from where it pressed a ring and still be a hand held still: a hand
 /// twitches by a pixel or two during a press, which turns the ring with it, yet the player meant no turn.
 constexpr float kHeldStillTravel = 4;
-/// Of the white laid over a ring at the height of its glow.
-constexpr float kFlashStrength = 0.6f;
-/// The glow of a ring in the hand that a release would hold, as a share of the flash: enough to tell the player to let
-/// go, and well short of the flash that answers the release.
-constexpr float kInReachGlow = 0.35f;
+/// A ring glows in the green of a fit, as a shard's mark does: in reach of its home in the hand, and brighter as a
+/// release holds it. A white glow was all but lost on the cream ring of hours, which is nearly white already. The tint
+/// takes red and blue out of the cream; a light added over a ring is the ring's own colour in the light's, and the deep
+/// blue and violet have so little green that it is added twice.
+constexpr uint32_t kGlowTint = PackRGBA(90, 255, 115, 255);
+constexpr uint32_t kGlowLight = PackRGBA(40, 255, 64, 255);
+constexpr int kGlowLights = 2;
+/// The glow of a ring in the hand that a release would hold, as a share of the flash that answers the release: plain,
+/// and short of that flash.
+constexpr float kInReachGlow = 0.7f;
 /// How far off its home a ring may be let go, as a share of the reach that holds it, and still be a near miss that
 /// answers: past that, a let-go is a turn like any other.
 constexpr float kNearMissReach = 3;
@@ -29,6 +35,15 @@ constexpr float kNearMissReach = 3;
 bool ReadSwitch(const CPlaceObjectNode& object, std::string_view name)
 {
     return !object.HasProperty(name) || object.GetBoolProperty(name);
+}
+
+/// White at 0, the glow's tint at 1.
+uint32_t GlowTint(float level)
+{
+    const auto channel = [&](uint8_t tint) {
+        return FloatToInt<uint8_t>(255 - (255 - static_cast<float>(tint)) * level);
+    };
+    return PackRGBA(channel(RedOf(kGlowTint)), channel(GreenOf(kGlowTint)), channel(BlueOf(kGlowTint)), 255);
 }
 
 float ScaleAt(float grown)
@@ -209,15 +224,17 @@ void CFifteenCirclePart::Draw(Graphics::CDrawList& list) const
     const auto ring = [&] {
         return sprite.At(m_center.x + m_slide, m_center.y).Centered().Rotated(m_angle).Scaled(m_scale, m_scale);
     };
-    list.Draw(ring().Smooth().Colored(m_miss.GetTint()));
+    const auto lightOver = [&](uint32_t color) {
+        list.Draw(ring().Colored(color).WithFlags(Graphics::DrawFlag::Smooth | Graphics::DrawFlag::AddAlpha));
+    };
+    // Turned back into reach while the red of a miss still fades, a ring shows what a let-go would do now.
+    const float glow = std::max(m_flash.GetLevel(), IsInReachOfHome() ? kInReachGlow : 0.0f);
+    list.Draw(ring().Smooth().Colored(glow > 0 ? GlowTint(glow) : m_miss.GetTint()));
+    for (int light = 0; light < kGlowLights && glow > 0; ++light)
+        lightOver(WithAlpha(kGlowLight, ChannelToByte(glow)));
     // The deep blue and violet rings are too dark for the tint alone to read as red.
-    if (m_miss.IsShowing())
-        list.Draw(
-            ring().Colored(m_miss.GetGlow()).WithFlags(Graphics::DrawFlag::Smooth | Graphics::DrawFlag::AddAlpha));
-    if (const float flash = std::max(m_flash.GetLevel(), IsInReachOfHome() ? kInReachGlow : 0.0f); flash > 0)
-        list.Draw(ring()
-                      .Colored(PackedWhiteWithAlpha(kFlashStrength * flash))
-                      .WithFlags(Graphics::DrawFlag::Smooth | Graphics::DrawFlag::AddAlpha));
+    if (glow == 0 && m_miss.IsShowing())
+        lightOver(m_miss.GetGlow());
     // In the order drawn, so that the glow lies over its ring.
     list.Flush(false);
 }

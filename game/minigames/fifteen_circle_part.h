@@ -30,7 +30,7 @@ public:
     /// From 0 to 1: the glow of a ring that has just been fixed at its home.
     float GetFlashLevel() const { return m_flash.GetLevel(); }
     /// The pointer has turned it in this drag, in the hand or with a linked ring (one taken from its spin, by more than
-    /// the twitch of a hand held still), and it would stay at its home if that were let go now. It glows faintly
+    /// the twitch of a hand held still), and it would stay at its home if that were let go now. It glows green
     /// meanwhile.
     bool IsInReachOfHome() const { return m_carried && !m_fixed && IsAlignedWith(0); }
     /// Turned by the pointer in this drag to just off its home, short of where a let-go would hold it: let go there, it

@@ -692,7 +692,7 @@ TEST_F(FifteenTest, TheRingsSpinToRestAwayFromTheirMark)
     }
 }
 
-// Turned near enough to its mark that a release would hold it, a ring glows faintly before it is let go, and so does a
+// Turned near enough to its mark that a release would hold it, a ring glows before it is let go, and so does a
 // ring linked to it, which the release holds too. The flash that answers the release rises from that glow: a right
 // move never looks darker for a moment.
 TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldItAndBrightensAsItIsHeld)
@@ -738,6 +738,56 @@ TEST_F(FifteenTest, ARingInTheHandGlowsWhileALetGoWouldHoldItAndBrightensAsItIsH
             EXPECT_GE(StarBandBrightness(stars, "fifteen-ring-let-go"), inReach - 5)
                 << after << " s after the let-go; " << away << " away, " << inReach << " in reach";
         }
+    }
+}
+
+// The green of a fit tells the player to let go, on every ring: a white glow read on the dark rings, and was all but
+// lost on the cream ring of hours, which it only paled.
+TEST_F(FifteenTest, ARingInReachOfItsMarkShowsTheGreenOfAFitWhateverItsColour)
+{
+    struct Band
+    {
+        const char* name;
+        Ring ring;
+        /// From the middle, clear of the numerals, the stars and the hand.
+        float radius;
+    };
+    for (const Band band :
+         {Band{"cream hours", Hours, 192}, Band{"blue stars", Stars, 90}, Band{"violet hub", Hub, 60}})
+    {
+        SCOPED_TRACE(band.name);
+        Open(kSetup);
+        SlideFifteenCellsHome(player);
+        const CFifteenCirclePart& ring = player.Game<CMiniGameFifteen>().GetCircleParts().at(band.ring);
+        ASSERT_FALSE(ring.IsFixed());
+        // Green less the mean of red and blue, by the median of the points round the band.
+        const auto greenness = [&](const char* name) {
+            const GameRunner::Picture picture = Look(name);
+            std::vector<int> values;
+            for (int step = 0; step < 36; ++step)
+            {
+                const float angle = static_cast<float>(step) * kTwoPi / 36;
+                const CPoint at =
+                    player.Game().GetOrigin() +
+                    CPoint::FromVector2(ring.GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * band.radius);
+                const uint32_t pixel = picture.At(at.x, at.y);
+                values.push_back(int(GreenOf(pixel)) - (int(RedOf(pixel)) + int(BlueOf(pixel))) / 2);
+            }
+            std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+            return values[values.size() / 2];
+        };
+        const float start = ring.GetAngle();
+        player.MoveTo(OnBand(ring, kGrip));
+        player.Press();
+        player.MoveTo(OnBand(ring, kGrip + kOutOfReach - start));
+        player.Wait(0.1);
+        const int away = greenness("fifteen-ring-away-from-its-mark");
+        player.MoveTo(OnBand(ring, kGrip + kInReach - start));
+        player.Wait(0.1);
+        ASSERT_TRUE(ring.IsInReachOfHome());
+        EXPECT_GT(greenness("fifteen-ring-in-reach-of-its-mark"), away + 50);
+        player.Release();
+        player.EndGesture();
     }
 }
 
