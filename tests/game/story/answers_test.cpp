@@ -2639,8 +2639,8 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsFittedInItsGatesAtOnce)
 }
 
 // While the tutorial waits to ask for the portrait, the strip above the panel does not lead out of the hall, as the
-// Back button does not: a player who left could not have come back.
-TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilThePortraitHasSpoken)
+// Back button does not.
+TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilItAsksForThePortrait)
 {
     Start(1);
     const Tutorial& tutorial = HoldTheKeyAsTheTutorialAsks();
@@ -2688,6 +2688,27 @@ TEST_F(AnswersTest, TheHallsFirstRemarkOutlastsAClickThatTheTutorialHoldsBack)
     EXPECT_TRUE(remarkShows());
     AwaitTip(tutorial, "TUTORIAL_TALK");
     EXPECT_TRUE(player.WaitUntil([&] { return !remarkShows(); }, 6));
+}
+
+// The hall's greeting names the coin that clinked, and the coin on the clock is in plain sight: once the tip to talk to
+// the portrait is up, they are taken as the click is made, and the tip still waits for the portrait.
+TEST_F(AnswersTest, TheHallsThingsAreTakenWhileTheTipAsksForThePortrait)
+{
+    Start(1);
+    const Tutorial& tutorial = HoldTheKeyAsTheTutorialAsks();
+    player.ClickAt(player.Aim("door"));
+    AwaitTip(tutorial, "TUTORIAL_COIN");
+    moves.Take("first_coin");
+    AwaitTip(tutorial, "TUTORIAL_WALK");
+    moves.Click("doorway");
+    ASSERT_EQ(player.Location(), "hall");
+    AwaitTip(tutorial, "TUTORIAL_TALK");
+
+    EXPECT_NO_THROW(moves.Take("coin"));
+    EXPECT_EQ(tutorial.GetText(), "TUTORIAL_TALK");
+    moves.Click("portrait");
+    moves.Listen("talk");
+    moves.Await("the tutorial's end", [&] { return tutorial.IsFinished(); });
 }
 
 // The tutorial lets only what its balloon points at be clicked. Anything else comes to nothing as a click beside
