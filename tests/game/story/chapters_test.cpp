@@ -745,6 +745,25 @@ TEST(LibraryTest, TheStacksShowEachVolumeThatStandsOnTheAtlasShelf)
     EXPECT_EQ(seen["sorted"], (std::vector{true, true, true, true}));
 }
 
+/// Most of that part of the current location is lit where it is drawn, looked at every other unit: a volume's spine
+/// is purple and gilt but for its label, and the gap behind it is near black.
+bool IsMostlyLit(GameRunner& game, const Player& player, const Engine::CRectF& part)
+{
+    const GameRunner::Picture screen = game.Screenshot();
+    int pixels = 0;
+    int lit = 0;
+    for (float y = part.top; y < part.bottom; y += 2)
+        for (float x = part.left; x < part.right; x += 2)
+        {
+            const Engine::CPoint pixel =
+                game.App().GetGraphics().GameToScreen(player.OnScreen(Engine::CPoint::FromVector2({x, y})));
+            const uint32_t color = screen.At(pixel.x, pixel.y);
+            ++pixels;
+            lit += (color & 0xff) + ((color >> 8) & 0xff) + ((color >> 16) & 0xff) > 150;
+        }
+    return lit * 2 > pixels;
+}
+
 // The room stands round the close-up's frame, its shelf in view: a volume set in its gap shows there, in the picture,
 // within the half second of its fade, before the close-up is left.
 TEST(LibraryTest, TheStacksRoundTheAtlasShowAVolumeAsItIsSetInItsGap)
@@ -753,25 +772,12 @@ TEST(LibraryTest, TheStacksRoundTheAtlasShowAVolumeAsItIsSetInItsGap)
     Player player{game};
     game.Start("move_to_game='1' move_to_game_chapter='6'");
     ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
-    // A volume's spine is purple and gilt but for its label; the gap behind it is near black.
-    const auto isLit = [](uint32_t color) {
-        return (color & 0xff) + ((color >> 8) & 0xff) + ((color >> 16) & 0xff) > 150;
-    };
-    // Most of a band down the middle of the volume's place on the room's shelf is lit where it is drawn.
+    // A band down the middle of the volume's place on the room's shelf.
     const auto drawn = [&](std::string_view name) {
-        const GameRunner::Picture screen = game.Screenshot();
         const Engine::CRectF bounds = player.Object(name).GetPlaceObject().GetWorldBounds();
-        int pixels = 0;
-        int lit = 0;
-        for (float y = bounds.top + bounds.Height() / 8; y < bounds.bottom - bounds.Height() / 8; y += 2)
-            for (float x = bounds.left + bounds.Width() / 4; x < bounds.right - bounds.Width() / 4; x += 2)
-            {
-                const Engine::CPoint pixel =
-                    game.App().GetGraphics().GameToScreen(player.OnScreen(Engine::CPoint::FromVector2({x, y})));
-                ++pixels;
-                lit += isLit(screen.At(pixel.x, pixel.y));
-            }
-        return lit * 2 > pixels;
+        return IsMostlyLit(game, player,
+                           {bounds.left + bounds.Width() / 4, bounds.top + bounds.Height() / 8,
+                            bounds.right - bounds.Width() / 4, bounds.bottom - bounds.Height() / 8});
     };
     std::map<std::string, std::vector<bool>, std::less<>> seen;
     PlayChapter6(player, [&](std::string_view moment) {
@@ -786,6 +792,48 @@ TEST(LibraryTest, TheStacksRoundTheAtlasShowAVolumeAsItIsSetInItsGap)
     EXPECT_EQ(seen["volume"], (std::vector{false, false}));
     EXPECT_EQ(seen["atlas"], (std::vector{true, false}));
     EXPECT_EQ(seen["volumes"], (std::vector{true, true}));
+}
+
+// A volume lifted off the atlas's shelf stands out of its row at once, the tallest too: it shows above where its top
+// stood, and its gap shows at its foot. Put down where it was taken, it stands in its gap again.
+TEST(LibraryTest, AVolumeLiftedOffTheAtlasShelfStandsOutOfItsRowAtOnce)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    // A row across the middle half of the volume's place, at a height in the close-up.
+    const auto drawnAt = [&](const Engine::CRectF& place, float y) {
+        return IsMostlyLit(game, player, {place.left + place.Width() / 4, y, place.right - place.Width() / 4, y + 1});
+    };
+    // A plain step: in a window of 1024 x 768 the close-up's 20 units are 17 pixels.
+    constexpr float kRise = 20;
+    constexpr float kFoot = 12;
+    int lifted = 0;
+    PlayChapter6(player, [&](std::string_view moment) {
+        if (moment != "volumes")
+            return;
+        const CPlaceFile& place = player.Object("exit").GetPlaceObject().GetPlaceFile();
+        for (const CPlaceObjectNode& volume : place.GetLayer("@objects").GetObjects())
+        {
+            SCOPED_TRACE(volume.GetName().AsView());
+            const Engine::CRectF rests = volume.GetBounds();
+            ASSERT_FALSE(drawnAt(rests, rests.top - kRise));
+            ASSERT_TRUE(drawnAt(rests, rests.bottom - kFoot));
+            // Low on the spine, as the walk clicks.
+            const Engine::CPoint spine =
+                player.OnScreen(Engine::CPoint::FromVector2({rests.Center().x, rests.bottom - rests.Width()}));
+            player.ClickAt(spine);
+            player.Wait(player.frame);
+            EXPECT_TRUE(drawnAt(rests, rests.top - kRise)) << "It shows above where it stood";
+            EXPECT_FALSE(drawnAt(rests, rests.bottom - kFoot)) << "Its gap shows at its foot";
+            player.ClickAt(spine);
+            player.Wait(0.5);
+            EXPECT_TRUE(drawnAt(rests, rests.bottom - kFoot)) << "Put down, it stands in its gap";
+            ++lifted;
+        }
+    });
+    EXPECT_EQ(lifted, 5);
 }
 
 // The thread, wound, lies in the room as every chapter's thread does, and says a line of its own as it is picked up.
