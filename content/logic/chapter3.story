@@ -691,7 +691,7 @@ won number:
 
 
 close-up 12 board of=attic
-lock colouring CQuestLogicObjectChapter3Painting CountTextID="%d of %d cards" DontDestroyWhenDoneUntilExitFromLocation=true MissMessageTextID="Not that colour: each half keeps only the colour of its outline."
+lock colouring CQuestLogicObjectChapter3Painting CountTextID="%d of %d cards" DontDestroyWhenDoneUntilExitFromLocation=true MissMessageTextID="Not that colour: each half keeps only the colour of its outline." RefusalObject=@not_a_stencil
 item pattern "Pattern cards"
 item bg/Symbol1 "Sun card"
 item bg/Symbol2 "Diamond card"
@@ -700,6 +700,12 @@ item bg/Symbol4 "Heart card"
 object skip Class=CQuestSkipButtonObject
 
 enter board once: say "Lay a stencil on the canvas, then paint each half its outline’s colour."
+# A card that is done, used on the canvas or on the paints, is sent on to the loom; anything else there will not do.
+object not_a_stencil
+use Symbol1 on not_a_stencil again keep CountThisQuest=false DisableHint=true: say "That card is done. The cards go to the loom once all four are painted."
+use Symbol2 on not_a_stencil again keep CountThisQuest=false DisableHint=true: say "That card is done. The cards go to the loom once all four are painted."
+use Symbol3 on not_a_stencil again keep CountThisQuest=false DisableHint=true: say "That card is done. The cards go to the loom once all four are painted."
+use Symbol4 on not_a_stencil again keep CountThisQuest=false DisableHint=true: say "That card is done. The cards go to the loom once all four are painted."
 click skip: skip colouring
 won colouring:
     disable pattern_board, hide bg/Symbol1 bg/Symbol2 bg/Symbol3 bg/Symbol4, take pattern

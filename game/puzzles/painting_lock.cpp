@@ -79,11 +79,12 @@ bool CQuestLogicObjectChapter3Painting::Update(double time, double step)
 {
     CQuestLogicObject::Update(time, step);
     m_time = time;
+    bool clickUsed = false;
     if (!IsSolved())
     {
         m_tipShown = IsTipOnCanvas();
         if (IsClicked())
-            HandleClick(time);
+            clickUsed = HandleClick(time, step);
     }
     for (auto* parts : {&m_parts, &m_symbol})
         for (CPaintingPart& part : *parts)
@@ -91,13 +92,13 @@ bool CQuestLogicObjectChapter3Painting::Update(double time, double step)
 
     if (IsSymbolPainted())
         PutSymbolBy();
-    return false;
+    return clickUsed;
 }
 
-void CQuestLogicObjectChapter3Painting::HandleClick(double time)
+bool CQuestLogicObjectChapter3Painting::HandleClick(double time, double step)
 {
     const CPoint cursor = CPoint::FromVector2(GetCursor());
-    // A press with a thing from the panel in hand is that thing's: the canvas takes a stencil, and the room answers
+    // A press with a thing from the panel in hand is that thing's: the canvas takes a stencil, and the story answers
     // any other use. It loads no brush, mixes no paint and lays none, also in the steps after a stencil went down.
     // A hint's press comes after the hand was read, so what is held now counts as well.
     CQuestObject* selected = m_game.GetInventoryPanel().GetSelected();
@@ -105,9 +106,7 @@ void CQuestLogicObjectChapter3Painting::HandleClick(double time)
     {
         const auto drop = std::ranges::find_if(
             m_parts, [&](const CPaintingPart& part) { return part.kind == Kind::Drop && part.Contains(cursor); });
-        if (selected && drop != m_parts.end())
-            DropStencil(*selected);
-        return;
+        return selected && !(drop != m_parts.end() && DropStencil(*selected)) && AnswerThingOnEasel(cursor, time, step);
     }
     for (CPaintingPart& part : m_parts)
     {
@@ -127,7 +126,7 @@ void CQuestLogicObjectChapter3Painting::HandleClick(double time)
     // A card that is done, and so counted, takes no more paint.
     const auto field = std::ranges::find_if(m_symbol, [&](const CPaintingPart& part) { return part.Contains(cursor); });
     if (field == m_symbol.end() || IsSymbolDone())
-        return;
+        return false;
     AnswerClick();
     m_game.GetResources().chapterSounds->PlayFX("hall_paint");
     // A paint as red as the flush hides it: the words say the miss on any colour.
@@ -135,17 +134,18 @@ void CQuestLogicObjectChapter3Painting::HandleClick(double time)
         SayMiss();
     else if (field->HasTargetColor())
         TakeBackMiss();
+    return false;
 }
 
-void CQuestLogicObjectChapter3Painting::DropStencil(CQuestObject& stencil)
+bool CQuestLogicObjectChapter3Painting::DropStencil(CQuestObject& stencil)
 {
     const std::string_view name = stencil.GetPlaceObject().GetName();
     if (!name.starts_with(kStencilPrefix))
-        return;
+        return false;
     const CPlaceObjectNode* group =
         GetLayer("@parts").FindObject(FormatString("Symbol%s", name.substr(kStencilPrefix.size(), 1)));
     if (!group || !group->IsGroup())
-        return;
+        return false;
 
     AnswerClick();
     m_game.GetInventoryPanel().DropSelection();
@@ -155,6 +155,17 @@ void CQuestLogicObjectChapter3Painting::DropStencil(CQuestObject& stencil)
     ShowSkipButton(true);
     for (CPlaceObjectNode& field : group->GetChildren())
         m_symbol.emplace_back(field, Kind::Symbol, CPaintingPart::kBlank, field.GetIntProperty("Color"));
+    return true;
+}
+
+bool CQuestLogicObjectChapter3Painting::AnswerThingOnEasel(CPoint cursor, double time, double step) const
+{
+    // Through the block's refusal object, which has the story's line for a thing that goes elsewhere, such as a card
+    // that is done, and answers anything else as a wrong use; in the last step of the frame, as the room answers one.
+    const auto isUnder = [&](const CPaintingPart& part) { return part.Contains(cursor); };
+    return m_game.GetApplication().IsLastStep() &&
+           (std::ranges::any_of(m_parts, isUnder) || std::ranges::any_of(m_symbol, isUnder)) &&
+           AnswerThroughObjectOfProperty(kRefusalProperty, time, step);
 }
 
 void CQuestLogicObjectChapter3Painting::LoadBrush(int index)

@@ -35,8 +35,13 @@ private:
     };
 
     uint32_t GetColor(int index) const;
-    void HandleClick(double time);
-    void DropStencil(CQuestObject& stencil);
+    /// True when the press is spent.
+    bool HandleClick(double time, double step);
+    /// False, and nothing done, for a thing that is no stencil of the easel's.
+    bool DropStencil(CQuestObject& stencil);
+    /// A thing from the panel used on the canvas, its symbol or what lies below it, that the easel does not take. True
+    /// when the block's refusal object has answered it.
+    bool AnswerThingOnEasel(Engine::CPoint cursor, double time, double step) const;
     void ClickPalette(CPaintingPart& palette, double time);
     void ClickPot(const CPaintingPart& pot);
     void CleanPalette(double time);

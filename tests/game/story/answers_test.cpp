@@ -804,6 +804,56 @@ TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEaselAndGoOnItFromTheRoom)
     EXPECT_TRUE(tried);
 }
 
+// A card that is done, used on the easel close up, on its canvas, the stencil laid there or the paints below, is sent
+// on to the loom and stays in the panel; the crank there is told only that it will not do, and the stencil stays.
+TEST_F(AnswersTest, ACardThatIsDoneUsedOnTheEaselIsSentToTheLoom)
+{
+    Start(1);
+    /// On a part of the easel by its name, or at a point of the close-up.
+    struct Use
+    {
+        const char* thing;
+        const char* part;
+        Engine::CPoint point;
+        bool toTheLoom;
+    };
+    constexpr Use kUses[] = {
+        {"Symbol1", "the canvas beside the stencil", {450, 130}, true},
+        {"Symbol1", "the stencil's half painted", {560, 270}, true},
+        {"Symbol1", "pot4", {}, true},
+        {"Symbol1", "Palette", {}, true},
+        {"Symbol1", "Glass", {}, true},
+        {"crank", "the stencil's half painted", {560, 270}, false},
+    };
+    bool tried = false;
+    PlayChapter3(player, [&](std::string_view moment) {
+        if (moment != "painting")
+            return;
+        std::vector<std::string> uselessHere;
+        for (int index = 1; game.App().GetLocaleManager().HasString(fmt::format("INCORRECT_USE_MESSAGE_{}", index));
+             ++index)
+            uselessHere.emplace_back(player.Chapter().GetText(fmt::format("INCORRECT_USE_MESSAGE_{}", index)).c_str());
+        const CPlaceLayerNode& parts = player.Object("exit").GetPlaceObject().GetPlaceFile().GetLayer("@parts");
+        for (const Use& use : kUses)
+        {
+            SCOPED_TRACE(fmt::format("{} on {}", use.thing, use.part));
+            player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+            player.Hold(use.thing);
+            const CPlaceObjectNode* part = parts.FindObject(use.part);
+            player.ClickAt(player.OnScreen(part ? Engine::CPoint::FromVector2(part->GetCenter()) : use.point));
+            player.Settle();
+            if (use.toTheLoom)
+                EXPECT_THAT(MessageLine(), HasSubstr("go to the loom once all four are painted"));
+            else
+                EXPECT_THAT(uselessHere, testing::Contains(MessageLine()));
+            EXPECT_TRUE(player.Carries(use.thing) && !player.Holds(use.thing));
+            EXPECT_TRUE(player.Object("sign_2").inUse) << "The stencil on the canvas was given back";
+        }
+        tried = true;
+    });
+    EXPECT_TRUE(tried);
+}
+
 // The easel counts its fourth card and praises the win at the stroke that paints its last half, while that half still
 // takes its colour, and the praise stands as long as the story waits before it closes the close-up, over the cards that
 // fly to the panel. The story then takes the cards away as the pattern.
