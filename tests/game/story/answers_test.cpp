@@ -2691,7 +2691,8 @@ TEST_F(AnswersTest, TheHallsFirstRemarkOutlastsAClickThatTheTutorialHoldsBack)
 }
 
 // The hall's greeting names the coin that clinked, and the coin on the clock is in plain sight: once the tip to talk to
-// the portrait is up, they are taken as the click is made, and the tip still waits for the portrait.
+// the portrait is up, they are taken as the click is made, and the tip still waits for the portrait. A player who
+// walks out meanwhile finds no tip pointing into the garden, and the tip over the portrait again on coming back.
 TEST_F(AnswersTest, TheHallsThingsAreTakenWhileTheTipAsksForThePortrait)
 {
     Start(1);
@@ -2704,6 +2705,13 @@ TEST_F(AnswersTest, TheHallsThingsAreTakenWhileTheTipAsksForThePortrait)
     ASSERT_EQ(player.Location(), "hall");
     AwaitTip(tutorial, "TUTORIAL_TALK");
 
+    moves.Back();
+    ASSERT_EQ(player.Location(), "garden");
+    player.Wait(1);
+    EXPECT_EQ(player.Chapter().GetTutorialBalloon().GetBalloon(), nullptr) << "a tip in the garden";
+    moves.Click("doorway");
+    ASSERT_EQ(player.Location(), "hall");
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Chapter().GetTutorialBalloon().GetBalloon() != nullptr; }));
     EXPECT_NO_THROW(moves.Take("coin"));
     EXPECT_EQ(tutorial.GetText(), "TUTORIAL_TALK");
     moves.Click("portrait");
