@@ -2843,14 +2843,18 @@ TEST_F(AnswersTest, AGateMovedToAWrongStopLooksUnlikeOneNotYetMoved)
                               }),
                  WalkLeftOff);
 
-    // Played on another day, the gates are as they were left, and so are their lamps.
+    // Played on another day, the gates stand as they were left. A move is not saved, so no gate shows red until it is
+    // moved again: never one that the player did not touch.
     Start(3);
     player.Settle();
     ASSERT_EQ(player.Location(), "gates");
     lookAway();
     EXPECT_EQ(lampOf("gate1"), "green");
-    EXPECT_EQ(lampOf("gate2"), "red");
+    EXPECT_EQ(lampOf("gate2"), "dark");
     EXPECT_EQ(lampOf("gate4"), "dark");
+    MoveSlider(player, "gate2", 3);
+    lookAway();
+    EXPECT_EQ(lampOf("gate2"), "red");
 }
 
 // Once the flowers are out, the bed says so, and its pipes show the water that the close-up led through them.
