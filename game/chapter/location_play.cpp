@@ -124,9 +124,11 @@ private:
         if (!target)
             return;
 
+        // Only a thing of this room: a step that lets the player walk away must not point at a place in another
+        // room's view where the thing would stand.
         for (const CQuestObject* object : m_game.GetQuestObjects().GetAll())
         {
-            if (target->onlyInInventory || object->GetBlockName() != target->name)
+            if (target->onlyInInventory || object->location != &m_location || object->GetBlockName() != target->name)
                 continue;
             AimAtSceneObject(*object);
         }

@@ -49,9 +49,9 @@ void CQuestSliderObject::Update(double time, double step, bool inCurrentLocation
     {
         // Saving may have hurried the showing on, before the slider had seen it.
         m_hideSeen = m_stopIndex == kNoStop;
-        // Whether the player moved it is not saved. It was placed at its top stop, as long as the pointer that showed
-        // it lay above its track, so one that stands lower is taken as moved.
-        m_moved = m_stopIndex > 0;
+        // Whether the player moved it is not saved, and where it was first placed hangs on where the pointer was: it
+        // is taken as not moved, dark until the player moves it again rather than red unasked.
+        m_moved = false;
         Notify();
     }
     if (m_solved)

@@ -2741,7 +2741,8 @@ TEST_F(AnswersTest, TheHallsFirstRemarkOutlastsAClickThatTheTutorialHoldsBack)
 }
 
 // The hall's greeting names the coin that clinked, and the coin on the clock is in plain sight: once the tip to talk to
-// the portrait is up, they are taken as the click is made, and the tip still waits for the portrait.
+// the portrait is up, they are taken as the click is made, and the tip still waits for the portrait. A player who
+// walks out meanwhile finds no tip pointing into the garden, and the tip over the portrait again on coming back.
 TEST_F(AnswersTest, TheHallsThingsAreTakenWhileTheTipAsksForThePortrait)
 {
     Start(1);
@@ -2754,6 +2755,13 @@ TEST_F(AnswersTest, TheHallsThingsAreTakenWhileTheTipAsksForThePortrait)
     ASSERT_EQ(player.Location(), "hall");
     AwaitTip(tutorial, "TUTORIAL_TALK");
 
+    moves.Back();
+    ASSERT_EQ(player.Location(), "garden");
+    player.Wait(1);
+    EXPECT_EQ(player.Chapter().GetTutorialBalloon().GetBalloon(), nullptr) << "a tip in the garden";
+    moves.Click("doorway");
+    ASSERT_EQ(player.Location(), "hall");
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Chapter().GetTutorialBalloon().GetBalloon() != nullptr; }));
     EXPECT_NO_THROW(moves.Take("coin"));
     EXPECT_EQ(tutorial.GetText(), "TUTORIAL_TALK");
     moves.Click("portrait");
@@ -2885,14 +2893,18 @@ TEST_F(AnswersTest, AGateMovedToAWrongStopLooksUnlikeOneNotYetMoved)
                               }),
                  WalkLeftOff);
 
-    // Played on another day, the gates are as they were left, and so are their lamps.
+    // Played on another day, the gates stand as they were left. A move is not saved, so no gate shows red until it is
+    // moved again: never one that the player did not touch.
     Start(3);
     player.Settle();
     ASSERT_EQ(player.Location(), "gates");
     lookAway();
     EXPECT_EQ(lampOf("gate1"), "green");
-    EXPECT_EQ(lampOf("gate2"), "red");
+    EXPECT_EQ(lampOf("gate2"), "dark");
     EXPECT_EQ(lampOf("gate4"), "dark");
+    MoveSlider(player, "gate2", 3);
+    lookAway();
+    EXPECT_EQ(lampOf("gate2"), "red");
 }
 
 // Once the flowers are out, the bed says so, and its pipes show the water that the close-up led through them.
