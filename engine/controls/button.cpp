@@ -183,7 +183,8 @@ bool CButton::OnMouseMove(const MouseArgs&)
     if (!AcceptsInput())
         return false;
     CControlsManager& manager = GetManager();
-    if (HasStyle(ButtonStyle::FocusOnHover) && !manager.GetCapture())
+    // Under a held drag nothing is hovered, and the focus stays where the press put it.
+    if (HasStyle(ButtonStyle::FocusOnHover) && !manager.GetCapture() && manager.GetHover())
         manager.SetFocus(manager.GetHover());
     return true;
 }

@@ -113,6 +113,7 @@ private:
     void TranslateKeyboardInput();
     void RedirectPostedKeys();
     void TranslateMouseInput(CPoint cursor, bool moved);
+    bool IsHoverable(const CBaseControl& hit) const;
     void PostReleases(CBaseControl& hit, CPoint cursor);
     void PostPresses(CBaseControl& hit, CPoint cursor);
     void PostMouseMessage(CBaseControl& target, CPoint cursor, MessageType clientType, MessageType frameType);

@@ -111,11 +111,21 @@ void CControlsManager::TranslateMouseInput(CPoint cursor, bool moved)
     if (!hit || (!GetCapture() && !hit->IsDescendantOf(GetPopup())))
         return;
 
-    SetHover(!GetCapture() || hit->HasCapture() ? hit.Get() : nullptr);
+    SetHover(IsHoverable(*hit) ? hit.Get() : nullptr);
     PostReleases(*hit, cursor);
     PostPresses(*hit, cursor);
     if (moved)
         PostMouseMessage(GetCapture() ? *GetCapture() : *hit, cursor, MessageType::MouseMove, MessageType::NcMouseMove);
+}
+
+// A left button held since a press that no control kept drags something of the screen's own, and its release is the
+// screen's too: nothing lights under it, as nothing there would take that release. A control pressed keeps the capture.
+bool CControlsManager::IsHoverable(const CBaseControl& hit) const
+{
+    if (GetCapture())
+        return hit.HasCapture();
+    const CMouse& mouse = m_graphics.GetMouse();
+    return !(mouse.IsButtonDown(MouseButton::Left) && mouse.WasButtonDown(MouseButton::Left));
 }
 
 void CControlsManager::PostReleases(CBaseControl& hit, CPoint cursor)

@@ -54,6 +54,22 @@ TEST_F(ButtonTest, ClicksOnceWhenReleasedOverIt)
     EXPECT_EQ(manager->GetCapture(), nullptr);
 }
 
+// The press went down beside every button, as a drag of the screen's own does; its release is not a button's.
+TEST_F(ButtonTest, AHeldPressFromBesideItLightsItNotAndDoesNotClick)
+{
+    const auto button = AddButton(ButtonStyle::FocusOnHover);
+    Press(300, 300);
+    MoveTo(10, 10);
+    EXPECT_FALSE(button->IsHovered());
+    EXPECT_TRUE(dialog->IsFocused());
+    Release();
+    EXPECT_EQ(Clicks(), 0u);
+
+    EXPECT_TRUE(button->IsHovered());
+    Click(10, 10);
+    EXPECT_THAT(dialog->commands, ElementsAre(7));
+}
+
 TEST_F(ButtonTest, RepeatsWhileHeldUnderTheMouse)
 {
     AddButton(ButtonStyle::AutoRepeat);

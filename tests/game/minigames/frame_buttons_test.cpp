@@ -1,6 +1,7 @@
 // A press on a button of the frame is the button's alone: neither a piece carried from one click to the next, nor one
-// that a held button drags, answers it.
+// that a held button drags, answers it. A drag of the game's own is the game's alone: no button lights under it.
 
+#include "game/common/puzzle_button.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/minigames/books.h"
 #include "game/minigames/mini_game_menu_dlg.h"
@@ -108,4 +109,29 @@ TEST_F(FrameButtonsTest, APressThatWentDownOnHintDragsNoScrapWhenItSlidesOverOne
     player.Wait(0.2);
     for (size_t index = 0; index < pieces.size(); ++index)
         EXPECT_EQ(pieces[index].position, before[index]) << index;
+}
+
+// A scrap dragged over a button of the frame and let go there is laid down; the button, which would not take that
+// release, does not light under the drag either, and lights again once the mouse button is up.
+TEST_F(FrameButtonsTest, AScrapDraggedOverAButtonLightsItNotAndItsReleaseLeavesThePuzzleOpen)
+{
+    for (const int32_t id : {CMiniGameMenuDlg::kCloseID, CMiniGameMenuDlg::kHintID})
+    {
+        SCOPED_TRACE(id);
+        Open({.className = "CMiniGamePaper", .placeFile = "place/chapter3/puzzle-paper.place"});
+        const auto& button = dynamic_cast<const CPuzzleButton&>(player.Game().GetMenuDialog().GetChildByID(id));
+        const CPoint over = CPoint::FromVector2(button.GetRect().ToRectF().Center());
+        player.MoveTo(FindScrap(player, 0).value());
+        player.Press();
+        player.MoveTo(over);
+        player.Wait(0.5);
+        EXPECT_FALSE(button.IsHovered());
+        EXPECT_EQ(button.GetGlow(), 0.0f);
+
+        player.Release();
+        player.Wait(0.5);
+        EXPECT_TRUE(player.Game().IsPlaying());
+        EXPECT_FALSE(player.Game().GetHintBalloon().IsShowing());
+        EXPECT_TRUE(button.IsHovered());
+    }
 }
