@@ -1010,16 +1010,17 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 // The player is blue and wins by taking every red before Mr Pell takes every blue; a click on a gap takes the first
 // piece of each of the 8 lines that run from it, if it is red, so that a blue in the way shields what lies behind it,
 // and Mr Pell answers each move by the same rule, taking blues that a red does not shield. The line says which colour
-// is the player's, the click's rule, that he takes blues by it, and that the last colour left wins, which players
-// learnt before only from the loss and the Hint. Losing the last blue deals a new board: the caption of a loss says so
-// as it happens, and the new board says that the points decide nothing.
+// is the player's, the click's rule, that he takes blues by it, and that clearing the reds wins, which players learnt
+// before only from the loss and the Hint: "the last colour wins" left them asking which colour they were to keep.
+// Losing the last blue deals a new board: the caption of a loss says so as it happens, and the new board says that the
+// points decide nothing.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
         {"GOAL_PUZZLE_DICE", "Blue, click a gap"},
         {"GOAL_PUZZLE_DICE", "reds first on its 8 lines go"},
         {"GOAL_PUZZLE_DICE", "Mr Pell takes blues alike"},
-        {"GOAL_PUZZLE_DICE", "Last colour wins"},
+        {"GOAL_PUZZLE_DICE", "Clear reds to win"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
