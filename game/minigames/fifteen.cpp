@@ -123,10 +123,10 @@ void CMiniGameFifteen::Step(double time, double dt)
             UpdateSliding();
         break;
     case Phase::Circles:
-        UpdateCircles();
+        UpdateCircles(dt);
         break;
     case Phase::FinalAnimation:
-        UpdateFinalAnimation();
+        UpdateFinalAnimation(dt);
         break;
     }
 }
@@ -196,7 +196,7 @@ void CMiniGameFifteen::StartCircles()
     SetLineText(m_app.GetString(kRingsLine).AsView());
 }
 
-void CMiniGameFifteen::UpdateCircles()
+void CMiniGameFifteen::UpdateCircles(double step)
 {
     const CVector2 cursor = GetCursorPos();
     if (m_selected && IsButtonDown())
@@ -205,7 +205,8 @@ void CMiniGameFifteen::UpdateCircles()
         ReleasePart();
 
     // Taken at once, even as it spins, and judged before this step grows the dial: the press was aimed at the picture
-    // of the last frame, however long that frame lasted. From then on the ring under the pointer stays under it.
+    // of the last frame, however long that frame lasted. From then on the dial holds still in size while the ring is in
+    // hand, so that the ring under the pointer stays under it.
     if (WasClicked() && !m_selected)
         if (const auto hit = std::ranges::find_if(
                 m_parts, [&](const CFifteenCirclePart& part) { return !part.IsFixed() && part.HitTest(cursor); });
@@ -215,7 +216,7 @@ void CMiniGameFifteen::UpdateCircles()
             hit->DragTo(cursor);
         }
     for (CFifteenCirclePart& part : m_parts)
-        part.Update(m_timeline);
+        part.Update(m_timeline, step, !m_selected);
 }
 
 void CMiniGameFifteen::ReleasePart()
@@ -254,7 +255,7 @@ void CMiniGameFifteen::ReleasePart()
     Complete();
 }
 
-void CMiniGameFifteen::UpdateFinalAnimation()
+void CMiniGameFifteen::UpdateFinalAnimation(double step)
 {
     if (!std::exchange(m_finalStarted, true))
     {
@@ -263,7 +264,7 @@ void CMiniGameFifteen::UpdateFinalAnimation()
         m_slideTween = MakeTween(m_timeline, 0, 1, kShrinkTime, kSlideTime, 0, 1);
     }
     for (CFifteenCirclePart& part : m_parts)
-        part.Update(m_timeline);
+        part.Update(m_timeline, step, true);
     if (!m_slideTween)
         return;
 

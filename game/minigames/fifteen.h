@@ -57,9 +57,9 @@ private:
     void DropCell();
 
     void StartCircles();
-    void UpdateCircles();
+    void UpdateCircles(double step);
     void ReleasePart();
-    void UpdateFinalAnimation();
+    void UpdateFinalAnimation(double step);
 
     Phase m_phase = Phase::Sliding;
     TweenRef m_startDelay;

@@ -65,7 +65,7 @@ void CFifteenCirclePart::StartSpin(CVector2 center, float targetAngle)
     m_spinTarget = targetAngle;
 }
 
-void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline)
+void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline, double step, bool grows)
 {
     m_flash.Step(timeline);
     if (m_settleTo && !m_fixed)
@@ -79,13 +79,20 @@ void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline)
             m_settleTween.Reset();
         }
     }
+    // Timed by its own steps, not by the spin: while a ring is in hand the dial keeps the size at which it was taken,
+    // so that the band under the pointer stays under it, and it comes up the rest of the way once that ring is let go.
+    if ((m_spinTarget || m_grown > 0) && m_scale < ScaleAt(1) && !m_withdrawnFrom)
+    {
+        m_scale = ScaleAt(m_grown);
+        if (grows)
+            m_grown = std::min(1.0f, m_grown + static_cast<float>(step / kSpinTime));
+    }
     if (!m_spinTarget)
         return;
     if (!m_spinTween)
         m_spinTween = MakeTween(timeline, m_angle, *m_spinTarget, 0, kSpinTime, 0, 1);
     if (!m_fixed && !m_outOfSpin)
         m_angle = m_spinTween->GetValue();
-    m_scale = ScaleAt(ClampUnit(static_cast<float>(m_spinTween->GetProgress())));
     if (m_spinTween->IsFinished())
     {
         m_spinTarget.reset();

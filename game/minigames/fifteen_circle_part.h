@@ -44,8 +44,8 @@ public:
     /// Without a width the ring is a disc.
     void SetRingWidth(float width) { m_ringWidth = width; }
     void StartSpin(Engine::CVector2 center, float targetAngle);
-    /// The spin, and the glow that a fix sets off.
-    void Update(const Engine::CRefPointer<CTimeNode>& timeline);
+    /// The spin, and the glow that a fix sets off, `step` seconds on. The dial comes up only while it `grows`.
+    void Update(const Engine::CRefPointer<CTimeNode>& timeline, double step, bool grows);
     /// The red of a miss, `step` seconds on: it fades while the frame takes no input too.
     void StepMiss(double step) { m_miss.Step(step); }
 
@@ -78,6 +78,8 @@ private:
 
     float m_angle = 0;
     float m_scale = 0.5f;
+    /// From 0 to 1, as the dial comes up.
+    float m_grown = 0;
     float m_slide = 0;
     /// None before the first step of a drag. Every angle, 0 too, is one that the pointer can stand at.
     std::optional<float> m_lastCursorAngle;

@@ -406,6 +406,66 @@ TEST_F(FifteenTest, APressAsTheDialGrowsTakesTheRingThatTheLastFrameShowedUnderI
         }
 }
 
+// A ring taken as the dial comes up stays under the pointer as it is dragged round: the dial holds its size while the
+// ring is in hand, where growing on it would carry the band out past the pointer and leave a ring that does not move
+// under it. Let go, the dial comes up the rest of the way.
+TEST_F(FifteenTest, ARingTakenAsTheDialComesUpStaysUnderThePointer)
+{
+    struct Row
+    {
+        Ring ring;
+        /// Seconds after the last tile is let go.
+        double press;
+        double frame;
+    };
+    constexpr Row kRows[] = {
+        {Hours, 0, MiniGamePlayer::kShortTick},
+        {Hours, 0.6, MiniGamePlayer::kShortTick},
+        {Stars, 1.0, MiniGamePlayer::kShortTick},
+        {Hub, 0.2, MiniGamePlayer::kShortTick},
+        {Stars, 0.4, 0.1},
+    };
+    // Round the middle, in steps as a hand drags an arrow towards the mark.
+    constexpr float kTurn = -0.6f;
+    constexpr int kJumps = 10;
+    constexpr float kSmall = CFifteenCirclePart::kSmallScale;
+    for (const Row& row : kRows)
+    {
+        SCOPED_TRACE(testing::Message() << "ring " << row.ring << " pressed " << row.press << " s after the last tile, "
+                                        << row.frame << " s frames");
+        Open(kSetup);
+        player.tick = row.frame;
+        SlideFifteenCells(player);
+        const double dropped = player.Game().GetElapsedTime();
+        player.Wait(row.press);
+        const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
+        const CFifteenCirclePart& ring = rings.at(row.ring);
+        const CPoint pressed = OnGrowingBand(row.ring, kGrip, dropped);
+        const float reach = (pressed.ToVector2() - ring.GetCenter()).Length();
+        // As drawn: the outer radius is that of the whole dial, twice the size of the tiles' dial.
+        const auto shownRadius = [&](size_t index) {
+            return index == rings.size() ? 0.0f
+                                         : rings[index].GetOuterRadius() * rings[index].GetScale() / (2 * kSmall);
+        };
+
+        player.MoveTo(pressed);
+        player.Press();
+        for (int jump = 1; jump <= kJumps; ++jump)
+        {
+            player.Wait(0.05);
+            const float angle = kGrip + kTurn * static_cast<float>(jump) / kJumps;
+            player.MoveTo(CPoint::FromVector2(ring.GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * reach));
+            EXPECT_LE(reach, shownRadius(row.ring)) << "after jump " << jump;
+            EXPECT_GE(reach, shownRadius(row.ring + 1)) << "after jump " << jump;
+        }
+        player.Release();
+        player.EndGesture();
+        player.Wait(kSpinSeconds);
+        for (const CFifteenCirclePart& each : rings)
+            EXPECT_FLOAT_EQ(each.GetScale(), 2 * kSmall);
+    }
+}
+
 // A ring taken from its spin and let go unturned, or only twitched by a hand held still, never rests unheld nearer its
 // mark than a spin leaves it: let go nearer, on its mark or a few degrees off it, it goes on to that least distance the
 // way that it stands from the mark; let go farther, it rests where it was let go. Nor does a twitch towards the mark
