@@ -362,6 +362,52 @@ TEST_F(ObservatoryLockTest, TheSlateKeepsAStrokeAndTakesItsSignsInOrderOverARest
     EXPECT_TRUE(player.WaitUntil([&] { return player.Carries("lens"); }));
 }
 
+struct DrawnW
+{
+    const char* what;
+    /// In a square of 100, as TraceStroke takes them.
+    std::vector<Engine::CVector2> corners;
+    /// The emblems lit after it.
+    const char* lit;
+};
+
+void PrintTo(const DrawnW& stroke, std::ostream* out)
+{
+    *out << stroke.what;
+}
+
+class SlateWTest : public ObservatoryLockTest, public testing::WithParamInterface<DrawnW>
+{
+};
+
+// The card's W dips in the middle to a third of its height, but a W copied by hand as often rises there to the top, and
+// the hand that copies it sets its feet wider or narrower and starts at either side.
+TEST_P(SlateWTest, TheSlateTakesTheWAsPlayersCopyItAndNoOtherShape)
+{
+    SolveCircleLock(player);
+    ReachDrawingLock(moves);
+    for (const int sign : {0, 1, 2})
+        DrawSign(player, sign);
+    TraceStroke(player, GetParam().corners);
+    game.ReleaseButton();
+    player.Settle();
+    EXPECT_EQ(Shown("emblem", 6), GetParam().lit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strokes, SlateWTest,
+    testing::Values(
+        DrawnW{"as the card has it", {{0, 0}, {25, 100}, {50, 30}, {75, 100}, {100, 0}}, "1234"},
+        DrawnW{"its middle dipping low", {{0, 0}, {25, 100}, {50, 45}, {75, 100}, {100, 0}}, "1234"},
+        DrawnW{"its middle as high as its sides", {{0, 0}, {25, 100}, {50, 0}, {75, 100}, {100, 0}}, "1234"},
+        DrawnW{"its middle near the top, its feet apart, from the left",
+               {{0, 0}, {14, 100}, {43, 8}, {70, 100}, {100, 0}},
+               "1234"},
+        DrawnW{"wide and uneven, from the right", {{130, 0}, {95, 96}, {50, 12}, {-5, 100}, {-30, 5}}, "1234"},
+        DrawnW{"its feet close together", {{0, 0}, {35, 100}, {50, 10}, {65, 100}, {100, 0}}, "1234"},
+        DrawnW{"an M", {{0, 100}, {25, 0}, {50, 70}, {75, 0}, {100, 100}}, "123"},
+        DrawnW{"a V", {{0, 0}, {50, 100}, {100, 0}}, "123"}));
+
 using FaultyLockContentTest = ChapterTest;
 
 TEST_F(FaultyLockContentTest, ACircleWithoutHoursIsRefused)

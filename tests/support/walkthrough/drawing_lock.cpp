@@ -27,11 +27,10 @@ Engine::CPoint OnSign(const Player& player, const CVector2& point, float size)
     return Engine::CPoint::FromVector2(center + (point - CVector2(50, 50)) * (size / 100));
 }
 
-void TraceSign(Player& player, int sign, float size, int movesPerSide)
+void TraceStroke(Player& player, std::span<const CVector2> corners, float size, int movesPerSide)
 {
     const auto pointAt = [&](const CVector2& point) { player.PointAt(player.OnScreen(OnSign(player, point, size))); };
 
-    const std::vector<CVector2>& corners = kSigns[sign];
     pointAt(corners.front());
     player.Runner().PressButton();
     // The pointer leaves the press point at once, and each corner is passed only once.
@@ -41,6 +40,11 @@ void TraceSign(Player& player, int sign, float size, int movesPerSide)
             pointAt(corners[side - 1] +
                     (corners[side] - corners[side - 1]) * (static_cast<float>(move) / movesPerSide));
     }
+}
+
+void TraceSign(Player& player, int sign, float size, int movesPerSide)
+{
+    TraceStroke(player, kSigns[sign], size, movesPerSide);
 }
 
 void DrawSign(Player& player, int sign, float size, int movesPerSide)
