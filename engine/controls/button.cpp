@@ -120,7 +120,10 @@ bool CButton::OnDestroy()
 
 bool CButton::OnSetCursor()
 {
-    GetManager().SetCursor(HasStyle(Style::Disabled) ? Graphics::CursorId::Arrow : Graphics::CursorId::Hand);
+    // The hand only where a press would be taken: not under a drag that began beside the button, which it does not
+    // light either.
+    const bool takes = !HasStyle(Style::Disabled) && (IsHovered() || HasCapture());
+    GetManager().SetCursor(takes ? Graphics::CursorId::Hand : Graphics::CursorId::Arrow);
     return true;
 }
 

@@ -48,8 +48,9 @@ public:
     {
         const bool inScene = GateInput();
         UpdateObjects(inScene);
-        if (inScene)
-            AimTutorial();
+        // Aimed anew at every step, wherever the pointer is: one left on the panel as the room changed must not keep
+        // the tip pointing where the thing stood in the room before.
+        AimTutorial();
         Hover();
         m_state.refusedByTutorial = IsAllRefusedByTutorial();
         if (m_state.refusedByTutorial && m_state.isLastStep && m_state.RoomPress())

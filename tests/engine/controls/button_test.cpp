@@ -61,11 +61,13 @@ TEST_F(ButtonTest, AHeldPressFromBesideItLightsItNotAndDoesNotClick)
     Press(300, 300);
     MoveTo(10, 10);
     EXPECT_FALSE(button->IsHovered());
+    EXPECT_EQ(manager->GetCursor(), Graphics::CursorId::Arrow);
     EXPECT_TRUE(dialog->IsFocused());
     Release();
     EXPECT_EQ(Clicks(), 0u);
 
     EXPECT_TRUE(button->IsHovered());
+    EXPECT_EQ(manager->GetCursor(), Graphics::CursorId::Hand);
     Click(10, 10);
     EXPECT_THAT(dialog->commands, ElementsAre(7));
 }

@@ -2755,10 +2755,18 @@ TEST_F(AnswersTest, TheHallsThingsAreTakenWhileTheTipAsksForThePortrait)
     ASSERT_EQ(player.Location(), "hall");
     AwaitTip(tutorial, "TUTORIAL_TALK");
 
-    moves.Back();
-    ASSERT_EQ(player.Location(), "garden");
-    player.Wait(1);
-    EXPECT_EQ(player.Chapter().GetTutorialBalloon().GetBalloon(), nullptr) << "a tip in the garden";
+    // Out by Back, the pointer resting on the panel as the garden comes in: the tip waits unseen there.
+    player.ClickAt(Engine::CPoint::FromVector2(
+        player.Chapter().GetHud().GetControl(HudControl::Back).GetScreenRect().ToRectF().Center()));
+    player.PointAt(Engine::CPoint::FromVector2(player.Chapter().GetInventoryPanel().GetPanelRect().ToRectF().Center()));
+    ASSERT_TRUE(player.WaitUntil([&] { return player.Location() == "garden"; }));
+    bool tipInTheGarden = false;
+    for (int tenth = 0; tenth < 15; ++tenth)
+    {
+        player.Wait(0.1);
+        tipInTheGarden = tipInTheGarden || player.Chapter().GetTutorialBalloon().GetBalloon();
+    }
+    EXPECT_FALSE(tipInTheGarden);
     moves.Click("doorway");
     ASSERT_EQ(player.Location(), "hall");
     EXPECT_TRUE(player.WaitUntil([&] { return player.Chapter().GetTutorialBalloon().GetBalloon() != nullptr; }));
