@@ -300,20 +300,25 @@ TEST_F(FifteenTest, ARingEndsWhereThePointersAngleSays)
         }
 }
 
+namespace
+{
+/// A ring pressed as the dial comes up from the mended tiles, and the length of the frames.
+struct RingTakenEarly
+{
+    Ring ring;
+    /// Seconds after the last tile is let go.
+    double press;
+    double frame;
+};
+} // namespace
+
 // The dial comes up from the mended tiles as its rings spin and grow to twice their size. A press then takes the ring
 // that it lands on in the picture, and that ring stops in the hand and turns by as much as the pointer turns round the
-// middle, though the dial goes on growing under the pointer.
+// middle.
 TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
 {
-    struct Row
-    {
-        Ring ring;
-        /// Seconds after the last tile is let go.
-        double press;
-        double frame;
-    };
     // From straight after the last tile, while the rings still stand near their marks.
-    constexpr Row kRows[] = {
+    constexpr RingTakenEarly kRows[] = {
         {Hub, 0, MiniGamePlayer::kShortTick},
         {Stars, 0.1, MiniGamePlayer::kShortTick},
         {Hours, 0, 0.1},
@@ -327,7 +332,7 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
     // The turn of the pointer, in jumps spread over the rest of the growing and past it.
     constexpr float kTurn = -1.3f;
     constexpr int kJumps = 8;
-    for (const Row& row : kRows)
+    for (const RingTakenEarly& row : kRows)
     {
         SCOPED_TRACE(testing::Message() << "ring " << row.ring << " pressed " << row.press << " s after the last tile, "
                                         << row.frame << " s frames");
@@ -411,14 +416,7 @@ TEST_F(FifteenTest, APressAsTheDialGrowsTakesTheRingThatTheLastFrameShowedUnderI
 // under it. Let go, the dial comes up the rest of the way.
 TEST_F(FifteenTest, ARingTakenAsTheDialComesUpStaysUnderThePointer)
 {
-    struct Row
-    {
-        Ring ring;
-        /// Seconds after the last tile is let go.
-        double press;
-        double frame;
-    };
-    constexpr Row kRows[] = {
+    constexpr RingTakenEarly kRows[] = {
         {Hours, 0, MiniGamePlayer::kShortTick},
         {Hours, 0.6, MiniGamePlayer::kShortTick},
         {Stars, 1.0, MiniGamePlayer::kShortTick},
@@ -429,7 +427,7 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpStaysUnderThePointer)
     constexpr float kTurn = -0.6f;
     constexpr int kJumps = 10;
     constexpr float kSmall = CFifteenCirclePart::kSmallScale;
-    for (const Row& row : kRows)
+    for (const RingTakenEarly& row : kRows)
     {
         SCOPED_TRACE(testing::Message() << "ring " << row.ring << " pressed " << row.press << " s after the last tile, "
                                         << row.frame << " s frames");

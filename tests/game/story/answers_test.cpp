@@ -135,6 +135,18 @@ protected:
         return tutorial;
     }
 
+    /// The House from its arrival, as its tutorial asks, up to the walk into the hall; the tutorial.
+    const Tutorial& WalkIntoTheHallAsTheTutorialAsks()
+    {
+        const Tutorial& tutorial = HoldTheKeyAsTheTutorialAsks();
+        player.ClickAt(player.Aim("door"));
+        AwaitTip(tutorial, "TUTORIAL_COIN");
+        moves.Take("first_coin");
+        AwaitTip(tutorial, "TUTORIAL_WALK");
+        moves.Click("doorway");
+        return tutorial;
+    }
+
     /// The House played until the matches are found, and then, in the cellar that is still dark, what is given.
     void InTheDarkCellarWithTheMatches(const std::function<void()>& there)
     {
@@ -2693,13 +2705,8 @@ TEST_F(AnswersTest, TheCrankUsedOnTheSluiceIsFittedInItsGatesAtOnce)
 TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilItAsksForThePortrait)
 {
     Start(1);
-    const Tutorial& tutorial = HoldTheKeyAsTheTutorialAsks();
+    const Tutorial& tutorial = WalkIntoTheHallAsTheTutorialAsks();
     const auto awaitTip = [&](std::string_view text) { AwaitTip(tutorial, text); };
-    player.ClickAt(player.Aim("door"));
-    awaitTip("TUTORIAL_COIN");
-    moves.Take("first_coin");
-    awaitTip("TUTORIAL_WALK");
-    moves.Click("doorway");
     ASSERT_EQ(player.Location(), "hall");
     ASSERT_EQ(tutorial.GetHintAlpha(), 0) << "the tip to talk to the portrait shows at once";
 
@@ -2718,12 +2725,7 @@ TEST_F(AnswersTest, TheTutorialKeepsThePlayerInTheHallUntilItAsksForThePortrait)
 TEST_F(AnswersTest, TheHallsFirstRemarkOutlastsAClickThatTheTutorialHoldsBack)
 {
     Start(1);
-    const Tutorial& tutorial = HoldTheKeyAsTheTutorialAsks();
-    player.ClickAt(player.Aim("door"));
-    AwaitTip(tutorial, "TUTORIAL_COIN");
-    moves.Take("first_coin");
-    AwaitTip(tutorial, "TUTORIAL_WALK");
-    moves.Click("doorway");
+    const Tutorial& tutorial = WalkIntoTheHallAsTheTutorialAsks();
     ASSERT_EQ(player.Location(), "hall");
     ASSERT_THAT(MessageLine(), HasSubstr("Something clinked behind me"));
     const auto remarkShows = [&] {
@@ -2746,12 +2748,7 @@ TEST_F(AnswersTest, TheHallsFirstRemarkOutlastsAClickThatTheTutorialHoldsBack)
 TEST_F(AnswersTest, TheHallsThingsAreTakenWhileTheTipAsksForThePortrait)
 {
     Start(1);
-    const Tutorial& tutorial = HoldTheKeyAsTheTutorialAsks();
-    player.ClickAt(player.Aim("door"));
-    AwaitTip(tutorial, "TUTORIAL_COIN");
-    moves.Take("first_coin");
-    AwaitTip(tutorial, "TUTORIAL_WALK");
-    moves.Click("doorway");
+    const Tutorial& tutorial = WalkIntoTheHallAsTheTutorialAsks();
     ASSERT_EQ(player.Location(), "hall");
     AwaitTip(tutorial, "TUTORIAL_TALK");
 
