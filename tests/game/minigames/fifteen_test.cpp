@@ -37,6 +37,15 @@ float DialGrownAt(double seconds)
     return (1 + eased) / 2;
 }
 
+/// A ring pressed as the dial comes up from the mended tiles, and the length of the frames.
+struct RingTakenEarly
+{
+    Ring ring;
+    /// Seconds after the last tile is let go.
+    double press;
+    double frame;
+};
+
 class FifteenTest : public MiniGameTest
 {
 protected:
@@ -56,6 +65,16 @@ protected:
         const float reach = (rings.at(ring).GetOuterRadius() + inner) / 2 *
                             DialGrownAt(player.Game().GetElapsedTime() + player.tick - dropped);
         return CPoint::FromVector2(rings.at(ring).GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * reach);
+    }
+
+    /// Opens the strongbox with frames of the row's length and slides its tiles home, so that the dial comes up; the
+    /// game's time as the last tile is let go.
+    double MendTheTilesFor(const RingTakenEarly& row)
+    {
+        Open(kSetup);
+        player.tick = row.frame;
+        SlideFifteenCells(player);
+        return player.Game().GetElapsedTime();
     }
 
     /// The band of stars, between its stars, whichever way it is turned: its mean brightness in the picture.
@@ -300,18 +319,6 @@ TEST_F(FifteenTest, ARingEndsWhereThePointersAngleSays)
         }
 }
 
-namespace
-{
-/// A ring pressed as the dial comes up from the mended tiles, and the length of the frames.
-struct RingTakenEarly
-{
-    Ring ring;
-    /// Seconds after the last tile is let go.
-    double press;
-    double frame;
-};
-} // namespace
-
 // The dial comes up from the mended tiles as its rings spin and grow to twice their size. A press then takes the ring
 // that it lands on in the picture, and that ring stops in the hand and turns by as much as the pointer turns round the
 // middle.
@@ -336,10 +343,7 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
     {
         SCOPED_TRACE(testing::Message() << "ring " << row.ring << " pressed " << row.press << " s after the last tile, "
                                         << row.frame << " s frames");
-        Open(kSetup);
-        player.tick = row.frame;
-        SlideFifteenCells(player);
-        const double dropped = player.Game().GetElapsedTime();
+        const double dropped = MendTheTilesFor(row);
         const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
         const CFifteenCirclePart& ring = rings.at(row.ring);
         // The middle of its band, or half way out on the hub.
@@ -431,10 +435,7 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpStaysUnderThePointer)
     {
         SCOPED_TRACE(testing::Message() << "ring " << row.ring << " pressed " << row.press << " s after the last tile, "
                                         << row.frame << " s frames");
-        Open(kSetup);
-        player.tick = row.frame;
-        SlideFifteenCells(player);
-        const double dropped = player.Game().GetElapsedTime();
+        const double dropped = MendTheTilesFor(row);
         player.Wait(row.press);
         const auto& rings = player.Game<CMiniGameFifteen>().GetCircleParts();
         const CFifteenCirclePart& ring = rings.at(row.ring);
