@@ -184,7 +184,7 @@ won pressure:
 location 4 gallery "Lamp Gallery" back=quarters ambient=breeze
 coin coin
 item thread "Blue thread" InventoryEmitter=enchanted
-object lens "Two prisms are missing from the lens."
+object lens "Two prisms are missing from the lens. It takes them both at once."
 object ring "This turns the lamp. Tilly’s bearing, the scroll from under her chart, will aim it."
 object wick "The wick is soaked in oil, and the thread is loosening round it. It only wants a match." inactive
 object tangle "The blue thread clings to the wick. It will not let go of a lamp that cannot shine."

@@ -1980,7 +1980,8 @@ TEST_F(AnswersTest, TheLampLetsItsThreadGoOnlyOnceItIsLit)
     EXPECT_THAT(moments, testing::IsSupersetOf({"aimed", "lamp"}));
 }
 
-// What a chapter has done answers as done: the turning gear, the running pump, the plotted chart, the lit lamp.
+// What a chapter has done answers as done: the turning gear, the running pump, the plotted chart, the lit lamp. The
+// lens that still lacks its prisms says that it takes both together, so that one of them alone is not tried on it.
 TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
 {
     Start(5);
@@ -1991,6 +1992,7 @@ TEST_F(AnswersTest, TheLighthouseAnswersForWhatIsDone)
         {"pumps", "quarters", "picture_whole2", "whole again"},
         {"pumps", "jetty", "signals_done", "Tilly has answered"},
         {"pumps", "jetty", "shed_done", "compass was the one thing"},
+        {"lens", "gallery", "lens", "It takes them both at once"},
         {"aimed", "gallery", "set_prism1", "Both prisms are back"},
         {"aimed", "gallery", "ring_set", "north-east"},
         {"lamp", "gallery", "flame", "burns bright"},

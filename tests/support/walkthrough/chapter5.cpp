@@ -83,6 +83,7 @@ void LightTheLamp(const Moves& moves)
 {
     moves.Click("stairs");
     moves.Take("coin");
+    moves.PauseAt("lens");
     moves.Use("prisms", "lens");
     moves.PauseAt("gallery");
     moves.Use("bearing", "ring");
