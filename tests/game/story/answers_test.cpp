@@ -1269,6 +1269,56 @@ TEST_F(AnswersTest, WhatTheLoomLacksIsCarriedInHeldAndFittedWithOneClick)
                  WalkLeftOff);
 }
 
+// The loom's own beams and posts, between its works, answer what is carried to them as the works do: what the loom
+// lacks stays in hand and is sent to its place, anything else is sent where it belongs.
+TEST_F(AnswersTest, TheLoomsFrameSendsOnWhatIsCarriedToIt)
+{
+    Start(1);
+    struct AtTheFrame
+    {
+        std::string_view moment;
+        const char* thing;
+        std::string_view words;
+        bool keptInHand;
+    };
+    constexpr AtTheFrame kUses[] = {
+        {"matches", "palette", "Not the frame: the palette is for the sketched cog on the canvas", false},
+        {"matches", "matches", "Not the frame: the matches are for the cellar’s lantern", false},
+        {"duster", "duster", "Not the frame: the duster is for the dusty picture in the attic", false},
+        {"loom", "cogs", "Not the frame: the cogs go on the three bare pegs", true},
+        {"loom", "crank", "Not the frame: the crank fits the square socket", true},
+        {"loom", "pattern", "Not the frame: the cards go in the slot for the pattern", true},
+    };
+    // The lower beam where a player clicked it, and a post beside the pegs.
+    constexpr Engine::CPoint kFrame[] = {{598, 456}, {270, 300}};
+    int tried = 0;
+    PlayChapter3(player, [&](std::string_view moment) {
+        const auto now = [&](const AtTheFrame& use) { return use.moment == moment; };
+        if (std::ranges::none_of(kUses, now))
+            return;
+        const std::string from = player.Location();
+        player.TravelTo("studio");
+        moves.Click("loom");
+        for (const AtTheFrame& use : kUses | std::views::filter(now))
+            for (const Engine::CPoint point : kFrame)
+            {
+                SCOPED_TRACE(fmt::format("{} at {}, {}", use.thing, point.x, point.y));
+                player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                player.Hold(use.thing);
+                player.ClickAt(player.OnScreen(point));
+                player.Settle();
+                EXPECT_THAT(MessageLine(), HasSubstr(std::string(use.words)));
+                EXPECT_EQ(player.Holds(use.thing), use.keptInHand);
+                EXPECT_TRUE(player.Carries(use.thing));
+                player.Chapter().GetInventoryPanel().DropSelection();
+                ++tried;
+            }
+        moves.Click("exit");
+        player.TravelTo(from);
+    });
+    EXPECT_EQ(tried, std::ssize(kUses) * std::ssize(kFrame));
+}
+
 // The study's chest has no lock: the key and the palette, which the study gives before the scissors are found, are
 // sent to the cord that holds it.
 TEST_F(AnswersTest, TheTiedChestSendsWhatTheStudyGivesFirstToItsCord)
