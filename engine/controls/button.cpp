@@ -120,9 +120,7 @@ bool CButton::OnDestroy()
 
 bool CButton::OnSetCursor()
 {
-    // The hand only where a press would be taken: not under a drag that began beside the button, which it does not
-    // light either.
-    const bool takes = !HasStyle(Style::Disabled) && (IsHovered() || HasCapture());
+    const bool takes = !HasStyle(Style::Disabled) && IsPointedAtForAPress();
     GetManager().SetCursor(takes ? Graphics::CursorId::Hand : Graphics::CursorId::Arrow);
     return true;
 }

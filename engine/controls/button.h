@@ -27,6 +27,9 @@ public:
     void Draw(CControlsDrawContext& context) override;
 
 protected:
+    /// Under the pointer for a press it would take: hovered, or holding the press. Not so under a drag that began
+    /// beside every control, which lights nothing.
+    bool IsPointedAtForAPress() const { return IsHovered() || HasCapture(); }
     void LoadProperties() override;
     void OnUpdate(double time, double step) override;
     bool OnCreate() override;

@@ -90,7 +90,7 @@ bool CPuzzleButton::OnLButtonDown(const MouseArgs& mouse)
 
 bool CPuzzleButton::OnSetCursor()
 {
-    GetManager().SetCursor(AcceptsInput() ? GameCursor::Finger : GameCursor::Arrow);
+    GetManager().SetCursor(AcceptsInput() && IsPointedAtForAPress() ? GameCursor::Finger : GameCursor::Arrow);
     return true;
 }
 
@@ -175,7 +175,8 @@ void CPuzzleHintButton::OnUpdate(double time, double step)
 
 bool CPuzzleHintButton::OnSetCursor()
 {
-    GetManager().SetCursor(m_charge >= 1 && !HasStyle(Style::Disabled) ? GameCursor::Finger : GameCursor::Arrow);
+    const bool takes = m_charge >= 1 && !HasStyle(Style::Disabled) && IsPointedAtForAPress();
+    GetManager().SetCursor(takes ? GameCursor::Finger : GameCursor::Arrow);
     return true;
 }
 

@@ -1,6 +1,8 @@
 // A press on a button of the frame is the button's alone: neither a piece carried from one click to the next, nor one
 // that a held button drags, answers it. A drag of the game's own is the game's alone: no button lights under it.
 
+#include "engine/controls/controls_manager.h"
+#include "game/common/game_cursor.h"
 #include "game/common/puzzle_button.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/minigames/books.h"
@@ -112,7 +114,7 @@ TEST_F(FrameButtonsTest, APressThatWentDownOnHintDragsNoScrapWhenItSlidesOverOne
 }
 
 // A scrap dragged over a button of the frame and let go there is laid down; the button, which would not take that
-// release, does not light under the drag either, and lights again once the mouse button is up.
+// release, does not light under the drag either, nor show the finger, and lights again once the mouse button is up.
 TEST_F(FrameButtonsTest, AScrapDraggedOverAButtonLightsItNotAndItsReleaseLeavesThePuzzleOpen)
 {
     for (const int32_t id : {CMiniGameMenuDlg::kCloseID, CMiniGameMenuDlg::kHintID})
@@ -127,11 +129,16 @@ TEST_F(FrameButtonsTest, AScrapDraggedOverAButtonLightsItNotAndItsReleaseLeavesT
         player.Wait(0.5);
         EXPECT_FALSE(button.IsHovered());
         EXPECT_EQ(button.GetGlow(), 0.0f);
+        EXPECT_NE(game.App().GetControlsManager().GetCursor(), GameCursor::Finger);
 
         player.Release();
         player.Wait(0.5);
         EXPECT_TRUE(player.Game().IsPlaying());
         EXPECT_FALSE(player.Game().GetHintBalloon().IsShowing());
         EXPECT_TRUE(button.IsHovered());
+        if (id == CMiniGameMenuDlg::kCloseID)
+        {
+            EXPECT_EQ(game.App().GetControlsManager().GetCursor(), GameCursor::Finger);
+        }
     }
 }
