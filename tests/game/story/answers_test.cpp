@@ -1569,7 +1569,7 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
     Start(2);
     constexpr ExpectedRemark kRemarks[] = {
         {"charts", "charts", "window", "The telescope will show me where"},
-        {"gallery", "charts", "window", "silver line runs down to the gallery"},
+        {"gallery", "charts", "window", "silver line runs down to the balcony"},
         {"dome", "dome", "telescope", "drainpipe"},
         // The chest is no task: it stands open on nothing that is wanted.
         {"dome", "dome", "chest", "left open"},
@@ -1581,7 +1581,7 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"gallery", "gallery", "moon", "Now the star must keep watch"},
         {"star", "gallery", "moon", "the star keeps watch again"},
         {"star", "gallery", "evening_star", "keeping watch again"},
-        {"star", "charts", "window", "keeps watch again, up over the gallery"},
+        {"star", "charts", "window", "keeps watch again, up over the balcony"},
         {"star", "summit", "figure", "Its sixth keeps watch again"},
     };
     const std::map<std::string_view, std::string_view> kIdris = {
