@@ -428,10 +428,11 @@ item gem3 "Sapphire"
 object mouse "It has been about to reach that crumb for forty years."
 object far_barrel near_barrel "Painted barrels. Whatever is in them has kept for forty years."
 object shelves_done hidden "Jars and odds and ends. The crank was the one thing I needed."
+object lantern_lit hidden "It burns with a real flame now, and the cellar has no dark corners left."
 coin coin
 
 use matches on lantern:
-    sound whoosh, show flame gem1 gem2 gem3, hide darkness fade=1.5, hide coin_dark
+    sound whoosh, show flame lantern_lit gem1 gem2 gem3, hide darkness fade=1.5, hide coin_dark
     enable shelves mouse jewel_scales vault_door, begin weighing, begin combination
 click jewel_scales: go scales
 click vault_door: go vault
@@ -445,7 +446,41 @@ object vault_row3 inactive VisibleWith=@vault.slot3
 # The gems are weighed on the scales close up, and go into the vault once weighed.
 use matches on darkness again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
 use matches on coin_dark again keep CountThisQuest=false DisableHint=true: say "Not the dark itself: the lantern hanging from the ceiling wants the flame."
+# The lantern in the dark wants only its flame: what else is carried to it is sent where it belongs.
 use palette on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The palette is for the sketched cog in the studio."
+use drawer_key on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The key is for a drawer in the study."
+use duster on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The duster is for the dusty picture in the attic."
+use sign_1 on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The stencils go on the easel in the attic."
+use sign_2 on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The stencils go on the easel in the attic."
+use sign_3 on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The stencils go on the easel in the attic."
+use sign_4 on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The stencils go on the easel in the attic."
+use Symbol1 on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The cards go to the loom once all four are painted."
+use Symbol2 on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The cards go to the loom once all four are painted."
+use Symbol3 on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The cards go to the loom once all four are painted."
+use Symbol4 on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The cards go to the loom once all four are painted."
+use pattern on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The cards go in the loom’s slot, in the studio."
+# Once lit, the lantern wants nothing more: whatever is carried to it is sent where it belongs.
+use palette on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the palette is for the sketched cog in the studio."
+use drawer_key on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the key is for a drawer in the study."
+use gem1 on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the scales will weigh the ruby."
+use gem2 on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the scales will weigh the emerald."
+use gem3 on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the scales will weigh the sapphire."
+use gem1_sign on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the ruby goes into the vault."
+use gem2_sign on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the emerald goes into the vault."
+use gem3_sign on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the sapphire goes into the vault."
+use cogs on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the cogs are for the loom in the studio."
+use crank on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the crank is for the loom’s socket, in the studio."
+use duster on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the duster is for the dusty picture in the attic."
+use sign_1 on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the stencils go on the easel in the attic."
+use sign_2 on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the stencils go on the easel in the attic."
+use sign_3 on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the stencils go on the easel in the attic."
+use sign_4 on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the stencils go on the easel in the attic."
+use Symbol1 on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the cards go to the loom once all four are painted."
+use Symbol2 on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the cards go to the loom once all four are painted."
+use Symbol3 on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the cards go to the loom once all four are painted."
+use Symbol4 on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the cards go to the loom once all four are painted."
+use pattern on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the cards go in the loom’s slot, in the studio."
+use thread on lantern_lit again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the thread is for Odile’s likeness in the hall."
 # Whatever else is carried into the dark meets only the dark: it steers to the lantern.
 use palette on darkness again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."
 use palette on coin_dark again keep CountThisQuest=false DisableHint=true: say "Too dark to see where anything goes. The lantern first: it only wants a flame."

@@ -22,7 +22,7 @@ otherwise dome_open: say "Idris’s dome, shut fast against the snow. The door b
 object figure
 test figure_whole: gallery.lattice hidden
 click figure: fire figure_whole
-on figure_whole: say "The figure still shows five stars. Its sixth keeps watch again, from our gallery."
+on figure_whole: say "The figure still shows five stars. Its sixth keeps watch again, from our balcony."
 otherwise figure_whole: say "A figure of six stars with only five in it. One has gone out of the sky."
 
 enter summit once:
@@ -68,9 +68,9 @@ object window
 test sky_whole: gallery.lattice hidden
 test sky_read: dome.gallery_door visible
 click window: fire sky_whole
-on sky_whole: say "Snow, and stars. The one that was missing keeps watch again, up over the gallery."
+on sky_whole: say "Snow, and stars. The one that was missing keeps watch again, up over the balcony."
 otherwise sky_whole: fire sky_read
-on sky_read: say "Snow, and a gap where a star ought to be. Its silver line runs down to the gallery."
+on sky_read: say "Snow, and a gap where a star ought to be. Its silver line runs down to the balcony."
 otherwise sky_read: say "Snow, and a sky with a gap in it where a star ought to be. The telescope will show me where."
 object left_sconce right_sconce "They light the charts, and they are fixed to the wall. Nothing here wants a flame."
 object candle "Idris reads his star list by it. Nothing in this room wants a flame."
@@ -92,7 +92,7 @@ test idris_lens: slate_open visible
 click idris: fire idris_free
 on idris_free: astronomer "She is back in the sky, I saw her rise! Now bring that thread here to me."
 otherwise idris_free: fire idris_star
-on idris_star: astronomer "In our own gallery, all along? Then set her free, and bring that thread here to me."
+on idris_star: astronomer "On our own balcony, all along? Then set her free, and bring that thread here to me."
 otherwise idris_star: fire idris_ready
 on idris_ready: astronomer "My telescope is ready! Look through the eyepiece, and find me my ninety-sixth."
 otherwise idris_ready: fire idris_glass
@@ -186,12 +186,12 @@ on ready: show eyepiece
 click eyepiece: play sky
 won sky:
     disable eyepiece iron_door, show gallery_door fade=0
-    wren "The figure has a star too few, and a silver line runs from the gap straight down to our own gallery. She has been here all along!"
+    wren "The figure has a star too few, and a silver line runs from the gap straight down to our own balcony. She has been here all along!"
     note chapter4_star
 click gallery_door: go gallery
 
 
-location 4 gallery "Gallery" back=dome ambient=breeze
+location 4 gallery "Balcony" back=dome ambient=breeze
 coin coin
 item thread "Silver thread" InventoryEmitter=enchanted
 object vane "It points to Tuesday."

@@ -181,7 +181,7 @@ won pressure:
     wait 2.5, go pumps, say "The pump thuds into life, and oil climbs the tower."
 
 
-location 4 gallery "Lamp Gallery" back=quarters ambient=breeze
+location 4 gallery "Lamp Room" back=quarters ambient=breeze
 coin coin
 item thread "Blue thread" InventoryEmitter=enchanted
 object lens "Two prisms are missing from the lens. It takes them both at once."

@@ -1117,7 +1117,11 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"loom", "hall", "cogs", "clock", "hall", "own works. The cogs are for the loom in the studio"},
         {"gems", "hall", "crank", "clock", "hall", "no winding. The crank is for the loom’s socket"},
         {"gems", "cellar", "gem2", "vault_door", "cellar", "The scales will weigh the emerald"},
+        // The lit lantern wants nothing more: what is carried to it is sent on.
+        {"gems", "cellar", "gem1", "lantern_lit", "cellar", "Not the lantern: the scales will weigh the ruby"},
         {"gems", "cellar", "gem1", "jewel_scales", "scales", ""},
+        {"loom", "cellar", "pattern", "lantern_lit", "cellar", "Not the lantern: the cards go in the loom’s slot"},
+        {"loom", "cellar", "crank", "lantern_lit", "cellar", "Not the lantern: the crank is for the loom’s socket"},
         // The scales close up take the gems alone; what else the player carries there is sent where it belongs.
         {"scales", "scales", "crank", "scale_pans", "scales", "weigh only the gems. The crank is for the loom"},
         {"scales", "scales", "palette", "scale_pans", "scales",
@@ -1565,7 +1569,7 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
     Start(2);
     constexpr ExpectedRemark kRemarks[] = {
         {"charts", "charts", "window", "The telescope will show me where"},
-        {"gallery", "charts", "window", "silver line runs down to the gallery"},
+        {"gallery", "charts", "window", "silver line runs down to the balcony"},
         {"dome", "dome", "telescope", "drainpipe"},
         // The chest is no task: it stands open on nothing that is wanted.
         {"dome", "dome", "chest", "left open"},
@@ -1577,7 +1581,7 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"gallery", "gallery", "moon", "Now the star must keep watch"},
         {"star", "gallery", "moon", "the star keeps watch again"},
         {"star", "gallery", "evening_star", "keeping watch again"},
-        {"star", "charts", "window", "keeps watch again, up over the gallery"},
+        {"star", "charts", "window", "keeps watch again, up over the balcony"},
         {"star", "summit", "figure", "Its sixth keeps watch again"},
     };
     const std::map<std::string_view, std::string_view> kIdris = {
