@@ -490,7 +490,7 @@ TEST_F(GardenTest, AWantedButterflyRestingOnAThingIsCaughtAndCountedAtOnce)
 }
 
 // A player who looks at the garden first and then moves the mouse finds the butterfly that the panel asks for still
-// sitting: it rests three seconds or more, where the others rest two at most.
+// sitting: it rests five seconds or more, where the others rest two at most.
 TEST_F(GardenTest, AWantedButterflyRestsLongerThanTheOthers)
 {
     Open(setup);
@@ -525,8 +525,58 @@ TEST_F(GardenTest, AWantedButterflyRestsLongerThanTheOthers)
     ASSERT_FALSE(wantedRests.empty());
     ASSERT_FALSE(otherRests.empty());
     // The wings fold a little after the butterfly settles and spread a little before it takes off.
-    EXPECT_GE(std::ranges::min(wantedRests), 2.6);
+    EXPECT_GE(std::ranges::min(wantedRests), 4.6);
     EXPECT_LE(std::ranges::max(otherRests), 2.0);
+}
+
+// A player sees the butterfly that the panel asks for folded, then moves the mouse and clicks where it sat. A hand a
+// second behind what it saw nearly always finds it there, and one two seconds behind most of the time: what it misses
+// had nearly rested its time out when it was seen.
+TEST_F(GardenTest, AClickWhereAFoldedButterflyWasSeenCatchesItASecondOrTwoLater)
+{
+    Open(setup);
+    GatherUntilButterfliesAreWanted();
+    const struct
+    {
+        double late;
+        double caught;
+    } kHands[] = {{1, 0.95}, {2, 0.82}};
+
+    constexpr double kLook = MiniGamePlayer::kShortTick;
+    struct Click
+    {
+        const CGardenObject* butterfly;
+        CVector2 at;
+        long due;
+        size_t hand;
+    };
+    std::vector<Click> clicks;
+    std::vector<int> tried(std::size(kHands));
+    std::vector<int> caught(std::size(kHands));
+    for (long look = 0; look * kLook < 90; ++look)
+    {
+        player.Wait(kLook);
+        // Nothing is clicked, so that the panel goes on asking for the same butterflies; each click is only tried.
+        std::erase_if(clicks, [&](const Click& click) {
+            if (click.due != look)
+                return false;
+            ++tried[click.hand];
+            caught[click.hand] += click.butterfly->HitTest(click.at);
+            return true;
+        });
+        for (const auto& item : Puzzle().GetItems())
+        {
+            if (!dynamic_cast<const CGardenButterfly*>(item.get()) || item->GetGroup() != Puzzle().GetWantedGroup() ||
+                item->GetWingSpread() >= 0.35f)
+                continue;
+            for (size_t hand = 0; hand < std::size(kHands); ++hand)
+                clicks.push_back(
+                    {item.get(), item->GetPosition(), look + std::lround(kHands[hand].late / kLook), hand});
+        }
+    }
+    for (size_t hand = 0; hand < std::size(kHands); ++hand)
+        EXPECT_GE(static_cast<double>(caught[hand]) / std::max(tried[hand], 1), kHands[hand].caught)
+            << "clicked " << kHands[hand].late << " s after it was seen";
 }
 
 // The butterflies that rest as the panel comes to ask for their kind were settled as butterflies of another kind: they
