@@ -566,7 +566,7 @@ use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true:
 use cellar.gem2 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then off the plates to put it back, and lay the emerald there."
 use cellar.gem3 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then off the plates to put it back, and lay the sapphire there."
 
-enter scales once: say "A gem on one plate, weights on the other; a lifted weight clicked off them goes back."
+enter scales once: say "A gem on one plate, weights on the other; a weight lifted and clicked on the table goes back."
 click skip: skip weighing
 won weighing:
     disable jewel_scales
