@@ -566,7 +566,7 @@ use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true:
 use cellar.gem2 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then off the plates to put it back, and lay the emerald there."
 use cellar.gem3 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then off the plates to put it back, and lay the sapphire there."
 
-enter scales once: say "A gem on one plate, weights on the other; a lifted weight clicked off them goes back."
+enter scales once: say "A gem on one plate, weights on the other; a weight lifted and clicked on the table goes back."
 click skip: skip weighing
 won weighing:
     disable jewel_scales
@@ -684,7 +684,7 @@ click cellar_cog: hide cellar.vault_cog fade=0.2 TriggerDontWaitForPickup=true
 location 9 attic "Attic" back=studio ambient=breeze
 item duster "Feather duster"
 object dusty_picture inactive
-object gloom "Too dark to see. Perhaps the mirrors can bring the sun over here."
+object gloom "Too dark to see. A click turns a mirror: turn all three to bring the sun over here."
 object window "A little window under the roof. The last of the sun comes in through it."
 object ray1 ray2 ray3 ray4 ray5 ray6 ray7 ray8 ray9 inactive
 object mirror1 Class=CQuestMirrorObject MirrorAnswer=2 CustomParamObj*=@ray1,@ray2,@ray3
