@@ -12,7 +12,7 @@ using namespace Engine;
 
 namespace
 {
-/// Where a slider starts, unless it is shown in its room before the player, under the pointer.
+/// Where a slider starts, unless it is shown while the player is in its room: then it takes the stop under the pointer.
 constexpr int32_t kFirstStop = 0;
 constexpr int kUntouchedFrame = 0;
 constexpr int kAnswerFrame = 1;
