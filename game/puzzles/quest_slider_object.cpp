@@ -12,6 +12,8 @@ using namespace Engine;
 
 namespace
 {
+/// Where a slider starts, unless it is shown while the player is in its room: then it takes the stop under the pointer.
+constexpr int32_t kFirstStop = 0;
 constexpr int kUntouchedFrame = 0;
 constexpr int kAnswerFrame = 1;
 /// A slider that the player has left at a wrong stop must not look like one not yet moved.
@@ -43,15 +45,22 @@ void CQuestSliderObject::Update(double time, double step, bool inCurrentLocation
 {
     CQuestObject::Update(time, step, inCurrentLocation);
     if (!inCurrentLocation || m_game.GetLocationChange().IsLocationTransitionRunning())
+    {
+        // Shown while the player is elsewhere, it was not seen being shown: it keeps its stop, or takes its first, not
+        // the one nearest to where the pointer happens to be in another room.
+        if (IsVisible())
+            m_hideSeen = false;
         return;
+    }
 
     if (std::exchange(m_stateJustLoaded, false))
     {
-        // Saving may have hurried the showing on, before the slider had seen it.
-        m_hideSeen = m_stopIndex == kNoStop;
-        // Whether the player moved it is not saved, and where it was first placed hangs on where the pointer was: it
-        // is taken as not moved, dark until the player moves it again rather than red unasked.
-        m_moved = false;
+        // A showing that the save hurried on was not seen either.
+        m_hideSeen = false;
+        // Whether the player moved it is not saved. The story shows its sliders in their room only from above their
+        // tracks (the gates from their socket), so that each starts at its first stop: one that stands lower has been
+        // moved, and one moved back to the top reads as untouched again.
+        m_moved = m_stopIndex != kNoStop && m_stopIndex != kFirstStop;
         Notify();
     }
     if (m_solved)
@@ -90,9 +99,9 @@ void CQuestSliderObject::NoticeChanges()
     }
     else if (m_stopIndex == kNoStop)
     {
-        // Shown before its room was ever entered, it was never seen hidden: it starts at its first stop, not where
-        // the pointer happens to be in a room that it was never in.
-        m_stopIndex = 0;
+        // Shown before its room was ever entered, or while the player was elsewhere, it was not seen being shown: it
+        // starts at its first stop, not where the pointer happens to be in another room.
+        m_stopIndex = kFirstStop;
         Notify();
     }
 }

@@ -9,9 +9,10 @@ struct SliderObjectEvent : QuestObjectEvent
     using QuestObjectEvent::QuestObjectEvent;
 };
 
-/// A handle that slides up and down its place object's box and freezes at the right stop. It gets its first stop, the
-/// one nearest to the cursor, when it is shown. Its picture's second frame shows at the right stop and a third, where
-/// the picture has one, at a wrong stop that the player has moved it to.
+/// A handle that slides up and down its place object's box and freezes at the right stop. Shown while the player is in
+/// its room, it takes the stop nearest to the cursor; shown while the player was elsewhere, it keeps its stop or takes
+/// its top one. Its picture's second frame shows at the right stop and a third, where the picture has one, at a wrong
+/// stop that the player has moved it to.
 class CQuestSliderObject final : public CQuestHandleObject
 {
 public:

@@ -138,6 +138,27 @@ TEST_F(SliderLockTest, ASavedSliderThatTheChapterLacksLeavesAnEmptyPlaceThatOnly
     ExpectSkipToWaitForItsCharge();
 }
 
+// A save can hurry a showing on before the slider has seen it: loaded shown, with no stop yet, it starts at its top
+// stop, not at the one by the pointer, which after a load has nothing to do with what showed it.
+TEST_F(SliderLockTest, ASliderSavedShownBeforeItWasPlacedStartsAtItsTopStop)
+{
+    Start();
+    auto& slider = dynamic_cast<CQuestSliderObject&>(player.Object("left"));
+    ASSERT_EQ(slider.GetStopIndex(), CQuestSliderObject::kNoStop);
+    Engine::CMemoryStream saved;
+    Engine::CArchive(saved, Engine::CArchive::Mode::Write).Serialize(slider);
+    std::vector<uint8_t> record = saved.CopyBytes();
+    // The record begins with whether it is shown.
+    ASSERT_EQ(record.front(), 0);
+    record.front() = 1;
+    player.PointAt(player.OnScreen({320, 350}));
+    Engine::CMemoryStream shown(std::move(record));
+    Engine::CArchive(shown, Engine::CArchive::Mode::Read).Serialize(slider);
+
+    player.Wait(0.5);
+    EXPECT_EQ(StopOf("left"), 0);
+}
+
 TEST_F(SliderLockTest, TheSkipButtonOpensItOnceCharged)
 {
     logic.Click(hall.Object("skip", {800, 100, 860, 140}).Set("Class", "CQuestSkipButtonObject")).Deactivate(lock);

@@ -2954,19 +2954,72 @@ TEST_F(AnswersTest, AGateMovedToAWrongStopLooksUnlikeOneNotYetMoved)
                               }),
                  WalkLeftOff);
 
-    // Played on another day, the gates stand as they were left. A move is not saved, so no gate shows red until it is
-    // moved again: never one that the player did not touch.
+    // Played on another day, the gates stand as they were left, and so do their lamps: one left below its top stop,
+    // where every gate starts, has been moved.
     Start(3);
     player.Settle();
     ASSERT_EQ(player.Location(), "gates");
     lookAway();
     EXPECT_EQ(lampOf("gate1"), "green");
-    EXPECT_EQ(lampOf("gate2"), "dark");
-    EXPECT_EQ(lampOf("gate4"), "dark");
-    MoveSlider(player, "gate2", 3);
-    lookAway();
     EXPECT_EQ(lampOf("gate2"), "red");
+    EXPECT_EQ(lampOf("gate3"), "dark");
+    EXPECT_EQ(lampOf("gate4"), "dark");
 }
+
+namespace
+{
+
+struct CrankFitting
+{
+    const char* where;
+    const char* room;
+    Engine::CPoint point;
+};
+
+// The lowest points of the socket, above the tracks, and of the sluice, beside a gate's fourth stop.
+const CrankFitting kCrankFittings[] = {{"the socket", "gates", {865, 208}}, {"the sluice", "bed", {190, 430}}};
+
+void PrintTo(const CrankFitting& fitting, std::ostream* out)
+{
+    *out << fitting.where;
+}
+
+class GatesStartTest : public AnswersTest, public testing::WithParamInterface<CrankFitting>
+{
+};
+
+} // namespace
+
+// However the crank is fitted, and though the gates were looked at before, they show at their top stop, not at the one
+// beside the point where the crank touched: that could stand at a gate's answer, green before it was moved, or read as
+// moved after a save.
+TEST_P(GatesStartTest, TheGatesStartAtTheirTopStopWhereverTheCrankIsFitted)
+{
+    const auto& [where, room, point] = GetParam();
+    Start(3);
+    EXPECT_THROW(PlayChapter2(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "bed")
+                                      return;
+                                  player.Click("sluice");
+                                  player.Settle();
+                                  ASSERT_EQ(player.Location(), "gates");
+                                  if (player.Location() != room)
+                                      player.TravelTo(room);
+                                  player.Hold("crank");
+                                  player.ClickAt(player.OnScreen(point));
+                                  ExpectGoneOnIn("gates", "crank", "socket", "Slide each gate");
+                                  for (const char* gate : {"gate1", "gate2", "gate3", "gate4"})
+                                  {
+                                      const auto& slider = dynamic_cast<const CQuestSliderObject&>(player.Object(gate));
+                                      EXPECT_EQ(slider.GetStopIndex(), 0) << gate;
+                                  }
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fittings, GatesStartTest, testing::ValuesIn(kCrankFittings));
 
 // Once the flowers are out, the bed says so, and its pipes show the water that the close-up led through them.
 TEST_F(AnswersTest, TheBedSaysThatItsFlowersAreOut)
