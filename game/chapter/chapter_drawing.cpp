@@ -291,7 +291,11 @@ private:
         if (!m_carriedInWindow)
             DrawCarriedObjectNow(m_carriedClip, m_carriedAt);
         else if (*m_carriedInWindow < 1)
-            DrawCarriedObjectNow(std::nullopt, GetHand(), 1 - *m_carriedInWindow);
+        {
+            // Where the window's copy lies at the pointer, the two faint copies would show it fainter than either.
+            const Engine::CVector2 hand = GetHand();
+            DrawCarriedObjectNow(std::nullopt, hand, m_carriedAt == hand ? 1 : 1 - *m_carriedInWindow);
+        }
     }
 
     /// Its way back to the panel starts where it shows the more strongly.

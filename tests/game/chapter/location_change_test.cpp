@@ -389,6 +389,24 @@ TEST_P(CarriedIntoACloseUpTest, UsedWhereItOpensACloseUpItGoesOverWithTheChange)
     EXPECT_NE(game.Screenshot().At(lamp.x, lamp.y), kRed) << "at the pointer beside the window";
 }
 
+// Used where the window grows from, the thing lies at the pointer in the window and in the room at once: it stays
+// whole there all through the change, not fainter than either.
+TEST_P(CarriedIntoACloseUpTest, UsedInTheMiddleOfTheWindowItStaysWholeThroughTheChange)
+{
+    drawer.Block().Set("ZoomInOnCrossFade", true);
+    logic.Use(ring, hall.Object("lamp", {500, 250, 550, 300}))
+        .MoveTo(drawer.Block())
+        .With("DontClearInventorySelection", true);
+    Start();
+    player.Click("ring");
+    player.Hold("ring");
+    const Engine::CPoint lamp = player.Aim("lamp");
+
+    player.ClickAt(lamp);
+    WaitUntilHalfFaded();
+    EXPECT_EQ(game.Screenshot().At(lamp.x, lamp.y), kRed);
+}
+
 // A close-up's frame covers the cut: the thing in hand slips under the moulding round the window and under what else
 // the frame holds, such as its button, and nothing of it lies over them or past them, though the frame's rectangle,
 // which takes the clicks, reaches further.
