@@ -146,10 +146,10 @@ private:
         // The place under a close-up is the old location's, which is not drawn again: it must not dip to black.
         LocationDrawing drawing{.alpha = GetCurrentAlpha(), .backgroundAlpha = 1};
         if (m_carriedClip && ShowsCarriedObject())
-            drawing.underFrame = [this] {
+            drawing.underFrame = [this, alpha = drawing.alpha] {
                 const ScopedView screen(m_game, m_screen);
-                DrawCarriedObjectNow();
-                m_carriedDrawn = true;
+                DrawCarriedObjectNow(m_carriedClip, m_carriedAt, alpha);
+                m_carriedInWindow = alpha;
             };
         DrawLocation(m_location, view, drawing);
     }
@@ -280,18 +280,36 @@ private:
                !m_game.GetActivities().HasMiniGameRecord();
     }
 
-    /// Over all but a close-up's window; there the location has drawn it already, under the frame.
+    /// Over all but a close-up's window; there the location has drawn it already, under the frame, as strong as the
+    /// window. While the close-up fades in over its room, the rest of it is the room's, where the thing was until
+    /// then: whole at the pointer, fading out with the room, so that it neither lies at full strength in a window
+    /// that hardly shows yet nor drops out of sight as the close-up opens.
     void DrawCarriedObject()
     {
-        if (!m_carriedDrawn && ShowsCarriedObject())
-            DrawCarriedObjectNow();
+        if (!ShowsCarriedObject())
+            return;
+        if (!m_carriedInWindow)
+            DrawCarriedObjectNow(m_carriedClip, m_carriedAt);
+        else if (*m_carriedInWindow < 1)
+        {
+            // Where the window's copy lies at the pointer, the two faint copies would show it fainter than either.
+            const Engine::CVector2 hand = GetHand();
+            DrawCarriedObjectNow(std::nullopt, hand, m_carriedAt == hand ? 1 : 1 - *m_carriedInWindow);
+        }
     }
 
-    void DrawCarriedObjectNow()
+    /// Its way back to the panel starts where it shows the more strongly.
+    void DrawCarriedObjectNow(const std::optional<Engine::CRectF>& clip, const Engine::CVector2& at, float alpha = 1)
     {
         CInventoryPanel& panel = m_game.GetInventoryPanel();
-        panel.SetSelectedSeenAt(m_carriedAt);
-        panel.DrawSelected(m_carriedAt, m_game.GetResources().inventoryItemScale, m_carriedClip);
+        if (!m_carriedInWindow || alpha >= *m_carriedInWindow)
+            panel.SetSelectedSeenAt(at);
+        panel.DrawSelected(at, m_game.GetResources().inventoryItemScale, clip, alpha);
+    }
+
+    Engine::CVector2 GetHand() const
+    {
+        return (m_graphics.GetMouse().GetPosition() + m_game.GetInventoryPanel().GetGrabOffset()).ToVector2();
     }
 
     /// Where the pointer puts the thing in hand. In a close-up, within the window it is at the pointer, where a click
@@ -301,7 +319,7 @@ private:
     Engine::CVector2 GetCarriedCenter() const
     {
         const CInventoryPanel& panel = m_game.GetInventoryPanel();
-        const Engine::CVector2 hand = (m_graphics.GetMouse().GetPosition() + panel.GetGrabOffset()).ToVector2();
+        const Engine::CVector2 hand = GetHand();
         if (!m_carriedClip || m_carriedClip->Contains(hand))
             return hand;
         const Engine::CRectF& window = *m_carriedClip;
@@ -360,7 +378,8 @@ private:
     CMatrix23 m_screen;
     std::optional<Engine::CRectF> m_carriedClip;
     Engine::CVector2 m_carriedAt;
-    bool m_carriedDrawn = false;
+    /// How strongly the location has drawn the thing in hand in its window, if it has.
+    std::optional<float> m_carriedInWindow;
 };
 
 } // namespace

@@ -353,25 +353,58 @@ TEST_P(CarriedIntoACloseUpTest, KeepsWithinTheWindowAndShowsWholeOverThePanel)
     EXPECT_FALSE(player.Holds("ring"));
 }
 
-// A thing that stays in hand as its use opens a close-up shows at the window's edge while the close-up fades in and
-// once it stands, though the pointer lies beside the window, where the thing was used in the room.
-TEST_P(CarriedIntoACloseUpTest, UsedWhereItOpensACloseUpItShowsAtTheWindowsEdgeThroughTheChange)
+// A thing that stays in hand as its use opens a close-up goes over with the change, which zooms in as every close-up
+// of the game does: at the pointer, where it was used in the room, it fades out with the room, and at the window's
+// edge it fades in with the window. It lies at full strength in neither while both show, and once the close-up
+// stands it is whole at the window's edge, though the pointer lies beside the window.
+TEST_P(CarriedIntoACloseUpTest, UsedWhereItOpensACloseUpItGoesOverWithTheChange)
 {
+    drawer.Block().Set("ZoomInOnCrossFade", true);
     logic.Use(ring, hall.Object("lamp", {700, 420, 780, 500}))
         .MoveTo(drawer.Block())
         .With("DontClearInventorySelection", true);
     Start();
     player.Click("ring");
     player.Hold("ring");
+    const Engine::CPoint lamp = player.Aim("lamp");
     const Engine::CPoint corner = player.OnScreen({650, 400}) - Engine::CPoint(8, 8);
+    const CLocationChange& change = player.Chapter().GetLocationChange();
+    const auto pureRedLiesAtTheLamp = [&] {
+        const Engine::CRect red = FindOnScreen(kRed);
+        return red.IsEmpty() || PointInRect(red, lamp);
+    };
 
-    player.ClickAt(player.Aim("lamp"));
+    player.ClickAt(lamp);
+    ASSERT_TRUE(change.IsLocationTransitionRunning());
+    ASSERT_GT(change.GetFade(), 0.8f);
+    EXPECT_TRUE(SameColor(game.Screenshot().At(lamp.x, lamp.y), kRed, 64)) << "as the close-up opens, at the pointer";
+    EXPECT_TRUE(pureRedLiesAtTheLamp()) << "as the close-up opens, nowhere else";
+    SaveScreenshot("close-up-opening-with-a-thing-in-hand");
     WaitUntilHalfFaded();
-    EXPECT_EQ(game.Screenshot().At(corner.x, corner.y), kRed) << "while the close-up fades in";
+    EXPECT_TRUE(FindOnScreen(kRed).IsEmpty()) << "while both show";
     player.Settle();
     ASSERT_EQ(player.Location(), "drawer");
     ASSERT_TRUE(player.Holds("ring"));
     EXPECT_EQ(game.Screenshot().At(corner.x, corner.y), kRed) << "in the close-up";
+    EXPECT_NE(game.Screenshot().At(lamp.x, lamp.y), kRed) << "at the pointer beside the window";
+}
+
+// Used where the window grows from, the thing lies at the pointer in the window and in the room at once: it stays
+// whole there all through the change, not fainter than either.
+TEST_P(CarriedIntoACloseUpTest, UsedInTheMiddleOfTheWindowItStaysWholeThroughTheChange)
+{
+    drawer.Block().Set("ZoomInOnCrossFade", true);
+    logic.Use(ring, hall.Object("lamp", {500, 250, 550, 300}))
+        .MoveTo(drawer.Block())
+        .With("DontClearInventorySelection", true);
+    Start();
+    player.Click("ring");
+    player.Hold("ring");
+    const Engine::CPoint lamp = player.Aim("lamp");
+
+    player.ClickAt(lamp);
+    WaitUntilHalfFaded();
+    EXPECT_EQ(game.Screenshot().At(lamp.x, lamp.y), kRed);
 }
 
 // A close-up's frame covers the cut: the thing in hand slips under the moulding round the window and under what else
