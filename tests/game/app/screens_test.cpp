@@ -11,6 +11,7 @@
 #include "game/chapter/part_game.h"
 #include "game/common/game_config_file.h"
 #include "game/common/game_player_profile.h"
+#include "game/common/skip_wait_words.h"
 #include "game/menus/part_main_menu.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/graphics/pictures.h"
@@ -161,8 +162,9 @@ TEST_F(ScreensTest, TheIntroMovesOnByClicksAndButtonsAndByItself)
         EXPECT_EQ(Intro().GetStep(), step);
     }
 
-    // The House's first slide lasts ten seconds, as long as its caption takes to read.
-    game.Run(10.2, kLongTick);
+    // The House's first slide lasts twelve and a half seconds: its letters take more than two to come in, and its words
+    // nine to be read.
+    game.Run(12.7, kLongTick);
     EXPECT_EQ(Intro().GetStep(), 1);
     game.ClickControl(CIntroMenuDlg::kSkip);
     EXPECT_TRUE(game.RunUntil([this] { return !game.Shows<CPartIntro>(); }, 1.1));
@@ -507,6 +509,58 @@ TEST_F(ScreensTest, EveryCaptionOfTheOpeningsStaysUntilItHasBeenRead)
     }
     for (size_t index = 0; index < subtitles.size(); ++index)
         expectReadable(subtitles[index], shown[index]);
+}
+
+// Each caption comes letter by letter and then stands whole, as the pictures show it, until the film moves on by
+// itself: for as long as its words take to read, as a remark on the message line does. The frames are a loaded
+// machine's, which the pictures are drawn in; the film counts its time alike at any rate.
+TEST_F(ScreensTest, EveryCaptionOfTheFilmsStandsWholeForAsLongAsItTakesToRead)
+{
+    // The slides are 500 high; their captions stand in the band below.
+    constexpr int kBand = 768 - (768 - 500) / 2;
+    game.Start("move_to_intro='1' move_to_game_chapter='3'");
+    game.MoveMouse({kMiddle.x, 200});
+    constexpr double kFrame = 0.25;
+    for (const int chapter : {0, 1, 2, 3, 4, 5, 9, 10})
+    {
+        game.App().SwitchToPart(MakeRef<CPartIntro>(game.App(), chapter));
+        ASSERT_TRUE(game.RunUntilScreen<CPartIntro>());
+        int step = -1;
+        std::string caption;
+        // None while its letters still come in.
+        std::optional<double> wholeFor;
+        bool judged = true;
+        const auto judge = [&] {
+            if (std::exchange(judged, true))
+                return;
+            const CString& words = game.App().GetString(caption);
+            // Counted from the first picture that shows it whole to the last before it went; the frame between
+            // that one and the next is not counted.
+            EXPECT_GE(wholeFor.value_or(0) + kFrame, ReadingTime(game.App().GetTuning(), words.AsView()))
+                << caption << ": " << words.c_str();
+        };
+        GameRunner::Picture last = game.Screenshot();
+        for (game.Tick(kFrame); game.Shows<CPartIntro>() && !Intro().IsDone(); game.Tick(kFrame))
+        {
+            GameRunner::Picture picture = game.Screenshot();
+            const bool bandChanged = BoundsOfDifference(picture, last).bottom > kBand;
+            const bool captionDrawn = BoundsOfDrawing(picture).bottom > kBand;
+            last = std::move(picture);
+            if (Intro().GetStep() != step || Intro().GetCaptionId() != caption)
+            {
+                judge();
+                step = Intro().GetStep();
+                caption = Intro().GetCaptionId();
+                wholeFor.reset();
+                judged = caption.empty();
+            }
+            else if (!bandChanged && captionDrawn)
+                wholeFor = wholeFor.value_or(0) + kFrame;
+            else if (bandChanged && wholeFor)
+                judge(); // The closing fade has begun.
+        }
+        judge();
+    }
 }
 
 TEST_F(ScreensTest, TheCreditsRiseUntilTheLastItemHasLeft)
