@@ -563,9 +563,9 @@ use cellar.gem2 on pans_busy again keep CountThisQuest=false DisableHint=true: s
 use cellar.gem3 on pans_busy again keep CountThisQuest=false DisableHint=true: say "One gem at a time: weigh the one on the plate first, then the sapphire."
 # No plate bare: so is answered one carried in from the cellar as it comes in.
 object pans_loaded DisableMessages=true
-use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then the table to put it back, and lay the ruby there."
-use cellar.gem2 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then the table to put it back, and lay the emerald there."
-use cellar.gem3 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then the table to put it back, and lay the sapphire there."
+use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then the table to put it back, and lay the ruby on the bare plate."
+use cellar.gem2 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then the table to put it back, and lay the emerald on the bare plate."
+use cellar.gem3 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then the table to put it back, and lay the sapphire on the bare plate."
 
 enter scales once: say "A gem on one plate, weights on the other; a weight lifted and clicked on the table goes back."
 click skip: skip weighing

@@ -1013,7 +1013,7 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 // is the player's, the click's rule, that he takes blues by it, and that clearing the reds wins, which players learnt
 // before only from the loss and the Hint: "the last colour wins" left them asking which colour they were to keep.
 // Losing the last blue deals a new board: the caption of a loss says so as it happens, and the new board says again
-// why the last one was lost, for a player who looked up too late for the caption, and what to take first.
+// why the last one was lost, for a player who looked up too late for the caption, and what wins.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
@@ -1026,7 +1026,7 @@ TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLose
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
         {"MINIGAME_DICE_LOSE", "a new board"},
         {"MINIGAME_DICE_LOST_BOARD", "Mr Pell took your last blue"},
-        {"MINIGAME_DICE_LOST_BOARD", "Reds first"},
+        {"MINIGAME_DICE_LOST_BOARD", "clear the reds"},
     };
     ExpectLinesSay("4", said);
 }
