@@ -449,6 +449,7 @@ use matches on coin_dark again keep CountThisQuest=false DisableHint=true: say "
 # The lantern in the dark wants only its flame: what else is carried to it is sent where it belongs.
 use palette on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The palette is for the sketched cog in the studio."
 use drawer_key on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The key is for a drawer in the study."
+use scissors on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The scissors are for the cord on the study’s chest."
 use duster on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The duster is for the dusty picture in the attic."
 use sign_1 on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The stencils go on the easel in the attic."
 use sign_2 on lantern again keep CountThisQuest=false DisableHint=true: say "The lantern wants a flame. The stencils go on the easel in the attic."
@@ -562,9 +563,9 @@ use cellar.gem2 on pans_busy again keep CountThisQuest=false DisableHint=true: s
 use cellar.gem3 on pans_busy again keep CountThisQuest=false DisableHint=true: say "One gem at a time: weigh the one on the plate first, then the sapphire."
 # No plate bare: so is answered one carried in from the cellar as it comes in.
 object pans_loaded DisableMessages=true
-use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then off the plates to put it back, and lay the ruby there."
-use cellar.gem2 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then off the plates to put it back, and lay the emerald there."
-use cellar.gem3 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then off the plates to put it back, and lay the sapphire there."
+use cellar.gem1 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then the table to put it back, and lay the ruby on the bare plate."
+use cellar.gem2 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then the table to put it back, and lay the emerald on the bare plate."
+use cellar.gem3 on pans_loaded again keep CountThisQuest=false DisableHint=true: say "No plate is bare. Click a weight on a plate, then the table to put it back, and lay the sapphire on the bare plate."
 
 enter scales once: say "A gem on one plate, weights on the other; a weight lifted and clicked on the table goes back."
 click skip: skip weighing

@@ -292,9 +292,11 @@ private:
             DrawCarriedObjectNow(m_carriedClip, m_carriedAt);
         else if (*m_carriedInWindow < 1)
         {
-            // Where the window's copy lies at the pointer, the two faint copies would show it fainter than either.
+            // Where the window's copy lies whole at the pointer, the two faint copies would show it fainter than
+            // either; where the window cuts it, what lies past the cut fades with the room.
             const Engine::CVector2 hand = GetHand();
-            DrawCarriedObjectNow(std::nullopt, hand, m_carriedAt == hand ? 1 : 1 - *m_carriedInWindow);
+            const bool wholeAtHand = m_carriedAt == hand && IsWholeInWindow(hand);
+            DrawCarriedObjectNow(std::nullopt, hand, wholeAtHand ? 1 : 1 - *m_carriedInWindow);
         }
     }
 
@@ -305,6 +307,13 @@ private:
         if (!m_carriedInWindow || alpha >= *m_carriedInWindow)
             panel.SetSelectedSeenAt(at);
         panel.DrawSelected(at, m_game.GetResources().inventoryItemScale, clip, alpha);
+    }
+
+    bool IsWholeInWindow(const Engine::CVector2& at) const
+    {
+        const Engine::CVector2 half =
+            m_game.GetInventoryPanel().GetSelectedSize(m_game.GetResources().inventoryItemScale) * 0.5f;
+        return m_carriedClip && m_carriedClip->Contains(at - half) && m_carriedClip->Contains(at + half);
     }
 
     Engine::CVector2 GetHand() const

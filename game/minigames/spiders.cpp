@@ -44,6 +44,7 @@ void CMiniGameSpiders::Unload()
     MiniGameBase::Unload();
     m_drag.Drop();
     m_stages.clear();
+    m_goalWords = Engine::CString();
 }
 
 void CMiniGameSpiders::Step(double time, double dt)
@@ -113,10 +114,13 @@ void CMiniGameSpiders::StartStage()
     m_effects->ClearEmitters();
     m_appeared = false;
     StartChange(Change::FadeIn);
-    // Each web has more spiders than the last: the line says so as it comes in.
-    SayOnLine(FillText(m_app.GetString("MINIGAME_SPIDERS_NEXT_WEB").AsView(),
-                       {static_cast<int>(GetWeb().GetSpiders().size())})
-                  .AsView());
+    // Each web has more spiders than the last: the line says so as it comes in, and goes on saying it until a spider of
+    // the new web is lifted, so that a player who looks up from the last one still reads how many there are now.
+    if (m_goalWords.IsEmpty())
+        m_goalWords = GetLineText();
+    SetLineText(FillText(m_app.GetString("MINIGAME_SPIDERS_NEXT_WEB").AsView(),
+                         {static_cast<int>(GetWeb().GetSpiders().size())})
+                    .AsView());
 }
 
 void CMiniGameSpiders::PickSpider()
@@ -128,6 +132,8 @@ void CMiniGameSpiders::PickSpider()
         return;
     m_drag.Grab(static_cast<int>(spider - spiders.begin()), spider->center, cursor);
     m_drag.NotePress(cursor);
+    if (!m_goalWords.IsEmpty())
+        SetLineText(m_goalWords.AsView());
 }
 
 void CMiniGameSpiders::DropSpider()

@@ -60,4 +60,6 @@ private:
     PieceDrag m_drag;
     Change m_change = Change::None;
     TweenRef m_changeTween;
+    /// The line's words for the first web; a later one says how many spiders it has until one is lifted.
+    Engine::CString m_goalWords;
 };

@@ -175,7 +175,7 @@ TEST_F(DiceTest, ALossDealsAgain)
     EXPECT_FALSE(dice.IsCompleted());
     EXPECT_EQ(board.CountPieces(DiceBoard::Side::Player), 12);
 
-    // The new board says, under Mr Pell's score, that the score decided nothing, until the player's first move on it.
+    // The new board says, under Mr Pell's score, why the last was lost and what wins, until the first move on it.
     const CPoint origin = player.Game().GetOrigin();
     const CRect note(690, 466, 838, 530);
     player.Wait(0.6);

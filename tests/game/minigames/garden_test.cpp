@@ -540,7 +540,7 @@ TEST_F(GardenTest, AClickWhereAFoldedButterflyWasSeenCatchesItASecondOrTwoLater)
     {
         double late;
         double caught;
-    } kHands[] = {{1, 0.95}, {2, 0.82}};
+    } kHands[] = {{1, 0.95}, {2, 0.8}};
 
     constexpr double kLook = MiniGamePlayer::kShortTick;
     struct Click

@@ -430,8 +430,8 @@ TEST_F(SpidersTest, ASpiderInTheHandWaitsWhileTheHintIsRead)
     EXPECT_TRUE(Puzzle().IsHoldingSpider());
 }
 
-// Each web has more spiders than the last, and the line says how many as it comes in, with the rule, for as long as
-// that takes to read, while the web can be played; then the goal again.
+// Each web has more spiders than the last, and the line says how many as it comes in, with the rule, until a spider
+// of the new web is lifted, however long the player looks; then the goal again.
 TEST_F(SpidersTest, TheLineSaysHowManySpidersTheNextWebHas)
 {
     MiniGameSetup framed = setup;
@@ -451,8 +451,10 @@ TEST_F(SpidersTest, TheLineSaysHowManySpidersTheNextWebHas)
         ASSERT_GT(spiders, before);
         EXPECT_EQ(shown(), fmt::format("Now {} spiders.\nA red thread crosses another: leave none red.", spiders));
         Look(fmt::format("spiders-web-{}", web + 1));
-        player.Wait(3);
-        EXPECT_NE(shown(), goal) << "It stands long enough to read";
-        player.WaitUntil([&] { return shown() == goal; }, 10);
+        player.Wait(10);
+        EXPECT_NE(shown(), goal) << "It stands until a spider is lifted";
+        player.Click(SpiderAt(0));
+        EXPECT_EQ(shown(), goal);
+        player.Click(SpiderAt(0));
     }
 }

@@ -3297,7 +3297,7 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                          player.ClickAt(player.OnScreen({rim.left + 6, (rim.top + rim.bottom) / 2}));
                          player.Settle();
                          EXPECT_THAT(MessageLine(), HasSubstr("No plate is bare. Click a weight on a plate, then "
-                                                              "off the plates to put it back, and lay the sapphire"));
+                                                              "the table to put it back, and lay the sapphire"));
                          EXPECT_FALSE(player.Object("gem3").inUse);
                          EXPECT_FALSE(player.Holds("gem3"));
                          EXPECT_TRUE(player.Carries("gem3"));
@@ -3308,7 +3308,7 @@ TEST_F(AnswersTest, AGemTheScalesCannotTakeSaysWhy)
                          player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
                          player.Use("gem3", "jewel_scales");
                          EXPECT_EQ(player.Location(), "scales");
-                         EXPECT_THAT(MessageLine(), HasSubstr("then off the plates to put it back"));
+                         EXPECT_THAT(MessageLine(), HasSubstr("then the table to put it back"));
                          EXPECT_FALSE(player.Holds("gem3")) << "carried in held, unanswered";
                          EXPECT_TRUE(player.Carries("gem3"));
                          throw Refused{};

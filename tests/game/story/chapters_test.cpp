@@ -1012,8 +1012,8 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 // and Mr Pell answers each move by the same rule, taking blues that a red does not shield. The line says which colour
 // is the player's, the click's rule, that he takes blues by it, and that clearing the reds wins, which players learnt
 // before only from the loss and the Hint: "the last colour wins" left them asking which colour they were to keep.
-// Losing the last blue deals a new board: the caption of a loss says so as it happens, and the new board says that the
-// points decide nothing.
+// Losing the last blue deals a new board: the caption of a loss says so as it happens, and the new board says again
+// why the last one was lost, for a player who looked up too late for the caption, and what wins.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
@@ -1025,7 +1025,8 @@ TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLose
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
         {"MINIGAME_DICE_LOSE", "a new board"},
-        {"MINIGAME_DICE_LOST_BOARD", "Points don’t win: clear the reds"},
+        {"MINIGAME_DICE_LOST_BOARD", "Mr Pell took your last blue"},
+        {"MINIGAME_DICE_LOST_BOARD", "clear the reds"},
     };
     ExpectLinesSay("4", said);
 }
