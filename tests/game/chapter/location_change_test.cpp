@@ -299,6 +299,18 @@ struct CarriedIntoACloseUpTest : LocationChangeTest, testing::WithParamInterface
     }
     bool ShowsTheRing(Engine::CPoint pointer) { return ShowsTheRing(pointer, pointer); }
 
+    /// Starts with the ring held over a lamp of the hall whose use keeps it in hand into the drawer, which zooms in
+    /// as every close-up of the game does; returns where the lamp is aimed at.
+    Engine::CPoint StartWithTheRingHeldOverALampThatOpensTheDrawer(const Engine::CRect& lamp)
+    {
+        drawer.Block().Set("ZoomInOnCrossFade", true);
+        logic.Use(ring, hall.Object("lamp", lamp)).MoveTo(drawer.Block()).With("DontClearInventorySelection", true);
+        Start();
+        player.Click("ring");
+        player.Hold("ring");
+        return player.Aim("lamp");
+    }
+
     // On the screen, the ring's picture at the pointer is 40 across, whatever the room's scale.
     const Authoring::CLogicNode ring = hall.Item("ring", {100, 450, 150, 500}, Paint::Red);
 };
@@ -359,14 +371,7 @@ TEST_P(CarriedIntoACloseUpTest, KeepsWithinTheWindowAndShowsWholeOverThePanel)
 // stands it is whole at the window's edge, though the pointer lies beside the window.
 TEST_P(CarriedIntoACloseUpTest, UsedWhereItOpensACloseUpItGoesOverWithTheChange)
 {
-    drawer.Block().Set("ZoomInOnCrossFade", true);
-    logic.Use(ring, hall.Object("lamp", {700, 420, 780, 500}))
-        .MoveTo(drawer.Block())
-        .With("DontClearInventorySelection", true);
-    Start();
-    player.Click("ring");
-    player.Hold("ring");
-    const Engine::CPoint lamp = player.Aim("lamp");
+    const Engine::CPoint lamp = StartWithTheRingHeldOverALampThatOpensTheDrawer({700, 420, 780, 500});
     const Engine::CPoint corner = player.OnScreen({650, 400}) - Engine::CPoint(8, 8);
     const CLocationChange& change = player.Chapter().GetLocationChange();
     const auto pureRedLiesAtTheLamp = [&] {
@@ -393,15 +398,7 @@ TEST_P(CarriedIntoACloseUpTest, UsedWhereItOpensACloseUpItGoesOverWithTheChange)
 // whole there all through the change, not fainter than either.
 TEST_P(CarriedIntoACloseUpTest, UsedInTheMiddleOfTheWindowItStaysWholeThroughTheChange)
 {
-    drawer.Block().Set("ZoomInOnCrossFade", true);
-    logic.Use(ring, hall.Object("lamp", {500, 250, 550, 300}))
-        .MoveTo(drawer.Block())
-        .With("DontClearInventorySelection", true);
-    Start();
-    player.Click("ring");
-    player.Hold("ring");
-    const Engine::CPoint lamp = player.Aim("lamp");
-
+    const Engine::CPoint lamp = StartWithTheRingHeldOverALampThatOpensTheDrawer({500, 250, 550, 300});
     player.ClickAt(lamp);
     WaitUntilHalfFaded();
     EXPECT_EQ(game.Screenshot().At(lamp.x, lamp.y), kRed);
