@@ -131,6 +131,9 @@ void CMiniGameMemory::StepTurn(double dt)
         PlaySequence(0);
         break;
     case Turn::Playing:
+        // A pull while the lamps play is not a note of the answer, and would look lost: the line says when to pull.
+        if (WasClickedInFrame())
+            SayOnLine(m_app.GetString("MINIGAME_MEMORY_WATCH").AsView());
         FollowPlayback();
         break;
     case Turn::Pause: {
@@ -197,14 +200,21 @@ void CMiniGameMemory::FollowPlayback()
 
 void CMiniGameMemory::HandleClick()
 {
+    bool pulled = false;
     for (int32_t index = 0; index < std::ssize(m_lamps); ++index)
     {
         const bool hovered = m_lamps[index].Contains(GetCursorPixel());
         m_lamps[index].SetHighlight(m_lampClock, hovered, kHoverTime);
         // Lamps that overlap all take the click, but none after the tune is over or lost.
         if (hovered && WasClicked() && IsPlayersTurn())
+        {
             PullCord(index);
+            pulled = true;
+        }
     }
+    // A click on the board itself, as began the tune, begins nothing now: the line says that the ropes are awaited.
+    if (!pulled && WasClickedInFrame())
+        SayOnLine(m_app.GetString("MINIGAME_MEMORY_ROPES").AsView());
 }
 
 void CMiniGameMemory::PullCord(int32_t index)

@@ -1,4 +1,5 @@
 #include "engine/controls/base_control.h"
+#include "game/common/puzzle_static.h"
 #include "game/common/quest_hint_dlg.h"
 #include "game/minigames/count_plate.h"
 #include "game/minigames/memory.h"
@@ -634,4 +635,60 @@ TEST_F(MemoryTest, ARopeThePointerHasLeftGoesDarkAtOnce)
             EXPECT_LE(highest, atThePull);
             EXPECT_LT(lastLitAt, 0.15);
         }
+}
+
+// A click that the lamps cannot take is answered on the line, for as long as it takes to read: a rope pulled while the
+// tune still plays, which would look lost, and the board clicked while the ropes are awaited, as it was to begin the
+// tune. A pull when the ropes are awaited is a note and needs no answer.
+TEST_F(MemoryTest, AClickThatPullsNoNoteIsAnsweredOnTheLine)
+{
+    GiveTunes({{0, 2, 4}, {0, 2, 4, 1}});
+    const std::string watch = "Watch the tune to its end,\nthen click the ropes in the order lit.";
+    const std::string ropes = "The lamps wait for their ropes:\nclick them in the order lit.";
+    // Between the first two ropes.
+    const auto board = [&] {
+        const auto& lamps = player.Place().GetLayer("Objects").GetObjects();
+        return CPoint::FromVector2((lamps[0].GetCenter() + lamps[1].GetCenter()) / 2);
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> click;
+        std::string said;
+    } cases[] = {
+        {"a rope while the tune plays",
+         [&] {
+             BeginTheTunes(player);
+             player.WaitUntil([&] { return AnyLampLit(); });
+             PullRope(player, 0);
+         },
+         watch},
+        {"the board while the ropes are awaited",
+         [&] {
+             WatchTune(player);
+             player.Click(board());
+         },
+         ropes},
+        {"the right rope",
+         [&] {
+             WatchTune(player);
+             PullRope(player, 0);
+         },
+         ""},
+    };
+    for (const auto& [what, click, said] : cases)
+    {
+        SCOPED_TRACE(what);
+        Open(setup);
+        ASSERT_NE(player.Game().GetMenuDialog().FindGoalLine(), nullptr);
+        const auto& line = *player.Game().GetMenuDialog().FindGoalLine();
+        const auto shown = [&] { return std::string(line.GetText().c_str()); };
+        const std::string goal = shown();
+        click();
+        EXPECT_EQ(shown(), said.empty() ? goal : said);
+        if (said.empty())
+            continue;
+        Look("memory-answered");
+        player.WaitUntil([&] { return shown() == goal; }, 10);
+    }
 }
