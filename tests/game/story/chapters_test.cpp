@@ -925,14 +925,14 @@ TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheSh
 // beside "the panel" sent players to the panel, and one that spoke only of butterflies told them to click folded
 // butterflies where an acorn was wanted. A butterfly of the wanted kind is caught most easily while it rests for a few
 // seconds, its wings folded to a sliver nothing like the open wings of the panel's picture: on a slow machine, a player
-// who had only "folded or flying" to go by never caught one. The line says, of the kind and only if it flies, to wait
-// for the rest. In flight it is caught too, with a click right on it; one of another kind shows itself
-// wrong as it flies off.
+// who had only "folded or flying" to go by never caught one. The line says, of the kind and only if it has wings, to
+// wait for the rest: "if it flies" was read as what a click does to it. In flight it is caught too, with a click right
+// on it; one of another kind shows itself wrong as it flies off.
 TEST(GardenTest, TheBordersLineSaysToClickTheKindOnThePanelAndAFlyingKindAsItRestsFolded)
 {
     const Said said[] = {
         {"GOAL_PUZZLE_GARDEN", "In the border, click the kind on the panel"},
-        {"GOAL_PUZZLE_GARDEN", "If it flies, it rests folded a while: click then"},
+        {"GOAL_PUZZLE_GARDEN", "A winged kind rests folded a while: click it then"},
         {"HINT_PUZZLE_GARDEN", "rests for a few seconds"},
         {"HINT_PUZZLE_GARDEN", "its wings folded"},
         {"HINT_PUZZLE_GARDEN", "One in flight is caught too, with a click right on it"},
