@@ -1,5 +1,6 @@
 #include "engine/controls/base_control.h"
 #include "engine/core/color.h"
+#include "game/common/puzzle_static.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/pairs.h"
 #include "tests/support/minigames/mini_game_fixture.h"
@@ -173,7 +174,7 @@ TEST_F(PairsTest, AMothOutsideThePairShakesOffAClickAndIsNeverPicked)
     EXPECT_EQ(Card(deal.other).tint, kPackedWhite);
     EXPECT_GT(Card(deal.other).refusal, 0);
     EXPECT_NE(Card(deal.other).GetDrawnTint(), kPackedWhite);
-    player.Wait(1);
+    player.Wait(2.5);
     EXPECT_EQ(Card(deal.other).GetDrawnTint(), kPackedWhite);
     EXPECT_EQ(Card(deal.other).GetShake(), 0);
 
@@ -190,7 +191,7 @@ TEST_F(PairsTest, AMothOutsideThePairShakesOffAClickAndIsNeverPicked)
     player.Click(other);
     EXPECT_EQ(tints(), (std::vector{kRed, kRed}));
     EXPECT_GT(Card(deal.other).refusal, 0);
-    player.Wait(1);
+    player.Wait(2.5);
     player.Click(deal.pair[0]);
     player.Click(deal.pair[0]);
     EXPECT_EQ(tints(), (std::vector{kRed, kRed}));
@@ -199,7 +200,7 @@ TEST_F(PairsTest, AMothOutsideThePairShakesOffAClickAndIsNeverPicked)
     EXPECT_NE(letGo.GetDrawnTint(), kRed);
     EXPECT_EQ(Card(deal.other).refusal, 0);
     EXPECT_EQ(pairs.GetFoundCount(), 0);
-    player.Wait(1);
+    player.Wait(2.5);
 
     player.Click(other);
     player.Click(deal.pair[1]);
@@ -227,6 +228,36 @@ double Contrast(uint32_t one, uint32_t other)
 }
 
 } // namespace
+
+// A slip is still to be seen when the player looks back at the moth a second later, and the line says what it was;
+// a right pick is answered by its green alone.
+TEST_F(PairsTest, AWhiteMothClickedStaysDarkForASecondAndTheLineSaysWhy)
+{
+    const std::string said = "That moth is white: only the two red ones\nmake the pair. Click one, then the other.";
+    for (const bool white : {true, false})
+    {
+        SCOPED_TRACE(white ? "a white moth" : "a red one");
+        Open(kLibrarySetup);
+        const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
+        ASSERT_NE(line, nullptr);
+        const auto shown = [&] { return std::string(line->GetText().c_str()); };
+        const std::string goal = shown();
+        const Deal deal = Dealt();
+        player.Click(white ? Card(deal.other).position : deal.pair[0]);
+        EXPECT_EQ(shown(), white ? said : goal);
+
+        player.Wait(1);
+        if (white)
+        {
+            Look("pairs-slip");
+            EXPECT_LT(Luminance(Card(deal.other).GetDrawnTint()), Luminance(kPackedWhite) / 4);
+            EXPECT_EQ(shown(), said);
+            player.WaitUntil([&] { return shown() == goal; }, 10);
+            EXPECT_EQ(Card(deal.other).GetDrawnTint(), kPackedWhite);
+        }
+        EXPECT_EQ(shown(), goal);
+    }
+}
 
 // The found pair is the result: once the last is found the other moths leave the page to it, and each of the two
 // stands out from the velvet by three times its light at least, as a drawn sign has to.
