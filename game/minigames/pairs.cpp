@@ -26,7 +26,8 @@ constexpr uint32_t kSecondPickTint = PackRGBA(110, 190, 255, 255);
 // A card that is not one of the pair shakes its head at a click and stays dark for a while, so that a wrong pick looks
 // wrong at once and still does when the player looks back at it: it is dropped there and then, and is never green.
 constexpr float kRefusalTime = 2.0f;
-/// The shake is the refusal's first part; the shade comes back in its last.
+/// The shake is the refusal's first part, and all of a let-go of the held card, which the player chose; the shade comes
+/// back in the refusal's last part.
 constexpr float kShakeTime = 0.6f;
 constexpr float kShadeReturnTime = 0.4f;
 /// What is left of each channel of a refusing card until its shade comes back.
@@ -80,7 +81,7 @@ uint32_t CMiniGamePairs::CPairsCard::GetDrawnTint() const
 
 float CMiniGamePairs::CPairsCard::GetShake() const
 {
-    const float left = std::max(0.0f, refusal - (kRefusalTime - kShakeTime)) / kShakeTime;
+    const float left = std::max(0.0f, kShakeTime - (refusalLength - refusal)) / kShakeTime;
     return kShakeAngle * left * std::sin((1 - left) * kShakeSwings * kTwoPi);
 }
 
@@ -146,7 +147,7 @@ void CMiniGamePairs::Deal()
             card.rotation = random.NextUnit() * kTwoPi;
             card.fadingIn = true;
             // A slip just before the pair was found is no slip of the new deal.
-            card.refusal = 0;
+            card.Refuse(0);
         }
     if (m_foundCount == m_iterations - 1)
         DealPairClearOfTheWinCaption();
@@ -240,11 +241,12 @@ void CMiniGamePairs::Select(int card)
     // the click is answered where it was made, and not by the green going out alone.
     if (!IsInPair(card) || card == m_firstPick)
     {
-        m_cards[card].refusal = kRefusalTime;
-        ResetColours();
         // Letting go of the green moth is the player's choice; a white one is a slip, and the line says what was
         // wanted instead.
-        if (!IsInPair(card))
+        const bool slip = !IsInPair(card);
+        m_cards[card].Refuse(slip ? kRefusalTime : kShakeTime);
+        ResetColours();
+        if (slip)
             SayOnLine(m_app.GetString("MINIGAME_PAIRS_NOT_RED").AsView());
     }
     else if (!m_firstPick)
@@ -256,6 +258,8 @@ void CMiniGamePairs::Select(int card)
     {
         m_cards[card].tint = kSecondPickTint;
         m_pairFound = true;
+        // Whatever a slip said of this deal is over with it.
+        HushLine();
         ++m_foundCount;
         ShowFoundCount();
     }

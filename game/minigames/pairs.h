@@ -25,8 +25,11 @@ public:
         bool fadingIn = false;
         bool fadingOut = false;
         bool fadeOutRequested = false;
-        /// Seconds left of the shake and the shade with which a card that is not one of the pair refuses a click.
+        /// Seconds left of the shake and the shade with which a card refuses a click, and their whole length.
         float refusal = 0;
+        float refusalLength = 0;
+
+        void Refuse(float seconds) { refusal = refusalLength = seconds; }
 
         void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
         void FadeAway(const Engine::CRefPointer<CTimeNode>& timeline);

@@ -229,25 +229,65 @@ double Contrast(uint32_t one, uint32_t other)
 
 } // namespace
 
-// A slip is still to be seen when the player looks back at the moth a second later, and the line says what it was;
-// a right pick is answered by its green alone.
+// A slip is still to be seen when the player looks back at the moth a second later, and the line says what it was
+// until the pair is found; a right pick is answered by its green alone, and a let-go of it by a shake.
 TEST_F(PairsTest, AWhiteMothClickedStaysDarkForASecondAndTheLineSaysWhy)
 {
     const std::string said = "That moth is white: only the two red ones\nmake the pair. Click one, then the other.";
-    for (const bool white : {true, false})
+    enum class Move
     {
-        SCOPED_TRACE(white ? "a white moth" : "a red one");
+        White,
+        Red,
+        LetGoOfTheGreen,
+        WhiteThenThePair,
+    };
+    const struct
+    {
+        const char* name;
+        Move move;
+    } kMoves[] = {
+        {"a white moth", Move::White},
+        {"a red one", Move::Red},
+        {"the green one let go", Move::LetGoOfTheGreen},
+        {"a white one, and then the pair", Move::WhiteThenThePair},
+    };
+    for (const auto& row : kMoves)
+    {
+        SCOPED_TRACE(row.name);
         Open(kLibrarySetup);
+        const auto& pairs = player.Game<CMiniGamePairs>();
         const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
         ASSERT_NE(line, nullptr);
         const auto shown = [&] { return std::string(line->GetText().c_str()); };
         const std::string goal = shown();
         const Deal deal = Dealt();
-        player.Click(white ? Card(deal.other).position : deal.pair[0]);
-        EXPECT_EQ(shown(), white ? said : goal);
+        const bool slip = row.move == Move::White || row.move == Move::WhiteThenThePair;
+        if (row.move == Move::LetGoOfTheGreen)
+            player.Click(deal.pair[0]);
+        player.Click(slip ? Card(deal.other).position : deal.pair[0]);
+        EXPECT_EQ(shown(), slip ? said : goal);
+
+        if (row.move == Move::WhiteThenThePair)
+        {
+            // The advice is over once it has been taken, and the new deal has no slip in it.
+            ASSERT_EQ(PickThePair(), 1);
+            EXPECT_EQ(shown(), goal);
+            player.WaitUntil(
+                [&] { return std::ranges::none_of(pairs.GetCards(), &CMiniGamePairs::CPairsCard::fadeOutRequested); });
+            for (const auto& card : pairs.GetCards())
+                EXPECT_EQ(card.refusal, 0);
+            continue;
+        }
 
         player.Wait(1);
-        if (white)
+        if (row.move == Move::LetGoOfTheGreen)
+        {
+            // A let-go only shakes: a second on, the moth is its red again, not dark like a slip.
+            const auto& letGo =
+                *std::ranges::find(pairs.GetCards(), deal.pair[0], &CMiniGamePairs::CPairsCard::position);
+            EXPECT_EQ(letGo.GetDrawnTint(), kRed);
+        }
+        if (row.move == Move::White)
         {
             Look("pairs-slip");
             EXPECT_LT(Luminance(Card(deal.other).GetDrawnTint()), Luminance(kPackedWhite) / 4);
