@@ -1691,6 +1691,28 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
               std::ssize(kRemarks) + std::ssize(kIdris) + std::ssize(kHint) + std::ssize(kDome) + std::ssize(kSlate));
 }
 
+// The chart room answers where its things are drawn: Idris's drawer from end to end, the instruments on the side table
+// once they have been searched, the candle and the window.
+TEST_F(AnswersTest, TheChartRoomAnswersWhereThePlayerClicks)
+{
+    Start(2);
+    constexpr ExpectedRemarkAt kClicks[] = {
+        // The drawer's knob, and either end of it.
+        {"charts", "charts", {750, 558}, "Pencil stubs"},
+        {"charts", "charts", {610, 550}, "Pencil stubs"},
+        {"charts", "charts", {890, 565}, "Pencil stubs"},
+        {"charts", "charts", {872, 498}, "Nothing in this room wants a flame"},
+        {"charts", "charts", {208, 218}, "The telescope will show me where"},
+        // The hourglass, the spyglass and the teapot.
+        {"chalk found", "charts", {235, 440}, "chalk was the only"},
+        {"chalk found", "charts", {301, 437}, "chalk was the only"},
+        {"chalk found", "charts", {365, 442}, "chalk was the only"},
+    };
+    int heard = 0;
+    PlayChapter4(player, [&](std::string_view moment) { heard += HearRemarksAt(moment, kClicks); });
+    EXPECT_EQ(heard, std::ssize(kClicks));
+}
+
 // The lens fitted while the shutter is still shut says that the shutter is left, and so does Idris; the summit's dome
 // says it is shut until the shutter is folded open.
 TEST_F(AnswersTest, TheLensFittedBeforeTheShutterSaysThatTheShutterIsLeft)
