@@ -133,6 +133,20 @@ use Symbol1 on loom again keep CountThisQuest=false DisableHint=true: say "The l
 use Symbol2 on loom again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
 use Symbol3 on loom again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
 use Symbol4 on loom again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
+# What the loom sends on close up, it sends on from the room as well.
+use sign_1 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+use sign_2 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+use sign_3 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+use sign_4 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
+use drawer_key on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The key is for a drawer in the study."
+use matches on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The matches are for the cellar’s lantern."
+use duster on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The duster is for the dusty picture in the attic."
+use cellar.gem1 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The scales in the cellar will weigh the ruby."
+use cellar.gem2 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The scales in the cellar will weigh the emerald."
+use cellar.gem3 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The scales in the cellar will weigh the sapphire."
+use gem1_sign on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The ruby goes into the vault, in the cellar."
+use gem2_sign on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The emerald goes into the vault, in the cellar."
+use gem3_sign on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The sapphire goes into the vault, in the cellar."
 click ladder: go attic
 use palette on canvas:
     sound scrub, show painted_cog fade=1.2, hide sketch, show painted_canvas
@@ -517,6 +531,29 @@ use palette on vault_door again keep CountThisQuest=false DisableHint=true: say 
 use palette on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The palette is for the sketched cog in the studio."
 use crank on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the crank is for the loom’s socket, in the studio."
 use crank on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The crank is for the loom’s socket, in the studio."
+# What the scales and the vault send on close up, they send on from the cellar as well.
+use drawer_key on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The key is for a drawer in the study."
+use duster on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The duster is for the dusty picture in the attic."
+use sign_1 on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The stencils go on the easel in the attic."
+use sign_2 on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The stencils go on the easel in the attic."
+use sign_3 on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The stencils go on the easel in the attic."
+use sign_4 on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The stencils go on the easel in the attic."
+use Symbol1 on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The cards go to the loom once all four are painted."
+use Symbol2 on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The cards go to the loom once all four are painted."
+use Symbol3 on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The cards go to the loom once all four are painted."
+use Symbol4 on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The cards go to the loom once all four are painted."
+use pattern on jewel_scales again keep CountThisQuest=false DisableHint=true: say "The scales weigh only the gems. The cards go in the loom’s slot, in the studio."
+use drawer_key on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the key is for a drawer in the study."
+use duster on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the duster is for the dusty picture in the attic."
+use sign_1 on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the stencils go on the easel in the attic."
+use sign_2 on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the stencils go on the easel in the attic."
+use sign_3 on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the stencils go on the easel in the attic."
+use sign_4 on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the stencils go on the easel in the attic."
+use Symbol1 on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the cards go in the loom’s slot, once all four are painted."
+use Symbol2 on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the cards go in the loom’s slot, once all four are painted."
+use Symbol3 on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the cards go in the loom’s slot, once all four are painted."
+use Symbol4 on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the cards go in the loom’s slot, once all four are painted."
+use pattern on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the cards go in the loom’s slot, in the studio."
 
 scene 2 stores back=cellar
 search provisions pictures from=shelves:

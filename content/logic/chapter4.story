@@ -74,6 +74,7 @@ on sky_read: say "Snow, and a gap where a star ought to be. Its silver line runs
 otherwise sky_read: say "Snow, and a sky with a gap in it where a star ought to be. The telescope will show me where."
 object left_sconce right_sconce "They light the charts, and they are fixed to the wall. Nothing here wants a flame."
 object candle "Idris reads his star list by it. Nothing in this room wants a flame."
+object drawer "Pencil stubs, and page after page of counts that all stop at nine thousand and ninety-five."
 
 enter charts once:
     wait 0.6

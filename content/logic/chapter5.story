@@ -145,6 +145,10 @@ object pump_done hidden "The pump thuds away steadily: oil at three, air at five
 object sconce "It burns, but it is fixed to the wall. The wick up the tower wants a match of its own."
 
 click pump: go levers
+# The pump sends on from the room what its dials send on close up.
+use matches on pump again keep CountThisQuest=false DisableHint=true: say "Not near the oil! This match is for the wick up the tower."
+use prisms on pump again keep CountThisQuest=false DisableHint=true: say "Not the pump: the prisms go in the lens up the tower."
+use bearing on pump again keep CountThisQuest=false DisableHint=true: say "Not the pump: Tilly’s note is for the ring that turns the lamp."
 use matches on sconce again keep CountThisQuest=false DisableHint=true:
     say "It burns already. This match is for the wick up the tower."
 

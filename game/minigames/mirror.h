@@ -22,8 +22,8 @@ public:
     /// The index of the foremost loose shard at a point.
     std::optional<int> FindPieceAt(Engine::CPoint point) const;
     bool IsHoldingShard() const { return m_drag.IsHolding(); }
-    /// Every shard lies in the mirror, none in the hand, and some are loose: the frame's line says so, and their dark
-    /// rims pulse.
+    /// Every shard lies in the mirror, none in the hand, and some are loose: the frame's line says so, and their edges
+    /// and glass pulse with light.
     bool IsCallingOutLooseShards() const { return m_calledOut > 0; }
 
 private:

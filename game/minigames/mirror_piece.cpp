@@ -59,9 +59,12 @@ constexpr float kWarmDistance = 80;
 constexpr float kNearDistance = 25;
 constexpr float kNearTime = 1.2f;
 constexpr int kNearPulses = 2;
-// Called out, a loose shard's dark rim throbs from its full darkness to a share of it and back, once in this time.
+// Called out, a loose shard is marked as a thing to lift: its own edge lights up over the dark rim and its glass glows,
+// throbbing from their full light to a share of it and back, once in this time. A dark rim alone read as one more
+// shadowed wedge among the fitted shards.
 constexpr float kCallPeriod = 0.9f;
 constexpr float kCallFaintest = 0.2f;
+constexpr float kCalledOutGlow = 0.45f;
 
 /// From 1 down to the faintest and back, once a period.
 float Throb(float timer)
@@ -170,13 +173,20 @@ void CMirrorPiece::Draw(CDrawList& list, float glowAmplitude, bool held) const
     }
     else if (loose > 0 && m_stroke)
     {
+        const CVector2 lift = (position - m_home).ToVector2();
         if (const CPlaceSpriteNode* edge = AsDrawableSprite(*m_stroke))
         {
-            const CVector2 lift = (position - m_home).ToVector2();
-            const float call = m_calledOut ? Throb(m_callTimer) : 1;
-            const uint32_t rim = WithAlpha(kLooseRim, FloatToInt<uint8_t>(AlphaOf(kLooseRim) * loose * call));
+            const uint32_t rim = WithAlpha(kLooseRim, FloatToInt<uint8_t>(AlphaOf(kLooseRim) * loose));
             for (const CVector2 spread : kLooseRimSpread)
                 list.Draw(PieceAt(*edge, m_stroke->GetCenter() + lift + spread).Colored(rim));
+            list.Flush();
+        }
+        if (m_calledOut)
+        {
+            const float call = Throb(m_callTimer) * loose;
+            list.DrawAtColoredEx(sprite, position, PackedWhiteWithAlpha(kCalledOutGlow * call),
+                                 DrawFlag::Smooth | DrawFlag::AddAlpha);
+            m_stroke->Draw(list, lift.x, lift.y, false, call);
             list.Flush();
         }
     }

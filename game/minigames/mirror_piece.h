@@ -50,8 +50,8 @@ public:
     bool IsShowingNearMiss() const { return m_nearTimer > 0; }
     /// A shard that missed its mark is still red.
     bool IsBlushing() const { return m_miss.IsShowing(); }
-    /// While every shard lies in the mirror, a loose one's dark rim pulses, so that the player sees which to lift
-    /// again.
+    /// While every shard lies in the mirror, a loose one's edge lights up and its glass glows, pulsing, so that the
+    /// player sees which to lift again.
     void CallOut(bool on) { m_calledOut = on && !m_placed; }
     bool IsCalledOut() const { return m_calledOut; }
     /// One step of its slide home once the game has ended, `progress` running from 0 to 1 over the slide: it sits in

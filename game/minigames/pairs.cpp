@@ -23,12 +23,16 @@ constexpr uint32_t kFirstPickTint = PackRGBA(0, 255, 0, 255);
 // A pale sky blue: a deep one sinks into the dark velvet of the page.
 constexpr uint32_t kSecondPickTint = PackRGBA(110, 190, 255, 255);
 
-// A card that is not one of the pair shakes its head at a click and darkens for a moment, so that a wrong pick looks
-// wrong at once: it is dropped there and then, and is never green.
-constexpr float kRefusalTime = 0.6f;
-/// What is left of each channel of a refusing card as its refusal starts.
+// A card that is not one of the pair shakes its head at a click and stays dark for a while, so that a wrong pick looks
+// wrong at once and still does when the player looks back at it: it is dropped there and then, and is never green.
+constexpr float kRefusalTime = 2.0f;
+/// The shake is the refusal's first part, and all of a let-go of the held card, which the player chose; the shade comes
+/// back in the refusal's last part.
+constexpr float kShakeTime = 0.6f;
+constexpr float kShadeReturnTime = 0.4f;
+/// What is left of each channel of a refusing card until its shade comes back.
 constexpr float kRefusedShade[] = {0.37f, 0.33f, 0.43f};
-/// Radians, and swings to and fro within the refusal.
+/// Radians, and swings to and fro within the shake.
 constexpr float kShakeAngle = 0.35f;
 constexpr float kShakeSwings = 3;
 
@@ -69,7 +73,7 @@ void CMiniGamePairs::CPairsCard::Stay(const CRefPointer<CTimeNode>& timeline)
 
 uint32_t CMiniGamePairs::CPairsCard::GetDrawnTint() const
 {
-    const float share = refusal / kRefusalTime;
+    const float share = std::min(1.0f, refusal / kShadeReturnTime);
     const auto shade = [&](float left) { return ChannelToByte(1 - share * (1 - left)); };
     return ModulateColor(tint,
                          PackRGBA(shade(kRefusedShade[0]), shade(kRefusedShade[1]), shade(kRefusedShade[2]), 255));
@@ -77,7 +81,7 @@ uint32_t CMiniGamePairs::CPairsCard::GetDrawnTint() const
 
 float CMiniGamePairs::CPairsCard::GetShake() const
 {
-    const float left = refusal / kRefusalTime;
+    const float left = std::max(0.0f, kShakeTime - (refusalLength - refusal)) / kShakeTime;
     return kShakeAngle * left * std::sin((1 - left) * kShakeSwings * kTwoPi);
 }
 
@@ -142,6 +146,8 @@ void CMiniGamePairs::Deal()
             card.position = {FloatToInt(x + distance * std::sin(angle)), FloatToInt(y - distance * std::cos(angle))};
             card.rotation = random.NextUnit() * kTwoPi;
             card.fadingIn = true;
+            // A slip just before the pair was found is no slip of the new deal.
+            card.Refuse(0);
         }
     if (m_foundCount == m_iterations - 1)
         DealPairClearOfTheWinCaption();
@@ -235,8 +241,13 @@ void CMiniGamePairs::Select(int card)
     // the click is answered where it was made, and not by the green going out alone.
     if (!IsInPair(card) || card == m_firstPick)
     {
-        m_cards[card].refusal = kRefusalTime;
+        // Letting go of the green moth is the player's choice; a white one is a slip, and the line says what was
+        // wanted instead.
+        const bool slip = !IsInPair(card);
+        m_cards[card].Refuse(slip ? kRefusalTime : kShakeTime);
         ResetColours();
+        if (slip)
+            SayOnLine(m_app.GetString("MINIGAME_PAIRS_NOT_RED").AsView());
     }
     else if (!m_firstPick)
     {
@@ -247,6 +258,8 @@ void CMiniGamePairs::Select(int card)
     {
         m_cards[card].tint = kSecondPickTint;
         m_pairFound = true;
+        // Whatever a slip said of this deal is over with it.
+        HushLine();
         ++m_foundCount;
         ShowFoundCount();
     }

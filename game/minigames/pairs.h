@@ -9,8 +9,8 @@
 class CPlaceSpriteNode;
 
 /// Cards of one look are scattered over a field, and two of them, tinted red, must be picked; deal after deal.
-/// A plate on the frame counts the pairs found; a card that is not one of the pair shakes off a click at once, and the
-/// held card shakes as a second click lets go of it.
+/// A plate on the frame counts the pairs found; a card that is not one of the pair shakes off a click at once and stays
+/// dark for a moment while the frame's line says why, and the held card shakes as a second click lets go of it.
 /// At the win the last pair stands alone: the other cards fade away, and the caption of the win leaves it in sight.
 class CMiniGamePairs final : public MiniGameBase
 {
@@ -25,8 +25,11 @@ public:
         bool fadingIn = false;
         bool fadingOut = false;
         bool fadeOutRequested = false;
-        /// Seconds left of the shake with which a card that is not one of the pair refuses a click.
+        /// Seconds left of the shake and the shade with which a card refuses a click, and their whole length.
         float refusal = 0;
+        float refusalLength = 0;
+
+        void Refuse(float seconds) { refusal = refusalLength = seconds; }
 
         void Step(const Engine::CRefPointer<CTimeNode>& timeline, double step);
         void FadeAway(const Engine::CRefPointer<CTimeNode>& timeline);

@@ -42,8 +42,13 @@ void CMiniGamePaper::Start()
     const PlaceChecks place = Checked();
     m_background = &place.Layer("bg");
     m_clip = place.Rect("bg", "clip");
-    if (m_placeFile->FindLayer("marks"))
+    if (const CPlaceLayerNode* marks = m_placeFile->FindLayer("marks"))
+    {
         m_blank = place.Rect("marks", "blank");
+        // A board with a rim round its cloth: a scrap laid on the rim looks laid off the board.
+        if (marks->FindObject("board"))
+            m_board = place.Rect("marks", "board", PlaceChecks::RectSize::NonEmpty);
+    }
     // A skipped game slides the sheet home, where the blank band was drawn.
     PlaceCaptionOnTheSheet();
 
@@ -222,6 +227,7 @@ void CMiniGamePaper::EndDrag()
 void CMiniGamePaper::PushOutFromUnder(const std::vector<int>& laid, int overLetter)
 {
     const CRect cover = GetGroupRect(laid);
+    const CRect board = m_board.IsEmpty() ? m_clip : m_board;
     std::set<int> pushed;
     for (const CPaperPiece& piece : m_pieces)
     {
@@ -242,8 +248,8 @@ void CMiniGamePaper::PushOutFromUnder(const std::vector<int>& laid, int overLett
         const auto fits = [&](CPoint shift) {
             CRect moved = bounds;
             moved.Offset(shift);
-            return m_clip.IsEmpty() || (m_clip.left <= moved.left && m_clip.top <= moved.top &&
-                                        moved.right <= m_clip.right && moved.bottom <= m_clip.bottom);
+            return board.IsEmpty() || (board.left <= moved.left && board.top <= moved.top &&
+                                       moved.right <= board.right && moved.bottom <= board.bottom);
         };
         // Where no side has room, it stays where it is and is laid over the letter: cut off by the frame's edge it
         // would be lost as surely as under the letter.
@@ -414,6 +420,8 @@ CRect CMiniGamePaper::GetGroupRect(const std::vector<int>& group) const
 
 CRect CMiniGamePaper::GetBoard() const
 {
+    if (!m_board.IsEmpty())
+        return m_board;
     return m_clip.IsEmpty() ? CRect(-kOverhang, -kOverhang, m_placeFile->GetWidth() + kOverhang,
                                     m_placeFile->GetHeight() + kOverhang)
                             : m_clip;

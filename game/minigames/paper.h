@@ -20,8 +20,11 @@ public:
     std::optional<int> FindPieceAt(Engine::CPoint point) const;
     /// Through any number of joins. A piece is connected to itself.
     bool IsConnected(int from, int to) const;
-    /// The drawn area, which the pieces are kept within.
+    /// The drawn area.
     const Engine::CRect& GetClip() const { return m_clip; }
+    /// What the pieces are kept on: the cloth that the place marks as its "board", or else the drawn area, or else a
+    /// little past the place.
+    Engine::CRect GetBoard() const;
     /// All the pieces together, wherever they lie.
     Engine::CRect GetSheetRect() const;
     /// The band that the letter leaves blank, where the first piece lies now: the praise stands in it.
@@ -65,8 +68,6 @@ private:
     std::vector<int> GetDrawingOrder() const;
     /// The smallest rectangle that holds every piece of the group.
     Engine::CRect GetGroupRect(const std::vector<int>& group) const;
-    /// What a carried group is kept on: the drawn area, or a little past the place where it has none.
-    Engine::CRect GetBoard() const;
     /// The moves that the board leaves the group, as `CPaperPiece` takes them, to come near the partner.
     Engine::CRect GetRoom(const std::vector<int>& group, int partner) const;
     int GetFrontZOrder() const;
@@ -75,6 +76,8 @@ private:
 
     CPlaceLayerNode* m_background = nullptr;
     Engine::CRect m_clip;
+    /// Empty in a place that marks no board of its own within the drawn area.
+    Engine::CRect m_board;
     /// Where the sheet lies at home; empty in a place without one.
     Engine::CRect m_blank;
     std::vector<CPaperPiece> m_pieces;

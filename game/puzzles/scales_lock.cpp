@@ -166,6 +166,8 @@ void CQuestLogicObjectChapter3Scales::ShowSkipButton(bool show) const
 
 bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
 {
+    for (CScalesWeight& weight : m_weights)
+        weight.Step(step);
     if (IsSolved())
         return false;
     CQuestLogicObject::Update(time, step);
@@ -368,7 +370,7 @@ void CQuestLogicObjectChapter3Scales::Drop()
         m_game.GetResources().chapterSounds->PlayFX("weight_put");
         return;
     }
-    weight.GoHome();
+    weight.SlideHome();
     ResetDrawingOrder();
     // A click on another weight away from the plates means that one: the weight in hand goes back to the table for it.
     PickUp(GetCursor(), &weight);

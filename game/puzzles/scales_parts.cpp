@@ -28,6 +28,9 @@ constexpr int kShadowFrame = 1;
 constexpr CVector2 kHeldShadowOffset(6, 8);
 constexpr float kHeldShadowAlpha = 0.47f;
 constexpr float kHeldGlow = 0.3f;
+// A weight let go off the plates is back on the table at once; so that the player sees where it went, and that the
+// click was taken, its picture slides there from where it was let go, slowing as it lands.
+constexpr double kSlideHomeSeconds = 0.4;
 
 void DrawAtOnce(CDrawList& list, DrawItem item, float alpha)
 {
@@ -111,10 +114,42 @@ bool CScalesWeight::HitTest(CVector2 point) const
     return m_movable && PointInRect(GetRectOfSize(GetSize().ToVector2()), FloatToInt(point.x), FloatToInt(point.y));
 }
 
+void CScalesWeight::MoveTo(CVector2 position)
+{
+    m_slideFrom.reset();
+    CScalesPart::MoveTo(position);
+}
+
+void CScalesWeight::SlideHome()
+{
+    const CVector2 from = m_position;
+    GoHome();
+    if (from != m_home)
+        m_slideFrom = from;
+    m_slide = 0;
+}
+
+CVector2 CScalesWeight::GetDrawnPosition() const
+{
+    if (!m_slideFrom)
+        return m_position;
+    const float left = 1 - m_slide;
+    return m_position + (*m_slideFrom - m_position) * (left * left);
+}
+
+void CScalesWeight::Step(double step)
+{
+    if (!m_slideFrom)
+        return;
+    m_slide = std::min(1.0f, m_slide + static_cast<float>(step / kSlideHomeSeconds));
+    if (m_slide >= 1)
+        m_slideFrom.reset();
+}
+
 void CScalesWeight::Draw(float alpha, CDrawList& list) const
 {
     if (const CDrawParams* sprite = FindImage(*m_node))
-        DrawAtOnce(list, sprite->At(m_position), alpha);
+        DrawAtOnce(list, sprite->At(GetDrawnPosition()), alpha);
 }
 
 void CScalesWeight::DrawHeld(float alpha, CDrawList& list) const
@@ -137,7 +172,7 @@ void CScalesWeight::DrawShadow(float alpha, CDrawList& list) const
     const CDrawParams* sprite = FindImage(*m_node);
     if (!sprite || sprite->GetFrameCount() <= kShadowFrame)
         return;
-    const CVector2 corner = m_position + (GetSize() - sprite->GetFrameSize(kShadowFrame)).ToVector2();
+    const CVector2 corner = GetDrawnPosition() + (GetSize() - sprite->GetFrameSize(kShadowFrame)).ToVector2();
     DrawAtOnce(list, sprite->At(corner).WithFrame(kShadowFrame), alpha);
 }
 

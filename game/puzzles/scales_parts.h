@@ -4,6 +4,7 @@
 #include "game/common/timeline.h"
 
 #include <array>
+#include <optional>
 
 namespace Engine::Graphics
 {
@@ -47,7 +48,6 @@ public:
 
     using CScalesPart::GetPosition;
     using CScalesPart::GetSize;
-    using CScalesPart::MoveTo;
     using CScalesPart::ShowTwin;
 
     /// Null while it is loose.
@@ -59,7 +59,14 @@ public:
     /// The upper left quarter, which decides where it is dropped.
     Engine::CRect GetRect() const;
     bool HitTest(Engine::CVector2 point) const;
+    /// Ends a slide home.
+    void MoveTo(Engine::CVector2 position);
     void GoHome() { MoveTo(m_home); }
+    /// Let go where no plate takes it: it is at home at once, and is seen sliding back there from where it was let go.
+    void SlideHome();
+    /// Where it is drawn: where it is, or on its way home.
+    Engine::CVector2 GetDrawnPosition() const;
+    void Step(double step);
     void Draw(float alpha, Engine::Graphics::CDrawList& list) const;
     void DrawShadow(float alpha, Engine::Graphics::CDrawList& list) const;
     /// In the hand: lifted off whatever it was over, it casts its shadow down and to the right, and its metal lights
@@ -72,6 +79,9 @@ private:
     int m_mass;
     bool m_movable;
     Engine::CVector2 m_home;
+    /// Where a slide home began, and how far it has gone, from 0 to 1.
+    std::optional<Engine::CVector2> m_slideFrom;
+    float m_slide = 0;
 };
 
 class CScalesPlate final : public CScalesPart

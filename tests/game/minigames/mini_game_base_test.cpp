@@ -364,7 +364,7 @@ TEST_F(MiniGameBaseTest, EachLineOfAFramesTwoFitsItsPlate)
         {"place/chapter5/menu-memory.place"},
         {"place/chapter5/menu-picturepuzzle.place"},
         {"place/chapter6/menu-books.place"},
-        {"place/chapter6/menu-pairs.place"},
+        {"place/chapter6/menu-pairs.place", "MINIGAME_PAIRS_NOT_RED"},
     };
     for (const Frame& frame : kFrames)
     {

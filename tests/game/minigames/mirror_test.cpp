@@ -957,8 +957,8 @@ TEST_F(MirrorTest, AClickThatAnswersAGreenMarkFitsThoughThePointerDriftedOn)
 }
 
 // A shard laid a few pixels off its mark among fitted ones can pass for fitted. Once the player has laid every shard in
-// the mirror, the frame's line says how many are loose and their dark rims throb, until one is lifted; while some
-// still lie scattered on the velvet, the line keeps the rule.
+// the mirror, the frame's line says how many are loose and each of them pulses with light, until one is lifted; while
+// some still lie scattered on the velvet, the line keeps the rule.
 TEST_F(MirrorTest, OnceEveryShardLiesInTheMirrorTheFrameSaysHowManyAreLoose)
 {
     Open(kSetup);
@@ -985,23 +985,32 @@ TEST_F(MirrorTest, OnceEveryShardLiesInTheMirrorTheFrameSaysHowManyAreLoose)
     ASSERT_FALSE(mirror.GetPieces()[top].IsPlaced());
     EXPECT_TRUE(mirror.GetPieces()[top].IsCalledOut());
 
-    // Its rim throbs: how much darker its edge is than its glass, at moments a tenth of a second apart, once its mark
-    // has stopped pulsing for the near miss.
+    // It is marked plainly, and pulses: its edge and its glass, at moments a tenth of a second apart, once its mark has
+    // stopped pulsing for the near miss.
     player.Wait(1.5);
     const auto [edge, inside] = EdgeAndInside(mirror, top);
-    int darkest = 0;
-    int faintest = 1000;
+    struct Light
+    {
+        int edge, glass;
+    };
+    std::optional<Light> brightest;
+    std::optional<Light> faintest;
     for (int moment = 0; moment < 10; ++moment)
     {
         player.Wait(0.1);
         const GameRunner::Picture picture = Look(FormatString("mirror-loose-called-out-%d", moment).c_str());
-        const int rim = MedianBrightness(picture, mirror, inside) - MedianBrightness(picture, mirror, edge);
-        darkest = std::max(darkest, rim);
-        faintest = std::min(faintest, rim);
+        const Light light{MedianBrightness(picture, mirror, edge), MedianBrightness(picture, mirror, inside)};
+        if (!brightest || light.edge > brightest->edge)
+            brightest = light;
+        if (!faintest || light.edge < faintest->edge)
+            faintest = light;
     }
-    // Worked from the pictures: the edge is some 165 darker than the glass at the rim's darkest, and some 30 at its
-    // faintest; a rim that does not throb stays at 165.
-    EXPECT_GT(darkest, faintest + 80);
+    // Worked from the pictures, in the sum of three channels: a dark rim alone leaves the edge some 30 to 170 darker
+    // than the glass, which stays near 300. At its height the lit edge is some 240 brighter than the glass, which
+    // glows at some 500 against 340 at its faintest, when the rim shows dark again.
+    EXPECT_GT(brightest->edge, brightest->glass + 60) << "Its edge lights up";
+    EXPECT_GT(brightest->glass, faintest->glass + 80) << "Its glass glows";
+    EXPECT_GT(brightest->edge, faintest->edge + 150) << "It pulses";
 
     const CPoint grip = GripOf(top);
     const CPoint from = mirror.GetPieces()[top].position;

@@ -1,5 +1,6 @@
 #include "engine/controls/base_control.h"
 #include "engine/core/color.h"
+#include "game/common/puzzle_static.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/pairs.h"
 #include "tests/support/minigames/mini_game_fixture.h"
@@ -173,7 +174,7 @@ TEST_F(PairsTest, AMothOutsideThePairShakesOffAClickAndIsNeverPicked)
     EXPECT_EQ(Card(deal.other).tint, kPackedWhite);
     EXPECT_GT(Card(deal.other).refusal, 0);
     EXPECT_NE(Card(deal.other).GetDrawnTint(), kPackedWhite);
-    player.Wait(1);
+    player.Wait(2.5);
     EXPECT_EQ(Card(deal.other).GetDrawnTint(), kPackedWhite);
     EXPECT_EQ(Card(deal.other).GetShake(), 0);
 
@@ -190,7 +191,7 @@ TEST_F(PairsTest, AMothOutsideThePairShakesOffAClickAndIsNeverPicked)
     player.Click(other);
     EXPECT_EQ(tints(), (std::vector{kRed, kRed}));
     EXPECT_GT(Card(deal.other).refusal, 0);
-    player.Wait(1);
+    player.Wait(2.5);
     player.Click(deal.pair[0]);
     player.Click(deal.pair[0]);
     EXPECT_EQ(tints(), (std::vector{kRed, kRed}));
@@ -199,7 +200,7 @@ TEST_F(PairsTest, AMothOutsideThePairShakesOffAClickAndIsNeverPicked)
     EXPECT_NE(letGo.GetDrawnTint(), kRed);
     EXPECT_EQ(Card(deal.other).refusal, 0);
     EXPECT_EQ(pairs.GetFoundCount(), 0);
-    player.Wait(1);
+    player.Wait(2.5);
 
     player.Click(other);
     player.Click(deal.pair[1]);
@@ -227,6 +228,76 @@ double Contrast(uint32_t one, uint32_t other)
 }
 
 } // namespace
+
+// A slip is still to be seen when the player looks back at the moth a second later, and the line says what it was
+// until the pair is found; a right pick is answered by its green alone, and a let-go of it by a shake.
+TEST_F(PairsTest, AWhiteMothClickedStaysDarkForASecondAndTheLineSaysWhy)
+{
+    const std::string said = "That moth is white: only the two red ones\nmake the pair. Click one, then the other.";
+    enum class Move
+    {
+        White,
+        Red,
+        LetGoOfTheGreen,
+        WhiteThenThePair,
+    };
+    const struct
+    {
+        const char* name;
+        Move move;
+    } kMoves[] = {
+        {"a white moth", Move::White},
+        {"a red one", Move::Red},
+        {"the green one let go", Move::LetGoOfTheGreen},
+        {"a white one, and then the pair", Move::WhiteThenThePair},
+    };
+    for (const auto& row : kMoves)
+    {
+        SCOPED_TRACE(row.name);
+        Open(kLibrarySetup);
+        const auto& pairs = player.Game<CMiniGamePairs>();
+        const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
+        ASSERT_NE(line, nullptr);
+        const auto shown = [&] { return std::string(line->GetText().c_str()); };
+        const std::string goal = shown();
+        const Deal deal = Dealt();
+        const bool slip = row.move == Move::White || row.move == Move::WhiteThenThePair;
+        if (row.move == Move::LetGoOfTheGreen)
+            player.Click(deal.pair[0]);
+        player.Click(slip ? Card(deal.other).position : deal.pair[0]);
+        EXPECT_EQ(shown(), slip ? said : goal);
+
+        if (row.move == Move::WhiteThenThePair)
+        {
+            // The advice is over once it has been taken, and the new deal has no slip in it.
+            ASSERT_EQ(PickThePair(), 1);
+            EXPECT_EQ(shown(), goal);
+            player.WaitUntil(
+                [&] { return std::ranges::none_of(pairs.GetCards(), &CMiniGamePairs::CPairsCard::fadeOutRequested); });
+            for (const auto& card : pairs.GetCards())
+                EXPECT_EQ(card.refusal, 0);
+            continue;
+        }
+
+        player.Wait(1);
+        if (row.move == Move::LetGoOfTheGreen)
+        {
+            // A let-go only shakes: a second on, the moth is its red again, not dark like a slip.
+            const auto& letGo =
+                *std::ranges::find(pairs.GetCards(), deal.pair[0], &CMiniGamePairs::CPairsCard::position);
+            EXPECT_EQ(letGo.GetDrawnTint(), kRed);
+        }
+        if (row.move == Move::White)
+        {
+            Look("pairs-slip");
+            EXPECT_LT(Luminance(Card(deal.other).GetDrawnTint()), Luminance(kPackedWhite) / 4);
+            EXPECT_EQ(shown(), said);
+            player.WaitUntil([&] { return shown() == goal; }, 10);
+            EXPECT_EQ(Card(deal.other).GetDrawnTint(), kPackedWhite);
+        }
+        EXPECT_EQ(shown(), goal);
+    }
+}
 
 // The found pair is the result: once the last is found the other moths leave the page to it, and each of the two
 // stands out from the velvet by three times its light at least, as a drawn sign has to.

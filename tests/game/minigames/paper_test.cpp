@@ -34,6 +34,9 @@ protected:
         MoveScrap(id, player.Game<CMiniGamePaper>().GetPieces()[id].GetHome() + by);
     }
 
+    /// The cloth that the place marks as the board, within the walnut round it.
+    CRect Board() const { return player.Place().GetLayer("marks").GetObject("board").GetPixelRect(); }
+
     /// Compares two pictures of the frame at the points of `area` that lie a few pixels within what `covers` holds,
     /// clear of its soft edge.
     Compared CompareWithin(const CRect& area, const std::function<bool(CPoint)>& covers,
@@ -94,8 +97,8 @@ TEST_F(PaperTest, NeighboursJoinWithinTheDistanceAndThenMoveAsOne)
     Look("paper");
 
     player.Drag(FindScrap(player, 1).value(), {30, 30});
-    EXPECT_EQ(pieces[0].GetRect().left, paper.GetClip().left);
-    EXPECT_EQ(std::min(pieces[0].GetRect().top, pieces[1].GetRect().top), paper.GetClip().top);
+    EXPECT_EQ(pieces[0].GetRect().left, Board().left);
+    EXPECT_EQ(std::min(pieces[0].GetRect().top, pieces[1].GetRect().top), Board().top);
     EXPECT_EQ(pieces[1].position - pieces[0].position, pieces[1].GetHome() - pieces[0].GetHome());
 }
 
@@ -422,7 +425,7 @@ TEST_F(PaperTest, WhatWasLastPutDownIsInFrontJoinedOrNotAndHidesNoScrap)
     EXPECT_EQ(pieces[0].zOrder, pieces[1].zOrder);
     // The scrap that it would have hidden at its middle lies beside it now, where it shows, within the frame.
     EXPECT_EQ(paper.FindPieceAt(pieces[7].position), 7) << "A loose scrap is not lost under the letter";
-    const CRect clip = paper.GetClip();
+    const CRect clip = Board();
     const CRect pushed = pieces[7].GetRect();
     EXPECT_TRUE(clip.left <= pushed.left && clip.top <= pushed.top && pushed.right <= clip.right &&
                 pushed.bottom <= clip.bottom);
@@ -436,7 +439,7 @@ TEST_F(PaperTest, AScrapWithNoRoomBesideTheLetterWithinTheFrameIsLaidOverIt)
 {
     // The board is cut down to little more than the top row's first two scraps at home, so that a scrap pushed out
     // beside them on any side would stick out past the frame's edge.
-    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("clip").Box(216, 84, 325, 146); });
+    EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("board").Box(216, 84, 325, 146); });
     Open(kSetup);
     const auto& paper = player.Game<CMiniGamePaper>();
     const auto& pieces = paper.GetPieces();
@@ -508,7 +511,7 @@ TEST_F(PaperTest, AGroupThatJoinsByTheEdgeIsMovedBackWithinTheFrame)
         Open(kSetup);
         const auto& paper = player.Game<CMiniGamePaper>();
         const auto& pieces = paper.GetPieces();
-        const CRect clip = player.Place().GetLayer("bg").GetObject("clip").GetPixelRect();
+        const CRect clip = Board();
         // The top row's third scrap is pushed as far as it goes; the second is let go beside it, off by the shift.
         const CPoint grip = FindScrap(player, 2).value();
         player.Drag(grip, grip + at - pieces[2].position);
@@ -632,6 +635,23 @@ TEST_F(PaperTest, AHeldScrapIsDrawnOverTheScrapItIsHeldOver)
     }
 }
 
+// The board is the cloth on the desk, not the walnut round it.
+TEST_F(PaperTest, EveryScrapStartsWholeOnTheBoardWhereverItIsDealt)
+{
+    Open(kSetup);
+    const CRect board = Board();
+    const CPlaceObjectNode& places = player.Place().GetLayer("places").GetObject("places");
+    for (int index = 0; index < places.GetPointPropertyCount(); ++index)
+        for (const CPaperPiece& piece : player.Game<CMiniGamePaper>().GetPieces())
+        {
+            CRect dealt = piece.GetRect();
+            dealt.Offset(CPoint::FromVector2(places.GetPointProperty(index)) - piece.position);
+            EXPECT_TRUE(board.left <= dealt.left && board.top <= dealt.top && dealt.right <= board.right &&
+                        dealt.bottom <= board.bottom)
+                << "scrap " << piece.GetID() << " at place " << index + 1;
+        }
+}
+
 // Carried past an edge of the board, a scrap or a joined group stops whole at the edge, and is let go there whole.
 TEST_F(PaperTest, ACarriedGroupStaysWholeOnTheBoard)
 {
@@ -651,7 +671,7 @@ TEST_F(PaperTest, ACarriedGroupStaysWholeOnTheBoard)
         Open(kSetup);
         const auto& paper = player.Game<CMiniGamePaper>();
         const auto& pieces = paper.GetPieces();
-        const CRect board = paper.GetClip();
+        const CRect board = Board();
         // The pair is joined away from home, so that the join shifts it.
         MoveScrap(3, pieces[3].GetHome() + CPoint(40, 30));
         if (pair)
@@ -746,7 +766,7 @@ TEST_F(PaperTest, ANeighbourLyingByTheBoardsEdgeIsJoinedFromTheEdge)
         CRect bounds = pieces[joined[0]].GetRect();
         for (const int id : joined)
             bounds.Include(pieces[id].GetRect());
-        const CRect board = paper.GetClip();
+        const CRect board = Board();
         EXPECT_TRUE(board.left <= bounds.left && board.top <= bounds.top && bounds.right <= board.right &&
                     bounds.bottom <= board.bottom);
     }

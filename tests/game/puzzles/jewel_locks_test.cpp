@@ -632,6 +632,34 @@ TEST_F(ScalesLockTest, AClickOnAnotherWeightOnTheTablePutsTheOneInHandBackAndTak
     EXPECT_EQ(lifted.plate, nullptr);
 }
 
+// A weight let go where no plate takes it is back on the table at once, and the player sees it go there: it slides
+// home from where it was let go, rather than vanishing from under the pointer.
+TEST_F(ScalesLockTest, AWeightLetGoOffThePlatesIsSeenSlidingBackToTheTable)
+{
+    OpenWithGems();
+    const CScalesWeight& weight = Scales().GetWeights()[1];
+    const CVector2 home = weight.GetPosition();
+    const auto click = [&](CVector2 at) { player.ClickAt(player.OnScreen(CPoint::FromVector2(at))); };
+    click(home + CVector2(12, 20));
+    // Between the plates and below them.
+    click({500, 450});
+    ASSERT_EQ(weight.plate, nullptr);
+    EXPECT_EQ(weight.GetPosition(), home) << "At home at once";
+
+    const float away = CVector2::Distance(CVector2(488, 430), home);
+    std::vector<float> seen{CVector2::Distance(weight.GetDrawnPosition(), home)};
+    for (double waited = 0; waited < 0.6; waited += player.frame)
+    {
+        player.Wait(player.frame);
+        seen.push_back(CVector2::Distance(weight.GetDrawnPosition(), home));
+    }
+    EXPECT_GT(seen.front(), away * 0.8f) << "Seen first about where it was let go";
+    EXPECT_TRUE(std::ranges::any_of(seen, [&](float left) { return left > away * 0.2f && left < away * 0.6f; }))
+        << "and on its way";
+    EXPECT_TRUE(std::ranges::is_sorted(seen, std::greater<>())) << "coming ever nearer";
+    EXPECT_EQ(seen.back(), 0.0f) << "until it lies at home";
+}
+
 /// Frames of an idle machine and of one so slow that a press shows in each of three steps.
 struct GemInHandScalesTest : ScalesLockTest, testing::WithParamInterface<double>
 {

@@ -783,7 +783,8 @@ TEST_F(AnswersTest, TheLoomSaysWhatItLacksAsItFirstOpens)
     EXPECT_THAT(said, HasSubstr("Three bare pegs for cogs"));
 }
 
-// The stencils go on the attic's easel close up; the studio's easel and the loom send them there.
+// The stencils go on the attic's easel close up; the studio's easel, the loom in the room and close up, and the
+// cellar's vault send them there.
 TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEaselAndGoOnItFromTheRoom)
 {
     Start(1);
@@ -802,11 +803,18 @@ TEST_F(AnswersTest, TheStencilsAreSentToTheAtticEaselAndGoOnItFromTheRoom)
         player.TravelTo("studio");
         player.Use("sign_4", "painted_canvas");
         EXPECT_THAT(MessageLine(), HasSubstr("the one in the attic"));
+        player.Use("sign_4", "loom");
+        EXPECT_THAT(MessageLine(), HasSubstr("cards on the attic easel"));
+        EXPECT_EQ(player.Location(), "studio");
         moves.Click("loom");
+        player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
         player.Use("sign_4", "card_slot");
         EXPECT_THAT(MessageLine(), HasSubstr("cards on the attic easel"));
         EXPECT_TRUE(player.Carries("sign_3") && player.Carries("sign_4"));
         moves.Click("exit");
+        player.TravelTo("cellar");
+        player.Use("sign_4", "vault_door");
+        EXPECT_THAT(MessageLine(), HasSubstr("Not the vault: the stencils go on the easel in the attic"));
         player.TravelTo("attic");
         // Come back with nothing in hand, the easel gives its stencil back.
         moves.Click("pattern_board");
@@ -1132,6 +1140,14 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
         {"loom", "studio", "crank", "loom", "works", "square socket"},
         {"loom", "studio", "cogs", "loom", "works", "three bare pegs"},
         {"loom", "studio", "pattern", "loom", "works", "slot for the pattern"},
+        // What the loom and the vault send on close up, they send on from the room.
+        {"shards", "studio", "drawer_key", "loom", "studio", "cogs, a crank and cards. The key is for a drawer"},
+        {"matches", "studio", "matches", "loom", "studio", "cogs, a crank and cards. The matches are for the cellar"},
+        {"gems", "studio", "gem3", "loom", "studio", "cards. The scales in the cellar will weigh the sapphire"},
+        {"weighed", "studio", "gem2_sign", "loom", "studio", "The emerald goes into the vault, in the cellar"},
+        {"duster", "studio", "duster", "loom", "studio", "cards. The duster is for the dusty picture"},
+        {"duster", "cellar", "duster", "vault_door", "cellar", "Not the vault: the duster is for the dusty picture"},
+        {"loom", "cellar", "pattern", "vault_door", "cellar", "Not the vault: the cards go in the loom’s slot"},
     };
     // In the vault, a gem clicked on wheels that do not turn, of a row with no gem yet or one that has opened, is
     // sent to its socket, or to the scales first; another thing is sent where it belongs.
@@ -1675,6 +1691,28 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
               std::ssize(kRemarks) + std::ssize(kIdris) + std::ssize(kHint) + std::ssize(kDome) + std::ssize(kSlate));
 }
 
+// The chart room answers where its things are drawn: Idris's drawer from end to end, the instruments on the side table
+// once they have been searched, the candle and the window.
+TEST_F(AnswersTest, TheChartRoomAnswersWhereThePlayerClicks)
+{
+    Start(2);
+    constexpr ExpectedRemarkAt kClicks[] = {
+        // The drawer's knob, and either end of it.
+        {"charts", "charts", {750, 558}, "Pencil stubs"},
+        {"charts", "charts", {610, 550}, "Pencil stubs"},
+        {"charts", "charts", {890, 565}, "Pencil stubs"},
+        {"charts", "charts", {872, 498}, "Nothing in this room wants a flame"},
+        {"charts", "charts", {208, 218}, "The telescope will show me where"},
+        // The hourglass, the spyglass and the teapot.
+        {"chalk found", "charts", {235, 440}, "chalk was the only"},
+        {"chalk found", "charts", {301, 437}, "chalk was the only"},
+        {"chalk found", "charts", {365, 442}, "chalk was the only"},
+    };
+    int heard = 0;
+    PlayChapter4(player, [&](std::string_view moment) { heard += HearRemarksAt(moment, kClicks); });
+    EXPECT_EQ(heard, std::ssize(kClicks));
+}
+
 // The lens fitted while the shutter is still shut says that the shutter is left, and so does Idris; the summit's dome
 // says it is shut until the shutter is folded open.
 TEST_F(AnswersTest, TheLensFittedBeforeTheShutterSaysThatTheShutterIsLeft)
@@ -2187,7 +2225,25 @@ TEST_F(AnswersTest, TheLighthouseSteersWhatIsUsedInTheWrongPlace)
         {"gallery", "gallery", "matches", "tangle", "gallery", "its oil, both prisms and Tilly"},
         {"gallery", "gallery", "bearing", "set_prism1", "gallery", "for the ring that turns the lamp"},
     };
-    ExpectSteeredWhilePlaying(PlayChapter5, kSteers);
+    // The pump in the room sends on what its dials send on close up; the walk stands before it only in the close-up.
+    constexpr ExpectedSteer kFromThePump[] = {
+        {"pump", "pumps", "matches", "pump", "pumps", "Not near the oil! This match is for the wick"},
+        {"pump", "pumps", "prisms", "pump", "pumps", "Not the pump: the prisms go in the lens"},
+        {"pump", "pumps", "bearing", "pump", "pumps", "Not the pump: Tilly’s note is for the ring"},
+    };
+    size_t fromThePump = 0;
+    ExpectSteeredWhilePlaying(PlayChapter5, kSteers, [&](std::string_view moment) {
+        if (moment != "pump")
+            return;
+        moves.Click("exit");
+        for (const ExpectedSteer& steer : kFromThePump)
+        {
+            ExpectSteered(steer);
+            ++fromThePump;
+        }
+        moves.Click("pump");
+    });
+    EXPECT_EQ(fromThePump, std::size(kFromThePump));
 }
 
 // Until the compass is set, the chart's squares say what they wait for, and the compass held over them is sent to the
