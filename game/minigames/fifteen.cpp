@@ -235,6 +235,7 @@ void CMiniGameFifteen::ReleasePart()
     {
         released.ShowMiss();
         SayOnLine(m_app.GetString(kOffMarkRemark).AsView());
+        m_saidOffMark = &released;
     }
     for (size_t index = 1; index < m_parts.size(); ++index)
     {
@@ -253,6 +254,12 @@ void CMiniGameFifteen::ReleasePart()
     released.SetAngle(0);
     released.Fix();
     PlayFX(kRingFixedSound);
+    // Held now, by itself or with the ring it is joined to, it is no longer loose, whatever the line still says.
+    if (m_saidOffMark && m_saidOffMark->IsFixed())
+    {
+        m_saidOffMark = nullptr;
+        HushLine();
+    }
     if (!std::ranges::all_of(m_parts, &CFifteenCirclePart::IsFixed))
         return;
     // Praised as it is solved, like every other game, so the rings withdraw from the prize under the caption, and the

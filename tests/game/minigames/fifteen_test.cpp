@@ -918,6 +918,25 @@ TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
     }
 }
 
+// The line's word on a ring let go just off its mark is taken back as that ring holds, before its reading time is up:
+// it would go on telling the player to turn a ring that no longer turns.
+TEST_F(FifteenTest, TheLineTakesBackItsJustOffTheMarkOnceThatRingHolds)
+{
+    Open(kSetup);
+    SlideFifteenCellsHome(player);
+    const CFifteenCirclePart& stars = player.Game<CMiniGameFifteen>().GetCircleParts().at(Stars);
+    const auto saysJustOff = [&] {
+        const std::string line = player.Game().GetMenuDialog().FindGoalLine()->GetText().c_str();
+        return line.find("Just off the mark") != std::string::npos;
+    };
+    TurnFifteenRing(player, stars, 0.25f);
+    ASSERT_FALSE(stars.IsFixed());
+    ASSERT_TRUE(saysJustOff());
+    TurnFifteenRing(player, stars, 0.02f);
+    ASSERT_TRUE(stars.IsFixed());
+    EXPECT_FALSE(saysJustOff());
+}
+
 // The line says what the mended dial becomes, and how many rings turn. Once they come up, it says how they are turned
 // and held: an arrow dragged to the mark, let go as it glows, and the arrows of two rings left that near each other
 // joining them, which two lines could not say beside the tiles. It counts no drags: a ring joined to one turned home
