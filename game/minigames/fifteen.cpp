@@ -83,6 +83,7 @@ void CMiniGameFifteen::Unload()
 {
     m_startDelay.Reset();
     m_selected = nullptr;
+    m_saidOffMark = nullptr;
     m_cells.clear();
     m_parts.clear();
     MiniGameBase::Unload();
