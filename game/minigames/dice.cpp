@@ -265,6 +265,8 @@ void CMiniGameDice::PlayerMove()
     SpawnScorePopup(count, GetCellCenter(cell).ToVector2());
     Score(Side::Player, count);
     StartTurnFade();
+    if (!std::exchange(m_saidTurns, true))
+        SetLineText(m_app.GetString("MINIGAME_DICE_TURNS").AsView());
 }
 
 void CMiniGameDice::RefuseMove(int cell)

@@ -145,6 +145,9 @@ private:
     /// null when the place has no such area.
     CPlaceObjectNode* m_lossNote = nullptr;
     bool m_lostLastBoard = false;
+    /// The line opens with what a click takes; once the player has taken something it goes on to Mr Pell's answer and
+    /// what wins, which would not fit beside it.
+    bool m_saidTurns = false;
     /// The cell of the last click that took nothing, until the word on it has gone; its cross goes sooner. The word
     /// stands where the note after a loss does, and says whether a gap or a piece was clicked.
     std::optional<int> m_refusedCell;

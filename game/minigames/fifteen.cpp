@@ -26,6 +26,8 @@ constexpr std::string_view kRingFixedSound = "chapter1_location4_mirror_parts";
 
 /// What the frame's line says once the dial has come up.
 constexpr std::string_view kRingsLine = "GOAL_PUZZLE_FIFTEEN_RINGS";
+/// What it says of a ring let go just off its mark.
+constexpr std::string_view kOffMarkRemark = "MINIGAME_FIFTEEN_OFF_MARK";
 
 float ClampBetween(float value, float first, float second)
 {
@@ -81,6 +83,7 @@ void CMiniGameFifteen::Unload()
 {
     m_startDelay.Reset();
     m_selected = nullptr;
+    m_saidOffMark = nullptr;
     m_cells.clear();
     m_parts.clear();
     MiniGameBase::Unload();
@@ -227,9 +230,14 @@ void CMiniGameFifteen::ReleasePart()
     // Before the joins: a ring let go unturned near its mark goes on clear of it, and joins nothing on its way there.
     released.EndDrag();
     // Let go a little off its mark, a ring would look held there, and the player would wait for it to lock. Before the
-    // joins too: a ring that this let-go joins was not turned with it, and missed nothing.
+    // joins too: a ring that this let-go joins was not turned with it, and missed nothing. The red is over in a moment,
+    // and then the ring looks like the held ones beside it: the line keeps saying why it is loose.
     if (nearMiss)
+    {
         released.ShowMiss();
+        SayOnLine(m_app.GetString(kOffMarkRemark).AsView());
+        m_saidOffMark = &released;
+    }
     for (size_t index = 1; index < m_parts.size(); ++index)
     {
         CFifteenCirclePart& inner = m_parts[index];
@@ -247,6 +255,12 @@ void CMiniGameFifteen::ReleasePart()
     released.SetAngle(0);
     released.Fix();
     PlayFX(kRingFixedSound);
+    // Held now, by itself or with the ring it is joined to, it is no longer loose, whatever the line still says.
+    if (m_saidOffMark && m_saidOffMark->IsFixed())
+    {
+        m_saidOffMark = nullptr;
+        HushLine();
+    }
     if (!std::ranges::all_of(m_parts, &CFifteenCirclePart::IsFixed))
         return;
     // Praised as it is solved, like every other game, so the rings withdraw from the prize under the caption, and the

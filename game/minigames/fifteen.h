@@ -75,6 +75,8 @@ private:
 
     std::vector<CFifteenCirclePart> m_parts;
     CFifteenCirclePart* m_selected = nullptr;
+    /// The ring that the line last said was let go just off its mark.
+    const CFifteenCirclePart* m_saidOffMark = nullptr;
     CPlaceLayerNode* m_prize = nullptr;
 
     bool m_finalStarted = false;

@@ -29,8 +29,8 @@ constexpr int kGlowLights = 2;
 /// and short of that flash.
 constexpr float kInReachGlow = 0.7f;
 /// How far off its home a ring may be let go, as a share of the reach that holds it, and still be a near miss that
-/// answers: past that, a let-go is a turn like any other.
-constexpr float kNearMissReach = 3;
+/// answers: past that, a let-go is a turn like any other, made on the way to the mark.
+constexpr float kNearMissReach = 2;
 
 bool ReadSwitch(const CPlaceObjectNode& object, std::string_view name)
 {

@@ -60,6 +60,12 @@ void FrameLine::Hush()
     Show(m_gameWords.AsView());
 }
 
+void FrameLine::HushAnswer()
+{
+    if (!m_remarkIsSkips)
+        Hush();
+}
+
 void FrameLine::Show(std::string_view words) const
 {
     if (m_line)

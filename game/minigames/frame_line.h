@@ -31,6 +31,8 @@ public:
     bool IsSaying() const { return m_secondsLeft > 0; }
     /// Takes down whatever remark stands, and shows the game's words.
     void Hush();
+    /// The same for the game's answer to a move, but not for the Skip's words, which no move makes untrue.
+    void HushAnswer();
 
 private:
     void Show(std::string_view words) const;

@@ -133,8 +133,8 @@ protected:
     void SetLineText(std::string_view text) { m_frameLine.SetGameWords(text); }
     /// Answers a move on the frame's line, in place of the game's words for as long as the remark takes to read.
     void SayOnLine(std::string_view remark);
-    /// Takes the answer down before its time, once the move has made it untrue.
-    void HushLine() { m_frameLine.Hush(); }
+    /// Takes the answer down before its time, once a move has made it untrue; the Skip's words stay.
+    void HushLine() { m_frameLine.HushAnswer(); }
 
     // The end.
 

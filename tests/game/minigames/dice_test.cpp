@@ -1,5 +1,6 @@
 #include "engine/controls/control_text.h"
 #include "engine/geometry/random.h"
+#include "game/common/puzzle_static.h"
 #include "game/minigames/dice.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "tests/support/minigames/mini_game_fixture.h"
@@ -184,6 +185,30 @@ TEST_F(DiceTest, ALossDealsAgain)
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
     player.Wait(1.5);
     EXPECT_LT(CountLetterPixels(Look("dice-moved-after-loss"), origin, note), 5);
+}
+
+// The line opens with the player's colour and what a click takes. Once a move has shown it, it goes on to what Mr Pell
+// does in turn and what wins, and says so on every board after, a board dealt after a loss too.
+TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFirstMove)
+{
+    MiniGameSetup setup = kSetup;
+    setup.menuPlaceFile = "place/chapter1/menu-dice.place";
+    Open(setup);
+    const auto& dice = player.Game<CMiniGameDice>();
+    const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
+    ASSERT_NE(line, nullptr);
+    const auto shown = [&] { return std::string(line->GetText().c_str()); };
+    EXPECT_THAT(shown(), testing::HasSubstr("You are blue: click a gap."));
+
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
+    const std::string turns =
+        "Mr Pell then takes your blues the same way.\nClear his reds before he clears your blues.";
+    EXPECT_EQ(shown(), turns);
+    player.tick = 0.1;
+    LoseTheBoard(player);
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    EXPECT_EQ(shown(), turns);
 }
 
 // A click on a gap none of whose lines meets a red first is no move, nor is a click on a piece, red or blue, and Mr

@@ -313,7 +313,7 @@ TEST_F(FifteenTest, ARingEndsWhereThePointersAngleSays)
             const float wanted = Wrapped(before + angleOf(pointAt(row.to)) - angleOf(pointAt(row.from)));
             // Let go near its mark, it locks there.
             if (ring.IsFixed())
-                EXPECT_LE(std::abs(wanted), 0.13f);
+                EXPECT_LE(std::abs(wanted), 0.21f);
             else
                 EXPECT_NEAR(Wrapped(ring.GetAngle() - wanted), 0, 1e-3f) << "turned from " << before;
         }
@@ -375,7 +375,7 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpTurnsAsThePointerDoes)
         };
         const float wanted = Wrapped(taken + angleOf(pointAt(kGrip + kTurn)) - angleOf(pointAt(kGrip)));
         if (ring.IsFixed())
-            EXPECT_LE(std::abs(wanted), 0.13f);
+            EXPECT_LE(std::abs(wanted), 0.21f);
         else
             EXPECT_NEAR(Wrapped(ring.GetAngle() - wanted), 0, 1e-3f) << "taken at " << taken;
     }
@@ -714,7 +714,7 @@ TEST_F(FifteenTest, AFineNudgeOntoTheMarkAfterTheSpinHoldsTheRing)
     Open(kSetup);
     SlideFifteenCellsHome(player);
     const CFifteenCirclePart& hub = player.Game<CMiniGameFifteen>().GetCircleParts()[Hub];
-    TurnFifteenRing(player, hub, 0.15f);
+    TurnFifteenRing(player, hub, 0.23f);
     player.Wait(0.3);
     ASSERT_FALSE(hub.IsFixed());
     const CPoint grip = CPoint::FromVector2(hub.GetCenter() + CVector2(0, hub.GetOuterRadius() - 12));
@@ -722,7 +722,7 @@ TEST_F(FifteenTest, AFineNudgeOntoTheMarkAfterTheSpinHoldsTheRing)
     player.Press();
     // Towards the mark, against the ring's angle: some 3 pixels.
     player.MoveTo(grip + CPoint(3, 0));
-    ASSERT_LT(std::abs(std::remainder(hub.GetAngle(), 2 * std::numbers::pi_v<float>)), 0.12f);
+    ASSERT_LT(std::abs(std::remainder(hub.GetAngle(), 2 * std::numbers::pi_v<float>)), 0.2f);
     player.Release();
     player.EndGesture();
     player.Wait(0.3);
@@ -850,10 +850,11 @@ TEST_F(FifteenTest, ARingInReachOfItsMarkShowsTheGreenOfAFitWhateverItsColour)
     }
 }
 
-// A ring let go a little off its mark would look held there, and a player would wait for it to lock: it flushes red
-// at once, with a ring turned with it, and the red fades, while the hint's balloon holds the input too. A ring that the
-// let-go only joins was not turned, and stays as it is. Let go on the mark it holds; past about 21 degrees, three times
-// the reach that holds it, a let-go is a turn like any other.
+// A ring let go a little off its mark would look held there, and a player would wait for it to lock: it flushes red at
+// once, with a ring turned with it, and the red fades, while the hint's balloon holds the input too; the line says why
+// it stays loose. A ring that the let-go only joins was not turned, and stays as it is. Let go on the mark it holds,
+// and so it does some 8 degrees off, where a hand leaves an arrow that looks lined up; past about 23 degrees, twice the
+// reach that holds it, a let-go is a turn like any other.
 TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
 {
     struct LetGo
@@ -864,9 +865,13 @@ TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
         bool red;
     };
     const LetGo kLetGos[] = {
-        {"on the mark", 0.05f, true, false},      {"just short of it", 0.25f, false, true},
-        {"just past it", -0.25f, false, true},    {"just inside the reach of a miss", 0.34f, false, true},
-        {"just outside it", 0.38f, false, false}, {"far off", 1.2f, false, false},
+        {"on the mark", 0.05f, true, false},
+        {"where a hand leaves it lined up", 0.14f, true, false},
+        {"just short of it", 0.25f, false, true},
+        {"just past it", -0.25f, false, true},
+        {"just inside the reach of a miss", 0.38f, false, true},
+        {"just outside it", 0.42f, false, false},
+        {"far off", 1.2f, false, false},
     };
     for (const LetGo& letGo : kLetGos)
     {
@@ -898,6 +903,8 @@ TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
         TurnFifteenRing(player, stars, letGo.angle);
         EXPECT_EQ(stars.IsFixed(), letGo.held);
         EXPECT_EQ(stars.IsShowingMiss(), letGo.red);
+        const std::string line = player.Game().GetMenuDialog().FindGoalLine()->GetText().c_str();
+        EXPECT_EQ(line.find("Just off the mark, so it stays loose") != std::string::npos, letGo.red) << line;
         EXPECT_EQ(hub.IsShowingMiss(), letGo.red) << "the ring that turned with it";
         EXPECT_FALSE(hours.IsShowingMiss()) << "the ring that the let-go joined";
         if (letGo.red)
@@ -909,6 +916,25 @@ TEST_F(FifteenTest, ARingLetGoJustOffItsMarkFlushesRed)
         ASSERT_TRUE(player.Game().IsInputBlocked());
         EXPECT_FALSE(stars.IsShowingMiss());
     }
+}
+
+// The line's word on a ring let go just off its mark is taken back as that ring holds, before its reading time is up:
+// it would go on telling the player to turn a ring that no longer turns.
+TEST_F(FifteenTest, TheLineTakesBackItsJustOffTheMarkOnceThatRingHolds)
+{
+    Open(kSetup);
+    SlideFifteenCellsHome(player);
+    const CFifteenCirclePart& stars = player.Game<CMiniGameFifteen>().GetCircleParts().at(Stars);
+    const auto saysJustOff = [&] {
+        const std::string line = player.Game().GetMenuDialog().FindGoalLine()->GetText().c_str();
+        return line.find("Just off the mark") != std::string::npos;
+    };
+    TurnFifteenRing(player, stars, 0.25f);
+    ASSERT_FALSE(stars.IsFixed());
+    ASSERT_TRUE(saysJustOff());
+    TurnFifteenRing(player, stars, 0.02f);
+    ASSERT_TRUE(stars.IsFixed());
+    EXPECT_FALSE(saysJustOff());
 }
 
 // The line says what the mended dial becomes, and how many rings turn. Once they come up, it says how they are turned
@@ -950,8 +976,8 @@ TEST_F(FifteenTest, TwoRingsJoinWhenTheirArrowsAreLeftAsNearAsTheMarkHoldsARing)
     const Apart kAparts[] = {
         {"together", 0, true},
         {"well inside the mark's reach", 0.08f, true},
-        {"just outside it", -0.16f, false},
-        {"as far as a near miss", 0.25f, false},
+        {"just outside it", -0.22f, false},
+        {"as far as a near miss", 0.3f, false},
     };
     // Clear of the mark, so that neither ring is held on the way.
     constexpr float kAway = 2;

@@ -350,7 +350,7 @@ TEST_F(MiniGameBaseTest, EachLineOfAFramesTwoFitsItsPlate)
     };
     constexpr Frame kFrames[] = {
         {"place/chapter1/menu-clock.place"},
-        {"place/chapter1/menu-dice.place"},
+        {"place/chapter1/menu-dice.place", "MINIGAME_DICE_TURNS"},
         {"place/chapter1/menu-fifteen.place", "GOAL_PUZZLE_FIFTEEN_RINGS"},
         {"place/chapter2/menu-garden.place"},
         {"place/chapter2/menu-pipes.place"},

@@ -240,6 +240,7 @@ TEST_F(PairsTest, AWhiteMothClickedStaysDarkForASecondAndTheLineSaysWhy)
         Red,
         LetGoOfTheGreen,
         WhiteThenThePair,
+        SkipThenThePair,
     };
     const struct
     {
@@ -250,7 +251,9 @@ TEST_F(PairsTest, AWhiteMothClickedStaysDarkForASecondAndTheLineSaysWhy)
         {"a red one", Move::Red},
         {"the green one let go", Move::LetGoOfTheGreen},
         {"a white one, and then the pair", Move::WhiteThenThePair},
+        {"the Skip while it fills, and then the pair", Move::SkipThenThePair},
     };
+    Tune("skip_charge_in_minigame_time", "20.0");
     for (const auto& row : kMoves)
     {
         SCOPED_TRACE(row.name);
@@ -262,6 +265,16 @@ TEST_F(PairsTest, AWhiteMothClickedStaysDarkForASecondAndTheLineSaysWhy)
         const std::string goal = shown();
         const Deal deal = Dealt();
         const bool slip = row.move == Move::White || row.move == Move::WhiteThenThePair;
+        if (row.move == Move::SkipThenThePair)
+        {
+            // The Skip's words say how long it has to fill, which a pair found does not change.
+            player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+            const std::string skipWords = shown();
+            ASSERT_NE(skipWords, goal);
+            ASSERT_EQ(PickThePair(), 1);
+            EXPECT_THAT(shown(), testing::StartsWith("The Skip is still filling"));
+            continue;
+        }
         if (row.move == Move::LetGoOfTheGreen)
             player.Click(deal.pair[0]);
         player.Click(slip ? Card(deal.other).position : deal.pair[0]);

@@ -925,14 +925,14 @@ TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheSh
 // beside "the panel" sent players to the panel, and one that spoke only of butterflies told them to click folded
 // butterflies where an acorn was wanted. A butterfly of the wanted kind is caught most easily while it rests for a few
 // seconds, its wings folded to a sliver nothing like the open wings of the panel's picture: on a slow machine, a player
-// who had only "folded or flying" to go by never caught one. The line says, of the kind and only if it flies, to wait
-// for the rest. In flight it is caught too, with a click right on it; one of another kind shows itself
-// wrong as it flies off.
+// who had only "folded or flying" to go by never caught one. The line says, of the kind and only if it has wings, to
+// wait for the rest: "if it flies" was read as what a click does to it. In flight it is caught too, with a click right
+// on it; one of another kind shows itself wrong as it flies off.
 TEST(GardenTest, TheBordersLineSaysToClickTheKindOnThePanelAndAFlyingKindAsItRestsFolded)
 {
     const Said said[] = {
         {"GOAL_PUZZLE_GARDEN", "In the border, click the kind on the panel"},
-        {"GOAL_PUZZLE_GARDEN", "If it flies, it rests folded a while: click then"},
+        {"GOAL_PUZZLE_GARDEN", "Winged kinds rest folded a while: click then"},
         {"HINT_PUZZLE_GARDEN", "rests for a few seconds"},
         {"HINT_PUZZLE_GARDEN", "its wings folded"},
         {"HINT_PUZZLE_GARDEN", "One in flight is caught too, with a click right on it"},
@@ -1010,17 +1010,18 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 // The player is blue and wins by taking every red before Mr Pell takes every blue; a click on a gap takes the first
 // piece of each of the 8 lines that run from it, if it is red, so that a blue in the way shields what lies behind it,
 // and Mr Pell answers each move by the same rule, taking blues that a red does not shield. The line says which colour
-// is the player's, the click's rule, that he takes blues by it, and that clearing the reds wins, which players learnt
-// before only from the loss and the Hint: "the last colour wins" left them asking which colour they were to keep.
+// is the player's and the click's rule, and after the first move that he takes blues by it and that clearing his reds
+// wins, which players learnt before only from the loss and the Hint: "the last colour wins" left them asking which
+// colour they were to keep, and the whole rule in one line of two was read over and over.
 // Losing the last blue deals a new board: the caption of a loss says so as it happens, and the new board says again
 // why the last one was lost, for a player who looked up too late for the caption, and what wins.
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_DICE", "Blue, click a gap"},
-        {"GOAL_PUZZLE_DICE", "reds first on its 8 lines go"},
-        {"GOAL_PUZZLE_DICE", "Mr Pell takes blues alike"},
-        {"GOAL_PUZZLE_DICE", "Clear reds to win"},
+        {"GOAL_PUZZLE_DICE", "You are blue: click a gap"},
+        {"GOAL_PUZZLE_DICE", "the first piece of each is taken if it is red"},
+        {"MINIGAME_DICE_TURNS", "Mr Pell then takes your blues the same way"},
+        {"MINIGAME_DICE_TURNS", "Clear his reds before he clears your blues"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
         {"HINT_PUZZLE_DICE", "Mr Pell then takes your blues by the same rule"},
         {"MINIGAME_DICE_LOSE", "Mr Pell took your last blue"},
