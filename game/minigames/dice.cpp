@@ -213,8 +213,10 @@ void CMiniGameDice::StepTurn()
         }
         else if (m_preview.empty() && !m_board.CanCapture(Side::Player))
         {
+            // No gap takes a red: the turn passes, and Mr Pell may move first, before the player has made a move.
             m_turn = Turn::OpponentChooses;
             StartTurnFade();
+            SayTurns();
         }
         break;
     }
@@ -265,6 +267,11 @@ void CMiniGameDice::PlayerMove()
     SpawnScorePopup(count, GetCellCenter(cell).ToVector2());
     Score(Side::Player, count);
     StartTurnFade();
+    SayTurns();
+}
+
+void CMiniGameDice::SayTurns()
+{
     if (!std::exchange(m_saidTurns, true))
         SetLineText(m_app.GetString("MINIGAME_DICE_TURNS").AsView());
 }

@@ -89,6 +89,8 @@ private:
     void UpdateHover();
     std::optional<Engine::CPoint> GetCellUnderCursor() const;
     void PlayerMove();
+    /// Once, with the first move on the first board, whoever makes it.
+    void SayTurns();
     /// A click on a gap that takes nothing, or on a piece, is no move, and Mr Pell does not answer it: the place is
     /// crossed out for a moment, and a word says why.
     void RefuseMove(int cell);
@@ -145,8 +147,8 @@ private:
     /// null when the place has no such area.
     CPlaceObjectNode* m_lossNote = nullptr;
     bool m_lostLastBoard = false;
-    /// The line opens with what a click takes; once the player has taken something it goes on to Mr Pell's answer and
-    /// what wins, which would not fit beside it.
+    /// The line opens with what a click takes; with the first move it goes on to Mr Pell's answer and what wins, which
+    /// would not fit beside it. That move is Mr Pell's on a board where the player can take nothing.
     bool m_saidTurns = false;
     /// The cell of the last click that took nothing, until the word on it has gone; its cross goes sooner. The word
     /// stands where the note after a loss does, and says whether a gap or a piece was clicked.

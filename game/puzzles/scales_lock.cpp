@@ -167,7 +167,7 @@ void CQuestLogicObjectChapter3Scales::ShowSkipButton(bool show) const
 bool CQuestLogicObjectChapter3Scales::Update(double time, double step)
 {
     for (CScalesWeight& weight : m_weights)
-        weight.Step(step);
+        weight.Step(step, m_game.GetApplication().IsFirstStep());
     if (IsSolved())
         return false;
     CQuestLogicObject::Update(time, step);
@@ -314,6 +314,7 @@ void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor, const CScalesWeigh
         return;
     AnswerClick();
     m_carried = hit;
+    m_carried->Lift(cursor);
     if (m_carried->plate && m_locked)
         RewardGem();
     m_balance->Detach(*m_carried);

@@ -99,19 +99,32 @@ CScalesWeight::CScalesWeight(CPlaceObjectNode& node, int mass, bool movable)
     m_position = m_home;
 }
 
-CRect CScalesWeight::GetRectOfSize(CVector2 size) const
+CRect CScalesWeight::GetRectOfSize(CVector2 corner, CVector2 size) const
 {
-    return Truncated(m_position, m_position + size);
+    return Truncated(corner, corner + size);
 }
 
 CRect CScalesWeight::GetRect() const
 {
-    return GetRectOfSize(GetHalfSize());
+    return GetRectOfSize(m_position, GetHalfSize());
 }
 
 bool CScalesWeight::HitTest(CVector2 point) const
 {
-    return m_movable && PointInRect(GetRectOfSize(GetSize().ToVector2()), FloatToInt(point.x), FloatToInt(point.y));
+    const CPoint at(FloatToInt(point.x), FloatToInt(point.y));
+    const auto shows = [&](float slide) {
+        return PointInRect(GetRectOfSize(GetPositionAt(slide), GetSize().ToVector2()), at);
+    };
+    return m_movable && (shows(m_shownSlide) || shows(m_slide));
+}
+
+void CScalesWeight::Lift(CVector2 point)
+{
+    if (!m_slideFrom)
+        return;
+    const CVector2 shown = GetPositionAt(m_shownSlide);
+    const CPoint at(FloatToInt(point.x), FloatToInt(point.y));
+    MoveTo(PointInRect(GetRectOfSize(shown, GetSize().ToVector2()), at) ? shown : GetDrawnPosition());
 }
 
 void CScalesWeight::MoveTo(CVector2 position)
@@ -127,23 +140,29 @@ void CScalesWeight::SlideHome()
     if (from != m_home)
         m_slideFrom = from;
     m_slide = 0;
+    m_shownSlide = 0;
 }
 
-CVector2 CScalesWeight::GetDrawnPosition() const
+CVector2 CScalesWeight::GetPositionAt(float slide) const
 {
     if (!m_slideFrom)
         return m_position;
-    const float left = 1 - m_slide;
+    const float left = 1 - slide;
     return m_position + (*m_slideFrom - m_position) * (left * left);
 }
 
-void CScalesWeight::Step(double step)
+void CScalesWeight::Step(double step, bool firstOfFrame)
 {
     if (!m_slideFrom)
         return;
-    m_slide = std::min(1.0f, m_slide + static_cast<float>(step / kSlideHomeSeconds));
-    if (m_slide >= 1)
+    // Until the first step of a frame, the picture on the screen is the one that the last frame drew; a press read
+    // in this frame was made at it.
+    if (firstOfFrame)
+        m_shownSlide = m_slide;
+    if (m_shownSlide >= 1)
         m_slideFrom.reset();
+    else
+        m_slide = std::min(1.0f, m_slide + static_cast<float>(step / kSlideHomeSeconds));
 }
 
 void CScalesWeight::Draw(float alpha, CDrawList& list) const

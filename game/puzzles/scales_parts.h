@@ -58,15 +58,19 @@ public:
     void MakeWeightless() { m_mass = 0; }
     /// The upper left quarter, which decides where it is dropped.
     Engine::CRect GetRect() const;
+    /// Where its picture is: on its way home, where the last frame showed it and where it is drawn now, not at home
+    /// before it has got there.
     bool HitTest(Engine::CVector2 point) const;
+    /// Taken in hand at `point`: on its way home, it stops where its picture was.
+    void Lift(Engine::CVector2 point);
     /// Ends a slide home.
     void MoveTo(Engine::CVector2 position);
     void GoHome() { MoveTo(m_home); }
     /// Let go where no plate takes it: it is at home at once, and is seen sliding back there from where it was let go.
     void SlideHome();
     /// Where it is drawn: where it is, or on its way home.
-    Engine::CVector2 GetDrawnPosition() const;
-    void Step(double step);
+    Engine::CVector2 GetDrawnPosition() const { return GetPositionAt(m_slide); }
+    void Step(double step, bool firstOfFrame);
     void Draw(float alpha, Engine::Graphics::CDrawList& list) const;
     void DrawShadow(float alpha, Engine::Graphics::CDrawList& list) const;
     /// In the hand: lifted off whatever it was over, it casts its shadow down and to the right, and its metal lights
@@ -74,14 +78,18 @@ public:
     void DrawHeld(float alpha, Engine::Graphics::CDrawList& list) const;
 
 private:
-    Engine::CRect GetRectOfSize(Engine::CVector2 size) const;
+    Engine::CRect GetRectOfSize(Engine::CVector2 corner, Engine::CVector2 size) const;
+    /// On its way home, `slide` of the way there.
+    Engine::CVector2 GetPositionAt(float slide) const;
 
     int m_mass;
     bool m_movable;
     Engine::CVector2 m_home;
-    /// Where a slide home began, and how far it has gone, from 0 to 1.
+    /// Where a slide home began, and how far it has gone, from 0 to 1: now, and in the frame on the screen. The slide
+    /// ends once a frame has shown it at home.
     std::optional<Engine::CVector2> m_slideFrom;
     float m_slide = 0;
+    float m_shownSlide = 0;
 };
 
 class CScalesPlate final : public CScalesPart

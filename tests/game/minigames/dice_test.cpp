@@ -211,6 +211,34 @@ TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFi
     EXPECT_EQ(shown(), turns);
 }
 
+// Where no gap of the player's takes a red, the turn passes and Mr Pell moves first: the line says his turn as he does,
+// not only after the player's first move. Three cells deal a red, a blue and a gap, which takes nothing when the blue
+// stands between.
+TEST_F(DiceTest, TheLineSaysMrPellsTurnWhenHeMovesFirst)
+{
+    Tune("place_chapter1_puzzle-dice_place_num_x", "3");
+    Tune("place_chapter1_puzzle-dice_place_num_y", "1");
+    MiniGameSetup setup = kSetup;
+    setup.menuPlaceFile = "place/chapter1/menu-dice.place";
+    // Mr Pell takes the blue at once, or the game waits for the player.
+    const auto blueTaken = [&] {
+        return player.Game<CMiniGameDice>().GetBoard().CountPieces(DiceBoard::Side::Player) == 0;
+    };
+    bool movedFirst = false;
+    for (uint32_t seed = 1; seed < 40 && !movedFirst; ++seed)
+    {
+        setup.seed = seed;
+        Open(setup);
+        player.WaitUntil([&] { return player.Game<CMiniGameDice>().IsWaitingForPlayer() || blueTaken(); });
+        movedFirst = blueTaken();
+    }
+    ASSERT_TRUE(movedFirst) << "No deal left the player without a move";
+    const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(std::string(line->GetText().c_str()),
+              "Mr Pell then takes your blues the same way.\nClear his reds before he clears your blues.");
+}
+
 // A click on a gap none of whose lines meets a red first is no move, nor is a click on a piece, red or blue, and Mr
 // Pell does not answer it; but it does not pass unseen: the place is crossed out in red for a moment, and a word under
 // his score says why, in long frames too. A real move clears both at once.

@@ -652,7 +652,8 @@ TEST_F(PaperTest, EveryScrapStartsWholeOnTheBoardWhereverItIsDealt)
         }
 }
 
-// Carried past an edge of the board, a scrap or a joined group stops whole at the edge, and is let go there whole.
+// Carried past an edge of the board, a scrap or a joined group stops whole at the edge, and is let go there whole. A
+// place that marks no board keeps them within its drawn area.
 TEST_F(PaperTest, ACarriedGroupStaysWholeOnTheBoard)
 {
     const struct Case
@@ -660,18 +661,30 @@ TEST_F(PaperTest, ACarriedGroupStaysWholeOnTheBoard)
         const char* what;
         bool pair;
         CPoint by;
+        bool marked = true;
     } cases[] = {
-        {"a scrap past the bottom", false, {0, 2000}}, {"a scrap past the left", false, {-2000, 0}},
-        {"a pair past the left", true, {-2000, 0}},    {"a pair past the top", true, {0, -2000}},
-        {"a pair past the right", true, {2000, -40}},  {"a pair past the bottom", true, {30, 2000}},
+        {"a scrap past the bottom", false, {0, 2000}},
+        {"a scrap past the left", false, {-2000, 0}},
+        {"a pair past the left", true, {-2000, 0}},
+        {"a pair past the top", true, {0, -2000}},
+        {"a pair past the right", true, {2000, -40}},
+        {"a pair past the bottom", true, {30, 2000}},
+        {"a scrap past the top of a place with no board", false, {0, -2000}, false},
+        {"a pair past the left of a place with no board", true, {-2000, 0}, false},
+        {"a pair past the right of a place with no board", true, {2000, -40}, false},
+        {"a pair past the bottom of a place with no board", true, {30, 2000}, false},
     };
-    for (const auto& [what, pair, by] : cases)
+    const auto intact = package.files;
+    for (const auto& [what, pair, by, marked] : cases)
     {
         SCOPED_TRACE(what);
+        package.files = intact;
+        if (!marked)
+            EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) { place.Object("board").Get().Detach(); });
         Open(kSetup);
         const auto& paper = player.Game<CMiniGamePaper>();
         const auto& pieces = paper.GetPieces();
-        const CRect board = Board();
+        const CRect board = marked ? Board() : paper.GetClip();
         // The pair is joined away from home, so that the join shifts it.
         MoveScrap(3, pieces[3].GetHome() + CPoint(40, 30));
         if (pair)

@@ -1,6 +1,7 @@
 #include "engine/core/archive.h"
 #include "engine/core/format.h"
 #include "engine/core/stream.h"
+#include "engine/graphics/graphics.h"
 #include "game/chapter/location.h"
 #include "game/chapter/lock_praise.h"
 #include "game/chapter/part_game.h"
@@ -659,6 +660,63 @@ TEST_F(ScalesLockTest, AWeightLetGoOffThePlatesIsSeenSlidingBackToTheTable)
     EXPECT_TRUE(std::ranges::is_sorted(seen, std::greater<>())) << "coming ever nearer";
     EXPECT_EQ(seen.back(), 0.0f) << "until it lies at home";
 }
+
+struct SlidingWeightCase
+{
+    double frame;
+    /// The click goes to the home that the weight is on its way to, not to its picture.
+    bool atHome;
+};
+
+struct SlidingWeightScalesTest : ScalesLockTest, testing::WithParamInterface<SlidingWeightCase>
+{
+};
+
+// On its way back to the table, a weight is taken where the player sees it, and stays there in hand; the place on the
+// table that it has yet to reach takes no click.
+TEST_P(SlidingWeightScalesTest, AWeightOnItsWayHomeIsTakenWhereItIsSeenAndNotAtHome)
+{
+    player.frame = GetParam().frame;
+    OpenWithGems();
+    const CScalesPlate& plate = Scales().GetBalance().plates[0];
+    const CScalesWeight& weight = Scales().GetWeights()[1];
+    const CVector2 home = weight.GetPosition();
+    const auto click = [&](CVector2 at) { player.ClickAt(player.OnScreen(CPoint::FromVector2(at))); };
+    const CVector2 grip(15, 20);
+    click(home + grip);
+    // Between the plates and below them.
+    click({500, 450});
+    ASSERT_EQ(weight.GetPosition(), home);
+    player.Wait(0.1);
+    const CVector2 seen = weight.GetDrawnPosition();
+    ASSERT_GT(CVector2::Distance(seen, home), 60) << "Still far from home";
+
+    // The pointer comes and the button goes down before the next frame, which reads the press while the frame on the
+    // screen shows the weight where it was seen.
+    const CPoint target = game.App().GetGraphics().GameToScreen(
+        player.OnScreen(CPoint::FromVector2((GetParam().atHome ? home : seen) + grip)));
+    game.Events().MoveMouse(target.x, target.y);
+    game.Events().PressButton();
+    game.Tick(player.frame);
+    game.Events().ReleaseButton();
+    game.Tick(player.frame);
+    const CVector2 taken = weight.GetPosition();
+    click(plate.GetPosition());
+    if (GetParam().atHome)
+    {
+        EXPECT_EQ(weight.plate, nullptr);
+        EXPECT_EQ(weight.GetPosition(), home);
+    }
+    else
+    {
+        EXPECT_LE(CVector2::Distance(taken, seen), 1.5f) << "Taken where it was seen";
+        EXPECT_EQ(weight.plate, &plate);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SlidingWeightScalesTest,
+                         testing::Values(SlidingWeightCase{1.0 / 60, false}, SlidingWeightCase{1.0 / 60, true},
+                                         SlidingWeightCase{0.1, false}, SlidingWeightCase{0.1, true}));
 
 /// Frames of an idle machine and of one so slow that a press shows in each of three steps.
 struct GemInHandScalesTest : ScalesLockTest, testing::WithParamInterface<double>
