@@ -126,8 +126,15 @@ use sign_4 on painted_canvas again keep CountThisQuest=false DisableHint=true: s
 # The loom and the canvas send on what they do not take.
 use scissors on canvas again keep CountThisQuest=false DisableHint=true: say "Not the canvas: the scissors are for the cord on the study’s chest."
 use crank on canvas again keep CountThisQuest=false DisableHint=true: say "Not the canvas: the crank fits the loom’s socket."
-use scissors on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The scissors are for the study’s chest."
-use palette on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The palette is for the canvas."
+# The loom says all that it lacks only while it lacks all of it: once a part is fitted, it sends the thing on alone.
+use scissors on loom again keep CountThisQuest=false DisableHint=true: fire loom_scissors
+test loom_scissors: loom_cogs hidden, loom_crank hidden, loom_cards hidden
+on loom_scissors: say "The loom wants cogs, a crank and cards. The scissors are for the study’s chest."
+otherwise loom_scissors: say "Not the loom: the scissors are for the study’s chest."
+use palette on loom again keep CountThisQuest=false DisableHint=true: fire loom_palette
+test loom_palette: loom_cogs hidden, loom_crank hidden, loom_cards hidden
+on loom_palette: say "The loom wants cogs, a crank and cards. The palette is for the canvas."
+otherwise loom_palette: say "Not the loom: the palette is for the canvas."
 use thread on loom again keep CountThisQuest=false DisableHint=true: say "The loom has let the thread go. Odile’s likeness in the hall should see it."
 use Symbol1 on loom again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
 use Symbol2 on loom again keep CountThisQuest=false DisableHint=true: say "The loom takes its cards all together: the rest are still to paint in the attic."
@@ -138,15 +145,42 @@ use sign_1 on loom again keep CountThisQuest=false DisableHint=true: say "The lo
 use sign_2 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
 use sign_3 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
 use sign_4 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cards. The stencils become cards on the attic easel."
-use drawer_key on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The key is for a drawer in the study."
-use matches on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The matches are for the cellar’s lantern."
-use duster on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The duster is for the dusty picture in the attic."
-use cellar.gem1 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The scales in the cellar will weigh the ruby."
-use cellar.gem2 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The scales in the cellar will weigh the emerald."
-use cellar.gem3 on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The scales in the cellar will weigh the sapphire."
-use gem1_sign on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The ruby goes into the vault, in the cellar."
-use gem2_sign on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The emerald goes into the vault, in the cellar."
-use gem3_sign on loom again keep CountThisQuest=false DisableHint=true: say "The loom wants cogs, a crank and cards. The sapphire goes into the vault, in the cellar."
+use drawer_key on loom again keep CountThisQuest=false DisableHint=true: fire loom_key
+test loom_key: loom_cogs hidden, loom_crank hidden, loom_cards hidden
+on loom_key: say "The loom wants cogs, a crank and cards. The key is for a drawer in the study."
+otherwise loom_key: say "Not the loom: the key is for a drawer in the study."
+use matches on loom again keep CountThisQuest=false DisableHint=true: fire loom_matches
+test loom_matches: loom_cogs hidden, loom_crank hidden, loom_cards hidden
+on loom_matches: say "The loom wants cogs, a crank and cards. The matches are for the cellar’s lantern."
+otherwise loom_matches: say "Not the loom: the matches are for the cellar’s lantern."
+use duster on loom again keep CountThisQuest=false DisableHint=true: fire loom_duster
+test loom_duster: loom_cogs hidden, loom_crank hidden, loom_cards hidden
+on loom_duster: say "The loom wants cogs, a crank and cards. The duster is for the dusty picture in the attic."
+otherwise loom_duster: say "Not the loom: the duster is for the dusty picture in the attic."
+use cellar.gem1 on loom again keep CountThisQuest=false DisableHint=true: fire loom_gem1
+test loom_gem1: loom_cogs hidden, loom_crank hidden, loom_cards hidden
+on loom_gem1: say "The loom wants cogs, a crank and cards. The scales in the cellar will weigh the ruby."
+otherwise loom_gem1: say "Not the loom: the scales in the cellar will weigh the ruby."
+use cellar.gem2 on loom again keep CountThisQuest=false DisableHint=true: fire loom_gem2
+test loom_gem2: loom_cogs hidden, loom_crank hidden, loom_cards hidden
+on loom_gem2: say "The loom wants cogs, a crank and cards. The scales in the cellar will weigh the emerald."
+otherwise loom_gem2: say "Not the loom: the scales in the cellar will weigh the emerald."
+use cellar.gem3 on loom again keep CountThisQuest=false DisableHint=true: fire loom_gem3
+test loom_gem3: loom_cogs hidden, loom_crank hidden, loom_cards hidden
+on loom_gem3: say "The loom wants cogs, a crank and cards. The scales in the cellar will weigh the sapphire."
+otherwise loom_gem3: say "Not the loom: the scales in the cellar will weigh the sapphire."
+use gem1_sign on loom again keep CountThisQuest=false DisableHint=true: fire loom_gem1_sign
+test loom_gem1_sign: loom_cogs hidden, loom_crank hidden, loom_cards hidden
+on loom_gem1_sign: say "The loom wants cogs, a crank and cards. The ruby goes into the vault, in the cellar."
+otherwise loom_gem1_sign: say "Not the loom: the ruby goes into the vault, in the cellar."
+use gem2_sign on loom again keep CountThisQuest=false DisableHint=true: fire loom_gem2_sign
+test loom_gem2_sign: loom_cogs hidden, loom_crank hidden, loom_cards hidden
+on loom_gem2_sign: say "The loom wants cogs, a crank and cards. The emerald goes into the vault, in the cellar."
+otherwise loom_gem2_sign: say "Not the loom: the emerald goes into the vault, in the cellar."
+use gem3_sign on loom again keep CountThisQuest=false DisableHint=true: fire loom_gem3_sign
+test loom_gem3_sign: loom_cogs hidden, loom_crank hidden, loom_cards hidden
+on loom_gem3_sign: say "The loom wants cogs, a crank and cards. The sapphire goes into the vault, in the cellar."
+otherwise loom_gem3_sign: say "Not the loom: the sapphire goes into the vault, in the cellar."
 click ladder: go attic
 use palette on canvas:
     sound scrub, show painted_cog fade=1.2, hide sketch, show painted_canvas
@@ -554,6 +588,7 @@ use Symbol2 on vault_door again keep CountThisQuest=false DisableHint=true: say 
 use Symbol3 on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the cards go in the loom’s slot, once all four are painted."
 use Symbol4 on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the cards go in the loom’s slot, once all four are painted."
 use pattern on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the cards go in the loom’s slot, in the studio."
+use thread on vault_door again keep CountThisQuest=false DisableHint=true: say "Not the vault: the thread is for Odile’s likeness in the hall."
 
 scene 2 stores back=cellar
 search provisions pictures from=shelves:

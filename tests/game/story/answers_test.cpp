@@ -51,6 +51,7 @@
 #include "tests/support/walkthrough/chapter4.h"
 #include "tests/support/walkthrough/circle_lock.h"
 #include "tests/support/walkthrough/drawing_lock.h"
+#include "tests/support/walkthrough/house_attic.h"
 #include "tests/support/walkthrough/lever_lock.h"
 #include "tests/support/walkthrough/library_locks.h"
 #include "tests/support/walkthrough/map_lock.h"
@@ -1227,6 +1228,120 @@ TEST_F(AnswersTest, WhatBelongsElsewhereInTheHouseIsSteeredThere)
             steerFromTheWheels(moment);
     });
     EXPECT_EQ(steered, std::ssize(kSteers) + std::ssize(kWheelSteers));
+}
+
+// The loom in the studio says that it wants cogs, a crank and cards only while it has none of them: with the crank
+// fitted early, what else is carried to it is only sent on. So is the thread, carried to the open vault.
+TEST_F(AnswersTest, TheLoomSaysWhatItLacksOnlyWhileItLacksAllOfIt)
+{
+    Start(1);
+    constexpr ExpectedSteer kSteers[] = {
+        {"gems", "studio", "palette", "loom", "studio", "Not the loom: the palette is for the canvas"},
+        {"gems", "studio", "gem1", "loom", "studio", "Not the loom: the scales in the cellar will weigh the ruby"},
+        {"gems", "studio", "gem2", "loom", "studio", "Not the loom: the scales in the cellar will weigh the emerald"},
+        {"gems", "studio", "gem3", "loom", "studio", "Not the loom: the scales in the cellar will weigh the sapphire"},
+        {"weighed", "studio", "gem1_sign", "loom", "studio", "Not the loom: the ruby goes into the vault"},
+        {"weighed", "studio", "gem2_sign", "loom", "studio", "Not the loom: the emerald goes into the vault"},
+        {"weighed", "studio", "gem3_sign", "loom", "studio", "Not the loom: the sapphire goes into the vault"},
+        {"duster", "studio", "duster", "loom", "studio", "Not the loom: the duster is for the dusty picture"},
+        {"loom", "cellar", "thread", "vault_door", "cellar", "Not the vault: the thread is for Odile’s likeness"},
+    };
+    const auto fit = [&](const char* item, const char* place) {
+        player.TravelTo("studio");
+        player.Use(item, "loom");
+        player.ClickAt(player.Aim(place));
+        player.Settle();
+        moves.Click("exit");
+    };
+    size_t tried = 0;
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  const std::string from = player.Location();
+                                  if (moment == "gems")
+                                      fit("crank", "socket");
+                                  if (moment == "loom")
+                                  {
+                                      fit("pattern", "card_slot");
+                                      fit("cogs", "pegs");
+                                      moves.Click("loom");
+                                      moves.Take("thread");
+                                      moves.Click("exit");
+                                  }
+                                  for (const ExpectedSteer& steer : kSteers)
+                                  {
+                                      if (steer.moment != moment)
+                                          continue;
+                                      ExpectSteered(steer);
+                                      EXPECT_THAT(MessageLine(), testing::Not(HasSubstr("wants"))) << steer.item;
+                                      ++tried;
+                                  }
+                                  if (moment == "loom")
+                                      throw WalkLeftOff();
+                                  if (player.Location() != from)
+                                      player.TravelTo(from);
+                              }),
+                 WalkLeftOff);
+    EXPECT_EQ(tried, std::size(kSteers));
+}
+
+// The scales in the cellar weigh only the gems: what is carried to them in the room is sent where it belongs. Here the
+// lantern is lit while the drawer key is still in hand, and the attic is played before the gems are weighed.
+TEST_F(AnswersTest, TheScalesInTheCellarSendOnWhatIsNoGem)
+{
+    Start(1);
+    constexpr ExpectedSteer kSteers[] = {
+        {"reflected", "cellar", "drawer_key", "jewel_scales", "cellar", "weigh only the gems. The key is for a drawer"},
+        {"duster", "cellar", "duster", "jewel_scales", "cellar", "weigh only the gems. The duster is for the dusty"},
+        {"stencils", "cellar", "sign_1", "jewel_scales", "cellar", "weigh only the gems. The stencils go on the easel"},
+        {"stencils", "cellar", "sign_2", "jewel_scales", "cellar", "weigh only the gems. The stencils go on the easel"},
+        {"stencils", "cellar", "sign_3", "jewel_scales", "cellar", "weigh only the gems. The stencils go on the easel"},
+        {"stencils", "cellar", "sign_4", "jewel_scales", "cellar", "weigh only the gems. The stencils go on the easel"},
+        {"three cards", "cellar", "Symbol1", "jewel_scales", "cellar", "weigh only the gems. The cards go to the loom"},
+        {"three cards", "cellar", "Symbol2", "jewel_scales", "cellar", "weigh only the gems. The cards go to the loom"},
+        {"three cards", "cellar", "Symbol3", "jewel_scales", "cellar", "weigh only the gems. The cards go to the loom"},
+        {"attic", "cellar", "pattern", "jewel_scales", "cellar",
+         "weigh only the gems. The cards go in the loom’s slot"},
+    };
+    size_t tried = 0;
+    const Pause steer = [&](std::string_view moment) {
+        for (const ExpectedSteer& expected : kSteers)
+        {
+            if (expected.moment != moment)
+                continue;
+            ExpectSteered(expected);
+            ++tried;
+        }
+    };
+    // The fourth card painted makes the pattern, so only three are ever carried as cards. After the third the walk
+    // stands in the easel's close-up: it steps out to the attic and back in, as a player would.
+    const Moves attic(player, [&](std::string_view moment) {
+        if (moment != "three cards")
+            return steer(moment);
+        moves.Click("exit");
+        steer(moment);
+        moves.Click("pattern_board");
+    });
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "reflected")
+                                      return;
+                                  moves.Take("matches");
+                                  player.TravelTo("hall");
+                                  moves.Click("cellar_door");
+                                  moves.Use("matches", "lantern");
+                                  player.TravelTo("study");
+                                  steer(moment);
+                                  moves.Use("drawer_key", "drawer");
+                                  moves.Take("palette");
+                                  player.TravelTo("studio");
+                                  moves.Use("palette", "canvas");
+                                  moves.Take("painted_cog");
+                                  PlayAttic(player, attic);
+                                  steer("attic");
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    EXPECT_EQ(tried, std::size(kSteers));
 }
 
 // What the loom lacks, used on the loom in the studio, is carried into its close-up still in hand, and goes on with a

@@ -70,6 +70,7 @@ void OpenTheBox(Player& player, const Moves& moves)
     ClickPart(player, "@buttonstart", "button_start");
     moves.Await("the stencils", [&] { return player.Carries("sign_4") && player.Location() == "attic"; });
     player.Settle();
+    moves.PauseAt("stencils");
 }
 
 void PaintField(Player& player, int x, std::initializer_list<const char*> pots)
@@ -119,6 +120,7 @@ void PaintThePattern(Player& player, const Moves& moves)
 
     PaintSymbol(player, moves, "sign_2", {"pot8"}, {"pot2", "pot4"});
     PaintSymbol(player, moves, "sign_3", {"pot4", "pot8"}, {"pot4"});
+    moves.PauseAt("three cards");
     PaintSymbol(player, moves, "sign_4", {"pot8", "pot2"}, {"pot2"}, "last field");
     moves.PauseAt("painted");
     moves.Await("the attic", [&] { return player.Location() == "attic"; });
