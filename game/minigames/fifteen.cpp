@@ -28,6 +28,8 @@ constexpr std::string_view kRingFixedSound = "chapter1_location4_mirror_parts";
 constexpr std::string_view kRingsLine = "GOAL_PUZZLE_FIFTEEN_RINGS";
 /// What it says of a ring let go just off its mark.
 constexpr std::string_view kOffMarkRemark = "MINIGAME_FIFTEEN_OFF_MARK";
+/// What it says once every piece of the dial is in it, but not each in its own place.
+constexpr std::string_view kChangedRoundRemark = "MINIGAME_FIFTEEN_CHANGED_ROUND";
 
 float ClampBetween(float value, float first, float second)
 {
@@ -181,11 +183,19 @@ void CMiniGameFifteen::DropCell()
     const CVector2 offset = GetCellAt(m_move->source).center - m_field.TopLeft();
     const int column = FloatToInt(offset.x / GetCellSize().x);
     const int row = FloatToInt(offset.y / GetCellSize().y);
-    if (row * kColumns + column == m_move->target)
+    const bool moved = row * kColumns + column == m_move->target;
+    if (moved)
         m_order.Swap(m_move->source, m_move->target);
     m_move.reset();
     PlaceCells();
-    if (m_order.AreCellsPlaced())
+    const bool placed = m_order.AreCellsPlaced();
+    // The pieces are alike in their rings, and the numerals on them are turned: pieces changed round make a dial that
+    // looks almost whole, and the player would wait for it to come up.
+    if (moved && !placed && m_order.AreHomesFilled())
+        SayOnLine(m_app.GetString(kChangedRoundRemark).AsView());
+    else if (moved)
+        HushLine();
+    if (placed)
         StartCircles();
 }
 

@@ -22,6 +22,14 @@ bool FifteenOrder::AreCellsPlaced() const
     return true;
 }
 
+bool FifteenOrder::AreHomesFilled() const
+{
+    for (int position = 0; position < kEmptyCell; ++position)
+        if (HasHome(position) && !HasHome(m_cells[position]))
+            return false;
+    return true;
+}
+
 std::optional<int> FifteenOrder::GetMoveTarget(int position) const
 {
     const int empty = FindCell(kEmptyCell);

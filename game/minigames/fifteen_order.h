@@ -29,6 +29,8 @@ public:
     int FindCell(int cell) const;
     bool HasHome(int cell) const { return cell != kEmptyCell && m_homes[cell]; }
     bool AreCellsPlaced() const;
+    /// Every home holds a cell that has one, if not its own: the picture's pieces are all in it, some changed round.
+    bool AreHomesFilled() const;
 
     /// The empty position, if it is next to this one.
     std::optional<int> GetMoveTarget(int position) const;

@@ -962,6 +962,34 @@ TEST_F(FifteenTest, TheLineSaysTheTilesRulesAndThenTheRingsAsTheyComeUp)
     EXPECT_THAT(shown(), testing::Not(testing::ContainsRegex("drag [0-9]")));
 }
 
+// The dial's four pieces all in the middle, two of them changed round, look almost whole: the line says that they are
+// in but not each in its place, until a move puts them out again or home.
+TEST_F(FifteenTest, TheLineSaysWhenThePiecesAreAllInButChangedRound)
+{
+    Open(kSetup);
+    const auto says = [&] {
+        std::string line = player.Game().GetMenuDialog().FindGoalLine()->GetText().c_str();
+        std::ranges::replace(line, '\n', ' ');
+        return line.find("not each in its place") != std::string::npos;
+    };
+    // Worked from the homes, not asked of the order: every middle position holds one of the dial's pieces.
+    const auto piecesIn = [](const FifteenOrder& order) {
+        return std::ranges::all_of(std::array{5, 6, 9, 10},
+                                   [&](int position) { return order.HasHome(order.GetCellAt(position)); });
+    };
+    const auto changedRound = [&](const FifteenOrder& order) { return piecesIn(order) && !order.AreCellsPlaced(); };
+    SlideFifteenCellsUntil(player, changedRound);
+    Look("fifteen-changed-round");
+    EXPECT_TRUE(says());
+    SlideFifteenCellsUntil(player, [&](const FifteenOrder& order) { return !piecesIn(order); });
+    EXPECT_FALSE(says());
+    SlideFifteenCellsUntil(player, changedRound);
+    ASSERT_TRUE(says());
+    SlideFifteenCells(player);
+    player.Wait(0.1);
+    EXPECT_FALSE(says());
+}
+
 // "That near" on the line is the reach of the mark: an arrow left as far from its neighbour's as a let-go from the mark
 // holds a ring joins the two, and one left as far as a let-go from the mark misses keeps them apart. Joined, they turn
 // as one from then on, and a let-go at the mark holds both.

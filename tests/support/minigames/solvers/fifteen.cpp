@@ -3,6 +3,7 @@
 #include "engine/core/exception.h"
 #include "game/minigames/fifteen.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -36,15 +37,16 @@ int DistanceFromHome(const FifteenOrder& order)
     return distance;
 }
 
-/// The positions to push into the gap, one after the other; the most promising order is tried first.
-std::vector<int> FindMoves(const FifteenOrder& start)
+/// The positions to push into the gap, one after the other, until the order is one that `reached` takes; the most
+/// promising order is tried first.
+std::vector<int> FindMoves(const FifteenOrder& start, const std::function<bool(const FifteenOrder&)>& reached)
 {
     std::multimap<int, std::pair<FifteenOrder, std::vector<int>>> open = {{0, {start, {}}}};
     std::set<std::vector<int>> seen;
     while (!open.empty())
     {
         const auto [order, moves] = std::move(open.extract(open.begin()).mapped());
-        if (order.AreCellsPlaced() && !moves.empty())
+        if (reached(order) && !moves.empty())
             return moves;
         for (int position = 0; position < FifteenOrder::kPositions; ++position)
             if (const std::optional<int> target = order.GetMoveTarget(position))
@@ -78,9 +80,14 @@ void TurnFifteenRing(MiniGamePlayer& player, const CFifteenCirclePart& ring, flo
 
 void SlideFifteenCells(MiniGamePlayer& player)
 {
+    SlideFifteenCellsUntil(player, &FifteenOrder::AreCellsPlaced);
+}
+
+void SlideFifteenCellsUntil(MiniGamePlayer& player, const std::function<bool(const FifteenOrder&)>& reached)
+{
     const auto& game = player.Game<CMiniGameFifteen>();
     player.Wait(kStartDelay);
-    for (const int position : FindMoves(game.GetOrder()))
+    for (const int position : FindMoves(game.GetOrder(), reached))
         player.Drag(CPoint::FromVector2(game.GetPositionCenter(position)),
                     CPoint::FromVector2(game.GetPositionCenter(game.GetOrder().GetMoveTarget(position).value())));
 }

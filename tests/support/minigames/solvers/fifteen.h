@@ -2,7 +2,10 @@
 
 #include "tests/support/minigames/mini_game_player.h"
 
+#include <functional>
+
 class CFifteenCirclePart;
+class FifteenOrder;
 
 namespace Testing
 {
@@ -12,6 +15,8 @@ void TurnFifteenRing(MiniGamePlayer& player, const CFifteenCirclePart& ring, flo
 
 /// Ends as the last cell is let go, which sets the rings spinning.
 void SlideFifteenCells(MiniGamePlayer& player);
+/// Slides cells, one at least, until their order is one that `reached` takes.
+void SlideFifteenCellsUntil(MiniGamePlayer& player, const std::function<bool(const FifteenOrder&)>& reached);
 /// Ends with the rings standing still after their spin.
 void SlideFifteenCellsHome(MiniGamePlayer& player);
 /// Ends as the last ring locks.
