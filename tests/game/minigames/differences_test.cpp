@@ -56,30 +56,42 @@ TEST_F(DifferencesTest, EachCountsOnceAndOnlyInsideItsOutline)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
-// A thing found turns gold and glows while it swells and fades away: lighter than it stood, whatever its own
-// colour, the orange cat and the gold key too, so that it never looks missed.
-TEST_F(DifferencesTest, AThingFoundShowsLighterWhileItVanishesWhateverItsColour)
+// A thing found turns gold and glows while it swells and fades away: lighter than it stood and gold, whatever its own
+// colour, so that it never looks missed. The glow only lightens a thing's own colours, so a red one would stay red and
+// read as still there: none of the board's things may be.
+TEST_F(DifferencesTest, EveryThingFoundShowsLighterAndGoldWhileItVanishes)
 {
     Open(setup);
-    for (const char* name : {"cat", "key", "mouse", "inkwell"})
+    for (const CPlaceObjectNode& object : player.Place().GetLayer("objects").GetObjects())
     {
+        const std::string name(object.GetName());
         SCOPED_TRACE(name);
-        const CRect box = player.Place().GetLayer("objects").GetObject(name).GetPixelRect();
-        const auto lightness = [&](const GameRunner::Picture& picture) {
-            int64_t sum = 0;
+        const CRect box = object.GetPixelRect();
+        struct Mean
+        {
+            int64_t red = 0, green = 0, blue = 0;
+        };
+        const auto mean = [&](const GameRunner::Picture& picture) {
+            Mean sum;
             for (int y = box.top; y < box.bottom; ++y)
                 for (int x = box.left; x < box.right; ++x)
                 {
                     const uint32_t pixel = picture.At(player.Game().GetOrigin().x + x, player.Game().GetOrigin().y + y);
-                    sum += RedOf(pixel) + GreenOf(pixel) + BlueOf(pixel);
+                    sum.red += RedOf(pixel);
+                    sum.green += GreenOf(pixel);
+                    sum.blue += BlueOf(pixel);
                 }
-            return sum / (3 * box.Width() * box.Height());
+            const int64_t count = box.Width() * box.Height();
+            return Mean{sum.red / count, sum.green / count, sum.blue / count};
         };
-        const int64_t before = lightness(Look(std::string("differences-before-") + name));
+        const Mean before = mean(Look("differences-before-" + name));
         player.Click(player.CenterOf("objects", name));
         // Past the sparks of the find, as it swells.
         player.Wait(1);
-        EXPECT_GT(lightness(Look(std::string("differences-found-") + name)), before + 8);
+        const Mean found = mean(Look("differences-found-" + name));
+        EXPECT_GT(found.red + found.green + found.blue, before.red + before.green + before.blue + 3 * 8);
+        // Gold has nearly as much green as red; a red thing under the glow has a third as much.
+        EXPECT_GE(found.green * 10, found.red * 6);
         player.Wait(2);
     }
 }
