@@ -73,9 +73,11 @@ bool CLogicTasks::IsSpared(const DelayedConnection& entry, DelayedRun run) const
         m_game.GetNotices().GetHiddenResultDialog())
         return true;
     // A conversation that falls due while another is open would replace it, and lose it with its speakers still
-    // counted: it waits for its turn. Only a save takes it at once.
-    if ((run.holdWhileResultDialog || !run.force) && m_game.GetCharacterDialog().GetDialog() &&
-        OpensTalk(entry.event.connection->GetTargetBlock()))
+    // counted: it waits for its turn. One that falls due under a notice waits for the notice to be closed, as a
+    // conversation is read on by clicks anywhere and would take the clicks made on the notice's button. Only a save
+    // takes it at once.
+    const bool roomTaken = m_game.GetCharacterDialog().GetDialog() || m_game.GetNotices().GetMessageBalloon();
+    if ((run.holdWhileResultDialog || !run.force) && roomTaken && OpensTalk(entry.event.connection->GetTargetBlock()))
         return true;
     return run.locationsOnly && !dynamic_cast<CLocation*>(entry.handler);
 }

@@ -13,8 +13,8 @@ struct DelayedRun
     /// Everything is due.
     bool force = false;
     bool locationsOnly = false;
-    /// Spares what waits for the result dialog while that is open, and a conversation while another is open (which a
-    /// run that is not forced always spares).
+    /// Spares what waits for the result dialog while that is open, and a conversation while another or a notice is
+    /// open (which a run that is not forced always spares).
     bool holdWhileResultDialog = false;
 };
 

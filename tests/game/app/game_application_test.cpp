@@ -3,6 +3,7 @@
 #include "engine/graphics/graphics.h"
 #include "game/app/skip_dialog.h"
 #include "game/chapter/chapter_notices.h"
+#include "game/chapter/character_dialog.h"
 #include "game/chapter/part_game.h"
 #include "game/common/game_player_profile.h"
 #include "game/common/quest_hint_dlg.h"
@@ -268,6 +269,38 @@ TEST(GameApplication, ASaveOutlastsAnUnplayedVisitAndADamagedOneStartsTheChapter
     };
     ASSERT_TRUE(game.RunUntil([&] { return !balloon().empty(); }, 20));
     EXPECT_THAT(balloon(), HasSubstr("could not be read, so the chapter begins again"));
+}
+
+TEST(GameApplication, TheNoticeOfADamagedSaveTakesItsClickBeforeTheOpeningConversationTakesAny)
+{
+    GameRunner game;
+    game.Start("move_to_game='1'");
+    game.Run(20, 0.1);
+    game.App().SaveGameState();
+    game.Start("move_to_game='1'");
+    CMemoryStream& save = game.App().GetCurrentProfile()->storySave;
+    std::vector<uint8_t> record = save.CopyBytes();
+    record.resize(record.size() / 2);
+    save = CMemoryStream(std::move(record));
+
+    game.Start("move_to_game='1'");
+    const CPartGame& chapter = game.Screen<CPartGame>();
+    const CCharacterDialog& talk = chapter.GetCharacterDialog();
+    const auto notice = [&] { return chapter.GetNotices().GetMessageBalloon(); };
+    const auto centreOf = [](const Controls::CBaseControl& control) {
+        return CPoint::FromVector2(control.GetScreenRect().ToRectF().Center());
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return notice() != nullptr; }, 20));
+    // Long past the moment when the chapter's first words fall due.
+    game.Run(3);
+    EXPECT_EQ(talk.GetDialog(), nullptr);
+
+    game.Click(centreOf(notice()->GetChildByID(CQuestHintDlg::kPictureID)));
+    EXPECT_TRUE(game.RunUntil([&] { return notice() == nullptr; }, 2));
+    ASSERT_TRUE(game.RunUntil([&] { return talk.IsReadable(); }, 5));
+    const CMessageBlockHandler* firstLine = talk.GetHandler();
+    game.Click(centreOf(*talk.GetDialog()));
+    EXPECT_TRUE(game.RunUntil([&] { return talk.GetHandler() != firstLine; }, 3));
 }
 
 TEST(GameApplication, TheSaveOfAnotherChapterIsDroppedAsSuchAndTheOwnOneStillLoads)
