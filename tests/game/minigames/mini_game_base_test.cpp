@@ -354,7 +354,7 @@ TEST_F(MiniGameBaseTest, EachLineOfAFramesTwoFitsItsPlate)
         {"place/chapter1/menu-fifteen.place", "GOAL_PUZZLE_FIFTEEN_RINGS"},
         {"place/chapter2/menu-garden.place"},
         {"place/chapter2/menu-pipes.place"},
-        {"place/chapter2/menu-spiders.place"},
+        {"place/chapter2/menu-spiders.place", "MINIGAME_SPIDERS_NEXT_WEB"},
         {"place/chapter3/menu-hole.place"},
         {"place/chapter3/menu-mirror.place"},
         {"place/chapter3/menu-paper.place"},

@@ -430,8 +430,8 @@ TEST_F(SpidersTest, ASpiderInTheHandWaitsWhileTheHintIsRead)
     EXPECT_TRUE(Puzzle().IsHoldingSpider());
 }
 
-// Each web has more spiders than the last, and the line says how many as it comes in, with the rule, until a spider
-// of the new web is lifted, however long the player looks; then the goal again.
+// Each web has more spiders than the last, and the line says how many as it comes in, with the gesture and the rule,
+// until a spider of the new web is lifted, however long the player looks; then the goal again.
 TEST_F(SpidersTest, TheLineSaysHowManySpidersTheNextWebHas)
 {
     MiniGameSetup framed = setup;
@@ -449,7 +449,10 @@ TEST_F(SpidersTest, TheLineSaysHowManySpidersTheNextWebHas)
         player.WaitUntil([&] { return !Puzzle().IsChangingStage(); });
         const size_t spiders = Puzzle().GetWeb().GetSpiders().size();
         ASSERT_GT(spiders, before);
-        EXPECT_EQ(shown(), fmt::format("Now {} spiders.\nA red thread crosses another: leave none red.", spiders));
+        EXPECT_EQ(
+            shown(),
+            fmt::format("Now {} spiders. Click to lift, again to drop.\nA red thread crosses another: leave none red.",
+                        spiders));
         Look(fmt::format("spiders-web-{}", web + 1));
         player.Wait(10);
         EXPECT_NE(shown(), goal) << "It stands until a spider is lifted";
