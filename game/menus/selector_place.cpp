@@ -52,6 +52,11 @@ SelectorPlace::SelectorPlace(IGameServices& app, const CMainMenuResources& files
         CPlaceObjectNode& notice = m_picture.GetObject(name);
         m_notices.emplace_back(&notice, notice.GetTransform().position.y);
     }
+    for (const char* name : {"shine", "shine_non_ce"})
+    {
+        CPlaceObjectNode& notice = m_freePlay.GetObject(name);
+        m_freePlayNotices.emplace_back(&notice, notice.GetTransform().position.y);
+    }
 }
 
 int32_t SelectorPlace::GetChapterNumber(int32_t position) const
@@ -163,20 +168,27 @@ void SelectorPlace::ShowNotices(bool story, bool wholeWeave) const
     m_picture.GetObject("home").SetHidden(!wholeWeave);
 }
 
-void SelectorPlace::LowerNotices(float below, float share) const
+void SelectorPlace::LowerNotices(float below, float storyShare, float freePlayShare) const
+{
+    const auto height = static_cast<float>(m_file.GetHeight());
+    LowerLines(m_notices, below, storyShare, height);
+    LowerLines(m_freePlayNotices, below, freePlayShare, height);
+}
+
+void SelectorPlace::LowerLines(const Notices& lines, float below, float share, float sceneHeight)
 {
     float top = std::numeric_limits<float>::max();
     float bottom = std::numeric_limits<float>::lowest();
-    for (const auto& [notice, restY] : m_notices)
+    for (const auto& [notice, restY] : lines)
     {
         notice->GetTransform().position.y = restY;
         const CRectF bounds = notice->GetWorldBounds();
         top = std::min(top, bounds.top);
         bottom = std::max(bottom, bounds.bottom);
     }
-    const float room = std::max(0.0f, static_cast<float>(m_file.GetHeight()) - bottom);
+    const float room = std::max(0.0f, sceneHeight - bottom);
     const float down = share * std::clamp(below - top, 0.0f, room);
-    for (const auto& [notice, restY] : m_notices)
+    for (const auto& [notice, restY] : lines)
         notice->GetTransform().position.y = restY + down;
 }
 

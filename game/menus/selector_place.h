@@ -56,8 +56,9 @@ public:
     /// The lines under the tapestry: the story's, which the breaking of the picture changes, and the one that says
     /// every thread is home.
     void ShowNotices(bool story, bool wholeWeave) const;
-    /// Takes the lines under the tapestry that share of the way down to below that height, as far as the scene reaches.
-    void LowerNotices(float below, float share) const;
+    /// Takes the lines under the tapestry that share of the way down to below that height, as far as the scene reaches,
+    /// and free play's own line its share of the way.
+    void LowerNotices(float below, float storyShare, float freePlayShare) const;
     /// The lines under the tapestry that are not hidden, in the gallery's coordinates.
     std::vector<Engine::CRectF> GetShownNoticeBounds() const;
     /// Draws the gallery, with the story's lines under the tapestry at that share of the opacity that the scenes give
@@ -85,8 +86,14 @@ private:
     /// The point that the wall leans towards, and the frames round the paintings, which lean with it.
     CPlaceObjectNode& m_focus;
     std::vector<const CPlaceObjectNode*> m_frames;
-    /// The lines under the tapestry and the heights where the gallery has them.
-    std::vector<std::pair<CPlaceObjectNode*, float>> m_notices;
+    /// Lines and the heights where the gallery has them.
+    using Notices = std::vector<std::pair<CPlaceObjectNode*, float>>;
+    static void LowerLines(const Notices& lines, float below, float share, float sceneHeight);
+
+    /// The lines under the tapestry.
+    Notices m_notices;
+    /// Free play's line, one panel for each edition.
+    Notices m_freePlayNotices;
     /// Those that send the player into the picture.
     std::array<CPlaceObjectNode*, 2> m_storyNotices;
 };
