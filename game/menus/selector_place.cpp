@@ -37,7 +37,8 @@ SelectorPlace::SelectorPlace(IGameServices& app, const CMainMenuResources& files
     : m_app(app), m_file(*files.selector), m_picture(m_file.GetLayer("zoom")), m_freePlay(m_file.GetLayer("freemode")),
       m_completeMark(files.selectorSprites->GetAnimSprite("complete")),
       m_focus(m_picture.GetObject("focus")), m_storyNotices{&m_picture.GetObject("before"),
-                                                            &m_picture.GetObject("after")}
+                                                            &m_picture.GetObject("after")},
+      m_wholeWeaveNotice(m_picture.GetObject("home"))
 {
     m_picture.GetObject("CE").SetHidden(!app.IsCollectorsEdition());
     for (int32_t position = 0; position < std::ssize(app.GetChapterOrder()); ++position)
@@ -165,7 +166,7 @@ void SelectorPlace::ShowNotices(bool story, bool wholeWeave) const
 {
     for (const CPlaceObjectNode* notice : m_storyNotices)
         notice->SetHidden(!story);
-    m_picture.GetObject("home").SetHidden(!wholeWeave);
+    m_wholeWeaveNotice.SetHidden(!wholeWeave);
 }
 
 void SelectorPlace::LowerNotices(float below, float storyShare, float freePlayShare) const
@@ -219,7 +220,7 @@ void SelectorPlace::KeepFramesOnScreen(const MenuView& view) const
         zoom = {std::max(zoom.x * room, 1.0f), std::max(zoom.y * room, 1.0f), zoom.z};
 }
 
-void SelectorPlace::DrawPicture(float storyShare) const
+void SelectorPlace::DrawPicture(float storyShare, bool wholeWeaveLine) const
 {
     // The scenes that break the picture hand the story's lines over from one to the other through their opacity, so
     // the share tempers it only while they are drawn.
@@ -230,7 +231,10 @@ void SelectorPlace::DrawPicture(float storyShare) const
         given[index] = notice.GetColor();
         notice.SetColor(CColor{given[index].r, given[index].g, given[index].b, given[index].a * storyShare});
     }
+    const bool wholeWeaveHidden = m_wholeWeaveNotice.IsHidden();
+    m_wholeWeaveNotice.SetHidden(wholeWeaveHidden || !wholeWeaveLine);
     m_file.DrawLayer(m_picture);
+    m_wholeWeaveNotice.SetHidden(wholeWeaveHidden);
     for (size_t index = 0; index < given.size(); ++index)
         m_storyNotices[index]->GetObject().SetColor(given[index]);
 }
