@@ -260,9 +260,10 @@ void CPartMainMenu::DrawScene() const
     const ScopedTransform inScene(graphics, m_view->GetTransform());
     SetParticleTransform(graphics, m_view->GetTransform());
 
-    // The story's lines ask for clicks that only the picture takes, and free play asks for none of them.
+    // The story's lines ask for clicks that only the picture takes, and free play asks for none of them. Nor does it
+    // begin the story again, as the line that every thread is home says; free play's panel covers that only at rest.
     CPlaceFile& place = m_place->GetFile();
-    m_place->DrawPicture(m_selector->IsFreePlay() ? 0.0f : m_selector->GetCloseness());
+    m_place->DrawPicture(m_selector->IsFreePlay() ? 0.0f : m_selector->GetCloseness(), !m_selector->IsFreePlay());
     if (m_selector->IsFreePlay())
         place.DrawLayer(m_place->GetFreePlayLayer());
     place.DrawLayer(place.GetLayer("bg"));

@@ -190,12 +190,13 @@ void SelectorDoors::UpdateTransforms()
         UpdateDoorTransform(*door);
 
     // The lines under the tapestry step down below the enlarged painting, so that both can still be read. In free play
-    // they stay under the free-play layer.
-    if (m_current)
+    // they stay under the free-play layer, whose own line steps down instead: it says that a second click on the
+    // painting steps inside.
+    if (const CErasableLayer* open = m_choice ? m_choice : m_current.Get())
     {
         const CPlaceFile& file = m_menu.GetSelectorPlace().GetFile();
-        const float openBottom = (static_cast<float>(file.GetHeight()) + GetOpenSize(*m_current).y) / 2;
-        m_menu.GetSelectorPlace().LowerNotices(openBottom, m_choice ? 0.0f : m_progress);
+        const float openBottom = (static_cast<float>(file.GetHeight()) + GetOpenSize(*open).y) / 2;
+        m_menu.GetSelectorPlace().LowerNotices(openBottom, m_choice ? 0.0f : m_progress, m_choice ? m_progress : 0.0f);
     }
 }
 

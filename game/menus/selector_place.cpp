@@ -37,7 +37,8 @@ SelectorPlace::SelectorPlace(IGameServices& app, const CMainMenuResources& files
     : m_app(app), m_file(*files.selector), m_picture(m_file.GetLayer("zoom")), m_freePlay(m_file.GetLayer("freemode")),
       m_completeMark(files.selectorSprites->GetAnimSprite("complete")),
       m_focus(m_picture.GetObject("focus")), m_storyNotices{&m_picture.GetObject("before"),
-                                                            &m_picture.GetObject("after")}
+                                                            &m_picture.GetObject("after")},
+      m_wholeWeaveNotice(m_picture.GetObject("home"))
 {
     m_picture.GetObject("CE").SetHidden(!app.IsCollectorsEdition());
     for (int32_t position = 0; position < std::ssize(app.GetChapterOrder()); ++position)
@@ -51,6 +52,11 @@ SelectorPlace::SelectorPlace(IGameServices& app, const CMainMenuResources& files
     {
         CPlaceObjectNode& notice = m_picture.GetObject(name);
         m_notices.emplace_back(&notice, notice.GetTransform().position.y);
+    }
+    for (const char* name : {"shine", "shine_non_ce"})
+    {
+        CPlaceObjectNode& notice = m_freePlay.GetObject(name);
+        m_freePlayNotices.emplace_back(&notice, notice.GetTransform().position.y);
     }
 }
 
@@ -160,23 +166,30 @@ void SelectorPlace::ShowNotices(bool story, bool wholeWeave) const
 {
     for (const CPlaceObjectNode* notice : m_storyNotices)
         notice->SetHidden(!story);
-    m_picture.GetObject("home").SetHidden(!wholeWeave);
+    m_wholeWeaveNotice.SetHidden(!wholeWeave);
 }
 
-void SelectorPlace::LowerNotices(float below, float share) const
+void SelectorPlace::LowerNotices(float below, float storyShare, float freePlayShare) const
+{
+    const auto height = static_cast<float>(m_file.GetHeight());
+    LowerLines(m_notices, below, storyShare, height);
+    LowerLines(m_freePlayNotices, below, freePlayShare, height);
+}
+
+void SelectorPlace::LowerLines(const Notices& lines, float below, float share, float sceneHeight)
 {
     float top = std::numeric_limits<float>::max();
     float bottom = std::numeric_limits<float>::lowest();
-    for (const auto& [notice, restY] : m_notices)
+    for (const auto& [notice, restY] : lines)
     {
         notice->GetTransform().position.y = restY;
         const CRectF bounds = notice->GetWorldBounds();
         top = std::min(top, bounds.top);
         bottom = std::max(bottom, bounds.bottom);
     }
-    const float room = std::max(0.0f, static_cast<float>(m_file.GetHeight()) - bottom);
+    const float room = std::max(0.0f, sceneHeight - bottom);
     const float down = share * std::clamp(below - top, 0.0f, room);
-    for (const auto& [notice, restY] : m_notices)
+    for (const auto& [notice, restY] : lines)
         notice->GetTransform().position.y = restY + down;
 }
 
@@ -207,7 +220,7 @@ void SelectorPlace::KeepFramesOnScreen(const MenuView& view) const
         zoom = {std::max(zoom.x * room, 1.0f), std::max(zoom.y * room, 1.0f), zoom.z};
 }
 
-void SelectorPlace::DrawPicture(float storyShare) const
+void SelectorPlace::DrawPicture(float storyShare, bool wholeWeaveLine) const
 {
     // The scenes that break the picture hand the story's lines over from one to the other through their opacity, so
     // the share tempers it only while they are drawn.
@@ -218,7 +231,10 @@ void SelectorPlace::DrawPicture(float storyShare) const
         given[index] = notice.GetColor();
         notice.SetColor(CColor{given[index].r, given[index].g, given[index].b, given[index].a * storyShare});
     }
+    const bool wholeWeaveHidden = m_wholeWeaveNotice.IsHidden();
+    m_wholeWeaveNotice.SetHidden(wholeWeaveHidden || !wholeWeaveLine);
     m_file.DrawLayer(m_picture);
+    m_wholeWeaveNotice.SetHidden(wholeWeaveHidden);
     for (size_t index = 0; index < given.size(); ++index)
         m_storyNotices[index]->GetObject().SetColor(given[index]);
 }

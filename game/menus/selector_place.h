@@ -56,13 +56,14 @@ public:
     /// The lines under the tapestry: the story's, which the breaking of the picture changes, and the one that says
     /// every thread is home.
     void ShowNotices(bool story, bool wholeWeave) const;
-    /// Takes the lines under the tapestry that share of the way down to below that height, as far as the scene reaches.
-    void LowerNotices(float below, float share) const;
+    /// Takes the lines under the tapestry that share of the way down to below that height, as far as the scene reaches,
+    /// and free play's own line its share of the way.
+    void LowerNotices(float below, float storyShare, float freePlayShare) const;
     /// The lines under the tapestry that are not hidden, in the gallery's coordinates.
     std::vector<Engine::CRectF> GetShownNoticeBounds() const;
     /// Draws the gallery, with the story's lines under the tapestry at that share of the opacity that the scenes give
-    /// them.
-    void DrawPicture(float storyShare) const;
+    /// them, and the one that every thread is home only where asked.
+    void DrawPicture(float storyShare, bool wholeWeaveLine) const;
 
     /// Holds the wall's lean towards the tapestry to what shows the paintings' frames whole on the screen: a narrow
     /// screen shows less of the wall beside them. The wall never draws back farther than it stands at rest.
@@ -73,8 +74,14 @@ public:
     void SetCompleteMarksAlpha(float alpha) const;
 
 private:
+    /// Lines and the heights where the gallery has them.
+    using Notices = std::vector<std::pair<CPlaceObjectNode*, float>>;
+
     int32_t GetChapterNumber(int32_t position) const;
     CPlaceObjectNode* FindChapterPart(int32_t position, const char* nameFormat) const;
+    /// Moves the lines together, from where the gallery has them, that share of the way to stand below that height;
+    /// the lowest of them goes no farther than the foot of the scene.
+    static void LowerLines(const Notices& lines, float below, float share, float sceneHeight);
 
     IGameServices& m_app;
     CPlaceFile& m_file;
@@ -85,8 +92,12 @@ private:
     /// The point that the wall leans towards, and the frames round the paintings, which lean with it.
     CPlaceObjectNode& m_focus;
     std::vector<const CPlaceObjectNode*> m_frames;
-    /// The lines under the tapestry and the heights where the gallery has them.
-    std::vector<std::pair<CPlaceObjectNode*, float>> m_notices;
+    /// The lines under the tapestry.
+    Notices m_notices;
+    /// Free play's line, one panel for each edition.
+    Notices m_freePlayNotices;
     /// Those that send the player into the picture.
     std::array<CPlaceObjectNode*, 2> m_storyNotices;
+    /// The one that says every thread is home.
+    CPlaceObjectNode& m_wholeWeaveNotice;
 };

@@ -506,6 +506,69 @@ TEST_F(SelectorTest, TheLinesUnderTheTapestryStepDownBelowTheEnlargedPainting)
     }
 }
 
+// In free play an enlarged painting wants a second click to be stepped into, as on the first visit, and its dust is not
+// there to say so: free play's own line, which says it, stands clear of every frame at rest, steps down below the
+// painting, and back once it is closed. The line that every thread is home, which it covers at rest, shows neither
+// between the two nor anywhere else.
+TEST_F(SelectorTest, FreePlaysLineStandsClearOfTheFramesAndStepsDownBelowTheEnlargedPainting)
+{
+    const auto line = [&] {
+        const CPlaceObjectNode& shown = Object("shine").IsHidden() ? Object("shine_non_ce") : Object("shine");
+        return Menu().GetView().ToScreen(shown.GetWorldBounds());
+    };
+    const auto drawsWholeWeaveLine = [&] {
+        const CRectF area = Menu().GetView().ToScreen(Object("home").GetWorldBounds());
+        const GameRunner::Picture with = game.Screenshot();
+        Object("home").SetHidden(true);
+        const GameRunner::Picture without = game.Screenshot();
+        Object("home").SetHidden(false);
+        int32_t changed = 0;
+        for (int32_t y = std::max(0, static_cast<int32_t>(area.top));
+             y < std::min(with.height, static_cast<int32_t>(area.bottom)); ++y)
+        {
+            for (int32_t x = std::max(0, static_cast<int32_t>(area.left));
+                 x < std::min(with.width, static_cast<int32_t>(area.right)); ++x)
+                changed += with.At(x, y) != without.At(x, y);
+        }
+        return changed > 0;
+    };
+    for (const CPoint size : {CPoint(1024, 768), CPoint(1680, 1050)})
+    {
+        SCOPED_TRACE(FormatString("%d x %d", size.x, size.y).c_str());
+        StartAfter(6, false,
+                   FormatString("fullscreen='Off' window_width='%d' window_height='%d'", size.x, size.y).AsView());
+        Profile().restartPending = true;
+        Profile().gameCompleted = true;
+        Return();
+        ASSERT_FALSE(Object("home").IsHidden());
+        Press(MainControl::Extras);
+        game.ClickControl(ExtrasControl::FreePlay);
+        Wait(2.3);
+        ASSERT_TRUE(Menu().GetSelector().IsFreePlay());
+        const CRectF atRest = line();
+        for (int32_t i = 0; i < 6; ++i)
+        {
+            const CRectF frame =
+                Menu().GetView().ToScreen(Object(FormatString("frame %d", i).AsView()).GetWorldBounds());
+            EXPECT_FALSE(atRest.Overlaps(frame)) << "over frame " << i;
+        }
+
+        OpenDoor(3);
+        ASSERT_TRUE(Doors().GetChoice());
+        const CRectF painting = Doors().GetChoice()->GetScreenFrameRect();
+        Look(FormatString("free-play-line-below-%d", size.x));
+        EXPECT_FALSE(drawsWholeWeaveLine());
+        EXPECT_GE(line().top, painting.bottom - 0.01f);
+        EXPECT_LE(line().bottom, static_cast<float>(size.y));
+        EXPECT_FLOAT_EQ(line().Height(), atRest.Height());
+
+        PressAndZoom(kBackButton);
+        EXPECT_FLOAT_EQ(line().top, atRest.top);
+        ASSERT_EQ(game.Stop(), "");
+        std::filesystem::remove_all(game.DataFolder());
+    }
+}
+
 // The story's lines under the tapestry ask for clicks that only the picture takes: they come with the zoom into it and
 // go with the zoom out, and free play, which asks for no such click, shows none of them. The line that every thread is
 // home stands beside the menu, whose Play begins the story again. On a four-by-three screen and a wide one.

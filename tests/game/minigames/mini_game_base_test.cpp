@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ranges>
+#include <vector>
 
 using namespace Testing;
 
@@ -346,12 +347,13 @@ TEST_F(MiniGameBaseTest, EachLineOfAFramesTwoFitsItsPlate)
     struct Frame
     {
         const char* menu;
-        const char* later = nullptr;
+        std::vector<const char*> later;
     };
-    constexpr Frame kFrames[] = {
+    const Frame kFrames[] = {
         {"place/chapter1/menu-clock.place"},
-        {"place/chapter1/menu-dice.place", "MINIGAME_DICE_TURNS"},
-        {"place/chapter1/menu-fifteen.place", "GOAL_PUZZLE_FIFTEEN_RINGS"},
+        {"place/chapter1/menu-dice.place", {"MINIGAME_DICE_TURNS"}},
+        {"place/chapter1/menu-fifteen.place",
+         {"GOAL_PUZZLE_FIFTEEN_RINGS", "MINIGAME_FIFTEEN_OFF_MARK", "MINIGAME_FIFTEEN_CHANGED_ROUND"}},
         {"place/chapter2/menu-garden.place"},
         {"place/chapter2/menu-pipes.place"},
         {"place/chapter2/menu-spiders.place", "MINIGAME_SPIDERS_NEXT_WEB"},
@@ -364,7 +366,7 @@ TEST_F(MiniGameBaseTest, EachLineOfAFramesTwoFitsItsPlate)
         {"place/chapter5/menu-memory.place"},
         {"place/chapter5/menu-picturepuzzle.place"},
         {"place/chapter6/menu-books.place"},
-        {"place/chapter6/menu-pairs.place", "MINIGAME_PAIRS_NOT_RED"},
+        {"place/chapter6/menu-pairs.place", {"MINIGAME_PAIRS_NOT_RED"}},
     };
     for (const Frame& frame : kFrames)
     {
@@ -375,8 +377,8 @@ TEST_F(MiniGameBaseTest, EachLineOfAFramesTwoFitsItsPlate)
         const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
         ASSERT_NE(line, nullptr);
         std::vector<Engine::CWString> texts = {line->GetWideText()};
-        if (frame.later)
-            texts.push_back(Engine::ToWide(game.App().GetLocaleManager().FindStringOrThrow(frame.later).AsView()));
+        for (const char* later : frame.later)
+            texts.push_back(Engine::ToWide(game.App().GetLocaleManager().FindStringOrThrow(later).AsView()));
         const int32_t room = line->GetClientRect().Width();
         for (const Engine::CWString& text : texts)
         {
