@@ -190,8 +190,8 @@ void SelectorDoors::UpdateTransforms()
         UpdateDoorTransform(*door);
 
     // The lines under the tapestry step down below the enlarged painting, so that both can still be read. In free play
-    // they stay under the free-play layer, whose own line steps down instead: it says that a second click on the
-    // painting steps inside.
+    // they stay under the free-play layer, whose own line steps down instead, to stand below a painting that waits
+    // there for a second click.
     if (const CErasableLayer* open = m_choice ? m_choice : m_current.Get())
     {
         const CPlaceFile& file = m_menu.GetSelectorPlace().GetFile();

@@ -506,10 +506,10 @@ TEST_F(SelectorTest, TheLinesUnderTheTapestryStepDownBelowTheEnlargedPainting)
     }
 }
 
-// In free play an enlarged painting wants a second click to be stepped into, as on the first visit, and its dust is not
-// there to say so: free play's own line, which says it, stands clear of every frame at rest, steps down below the
-// painting, and back once it is closed. The line that every thread is home, which it covers at rest, shows neither
-// between the two nor anywhere else.
+// In free play a painting with no save of its own wants a second click to be stepped into, as on the first visit, and
+// its dust is not there to say so: free play's own line, which says it, stands clear of every frame at rest, steps down
+// below the painting, and back once it is closed. The line that every thread is home, which the line covers at rest,
+// does not show while the painting stands enlarged.
 TEST_F(SelectorTest, FreePlaysLineStandsClearOfTheFramesAndStepsDownBelowTheEnlargedPainting)
 {
     const auto line = [&] {
