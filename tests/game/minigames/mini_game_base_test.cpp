@@ -356,7 +356,7 @@ TEST_F(MiniGameBaseTest, EachLineOfAFramesTwoFitsItsPlate)
          {"GOAL_PUZZLE_FIFTEEN_RINGS", "MINIGAME_FIFTEEN_OFF_MARK", "MINIGAME_FIFTEEN_CHANGED_ROUND"}},
         {"place/chapter2/menu-garden.place"},
         {"place/chapter2/menu-pipes.place"},
-        {"place/chapter2/menu-spiders.place", "MINIGAME_SPIDERS_NEXT_WEB"},
+        {"place/chapter2/menu-spiders.place", {"MINIGAME_SPIDERS_NEXT_WEB"}},
         {"place/chapter3/menu-hole.place"},
         {"place/chapter3/menu-mirror.place"},
         {"place/chapter3/menu-paper.place"},
