@@ -187,8 +187,8 @@ TEST_F(DiceTest, ALossDealsAgain)
     EXPECT_LT(CountLetterPixels(Look("dice-moved-after-loss"), origin, note), 5);
 }
 
-// The line opens with the player's colour and what a click takes. Once a move has shown it, it goes on to what Mr Pell
-// does in turn and what wins, and says so on every board after, a board dealt after a loss too.
+// The line opens with the player's colour, what wins and what a click takes. Once a move has shown it, it goes on to
+// what Mr Pell does in turn, and says so on every board after, a board dealt after a loss too.
 TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFirstMove)
 {
     MiniGameSetup setup = kSetup;
@@ -198,7 +198,7 @@ TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFi
     const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
     ASSERT_NE(line, nullptr);
     const auto shown = [&] { return std::string(line->GetText().c_str()); };
-    EXPECT_THAT(shown(), testing::HasSubstr("You are blue: click a gap."));
+    EXPECT_THAT(shown(), testing::HasSubstr("You are blue: clear the reds. Click a gap"));
 
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
     player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
