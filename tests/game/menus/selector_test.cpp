@@ -65,6 +65,20 @@ int32_t LeafPixels(const GameRunner::Picture& picture, const CRect& area)
     return count;
 }
 
+/// Counts the pixels in `area` (clipped to the pictures) where the two pictures differ.
+int32_t ChangedPixels(const GameRunner::Picture& with, const GameRunner::Picture& without, const CRectF& area)
+{
+    int32_t changed = 0;
+    for (int32_t y = std::max(0, static_cast<int32_t>(area.top));
+         y < std::min(with.height, static_cast<int32_t>(area.bottom)); ++y)
+    {
+        for (int32_t x = std::max(0, static_cast<int32_t>(area.left));
+             x < std::min(with.width, static_cast<int32_t>(area.right)); ++x)
+            changed += with.At(x, y) != without.At(x, y);
+    }
+    return changed;
+}
+
 /// Calls `filter` with the filtering switch of every sprite and mesh of the place.
 template <class Filter>
 void ForEachFilter(PlaceSDK::CPlaceDocument& document, Filter filter)
@@ -522,15 +536,7 @@ TEST_F(SelectorTest, FreePlaysLineStandsClearOfTheFramesAndStepsDownBelowTheEnla
         Object("home").SetHidden(true);
         const GameRunner::Picture without = game.Screenshot();
         Object("home").SetHidden(false);
-        int32_t changed = 0;
-        for (int32_t y = std::max(0, static_cast<int32_t>(area.top));
-             y < std::min(with.height, static_cast<int32_t>(area.bottom)); ++y)
-        {
-            for (int32_t x = std::max(0, static_cast<int32_t>(area.left));
-                 x < std::min(with.width, static_cast<int32_t>(area.right)); ++x)
-                changed += with.At(x, y) != without.At(x, y);
-        }
-        return changed > 0;
+        return ChangedPixels(with, without, area) > 0;
     };
     for (const CPoint size : {CPoint(1024, 768), CPoint(1680, 1050)})
     {
@@ -594,16 +600,8 @@ TEST_F(SelectorTest, TheStorysLinesStandOnlyWhereThePictureTakesTheirClick)
         for (const auto& [line, wasHidden] : hidden)
             line->SetHidden(wasHidden);
 
-        int32_t changed = 0;
-        for (int32_t y = std::max(0, static_cast<int32_t>(area.top));
-             y < std::min(with.height, static_cast<int32_t>(area.bottom)); ++y)
-        {
-            for (int32_t x = std::max(0, static_cast<int32_t>(area.left));
-                 x < std::min(with.width, static_cast<int32_t>(area.right)); ++x)
-                changed += with.At(x, y) != without.At(x, y);
-        }
         // A line of text changes hundreds of pixels.
-        return changed > 50;
+        return ChangedPixels(with, without, area) > 50;
     };
     const auto story = {std::string_view("before"), std::string_view("after")};
     const auto home = {std::string_view("home")};
