@@ -416,6 +416,16 @@ protected:
         return line;
     }
 
+    /// Carries the item to the loom in the studio and fits it on its place in the loom's close-up.
+    void FitOnTheLoom(std::string_view item, std::string_view place)
+    {
+        player.TravelTo("studio");
+        player.Use(item, "loom");
+        player.ClickAt(player.Aim(place));
+        player.Settle();
+        moves.Click("exit");
+    }
+
     /// Uses the item on the target where it lies, checks where that leads, what is said and that the item is kept,
     /// still in hand or already set to its use where that led to; then goes back to where the walk stood.
     void ExpectSteered(const ExpectedSteer& steer)
@@ -1246,23 +1256,16 @@ TEST_F(AnswersTest, TheLoomSaysWhatItLacksOnlyWhileItLacksAllOfIt)
         {"duster", "studio", "duster", "loom", "studio", "Not the loom: the duster is for the dusty picture"},
         {"loom", "cellar", "thread", "vault_door", "cellar", "Not the vault: the thread is for Odile’s likeness"},
     };
-    const auto fit = [&](const char* item, const char* place) {
-        player.TravelTo("studio");
-        player.Use(item, "loom");
-        player.ClickAt(player.Aim(place));
-        player.Settle();
-        moves.Click("exit");
-    };
     size_t tried = 0;
     EXPECT_THROW(PlayChapter3(player,
                               [&](std::string_view moment) {
                                   const std::string from = player.Location();
                                   if (moment == "gems")
-                                      fit("crank", "socket");
+                                      FitOnTheLoom("crank", "socket");
                                   if (moment == "loom")
                                   {
-                                      fit("pattern", "card_slot");
-                                      fit("cogs", "pegs");
+                                      FitOnTheLoom("pattern", "card_slot");
+                                      FitOnTheLoom("cogs", "pegs");
                                       moves.Click("loom");
                                       moves.Take("thread");
                                       moves.Click("exit");
@@ -1282,6 +1285,28 @@ TEST_F(AnswersTest, TheLoomSaysWhatItLacksOnlyWhileItLacksAllOfIt)
                               }),
                  WalkLeftOff);
     EXPECT_EQ(tried, std::size(kSteers));
+}
+
+// The drawer key is still in hand when the crank can first be had, if the lantern is lit before the drawer is opened:
+// with the crank fitted, the loom sends the key on alone.
+TEST_F(AnswersTest, TheLoomWithItsCrankSendsTheDrawerKeyOn)
+{
+    Start(1);
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "reflected")
+                                      return;
+                                  moves.Take("matches");
+                                  player.TravelTo("hall");
+                                  moves.Click("cellar_door");
+                                  moves.Use("matches", "lantern");
+                                  moves.Search("shelves", "crank");
+                                  FitOnTheLoom("crank", "socket");
+                                  ExpectSteered({moment, "studio", "drawer_key", "loom", "studio",
+                                                 "Not the loom: the key is for a drawer in the study"});
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
 }
 
 // The scales in the cellar weigh only the gems: what is carried to them in the room is sent where it belongs. Here the
