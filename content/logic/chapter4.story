@@ -128,8 +128,13 @@ object bg
 test slate_chalk: charts.desk_done visible
 click bg: fire slate_chalk
 on slate_chalk: say "A clean slate, and the chalk to draw on it is in my pocket."
-otherwise slate_chalk: say "A clean slate. I need something to draw with."
-object card "The card beside the slate stays blank until somebody takes chalk to the slate."
+otherwise slate_chalk: say "A clean slate. I need something to draw with: Idris lost his chalk, perhaps in the clutter on his desk."
+# The card shows its signs only once the slate is chalked; until the chalk is found it says where to look.
+object card
+test card_chalk: charts.desk_done visible
+click card: fire card_chalk
+on card_chalk: say "The card stays blank until chalk touches the slate, and the chalk is in my pocket."
+otherwise card_chalk: say "The card stays blank until chalk touches the slate. Idris lost his: it may lie in the clutter on his desk."
 object rings "Six empty rings, one for each sign on the card."
 # The chalk is taken by the slate itself; the card and the rings send it there.
 use chalk on card again keep CountThisQuest=false DisableHint=true: say "Not the card: the chalk goes on the slate itself, to copy its signs."

@@ -222,8 +222,11 @@ otherwise shelf_set_second: fire shelf_set_fourth
 on shelf_set_fourth: say "Volume II goes in its gap: click the shelf with it. Then click a volume, and another to swap the two."
 otherwise shelf_set_fourth: say "Both are found: set each in its gap. Then click a volume, and another to swap the two."
 click skip: skip volumes
+# The lock draws the volumes until it is solved: the shelf that stands for them, and its band, come at once, while
+# the drawer slides out to be watched.
 won volumes:
-    sound slide, hide skip fade=0, hide drawer, show atlas_done open_drawer skull3, unveil stacks.atlas_sorted
+    sound slide, hide skip fade=0, hide drawer, show atlas_done band_done fade=0, show open_drawer skull3
+    unveil stacks.atlas_sorted
     say "Five volumes in their order, and a drawer slides out by itself."
 click skull3: disable stacks.atlas, enable stacks.atlas_sorted
 

@@ -1753,10 +1753,16 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
         {"gallery", "stairs"},
         {"star", "idris"},
     };
-    // The slate close up, before the chalk is found and after: what it says as it is first entered, and its face.
-    const std::map<std::string_view, std::string_view> kSlate = {
-        {"charts", "I need something to draw with"},
-        {"chalk found", "the chalk to draw on it is in my pocket"},
+    // The slate close up, before the chalk is found and after: what it says as it is first entered, its face, and
+    // the card beside it, blank until the slate is chalked, which says where the chalk is.
+    struct SlateRemarks
+    {
+        std::string_view face;
+        std::string_view card;
+    };
+    const std::map<std::string_view, SlateRemarks> kSlate = {
+        {"charts", {"I need something to draw with", "it may lie in the clutter on his desk"}},
+        {"chalk found", {"the chalk to draw on it is in my pocket", "and the chalk is in my pocket"}},
     };
     // The summit's dome, clicked where it stands over the door.
     const std::map<std::string_view, std::string_view> kDome = {
@@ -1808,7 +1814,8 @@ TEST_F(AnswersTest, TheObservatorysRoomsAndTheLensAnswerAndARemarkLeavesWhenAGam
             {
                 EXPECT_THAT(MessageLine(), HasSubstr("Six signs to copy on the slate in chalk"));
             }
-            EXPECT_THAT(Remark("slate", "bg"), HasSubstr(std::string(slate->second))) << moment;
+            EXPECT_THAT(Remark("slate", "bg"), HasSubstr(std::string(slate->second.face))) << moment;
+            EXPECT_THAT(Remark("slate", "card"), HasSubstr(std::string(slate->second.card))) << moment;
             moves.Click("exit");
             ++heard;
         }

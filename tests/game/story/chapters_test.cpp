@@ -53,6 +53,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 #include <typeinfo>
@@ -834,6 +835,72 @@ TEST(LibraryTest, AVolumeLiftedOffTheAtlasShelfStandsOutOfItsRowAtOnce)
         }
     });
     EXPECT_EQ(lifted, 5);
+}
+
+// As the volumes come to run from I to V, the shelf stands full in every frame, while the lock draws them and once the
+// room's picture of them has taken over; and the band under it no longer asks for the shelving and the swaps.
+TEST(LibraryTest, TheAtlasStandsFullInEveryFrameAsItIsSortedAndItsBandSaysThatItIsWhole)
+{
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='6'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    // A line low across the spine in each of the row's five places, in the close-up's own coordinates.
+    constexpr float kFoot = 12;
+    std::vector<Engine::CRectF> places;
+    const auto shelfFull = [&] {
+        return std::ranges::all_of(places, [&](const Engine::CRectF& place) {
+            const float y = place.bottom - kFoot;
+            return IsMostlyLit(game, player,
+                               {place.left + place.Width() / 4, y, place.right - place.Width() / 4, y + 1});
+        });
+    };
+    // The words of the band, left of where the Skip stands while the volumes are sorted.
+    const Engine::CRect band(244, 646, 810, 690);
+    const auto readBand = [&] {
+        const GameRunner::Picture screen = game.Screenshot();
+        std::vector<uint32_t> pixels;
+        for (int y = band.top; y < band.bottom; ++y)
+            for (int x = band.left; x < band.right; ++x)
+            {
+                const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen({x, y}));
+                pixels.push_back(screen.At(pixel.x, pixel.y));
+            }
+        return pixels;
+    };
+    std::vector<uint32_t> asking;
+    int framesWon = 0;
+    int framesEmpty = 0;
+    PlayChapter6(player, [&](std::string_view moment) {
+        if (moment == "volumes")
+        {
+            for (const CPlaceObjectNode& volume :
+                 player.Object("exit").GetPlaceObject().GetPlaceFile().GetLayer("@objects").GetObjects())
+                places.push_back(volume.GetBounds());
+            asking = readBand();
+            // From the move that wins it until the room's picture of the shelf has stood for a while.
+            game.SetAfterTick([&] {
+                const CLocation* here = player.Chapter().GetCurrentLocation();
+                const CQuestLogicObject* lock = here ? here->GetLogicObject() : nullptr;
+                if (player.Location() != "atlas" || (lock && !lock->IsWon()))
+                    return;
+                ++framesWon;
+                framesEmpty += !shelfFull();
+            });
+        }
+        if (moment != "sorted")
+            return;
+        game.SetAfterTick({});
+        const std::vector<uint32_t> whole = readBand();
+        if (const char* folder = std::getenv("DUSK_SCREENSHOTS"))
+            game.SaveScreenshot(fmt::format("{}/atlas-sorted.png", folder));
+        ASSERT_EQ(whole.size(), asking.size());
+        const auto changed = std::ranges::count_if(std::views::iota(size_t{0}, whole.size()),
+                                                   [&](size_t at) { return whole[at] != asking[at]; });
+        EXPECT_GT(changed * 20, std::ssize(whole)) << "The band still asks for the shelving and the swaps";
+    });
+    EXPECT_GT(framesWon, 0);
+    EXPECT_EQ(framesEmpty, 0) << "of " << framesWon << " frames";
 }
 
 // The thread, wound, lies in the room as every chapter's thread does, and says a line of its own as it is picked up.
