@@ -19,6 +19,10 @@ test dome_open: dome.shutter hidden
 click dome: fire dome_open
 on dome_open: say "Idris’s dome, its shutter folded open to the night."
 otherwise dome_open: say "Idris’s dome, shut fast against the snow. The door below is the way in."
+# The dome and the stone look as if they might take what the rooms within want: they send it in.
+use chalk on dome again keep CountThisQuest=false DisableHint=true: say "Not the dome: the chalk is for Idris’s slate, in the chart room."
+use lens on dome again keep CountThisQuest=false DisableHint=true: say "The lens goes in the telescope inside the dome: up the stairs from the chart room."
+use chalk on stone again keep CountThisQuest=false DisableHint=true: say "The verse is carved already. The chalk is for Idris’s slate, in the chart room."
 object figure
 test figure_whole: gallery.lattice hidden
 click figure: fire figure_whole

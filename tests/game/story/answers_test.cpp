@@ -2095,11 +2095,15 @@ TEST_F(AnswersTest, ARoomShowsItsSkippedPiecesWholeAsTheirFrameCloses)
 }
 
 // The dome's chest is wanted by nothing: each item of the chapter that may be carried there is sent where it belongs;
-// so is the thread, used on the star that it held or on the moon.
-TEST_F(AnswersTest, TheObservatorysChestStarAndMoonSendEachItemWhereItBelongs)
+// so is the thread, used on the star that it held or on the moon, and what is carried to the dome and its stone from
+// the summit outside.
+TEST_F(AnswersTest, TheObservatorysDomeChestStarAndMoonSendEachItemWhereItBelongs)
 {
     Start(2);
     constexpr ExpectedSteer kSteers[] = {
+        {"chalk found", "summit", "chalk", "dome", "summit", "Not the dome: the chalk is for Idris’s slate"},
+        {"chalk found", "summit", "chalk", "stone", "summit", "The verse is carved already"},
+        {"dome", "summit", "lens", "dome", "summit", "up the stairs from the chart room"},
         {"chalk found", "dome", "chalk", "chest", "dome", "chalk is for his slate"},
         {"dome", "dome", "lens", "chest", "dome", "belongs in the telescope"},
         {"star", "dome", "thread", "chest", "dome", "for Idris himself"},
@@ -2113,7 +2117,7 @@ TEST_F(AnswersTest, TheObservatorysChestStarAndMoonSendEachItemWhereItBelongs)
             if (steer.moment != moment)
                 continue;
             ++tried;
-            if (moment != "chalk found")
+            if (moment != "chalk found" || steer.location != "dome")
             {
                 ExpectSteered(steer);
                 continue;
