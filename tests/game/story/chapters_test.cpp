@@ -1129,13 +1129,15 @@ TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
 // Turning the minutes moves the hour hand too, as on a real clock; a player who has not been told so takes the hour
 // hand's creep for a fault, or sets the hour and then undoes it with the minutes. "Gold carries the copper" was not
 // enough: a quarter turn of the gold leans the copper only a quarter of an hour, and the player who saw it stay almost
-// where it was took the words for untrue. The line says by how much.
-TEST(RowTest, TheClocksLineSaysThatAWholeTurnOfTheMinuteHandMovesTheHourHandAnHour)
+// where it was took the words for untrue. The line says by how much, and that only a copper hand still loose is
+// carried. It names each hand's mark as well: gold set first locks on III and turns no more, and a player told only
+// the time went on turning it in vain, not knowing that copper is dragged itself.
+TEST(RowTest, TheClocksLineSaysWhereEachHandGoesAndThatGoldCarriesALooseCopperAnHourATurn)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_CLOCK", "Drag the hands to 9:15"},
-        {"GOAL_PUZZLE_CLOCK", "silver to the moon"},
-        {"GOAL_PUZZLE_CLOCK", "A whole turn of gold moves copper an hour"},
+        {"GOAL_PUZZLE_CLOCK", "Drag copper to IX, gold to III"},
+        {"GOAL_PUZZLE_CLOCK", "silver to V"},
+        {"GOAL_PUZZLE_CLOCK", "A turn of gold moves loose copper an hour"},
         {"HINT_PUZZLE_CLOCK", "the golden hand carries the copper one on as it goes round"},
     };
     ExpectLinesSay("4", said);
