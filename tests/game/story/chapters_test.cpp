@@ -1010,7 +1010,8 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 // The player is blue and wins by taking every red before Mr Pell takes every blue; a click on a gap takes the first
 // piece of each of the 8 lines that run from it, if it is red, so that a blue in the way shields what lies behind it,
 // and Mr Pell answers each move by the same rule, taking blues that a red does not shield. The line says which colour
-// is the player's, that clearing the reds wins and the click's rule, and after the first move that he takes blues by it
+// is the player's, that clearing the reds wins, that Mr Pell replies to a move, which a player wanted to know before
+// making one, and the click's rule, and after the first move that he takes blues by it
 // and that the reds must go before the blues, which players learnt before only from the loss and the Hint: "the last
 // colour wins" left them asking which colour they were to keep, and the whole rule in one line of two was read over
 // and over.
@@ -1019,8 +1020,8 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_DICE", "You are blue: clear the reds. Click a gap"},
-        {"GOAL_PUZZLE_DICE", "first piece on each of its 8 lines goes if red"},
+        {"GOAL_PUZZLE_DICE", "You are blue: clear the reds. Mr Pell replies."},
+        {"GOAL_PUZZLE_DICE", "Click a gap: its 8 lines’ first pieces go if red"},
         {"MINIGAME_DICE_TURNS", "Mr Pell then takes your blues the same way"},
         {"MINIGAME_DICE_TURNS", "Clear his reds before he clears your blues"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
