@@ -59,6 +59,10 @@ item wheel "Great wheel"
 coin coin
 coin shelf_coin
 object clocks "Five clocks, and for once they all agree."
+# The clock's works look as if they might be for the clocks on the wall: they go up the tower.
+use wheel on clocks again keep CountThisQuest=false DisableHint=true: say "Far too big for these. The great wheel is for the tower clock, up in the loft."
+use oil on clocks again keep CountThisQuest=false DisableHint=true: say "Mr Pell’s clocks are oiled. This is for the tower clock, up in the loft."
+use crank on clocks again keep CountThisQuest=false DisableHint=true: say "Mr Pell keeps these wound. The crank is for the tower clock, up in the loft."
 
 object shelf_hourglass "Sand that has run for forty years and never reached the bottom."
 object shelf_gear "A spare gear, too small for the tower by half."

@@ -213,10 +213,12 @@ void CMiniGameDice::StepTurn()
         }
         else if (m_preview.empty() && !m_board.CanCapture(Side::Player))
         {
-            // No gap takes a red: the turn passes, and Mr Pell may move first, before the player has made a move.
+            // No gap takes a red: the turn passes, and Mr Pell may move first, before the player has made a move. Each
+            // pass says why he moves unasked, a later one too, when the line already says his turn.
             m_turn = Turn::OpponentChooses;
             StartTurnFade();
             SayTurns();
+            SayOnLine(m_app.GetString("MINIGAME_DICE_PASS").AsView());
         }
         break;
     }
@@ -263,6 +265,8 @@ void CMiniGameDice::PlayerMove()
     m_restingCursor = m_cursor;
     m_lostLastBoard = false;
     ForgetRefusal();
+    // The word on a pass is untrue once the player has a move again.
+    HushLine();
     StartVanish(captures, 0);
     SpawnScorePopup(count, GetCellCenter(cell).ToVector2());
     Score(Side::Player, count);

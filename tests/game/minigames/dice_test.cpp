@@ -198,7 +198,7 @@ TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFi
     const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
     ASSERT_NE(line, nullptr);
     const auto shown = [&] { return std::string(line->GetText().c_str()); };
-    EXPECT_THAT(shown(), testing::HasSubstr("You are blue: clear the reds. Click a gap"));
+    EXPECT_THAT(shown(), testing::HasSubstr("You are blue: clear the reds. Mr Pell replies."));
 
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
     player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
@@ -211,32 +211,39 @@ TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFi
     EXPECT_EQ(shown(), turns);
 }
 
-// Where no gap of the player's takes a red, the turn passes and Mr Pell moves first: the line says his turn as he does,
-// not only after the player's first move. Three cells deal a red, a blue and a gap, which takes nothing when the blue
-// stands between.
-TEST_F(DiceTest, TheLineSaysMrPellsTurnWhenHeMovesFirst)
+// Where no gap of the player's takes a red, the turn passes and Mr Pell moves unasked: the line says why as he does,
+// on the first board, before the player has made a move, and on every board after, when the line already says his
+// turn. Three cells deal a red, a blue and a gap, which takes nothing when the blue stands between; Mr Pell then takes
+// the blue, and the next board is dealt.
+TEST_F(DiceTest, EveryPassOfTheTurnToMrPellSaysWhy)
 {
     Tune("place_chapter1_puzzle-dice_place_num_x", "3");
     Tune("place_chapter1_puzzle-dice_place_num_y", "1");
     MiniGameSetup setup = kSetup;
     setup.menuPlaceFile = "place/chapter1/menu-dice.place";
-    // Mr Pell takes the blue at once, or the game waits for the player.
-    const auto blueTaken = [&] {
+    const auto blueGone = [&] {
         return player.Game<CMiniGameDice>().GetBoard().CountPieces(DiceBoard::Side::Player) == 0;
     };
-    bool movedFirst = false;
-    for (uint32_t seed = 1; seed < 40 && !movedFirst; ++seed)
+    const std::string pass =
+        "No gap of yours takes a red: Mr Pell’s turn.\nHe takes your blues the same way; then you.";
+    int passes = 0;
+    for (uint32_t seed = 1; seed < 80 && passes < 2; ++seed)
     {
         setup.seed = seed;
         Open(setup);
-        player.WaitUntil([&] { return player.Game<CMiniGameDice>().IsWaitingForPlayer() || blueTaken(); });
-        movedFirst = blueTaken();
+        const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
+        ASSERT_NE(line, nullptr);
+        // Board after board while each is passed: Mr Pell takes the blue at once, or the game waits for the player.
+        for (passes = 0; passes < 2; ++passes)
+        {
+            player.WaitUntil([&] { return !blueGone(); });
+            player.WaitUntil([&] { return player.Game<CMiniGameDice>().IsWaitingForPlayer() || blueGone(); });
+            if (!blueGone())
+                break;
+            EXPECT_EQ(std::string(line->GetText().c_str()), pass) << "seed " << seed << ", board " << passes + 1;
+        }
     }
-    ASSERT_TRUE(movedFirst) << "No deal left the player without a move";
-    const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(std::string(line->GetText().c_str()),
-              "Mr Pell then takes your blues the same way.\nClear his reds before he clears your blues.");
+    ASSERT_EQ(passes, 2) << "No deal passed twice running";
 }
 
 // A click on a gap none of whose lines meets a red first is no move, nor is a click on a piece, red or blue, and Mr

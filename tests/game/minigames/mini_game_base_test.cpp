@@ -351,7 +351,7 @@ TEST_F(MiniGameBaseTest, EachLineOfAFramesTwoFitsItsPlate)
     };
     const Frame kFrames[] = {
         {"place/chapter1/menu-clock.place"},
-        {"place/chapter1/menu-dice.place", {"MINIGAME_DICE_TURNS"}},
+        {"place/chapter1/menu-dice.place", {"MINIGAME_DICE_TURNS", "MINIGAME_DICE_PASS"}},
         {"place/chapter1/menu-fifteen.place",
          {"GOAL_PUZZLE_FIFTEEN_RINGS", "MINIGAME_FIFTEEN_OFF_MARK", "MINIGAME_FIFTEEN_CHANGED_ROUND"}},
         {"place/chapter2/menu-garden.place"},

@@ -528,6 +528,18 @@ TEST_F(AnswersTest, TheThreadUsedOnTheShopDoorIsCarriedInToMrPell)
     ExpectSteeredWhilePlaying(PlayChapter1, kSteers);
 }
 
+// The shop's clocks look as if what the tower clock lacks might be for them.
+TEST_F(AnswersTest, WhatTheTowerClockLacksIsSentUpTheTowerFromTheShopsClocks)
+{
+    Start(4);
+    constexpr ExpectedSteer kSteers[] = {
+        {"wheel", "shop", "wheel", "clocks", "shop", "Far too big for these. The great wheel is for the tower clock"},
+        {"wheel", "shop", "oil", "clocks", "shop", "clocks are oiled. This is for the tower clock"},
+        {"wheel", "shop", "crank", "clocks", "shop", "keeps these wound. The crank is for the tower clock"},
+    };
+    ExpectSteeredWhilePlaying(PlayChapter1, kSteers);
+}
+
 /// Something in a room, and what a click on it must say at a moment of the walk through the chapter.
 TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
 {

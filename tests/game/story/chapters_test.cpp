@@ -1077,7 +1077,8 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 // The player is blue and wins by taking every red before Mr Pell takes every blue; a click on a gap takes the first
 // piece of each of the 8 lines that run from it, if it is red, so that a blue in the way shields what lies behind it,
 // and Mr Pell answers each move by the same rule, taking blues that a red does not shield. The line says which colour
-// is the player's, that clearing the reds wins and the click's rule, and after the first move that he takes blues by it
+// is the player's, that clearing the reds wins, that Mr Pell replies to a move, which a player wanted to know before
+// making one, and the click's rule, and after the first move that he takes blues by it
 // and that the reds must go before the blues, which players learnt before only from the loss and the Hint: "the last
 // colour wins" left them asking which colour they were to keep, and the whole rule in one line of two was read over
 // and over.
@@ -1086,8 +1087,8 @@ TEST(LighthouseTest, TheSailThatComesHomeStandsClearOfBothSpeakers)
 TEST(RowTest, TheBoardsLineAndItsLossSayWhoPlaysWhatAClickTakesAndWhatWinsOrLoses)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_DICE", "You are blue: clear the reds. Click a gap"},
-        {"GOAL_PUZZLE_DICE", "first piece on each of its 8 lines goes if red"},
+        {"GOAL_PUZZLE_DICE", "You are blue: clear the reds. Mr Pell replies."},
+        {"GOAL_PUZZLE_DICE", "Click a gap: its 8 lines’ first pieces go if red"},
         {"MINIGAME_DICE_TURNS", "Mr Pell then takes your blues the same way"},
         {"MINIGAME_DICE_TURNS", "Clear his reds before he clears your blues"},
         {"HINT_PUZZLE_DICE", "the first piece is taken if it is red"},
@@ -1196,13 +1197,15 @@ TEST(RowTest, TheStrongboxsLineSaysWhereTheDialIsMended)
 // Turning the minutes moves the hour hand too, as on a real clock; a player who has not been told so takes the hour
 // hand's creep for a fault, or sets the hour and then undoes it with the minutes. "Gold carries the copper" was not
 // enough: a quarter turn of the gold leans the copper only a quarter of an hour, and the player who saw it stay almost
-// where it was took the words for untrue. The line says by how much.
-TEST(RowTest, TheClocksLineSaysThatAWholeTurnOfTheMinuteHandMovesTheHourHandAnHour)
+// where it was took the words for untrue. The line says by how much, and that only a copper hand still loose is
+// carried. It names each hand's mark as well: gold set first locks on III and turns no more, and a player told only
+// the time went on turning it in vain, not knowing that copper is dragged itself.
+TEST(RowTest, TheClocksLineSaysWhereEachHandGoesAndThatGoldCarriesALooseCopperAnHourATurn)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_CLOCK", "Drag the hands to 9:15"},
-        {"GOAL_PUZZLE_CLOCK", "silver to the moon"},
-        {"GOAL_PUZZLE_CLOCK", "A whole turn of gold moves copper an hour"},
+        {"GOAL_PUZZLE_CLOCK", "Drag copper to IX, gold to III"},
+        {"GOAL_PUZZLE_CLOCK", "silver to V"},
+        {"GOAL_PUZZLE_CLOCK", "A turn of gold moves loose copper an hour"},
         {"HINT_PUZZLE_CLOCK", "the golden hand carries the copper one on as it goes round"},
     };
     ExpectLinesSay("4", said);

@@ -22,6 +22,7 @@ void PlayShop(Player& player, const Moves& moves)
     WinMiniGame(player, "box", SolveFifteen);
     moves.Await("the wheel", [&] { return player.Carries("wheel"); });
     player.Settle();
+    moves.PauseAt("wheel");
     moves.Back();
 }
 
