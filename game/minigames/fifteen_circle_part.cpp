@@ -6,6 +6,8 @@
 #include "engine/geometry/curves.h"
 #include "engine/graphics/draw_list.h"
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Engine::Geometry;
 
@@ -28,6 +30,9 @@ constexpr int kGlowLights = 2;
 /// The glow of a ring in the hand that a release would hold, as a share of the flash that answers the release: plain,
 /// and short of that flash.
 constexpr float kInReachGlow = 0.7f;
+/// The glow that stays on a ring once it is held at its home, after the flash: a ring that takes no more drags shows
+/// that it is done, and the rings still to turn stand out plain beside it.
+constexpr float kHeldGlow = 0.2f;
 /// How far off its home a ring may be let go, as a share of the reach that holds it, and still be a near miss that
 /// answers: past that, a let-go is a turn like any other, made on the way to the mark.
 constexpr float kNearMissReach = 2;
@@ -55,7 +60,7 @@ float ScaleAt(float grown)
 
 CFifteenCirclePart::CFifteenCirclePart(CPlaceObjectNode& object, float placementRange)
     : m_object(&object), m_placementRange(placementRange), m_center(object.GetCenter()),
-      m_fixed(!ReadSwitch(object, "Rotate")), m_moves(ReadSwitch(object, "Move") || !m_fixed)
+      m_turns(ReadSwitch(object, "Rotate")), m_fixed(!m_turns), m_moves(ReadSwitch(object, "Move") || m_turns)
 {
 }
 
@@ -234,8 +239,10 @@ void CFifteenCirclePart::Draw(Graphics::CDrawList& list) const
     const auto lightOver = [&](uint32_t color) {
         list.Draw(ring().Colored(color).WithFlags(Graphics::DrawFlag::Smooth | Graphics::DrawFlag::AddAlpha));
     };
-    // Turned back into reach while the red of a miss still fades, a ring shows what a let-go would do now.
-    const float glow = std::max(m_flash.GetLevel(), IsInReachOfHome() ? kInReachGlow : 0.0f);
+    // Turned back into reach while the red of a miss still fades, a ring shows what a let-go would do now. The rim,
+    // which never turns, was never set by the player and has nothing to show.
+    const float glow =
+        std::max({m_flash.GetLevel(), IsInReachOfHome() ? kInReachGlow : 0.0f, m_fixed && m_turns ? kHeldGlow : 0.0f});
     list.Draw(ring().Smooth().Colored(glow > 0 ? GlowTint(glow) : m_miss.GetTint()));
     for (int light = 0; light < kGlowLights && glow > 0; ++light)
         lightOver(WithAlpha(kGlowLight, ChannelToByte(glow)));

@@ -27,7 +27,7 @@ public:
     /// Still turned by its spin, which neither a fixed ring nor one that a drag has taken is, or going on clear of its
     /// mark after a let-go near it.
     bool IsTurnedBySpin() const { return !m_fixed && ((IsSpinning() && !m_outOfSpin) || m_settleTo); }
-    /// From 0 to 1: the glow of a ring that has just been fixed at its home.
+    /// From 0 to 1: the flash of a ring that has just been fixed at its home. A fainter glow stays on it after.
     float GetFlashLevel() const { return m_flash.GetLevel(); }
     /// The pointer has turned it in this drag, in the hand or with a linked ring (one taken from its spin, by more than
     /// the twitch of a hand held still), and it would stay at its home if that were let go now. It glows green
@@ -73,6 +73,8 @@ private:
     float m_placementRange;
     Engine::CVector2 m_center;
     float m_ringWidth = 0;
+    /// Turned by the player, unlike the rim, which is held from the start.
+    bool m_turns;
     bool m_fixed = false;
     bool m_moves = true;
 

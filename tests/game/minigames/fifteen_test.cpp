@@ -80,6 +80,19 @@ protected:
     /// The band of stars, between its stars, whichever way it is turned: its mean brightness in the picture.
     int StarBandBrightness(const CFifteenCirclePart& stars, const char* name)
     {
+        return StarBandMean(stars, name, [](uint32_t color) { return RedOf(color) + GreenOf(color) + BlueOf(color); });
+    }
+
+    /// How far the band's green stands above its red and blue: the green of a fit tints the band more than it brightens
+    /// it.
+    int StarBandGreenness(const CFifteenCirclePart& stars, const char* name)
+    {
+        return StarBandMean(stars, name,
+                            [](uint32_t color) { return GreenOf(color) - (RedOf(color) + BlueOf(color)) / 2; });
+    }
+
+    int StarBandMean(const CFifteenCirclePart& stars, const char* name, int (*measure)(uint32_t))
+    {
         constexpr float kBetweenTheStars = 90;
         constexpr int kPoints = 36;
         const GameRunner::Picture picture = Look(name);
@@ -91,8 +104,7 @@ protected:
             const CPoint point =
                 origin +
                 CPoint::FromVector2(stars.GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * kBetweenTheStars);
-            sum += RedOf(picture.At(point.x, point.y)) + GreenOf(picture.At(point.x, point.y)) +
-                   BlueOf(picture.At(point.x, point.y));
+            sum += measure(picture.At(point.x, point.y));
         }
         return sum / kPoints;
     }
@@ -675,7 +687,8 @@ TEST_F(FifteenTest, TheDialHeldAsItComesUpShrinksFromTheSizeItHasReached)
 }
 
 // Rings that line up turn as one, and a ring let go on its mark stays there with them. Each ring that is held so lights
-// up as it is, so that one which no longer takes a drag has shown why; a ring let go elsewhere stays as it was.
+// up as it is, and keeps a fainter glow after, so that one which no longer takes a drag shows why while the others are
+// turned; a ring let go elsewhere stays as it was.
 TEST_F(FifteenTest, RingsHeldAtTheirMarkLightUpTogether)
 {
     Open(kSetup);
@@ -695,6 +708,7 @@ TEST_F(FifteenTest, RingsHeldAtTheirMarkLightUpTogether)
     TurnFifteenRing(player, rings[Stars], 2);
     player.Wait(0.3);
     expectRings({true, false, false, false}, {false, false, false, false});
+    const int loose = StarBandGreenness(rings[Stars], "fifteen-rings-loose");
 
     TurnFifteenRing(player, rings[Hours], 0.05f);
     EXPECT_EQ(rings[Stars].GetAngle(), 0);
@@ -706,6 +720,7 @@ TEST_F(FifteenTest, RingsHeldAtTheirMarkLightUpTogether)
     player.Wait(1);
     expectRings({true, true, true, false}, {false, false, false, false});
     EXPECT_GT(glowing, StarBandBrightness(rings[Stars], "fifteen-rings-held-later") + 60);
+    EXPECT_GT(StarBandGreenness(rings[Stars], "fifteen-rings-held-later"), loose + 20);
 }
 
 // Once the dial is up, a nudge of a pixel or two is how a player lays a ring on its mark: a release there holds it.

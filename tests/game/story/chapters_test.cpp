@@ -959,7 +959,8 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
 {
     // The books go into the empty case on the left. A book is held by its middle and put down by a click where its
     // middle goes; it then drops as far as it can, so a book laid high lands low, and the right button turns it. The
-    // first red moth turns green, the second blue, and a slip costs no pair already found.
+    // moths' line names the two red ones as what is sought before the green of the first one clicked: read the other
+    // way round, the colours seemed to be the aim.
     const Said said[] = {
         {"GOAL_PUZZLE_BOOKS", "Fill the left case"},
         {"GOAL_PUZZLE_BOOKS", "click a book, then where its middle goes"},
@@ -968,10 +969,9 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
         {"HINT_PUZZLE_BOOKS", "inside the case where its middle should go"},
         {"HINT_PUZZLE_BOOKS", "it falls as far as it can"},
         {"HINT_PUZZLE_BOOKS", "as the right button turns it"},
-        {"GOAL_PUZZLE_PAIRS", "it turns green"},
-        {"GOAL_PUZZLE_PAIRS", "other: blue"},
+        {"GOAL_PUZZLE_PAIRS", "Find the two red moths: click one"},
+        {"GOAL_PUZZLE_PAIRS", "(it turns green), then the other"},
         {"GOAL_PUZZLE_PAIRS", "Five pairs"},
-        {"GOAL_PUZZLE_PAIRS", "a slip loses no pair"},
     };
     ExpectLinesSay("6", said);
 }
