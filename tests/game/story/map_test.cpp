@@ -1,10 +1,13 @@
 #include "game/chapter/chapter_view.h"
 #include "game/chapter/map_screen.h"
 #include "game/chapter/part_game.h"
+#include "game/interface/chapter_map.h"
 #include "tests/support/game/game_runner.h"
 #include "tests/support/walkthrough/walkthrough.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace Testing;
 
@@ -61,6 +64,61 @@ TEST(ObservatoryMapTest, EachMedallionLeadsToItsRoomFromItsMiddleToItsRim)
     };
     EXPECT_THROW(PlayChapter4(player, visitEachRoom), WalkLeftOff);
     EXPECT_EQ(clicks, 20);
+}
+
+TEST(HouseMapTest, EveryNewPlateEndsWholeWhateverTheFramesAndTheOpenings)
+{
+    struct Case
+    {
+        double frame;
+        /// The map is left for the room the player stands in while the plates still swing in, and opened again.
+        bool reopened;
+    };
+    // The longest frame is more than the steps that a frame may be cut into, so part of it is lost.
+    const Case cases[] = {{1.0 / 30, false}, {0.5, false}, {4, false}, {1.0 / 30, true}};
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "frames of " << each.frame << " s" << (each.reopened ? ", reopened" : ""));
+        GameRunner game;
+        Player player{game};
+        game.Start("move_to_game='1' move_to_game_chapter='1'");
+        ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+        const auto openTheMapInTheAttic = [&](std::string_view moment) {
+            if (moment != "cellar")
+                return;
+            // Up to the attic on foot, so that it, the cellar and the rooms between come onto the map together, the
+            // room where the player stands last of all.
+            player.Press(HudControl::Back);
+            player.Click("stairs");
+            player.Use("palette", "canvas");
+            player.Click("painted_cog");
+            player.Click("ladder");
+            player.frame = each.frame;
+            player.Press(HudControl::Map);
+            const CChapterMap& map = player.Chapter().GetMapScreen().GetMap();
+            if (each.reopened)
+            {
+                player.ClickAt(player.OnMap("attic"));
+                player.Settle();
+                player.Press(HudControl::Map);
+                ASSERT_TRUE(std::ranges::any_of(map.GetLocations(), [](const CChapterMapLocation& location) {
+                    return location.GetRevealProgress().value_or(1) < 1;
+                }));
+            }
+            // Five plates 0.5 s apart, each over 1.75 s, and the frame that shows the last one ended.
+            player.Wait(2 + 1.75 + each.frame);
+            for (const CChapterMapLocation& location : map.GetLocations())
+            {
+                if (location.enabled)
+                {
+                    EXPECT_EQ(location.GetRevealProgress().value_or(1), 1)
+                        << "location " << location.GetLocationIndex();
+                }
+            }
+            throw WalkLeftOff();
+        };
+        EXPECT_THROW(PlayChapter3(player, openTheMapInTheAttic), WalkLeftOff);
+    }
 }
 
 } // namespace
