@@ -972,7 +972,7 @@ TEST_F(FifteenTest, TheLineSaysTheTilesRulesAndThenTheRingsAsTheyComeUp)
     SlideFifteenCells(player);
     player.Wait(0.1);
     for (const char* words :
-         {"Drag each ring’s arrow to the mark", "let go as it glows", "Two arrows left that near join"})
+         {"Drag each ring’s arrow to the mark", "let go as it glows", "Arrows left in line turn as one"})
         EXPECT_THAT(shown(), testing::HasSubstr(words));
     EXPECT_THAT(shown(), testing::Not(testing::ContainsRegex("drag [0-9]")));
 }
