@@ -415,6 +415,8 @@ enter ossuary: fire niche_unsolved
 on niche_unsolved: fire niche_full
 on niche_full: say "A click turns a skull an eighth clockwise. Turn them until all four lie as the plaque shows."
 otherwise niche_full: say "Each candle wants a skull, and the skulls will not turn until all four stand here."
+# A click on a skull that cannot turn yet, or on the candles, says it again: the lock leaves those clicks to the niche.
+click candles: fire niche_unsolved
 click skip: skip skulls
 won skulls:
     sound unlock, hide skip fade=0, disable reading.niche, show reading.open_niche reading.chest, begin keys

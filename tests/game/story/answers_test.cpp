@@ -2712,8 +2712,8 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
 }
 
-// The skulls' niche says, each time that it is looked at while a skull is missing, that each candle wants one, for
-// none turns until all four stand there; then how they are turned.
+// The skulls' niche says, each time that it is looked at while a skull is missing, and when a skull is clicked then,
+// that each candle wants one, for none turns until all four stand there; then how they are turned.
 TEST_F(AnswersTest, TheNicheSaysThatItLacksSkullsUntilAllFourStandThere)
 {
     Start(6);
@@ -2733,6 +2733,16 @@ TEST_F(AnswersTest, TheNicheSaysThatItLacksSkullsUntilAllFourStandThere)
                                   if (moment != "a skull placed")
                                       return;
                                   lines["one"] = nicheSays();
+                                  // The skull that stood there from the start, clicked before the others are in, does
+                                  // not turn: the niche says why.
+                                  player.Click("niche");
+                                  player.Settle();
+                                  player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+                                  ClickSkull(player, 1);
+                                  player.Settle();
+                                  lines["clicked"] = MessageLine();
+                                  player.Click("exit");
+                                  player.Settle();
                                   // The last skull first, then the one between.
                                   for (const auto& [item, index] : {std::pair{"skull3", 3}, {"skull2", 2}})
                                   {
@@ -2746,7 +2756,7 @@ TEST_F(AnswersTest, TheNicheSaysThatItLacksSkullsUntilAllFourStandThere)
                                   throw WalkLeftOff();
                               }),
                  WalkLeftOff);
-    for (const char* placed : {"none", "one", "skull3"})
+    for (const char* placed : {"none", "one", "clicked", "skull3"})
         EXPECT_THAT(lines[placed],
                     HasSubstr("Each candle wants a skull, and the skulls will not turn until all four stand here"))
             << placed;
