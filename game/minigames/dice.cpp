@@ -30,6 +30,9 @@ constexpr float kEffectFinishDelay = 3;
 constexpr double kRefusalMarkTime = 1.2;
 constexpr double kRefusalWordTime = 2.0;
 constexpr double kRefusalFadeTime = 0.4;
+/// How long the opening stands before Mr Pell's answer is told in its place for a while, again and again until the
+/// first move: the two lines hold what a click takes, and the answer and what wins would not fit beside it.
+constexpr float kOpeningSeconds = 6;
 
 constexpr float kLineThickness = 0.5f;
 constexpr float kCrossThickness = 1;
@@ -174,6 +177,7 @@ void CMiniGameDice::Step(double time, double dt)
     if (inPlay)
     {
         StepTurn();
+        RetellTurnsBeforeTheFirstMove(static_cast<float>(dt));
     }
     else if (!IsCompleted() && m_state != State::CaptionIn && m_state != State::CaptionOut)
     {
@@ -278,6 +282,16 @@ void CMiniGameDice::SayTurns()
 {
     if (!std::exchange(m_saidTurns, true))
         SetLineText(m_app.GetString("MINIGAME_DICE_TURNS").AsView());
+}
+
+void CMiniGameDice::RetellTurnsBeforeTheFirstMove(float dt)
+{
+    if (m_saidTurns || m_newBoard != NewBoard::Seen || IsLineSaying())
+        return;
+    if ((m_openingStood += dt) < kOpeningSeconds)
+        return;
+    m_openingStood = 0;
+    SayOnLine(m_app.GetString("MINIGAME_DICE_TURNS").AsView());
 }
 
 void CMiniGameDice::RefuseMove(int cell)

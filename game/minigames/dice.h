@@ -91,6 +91,7 @@ private:
     void PlayerMove();
     /// Once, with the first move on the first board, whoever makes it.
     void SayTurns();
+    void RetellTurnsBeforeTheFirstMove(float dt);
     /// A click on a gap that takes nothing, or on a piece, is no move, and Mr Pell does not answer it: the place is
     /// crossed out for a moment, and a word says why.
     void RefuseMove(int cell);
@@ -150,6 +151,8 @@ private:
     /// The line opens with what a click takes; with the first move it goes on to Mr Pell's answer and what wins, which
     /// would not fit beside it. That move is Mr Pell's on a board where the player can take nothing.
     bool m_saidTurns = false;
+    /// Until then, the seconds that the opening has stood since Mr Pell's answer was last told beside it.
+    float m_openingStood = 0;
     /// The cell of the last click that took nothing, until the word on it has gone; its cross goes sooner. The word
     /// stands where the note after a loss does, and says whether a gap or a piece was clicked.
     std::optional<int> m_refusedCell;

@@ -187,8 +187,9 @@ TEST_F(DiceTest, ALossDealsAgain)
     EXPECT_LT(CountLetterPixels(Look("dice-moved-after-loss"), origin, note), 5);
 }
 
-// The line opens with the player's colour, what wins and what a click takes. Once a move has shown it, it goes on to
-// what Mr Pell does in turn, and says so on every board after, a board dealt after a loss too.
+// The line opens with the player's colour, what wins and what a click takes; while no move is made, what Mr Pell does
+// in turn and what wins are told in its place for a while, now and again. Once a move has shown it, the line goes on
+// to those, and says so on every board after, a board dealt after a loss too.
 TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFirstMove)
 {
     MiniGameSetup setup = kSetup;
@@ -198,12 +199,20 @@ TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFi
     const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
     ASSERT_NE(line, nullptr);
     const auto shown = [&] { return std::string(line->GetText().c_str()); };
-    EXPECT_THAT(shown(), testing::HasSubstr("You are blue: clear the reds. Mr Pell replies."));
-
-    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
-    player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
+    const std::string opening = "You are blue: clear the reds. Mr Pell replies.";
     const std::string turns =
         "Mr Pell then takes your blues the same way.\nClear his reds before he clears your blues.";
+    EXPECT_THAT(shown(), testing::HasSubstr(opening));
+
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    for (int told = 0; told < 2; ++told)
+    {
+        player.WaitUntil([&] { return shown() == turns; }, 8);
+        EXPECT_EQ(shown(), turns) << "told " << told;
+        player.WaitUntil([&] { return shown() != turns; }, 10);
+        EXPECT_THAT(shown(), testing::HasSubstr(opening)) << "told " << told;
+    }
+    player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
     EXPECT_EQ(shown(), turns);
     player.tick = 0.1;
     LoseTheBoard(player);
