@@ -32,6 +32,8 @@ on sconces_candle: say "Lit, and fixed to the wall. Odile’s candle burns now, 
 otherwise sconces_candle: fire sconces_matches
 on sconces_matches: say "Lit, and fixed to the wall. I have matches of my own for a light now."
 otherwise sconces_matches: say "Lit, and fixed to the wall. For a light of my own I need something to strike."
+use matches on left_sconce again keep CountThisQuest=false DisableHint=true: say "Lit already, and fixed to the wall. The matches are for the candle on Odile’s desk, in the reading room."
+use matches on right_sconce again keep CountThisQuest=false DisableHint=true: say "Lit already, and fixed to the wall. The matches are for the candle on Odile’s desk, in the reading room."
 
 # The bookcases speak of the muddled case until it is sorted.
 click bookcase1 bookcase2 bookcase3 shelved: fire stacks_order
