@@ -183,6 +183,8 @@ use matches on drawer again keep CountThisQuest=false DisableHint=true: say "Not
 use matches on open_drawer again keep CountThisQuest=false DisableHint=true: say "Not near the books! The matches are for the candle on Odile’s desk, in the reading room."
 # The shelf takes its volumes and the clicks that sort them; whatever else is carried to it is sent where it belongs.
 object shelf DisableMessages=true DontShowHover=true
+# A click that the lock leaves, on a volume that cannot be lifted yet or between two, says again what the shelf lacks.
+click shelf: fire atlas_unsorted
 use skull1 on shelf again keep CountThisQuest=false DisableHint=true: say "He would only crowd the volumes: the old fellows belong in the niche in the reading room."
 use skull2 on shelf again keep CountThisQuest=false DisableHint=true: say "He would only crowd the volumes: the old fellows belong in the niche in the reading room."
 use skull3 on shelf again keep CountThisQuest=false DisableHint=true: say "He would only crowd the volumes: the old fellows belong in the niche in the reading room."

@@ -2665,8 +2665,8 @@ TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
     EXPECT_EQ(heard, std::ssize(kCases));
 }
 
-// The atlas's shelf says, each time that it is looked at, which volumes it still lacks and where they may be, and once
-// all five stand on it, how they are sorted. What it asks for goes as the shelf takes the volume.
+// The atlas's shelf says, each time that it is looked at or clicked, which volumes it still lacks and where they may
+// be, and once all five stand on it, how they are sorted. What it asks for goes as the shelf takes the volume.
 TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
 {
     Start(6);
@@ -2688,6 +2688,20 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     PlayChapter6(player, [&](std::string_view moment) {
         if (moment == "stacks" || moment == "volume" || moment == "reading" || moment == "moths")
             lines[std::string(moment)] = shelfSays();
+        if (moment == "reading")
+        {
+            // A volume on the shelf, clicked while IV is missing, is not lifted: the shelf says why.
+            player.TravelTo("stacks");
+            player.Click("atlas");
+            player.Settle();
+            player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+            player.Click("shelf");
+            player.Settle();
+            lines["clicked"] = MessageLine();
+            player.Click("exit");
+            player.Settle();
+            player.TravelTo("reading");
+        }
         if (moment == "volumes")
         {
             player.Wait(1.2);
@@ -2705,6 +2719,7 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     EXPECT_THAT(lines["volume"], HasSubstr("Volume II goes in its gap: click the shelf with it"));
     EXPECT_THAT(lines["volume"], HasSubstr("IV may be with Odile, in the reading room"));
     EXPECT_THAT(lines["reading"], HasSubstr("Volume IV is still missing. It may be with Odile, in the reading room"));
+    EXPECT_THAT(lines["clicked"], HasSubstr("Volume IV is still missing. It may be with Odile, in the reading room"));
     // The fourth found, and the second already on the shelf: the line asks for the fourth alone, and also says how they
     // are sorted, for the shelf may be filled within this visit; once it is, the line does not stay to ask for it.
     EXPECT_THAT(lines["moths"], HasSubstr("Volume IV goes in its gap: click the shelf with it"));
