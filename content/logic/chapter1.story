@@ -143,8 +143,14 @@ all ready
 object great_wheel hidden
 test wheel_oiled: pivot inactive
 click great_wheel: fire wheel_oiled
-on wheel_oiled: say "The great wheel is back on its axle, and turns sweetly on an oiled pivot."
-otherwise wheel_oiled: say "The great wheel is on its axle, but will not turn while the pivot beside it is dry."
+on wheel_oiled: fire wheel_wound
+otherwise wheel_oiled: fire wheel_wound_dry
+test wheel_wound: handle visible
+on wheel_wound: say "The great wheel is back on its axle, and turns sweetly on an oiled pivot."
+otherwise wheel_wound: say "The great wheel turns sweetly on an oiled pivot, but nothing winds it until the crank is in its socket."
+test wheel_wound_dry: handle visible
+on wheel_wound_dry: say "The great wheel is on its axle, but will not turn while the pivot beside it is dry."
+otherwise wheel_wound_dry: say "The great wheel is on its axle, but will not turn on a dry pivot, and the square socket still wants its crank."
 use oil on great_wheel again keep CountThisQuest=false DisableHint=true: say "Not on the teeth: the dry part is the pivot, in the copper block beside the wheel."
 use crank on pivot again keep CountThisQuest=false DisableHint=true: say "Not the pivot: the crank fits the square socket, for winding."
 use oil on socket again keep CountThisQuest=false DisableHint=true: say "Not the socket: the oil is for the dry pivot beside the great wheel."
@@ -167,11 +173,22 @@ otherwise handle_oiled: fire handle_wheeled
 test handle_wheeled: axle inactive
 on handle_wheeled: say "The crank sits in its socket, but it will not wind while the pivot is dry."
 otherwise handle_wheeled: say "The crank sits in its socket, but it will not wind without the great wheel, nor on a dry pivot."
-object sheen hidden "The pivot gleams with Mr Pell’s oil."
+object sheen hidden
+test sheen_wheeled: axle inactive
+click sheen: fire sheen_wheeled
+on sheen_wheeled: fire sheen_wound
+otherwise sheen_wheeled: fire sheen_bare
+test sheen_wound: handle visible
+on sheen_wound: say "The pivot gleams with Mr Pell’s oil."
+otherwise sheen_wound: say "The pivot gleams with Mr Pell’s oil, and the great wheel turns on it. The square socket still wants its crank."
+test sheen_bare: handle visible
+on sheen_bare: say "The pivot gleams with Mr Pell’s oil, but the bare axle beside it still wants the great wheel."
+otherwise sheen_bare: say "The pivot gleams with Mr Pell’s oil. The works still want the great wheel on the bare axle, and the crank."
 
-use wheel on axle: sound clink, show great_wheel, fire ready
-use oil on pivot: sound slide, show sheen, fire ready
-use crank on socket: sound ratchet, show handle, fire ready
+# Each part says as it goes in what is still missing; the last says instead, after it, that the works are ready.
+use wheel on axle: sound clink, show great_wheel, fire wheel_oiled, fire ready
+use oil on pivot: sound slide, show sheen, fire sheen_wheeled, fire ready
+use crank on socket: sound ratchet, show handle, fire handle_wound, fire ready
 on ready: hide face_still fade=0, enable face, say "The works are ready. Now to set the hands."
 
 minigame hands CMiniGameClock chapter1/puzzle-clock HintTextLocaleID=text:HINT_PUZZLE_CLOCK GlimFile=glim/chapter1/minigame-clock.glim menu=chapter1/menu-clock

@@ -223,7 +223,8 @@ TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFi
 // Where no gap of the player's takes a red, the turn passes and Mr Pell moves unasked: the line says why as he does,
 // on the first board, before the player has made a move, and on every board after, when the line already says his
 // turn. Three cells deal a red, a blue and a gap, which takes nothing when the blue stands between; Mr Pell then takes
-// the blue, and the next board is dealt.
+// the blue, and the next board is dealt. On two rows of three his move may open a gap of the player's, and the
+// player's move then takes the word down at once, though it has not stood for as long as it takes to read.
 TEST_F(DiceTest, EveryPassOfTheTurnToMrPellSaysWhy)
 {
     Tune("place_chapter1_puzzle-dice_place_num_x", "3");
@@ -253,6 +254,41 @@ TEST_F(DiceTest, EveryPassOfTheTurnToMrPellSaysWhy)
         }
     }
     ASSERT_EQ(passes, 2) << "No deal passed twice running";
+
+    Tune("place_chapter1_puzzle-dice_place_num_y", "2");
+    const std::string turns =
+        "Mr Pell then takes your blues the same way.\nClear his reds before he clears your blues.";
+    // Cells are square, as tall as half the field, so that the third column lies beyond the field and takes no click.
+    const auto reachableMove = [&](const CMiniGameDice& dice) -> std::optional<int> {
+        const DiceBoard& board = dice.GetBoard();
+        const CRect field = player.Place().GetLayer("field").GetObjects()[0].GetPixelRect();
+        for (int cell = 0; cell < board.GetCellCount(); ++cell)
+        {
+            if (PointInRect(field, dice.GetCellCenter(cell)) &&
+                !board.CollectCaptures(board.GetPosition(cell), DiceBoard::Side::Player).empty())
+                return cell;
+        }
+        return std::nullopt;
+    };
+    bool moved = false;
+    for (uint32_t seed = 1; seed < 40 && !moved; ++seed)
+    {
+        setup.seed = seed;
+        Open(setup);
+        const auto& dice = player.Game<CMiniGameDice>();
+        const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
+        ASSERT_NE(line, nullptr);
+        const auto shown = [&] { return std::string(line->GetText().c_str()); };
+        const auto canMove = [&] { return dice.IsWaitingForPlayer() && reachableMove(dice); };
+        player.WaitUntil([&] { return shown() == pass || dice.IsWaitingForPlayer(); });
+        // Mr Pell may take the last blue instead, or neither side have a move and the turn pass to and fro.
+        if (shown() != pass || !game.RunUntil(canMove, 5, player.tick) || shown() != pass)
+            continue;
+        player.Click(dice.GetCellCenter(*reachableMove(dice)));
+        EXPECT_EQ(shown(), turns) << "seed " << seed;
+        moved = true;
+    }
+    ASSERT_TRUE(moved) << "No pass left the player a move while its word stood";
 }
 
 // A click on a gap none of whose lines meets a red first is no move, nor is a click on a piece, red or blue, and Mr

@@ -567,9 +567,12 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     moves.Use("tower_key", "tower_door");
     moves.Click("tower_way");
     EXPECT_THAT(Remark("belfry", "pinion"), HasSubstr("ready for a bigger one"));
+    // Each part of the works says as it is fitted what the works still wait for, and the last that they are ready.
     moves.Use("crank", "socket");
+    EXPECT_THAT(MessageLine(), HasSubstr("will not wind without the great wheel, nor on a dry pivot"));
     EXPECT_THAT(Remark("belfry", "handle"), HasSubstr("will not wind without the great wheel, nor on a dry pivot"));
     moves.Use("wheel", "axle");
+    EXPECT_THAT(MessageLine(), HasSubstr("will not turn while the pivot beside it is dry"));
     // The oil still in hand: the face, the wheel and the crank say what the works wait for, and the oil used on the
     // wheel is sent to the pivot.
     const Engine::CVector2 face = player.Object("face").GetBounds().Center();
@@ -580,6 +583,7 @@ TEST_F(AnswersTest, MrPellSpeaksOfWhatIsStillToDo)
     ExpectSteered({"", "belfry", "oil", "face_still", "belfry", "the oil is for the dry pivot"});
     ExpectSteered({"", "belfry", "oil", "pinion", "belfry", "the dry part is the pivot"});
     moves.Use("oil", "pivot");
+    EXPECT_EQ(MessageLine(), "The works are ready. Now to set the hands.");
     EXPECT_THAT(Remark("belfry", "great_wheel"), HasSubstr("turns sweetly on an oiled pivot"));
     EXPECT_THAT(Remark("belfry", "handle"), HasSubstr("the clock is wound"));
     EXPECT_THAT(Remark("belfry", "sheen"), HasSubstr("gleams with Mr Pell’s oil"));
