@@ -419,8 +419,15 @@ enter ossuary: fire niche_unsolved
 on niche_unsolved: fire niche_full
 on niche_full: say "A click turns a skull an eighth clockwise. Turn them until all four lie as the plaque shows."
 otherwise niche_full: say "Each candle wants a skull, and the skulls will not turn until all four stand here."
-# A click on a skull that cannot turn yet, or on the candles, says it again: the lock leaves those clicks to the niche.
-click candles: fire niche_unsolved
+# A click that the lock leaves to the niche, on a skull that cannot turn yet or on the candles, says it again; so does
+# one while a skull turns. The Skip shows from the fourth skull placed until the winning turn, and after it, with the
+# niche about to open, nothing more is said.
+click candles: fire candles_turning
+test candles_turning: skip visible
+on candles_turning: fire niche_full
+otherwise candles_turning: fire candles_full
+test candles_full: flame2 visible, flame3 visible, flame4 visible
+otherwise candles_full: fire niche_full
 click skip: skip skulls
 won skulls:
     sound unlock, hide skip fade=0, disable reading.niche, show reading.open_niche reading.chest, begin keys

@@ -2784,6 +2784,32 @@ TEST_F(AnswersTest, TheNicheSaysThatItLacksSkullsUntilAllFourStandThere)
     EXPECT_THAT(lines["skull2"], HasSubstr("A click turns a skull an eighth clockwise. Turn them until all four lie"));
 }
 
+// Once all four stand, a click that the skulls leave to the candles, as one turns, says how they turn; from the winning
+// turn on, with "Beautifully done!" over them, nothing more is said.
+TEST_F(AnswersTest, TheNichesCandlesSayHowTheSkullsTurnUntilTheWinningTurn)
+{
+    Start(6);
+    std::map<std::string, std::string> lines;
+    const auto candlesSay = [&] {
+        player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+        player.ClickAt(player.Aim("candles"));
+        player.Wait(0.05);
+        return MessageLine();
+    };
+    EXPECT_THROW(PlayChapter6(player,
+                              [&](std::string_view moment) {
+                                  if (moment == "skulls")
+                                      lines["turning"] = candlesSay();
+                                  if (moment != "eyes")
+                                      return;
+                                  lines["won"] = candlesSay();
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    EXPECT_THAT(lines["turning"], HasSubstr("A click turns a skull an eighth clockwise"));
+    EXPECT_EQ(lines["won"], "");
+}
+
 // "Each candle wants a skull": a skull held over the candle of an empty place goes in above it, as it would where the
 // skull is to stand, and lights that candle.
 TEST_F(AnswersTest, ASkullUsedOnACandleOfTheNicheStandsAboveIt)
