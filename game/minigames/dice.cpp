@@ -4,6 +4,7 @@
 #include "engine/geometry/random.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/text_object.h"
+#include "game/common/skip_wait_words.h"
 #include "game/minigames/piece_drawing.h"
 #include "game/minigames/place_checks.h"
 #include "particles/glim_file.h"
@@ -30,9 +31,6 @@ constexpr float kEffectFinishDelay = 3;
 constexpr double kRefusalMarkTime = 1.2;
 constexpr double kRefusalWordTime = 2.0;
 constexpr double kRefusalFadeTime = 0.4;
-/// How long the opening stands before Mr Pell's answer is told in its place for a while, again and again until the
-/// first move: the two lines hold what a click takes, and the answer and what wins would not fit beside it.
-constexpr float kOpeningSeconds = 6;
 
 constexpr float kLineThickness = 0.5f;
 constexpr float kCrossThickness = 1;
@@ -284,11 +282,14 @@ void CMiniGameDice::SayTurns()
         SetLineText(m_app.GetString("MINIGAME_DICE_TURNS").AsView());
 }
 
+// Until the first move, the opening stands for as long as it takes to read, and then Mr Pell's answer and what wins are
+// told in its place for as long again, over and over: the two lines hold what a click takes, and those would not fit
+// beside it.
 void CMiniGameDice::RetellTurnsBeforeTheFirstMove(float dt)
 {
     if (m_saidTurns || m_newBoard != NewBoard::Seen || IsLineSaying())
         return;
-    if ((m_openingStood += dt) < kOpeningSeconds)
+    if ((m_openingStood += dt) < ReadingTime(m_app.GetTuning(), GetLineText().AsView()))
         return;
     m_openingStood = 0;
     SayOnLine(m_app.GetString("MINIGAME_DICE_TURNS").AsView());

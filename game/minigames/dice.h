@@ -151,7 +151,7 @@ private:
     /// The line opens with what a click takes; with the first move it goes on to Mr Pell's answer and what wins, which
     /// would not fit beside it. That move is Mr Pell's on a board where the player can take nothing.
     bool m_saidTurns = false;
-    /// Until then, the seconds that the opening has stood since Mr Pell's answer was last told beside it.
+    /// Until then, the seconds that the opening has stood since Mr Pell's answer was last told in its place.
     float m_openingStood = 0;
     /// The cell of the last click that took nothing, until the word on it has gone; its cross goes sooner. The word
     /// stands where the note after a loss does, and says whether a gap or a piece was clicked.

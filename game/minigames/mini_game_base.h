@@ -135,6 +135,7 @@ protected:
     void SayOnLine(std::string_view remark);
     /// Takes the answer down before its time, once a move has made it untrue; the Skip's words stay.
     void HushLine() { m_frameLine.HushAnswer(); }
+    /// Whether a remark stands on the line in place of the game's words.
     bool IsLineSaying() const { return m_frameLine.IsSaying(); }
 
     // The end.

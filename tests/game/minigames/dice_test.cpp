@@ -205,11 +205,15 @@ TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFi
     EXPECT_THAT(shown(), testing::HasSubstr(opening));
 
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    // Each stands for as long as it takes to read: the opening's nineteen words more than eight seconds.
     for (int told = 0; told < 2; ++told)
     {
-        player.WaitUntil([&] { return shown() == turns; }, 8);
+        player.Wait(8);
+        EXPECT_THAT(shown(), testing::HasSubstr(opening)) << "told " << told;
+        player.WaitUntil([&] { return shown() == turns; }, 3);
+        player.Wait(7);
         EXPECT_EQ(shown(), turns) << "told " << told;
-        player.WaitUntil([&] { return shown() != turns; }, 10);
+        player.WaitUntil([&] { return shown() != turns; }, 3);
         EXPECT_THAT(shown(), testing::HasSubstr(opening)) << "told " << told;
     }
     player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
