@@ -45,6 +45,7 @@ void CMiniGameMemory::Start()
     m_countPlate.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_MEMORY_COUNTER"),
                       static_cast<int>(m_sequences.size()));
     m_countPlate.Show(1);
+    m_openingWords = GetLineText();
     m_app.RunLoadingJob(false);
     m_silenceMusic = true;
 }
@@ -106,7 +107,10 @@ void CMiniGameMemory::Step(double time, double dt)
     if (m_opening || m_closing || tuneHeld)
         return;
     if (!held && !IsDecided())
+    {
         StepTurn(dt);
+        ShowTurnOnLine();
+    }
     for (int32_t index = 0; index < std::ssize(m_lamps); ++index)
         StepLamp(index);
 }
@@ -221,6 +225,7 @@ void CMiniGameMemory::PullCord(int32_t index)
 {
     PlayNoteSound(index);
     const bool correct = CheckNote(index);
+    m_slipped = m_slipped || !correct;
     if (!correct)
         Pause("MINIGAME_MEMORY_AGAIN", false);
     CMemoryLamp& lamp = m_lamps[index];
@@ -236,6 +241,7 @@ bool CMiniGameMemory::CheckNote(int32_t index)
     if (++m_position < notes.size())
         return true;
 
+    m_slipped = false;
     if (++m_iteration < m_sequences.size())
     {
         m_countPlate.Show(static_cast<int>(m_iteration) + 1);
@@ -257,6 +263,27 @@ void CMiniGameMemory::Pause(std::string_view announcementID, bool untilAClick)
     m_position = 0;
     m_announcement =
         FillText(m_app.GetString(announcementID).AsView(), {static_cast<int>(m_sequences[m_iteration].size())});
+}
+
+// The line follows the turn, for a player who looks down from the lamps: whether the board waits for its click, the
+// lamps play, again after a slip, or the ropes are awaited. A slip's tune comes by itself, so its words go up with the
+// slip.
+void CMiniGameMemory::ShowTurnOnLine()
+{
+    const auto say = [&](std::string_view id) {
+        return FillText(m_app.GetString(id).AsView(), {static_cast<int>(m_sequences[m_iteration].size())});
+    };
+    CString words;
+    if (m_turn == Turn::Player)
+        words = say("MINIGAME_MEMORY_LINE_PULL");
+    else if (m_slipped && m_turn != Turn::Done)
+        words = say("MINIGAME_MEMORY_LINE_AGAIN");
+    else if (m_turn == Turn::Playing || (m_turn == Turn::Pause && !m_pauseUntilAClick))
+        words = say("MINIGAME_MEMORY_LINE_WATCH");
+    else if (m_turn != Turn::Done)
+        words = m_openingWords;
+    if (!words.IsEmpty() && words != GetLineText())
+        SetLineText(words.AsView());
 }
 
 float CMiniGameMemory::GetAnnouncementAlpha() const

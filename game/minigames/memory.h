@@ -69,6 +69,7 @@ private:
     /// In the dark, with the round's count: then the tune plays, or, for a new round, waits for a click.
     void Pause(std::string_view announcementID, bool untilAClick);
     void PlayNoteSound(int32_t index) const;
+    void ShowTurnOnLine();
     /// Of the count's lines, for its plate to fit across the board.
     float AnnouncementWidth() const;
 
@@ -87,5 +88,9 @@ private:
     size_t m_position = 0;
     float m_pauseSeconds = 0;
     bool m_pauseUntilAClick = false;
+    /// From a wrong pull until the round is won: the tune that plays is the slip's.
+    bool m_slipped = false;
+    /// Those of the frame's line, which ask for the click that begins a round.
+    Engine::CString m_openingWords;
     Engine::CString m_announcement;
 };

@@ -645,6 +645,8 @@ TEST_F(MemoryTest, AClickThatPullsNoNoteIsAnsweredOnTheLine)
     GiveTunes({{0, 2, 4}, {0, 2, 4, 1}});
     const std::string watch = "Watch the tune to its end,\nthen click the ropes in the order lit.";
     const std::string ropes = "The lamps wait for their ropes:\nclick them in the order lit.";
+    // The line's own words once the ropes are awaited.
+    const std::string pull = "Your turn: click the 3 ropes in the order lit.\nA slip plays the tune again by itself.";
     // Between the first two ropes.
     const auto board = [&] {
         const auto& lamps = player.Place().GetLayer("Objects").GetObjects();
@@ -683,12 +685,50 @@ TEST_F(MemoryTest, AClickThatPullsNoNoteIsAnsweredOnTheLine)
         ASSERT_NE(player.Game().GetMenuDialog().FindGoalLine(), nullptr);
         const auto& line = *player.Game().GetMenuDialog().FindGoalLine();
         const auto shown = [&] { return std::string(line.GetText().c_str()); };
-        const std::string goal = shown();
         click();
-        EXPECT_EQ(shown(), said.empty() ? goal : said);
+        EXPECT_EQ(shown(), said.empty() ? pull : said);
         if (said.empty())
             continue;
         Look("memory-answered");
-        player.WaitUntil([&] { return shown() == goal; }, 10);
+        player.WaitUntil([&] { return shown() != said; }, 10);
     }
+}
+
+// The line follows the turn, for a player who looks down from the lamps: it asks for the click on the board only
+// while the board waits for it, says that the lamps play while they do, again after a slip, and that the ropes are
+// awaited once they are.
+TEST_F(MemoryTest, TheLineSaysWhatTheLampsWaitFor)
+{
+    GiveTunes({{0, 2, 4}, {0, 2, 4, 1}});
+    const std::string watch = "Watch: 3 lamps light in turn.\nThen click their ropes in the same order.";
+    const std::string again = "A slip: watch the 3 lamps again.\nThen click their ropes from the first.";
+    const std::string pull = "Your turn: click the 3 ropes in the order lit.\nA slip plays the tune again by itself.";
+    Open(setup);
+    const auto& line = *player.Game().GetMenuDialog().FindGoalLine();
+    const auto shown = [&] { return std::string(line.GetText().c_str()); };
+    const std::string goal = shown();
+    EXPECT_EQ(goal, "Click the board to start a round of 3, 4, 5, 6.\nClick ropes in the order lit; a slip replays.");
+    // Each stage's words stand for as long as it lasts.
+    const auto expectWhile = [&](const std::function<bool()>& stage, const std::string& said) {
+        while (stage())
+        {
+            ASSERT_EQ(shown(), said);
+            player.Wait(player.tick);
+        }
+    };
+    BeginTheTunes(player);
+    expectWhile([&] { return !Puzzle().IsPlayersTurn(); }, watch);
+    PullRope(player, 0);
+    EXPECT_EQ(shown(), pull);
+    PullRope(player, 4);
+    StirThePointer(player);
+    expectWhile([&] { return !Puzzle().IsPlayersTurn(); }, again);
+    EXPECT_EQ(shown(), pull);
+    for (const int lamp : {0, 2, 4})
+        PullRope(player, lamp);
+    const double wonAt = Puzzle().GetElapsedTime();
+    expectWhile([&] { return Puzzle().GetElapsedTime() - wonAt < 5; }, goal);
+    BeginTheTunes(player);
+    player.WaitUntil([&] { return AnyLampLit(); });
+    EXPECT_EQ(shown(), "Watch: 4 lamps light in turn.\nThen click their ropes in the same order.");
 }
