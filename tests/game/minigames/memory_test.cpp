@@ -646,7 +646,7 @@ TEST_F(MemoryTest, AClickThatPullsNoNoteIsAnsweredOnTheLine)
     const std::string watch = "Watch the tune to its end,\nthen click the ropes in the order lit.";
     const std::string ropes = "The lamps wait for their ropes:\nclick them in the order lit.";
     // The line's own words once the ropes are awaited.
-    const std::string pull = "Your turn: click the 3 ropes in the order lit.\nA slip plays the tune again by itself.";
+    const std::string pull = "Your turn: click 3 ropes in the order lit.\nA slip plays the tune again by itself.";
     // Between the first two ropes.
     const auto board = [&] {
         const auto& lamps = player.Place().GetLayer("Objects").GetObjects();
@@ -702,7 +702,7 @@ TEST_F(MemoryTest, TheLineSaysWhatTheLampsWaitFor)
     GiveTunes({{0, 2, 4}, {0, 2, 4, 1}});
     const std::string watch = "Watch: 3 lamps light in turn.\nThen click their ropes in the same order.";
     const std::string again = "A slip: watch the 3 lamps again.\nThen click their ropes from the first.";
-    const std::string pull = "Your turn: click the 3 ropes in the order lit.\nA slip plays the tune again by itself.";
+    const std::string pull = "Your turn: click 3 ropes in the order lit.\nA slip plays the tune again by itself.";
     Open(setup);
     const auto& line = *player.Game().GetMenuDialog().FindGoalLine();
     const auto shown = [&] { return std::string(line.GetText().c_str()); };
