@@ -68,7 +68,7 @@ coin coin
 object orrery "Six planets, and a seventh that is a pickled onion."
 object star_list "Nine thousand and ninety-five stars, in Idris’s smallest hand."
 object desk_done hidden "Idris’s instruments. The chalk was the only thing of use."
-use lens on desk_done again keep CountThisQuest=false DisableHint=true: say "Far too big for his spyglass: the lens goes in the telescope, up the stairs in the dome."
+use lens on desk_done again keep CountThisQuest=false DisableHint=true: say "Not among his instruments: the lens goes in the telescope, up the stairs in the dome."
 object window
 test sky_whole: gallery.lattice hidden
 test sky_read: dome.gallery_door visible

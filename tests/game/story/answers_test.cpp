@@ -2120,8 +2120,7 @@ TEST_F(AnswersTest, TheObservatorysDomeChestStarAndMoonSendEachItemWhereItBelong
         {"chalk found", "summit", "chalk", "dome", "summit", "Not the dome: the chalk is for Idris’s slate"},
         {"chalk found", "summit", "chalk", "stone", "summit", "The verse is carved already"},
         {"dome", "summit", "lens", "dome", "summit", "up the stairs from the chart room"},
-        {"dome", "charts", "lens", "desk_done", "charts",
-         "Far too big for his spyglass: the lens goes in the telescope"},
+        {"dome", "charts", "lens", "desk_done", "charts", "Not among his instruments: the lens goes in the telescope"},
         {"chalk found", "dome", "chalk", "chest", "dome", "chalk is for his slate"},
         {"dome", "dome", "lens", "chest", "dome", "belongs in the telescope"},
         {"star", "dome", "thread", "chest", "dome", "for Idris himself"},
@@ -2877,8 +2876,9 @@ TEST_F(AnswersTest, TheLibrarysLightsFollowTheFlameThatWrenHas)
     moves.Search("trolley", "matches");
     EXPECT_THAT(Remark("stacks", "right_sconce"), HasSubstr("matches of my own"));
     // Lit already, the sconces send the matches on to the candle that wants them.
-    ExpectSteered(
-        {"", "stacks", "matches", "left_sconce", "stacks", "Lit already, and fixed to the wall. The matches are for"});
+    for (const char* sconce : {"left_sconce", "right_sconce"})
+        ExpectSteered(
+            {"", "stacks", "matches", sconce, "stacks", "Lit already, and fixed to the wall. The matches are for"});
     moves.Use("key", "door");
     moves.Click("doorway");
     player.ReadOn();
