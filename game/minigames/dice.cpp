@@ -282,11 +282,13 @@ void CMiniGameDice::SayTurns()
         SetLineText(m_app.GetString("MINIGAME_DICE_TURNS").AsView());
 }
 
-// Until the first move, the opening stands for as long as it takes to read, and then Mr Pell's answer and what wins are
-// told in its place for as long again, over and over: the two lines hold what a click takes, and those would not fit
-// beside it.
+// Until the first move, the opening stands for as long as it takes to read, whole after any remark, and then Mr Pell's
+// answer and what wins are told in its place for as long as that takes to read, over and over: the two lines hold what
+// a click takes, and those would not fit beside it.
 void CMiniGameDice::RetellTurnsBeforeTheFirstMove(float dt)
 {
+    if (IsLineSaying())
+        m_openingStood = 0;
     if (m_saidTurns || m_newBoard != NewBoard::Seen || IsLineSaying())
         return;
     if ((m_openingStood += dt) < ReadingTime(m_app.GetTuning(), GetLineText().AsView()))
