@@ -163,6 +163,7 @@ close-up 3 atlas of=stacks
 lock volumes CQuestLogicObjectChapter6Bookshelf CustomParamMain1=@skip
 object skip Class=CQuestSkipButtonObject
 object drawer "A drawer under the shelf. It has no handle and no keyhole."
+object atlas_done hidden "The Night Atlas, I to V, in its order at last."
 # A volume used on the drawer stays in hand, for its gap just above.
 use book_2 on drawer again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the drawer: the volume goes in its gap on the shelf above."
 use book_4 on drawer again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not the drawer: the volume goes in its gap on the shelf above."
@@ -183,8 +184,11 @@ use matches on drawer again keep CountThisQuest=false DisableHint=true: say "Not
 use matches on open_drawer again keep CountThisQuest=false DisableHint=true: say "Not near the books! The matches are for the candle on Odile’s desk, in the reading room."
 # The shelf takes its volumes and the clicks that sort them; whatever else is carried to it is sent where it belongs.
 object shelf DisableMessages=true DontShowHover=true
-# A click that the lock leaves, on a volume that cannot be lifted yet or between two, says again what the shelf lacks.
-click shelf: fire atlas_unsorted
+# While volumes are missing, and its Skip is not yet shown, a click on the shelf says again what it lacks: none can be
+# lifted yet. While they are sorted the lock answers the clicks, and once they stand in order the atlas does.
+click shelf: fire shelf_short
+test shelf_short: skip hidden
+on shelf_short: fire atlas_unsorted
 use skull1 on shelf again keep CountThisQuest=false DisableHint=true: say "He would only crowd the volumes: the old fellows belong in the niche in the reading room."
 use skull2 on shelf again keep CountThisQuest=false DisableHint=true: say "He would only crowd the volumes: the old fellows belong in the niche in the reading room."
 use skull3 on shelf again keep CountThisQuest=false DisableHint=true: say "He would only crowd the volumes: the old fellows belong in the niche in the reading room."

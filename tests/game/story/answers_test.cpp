@@ -2705,6 +2705,14 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
             player.Settle();
             player.TravelTo("reading");
         }
+        if (moment == "sorted")
+        {
+            // Sorted, the atlas says so where the shelf stood.
+            player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+            player.Click("atlas_done");
+            player.Settle();
+            lines["sorted"] = MessageLine();
+        }
         if (moment == "volumes")
         {
             player.Wait(1.2);
@@ -2730,6 +2738,7 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     EXPECT_THAT(lines["moths"], HasSubstr("click a volume, and another to swap the two"));
     EXPECT_FALSE(asked) << "The shelf still asks for a volume that it holds";
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
+    EXPECT_THAT(lines["sorted"], HasSubstr("The Night Atlas, I to V, in its order at last"));
 }
 
 // The skulls' niche says, each time that it is looked at while a skull is missing, and when a skull is clicked then,
