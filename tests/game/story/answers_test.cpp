@@ -1710,17 +1710,7 @@ TEST_F(AnswersTest, TheDoorsBandAsksForTheDialUntilItIsSet)
     moves.Listen();
     // The words of the band, left of where the Skip comes, in the close-up's own coordinates.
     const Engine::CRect words(244, 646, 810, 690);
-    const auto band = [&] {
-        const GameRunner::Picture screen = game.Screenshot();
-        std::vector<uint32_t> pixels;
-        for (int y = words.top; y < words.bottom; ++y)
-            for (int x = words.left; x < words.right; ++x)
-            {
-                const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen({x, y}));
-                pixels.push_back(screen.At(pixel.x, pixel.y));
-            }
-        return pixels;
-    };
+    const auto band = [&] { return player.PixelsOf(words); };
     moves.Click("door");
     player.Settle();
     const std::vector<uint32_t> askingForTheDial = band();

@@ -857,17 +857,7 @@ TEST(LibraryTest, TheAtlasStandsFullInEveryFrameAsItIsSortedAndItsBandSaysThatIt
     };
     // The words of the band, left of where the Skip stands while the volumes are sorted.
     const Engine::CRect band(244, 646, 810, 690);
-    const auto readBand = [&] {
-        const GameRunner::Picture screen = game.Screenshot();
-        std::vector<uint32_t> pixels;
-        for (int y = band.top; y < band.bottom; ++y)
-            for (int x = band.left; x < band.right; ++x)
-            {
-                const Engine::CPoint pixel = game.App().GetGraphics().GameToScreen(player.OnScreen({x, y}));
-                pixels.push_back(screen.At(pixel.x, pixel.y));
-            }
-        return pixels;
-    };
+    const auto readBand = [&] { return player.PixelsOf(band); };
     std::vector<uint32_t> asking;
     int framesWon = 0;
     int framesEmpty = 0;

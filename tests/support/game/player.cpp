@@ -234,6 +234,19 @@ void Player::TapAndMoveOn(CPoint point, CPoint next)
     m_game.Tick(frame);
 }
 
+std::vector<uint32_t> Player::PixelsOf(const Engine::CRect& locationRect) const
+{
+    const GameRunner::Picture screen = m_game.Screenshot();
+    std::vector<uint32_t> pixels;
+    for (int y = locationRect.top; y < locationRect.bottom; ++y)
+        for (int x = locationRect.left; x < locationRect.right; ++x)
+        {
+            const CPoint pixel = m_game.App().GetGraphics().GameToScreen(OnScreen({x, y}));
+            pixels.push_back(screen.At(pixel.x, pixel.y));
+        }
+    return pixels;
+}
+
 CPoint Player::OnScreen(CPoint locationPoint) const
 {
     return CPoint::FromVector2(Chapter().GetView().GetLocation().ToScreen(locationPoint.ToVector2()));

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Testing
 {
@@ -37,6 +38,8 @@ public:
     bool Carries(std::string_view name) const;
     /// It follows the cursor.
     bool Holds(std::string_view name) const;
+    /// What the screen shows of a rectangle of the location's own picture, row by row.
+    std::vector<uint32_t> PixelsOf(const Engine::CRect& locationRect) const;
 
     // Moves. Each waits for what it sets off to settle.
     void Click(std::string_view name);
