@@ -107,10 +107,9 @@ void CMiniGameMemory::Step(double time, double dt)
     if (m_opening || m_closing || tuneHeld)
         return;
     if (!held && !IsDecided())
-    {
         StepTurn(dt);
+    if (!held)
         ShowTurnOnLine();
-    }
     for (int32_t index = 0; index < std::ssize(m_lamps); ++index)
         StepLamp(index);
 }
@@ -274,13 +273,16 @@ void CMiniGameMemory::ShowTurnOnLine()
         return FillText(m_app.GetString(id).AsView(), {static_cast<int>(m_sequences[m_iteration].size())});
     };
     CString words;
-    if (m_turn == Turn::Player)
+    // Won or skipped, the frame keeps its own words under the caption, as every frame does.
+    if (IsDecided() || m_turn == Turn::Done)
+        words = m_openingWords;
+    else if (m_turn == Turn::Player)
         words = say("MINIGAME_MEMORY_LINE_PULL");
-    else if (m_slipped && m_turn != Turn::Done)
+    else if (m_slipped)
         words = say("MINIGAME_MEMORY_LINE_AGAIN");
     else if (m_turn == Turn::Playing || (m_turn == Turn::Pause && !m_pauseUntilAClick))
         words = say("MINIGAME_MEMORY_LINE_WATCH");
-    else if (m_turn != Turn::Done)
+    else
         words = m_openingWords;
     if (!words.IsEmpty() && words != GetLineText())
         SetLineText(words.AsView());

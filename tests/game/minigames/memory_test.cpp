@@ -731,4 +731,10 @@ TEST_F(MemoryTest, TheLineSaysWhatTheLampsWaitFor)
     BeginTheTunes(player);
     player.WaitUntil([&] { return AnyLampLit(); });
     EXPECT_EQ(shown(), "Watch: 4 lamps light in turn.\nThen click their ropes in the same order.");
+    // Won, the frame's own words stand under the caption: no turn is left to speak of.
+    player.WaitUntil([&] { return Puzzle().IsPlayersTurn(); });
+    for (const int lamp : {0, 2, 4, 1})
+        PullRope(player, lamp);
+    player.Wait(player.tick);
+    EXPECT_EQ(shown(), goal);
 }
