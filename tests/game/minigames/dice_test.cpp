@@ -224,6 +224,35 @@ TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFi
     EXPECT_EQ(shown(), turns);
 }
 
+// A remark in the opening's place, here the Skip's words while it fills, does not eat into the opening's time: once
+// the remark has gone, the opening stands whole again before Mr Pell's turn is told.
+TEST_F(DiceTest, AfterARemarkTheOpeningStandsWholeAgainBeforeMrPellsTurnIsTold)
+{
+    Tune("skip_charge_in_minigame_time", "60.0");
+    MiniGameSetup setup = kSetup;
+    setup.menuPlaceFile = "place/chapter1/menu-dice.place";
+    Open(setup);
+    const auto& dice = player.Game<CMiniGameDice>();
+    const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
+    ASSERT_NE(line, nullptr);
+    const auto shown = [&] { return std::string(line->GetText().c_str()); };
+    const std::string opening = "You are blue: clear the reds. Mr Pell replies.";
+    const std::string turns =
+        "Mr Pell then takes your blues the same way.\nClear his reds before he clears your blues.";
+
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    // Five of the opening's more than eight seconds, then the Skip's nine words for nearly five.
+    player.Wait(5);
+    ASSERT_THAT(shown(), testing::HasSubstr(opening));
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    EXPECT_THAT(shown(), testing::HasSubstr("The Skip is still filling"));
+    player.WaitUntil([&] { return shown().find(opening) != std::string::npos; }, 6);
+    player.Wait(8);
+    EXPECT_THAT(shown(), testing::HasSubstr(opening)) << "The opening stood only what was left of its time";
+    player.WaitUntil([&] { return shown() == turns; }, 3);
+    EXPECT_EQ(shown(), turns);
+}
+
 // Where no gap of the player's takes a red, the turn passes and Mr Pell moves unasked: the line says why as he does,
 // on the first board, before the player has made a move, and on every board after, when the line already says his
 // turn. Three cells deal a red, a blue and a gap, which takes nothing when the blue stands between; Mr Pell then takes

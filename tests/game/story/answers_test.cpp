@@ -2659,7 +2659,8 @@ TEST_F(AnswersTest, TheLibraryAnswersWhereThePlayerClicks)
 }
 
 // The atlas's shelf says, each time that it is looked at or clicked, which volumes it still lacks and where they may
-// be, and once all five stand on it, how they are sorted. What it asks for goes as the shelf takes the volume.
+// be, and once all five stand on it, how they are sorted; a click then sorts them, and the shelf says nothing over it.
+// What it asks for goes as the shelf takes the volume.
 TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
 {
     Start(6);
@@ -2707,6 +2708,11 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
         {
             player.Wait(1.2);
             asked = player.Chapter().GetMessageLine().IsShowing(lines["moths"]);
+            // All five shelved, a click on the shelf lifts a volume, and the line is left to the lock's answer.
+            player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
+            player.Click("shelf");
+            player.Settle();
+            lines["sorting"] = MessageLine();
             player.Click("exit");
             player.Settle();
             lines["all five"] = shelfSays();
@@ -2728,6 +2734,7 @@ TEST_F(AnswersTest, TheAtlasSaysWhichVolumesItLacksAndWhereToLookForThem)
     EXPECT_THAT(lines["moths"], HasSubstr("click a volume, and another to swap the two"));
     EXPECT_FALSE(asked) << "The shelf still asks for a volume that it holds";
     EXPECT_THAT(lines["all five"], HasSubstr("A click lifts a volume"));
+    EXPECT_EQ(lines["sorting"], "");
     EXPECT_THAT(lines["sorted"], HasSubstr("The Night Atlas, I to V, in its order at last"));
 }
 
