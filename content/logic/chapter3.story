@@ -749,7 +749,7 @@ use pattern on still_wheels again keep CountThisQuest=false DisableHint=true: sa
 
 enter vault once: say "Each row wants a weighed gem; a click rolls a wheel on to the gem’s weight."
 click skip: skip combination
-won combination: sound unlock, hide skip fade=0, show vault_code cellar_cog cellar.vault_open cellar.vault_cog, say "The vault opens on a cog."
+won combination: sound unlock, hide skip fade=0, show band_done fade=0, show vault_code cellar_cog cellar.vault_open cellar.vault_cog, say "The vault opens on a cog."
 # The cellar behind the close-up lets its cog go with the one taken here, as it cross-fades into its flight.
 click cellar_cog: hide cellar.vault_cog fade=0.2 TriggerDontWaitForPickup=true
 
@@ -805,7 +805,7 @@ lock dusting CQuestLogicObjectErasingBoard CustomParamMain1=@dust
 object dust Class=CQuestErasingObject PlaceLayer=layer:place/chapter3/location10.place|@dust CompletePercent=80.0 PlaceObject2=@duster MessageTextID="My fingers only smear it. The feather duster would lift it off."
 
 enter picture once: say "Forty years of dust. Something soft would rub it off."
-won dusting: sound shimmer, hide duster, show attic.clean_picture, allow number, show box.skip, note fw_help1, say "There is a number under the dust."
+won dusting: sound shimmer, hide duster, show band_done fade=0, show attic.clean_picture, allow number, show box.skip, note fw_help1, say "There is a number under the dust."
 
 
 close-up 11 box of=attic

@@ -446,6 +446,6 @@ object skip Class=CQuestSkipButtonObject
 enter chest once: note chapter6_chest, say "Turn each key until its symbol takes its colour in the window. I noted them."
 click skip: skip keys
 won keys:
-    sound unlock, hide skip fade=0, hide lid, show open_lid bobbin, unveil reading.chest_open
+    sound unlock, hide skip fade=0, hide lid, show band_done fade=0, show open_lid bobbin, unveil reading.chest_open
     say "The lock gives with a soft click, and the lid springs up."
 click bobbin: disable reading.chest, enable reading.chest_open

@@ -1534,7 +1534,8 @@ TEST_F(AnswersTest, TheTiedChestSendsWhatTheStudyGivesFirstToItsCord)
 
 // Every close-up that holds a lock says its rule on a band under its frame, its Skip right of the words or, without
 // one, the words in the middle. The band stands while the close-up is played: through a drag, and long after a remark
-// on the line above has gone. The close-up praises its win while it still stands, before it closes or is left.
+// on the line above has gone. The close-up praises its win while it still stands, before it closes or is left; one
+// that stays open to be left by the player then says on its band what is done.
 TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesItsWinBeforeItCloses)
 {
     struct CloseUp
@@ -1627,9 +1628,26 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
         std::set<std::string> spilled;
         std::set<std::string> covering;
         const Engine::CRect frame(250, 90, 950, 610);
+        // The band as it reads while the rule is played, and as it last reads once the lock is won, where the close-up
+        // stays open to be left by the player: by then it no longer asks for what is done.
+        std::map<std::string, std::vector<uint32_t>, std::less<>> ruleBand;
+        std::map<std::string, std::vector<uint32_t>, std::less<>> wonBand;
+        std::string_view wonHere;
+        // Where the rule's words stand, left of the Skip where there is one, for the Skip goes with the win.
+        std::map<std::string, Engine::CRect, std::less<>> wordsOf;
         game.SetAfterTick([&] {
             if (!game.Shows<CPartGame>())
                 return;
+            const auto here = std::ranges::find(chapter.closeUps, player.Location(), &CloseUp::name);
+            const CLocation* location = player.Chapter().GetCurrentLocation();
+            const CQuestLogicObject* lock = location ? location->GetLogicObject() : nullptr;
+            if (here == chapter.closeUps.end() || here->closes)
+                wonHere = {};
+            else if (lock && lock->IsWon())
+                wonHere = here->name;
+            // Some locks are let go as their praise begins, and the close-up may be left as the praise ends.
+            if (const auto words = wordsOf.find(wonHere); words != wordsOf.end())
+                wonBand[std::string(wonHere)] = player.PixelsOf(words->second);
             if (Praise() != "Beautifully done!" || player.Chapter().GetLocationChange().IsLocationTransitionRunning())
                 return;
             praisedFor[player.Location()] += player.frame;
@@ -1658,6 +1676,9 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
                 closeUp->skip ? std::optional(player.Object("skip").GetBounds()) : std::nullopt;
             const Words words = readBand(skip);
             ASSERT_LT(words.left, words.right) << closeUp->name << ": no words";
+            const Engine::CRect& wordsHere = wordsOf[std::string(closeUp->name)] =
+                skip ? Engine::CRect(inside.left, inside.top, int(skip->left), inside.bottom) : inside;
+            ruleBand[std::string(closeUp->name)] = player.PixelsOf(wordsHere);
             if (skip)
             {
                 EXPECT_TRUE(skip->left >= band.left && skip->right <= band.right && skip->top >= band.top &&
@@ -1699,6 +1720,15 @@ TEST_F(AnswersTest, EveryCloseUpStandsItsRuleInItsBandWhileItIsPlayedAndPraisesI
             EXPECT_FALSE(spilled.contains(std::string(closeUp.name))) << closeUp.name << "'s plate leaves its frame";
             EXPECT_FALSE(covering.contains(std::string(closeUp.name)))
                 << closeUp.name << "'s plate covers " << closeUp.next;
+            if (closeUp.closes)
+                continue;
+            const auto rule = ruleBand.find(closeUp.name);
+            const auto won = wonBand.find(closeUp.name);
+            ASSERT_TRUE(rule != ruleBand.end() && won != wonBand.end()) << closeUp.name << " was not seen won";
+            ASSERT_EQ(rule->second.size(), won->second.size());
+            const auto changed = std::ranges::count_if(std::views::iota(size_t{0}, won->second.size()),
+                                                       [&](size_t at) { return rule->second[at] != won->second[at]; });
+            EXPECT_GT(changed * 20, std::ssize(won->second)) << closeUp.name << "'s band still asks for what is done";
         }
     }
 }
