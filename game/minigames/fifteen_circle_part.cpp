@@ -86,11 +86,11 @@ void CFifteenCirclePart::Update(const CRefPointer<CTimeNode>& timeline, double s
     }
     // Timed by its own steps, not by the spin: while a ring is in hand the dial keeps the size at which it was taken,
     // so that the band under the pointer stays under it, and it comes up the rest of the way once that ring is let go.
-    if ((m_spinTarget || m_grown > 0) && m_scale < ScaleAt(1) && !m_withdrawnFrom)
+    // The size drawn is a step behind the growth, so the size held is the one drawn when the press came, not the next.
+    if (grows && (m_spinTarget || m_grown > 0) && m_scale < ScaleAt(1) && !m_withdrawnFrom)
     {
         m_scale = ScaleAt(m_grown);
-        if (grows)
-            m_grown = std::min(1.0f, m_grown + static_cast<float>(step / kSpinTime));
+        m_grown = std::min(1.0f, m_grown + static_cast<float>(step / kSpinTime));
     }
     if (!m_spinTarget)
         return;

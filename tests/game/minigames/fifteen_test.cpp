@@ -427,9 +427,9 @@ TEST_F(FifteenTest, APressAsTheDialGrowsTakesTheRingThatTheLastFrameShowedUnderI
         }
 }
 
-// A ring taken as the dial comes up stays under the pointer as it is dragged round: the dial holds its size while the
-// ring is in hand, where growing on it would carry the band out past the pointer and leave a ring that does not move
-// under it. Let go, the dial comes up the rest of the way.
+// A ring taken as the dial comes up stays under the pointer as it is dragged round: the dial holds the size that it
+// showed at the press while the ring is in hand, where growing on it, even by a frame, would carry the band out past
+// the pointer and leave a ring that does not move under it. Let go, the dial comes up the rest of the way.
 TEST_F(FifteenTest, ARingTakenAsTheDialComesUpStaysUnderThePointer)
 {
     constexpr RingTakenEarly kRows[] = {
@@ -460,12 +460,15 @@ TEST_F(FifteenTest, ARingTakenAsTheDialComesUpStaysUnderThePointer)
         };
 
         player.MoveTo(pressed);
+        // What the player saw as the hand went down, and the size at which the dial then holds, not a frame on.
+        const float shown = ring.GetScale();
         player.Press();
         for (int jump = 1; jump <= kJumps; ++jump)
         {
             player.Wait(0.05);
             const float angle = kGrip + kTurn * static_cast<float>(jump) / kJumps;
             player.MoveTo(CPoint::FromVector2(ring.GetCenter() + CVector2(std::cos(angle), std::sin(angle)) * reach));
+            EXPECT_FLOAT_EQ(ring.GetScale(), shown) << "after jump " << jump;
             EXPECT_LE(reach, shownRadius(row.ring)) << "after jump " << jump;
             EXPECT_GE(reach, shownRadius(row.ring + 1)) << "after jump " << jump;
         }
