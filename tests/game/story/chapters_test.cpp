@@ -1,5 +1,7 @@
+#include "engine/controls/base_control.h"
 #include "engine/controls/control_text.h"
 #include "engine/controls/controls_drawing.h"
+#include "engine/core/timer.h"
 #include "engine/geometry/angle.h"
 #include "engine/graphics/graphics.h"
 #include "game/app/game_application.h"
@@ -42,7 +44,9 @@
 #include "tests/support/graphics/pictures.h"
 #include "tests/support/minigames/mini_game_player.h"
 #include "tests/support/minigames/solvers/dice.h"
+#include "tests/support/minigames/solvers/differences.h"
 #include "tests/support/minigames/solvers/fifteen.h"
+#include "tests/support/minigames/solvers/mirror.h"
 #include "tests/support/walkthrough/mini_game_move.h"
 #include "tests/support/walkthrough/moves.h"
 #include "tests/support/walkthrough/vault_lock.h"
@@ -976,6 +980,71 @@ TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheSh
         {"GOAL_PUZZLE_MIRROR", "Off green it lies loose"},
     };
     ExpectLinesSay("1", said);
+}
+
+// What a mirror's win did to the room is said once its frame has closed, not under it, and stands whole for as long as
+// its words take to read, a second to find them and two and a half words a second: the player who watched the frame
+// close looks up to it in the room.
+TEST(HouseTest, EachMirrorSaysWhatItsWinDidOnceItsFrameHasClosedForItsWholeReadingTime)
+{
+    struct Case
+    {
+        const char* entrance;
+        void (*solve)(MiniGamePlayer&);
+        const char* remark;
+        /// Worked by hand.
+        double reading;
+    };
+    const Case kCases[] = {
+        {"shards", SolveMirror,
+         "Whole again, but the glass remembers this room otherwise: a second drawer, with a keyhole.", 1 + 15 / 2.5},
+        {"mirror", SolveDifferences,
+         "The room gives way: the desk has its second drawer again, as the mirror remembers it.", 1 + 16 / 2.5},
+    };
+    GameRunner game;
+    Player player{game};
+    game.Start("move_to_game='1' move_to_game_chapter='1'");
+    ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
+    const auto winEach = [&] {
+        for (const Case& row : kCases)
+        {
+            bool saidUnderTheFrame = false;
+            bool wasOpen = false;
+            double closedAt = -1;
+            double saidAt = -1;
+            double wholeUntil = -1;
+            game.SetAfterTick([&] {
+                const double now = Engine::CTimer::Instance().NowSeconds();
+                const bool said = line.IsVisible() && line.GetText().AsView() == row.remark;
+                const bool open = game.App().IsMiniGameRunning();
+                saidUnderTheFrame = saidUnderTheFrame || (open && said);
+                if (std::exchange(wasOpen, open) && !open)
+                    closedAt = now;
+                if (closedAt < 0 || !said)
+                    return;
+                if (saidAt < 0)
+                    saidAt = now;
+                if (line.GetColor().a == 1)
+                    wholeUntil = now;
+            });
+            WinMiniGame(player, row.entrance, row.solve);
+            player.Wait(row.reading + 2);
+            game.SetAfterTick({});
+            EXPECT_FALSE(saidUnderTheFrame) << row.entrance;
+            ASSERT_GE(saidAt, 0) << row.entrance << ": not said in the room";
+            EXPECT_LT(saidAt - closedAt, 0.5) << row.entrance;
+            EXPECT_NEAR(wholeUntil - saidAt, row.reading, 3 * player.frame) << row.entrance;
+        }
+    };
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment != "shards")
+                                      return;
+                                  winEach();
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
 }
 
 // The panel shows a kind, a butterfly, a mushroom or an acorn, and the click is in the border: a line that put "click"
