@@ -1050,3 +1050,86 @@ TEST_F(MirrorTest, AShardLeftOnTheVelvetByTheGlassIsNotCountedAsLaidInIt)
     ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
     EXPECT_TRUE(mirror.IsCallingOutLooseShards()) << "Off its own mark";
 }
+
+// Some shards are near twins, and a thin one leaves much of its box bare velvet: wherever a shard is drawn, well within
+// its edge, a click takes that shard, on the board as dealt and at once after a fit. Where a shard is drawn comes from
+// the pictures alone: the board with the shards, and the same board bare.
+TEST_F(MirrorTest, AClickAnywhereWellWithinAShardsPictureTakesIt)
+{
+    // Past a shard's edge by its shadow and dark rim, which differ from the bare velvet too.
+    constexpr int kClearance = 9;
+    for (const CPoint screen : {CPoint(1024, 768), CPoint(1680, 1050)})
+    {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        const CString graphics = FormatString("window_width='%d' window_height='%d'", screen.x, screen.y);
+        const auto intact = package.files;
+        EditPlace(kSetup.placeFile, [](Authoring::CPlaceWriter& place) {
+            for (int shard = 1; shard <= 8; ++shard)
+                static_cast<PlaceSDK::CPlaceSpriteObject&>(place.Object(FormatString("shard%d", shard).AsView()).Get())
+                    .SetSprite(nullptr);
+        });
+        Open(kSetup, {}, graphics.AsView());
+        const GameRunner::Picture bare = Look("mirror-bare");
+        package.files = intact;
+
+        Open(kSetup, {}, graphics.AsView());
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        const int first = static_cast<int>(mirror.GetPieces().size()) - 1;
+        ASSERT_TRUE(CarryShard(player, first, mirror.GetPieces()[first].GetHome()));
+        ASSERT_TRUE(mirror.GetPieces().back().IsPlaced());
+        const GameRunner::Picture dealt = Look("mirror-one-fitted");
+        const auto drawnAround = [&](CPoint point) {
+            for (int y = -kClearance; y <= kClearance; y += 3)
+                for (int x = -kClearance; x <= kClearance; x += 3)
+                {
+                    const CPoint at = mirror.GetOrigin() + point + CPoint(x, y);
+                    if (SameColor(dealt.At(at.x, at.y), bare.At(at.x, at.y), 24))
+                        return false;
+                }
+            return true;
+        };
+
+        std::vector<std::pair<std::string, std::vector<CPoint>>> loose;
+        for (const CMirrorPiece& shard : mirror.GetPieces())
+            if (!shard.IsPlaced())
+            {
+                std::vector<CPoint> within;
+                const CPoint end = shard.position + shard.GetSize();
+                for (int y = shard.position.y; y < end.y; y += 3)
+                    for (int x = shard.position.x; x < end.x; x += 3)
+                        if (drawnAround({x, y}))
+                            within.emplace_back(x, y);
+                loose.emplace_back(shard.GetObject().GetName().c_str(), within);
+            }
+        for (const auto& [name, within] : loose)
+        {
+            SCOPED_TRACE(name);
+            ASSERT_GT(within.size(), 100u);
+            CVector2 sum;
+            for (const CPoint point : within)
+                sum += point.ToVector2();
+            const CVector2 middle = sum / static_cast<float>(within.size());
+            const auto most = [&](auto distance) { return *std::ranges::min_element(within, {}, distance); };
+            // Its drawn middle, and its far points up, down and to either side.
+            const CPoint clicks[] = {
+                most([&](CPoint point) { return (point.ToVector2() - middle).Length(); }),
+                most([](CPoint point) { return point.y; }),
+                most([](CPoint point) { return -point.y; }),
+                most([](CPoint point) { return point.x; }),
+                most([](CPoint point) { return -point.x; }),
+            };
+            for (const CPoint click : clicks)
+            {
+                SCOPED_TRACE(testing::Message() << "at " << click.x << ", " << click.y);
+                player.Click(click);
+                player.Wait(0.1);
+                ASSERT_TRUE(mirror.IsHoldingShard());
+                EXPECT_EQ(mirror.GetPieces().back().GetObject().GetName(), name.c_str());
+                // Put down where it was taken up, it lies as it did.
+                player.Click(click);
+                player.Wait(0.1);
+                ASSERT_FALSE(mirror.IsHoldingShard());
+            }
+        }
+    }
+}

@@ -460,36 +460,52 @@ TEST_F(PaperTest, AScrapWithNoRoomBesideTheLetterWithinTheFrameIsLaidOverIt)
 }
 
 // The letter, just laid down and lit under the cursor, hides the loose scrap that it lies over: not a pixel of it
-// changes when the scrap is taken away.
+// changes when the scrap is taken away. So it does whether it was put together there, the jump of the join bringing the
+// scrap at rest over the loose one, or was put together elsewhere and carried there whole.
 TEST_F(PaperTest, TheLetterJustLaidDownHidesTheLooseScrapUnderItsEdge)
 {
-    Open(kSetup);
-    const auto& paper = player.Game<CMiniGamePaper>();
-    const auto& pieces = paper.GetPieces();
-    // The last scrap, no neighbour of the first two, is let go over the first one's corner; the second then joins the
-    // first, and the cursor rests on the letter.
-    MoveScrap(0, pieces[0].GetHome());
-    const CPoint loose = pieces[0].GetHome() + CPoint(-70, 75);
-    MoveScrap(8, loose);
-    const CRect under = pieces[8].GetRect();
-    MoveScrap(1, pieces[1].GetHome());
-    ASSERT_TRUE(paper.IsConnected(0, 1));
-    ASSERT_EQ(pieces[8].position, loose);
-    const CPoint rest = pieces[1].GetHome();
-    player.MoveTo(rest);
-    player.Wait(1.5);
-    ASSERT_TRUE(pieces[1].highlighted);
-    const GameRunner::Picture over = Look("paper-letter-over-a-scrap");
+    for (const bool carried : {false, true})
+    {
+        SCOPED_TRACE(carried ? "carried there" : "joined there");
+        Open(kSetup);
+        const auto& paper = player.Game<CMiniGamePaper>();
+        const auto& pieces = paper.GetPieces();
+        // The last scrap, no neighbour of the first two, lies loose where the letter's corner comes; the first two are
+        // joined as the letter, the first at home.
+        const CPoint loose = pieces[0].GetHome() + CPoint(-70, 75);
+        if (carried)
+        {
+            MoveScrapOffItsPlace(0, {0, 200});
+            MoveScrapOffItsPlace(1, {0, 200});
+            ASSERT_TRUE(paper.IsConnected(0, 1));
+        }
+        else
+        {
+            MoveScrap(0, pieces[0].GetHome());
+        }
+        MoveScrap(8, loose);
+        MoveScrap(1, pieces[1].GetHome());
+        ASSERT_TRUE(paper.IsConnected(0, 1));
+        ASSERT_EQ(pieces[0].position, pieces[0].GetHome());
+        ASSERT_EQ(pieces[8].position, loose);
+        const CRect under = pieces[8].GetRect();
+        const CPoint rest = pieces[1].GetHome();
+        player.MoveTo(rest);
+        player.Wait(1.5);
+        ASSERT_TRUE(pieces[1].highlighted);
+        const GameRunner::Picture over =
+            Look(carried ? "paper-carried-letter-over-a-scrap" : "paper-letter-over-a-scrap");
 
-    MoveScrap(8, {700, 450});
-    player.MoveTo(rest);
-    player.Wait(1.5);
-    const GameRunner::Picture alone = Look("paper-letter-alone");
-    // Within the letter, where the scrap lay.
-    const auto [compared, differing] = CompareWithin(
-        under, [&](CPoint point) { return pieces[0].HitTest(point) || pieces[1].HitTest(point); }, over, alone);
-    EXPECT_GT(compared, 1000);
-    EXPECT_EQ(differing, 0) << "of " << compared;
+        MoveScrap(8, {700, 450});
+        player.MoveTo(rest);
+        player.Wait(1.5);
+        const GameRunner::Picture alone = Look(carried ? "paper-carried-letter-alone" : "paper-letter-alone");
+        // Within the letter, where the scrap lay.
+        const auto [compared, differing] = CompareWithin(
+            under, [&](CPoint point) { return pieces[0].HitTest(point) || pieces[1].HitTest(point); }, over, alone);
+        EXPECT_GT(compared, 1000);
+        EXPECT_EQ(differing, 0) << "of " << compared;
+    }
 }
 
 TEST_F(PaperTest, AGroupThatJoinsByTheEdgeIsMovedBackWithinTheFrame)
