@@ -17,6 +17,11 @@ use crank on pond again keep CountThisQuest=false DisableHint=true: say "Not the
 use tap on pond again keep CountThisQuest=false DisableHint=true: say "Not the pond: the tap goes in the barrel by the moonflower bed."
 use crank on linnea again keep CountThisQuest=false DisableHint=true: say "Linnea wants her flowers watered. The crank fits the sluice by their bed."
 use tap on linnea again keep CountThisQuest=false DisableHint=true: say "Linnea wants her flowers watered. The tap goes in the barrel by their bed."
+# What else the lawn shows, the frog in the pond and the summerhouse's lantern, sends them on as well.
+use crank on frog again keep CountThisQuest=false DisableHint=true: say "Not the frog: the crank fits the sluice that waters the moonflower bed."
+use tap on frog again keep CountThisQuest=false DisableHint=true: say "Not the frog: the tap goes in the barrel by the moonflower bed."
+use crank on summerhouse_lamp again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the crank fits the sluice by the moonflower bed."
+use tap on summerhouse_lamp again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the tap goes in the barrel by the moonflower bed."
 minigame gathering CMiniGameGarden chapter2/puzzle-garden HintTextLocaleID=text:HINT_PUZZLE_GARDEN menu=chapter2/menu-garden
 
 enter lawn once:
@@ -51,6 +56,13 @@ object rota "The watering rota: the rose three drops, the pear one, the mushroom
 object lantern "It burns on nothing at all. In here, whatever is painted lit stays lit."
 object ferns "Linnea’s ferns. They are the only things in the garden that never ask for water."
 object bench_done hidden "Linnea’s potting bench. The tap was the one thing on it that I needed."
+# The rota tells the gates their drops, and the glasshouse's lantern and ferns stand by: what is used on them is sent on.
+use crank on rota again keep CountThisQuest=false DisableHint=true: say "The rota gives each gate its drops. The crank fits the sluice in the moonflower bed."
+use tap on rota again keep CountThisQuest=false DisableHint=true: say "Not the rota: the tap goes in the barrel by the moonflower bed."
+use crank on lantern again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the crank fits the sluice in the moonflower bed."
+use tap on lantern again keep CountThisQuest=false DisableHint=true: say "Not the lantern: the tap goes in the barrel by the moonflower bed."
+use crank on ferns again keep CountThisQuest=false DisableHint=true: say "The ferns never ask for water. The crank fits the sluice in the moonflower bed."
+use tap on ferns again keep CountThisQuest=false DisableHint=true: say "The ferns never ask for water. The tap goes in the barrel by the moonflower bed."
 minigame webs CMiniGameSpiders chapter2/puzzle-spiders HintTextLocaleID=text:HINT_PUZZLE_SPIDERS menu=chapter2/menu-spiders
 
 enter glasshouse once:

@@ -3180,13 +3180,19 @@ TEST_F(AnswersTest, WhatTheTutorialDoesNotAskForYetComesToNothingAsAMiss)
 }
 
 // The lawn's pond looks as if the flowers' water might come from it: the crank and the tap used on it, or the tap on
-// the sluice, say where they go.
+// the sluice, say where they go, and so do the other things of the lawn and the glasshouse that they are tried on.
 TEST_F(AnswersTest, TheGardenSteersWhatIsUsedInTheWrongPlace)
 {
     Start(3);
     constexpr ExpectedSteer kSteers[] = {
         {"glasshouse", "lawn", "crank", "pond", "lawn", "Not the pond: the crank fits the sluice"},
+        {"glasshouse", "lawn", "crank", "frog", "lawn", "Not the frog: the crank fits the sluice"},
+        {"glasshouse", "lawn", "crank", "summerhouse_lamp", "lawn", "Not the lantern: the crank fits the sluice"},
+        {"glasshouse", "glasshouse", "crank", "rota", "glasshouse", "each gate its drops. The crank fits the sluice"},
+        {"glasshouse", "glasshouse", "crank", "ferns", "glasshouse", "never ask for water. The crank fits the sluice"},
         {"bed", "lawn", "tap", "pond", "lawn", "Not the pond: the tap goes in the barrel"},
+        {"bed", "lawn", "tap", "frog", "lawn", "Not the frog: the tap goes in the barrel"},
+        {"bed", "glasshouse", "tap", "lantern", "glasshouse", "Not the lantern: the tap goes in the barrel"},
         {"bed", "bed", "tap", "sluice", "bed", "Not the sluice: the tap goes in the barrel"},
     };
     ExpectSteeredWhilePlaying(PlayChapter2, kSteers);
