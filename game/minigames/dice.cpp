@@ -446,12 +446,13 @@ CString CMiniGameDice::GetScoreText(Side side) const
     return FillText(contender.scoreFormat.AsView(), {contender.score});
 }
 
-// The caption of a loss goes before the next board is dealt; this stays on that board. The word on a click that took
-// nothing, on a gap or a piece, stands in its place for a while.
+// The caption of a loss goes before the next board is dealt; this stays on that board until a move is made on it, or
+// the game ends on it, as a Skip does. The word on a click that took nothing, on a gap or a piece, stands in its place
+// for a while.
 void CMiniGameDice::DrawLossOrRefusalNote()
 {
     const bool refused = m_refusedCell.has_value();
-    if (!m_lossNote || (!refused && (!m_lostLastBoard || m_boardCleared)))
+    if (!m_lossNote || (!refused && (!m_lostLastBoard || m_boardCleared || IsCompleted())))
         return;
     const CRectF area = m_lossNote->GetPixelRect().ToRectF();
     CTextObject text(GetGraphics());

@@ -187,6 +187,25 @@ TEST_F(DiceTest, ALossDealsAgain)
     EXPECT_LT(CountLetterPixels(Look("dice-moved-after-loss"), origin, note), 5);
 }
 
+// A Skip ends the game on the board that stands: the word on why the last was lost goes with it, for no move follows.
+TEST_F(DiceTest, ASkipTakesDownTheWordOnTheLastLoss)
+{
+    Open(kSetup);
+    const auto& dice = player.Game<CMiniGameDice>();
+    player.tick = 0.1;
+    LoseTheBoard(player);
+    player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
+    const CPoint origin = player.Game().GetOrigin();
+    const CRect note(690, 466, 838, 530);
+    player.Wait(0.6);
+    ASSERT_GT(CountLetterPixels(Look("dice-loss-before-skip"), origin, note), 40);
+    const auto& skip = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(game.RunUntil([&] { return skip.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    player.Wait(0.3);
+    EXPECT_LT(CountLetterPixels(Look("dice-skipped-after-loss"), origin, note), 5);
+}
+
 // The line opens with the player's colour, what wins and what a click takes; while no move is made, what Mr Pell does
 // in turn and what wins are told in its place for a while, now and again. Once a move has shown it, the line goes on
 // to those, and says so on every board after, a board dealt after a loss too.
