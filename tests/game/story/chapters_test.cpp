@@ -992,19 +992,25 @@ TEST(HouseTest, EachMirrorSaysWhatItsWinDidOnceItsFrameHasClosedForItsWholeReadi
         const char* entrance;
         void (*solve)(MiniGamePlayer&);
         const char* remark;
-        /// Worked by hand.
-        double reading;
+        /// Counted by hand.
+        int words;
     };
     const Case kCases[] = {
         {"shards", SolveMirror,
-         "Whole again, but the glass remembers this room otherwise: a second drawer, with a keyhole.", 1 + 15 / 2.5},
+         "Whole again, but the glass remembers this room otherwise: a second drawer, with a keyhole.", 15},
         {"mirror", SolveDifferences,
-         "The room gives way: the desk has its second drawer again, as the mirror remembers it.", 1 + 16 / 2.5},
+         "The room gives way: the desk has its second drawer again, as the mirror remembers it.", 16},
     };
     GameRunner game;
     Player player{game};
     game.Start("move_to_game='1' move_to_game_chapter='1'");
     ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
+    const Engine::CSettings& tuning = player.Chapter().GetSettings();
+    const auto readingOf = [&](const Case& row) {
+        return std::max(tuning.GetFloat("message_max_show_time"),
+                        tuning.GetFloat("message_reading_lead_time") +
+                            float(row.words) / tuning.GetFloat("message_words_per_second"));
+    };
     const Engine::Controls::CBaseControl& line = player.Chapter().GetHud().GetControl(HudControl::MessageLine);
     const auto winEach = [&] {
         for (const Case& row : kCases)
@@ -1029,12 +1035,14 @@ TEST(HouseTest, EachMirrorSaysWhatItsWinDidOnceItsFrameHasClosedForItsWholeReadi
                     wholeUntil = now;
             });
             WinMiniGame(player, row.entrance, row.solve);
-            player.Wait(row.reading + 2);
+            const double reading = readingOf(row);
+            player.Wait(reading + 2);
             game.SetAfterTick({});
+            // The line is hidden under every frame today; this holds the remark to the room should that change.
             EXPECT_FALSE(saidUnderTheFrame) << row.entrance;
             ASSERT_GE(saidAt, 0) << row.entrance << ": not said in the room";
             EXPECT_LT(saidAt - closedAt, 0.5) << row.entrance;
-            EXPECT_NEAR(wholeUntil - saidAt, row.reading, 3 * player.frame) << row.entrance;
+            EXPECT_NEAR(wholeUntil - saidAt, reading, 3 * player.frame) << row.entrance;
         }
     };
     EXPECT_THROW(PlayChapter3(player,
