@@ -18,6 +18,10 @@ constexpr int kSnapDistance = 15;
 constexpr uint8_t kHeldGlowAlpha = 150;
 /// How strongly a line put where it belongs is lit over itself at the height of its flash, from 0 to 1.
 constexpr float kHomeGlow = 0.5f;
+/// The light that stays on a line at home once its flash has faded, over itself and on its outline, in the fit's green:
+/// a look at the board, however late, tells the lines done from those still to move.
+constexpr float kKeptGlow = 0.15f;
+constexpr float kKeptOutline = 0.7f;
 
 } // namespace
 
@@ -171,6 +175,12 @@ void CMiniGamePuzzle::Draw()
             DrawLine(line, *line.object, line.center, miss.GetGlow(), true);
             if (!underPointer)
                 DrawLine(line, *m_stroke, line.center, WithAlpha(miss.GetTint(), ChannelToByte(miss.GetLevel())));
+        }
+        // The solved picture is left whole, without the seams that the outlines would draw through it.
+        if (IsAtHome(index) && !IsCompleted())
+        {
+            DrawLine(line, *line.object, line.center, WithAlpha(kFitGreen, ChannelToByte(kKeptGlow)), true);
+            DrawLine(line, *m_stroke, line.center, WithAlpha(kFitGreen, ChannelToByte(kKeptOutline)));
         }
         if (const float flash = line.answer.GetLight().GetLevel(); flash > 0)
         {

@@ -74,7 +74,7 @@ TEST_F(PuzzleTest, ALineChangesPlacesOnlyWithOneWhoseMiddleItCovers)
     EXPECT_EQ(Finish(), Outcome::Won);
 }
 
-// An exchange answers at once: a line put where it belongs lights up with its outline, and one taken from there flushes
+// An exchange answers at once: a line put where it belongs flashes with its outline, and one taken from there flushes
 // red; both fade within a second or so. One answer at a time: the later replaces the earlier.
 TEST_F(PuzzleTest, ALinePutHomeLightsUpAndOneTakenFromHomeFlushesRed)
 {
@@ -134,6 +134,46 @@ TEST_F(PuzzleTest, ALinePutHomeLightsUpAndOneTakenFromHomeFlushesRed)
         EXPECT_TRUE(Puzzle().IsShowingMiss(0));
     }
     EXPECT_GT(MedianRedness(Look("puzzle-line-home-and-away"), points(second)), red - 40);
+}
+
+// Long after its flash, a line at home still shows it, as a look at the board taken late must tell: it is lighter at
+// its edges than the same line loose, until an exchange takes it away again.
+TEST_F(PuzzleTest, ALineAtHomeStaysLitUntilItIsTakenAway)
+{
+    // The first line starts in the fourth slot; the first slot is its home, the second the third line's.
+    const CPoint home(98, 278), second(174, 278), clear(440, 560);
+    Open(setup);
+    const CPoint origin = Puzzle().GetOrigin();
+    const auto edges = [&](const GameRunner::Picture& picture) {
+        int sum = 0, count = 0;
+        for (int y = -200; y <= 200; y += 40)
+            for (const int x : {-36, 36})
+            {
+                const CPoint at = origin + Puzzle().GetLineCenter(0) + CPoint(x, y);
+                sum += Brightness(picture.At(at.x, at.y));
+                ++count;
+            }
+        return sum / count;
+    };
+    player.MoveTo(clear);
+    player.Wait(0.1);
+    const int loose = edges(Look("puzzle-line-loose"));
+
+    player.Click(Puzzle().GetLineCenter(0));
+    player.Click(home);
+    ASSERT_EQ(Puzzle().GetLineCenter(0), home);
+    player.MoveTo(clear);
+    player.Wait(3);
+    ASSERT_EQ(Puzzle().GetHomeFlashLevel(0), 0);
+    EXPECT_GT(edges(Look("puzzle-line-home-long-after")), loose + 60);
+
+    player.Click(home);
+    player.Click(second);
+    ASSERT_EQ(Puzzle().GetLineCenter(0), second);
+    player.MoveTo(clear);
+    player.Wait(1.2);
+    ASSERT_FALSE(Puzzle().IsShowingMiss(0));
+    EXPECT_NEAR(edges(Look("puzzle-line-taken-home-long-after")), loose, 10);
 }
 
 // A line that has been picked up is marked at once, with the pointer held still: it is lighter all over than the same
