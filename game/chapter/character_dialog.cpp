@@ -1,5 +1,6 @@
 #include "game/chapter/character_dialog.h"
 
+#include "engine/controls/control_style.h"
 #include "engine/graphics/spr_file.h"
 #include "engine/input/mouse.h"
 #include "engine/sound/sound_part.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 
 using namespace LogicSDK;
+namespace Style = Engine::Controls::Style;
 
 namespace
 {
@@ -157,6 +159,10 @@ void CCharacterDialog::UpdateCharacterDialog(bool click, StepState& state)
         m_readableAt = state.time + kShortestReading;
     if (state.isLastStep && m_dialog && m_dialog->IsShown() && !m_shownWholeAfter && state.time >= *m_readableAt)
         m_shownWholeAfter = m_game.GetApplication().GetMouse().GetPollCount();
+    // The Skip takes a press no sooner than a click anywhere reads the line on: a chapter's film has its own Skip in
+    // the same corner, and the second of two clicks there would pass over the whole conversation unread.
+    if (m_dialog)
+        m_dialog->GetChildByID(CQuestMsgBoxDlg::kSkip).SetStyleBits(Style::InputDisabled, !m_shownWholeAfter);
 }
 
 // A press shows in every step of its frame, and a long frame may see a line come up and finish its fade: a press made
@@ -180,7 +186,7 @@ int32_t CCharacterDialog::TakeAnswer(bool click)
 }
 
 // Buttons answer on release, so the press on one that lights must not count as a click anywhere. The line's own Skip
-// takes no input, and does not light, while the line fades.
+// takes no input, and does not light, until the line is readable.
 bool CCharacterDialog::IsOverALitButton() const
 {
     const auto lit = [](const Engine::Controls::CBaseControl& button) {

@@ -1,6 +1,7 @@
 #include "game/chapter/logic_tasks.h"
 
 #include "engine/core/log.h"
+#include "engine/input/mouse.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/character_dialog.h"
@@ -74,9 +75,12 @@ bool CLogicTasks::IsSpared(const DelayedConnection& entry, DelayedRun run) const
         return true;
     // A conversation that falls due while another is open would replace it, and lose it with its speakers still
     // counted: it waits for its turn. One that falls due under a notice waits for the notice to be closed, as a
-    // conversation is read on by clicks anywhere and would take the clicks made on the notice's button. Only a save
-    // takes it at once.
-    const bool roomTaken = m_game.GetCharacterDialog().GetDialog() || m_game.GetNotices().GetMessageBalloon();
+    // conversation is read on by clicks anywhere and would take the clicks made on the notice's button. One that falls
+    // due in a frame with a press waits for the next frame: the room takes the press on the frame's last step, and a
+    // long frame would bring the line up in an earlier one, over a press that was made at the room. Only a save takes
+    // it at once.
+    const bool roomTaken = m_game.GetCharacterDialog().GetDialog() || m_game.GetNotices().GetMessageBalloon() ||
+                           m_game.GetApplication().GetMouse().WasButtonPressed(Engine::MouseButton::Left);
     if ((run.holdWhileResultDialog || !run.force) && roomTaken && OpensTalk(entry.event.connection->GetTargetBlock()))
         return true;
     return run.locationsOnly && !dynamic_cast<CLocation*>(entry.handler);

@@ -335,7 +335,8 @@ TEST_F(CharacterDialogTest, APressWhileALineFadesInShowsItWholeAtOnceAndTheNextR
 }
 
 // A press as a line comes up was meant for what came before: the second of two quick ones, the first of which brought
-// the line up whole, and one just after it has faded in, leave it up until it has stood whole for a moment.
+// the line up whole, and one just after it has faded in, leave it up until it has stood whole for a moment. The line's
+// Skip takes none sooner either: a chapter's film has its own Skip in the same corner.
 TEST_F(CharacterDialogTest, APressAsALineComesUpDoesNotReadItOnUnread)
 {
     logic.Click(hall.Object("bell", {600, 100, 650, 150}))
@@ -343,17 +344,25 @@ TEST_F(CharacterDialogTest, APressAsALineComesUpDoesNotReadItOnUnread)
                      .Trigger(logic.Speech("answer", "CHAPTER", Speaker(hall, "maid", 650))));
     Start();
     const auto line = [this] { return player.Chapter().GetCharacterDialog().GetDialog(); };
+    const auto skip = [&] { return Middle(line()->GetChildByID(CQuestMsgBoxDlg::kSkip).GetScreenRect()); };
+    const auto anywhere = [] { return Engine::CPoint{512, 420}; };
     const struct
     {
         const char* press;
         bool firstWhileFadingIn;
         // The wait before the press, which takes two frames.
         double gap;
+        std::function<Engine::CPoint()> point;
+        bool skips;
     } cases[] = {
-        {"the second of two, at once", true, 0.0},
-        {"the second of two, a tenth of a second apart", true, 0.1},
-        {"one as soon as the line has faded in", false, 0.0},
-        {"one a fifth of a second after the line has faded in", false, 0.2},
+        {"the second of two, at once", true, 0.0, anywhere, false},
+        {"the second of two, a tenth of a second apart", true, 0.1, anywhere, false},
+        {"one as soon as the line has faded in", false, 0.0, anywhere, false},
+        {"one a fifth of a second after the line has faded in", false, 0.2, anywhere, false},
+        {"Skip as soon as the line has faded in", false, 0.0, skip, false},
+        {"Skip a tenth of a second after the line has faded in", false, 0.1, skip, false},
+        {"Skip a fifth of a second after the line has faded in", false, 0.2, skip, false},
+        {"Skip once the line has stood whole for a moment", false, 0.4, skip, true},
     };
     for (const auto& each : cases)
     {
@@ -362,18 +371,23 @@ TEST_F(CharacterDialogTest, APressAsALineComesUpDoesNotReadItOnUnread)
         ASSERT_TRUE(player.WaitUntil([&] { return line() != nullptr; }));
         ASSERT_LT(line()->GetAlpha(), 0.3f);
         if (each.firstWhileFadingIn)
-            player.ClickAt({512, 420});
+            player.ClickAt(anywhere());
         else
             ASSERT_TRUE(player.WaitUntil([&] { return line()->IsShown(); }));
 
         player.Wait(each.gap);
-        player.ClickAt({512, 420});
+        player.ClickAt(each.point());
         player.Wait(1);
+        if (each.skips)
+        {
+            EXPECT_EQ(Talk(), "") << "skipped with the line that follows";
+            continue;
+        }
         EXPECT_EQ(Talk(), "question");
-        player.ClickAt({512, 420});
+        player.ClickAt(anywhere());
         ASSERT_TRUE(player.WaitUntil([&] { return Talk() == "answer"; }, 5));
         player.Settle();
-        player.ClickAt({512, 420});
+        player.ClickAt(anywhere());
         ASSERT_TRUE(player.WaitUntil([&] { return Talk().empty(); }, 5));
         player.Wait(1);
     }

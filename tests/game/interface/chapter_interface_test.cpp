@@ -280,8 +280,11 @@ TEST_P(InterfaceTest, AClickReadsOnAndSkipEndsTheConversationWithItsConsequences
     const std::string first = TextOf(Speech(), CQuestMsgBoxDlg::kText);
 
     player.ClickAt({500, 400});
-    ASSERT_TRUE(player.WaitUntil(
-        [&] { return Speech() && Speech()->IsShown() && TextOf(Speech(), CQuestMsgBoxDlg::kText) != first; }));
+    // Skip, like a click anywhere, takes a press once the line has stood whole for a moment.
+    ASSERT_TRUE(player.WaitUntil([&] {
+        return Speech() && Chapter().GetCharacterDialog().IsReadable() &&
+               TextOf(Speech(), CQuestMsgBoxDlg::kText) != first;
+    }));
     Look("speech-answer");
     const int sheets = diary.GetEntryCount();
 

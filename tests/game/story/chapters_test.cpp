@@ -5,6 +5,8 @@
 #include "engine/geometry/angle.h"
 #include "engine/graphics/graphics.h"
 #include "game/app/game_application.h"
+#include "game/app/intro/part_intro.h"
+#include "game/app/skip_dialog.h"
 #include "game/chapter/block_handlers.h"
 #include "game/chapter/chapter_books.h"
 #include "game/chapter/chapter_clock.h"
@@ -12,6 +14,7 @@
 #include "game/chapter/chapter_notices.h"
 #include "game/chapter/chapter_resources.h"
 #include "game/chapter/chapter_view.h"
+#include "game/chapter/character_dialog.h"
 #include "game/chapter/hint_indicators.h"
 #include "game/chapter/location.h"
 #include "game/chapter/location_list.h"
@@ -1303,6 +1306,38 @@ TEST(ObservatoryTest, TheGalleryStandsOpenAsTheMoonstonesFrameCloses)
     ASSERT_TRUE(latticeSeen.has_value());
     EXPECT_FALSE(*latticeSeen);
     EXPECT_EQ(sparkles, 0);
+}
+
+// Wren's first line falls due a moment after the summit shows, and on a loaded machine in the same long frame as the
+// player's first click, which was made over the room: the room takes it, and she speaks in the next frame.
+TEST(ObservatoryTest, AClickJustAfterTheFilmIsTakenThoughTheFirstLineFallsDueInItsFrame)
+{
+    for (const double frame : {0.1, 0.2, 1.0 / 3})
+    {
+        SCOPED_TRACE(testing::Message() << "frames of " << frame << " s");
+        GameRunner game;
+        Player player{game};
+        player.frame = frame;
+        game.Start("move_to_intro='1' move_to_game_chapter='2'");
+        ASSERT_TRUE(game.RunUntilScreen<CPartIntro>());
+        game.Run(1, frame);
+        game.ClickControl(CIntroMenuDlg::kSkip);
+        ASSERT_TRUE(game.RunUntilScreen<CPartGame>(5, frame));
+
+        // Pressed in the frame in which the line falls due, 0.6 s into the chapter, with the pointer at the coin.
+        const Engine::CPoint coin = game.App().GetGraphics().GameToScreen(player.Aim("coin"));
+        game.Events().MoveMouse(coin.x, coin.y);
+        while (player.Chapter().GetPlayTime() + frame < 0.65)
+            game.Tick(frame);
+        ASSERT_EQ(player.Chapter().GetCharacterDialog().GetDialog(), nullptr) << "the frame shows the room alone";
+        game.Events().PressButton();
+        game.Tick(frame);
+        game.Events().ReleaseButton();
+        game.Tick(frame);
+        EXPECT_FALSE(player.Sees("coin")) << "taken";
+        EXPECT_TRUE(player.WaitUntil([&] { return player.Chapter().GetCharacterDialog().GetDialog() != nullptr; }, 2))
+            << "and Wren speaks";
+    }
 }
 
 TEST(RowTest, TheLoftsDialShowsTheHandsWhereItsFrameSetThem)
