@@ -207,6 +207,13 @@ object card_slot "A slot for the cards that tell the loom its pattern."
 object loom_frame "Odile’s old loom, its walnut worn smooth and its warp strung tight from beam to beam."
 all mended
 
+# Some of the cogs cannot be held, and so are not carried in: the loom says why as it opens, once its first remark
+# has been made.
+enter works: fire works_some_cogs
+test works_some_cogs any: garden_cog found, painted_cog found, cellar_cog found
+on works_some_cogs: fire works_all_cogs
+test works_all_cogs: garden_cog found, painted_cog found, cellar_cog found
+otherwise works_all_cogs: say "The loom will take its cogs only all three at once, and I have not found them all yet."
 enter works once: say "Three bare pegs for cogs, a square socket for a crank, and a slot for pattern cards."
 
 use cogs on pegs: sound clink, show wheel1 wheel2 wheel3 studio.loom_cogs, fire mended
@@ -597,7 +604,7 @@ won provisions: take crank, show cellar.shelves_done
 
 
 close-up 7 scales of=cellar
-lock weighing CQuestLogicObjectChapter3Scales CountTextID="%d of %d weighed" DontDestroyWhenDoneUntilExitFromLocation=true RefusalObject=@pans_loaded BusyRefusalObject=@pans_busy WeighedMessageTextID="They balance: %s. Its label goes into the panel."
+lock weighing CQuestLogicObjectChapter3Scales CountTextID="%d of %d weighed" DontDestroyWhenDoneUntilExitFromLocation=true RefusalObject=@pans_loaded BusyRefusalObject=@pans_busy WeighedMessageTextID="They balance: %s. Its label goes into the panel." MissMessageTextID="Not on a plate, so the weight went back to the table. Click a plate with it in hand to lay it there."
 item gem1_sign "Ruby, weight 25"
 item gem2_sign "Emerald, weight 30"
 item gem3_sign "Sapphire, weight 45"

@@ -134,6 +134,10 @@ bool CQuestLogicObjectChapter3Painting::HandleClick(double time, double step)
         SayMiss();
     else if (field->HasTargetColor())
         TakeBackMiss();
+    // A card that is done is never handed back as its stencil: the stencils beside it close up now, while the eye is
+    // on the canvas, not as the card flies off, when the player may be aiming at the next of them.
+    if (IsSymbolDone())
+        m_game.GetInventoryPanel().RemoveObject(*m_stencil);
     return false;
 }
 

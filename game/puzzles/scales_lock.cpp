@@ -314,6 +314,7 @@ void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor, const CScalesWeigh
         return;
     AnswerClick();
     m_carried = hit;
+    m_carriedFromTable = !hit->plate;
     m_carried->Lift(cursor);
     if (m_carried->plate && m_locked)
         RewardGem();
@@ -369,12 +370,18 @@ void CQuestLogicObjectChapter3Scales::Drop()
             LineUpOnPlate(plate, weight, left, rim);
         m_balance->Attach(weight, plate);
         m_game.GetResources().chapterSounds->PlayFX("weight_put");
+        TakeBackMiss();
         return;
     }
+    const bool missedThePlates = m_carriedFromTable;
     weight.SlideHome();
     ResetDrawingOrder();
     // A click on another weight away from the plates means that one: the weight in hand goes back to the table for it.
     PickUp(GetCursor(), &weight);
+    // One taken off a plate is put back on the table on purpose; one lifted from the table was meant for a plate, as
+    // when the plate swung away under the click.
+    if (!m_carried && missedThePlates)
+        SayMiss();
 }
 
 /// True once the balanced beam has hung level for a moment.

@@ -81,6 +81,8 @@ private:
     std::vector<CScalesWeight*> m_drawingOrder;
     Engine::CRectF m_moveArea;
     CScalesWeight* m_carried = nullptr;
+    /// The weight in hand was taken from the table, not off a plate: let go off the plates, it missed them.
+    bool m_carriedFromTable = false;
     Engine::CVector2 m_grabOffset;
 
     /// The gem on the scales, and the inventory's object that it stands for.

@@ -5,6 +5,7 @@
 #include "game/chapter/location_change.h"
 #include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
+#include "game/interface/inventory_panel.h"
 #include "game/interface/notebook_pages.h"
 #include "game/objects/quest_logic_object.h"
 #include "game/objects/quest_object.h"
@@ -785,6 +786,35 @@ TEST_F(PaintingLockTest, OpensOnceEachStencilIsPaintedInItsOwnColours)
     // The last half takes its colour in 0.6 s, and the lock opens as the card is done, while it flies to the panel.
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("prize"); }, 0.8));
     SaveScreenshot("painting");
+}
+
+// The stencils beside a card close up at its last stroke, while the eye is on the canvas, and stand still as the card
+// dries and flies to the panel, where the player may be aiming at the next of them.
+TEST_F(PaintingLockTest, TheStencilsCloseUpAtTheLastStrokeAndStandStillAsTheCardFlies)
+{
+    Open();
+    for (const std::string number : {"1", "2", "3", "4"})
+        player.Click("sign_" + number);
+    player.Settle();
+    const CInventoryPanel& panel = player.Chapter().GetInventoryPanel();
+    const auto drawnAt = [&](std::string_view name) {
+        return panel.GetCellPosition(panel.IndexOf(player.Object(name)));
+    };
+    const Engine::CVector2 gap = drawnAt("sign_1");
+
+    LayStencil(1);
+    ClickAt(PotOf(2));
+    ClickAt(kLeftField);
+    ClickAt(PotOf(4));
+    player.ClickAt(player.OnScreen(kRightField));
+    // The last half takes its colour in 0.6 s; until then the card stays on the canvas.
+    player.Wait(0.45);
+    ASSERT_FALSE(panel.Contains(player.Object("Symbol1")));
+    EXPECT_FALSE(panel.Contains(player.Object("sign_1")));
+    EXPECT_EQ(drawnAt("sign_2"), gap);
+    player.Wait(2);
+    EXPECT_TRUE(player.Carries("Symbol1"));
+    EXPECT_EQ(drawnAt("sign_2"), gap);
 }
 
 // A half painted in its own colour takes down the words of the miss before it, which would read as its answer.

@@ -4,6 +4,7 @@
 #include "engine/graphics/graphics.h"
 #include "game/chapter/location.h"
 #include "game/chapter/lock_praise.h"
+#include "game/chapter/message_line.h"
 #include "game/chapter/part_game.h"
 #include "game/interface/inventory_panel.h"
 #include "game/objects/quest_object.h"
@@ -659,6 +660,40 @@ TEST_F(ScalesLockTest, AWeightLetGoOffThePlatesIsSeenSlidingBackToTheTable)
         << "and on its way";
     EXPECT_TRUE(std::ranges::is_sorted(seen, std::greater<>())) << "coming ever nearer";
     EXPECT_EQ(seen.back(), 0.0f) << "until it lies at home";
+}
+
+// A weight lifted from the table was meant for a plate: let go off the plates, as when a plate swings away under the
+// click, it says so as it goes back. Laid on a plate, it takes those words down; taken off a plate again and put on
+// the table, as the line asks, it goes there without a word.
+TEST_F(ScalesLockTest, AWeightFromTheTableLetGoOffThePlatesSaysSo)
+{
+    lock.Set("MissMessageTextID", "CHAPTER");
+    OpenWithGems();
+    const CMessageLine& messages = player.Chapter().GetMessageLine();
+    const std::string words = player.Chapter().GetText("CHAPTER").c_str();
+    const CScalesWeight& weight = Scales().GetWeights()[1];
+    const auto click = [&](CVector2 at) { player.ClickAt(player.OnScreen(CPoint::FromVector2(at))); };
+    const auto lift = [&] { click(weight.GetPosition() + CVector2(12, 20)); };
+    // Between the plates and below them.
+    constexpr CVector2 kOffThePlates(500, 450);
+
+    lift();
+    click(kOffThePlates);
+    ASSERT_EQ(weight.plate, nullptr);
+    EXPECT_TRUE(messages.IsShowing(words)) << "Let go off the plates";
+
+    // Home again, where it is lifted from.
+    player.Wait(0.6);
+    lift();
+    click(Scales().GetBalance().plates[0].GetPosition());
+    ASSERT_NE(weight.plate, nullptr);
+    player.Wait(1.5);
+    EXPECT_FALSE(messages.IsShowing(words)) << "Laid on a plate";
+
+    lift();
+    click(kOffThePlates);
+    ASSERT_EQ(weight.plate, nullptr);
+    EXPECT_FALSE(messages.IsShowing(words)) << "Taken off a plate and put on the table";
 }
 
 struct SlidingWeightCase

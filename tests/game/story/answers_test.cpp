@@ -4001,6 +4001,34 @@ TEST_F(AnswersTest, APressOnThingsOfPartsNotAllFoundSaysHowManyAre)
     EXPECT_THAT(said, HasSubstr("Loom cogs: 1 of 3 so far."));
 }
 
+// The cogs, pressed before all are found, are not held: the loom opened then says why they were not carried in, once
+// its first opening has said what goes where.
+TEST_F(AnswersTest, TheLoomOpenedWithSomeOfItsCogsSaysThatItTakesAllThree)
+{
+    Start(1);
+    std::vector<std::string> said;
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view) {
+                                  const CQuestObject& cogs = player.Object("cogs");
+                                  if (!player.Chapter().GetInventoryPanel().Contains(cogs) || cogs.IsCounterComplete())
+                                      return;
+                                  player.TravelTo("studio");
+                                  for (int opening = 0; opening < 2; ++opening)
+                                  {
+                                      player.ClickAt(player.AimAtCell(cogs));
+                                      moves.Click("loom");
+                                      EXPECT_EQ(player.Location(), "works");
+                                      EXPECT_FALSE(player.Chapter().GetInventoryPanel().GetSelected());
+                                      said.push_back(MessageLine());
+                                      player.TravelTo("studio");
+                                  }
+                                  throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    EXPECT_THAT(said, testing::ElementsAre(HasSubstr("Three bare pegs for cogs"),
+                                           HasSubstr("only all three at once, and I have not found them all yet")));
+}
+
 // Once the last part of a thing has landed, its cell reads all of them found, and goes on reading so while it is held.
 struct WholeOfParts
 {

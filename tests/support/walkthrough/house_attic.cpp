@@ -100,7 +100,9 @@ void PaintSymbol(Player& player, const Moves& moves, const char* stencil, std::i
         if (player.Carries(stencil) && !player.Object(stencil).inUse)
             return PaintSymbol(player, moves, stencil, left, right);
     }
-    moves.Await("the finished symbol", [&] { return !player.Carries(stencil); });
+    // The stencil leaves the panel at the last stroke; its card is taken up once the paint has dried.
+    const CQuestObject& card = player.Object("Symbol" + std::string(stencil).substr(std::string_view("sign_").size()));
+    moves.Await("the finished symbol", [&] { return !player.Carries(stencil) && card.found; });
     player.Settle();
 }
 
