@@ -77,10 +77,11 @@ bool CLogicTasks::IsSpared(const DelayedConnection& entry, DelayedRun run) const
     // counted: it waits for its turn. One that falls due under a notice waits for the notice to be closed, as a
     // conversation is read on by clicks anywhere and would take the clicks made on the notice's button. One that falls
     // due in a frame with a press waits for the next frame: the room takes the press on the frame's last step, and a
-    // long frame would bring the line up in an earlier one, over a press that was made at the room. Only a save takes
-    // it at once.
-    const bool roomTaken = m_game.GetCharacterDialog().GetDialog() || m_game.GetNotices().GetMessageBalloon() ||
-                           m_game.GetApplication().GetMouse().WasButtonPressed(Engine::MouseButton::Left);
+    // long frame would bring the line up in an earlier one, over a press that was made at the room; a run that must
+    // finish all that is due, as before leaving a room, does not wait for it. Only a save takes it at once.
+    const bool pressed = !run.force && m_game.GetApplication().GetMouse().WasButtonPressed(Engine::MouseButton::Left);
+    const bool roomTaken =
+        m_game.GetCharacterDialog().GetDialog() || m_game.GetNotices().GetMessageBalloon() || pressed;
     if ((run.holdWhileResultDialog || !run.force) && roomTaken && OpensTalk(entry.event.connection->GetTargetBlock()))
         return true;
     return run.locationsOnly && !dynamic_cast<CLocation*>(entry.handler);
