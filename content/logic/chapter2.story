@@ -110,6 +110,8 @@ test tap_water: sluice_done visible
 on tap_water: say "The tap is in, and the water has somewhere to go. The pipes are next."
 otherwise tap_water: say "The tap is in. Now the barrel only wants the water that the sluice holds back."
 use tap on pipework again keep CountThisQuest=false DisableHint=true: say "The pipes are fed from the barrel. The tap goes in that."
+use tap on buds again keep CountThisQuest=false DisableHint=true: say "Not the flowers: the tap goes in the barrel that feeds their pipes."
+use tap on owl again keep CountThisQuest=false DisableHint=true: say "Not the owl: the tap goes in the barrel by the pipes."
 on ready: show pipes, disable pipework
 click pipes: play plumbing
 won plumbing:

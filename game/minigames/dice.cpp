@@ -446,13 +446,13 @@ CString CMiniGameDice::GetScoreText(Side side) const
     return FillText(contender.scoreFormat.AsView(), {contender.score});
 }
 
-// The caption of a loss goes before the next board is dealt; this stays on that board until a move is made on it, or
-// the game ends on it, as a Skip does. The word on a click that took nothing, on a gap or a piece, stands in its place
-// for a while.
+// The caption of a loss goes before the next board is dealt; this stays on that board until a move is made on it. The
+// word on a click that took nothing, on a gap or a piece, stands in its place for a while. Both go when the game ends
+// on the board, as a Skip ends it.
 void CMiniGameDice::DrawLossOrRefusalNote()
 {
     const bool refused = m_refusedCell.has_value();
-    if (!m_lossNote || (!refused && (!m_lostLastBoard || m_boardCleared || IsCompleted())))
+    if (!m_lossNote || IsCompleted() || (!refused && (!m_lostLastBoard || m_boardCleared)))
         return;
     const CRectF area = m_lossNote->GetPixelRect().ToRectF();
     CTextObject text(GetGraphics());
@@ -513,7 +513,7 @@ void CMiniGameDice::DrawStroke(CVector2 from, CVector2 to, float thickness, uint
 void CMiniGameDice::DrawRefusedCell()
 {
     const float shown = ClampUnit(m_refusalMark.Get());
-    if (!m_refusedCell || shown <= 0)
+    if (!m_refusedCell || shown <= 0 || IsCompleted())
         return;
     const CVector2 middle = GetCellCenter(*m_refusedCell).ToVector2();
     const float reach = GetCellSize() * kCrossReach;

@@ -27,7 +27,7 @@ public:
     /// Whether a line is in the hand.
     bool IsHolding() const { return m_drag.IsHolding(); }
     /// From 0 to 1: the flash of a line that an exchange has just put where it belongs. A fainter green stays on it
-    /// after, for as long as it stays there and the picture is not yet whole.
+    /// after, for as long as it stays there and the game is not yet over.
     float GetHomeFlashLevel(int index) const { return m_lines.at(index).answer.GetLight().GetLevel(); }
     /// The red of a line that an exchange has taken from where it belonged.
     bool IsShowingMiss(int index) const { return m_lines.at(index).answer.GetMiss().IsShowing(); }

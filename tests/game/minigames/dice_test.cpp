@@ -187,8 +187,9 @@ TEST_F(DiceTest, ALossDealsAgain)
     EXPECT_LT(CountLetterPixels(Look("dice-moved-after-loss"), origin, note), 5);
 }
 
-// A Skip ends the game on the board that stands: the word on why the last was lost goes with it, for no move follows.
-TEST_F(DiceTest, ASkipTakesDownTheWordOnTheLastLoss)
+// A Skip ends the game on the board that stands: the word on why the last was lost goes with it, for no move follows,
+// and so does the word on a click just before that took nothing.
+TEST_F(DiceTest, ASkipTakesDownTheWordOnTheLastLossAndOnARefusedClick)
 {
     Open(kSetup);
     const auto& dice = player.Game<CMiniGameDice>();
@@ -204,6 +205,22 @@ TEST_F(DiceTest, ASkipTakesDownTheWordOnTheLastLoss)
     player.ClickMenu(CMiniGameMenuDlg::kSkipID);
     player.Wait(0.3);
     EXPECT_LT(CountLetterPixels(Look("dice-skipped-after-loss"), origin, note), 5);
+    EXPECT_EQ(Finish(), Outcome::Skipped);
+
+    Reopen();
+    const auto& again = player.Game<CMiniGameDice>();
+    player.WaitUntil([&] { return again.IsWaitingForPlayer(); });
+    const auto& skipAgain = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
+    ASSERT_TRUE(game.RunUntil([&] { return skipAgain.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
+    const DiceBoard& board = again.GetBoard();
+    const auto piece = std::ranges::find_if(std::views::iota(0, board.GetCellCount()),
+                                            [&](int cell) { return board.GetOwner(cell).has_value(); });
+    ASSERT_NE(piece, std::views::iota(0, board.GetCellCount()).end());
+    player.Click(again.GetCellCenter(*piece));
+    ASSERT_GT(CountLetterPixels(Look("dice-refused-before-skip"), origin, note), 40);
+    player.ClickMenu(CMiniGameMenuDlg::kSkipID);
+    player.Wait(0.3);
+    EXPECT_LT(CountLetterPixels(Look("dice-skipped-after-refusal"), origin, note), 5);
 }
 
 // The line opens with the player's colour, what wins and what a click takes; while no move is made, what Mr Pell does

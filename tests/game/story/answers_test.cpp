@@ -3194,6 +3194,8 @@ TEST_F(AnswersTest, TheGardenSteersWhatIsUsedInTheWrongPlace)
         {"bed", "lawn", "tap", "frog", "lawn", "Not the frog: the tap goes in the barrel"},
         {"bed", "glasshouse", "tap", "lantern", "glasshouse", "Not the lantern: the tap goes in the barrel"},
         {"bed", "bed", "tap", "sluice", "bed", "Not the sluice: the tap goes in the barrel"},
+        {"bed", "bed", "tap", "buds", "bed", "Not the flowers: the tap goes in the barrel"},
+        {"bed", "bed", "tap", "owl", "bed", "Not the owl: the tap goes in the barrel"},
     };
     ExpectSteeredWhilePlaying(PlayChapter2, kSteers);
 }
