@@ -44,6 +44,11 @@ use crank on shop_door again keep CountThisQuest=false DisableHint=true: say "No
 use oil on shop_door again keep CountThisQuest=false DisableHint=true: say "Not the shop: the oil is for the tower clock, up in the loft."
 use wheel on shop_door again keep CountThisQuest=false DisableHint=true: say "Not the shop: the wheel is for the tower clock, up in the loft."
 use tower_key on shop_door again keep CountThisQuest=false DisableHint=true: say "Not the shop: the key is for the door of the tower."
+# The tower's face is where the clock shows, but its works are in the loft behind it.
+use crank on dial again keep CountThisQuest=false DisableHint=true: say "Not from down here: the crank winds the works, up in the tower’s loft."
+use oil on dial again keep CountThisQuest=false DisableHint=true: say "Not from down here: the oil is for the works, up in the tower’s loft."
+use wheel on dial again keep CountThisQuest=false DisableHint=true: say "Not from down here: the great wheel goes in the works, up in the tower’s loft."
+use tower_key on dial again keep CountThisQuest=false DisableHint=true: say "Not the face: the key is for the door of the tower."
 click tower_way: go belfry
 
 scene 1 stall back=street

@@ -528,14 +528,17 @@ TEST_F(AnswersTest, TheThreadUsedOnTheShopDoorIsCarriedInToMrPell)
     ExpectSteeredWhilePlaying(PlayChapter1, kSteers);
 }
 
-// The shop's clocks look as if what the tower clock lacks might be for them.
-TEST_F(AnswersTest, WhatTheTowerClockLacksIsSentUpTheTowerFromTheShopsClocks)
+// The shop's clocks and the tower's face in the street look as if what the tower clock lacks might be for them.
+TEST_F(AnswersTest, WhatTheTowerClockLacksIsSentUpTheTowerFromTheShopsClocksAndTheTowersFace)
 {
     Start(4);
     constexpr ExpectedSteer kSteers[] = {
         {"wheel", "shop", "wheel", "clocks", "shop", "Far too big for these. The great wheel is for the tower clock"},
         {"wheel", "shop", "oil", "clocks", "shop", "clocks are oiled. This is for the tower clock"},
         {"wheel", "shop", "crank", "clocks", "shop", "keeps these wound. The crank is for the tower clock"},
+        {"wheel", "street", "wheel", "dial", "street", "Not from down here: the great wheel goes in the works"},
+        {"wheel", "street", "oil", "dial", "street", "Not from down here: the oil is for the works"},
+        {"wheel", "street", "crank", "dial", "street", "Not from down here: the crank winds the works"},
     };
     ExpectSteeredWhilePlaying(PlayChapter1, kSteers);
 }
