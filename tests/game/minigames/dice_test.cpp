@@ -18,8 +18,26 @@ namespace
 
 const MiniGameSetup kSetup = {.className = "CMiniGameDice", .placeFile = "place/chapter1/puzzle-dice.place"};
 
+/// The frame's line: the rule it opens with, and Mr Pell's turn and what wins, told in its place.
+const std::string kOpening = "You are blue: clear the reds. Mr Pell replies.";
+const std::string kTurns = "Mr Pell then takes your blues the same way.\nClear his reds before he clears your blues.";
+
 class DiceTest : public MiniGameTest
 {
+protected:
+    /// Opens the game in its frame, whose line says the rule.
+    void OpenInItsFrame(MiniGameSetup setup = kSetup)
+    {
+        setup.menuPlaceFile = "place/chapter1/menu-dice.place";
+        Open(setup);
+        m_line = player.Game().GetMenuDialog().FindGoalLine();
+        ASSERT_NE(m_line, nullptr);
+    }
+
+    std::string Shown() const { return m_line->GetText().c_str(); }
+
+private:
+    const CPuzzleStatic* m_line = nullptr;
 };
 
 /// Puts a spline object, which has a size but no pictures, in the place of the layer's object at `index`.
@@ -228,36 +246,28 @@ TEST_F(DiceTest, ASkipTakesDownTheWordOnTheLastLossAndOnARefusedClick)
 // to those, and says so on every board after, a board dealt after a loss too.
 TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFirstMove)
 {
-    MiniGameSetup setup = kSetup;
-    setup.menuPlaceFile = "place/chapter1/menu-dice.place";
-    Open(setup);
+    ASSERT_NO_FATAL_FAILURE(OpenInItsFrame());
     const auto& dice = player.Game<CMiniGameDice>();
-    const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
-    ASSERT_NE(line, nullptr);
-    const auto shown = [&] { return std::string(line->GetText().c_str()); };
-    const std::string opening = "You are blue: clear the reds. Mr Pell replies.";
-    const std::string turns =
-        "Mr Pell then takes your blues the same way.\nClear his reds before he clears your blues.";
-    EXPECT_THAT(shown(), testing::HasSubstr(opening));
+    EXPECT_THAT(Shown(), testing::HasSubstr(kOpening));
 
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
     // Each stands for as long as it takes to read: the opening's nineteen words more than eight seconds.
     for (int told = 0; told < 2; ++told)
     {
         player.Wait(8);
-        EXPECT_THAT(shown(), testing::HasSubstr(opening)) << "told " << told;
-        player.WaitUntil([&] { return shown() == turns; }, 3);
+        EXPECT_THAT(Shown(), testing::HasSubstr(kOpening)) << "told " << told;
+        player.WaitUntil([&] { return Shown() == kTurns; }, 3);
         player.Wait(7);
-        EXPECT_EQ(shown(), turns) << "told " << told;
-        player.WaitUntil([&] { return shown() != turns; }, 3);
-        EXPECT_THAT(shown(), testing::HasSubstr(opening)) << "told " << told;
+        EXPECT_EQ(Shown(), kTurns) << "told " << told;
+        player.WaitUntil([&] { return Shown() != kTurns; }, 3);
+        EXPECT_THAT(Shown(), testing::HasSubstr(kOpening)) << "told " << told;
     }
     player.Click(dice.GetCellCenter(WeakestMove(dice.GetBoard())));
-    EXPECT_EQ(shown(), turns);
+    EXPECT_EQ(Shown(), kTurns);
     player.tick = 0.1;
     LoseTheBoard(player);
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
-    EXPECT_EQ(shown(), turns);
+    EXPECT_EQ(Shown(), kTurns);
 }
 
 // A remark in the opening's place, here the Skip's words while it fills, does not eat into the opening's time: once
@@ -265,28 +275,20 @@ TEST_F(DiceTest, TheLineGoesOnFromWhatAClickTakesToMrPellsTurnAndWhatWinsAtTheFi
 TEST_F(DiceTest, AfterARemarkTheOpeningStandsWholeAgainBeforeMrPellsTurnIsTold)
 {
     Tune("skip_charge_in_minigame_time", "60.0");
-    MiniGameSetup setup = kSetup;
-    setup.menuPlaceFile = "place/chapter1/menu-dice.place";
-    Open(setup);
+    ASSERT_NO_FATAL_FAILURE(OpenInItsFrame());
     const auto& dice = player.Game<CMiniGameDice>();
-    const CPuzzleStatic* line = player.Game().GetMenuDialog().FindGoalLine();
-    ASSERT_NE(line, nullptr);
-    const auto shown = [&] { return std::string(line->GetText().c_str()); };
-    const std::string opening = "You are blue: clear the reds. Mr Pell replies.";
-    const std::string turns =
-        "Mr Pell then takes your blues the same way.\nClear his reds before he clears your blues.";
 
     player.WaitUntil([&] { return dice.IsWaitingForPlayer(); });
     // Five of the opening's more than eight seconds, then the Skip's nine words for nearly five.
     player.Wait(5);
-    ASSERT_THAT(shown(), testing::HasSubstr(opening));
+    ASSERT_THAT(Shown(), testing::HasSubstr(kOpening));
     player.ClickMenu(CMiniGameMenuDlg::kSkipID);
-    EXPECT_THAT(shown(), testing::HasSubstr("The Skip is still filling"));
-    player.WaitUntil([&] { return shown().find(opening) != std::string::npos; }, 6);
+    EXPECT_THAT(Shown(), testing::HasSubstr("The Skip is still filling"));
+    player.WaitUntil([&] { return Shown().find(kOpening) != std::string::npos; }, 6);
     player.Wait(8);
-    EXPECT_THAT(shown(), testing::HasSubstr(opening)) << "The opening stood only what was left of its time";
-    player.WaitUntil([&] { return shown() == turns; }, 3);
-    EXPECT_EQ(shown(), turns);
+    EXPECT_THAT(Shown(), testing::HasSubstr(kOpening)) << "The opening stood only what was left of its time";
+    player.WaitUntil([&] { return Shown() == kTurns; }, 3);
+    EXPECT_EQ(Shown(), kTurns);
 }
 
 // Where no gap of the player's takes a red, the turn passes and Mr Pell moves unasked: the line says why as he does,
@@ -325,8 +327,6 @@ TEST_F(DiceTest, EveryPassOfTheTurnToMrPellSaysWhy)
     ASSERT_EQ(passes, 2) << "No deal passed twice running";
 
     Tune("place_chapter1_puzzle-dice_place_num_y", "2");
-    const std::string turns =
-        "Mr Pell then takes your blues the same way.\nClear his reds before he clears your blues.";
     // Cells are square, as tall as half the field, so that the third column lies beyond the field and takes no click.
     const auto reachableMove = [&](const CMiniGameDice& dice) -> std::optional<int> {
         const DiceBoard& board = dice.GetBoard();
@@ -354,7 +354,7 @@ TEST_F(DiceTest, EveryPassOfTheTurnToMrPellSaysWhy)
         if (shown() != pass || !game.RunUntil(canMove, 5, player.tick) || shown() != pass)
             continue;
         player.Click(dice.GetCellCenter(*reachableMove(dice)));
-        EXPECT_EQ(shown(), turns) << "seed " << seed;
+        EXPECT_EQ(shown(), kTurns) << "seed " << seed;
         moved = true;
     }
     ASSERT_TRUE(moved) << "No pass left the player a move while its word stood";
