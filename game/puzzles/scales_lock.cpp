@@ -351,12 +351,15 @@ void CQuestLogicObjectChapter3Scales::Drop()
     AnswerClick();
     CScalesWeight& weight = *std::exchange(m_carried, nullptr);
     const CPoint cursor = CPoint::FromVector2(GetCursor());
+    bool reachedAPlate = false;
     for (CScalesPlate& plate : m_balance->plates)
     {
         // A click on the plate takes the weight too, wherever the weight was held by.
         const CRect reach = m_balance->GetReach(plate);
-        if (!(weight.GetRect().Intersects(reach) || PointInRect(reach, cursor)) ||
-            (HoldsGem(plate) && !IsWeighed(plate)))
+        if (!(weight.GetRect().Intersects(reach) || PointInRect(reach, cursor)))
+            continue;
+        reachedAPlate = true;
+        if (HoldsGem(plate) && !IsWeighed(plate))
             continue;
         MakeRoomOn(plate);
         const CRect rim = plate.GetRect();
@@ -373,7 +376,8 @@ void CQuestLogicObjectChapter3Scales::Drop()
         TakeBackMiss();
         return;
     }
-    const bool missedThePlates = m_carriedFromTable;
+    // The plate that holds the gem being weighed takes no weights: one let go there was not let go off the plates.
+    const bool missedThePlates = m_carriedFromTable && !reachedAPlate;
     weight.SlideHome();
     ResetDrawingOrder();
     // A click on another weight away from the plates means that one: the weight in hand goes back to the table for it.

@@ -694,6 +694,14 @@ TEST_F(ScalesLockTest, AWeightFromTheTableLetGoOffThePlatesSaysSo)
     click(kOffThePlates);
     ASSERT_EQ(weight.plate, nullptr);
     EXPECT_FALSE(messages.IsShowing(words)) << "Taken off a plate and put on the table";
+
+    // The plate that holds the gem takes no weight, but the weight was let go on a plate all the same.
+    player.Wait(0.6);
+    LayGemOnScales(player, "gem1");
+    lift();
+    click(Scales().GetBalance().plates[1].GetPosition());
+    ASSERT_EQ(weight.plate, nullptr);
+    EXPECT_FALSE(messages.IsShowing(words)) << "Let go on the gem's plate";
 }
 
 struct SlidingWeightCase
