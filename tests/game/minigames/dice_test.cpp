@@ -61,6 +61,21 @@ bool IsDark(uint32_t pixel)
     return Channel(pixel, 0) < 90 && Channel(pixel, 1) < 90 && Channel(pixel, 2) < 90;
 }
 
+/// The cross on a refused cell.
+bool IsCrossRed(uint32_t pixel)
+{
+    return Channel(pixel, 0) > 170 && Channel(pixel, 1) < 110 && Channel(pixel, 2) < 100;
+}
+
+/// Of the cross on a refused cell, the pixels along one arm, through the cursor's glow.
+int RedOnArm(const GameRunner::Picture& picture, CPoint onArm)
+{
+    int red = 0;
+    for (int along = -3; along <= 3; ++along)
+        red += IsCrossRed(picture.At(onArm.x + along, onArm.y + along));
+    return red;
+}
+
 /// The capture line's pale gold, which the board has nowhere.
 bool IsLineColoured(uint32_t pixel)
 {
@@ -231,14 +246,20 @@ TEST_F(DiceTest, ASkipTakesDownTheWordOnTheLastLossAndOnARefusedClick)
     const auto& skipAgain = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kSkipID);
     ASSERT_TRUE(game.RunUntil([&] { return skipAgain.AcceptsInput(); }, 200, MiniGamePlayer::kLongTick));
     const DiceBoard& board = again.GetBoard();
+    // A blue piece, whose cross shows red on it.
     const auto piece = std::ranges::find_if(std::views::iota(0, board.GetCellCount()),
-                                            [&](int cell) { return board.GetOwner(cell).has_value(); });
+                                            [&](int cell) { return board.GetOwner(cell) == DiceBoard::Side::Player; });
     ASSERT_NE(piece, std::views::iota(0, board.GetCellCount()).end());
+    const CPoint onArm = again.GetOrigin() + again.GetCellCenter(*piece) + CPoint(16, 16);
     player.Click(again.GetCellCenter(*piece));
-    ASSERT_GT(CountLetterPixels(Look("dice-refused-before-skip"), origin, note), 40);
+    const GameRunner::Picture refused = Look("dice-refused-before-skip");
+    ASSERT_GT(CountLetterPixels(refused, origin, note), 40);
+    ASSERT_GE(RedOnArm(refused, onArm), 4);
     player.ClickMenu(CMiniGameMenuDlg::kSkipID);
     player.Wait(0.3);
-    EXPECT_LT(CountLetterPixels(Look("dice-skipped-after-refusal"), origin, note), 5);
+    const GameRunner::Picture skipped = Look("dice-skipped-after-refusal");
+    EXPECT_LT(CountLetterPixels(skipped, origin, note), 5);
+    EXPECT_EQ(RedOnArm(skipped, onArm), 0);
 }
 
 // The line opens with the player's colour, what wins and what a click takes; while no move is made, what Mr Pell does
@@ -366,9 +387,6 @@ TEST_F(DiceTest, EveryPassOfTheTurnToMrPellSaysWhy)
 TEST_F(DiceTest, AClickThatTakesNothingIsCrossedOutAndSaysWhyWhileMrPellWaits)
 {
     // The cross's red, which the board has nowhere.
-    const auto isCrossRed = [](uint32_t pixel) {
-        return Channel(pixel, 0) > 170 && Channel(pixel, 1) < 110 && Channel(pixel, 2) < 100;
-    };
     using Side = DiceBoard::Side;
     struct Row
     {
@@ -410,12 +428,7 @@ TEST_F(DiceTest, AClickThatTakesNothingIsCrossedOutAndSaysWhyWhileMrPellWaits)
         // On an arm of the cross, through the cursor's glow.
         const CPoint onArm = origin + middle + CPoint(16, 16);
         const CRect note(690, 466, 838, 530);
-        const auto redOnArm = [&](const GameRunner::Picture& picture) {
-            int red = 0;
-            for (int along = -3; along <= 3; ++along)
-                red += isCrossRed(picture.At(onArm.x + along, onArm.y + along));
-            return red;
-        };
+        const auto redOnArm = [&](const GameRunner::Picture& picture) { return RedOnArm(picture, onArm); };
         ASSERT_EQ(redOnArm(Look("dice-refusal-before")), 0);
         ASSERT_LT(CountLetterPixels(Look("dice-refusal-before"), origin, note), 5);
 

@@ -539,6 +539,7 @@ TEST_F(AnswersTest, WhatTheTowerClockLacksIsSentUpTheTowerFromTheShopsClocksAndT
         {"wheel", "street", "wheel", "dial", "street", "Not from down here: the great wheel goes in the works"},
         {"wheel", "street", "oil", "dial", "street", "Not from down here: the oil is for the works"},
         {"wheel", "street", "crank", "dial", "street", "Not from down here: the crank winds the works"},
+        {"wheel", "street", "tower_key", "dial", "street", "Not the face: the key is for the door of the tower"},
     };
     ExpectSteeredWhilePlaying(PlayChapter1, kSteers);
 }
