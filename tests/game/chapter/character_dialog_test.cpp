@@ -684,4 +684,24 @@ TEST_F(CharacterDialogTest, ATalkThatFallsDueDuringAnotherWaitsForItsTurn)
     EXPECT_EQ(player.Location(), "safe");
 }
 
+// The strip above the panel leads back on the press itself (the Back button, the map and the notebook answer the
+// release, in a frame without a press), and all that waits comes first, though a talk that falls due in a frame with a
+// press waits for the next otherwise: the keeper greets the player in the cellar, which the press then does not leave,
+// and not in the hall after it.
+TEST_F(CharacterDialogTest, ATalkStillWaitingAsAPressLeadsBackIsHeardInItsOwnRoom)
+{
+    Start();
+    player.Click("door");
+    ASSERT_EQ(Talk(), "");
+
+    const int panelTop = 768 - player.Chapter().GetInventoryPanel().GetPanelRect().Height();
+    player.ClickAt({250, panelTop - 2});
+    EXPECT_EQ(Talk(), "greeting");
+    EXPECT_EQ(player.Location(), "cellar");
+
+    player.ReadOn();
+    player.Wait(1);
+    EXPECT_EQ(player.Location(), "cellar") << "the press was spent on the greeting";
+}
+
 } // namespace
