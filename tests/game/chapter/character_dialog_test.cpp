@@ -684,11 +684,10 @@ TEST_F(CharacterDialogTest, ATalkThatFallsDueDuringAnotherWaitsForItsTurn)
     EXPECT_EQ(player.Location(), "safe");
 }
 
-// The strip above the panel leads back on the press itself (the Back button, the map and the notebook answer the
-// release, in a frame without a press), and all that waits comes first, though a talk that falls due in a frame with a
-// press waits for the next otherwise: the keeper greets the player in the cellar, which the press then does not leave,
-// and not in the hall after it.
-TEST_F(CharacterDialogTest, ATalkStillWaitingAsAPressLeadsBackIsHeardInItsOwnRoom)
+// The strip above the panel leads back on the press itself, where the Back, Map and Notebook buttons answer the
+// release. Leading back settles all that waits first, so the keeper greets the player in the cellar and the press
+// does not leave it. Unforced, a talk that falls due in a frame with a press waits for the next frame.
+TEST_F(CharacterDialogTest, ATalkStillWaitingAsAPressOnTheStripLeadsBackIsHeardInItsOwnRoom)
 {
     Start();
     player.Click("door");
