@@ -684,4 +684,23 @@ TEST_F(CharacterDialogTest, ATalkThatFallsDueDuringAnotherWaitsForItsTurn)
     EXPECT_EQ(player.Location(), "safe");
 }
 
+// The strip above the panel leads back on the press itself, where the Back, Map and Notebook buttons answer the
+// release. Leading back settles all that waits first, so the keeper greets the player in the cellar and the press
+// does not leave it. Unforced, a talk that falls due in a frame with a press waits for the next frame.
+TEST_F(CharacterDialogTest, ATalkStillWaitingAsAPressOnTheStripLeadsBackIsHeardInItsOwnRoom)
+{
+    Start();
+    player.Click("door");
+    ASSERT_EQ(Talk(), "");
+
+    const int panelTop = 768 - player.Chapter().GetInventoryPanel().GetPanelRect().Height();
+    player.ClickAt({250, panelTop - 2});
+    EXPECT_EQ(Talk(), "greeting");
+    EXPECT_EQ(player.Location(), "cellar");
+
+    player.ReadOn();
+    player.Wait(1);
+    EXPECT_EQ(player.Location(), "cellar") << "the press was spent on the greeting";
+}
+
 } // namespace
