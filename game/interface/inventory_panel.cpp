@@ -335,6 +335,18 @@ void CInventoryPanel::RemoveObject(const CQuestObject& object)
         ScrollToEnd();
 }
 
+void CInventoryPanel::ReplaceObject(const CQuestObject& object, CQuestObject& replacement)
+{
+    const int index = IndexOf(object);
+    if (index == kNoCell || Contains(replacement))
+        return RemoveObject(object);
+    if (m_selected == &object)
+        Deselect(false);
+    if (object.attachedEffect)
+        object.attachedEffect->emit = false;
+    m_items[index] = {.object = &replacement, .slide = m_items[index].slide};
+}
+
 void CInventoryPanel::EraseItem(int index)
 {
     float slide = m_items[index].slide;

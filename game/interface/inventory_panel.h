@@ -98,6 +98,10 @@ public:
     int FindOrAddObject(CQuestObject& object, bool* added = nullptr);
     int TakeObject(CQuestObject& object, bool fly, bool quiet);
     void RemoveObject(const CQuestObject& object);
+    /// Gives the object's cell to `replacement`, so that the cells after it stay where they are; an object in the hand
+    /// is let go, as it is no longer carried. A replacement that is carried already keeps its own cell, and the
+    /// object's closes up as `RemoveObject` does it.
+    void ReplaceObject(const CQuestObject& object, CQuestObject& replacement);
 
     // What flies to the panel without getting a cell: parts, objects of the list and coins.
     const std::vector<CQuestObject*>& GetPendingUnits() const { return m_pendingUnits; }

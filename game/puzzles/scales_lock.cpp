@@ -448,8 +448,10 @@ void CQuestLogicObjectChapter3Scales::RewardGem()
         GetLayer("@toinventory").GetObject(FormatString("%s_sign", m_lentGem->GetPlaceObject().GetName()));
     stamped.GetTransform().position = CVector3(m_gem->plate->GetPosition());
     CQuestObject& twin = GetQuestObject(stamped);
+    // The label flies into the gem's cell. Were the cells after it to close up now, a second or two after the move
+    // that balanced it, they would slide away under a player who is reaching for the next gem.
+    m_game.GetInventoryPanel().ReplaceObject(*m_lentGem, twin);
     m_game.GetLogicRunner().FlyHiddenPartToInventory(twin, true, true, false);
-    m_game.GetInventoryPanel().RemoveObject(*m_lentGem);
     // The last one is answered by the praise of the win.
     if (const auto text = GetProperties().GetOr(kWeighedMessageProperty, CString());
         !text.IsEmpty() && m_completed < kGems)

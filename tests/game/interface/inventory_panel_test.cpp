@@ -117,6 +117,29 @@ TEST_F(InventoryPanelTest, ATakenItemsFollowersMoveUpOneCellEvenInFlight)
     EXPECT_NEAR(ring.GetFlight().GetPosition().x, static_cast<float>(Column(1).x), 1.0f);
 }
 
+TEST_F(InventoryPanelTest, AReplacementTakesTheCellOfTheItemItReplacesAndNoFollowerMoves)
+{
+    const std::array names = {"cup", "bell", "ring", "label"};
+    for (int index = 0; index < std::ssize(names); ++index)
+        hall.Item(names[index], Shelf(index));
+    Start();
+    for (const char* name : {"cup", "bell", "ring"})
+        player.Click(name);
+    player.Hold("cup");
+
+    Panel().ReplaceObject(player.Object("cup"), player.Object("label"));
+    EXPECT_EQ(Panel().GetSelected(), nullptr);
+    ASSERT_EQ(Panel().GetItemCount(), 3);
+    EXPECT_EQ(Panel().IndexOf(player.Object("label")), 0);
+    EXPECT_EQ(Panel().GetItems()[1].slide, 0.0f);
+
+    // One that is carried already keeps its own cell, and the replaced one's closes up.
+    Panel().ReplaceObject(player.Object("bell"), player.Object("ring"));
+    ASSERT_EQ(Panel().GetItemCount(), 2);
+    EXPECT_EQ(Panel().IndexOf(player.Object("ring")), 1);
+    EXPECT_FALSE(Panel().Contains(player.Object("bell")));
+}
+
 class SlidingCellTest : public InventoryPanelTest, public testing::WithParamInterface<double>
 {
 };

@@ -320,7 +320,11 @@ TEST_P(ScalesHandOverTest, TheWeighedGemOrItsStampedTwinStandsOnThePlateInEveryF
     }
     else if (row.put == Put::Gem)
     {
-        EXPECT_EQ(plate.weights.size(), 1u) << "The new gem alone lies on the plate";
+        // The weighed gem leaves the panel in the move that lays the one in hand in its place.
+        ASSERT_EQ(plate.weights.size(), 1u) << "The new gem alone lies on the plate";
+        EXPECT_EQ(plate.weights.front()->GetMass(), 40) << "the one that was in hand";
+        EXPECT_TRUE(player.Object("gem2").inUse);
+        EXPECT_EQ(player.Chapter().GetInventoryPanel().GetSelected(), nullptr) << "and nothing else took its place";
     }
 }
 
@@ -328,8 +332,22 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScalesHandOverTest,
                          testing::Values(HandOver{"LeftAlone", HandOver::Put::Nothing, false},
                                          HandOver{"AWeightPutBesideItWhileItHangsLevel", HandOver::Put::Weight, false},
                                          HandOver{"AWeightPutBesideItAsItsTwinFadesIn", HandOver::Put::Weight, true},
+                                         HandOver{"AGemLaidInItsPlaceWhileItHangsLevel", HandOver::Put::Gem, false},
                                          HandOver{"AGemLaidInItsPlaceAsItsTwinFadesIn", HandOver::Put::Gem, true}),
                          [](const testing::TestParamInfo<HandOver>& info) { return std::string(info.param.name); });
+
+TEST_F(HeavyScalesTest, AWeighedGemsLabelTakesItsCellAndTheGemsAfterItStayWhereTheyWere)
+{
+    OpenWithGems();
+    const CInventoryPanel& panel = player.Chapter().GetInventoryPanel();
+    const int cell = panel.IndexOf(player.Object("gem1"));
+    const CPoint next = player.AimAtCell(player.Object("gem2"));
+    WeighGem(player, "gem1", 20);
+    player.Settle();
+    EXPECT_EQ(panel.IndexOf(player.Object("gem1_sign")), cell);
+    player.ClickAt(next);
+    EXPECT_TRUE(player.Holds("gem2")) << "A click where the next gem was seen before the weighing takes it";
+}
 
 TEST_F(HeavyScalesTest, AWeightLiftedOffAPlateLooksLiftedThoughThePointerHasNotMoved)
 {
