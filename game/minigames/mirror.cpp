@@ -184,7 +184,8 @@ void CMiniGameMirror::Carry(CPoint cursor)
 
 // Some neighbouring shards are near mirror images of each other, and one laid on its twin's mark lies within the warm
 // distance of its own: wherever the player tried it there, the amber would say that it was near, and it never turns
-// green. So the shard in the hand warms its own mark only while no other loose shard's mark is nearer.
+// green. So farther out than a near miss the shard in the hand warms its own mark only while no other loose shard's
+// mark is nearer.
 void CMiniGameMirror::NoteNearestMark()
 {
     CMirrorPiece& held = m_pieces[m_drag.GetIndex()];

@@ -98,7 +98,11 @@ bool CMirrorPiece::IsInReach() const
 
 float CMirrorPiece::GetWarmth() const
 {
-    if (!m_held || m_placed || m_nearAnothersMark)
+    if (!m_held || m_placed)
+        return 0;
+    // Within the near-miss distance a drop pulses its mark as nearly right, so the amber says so too, though the mark
+    // of a neighbour lies nearer still.
+    if (m_nearAnothersMark && !IsWithinSnapDistance(position, m_home, kNearDistance))
         return 0;
     return ReachGlow::At((position - m_home).ToVector2().Length(), kSnapDistance, kWarmDistance).warmth;
 }

@@ -39,7 +39,8 @@ public:
     /// is far off to 1 just outside reach.
     float GetWarmth() const;
     /// In the hand and nearer the mark of another loose shard than its own, as on the mark of its mirror image beside
-    /// it: its own mark stays cold, for amber there would say that it is nearly right.
+    /// it: its own mark stays cold, for amber there would say that it is nearly right. Within the distance at which a
+    /// drop is a near miss it is nearly right, and its own mark warms all the same.
     void NearAnothersMark(bool nearer) { m_nearAnothersMark = nearer; }
     /// Put down: true when it lies near enough to its home to snap in, or when `shownFitting`, for a frame showed its
     /// mark green a moment ago: the click that answers the green fits, though the pointer went on a little before the

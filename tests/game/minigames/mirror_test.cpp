@@ -43,6 +43,30 @@ protected:
         player.Wait(0.1);
         return held;
     }
+    /// Opens the game, and takes the shard of that name in the hand by a click near its middle.
+    HeldShard TakeShard(std::string_view name)
+    {
+        Open(kSetup);
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        const int index = static_cast<int>(&ShardNamed(name) - mirror.GetPieces().data());
+        const CPoint from = mirror.GetPieces()[index].position;
+        const CPoint grip = GripOf(index);
+        player.Click(grip);
+        player.Wait(0.1);
+        return {mirror.GetPieces().back(), grip, from};
+    }
+    /// The pick-ups reorder the shards.
+    const CMirrorPiece& ShardNamed(std::string_view name) const
+    {
+        const auto& pieces = player.Game<CMiniGameMirror>().GetPieces();
+        return *std::ranges::find_if(pieces,
+                                     [&](const CMirrorPiece& piece) { return piece.GetObject().GetName() == name; });
+    }
+    /// From a shard's mark to that of another, middle to middle.
+    static CVector2 FromMarkToMark(const CMirrorPiece& shard, const CMirrorPiece& other)
+    {
+        return (other.GetHome() + other.GetSize() / 2 - shard.GetSize() / 2 - shard.GetHome()).ToVector2();
+    }
     /// The point nearest a shard's middle at which a click takes it. Throws when the shards above cover it all over.
     CPoint GripOf(int index) const
     {
@@ -311,7 +335,7 @@ TEST_F(MirrorTest, TheHintSaysHowAFittedShardAndALooseOneLook)
     // Amber is not a wrong shard's colour: the line says what each colour means.
     std::string line = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText().c_str();
     std::ranges::replace(line, '\n', ' ');
-    for (const char* words : {"amber is near", "click on green", "Off green it lies loose"})
+    for (const char* words : {"amber brightens as it nears its outline", "click on green", "else loose"})
         EXPECT_THAT(line, testing::HasSubstr(words));
 }
 
@@ -653,28 +677,9 @@ TEST_F(MirrorTest, AShardNearerItsTwinsMarkThanItsOwnLeavesItsOwnMarkCold)
                                      std::pair{"shard4", "shard5"}, std::pair{"shard7", "shard6"}})
     {
         SCOPED_TRACE(testing::Message() << name << " by " << twin);
-        Open(kSetup);
-        const auto& mirror = player.Game<CMiniGameMirror>();
-        const auto indexOf = [&](std::string_view wanted) {
-            const auto& pieces = mirror.GetPieces();
-            return static_cast<int>(
-                std::ranges::find_if(pieces,
-                                     [&](const CMirrorPiece& piece) { return piece.GetObject().GetName() == wanted; }) -
-                pieces.begin());
-        };
-        const CMirrorPiece& other = mirror.GetPieces()[indexOf(twin)];
-        // The pick-up reorders the shards.
-        const CPoint twinsMiddle = other.GetHome() + other.GetSize() / 2;
-        const int index = indexOf(name);
-        const CPoint from = mirror.GetPieces()[index].position;
-        const CPoint grip = GripOf(index);
-        player.Click(grip);
-        player.Wait(0.1);
-        const CMirrorPiece& shard = mirror.GetPieces().back();
-        const HeldShard held{shard, grip, from};
-
-        // From its own mark to its twin's, middle to middle.
-        const CVector2 towardsTwin = (twinsMiddle - shard.GetSize() / 2 - shard.GetHome()).ToVector2();
+        const HeldShard held = TakeShard(name);
+        const CMirrorPiece& shard = held.shard;
+        const CVector2 towardsTwin = FromMarkToMark(shard, ShardNamed(twin));
         struct Spot
         {
             CVector2 offset;
@@ -689,6 +694,36 @@ TEST_F(MirrorTest, AShardNearerItsTwinsMarkThanItsOwnLeavesItsOwnMarkCold)
             ASSERT_EQ(shard.position, shard.GetHome() + offset);
             EXPECT_EQ(shard.GetWarmth() > 0, spot.warm);
             EXPECT_FALSE(shard.IsFittingInHand());
+        }
+    }
+}
+
+// Some marks lie close beside another's, nearer than twice the distance at which a drop is a near miss. Carried from
+// its own mark towards its neighbour's, a shard still warms its own while a drop there would pulse it as nearly right;
+// laid on the neighbour's mark, it leaves its own cold.
+TEST_F(MirrorTest, AShardWithinANearMissOfItsMarkWarmsItThoughANeighboursMarkIsNearer)
+{
+    // Their marks lie 31, 35, 41 and 48 px apart.
+    for (const auto& [name, neighbour] : {std::pair{"shard5", "shard6"}, std::pair{"shard3", "shard4"},
+                                          std::pair{"shard1", "shard2"}, std::pair{"shard7", "shard8"}})
+    {
+        SCOPED_TRACE(testing::Message() << name << " by " << neighbour);
+        const HeldShard held = TakeShard(name);
+        const CVector2 towardsNeighbour = FromMarkToMark(held.shard, ShardNamed(neighbour));
+        ASSERT_LT(towardsNeighbour.Length(), 50);
+        struct Spot
+        {
+            CVector2 offset;
+            bool warm;
+        };
+        for (const Spot spot : {Spot{towardsNeighbour.Normalized() * 24, true}, Spot{towardsNeighbour, false}})
+        {
+            const CPoint offset = CPoint::FromVector2(spot.offset);
+            SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+            HoldOffItsMark(held, offset);
+            ASSERT_EQ(held.shard.position, held.shard.GetHome() + offset);
+            EXPECT_EQ(held.shard.GetWarmth() > 0, spot.warm);
+            EXPECT_FALSE(held.shard.IsFittingInHand());
         }
     }
 }

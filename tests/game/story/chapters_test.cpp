@@ -973,14 +973,15 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
     ExpectLinesSay("6", said);
 }
 
-// A shard fits only where its outline shows green; a click anywhere else puts it down loose.
+// A shard fits only where its outline shows green, which a hand that hurries through the amber passes by; a click
+// anywhere else puts it down loose.
 TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheShardLoose)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_MIRROR", "carry it to its outline"},
-        {"GOAL_PUZZLE_MIRROR", "amber is near"},
+        {"GOAL_PUZZLE_MIRROR", "Click a shard, carry it"},
+        {"GOAL_PUZZLE_MIRROR", "amber brightens as it nears its outline"},
         {"GOAL_PUZZLE_MIRROR", "click on green"},
-        {"GOAL_PUZZLE_MIRROR", "Off green it lies loose"},
+        {"GOAL_PUZZLE_MIRROR", "else loose"},
     };
     ExpectLinesSay("1", said);
 }
