@@ -7,6 +7,7 @@
 #include "tests/support/minigames/solvers/mirror.h"
 
 #include <numbers>
+#include <stdexcept>
 
 using namespace Engine;
 using namespace Testing;
@@ -55,12 +56,15 @@ protected:
         player.Wait(0.1);
         return {mirror.GetPieces().back(), grip, from};
     }
-    /// The pick-ups reorder the shards.
+    /// The shard of that name, wherever the pick-ups have moved it among the others.
     const CMirrorPiece& ShardNamed(std::string_view name) const
     {
         const auto& pieces = player.Game<CMiniGameMirror>().GetPieces();
-        return *std::ranges::find_if(pieces,
-                                     [&](const CMirrorPiece& piece) { return piece.GetObject().GetName() == name; });
+        const auto shard = std::ranges::find_if(
+            pieces, [&](const CMirrorPiece& piece) { return piece.GetObject().GetName() == name; });
+        if (shard == pieces.end())
+            throw std::logic_error("There is no shard " + std::string(name));
+        return *shard;
     }
     /// From a shard's mark to that of another, middle to middle.
     static CVector2 FromMarkToMark(const CMirrorPiece& shard, const CMirrorPiece& other)
