@@ -10,6 +10,8 @@
 #include "game/minigames/place_checks.h"
 #include "particles/glim_file.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace
@@ -57,6 +59,9 @@ void CMiniGameMirror::Start()
     }
     m_goalText = GetLineText();
     m_won = m_pieces.empty();
+    m_countPlate.Load(GetMenuDialog(), m_fontSmall.Get(), m_app.GetString("MINIGAME_MIRROR_COUNTER"),
+                      static_cast<int>(m_pieces.size()));
+    m_countPlate.Show(0);
     m_app.RunLoadingJob(false);
 }
 
@@ -211,6 +216,7 @@ void CMiniGameMirror::PutDown(bool shownFitting)
     if (m_insertEffect)
         SpawnEffect(*m_effects, "peace_insert", piece.GetObject().GetPixelRect().ToRectF().Center());
     PlayFX("chapter1_location4_mirror_parts");
+    m_countPlate.Show(static_cast<int>(std::ranges::count_if(m_pieces, &CMirrorPiece::IsPlaced)));
 }
 
 // A shard laid a little off its mark, among the fitted ones, can pass for fitted; once the player has laid them all,

@@ -1,4 +1,5 @@
 #include "game/common/quest_hint_dlg.h"
+#include "game/minigames/count_plate.h"
 #include "game/minigames/mini_game_menu_dlg.h"
 #include "game/minigames/mirror.h"
 #include "tests/support/graphics/pictures.h"
@@ -117,6 +118,25 @@ TEST_F(MirrorTest, CanBeClosedAndSkipped)
 {
     Open(kSetup);
     ExpectCloseAndSkipToWork();
+}
+
+// The plate on the frame's top counts the shards fitted, and not one put down loose by its mark.
+TEST_F(MirrorTest, ThePlateCountsTheShardsFittedAndNotOneLeftLoose)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const auto counted = [&] {
+        return std::string(player.Game().GetMenuDialog().GetChildByID(CountPlate::kID).GetText().c_str());
+    };
+    EXPECT_EQ(counted(), "0 of 8");
+    const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+    const CPoint home = mirror.GetPieces()[top].GetHome();
+    ASSERT_TRUE(CarryShard(player, top, home + CPoint(20, 0)));
+    ASSERT_FALSE(mirror.GetPieces()[top].IsPlaced());
+    EXPECT_EQ(counted(), "0 of 8");
+    ASSERT_TRUE(CarryShard(player, top, home));
+    ASSERT_TRUE(mirror.GetPieces()[top].IsPlaced());
+    EXPECT_EQ(counted(), "1 of 8");
 }
 
 TEST_F(MirrorTest, AShardSnapsBelowTenPixelsAndThenStays)
@@ -339,7 +359,7 @@ TEST_F(MirrorTest, TheHintSaysHowAFittedShardAndALooseOneLook)
     // Amber is not a wrong shard's colour: the line says what each colour means.
     std::string line = player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText().c_str();
     std::ranges::replace(line, '\n', ' ');
-    for (const char* words : {"amber brightens as it nears its outline", "click on green", "else loose"})
+    for (const char* words : {"amber brightens near", "click on green", "or it lies loose"})
         EXPECT_THAT(line, testing::HasSubstr(words));
 }
 

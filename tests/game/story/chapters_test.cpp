@@ -978,10 +978,10 @@ TEST(LibraryTest, EachGameSaysOnItsLineWhatAClickMakesHappen)
 TEST(HouseTest, TheMirrorsLineSaysThatAClickOnGreenFitsAndOneOffGreenLeavesTheShardLoose)
 {
     const Said said[] = {
-        {"GOAL_PUZZLE_MIRROR", "Click a shard, carry it"},
-        {"GOAL_PUZZLE_MIRROR", "amber brightens as it nears its outline"},
+        {"GOAL_PUZZLE_MIRROR", "carry it to its outline"},
+        {"GOAL_PUZZLE_MIRROR", "amber brightens near"},
         {"GOAL_PUZZLE_MIRROR", "click on green"},
-        {"GOAL_PUZZLE_MIRROR", "else loose"},
+        {"GOAL_PUZZLE_MIRROR", "or it lies loose"},
     };
     ExpectLinesSay("1", said);
 }
