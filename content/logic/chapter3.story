@@ -399,9 +399,10 @@ use thread on wheel2 again keep CountThisQuest=false DisableHint=true: say "The 
 use thread on wheel3 again keep CountThisQuest=false DisableHint=true: say "The loom has let the thread go. Odile’s likeness in the hall should see it."
 use thread on handle again keep CountThisQuest=false DisableHint=true: say "The loom has let the thread go. Odile’s likeness in the hall should see it."
 use thread on cards again keep CountThisQuest=false DisableHint=true: say "The loom has let the thread go. Odile’s likeness in the hall should see it."
+# The loom winds the thread out as Odile said it must be, and says so as the spool comes up.
 on mended:
     wait 0.8, sound ratchet, animate weave, hide tangle studio.loom_tangle fade=2.5
-    wait 2.5, sound shimmer, show thread
+    wait 2.5, sound shimmer, show thread, say "Wound out whole, as Odile said: the amber thread lies free on its spool."
 click thread: say "Warm as a hearth. Odile’s likeness should see this.", note chapter3_thread
 
 

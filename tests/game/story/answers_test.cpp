@@ -670,6 +670,7 @@ TEST_F(AnswersTest, WhatTheHouseSeemsToOfferAnswersAClick)
         if (atLoom)
         {
             EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("thread"); }, 10));
+            EXPECT_THAT(MessageLine(), HasSubstr("Wound out whole")) << "as the thread comes free";
             moves.Click("exit");
         }
         EXPECT_THAT(AnswerIn("hall", "portrait"), HasSubstr(std::string(odile->second))) << moment;
