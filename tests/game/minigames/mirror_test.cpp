@@ -156,7 +156,7 @@ TEST_F(MirrorTest, AShardSnapsBelowTenPixelsAndThenStays)
     Look("mirror");
 
     ASSERT_TRUE(CarryShard(player, top - 1, {5, 5}));
-    EXPECT_EQ(mirror.GetPieces().back().position, CPoint(28, 28)) << "The board's corner";
+    EXPECT_EQ(mirror.GetPieces().back().position, CPoint(28, 40)) << "The board's corner, below the count's plate";
 }
 
 // The marks round the mirror's rim lie nearest the board's edge, which holds the shard in the hand; on either screen
