@@ -384,7 +384,7 @@ use bobbin on restorer again keep CountThisQuest=false DisableHint=true:
     odile "Not the bare spool, dear: wind the thread onto it first. There, where it strains for the window."
 use bobbin on tangle:
     sound ratchet, hide tangle fade=1.5, wait 1.5, sound shimmer, show thread
-    say "The violet thread winds onto the spool, calm at last. Now it can go into Odile’s hands."
+    say "The violet thread winds onto the spool, calm at last. It stands on the desk, ready to go into Odile’s hands."
 click thread: say "Still as dusk, spool and all. Odile has held on long enough."
 use thread on restorer:
     sound fanfare, jot thread6
@@ -405,7 +405,8 @@ use skull2 on plaque again keep ClearSelection=false CountThisQuest=false Disabl
 use skull3 on plaque again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Not on the plaque: each skull stands on a candle of the niche."
 use book_2 on plaque again keep CountThisQuest=false DisableHint=true: say "Not the plaque: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
 use book_4 on plaque again keep CountThisQuest=false DisableHint=true: say "Not the plaque: the volume goes on the Night Atlas’s shelf out in the stacks, in its gap."
-# The candles answer for what the lock does not take there: a skull off a bare candle stays in hand, for the next one.
+# The candles, and the stones about them, answer for what the lock does not take there: a skull off a bare candle
+# stays in hand, for the next one.
 object candles DisableMessages=true DontShowHover=true
 use skull1 on candles again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Set him on a candle that has no skull yet."
 use skull2 on candles again keep ClearSelection=false CountThisQuest=false DisableHint=true: say "Set him on a candle that has no skull yet."
@@ -423,9 +424,9 @@ enter ossuary: fire niche_unsolved
 on niche_unsolved: fire niche_full
 on niche_full: say "A click turns a skull an eighth clockwise. Turn them until all four lie as the plaque shows."
 otherwise niche_full: say "Each candle wants a skull, and the skulls will not turn until all four stand here."
-# A click that the lock leaves to the niche, on a skull that cannot turn yet or on the candles, says it again; so does
-# one while a skull turns. The Skip shows from the fourth skull placed until the winning turn, and after it, with the
-# niche about to open, nothing more is said.
+# A click that the lock leaves to the niche, on a skull that cannot turn yet or on the candles and their stones, says it
+# again; so does one while a skull turns. The Skip shows from the fourth skull placed until the winning turn, and after
+# it, with the niche about to open, nothing more is said.
 click candles: fire candles_turning
 test candles_turning: skip visible
 on candles_turning: fire niche_full

@@ -2624,8 +2624,18 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet"},
         // In the dark above the skulls.
         {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet", true, {{525, 300}}},
+        // On the stones: beside either end of the ledge, in the arch beside the plaque, under the candles.
+        {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet", true, {{265, 480}}},
+        {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet", true, {{935, 480}}},
+        {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet", true, {{330, 130}}},
+        {"moths", "skull2", "niche", "candles", "Set him on a candle that has no skull yet", true, {{600, 600}}},
         {"moths", "book_4", "niche", "candles", "The old fellows keep no books: the volume goes on", false},
+        {"moths", "book_4", "niche", "candles", "The old fellows keep no books", false, {{265, 480}}},
         {"moths", "book_4", "niche", "plaque", "Not the plaque: the volume goes on the Night Atlas’s shelf", false},
+    };
+    const auto aim = [&](const InsideSteer& steer) {
+        return steer.at ? Engine::CPoint::FromVector2(player.Chapter().GetView().GetLocation().ToScreen(*steer.at))
+                        : player.Aim(steer.thing);
     };
     size_t tried = 0;
     ExpectSteeredWhilePlaying(PlayChapter6, kSteers, [&](std::string_view moment) {
@@ -2641,8 +2651,7 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
                 if (steer.at)
                 {
                     player.Chapter().GetHud().GetControl(HudControl::MessageLine).SetControlText("");
-                    player.ClickAt(
-                        Engine::CPoint::FromVector2(player.Chapter().GetView().GetLocation().ToScreen(*steer.at)));
+                    player.ClickAt(aim(steer));
                     player.Settle();
                     EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words)));
                     EXPECT_TRUE(player.Holds(steer.item)) << "still in hand";
@@ -2655,7 +2664,7 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
                 player.Click(steer.spot);
                 player.Settle();
                 player.Hold(steer.item);
-                player.ClickAt(player.Aim(steer.thing));
+                player.ClickAt(aim(steer));
                 player.Settle();
                 EXPECT_THAT(MessageLine(), HasSubstr(std::string(steer.words)));
                 EXPECT_TRUE(player.Carries(steer.item));

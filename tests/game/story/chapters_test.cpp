@@ -900,8 +900,9 @@ TEST(LibraryTest, TheAtlasStandsFullInEveryFrameAsItIsSortedAndItsBandSaysThatIt
     EXPECT_EQ(framesEmpty, 0) << "of " << framesWon << " frames";
 }
 
-// The thread, wound, lies in the room as every chapter's thread does, and says a line of its own as it is picked up.
-TEST(LibraryTest, TheWoundThreadLiesInTheRoomAndSaysALineOfItsOwnAsItIsPickedUp)
+// The thread, wound, lies in the room as every chapter's thread does, and the line that comes with it says where, so
+// that nobody looks for it in the panel; it says a line of its own as it is picked up.
+TEST(LibraryTest, TheWoundThreadLiesOnTheDeskAsItsLineSaysAndSaysAnotherAsItIsPickedUp)
 {
     GameRunner game;
     Player player{game};
@@ -909,8 +910,12 @@ TEST(LibraryTest, TheWoundThreadLiesInTheRoomAndSaysALineOfItsOwnAsItIsPickedUp)
     ASSERT_TRUE(game.RunUntilScreen<CPartGame>());
     const CMessageLine& messages = player.Chapter().GetMessageLine();
     bool threadLay = false;
+    bool saidWhere = false;
     game.SetAfterTick([&] {
-        threadLay = threadLay || (player.Location() == "reading" && player.Sees("thread") && !player.Carries("thread"));
+        const bool lies = player.Location() == "reading" && player.Sees("thread") && !player.Carries("thread");
+        threadLay = threadLay || lies;
+        saidWhere = saidWhere || (lies && messages.IsShowing("The violet thread winds onto the spool, calm at last. It "
+                                                             "stands on the desk, ready to go into Odile’s hands."));
     });
     bool carried = false;
     bool pickedUpSays = false;
@@ -922,6 +927,7 @@ TEST(LibraryTest, TheWoundThreadLiesInTheRoomAndSaysALineOfItsOwnAsItIsPickedUp)
         pickedUpSays = messages.IsShowing("Still as dusk, spool and all. Odile has held on long enough.");
     });
     EXPECT_TRUE(threadLay);
+    EXPECT_TRUE(saidWhere);
     EXPECT_TRUE(carried);
     EXPECT_TRUE(pickedUpSays);
 }
