@@ -27,6 +27,9 @@ constexpr float kOutlineTolerance = 2.0f;
 constexpr float kWidestDirectGap = 1.0f;
 constexpr double kSnapSecondsPerRadian = 0.8;
 constexpr float kZeroAngleReach = 0.05f;
+/// In screen units, as far as a hand trembles in a click; a zoomed picture starts its drag at the same reach. Near the
+/// centre a pixel is a wide angle, and a click that turned by it would be a turn to whichever hour it reached.
+constexpr float kClickReach = 4.0f;
 
 float IntoOneTurn(float angle)
 {
@@ -170,16 +173,28 @@ void CQuestCircleObject::UpdateRest()
     if (cursor.Length() >= m_radius || !m_outline.ContainsPoint(m_center + cursor.Rotated(-m_angle)))
         return;
     m_game.GetStepState().cursorKind = CursorKind::Finger;
-    if (m_game.GetStepState().EmptyHandedPress())
-        m_grabAngle = AngleOf(cursor);
+    if (!m_game.GetStepState().EmptyHandedPress())
+        return;
+    m_grabAngle = AngleOf(cursor);
+    m_pressPoint = GetPointer();
 }
 
 void CQuestCircleObject::UpdateDrag()
 {
+    m_game.GetStepState().cursorKind = CursorKind::Finger;
+    const bool held = m_game.GetApplication().GetMouse().IsButtonDown(MouseButton::Left);
+    if (m_pressPoint && CVector2::Distance(GetPointer(), *m_pressPoint) < kClickReach)
+    {
+        // A click: the disc has not turned, so letting go is no try, not even a miss.
+        if (!held)
+            m_grabAngle.reset();
+        return;
+    }
+    m_pressPoint.reset();
+
     const float angle = AngleOf(GetCursorFromCenter()) - *m_grabAngle + m_angle;
     SetAngle(angle);
-    m_game.GetStepState().cursorKind = CursorKind::Finger;
-    if (!m_game.GetApplication().GetMouse().IsButtonDown(MouseButton::Left))
+    if (!held)
         Release(angle);
 }
 
@@ -199,7 +214,7 @@ void CQuestCircleObject::Release(float angle)
 
 void CQuestCircleObject::CountTurn(int32_t hourBefore)
 {
-    // Letting go without a turn is reported as a miss, on which the lock starts over.
+    // A drag let go at the hour it began from is reported as a miss, on which the lock starts over.
     if (m_hour == hourBefore)
         m_progress = 0;
     if (m_hour == hourBefore || !IsVisible())
@@ -214,6 +229,10 @@ void CQuestCircleObject::CountTurn(int32_t hourBefore)
 
 CVector2 CQuestCircleObject::GetCursorFromCenter() const
 {
-    const CVector2 onScreen = m_game.GetApplication().GetMouse().GetPosition().ToVector2();
-    return m_game.GetView().GetLocation().FromScreen(onScreen) - m_center;
+    return m_game.GetView().GetLocation().FromScreen(GetPointer()) - m_center;
+}
+
+CVector2 CQuestCircleObject::GetPointer() const
+{
+    return m_game.GetApplication().GetMouse().GetPosition().ToVector2();
 }

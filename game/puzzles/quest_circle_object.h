@@ -10,8 +10,9 @@ struct CircleObjectEvent : QuestObjectEvent
     using QuestObjectEvent::QuestObjectEvent;
 };
 
-/// A disc that is dragged round and snaps to one of its hours. It disables itself once it has been left at each of its
-/// answers in turn. Angles are in radians.
+/// A disc that is dragged round and snaps to one of its hours; a click on it, which carries the pointer no distance to
+/// speak of, turns it not at all and is no try. It disables itself once it has been left at each of its answers in
+/// turn. Angles are in radians.
 class CQuestCircleObject final : public CQuestObject
 {
 public:
@@ -44,6 +45,7 @@ private:
     void Release(float angle);
     void CountTurn(int32_t hourBefore);
     Engine::CVector2 GetCursorFromCenter() const;
+    Engine::CVector2 GetPointer() const;
 
     /// They turn along with the place object.
     std::vector<CPlaceObjectNode*> m_extraObjects;
@@ -64,5 +66,7 @@ private:
     bool m_snapAfterRelease = false;
     /// The cursor's angle when the running drag began.
     std::optional<float> m_grabAngle;
+    /// Where on the screen the running drag began, until the pointer has gone far enough from there to turn the disc.
+    std::optional<Engine::CVector2> m_pressPoint;
     TweenRef m_snap;
 };

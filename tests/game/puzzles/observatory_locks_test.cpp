@@ -73,7 +73,7 @@ TEST_F(ObservatoryLockTest, TheDialAndItsLightsKeepInStepThroughMissesAndRestart
     SetDial(player, 3);
     EXPECT_EQ(Shown("light", 3), "");
     SetDial(player, 6);
-    EXPECT_EQ(Shown("light", 3), "") << "Letting go without a turn starts the dial over too";
+    EXPECT_EQ(Shown("light", 3), "") << "Letting go at the sign it stood at starts the dial over too";
 
     SetDial(player, 3);
     TurnDial(player, 0);
@@ -84,6 +84,56 @@ TEST_F(ObservatoryLockTest, TheDialAndItsLightsKeepInStepThroughMissesAndRestart
     TurnDial(player, 6);
     Start();
     EXPECT_EQ(Shown("light", 3), "12") << "A match was still snapping";
+    SetDial(player, 1);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("doorway"); }));
+}
+
+// A click on the dial, though the hand trembles a pixel or two, is no try: it neither puts the lit sign out nor counts
+// towards the notebook. On the rosette a pixel is a wide angle.
+TEST_F(ObservatoryLockTest, AClickOnTheDialIsNoTry)
+{
+    SetDial(player, 3);
+    ASSERT_EQ(Shown("light", 3), "1");
+    const CQuestLogicObject& lock = *player.Chapter().GetCurrentLocation()->GetLogicObject();
+    const Engine::CString missed =
+        player.Chapter().GetText(lock.GetBlock().GetProperties().GetString("MissMessageTextID"));
+    const CPlaceObjectNode& dial = player.Object("dial").GetPlaceObject();
+    const auto fromCenter = [&](float reach) {
+        return player.OnScreen(Engine::CPoint::FromVector2(
+            dial.GetBounds().Center() + Engine::CVector2(reach, 0).Rotated(dial.GetTransform().angle)));
+    };
+    const struct
+    {
+        const char* what;
+        Engine::CPoint at;
+        /// Where the pointer has gone from there by the release.
+        Engine::CPoint tremble;
+        bool busy;
+    } kCases[] = {
+        {"on the rosette", fromCenter(0), {}, false},
+        {"on the rim", fromCenter(120), {}, false},
+        {"on the rosette, a pixel down at the release", fromCenter(0), {0, 1}, false},
+        {"on the rosette, two pixels left in one long frame", fromCenter(0), {-2, 0}, true},
+    };
+    for (const auto& row : kCases)
+    {
+        SCOPED_TRACE(row.what);
+        player.atOnce = row.busy;
+        player.frame = row.busy ? 1.0 / 3 : 1.0 / 30;
+        player.PointAt(row.at);
+        player.PressButton();
+        player.PointAt(row.at + row.tremble);
+        player.ReleaseButton();
+        player.Wait(0.3);
+        player.Settle();
+        EXPECT_EQ(Shown("light", 3), "1");
+        EXPECT_FALSE(player.Chapter().GetMessageLine().IsShowing(missed.AsView()));
+    }
+    EXPECT_FALSE(player.Chapter().GetBooks().GetNotebookDialog());
+    player.atOnce = false;
+    player.frame = 1.0 / 30;
+    SetDial(player, 6);
+    EXPECT_EQ(Shown("light", 3), "12");
     SetDial(player, 1);
     EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("doorway"); }));
 }
