@@ -211,8 +211,17 @@ void CMiniGameMirror::PutDown(bool shownFitting)
     if (!piece.Drop(shownFitting))
     {
         PlayFX("minigame_mirror_miss");
+        // The picture tells which outline is a shard's own, and one laid in the glass far from its mark was tried on
+        // another's: the line says where the picture's parts go. One set aside on the velvet was no try, and a near
+        // miss was tried in its own place. The line answers the latest drop alone, so that no word on an earlier one
+        // stands over this.
+        if (!piece.IsShowingNearMiss() && LiesInTheMirror(piece))
+            SayOnLine(m_app.GetString("MINIGAME_MIRROR_WRONG_PLACE").AsView());
+        else
+            HushLine();
         return;
     }
+    HushLine();
     if (m_insertEffect)
         SpawnEffect(*m_effects, "peace_insert", piece.GetObject().GetPixelRect().ToRectF().Center());
     PlayFX("chapter1_location4_mirror_parts");
@@ -223,20 +232,10 @@ void CMiniGameMirror::PutDown(bool shownFitting)
 // the frame says how many are loose in place of its rule, until one is lifted.
 void CMiniGameMirror::CallOutLooseShards(bool allowed)
 {
-    // The glass is the oval that the marks fill; the corners of the rectangle round them lie on the velvet.
-    const auto inTheMirror = [&](const CMirrorPiece& piece) {
-        if (piece.IsPlaced())
-            return true;
-        const CRectF glass = m_mirrorFace.ToRectF();
-        const CVector2 middle = (piece.position + piece.GetSize() / 2).ToVector2();
-        const CVector2 centre = glass.Center();
-        const CVector2 radii = glass.Size() * 0.5f;
-        const float x = (middle.x - centre.x) / radii.x;
-        const float y = (middle.y - centre.y) / radii.y;
-        return x * x + y * y <= 1;
-    };
     const int loose = static_cast<int>(std::ranges::count_if(m_pieces, std::not_fn(&CMirrorPiece::IsPlaced)));
-    const bool callingOut = allowed && loose > 0 && !m_drag.IsHolding() && std::ranges::all_of(m_pieces, inTheMirror);
+    const bool callingOut =
+        allowed && loose > 0 && !m_drag.IsHolding() &&
+        std::ranges::all_of(m_pieces, [this](const CMirrorPiece& piece) { return LiesInTheMirror(piece); });
     for (CMirrorPiece& piece : m_pieces)
         piece.CallOut(callingOut);
     const int calledOut = callingOut ? loose : 0;
@@ -244,9 +243,25 @@ void CMiniGameMirror::CallOutLooseShards(bool allowed)
         return;
     if (!callingOut)
         return SetLineText(m_goalText.AsView());
+    // The count of the loose ones says more than where the last of them goes.
+    HushLine();
     SetLineText(calledOut == 1
                     ? m_app.GetString("MINIGAME_MIRROR_ONE_LOOSE").AsView()
                     : FillText(m_app.GetString("MINIGAME_MIRROR_SOME_LOOSE").AsView(), {calledOut}).AsView());
+}
+
+// The glass is the oval that the marks fill; the corners of the rectangle round them lie on the velvet.
+bool CMiniGameMirror::LiesInTheMirror(const CMirrorPiece& piece) const
+{
+    if (piece.IsPlaced())
+        return true;
+    const CRectF glass = m_mirrorFace.ToRectF();
+    const CVector2 middle = (piece.position + piece.GetSize() / 2).ToVector2();
+    const CVector2 centre = glass.Center();
+    const CVector2 radii = glass.Size() * 0.5f;
+    const float x = (middle.x - centre.x) / radii.x;
+    const float y = (middle.y - centre.y) / radii.y;
+    return x * x + y * y <= 1;
 }
 
 void CMiniGameMirror::SlideHome(double step)

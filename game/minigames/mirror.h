@@ -37,6 +37,8 @@ private:
     /// `shownFitting`: a frame showed the shard's mark green a moment ago.
     void PutDown(bool shownFitting);
     void CallOutLooseShards(bool allowed);
+    /// Fitted, or loose with its middle on the glass rather than the velvet round it.
+    bool LiesInTheMirror(const CMirrorPiece& piece) const;
     void SlideHome(double step);
     void ClearHighlights();
     void StepPieces(double step);

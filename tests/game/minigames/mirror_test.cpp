@@ -1110,6 +1110,116 @@ TEST_F(MirrorTest, AShardLeftOnTheVelvetByTheGlassIsNotCountedAsLaidInIt)
     EXPECT_TRUE(mirror.IsCallingOutLooseShards()) << "Off its own mark";
 }
 
+// Which outline is a shard's own is told by the picture: a shard tried in the glass far from its mark has the line say
+// where the sky, the eyes and the jacket go, for as long as that takes to read. The line answers the latest drop
+// alone: the next that is not such a try gives the rule back at once, and one more such try says it afresh.
+TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
+{
+    const std::string where = "Not its place: sky and hair go at the top,\nher eyes in the middle, the jacket below.";
+    enum class Then
+    {
+        Wait,
+        Fit,
+        NearMiss,
+        Velvet,
+        Elsewhere
+    };
+    struct Case
+    {
+        const char* name;
+        Then then;
+        bool saysWhere;
+    };
+    const Case kCases[] = {
+        {"read", Then::Wait, false},
+        {"fitted", Then::Fit, false},
+        {"nearly fitted", Then::NearMiss, false},
+        {"set aside on the velvet", Then::Velvet, false},
+        {"tried elsewhere in the glass", Then::Elsewhere, true},
+    };
+    for (const Case& each : kCases)
+    {
+        SCOPED_TRACE(each.name);
+        Open(kSetup);
+        const auto& mirror = player.Game<CMiniGameMirror>();
+        const auto line = [&] {
+            return std::string(
+                player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText().c_str());
+        };
+        const std::string rule = line();
+        const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
+        const CMirrorPiece& shard = mirror.GetPieces()[top];
+        const CPoint home = shard.GetHome();
+        CPoint topLeft = home;
+        CPoint bottomRight = home + shard.GetSize();
+        for (const CMirrorPiece& piece : mirror.GetPieces())
+        {
+            topLeft = {std::min(topLeft.x, piece.GetHome().x), std::min(topLeft.y, piece.GetHome().y)};
+            const CPoint end = piece.GetHome() + piece.GetSize();
+            bottomRight = {std::max(bottomRight.x, end.x), std::max(bottomRight.y, end.y)};
+        }
+        // Its middle on the middle of the glass, and on either side of it, each far from its own mark.
+        const CPoint middle = (topLeft + bottomRight) / 2 - shard.GetSize() / 2;
+        const CPoint tries[] = {middle, middle + CPoint(0, 30)};
+        for (const CPoint at : tries)
+            ASSERT_GT((at - home).ToVector2().Length(), 40.0f) << at.x << ", " << at.y;
+
+        ASSERT_TRUE(CarryShard(player, top, tries[0]));
+        ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
+        EXPECT_EQ(line(), where);
+        player.Wait(3);
+        EXPECT_EQ(line(), where) << "Up for long enough to read";
+        switch (each.then)
+        {
+        case Then::Wait:
+            player.Wait(10);
+            break;
+        case Then::Fit:
+            ASSERT_TRUE(CarryShard(player, top, home));
+            ASSERT_TRUE(mirror.GetPieces().back().IsPlaced());
+            break;
+        case Then::NearMiss:
+            ASSERT_TRUE(CarryShard(player, top, home + CPoint(0, 14)));
+            ASSERT_TRUE(mirror.GetPieces().back().IsShowingNearMiss());
+            break;
+        case Then::Velvet:
+            ASSERT_TRUE(CarryShard(player, top, CPoint(28, 28)));
+            break;
+        case Then::Elsewhere:
+            // Past the time the first would have stood: its 18 words at 2.5 a second, after a second to find them.
+            ASSERT_TRUE(CarryShard(player, top, tries[1]));
+            player.Wait(6);
+            break;
+        }
+        EXPECT_EQ(line(), each.saysWhere ? where : rule);
+        EXPECT_FALSE(mirror.IsCallingOutLooseShards());
+    }
+}
+
+// With every other shard fitted, the count of the loose one says more than where it goes.
+TEST_F(MirrorTest, TheLastShardTriedAwayFromItsMarkIsCountedLooseAtOnce)
+{
+    Open(kSetup);
+    const auto& mirror = player.Game<CMiniGameMirror>();
+    const int count = static_cast<int>(mirror.GetPieces().size());
+    CPoint topLeft = mirror.GetPieces().front().GetHome();
+    CPoint bottomRight = topLeft;
+    for (const CMirrorPiece& piece : mirror.GetPieces())
+    {
+        topLeft = {std::min(topLeft.x, piece.GetHome().x), std::min(topLeft.y, piece.GetHome().y)};
+        const CPoint end = piece.GetHome() + piece.GetSize();
+        bottomRight = {std::max(bottomRight.x, end.x), std::max(bottomRight.y, end.y)};
+    }
+    for (int index = count - 1; index >= 1; --index)
+        ASSERT_TRUE(CarryShard(player, index, mirror.GetPieces()[index].GetHome()));
+    const CMirrorPiece& last = mirror.GetPieces().front();
+    const CPoint middle = (topLeft + bottomRight) / 2 - last.GetSize() / 2;
+    ASSERT_GT((middle - last.GetHome()).ToVector2().Length(), 40.0f);
+    ASSERT_TRUE(CarryShard(player, 0, middle));
+    EXPECT_EQ(std::string(player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText().c_str()),
+              "One shard lies loose: lift it again\nand carry it until its outline turns green.");
+}
+
 // Some shards are near twins, and a thin one leaves much of its box bare velvet: wherever a shard is drawn, well within
 // its edge, a click takes that shard, on the board as dealt and at once after a fit. Where a shard is drawn comes from
 // the pictures alone: the board with the shards, and the same board bare.
