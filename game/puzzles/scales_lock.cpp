@@ -41,6 +41,11 @@ constexpr float kTakeOffDistance = 1;
 constexpr std::string_view kBusyRefusalProperty = "BusyRefusalObject";
 /// Of the block: what is said as a gem is weighed, with the name of its labelled twin for the "%s".
 constexpr std::string_view kWeighedMessageProperty = "WeighedMessageTextID";
+/// Of the block: what is said when a move leaves the gem's plate the lower or the higher one, with the gem's name for
+/// the "%s". Near balance the beam turns by a few pixels only, and it turns the same way for every wrong weighing of
+/// that side.
+constexpr std::string_view kHeavierMessageProperty = "HeavierMessageTextID";
+constexpr std::string_view kLighterMessageProperty = "LighterMessageTextID";
 
 float EaseOutBounce(float t)
 {
@@ -208,7 +213,10 @@ bool CQuestLogicObjectChapter3Scales::HandleInput(double time, double step)
             return m_balance->GetReach(candidate).ToRectF().Contains(GetCursor()) && TakesGem(candidate);
         });
         if (plate != m_balance->plates.end())
+        {
             PlaceInventoryGem(*selected, *plate);
+            SayWhichSinks();
+        }
         // Anything else that the panel holds is the room's to answer, wherever it is used on the scales.
         else if (!IsGemFromRoom(*selected))
             return false;
@@ -316,9 +324,12 @@ void CQuestLogicObjectChapter3Scales::PickUp(CVector2 cursor, const CScalesWeigh
     m_carried = hit;
     m_carriedFromTable = !hit->plate;
     m_carried->Lift(cursor);
-    if (m_carried->plate && m_locked)
+    const bool offAPlate = m_carried->plate != nullptr;
+    if (offAPlate && m_locked)
         RewardGem();
     m_balance->Detach(*m_carried);
+    if (offAPlate)
+        SayWhichSinks();
     m_grabOffset = cursor - m_carried->GetPosition();
     std::erase(m_drawingOrder, m_carried);
     m_drawingOrder.push_back(m_carried);
@@ -374,6 +385,7 @@ void CQuestLogicObjectChapter3Scales::Drop()
         m_balance->Attach(weight, plate);
         m_game.GetResources().chapterSounds->PlayFX("weight_put");
         TakeBackMiss();
+        SayWhichSinks();
         return;
     }
     // The plate that holds the gem being weighed takes no weights: one let go there was not let go off the plates.
@@ -386,6 +398,28 @@ void CQuestLogicObjectChapter3Scales::Drop()
     // when the plate swung away under the click.
     if (!m_carried && missedThePlates)
         SayMiss();
+}
+
+void CQuestLogicObjectChapter3Scales::SayWhichSinks()
+{
+    const auto& [first, second] = m_balance->plates;
+    const bool weighing = m_gem && !m_gemMakingWay && !IsWeighed(*m_gem->plate);
+    const int gemSide = weighing ? m_gem->plate->GetMass() : 0;
+    const int weightsSide = weighing ? (m_gem->plate == &first ? second : first).GetMass() : 0;
+    if (gemSide == weightsSide)
+    {
+        // Left standing, it would read as the answer to the move that balanced them.
+        if (!m_saidTilt.IsEmpty() && m_game.GetMessageLine().IsShowing(m_saidTilt.AsView()))
+            m_game.GetMessageLine().Dismiss();
+        m_saidTilt = {};
+        return;
+    }
+    const auto text =
+        GetProperties().GetOr(gemSide > weightsSide ? kHeavierMessageProperty : kLighterMessageProperty, CString());
+    if (text.IsEmpty())
+        return;
+    m_saidTilt = FillText(m_game.GetText(text), {m_lentGem->settings.displayName.AsView()});
+    m_game.GetMessageLine().ShowMessage(m_saidTilt);
 }
 
 /// True once the balanced beam has hung level for a moment.

@@ -53,6 +53,9 @@ private:
     /// Takes the weight under the cursor, though not the one that was just `putDown`.
     void PickUp(Engine::CVector2 cursor, const CScalesWeight* putDown = nullptr);
     void Drop();
+    /// After a move that changed what the plates hold: while a gem lies unweighed, says whether it sinks or rises;
+    /// once they balance, takes back what it said.
+    void SayWhichSinks();
     void ResetDrawingOrder();
     bool CheckBalance(double time);
     bool HangsLevel() const;
@@ -103,6 +106,8 @@ private:
     /// stays in view on its plate only until the twin covers it.
     bool m_gemMakingWay = false;
     int32_t m_completed = 0;
+    /// What `SayWhichSinks` said last.
+    Engine::CString m_saidTilt;
 
     CPlaceObjectNode* m_light = nullptr;
     TweenRef m_lightTween;

@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
+#include <vector>
 
 using namespace Engine;
 using namespace Testing;
@@ -683,6 +685,65 @@ TEST_F(ScalesLockTest, AWeightLetGoOffThePlatesIsSeenSlidingBackToTheTable)
 // A weight lifted from the table was meant for a plate: let go off the plates, as when a plate swings away under the
 // click, it says so as it goes back. Laid on a plate, it takes those words down; taken off a plate again and put on
 // the table, as the line asks, it goes there without a word.
+/// A gem laid on a plate, then the weights of the table moved: each laid on the other plate the first time that it
+/// comes, and put back on the table the second.
+struct Weighing
+{
+    const char* name;
+    const char* gem;
+    std::vector<size_t> moves;
+    /// What is said at the end: the gem sinks, it rises, or neither, for they balance.
+    std::optional<bool> sinks;
+};
+
+std::ostream& operator<<(std::ostream& out, const Weighing& weighing)
+{
+    return out << weighing.name;
+}
+
+struct WeighingTest : ScalesLockTest, testing::WithParamInterface<Weighing>
+{
+};
+
+// Near balance the beam turns by a few pixels, the same way for every wrong weighing of a side: words say which.
+TEST_P(WeighingTest, SaysWhetherTheGemSinksOrRisesAndNothingOnceItBalances)
+{
+    const Weighing& weighing = GetParam();
+    lock.Set("HeavierMessageTextID", "CLASSIC_HO_RESULT_MSG").Set("LighterMessageTextID", "MAINMENU_WELCOME_NAME");
+    OpenWithGems();
+    const auto said = [&](std::string_view text) {
+        return player.Chapter().GetMessageLine().IsShowing(
+            FillText(player.Chapter().GetText(text), {player.Object(weighing.gem).settings.displayName.AsView()})
+                .AsView());
+    };
+    const auto click = [&](CVector2 at) { player.ClickAt(player.OnScreen(CPoint::FromVector2(at))); };
+
+    LayGemOnScales(player, weighing.gem);
+    for (const size_t index : weighing.moves)
+    {
+        const CScalesWeight& weight = Scales().GetWeights()[index];
+        const bool onAPlate = weight.plate != nullptr;
+        player.Wait(1.1);
+        click(weight.GetPosition() + CVector2(12, 20));
+        click(onAPlate ? CVector2(500, 450) : Scales().GetBalance().plates[0].GetPosition());
+        ASSERT_EQ(weight.plate != nullptr, !onAPlate);
+    }
+    // Long enough for a remark that was taken back to have faded out.
+    player.Wait(1.1);
+    EXPECT_EQ(said("CLASSIC_HO_RESULT_MSG"), weighing.sinks == true);
+    EXPECT_EQ(said("MAINMENU_WELCOME_NAME"), weighing.sinks == false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WeighingTest,
+                         testing::Values(Weighing{"AGemAloneSinks", "gem1", {}, true},
+                                         Weighing{"AGemOverALighterWeightSinks", "gem2", {0}, true},
+                                         Weighing{"AGemUnderAHeavierWeightRises", "gem1", {1}, false},
+                                         Weighing{"AGemUnderTwoWeightsRises", "gem2", {0, 1}, false},
+                                         Weighing{"AGemSinksAgainAsAWeightIsTakenOff", "gem2", {0, 1, 1}, true},
+                                         Weighing{"AGemBalancedByAWeightLaidOn", "gem1", {0}, std::nullopt},
+                                         Weighing{"AGemBalancedByAWeightTakenOff", "gem2", {0, 1, 0}, std::nullopt}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(ScalesLockTest, AWeightFromTheTableLetGoOffThePlatesSaysSo)
 {
     lock.Set("MissMessageTextID", "CHAPTER");

@@ -3768,6 +3768,42 @@ TEST_P(TutorialBalloonTest, TheTutorialsBalloonPointsAtEachThingWithoutCoveringI
 INSTANTIATE_TEST_SUITE_P(Windows, TutorialBalloonTest,
                          testing::Values(Engine::CPoint(1024, 768), Engine::CPoint(1680, 1050)));
 
+using SearchPraiseTest = TutorialBalloonTest;
+
+// The studio's search is praised clear of its tilted painting: the gilt, the brightest thing there, would show through
+// the plate as it fades in and out, and read as lying over the words.
+TEST_P(SearchPraiseTest, TheStudiosSearchIsPraisedClearOfItsTiltedPainting)
+{
+    const Engine::CPoint window = GetParam();
+    Start(1, fmt::format("window_width='{}' window_height='{}'", window.x, window.y));
+    int praised = 0;
+    int covering = 0;
+    game.SetAfterTick([&] {
+        if (!game.Shows<CPartGame>() || player.Location() != "bench" || Praise() != "Beautifully done!")
+            return;
+        ++praised;
+        const CPlaceObjectNode* painting =
+            player.Chapter().GetCurrentLocation()->GetPlace().FindObject("street_painting");
+        ASSERT_NE(painting, nullptr);
+        const Engine::CRectF bounds = painting->GetWorldBounds();
+        const ViewTransform& view = player.Chapter().GetView().GetLocation();
+        covering += player.Chapter().GetLockPraise().GetPlateRect().Overlaps(
+            Engine::CRectF::FromPoints(view.ToScreen(bounds.TopLeft()), view.ToScreen(bounds.BottomRight())));
+    });
+    EXPECT_THROW(PlayChapter3(player,
+                              [&](std::string_view moment) {
+                                  if (moment == "scissors")
+                                      throw WalkLeftOff();
+                              }),
+                 WalkLeftOff);
+    game.SetAfterTick({});
+    EXPECT_GT(praised, 0);
+    EXPECT_EQ(covering, 0) << "of " << praised << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SearchPraiseTest,
+                         testing::Values(Engine::CPoint(1024, 768), Engine::CPoint(1680, 1050)));
+
 // The frame drawn as a mini-game's frame has gone shows the room again, though no step of the room has run under it
 // when the game ended on a tick's last step: a click made over it, before the next frame, is the room's.
 TEST_F(AnswersTest, AClickOverTheFirstFrameAfterAMiniGameClosesIsTheRooms)
