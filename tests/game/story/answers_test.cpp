@@ -2643,7 +2643,8 @@ TEST_F(AnswersTest, TheLibrarySteersWhatIsUsedInTheWrongPlace)
         {
             if (steer.moment != moment)
                 continue;
-            SCOPED_TRACE(std::string(steer.item) + " on " + std::string(steer.thing));
+            SCOPED_TRACE(steer.at ? fmt::format("{} on {} at {}, {}", steer.item, steer.thing, steer.at->x, steer.at->y)
+                                  : fmt::format("{} on {}", steer.item, steer.thing));
             if (steer.belongsThere)
             {
                 player.Use(steer.item, steer.spot);
