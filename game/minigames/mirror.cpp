@@ -141,8 +141,15 @@ bool CMiniGameMirror::DragStep(double time, double step)
         const bool rightClick = WasPressed(MouseButton::Right);
         if (WasClicked() || rightClick || (WasReleased() && m_drag.IsDragEndedAt(GetCursorPixel())))
             PutDown(shownFitting);
-        else if (m_pieces[m_drag.GetIndex()].IsInReach())
-            m_greenAt = time;
+        else
+        {
+            const CMirrorPiece& held = m_pieces[m_drag.GetIndex()];
+            if (held.IsInReach())
+                m_greenAt = time;
+            // Where its own mark warms, a word on a drop elsewhere no longer answers what the player sees.
+            if (held.GetWarmth() > 0 || held.IsInReach())
+                HushLine();
+        }
     }
     if (m_drag.IsHolding())
         NoteNearestMark();
@@ -207,15 +214,16 @@ void CMiniGameMirror::NoteNearestMark()
 void CMiniGameMirror::PutDown(bool shownFitting)
 {
     CMirrorPiece& piece = m_pieces[m_drag.GetIndex()];
+    const bool ownMarkWarm = piece.GetWarmth() > 0;
     m_drag.Drop();
     if (!piece.Drop(shownFitting))
     {
         PlayFX("minigame_mirror_miss");
-        // The picture tells which outline is a shard's own, and one laid in the glass far from its mark was tried on
-        // another's: the line says where the picture's parts go. One set aside on the velvet was no try, and a near
-        // miss was tried in its own place. The line answers the latest drop alone, so that no word on an earlier one
-        // stands over this.
-        if (!piece.IsShowingNearMiss() && LiesInTheMirror(piece))
+        // The picture tells which outline is a shard's own, and one laid in the glass where its own mark showed no
+        // amber was tried on another's: the line says where the picture's parts go. One set aside on the velvet was
+        // no try, and one let go while its own mark was amber was tried in its own place, as the amber told. The line
+        // answers the latest drop alone, so that no word on an earlier one stands over this.
+        if (!ownMarkWarm && LiesInTheMirror(piece))
             SayOnLine(m_app.GetString("MINIGAME_MIRROR_WRONG_PLACE").AsView());
         else
             HushLine();

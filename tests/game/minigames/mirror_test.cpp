@@ -67,6 +67,21 @@ protected:
             throw std::logic_error("There is no shard " + std::string(name));
         return *shard;
     }
+    /// The rectangle that the marks fill, which is the glass's; the glass is the oval within it.
+    CRect TheGlass() const
+    {
+        const auto& pieces = player.Game<CMiniGameMirror>().GetPieces();
+        CRect glass{pieces.front().GetHome().x, pieces.front().GetHome().y, pieces.front().GetHome().x,
+                    pieces.front().GetHome().y};
+        for (const CMirrorPiece& piece : pieces)
+        {
+            const CPoint end = piece.GetHome() + piece.GetSize();
+            glass = {std::min(glass.left, piece.GetHome().x), std::min(glass.top, piece.GetHome().y),
+                     std::max(glass.right, end.x), std::max(glass.bottom, end.y)};
+        }
+        return glass;
+    }
+    CPoint CentreOfTheGlass() const { return (TheGlass().TopLeft() + TheGlass().BottomRight()) / 2; }
     /// From a shard's mark to that of another, middle to middle.
     static CVector2 FromMarkToMark(const CMirrorPiece& shard, const CMirrorPiece& other)
     {
@@ -1110,18 +1125,21 @@ TEST_F(MirrorTest, AShardLeftOnTheVelvetByTheGlassIsNotCountedAsLaidInIt)
     EXPECT_TRUE(mirror.IsCallingOutLooseShards()) << "Off its own mark";
 }
 
-// Which outline is a shard's own is told by the picture: a shard tried in the glass far from its mark has the line say
-// where the sky, the eyes and the jacket go, for as long as that takes to read. The line answers the latest drop
-// alone: the next that is not such a try gives the rule back at once, and one more such try says it afresh.
+// Which outline is a shard's own is told by the picture: a shard tried in the glass where its own mark shows no amber
+// has the line say where the hair, the sky and the jacket go, for as long as that takes to read. The line answers the
+// latest drop alone: the next that is not such a try gives the rule back at once, and so does carrying a shard where
+// its own mark warms, for the amber says more than the word; one more such try says it afresh.
 TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
 {
-    const std::string where = "Not its place: sky and hair go at the top,\nher eyes in the middle, the jacket below.";
+    const std::string where = "Not here: her hair and face go at the top,\nthe sky at the sides, the jacket below.";
     enum class Then
     {
         Wait,
         Fit,
         NearMiss,
         Velvet,
+        CarriedOnItsAmber,
+        LetGoOnItsAmber,
         Elsewhere
     };
     struct Case
@@ -1135,6 +1153,8 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
         {"fitted", Then::Fit, false},
         {"nearly fitted", Then::NearMiss, false},
         {"set aside on the velvet", Then::Velvet, false},
+        {"carried where its own mark is amber", Then::CarriedOnItsAmber, false},
+        {"let go where its own mark is amber", Then::LetGoOnItsAmber, false},
         {"tried elsewhere in the glass", Then::Elsewhere, true},
     };
     for (const Case& each : kCases)
@@ -1150,21 +1170,55 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
         const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
         const CMirrorPiece& shard = mirror.GetPieces()[top];
         const CPoint home = shard.GetHome();
-        CPoint topLeft = home;
-        CPoint bottomRight = home + shard.GetSize();
-        for (const CMirrorPiece& piece : mirror.GetPieces())
-        {
-            topLeft = {std::min(topLeft.x, piece.GetHome().x), std::min(topLeft.y, piece.GetHome().y)};
-            const CPoint end = piece.GetHome() + piece.GetSize();
-            bottomRight = {std::max(bottomRight.x, end.x), std::max(bottomRight.y, end.y)};
-        }
-        // Its middle on the middle of the glass, and on either side of it, each far from its own mark.
-        const CPoint middle = (topLeft + bottomRight) / 2 - shard.GetSize() / 2;
-        const CPoint tries[] = {middle, middle + CPoint(0, 30)};
-        for (const CPoint at : tries)
-            ASSERT_GT((at - home).ToVector2().Length(), 40.0f) << at.x << ", " << at.y;
+        // The shard's corner with its middle on the middle of the glass; the glass is convex, so that the way from
+        // its mark to there, and on beyond by half as far, stays in it.
+        const CPoint middle = CentreOfTheGlass() - shard.GetSize() / 2;
+        const CPoint tries[] = {middle + (middle - home) / 2, middle + (middle - home) / 4};
+        // Well within the oval, so that a drop there is a try in the glass.
+        const auto wellInTheGlass = [&](CPoint corner) {
+            const CRectF glass = TheGlass().ToRectF();
+            const CVector2 off = (corner + shard.GetSize() / 2).ToVector2() - glass.Center();
+            const float x = off.x / (glass.Width() / 2);
+            const float y = off.y / (glass.Height() / 2);
+            return x * x + y * y <= 0.7f;
+        };
+        // Takes the shard up and carries it until its corner lies there, and says how warm its own mark is.
+        CPoint pointer;
+        const auto carryTo = [&](CPoint corner) {
+            const CPoint from = mirror.GetPieces()[top].position;
+            const CPoint grip = GripOf(top);
+            player.Click(grip);
+            player.Wait(0.1);
+            pointer = grip + corner - from;
+            player.MoveTo(pointer);
+            player.Wait(0.1);
+            return mirror.GetPieces()[top].GetWarmth();
+        };
+        const auto letGo = [&] {
+            player.Click(pointer);
+            player.Wait(0.1);
+        };
+        // Takes the shard up and carries it round its mark, farther than a near miss, to where the mark is amber.
+        const auto carryOntoItsAmber = [&] {
+            const CPoint from = mirror.GetPieces()[top].position;
+            const CPoint grip = GripOf(top);
+            player.Click(grip);
+            player.Wait(0.1);
+            for (int degrees = 0; degrees < 360; degrees += 15)
+            {
+                const float angle = static_cast<float>(degrees) * std::numbers::pi_v<float> / 180;
+                const CPoint corner = home + CPoint::FromVector2(CVector2(std::cos(angle), std::sin(angle)) * 35.0f);
+                pointer = grip + corner - from;
+                player.MoveTo(pointer);
+                player.Wait(0.1);
+                if (mirror.GetPieces()[top].GetWarmth() > 0 && wellInTheGlass(corner))
+                    return true;
+            }
+            return false;
+        };
 
-        ASSERT_TRUE(CarryShard(player, top, tries[0]));
+        ASSERT_EQ(carryTo(tries[0]), 0.0f) << "Its own mark cold";
+        letGo();
         ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
         EXPECT_EQ(line(), where);
         player.Wait(3);
@@ -1185,9 +1239,19 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
         case Then::Velvet:
             ASSERT_TRUE(CarryShard(player, top, CPoint(28, 28)));
             break;
+        case Then::CarriedOnItsAmber:
+            ASSERT_TRUE(carryOntoItsAmber());
+            break;
+        case Then::LetGoOnItsAmber:
+            ASSERT_TRUE(carryOntoItsAmber());
+            letGo();
+            ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
+            ASSERT_FALSE(mirror.GetPieces().back().IsShowingNearMiss());
+            break;
         case Then::Elsewhere:
             // Past the time the first would have stood: its 18 words at 2.5 a second, after a second to find them.
-            ASSERT_TRUE(CarryShard(player, top, tries[1]));
+            ASSERT_EQ(carryTo(tries[1]), 0.0f) << "Its own mark cold";
+            letGo();
             player.Wait(6);
             break;
         }
@@ -1202,18 +1266,11 @@ TEST_F(MirrorTest, TheLastShardTriedAwayFromItsMarkIsCountedLooseAtOnce)
     Open(kSetup);
     const auto& mirror = player.Game<CMiniGameMirror>();
     const int count = static_cast<int>(mirror.GetPieces().size());
-    CPoint topLeft = mirror.GetPieces().front().GetHome();
-    CPoint bottomRight = topLeft;
-    for (const CMirrorPiece& piece : mirror.GetPieces())
-    {
-        topLeft = {std::min(topLeft.x, piece.GetHome().x), std::min(topLeft.y, piece.GetHome().y)};
-        const CPoint end = piece.GetHome() + piece.GetSize();
-        bottomRight = {std::max(bottomRight.x, end.x), std::max(bottomRight.y, end.y)};
-    }
+    const CPoint centre = CentreOfTheGlass();
     for (int index = count - 1; index >= 1; --index)
         ASSERT_TRUE(CarryShard(player, index, mirror.GetPieces()[index].GetHome()));
     const CMirrorPiece& last = mirror.GetPieces().front();
-    const CPoint middle = (topLeft + bottomRight) / 2 - last.GetSize() / 2;
+    const CPoint middle = centre - last.GetSize() / 2;
     ASSERT_GT((middle - last.GetHome()).ToVector2().Length(), 40.0f);
     ASSERT_TRUE(CarryShard(player, 0, middle));
     EXPECT_EQ(std::string(player.Game().GetMenuDialog().GetChildByID(CMiniGameMenuDlg::kLabelID).GetText().c_str()),
