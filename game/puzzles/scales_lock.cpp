@@ -516,7 +516,10 @@ void CQuestLogicObjectChapter3Scales::OnEnterLocation()
     const auto plate =
         std::ranges::find_if(m_balance->plates, [&](const CScalesPlate& each) { return TakesGem(each); });
     if (held && plate != m_balance->plates.end())
+    {
         PlaceInventoryGem(*held, *plate);
+        SayWhichSinks();
+    }
     else
         m_refusedOnEntry = held;
 }

@@ -682,9 +682,6 @@ TEST_F(ScalesLockTest, AWeightLetGoOffThePlatesIsSeenSlidingBackToTheTable)
     EXPECT_EQ(seen.back(), 0.0f) << "until it lies at home";
 }
 
-// A weight lifted from the table was meant for a plate: let go off the plates, as when a plate swings away under the
-// click, it says so as it goes back. Laid on a plate, it takes those words down; taken off a plate again and put on
-// the table, as the line asks, it goes there without a word.
 /// A gem laid on a plate, then the weights of the table moved: each laid on the other plate the first time that it
 /// comes, and put back on the table the second.
 struct Weighing
@@ -744,6 +741,9 @@ INSTANTIATE_TEST_SUITE_P(Scales, WeighingTest,
                                          Weighing{"AGemBalancedByAWeightTakenOff", "gem2", {0, 1, 0}, std::nullopt}),
                          [](const auto& info) { return info.param.name; });
 
+// A weight lifted from the table was meant for a plate: let go off the plates, as when a plate swings away under the
+// click, it says so as it goes back. Laid on a plate, it takes those words down; taken off a plate again and put on
+// the table, as the line asks, it goes there without a word.
 TEST_F(ScalesLockTest, AWeightFromTheTableLetGoOffThePlatesSaysSo)
 {
     lock.Set("MissMessageTextID", "CHAPTER");

@@ -3678,6 +3678,7 @@ TEST_F(AnswersTest, AGemUsedOnTheScalesInTheCellarGoesOnAPlate)
                          EXPECT_FALSE(player.Holds("gem1"));
                          const auto& [first, second] = scales->GetBalance().plates;
                          EXPECT_EQ(first.GetMass() + second.GetMass(), 25);
+                         EXPECT_THAT(MessageLine(), HasSubstr("Ruby sinks")) << "as though laid by hand";
                          // It is weighed there as though it had been laid by hand: 10 and 15 on the other plate.
                          const CScalesPlate& other = first.weights.empty() ? first : second;
                          for (const CScalesWeight& weight : scales->GetWeights())
