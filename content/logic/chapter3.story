@@ -605,7 +605,7 @@ won provisions: take crank, show cellar.shelves_done
 
 
 close-up 7 scales of=cellar
-lock weighing CQuestLogicObjectChapter3Scales CountTextID="%d of %d weighed" DontDestroyWhenDoneUntilExitFromLocation=true RefusalObject=@pans_loaded BusyRefusalObject=@pans_busy WeighedMessageTextID="They balance: %s. Its label goes into the panel." HeavierMessageTextID="%s sinks: it outweighs the other plate. Add a weight there." LighterMessageTextID="%s rises: the weights outweigh it. Take one off." MissMessageTextID="Not on a plate, so the weight went back to the table. Click a plate with it in hand to lay it there."
+lock weighing CQuestLogicObjectChapter3Scales CountTextID="%d of %d weighed" DontDestroyWhenDoneUntilExitFromLocation=true RefusalObject=@pans_loaded BusyRefusalObject=@pans_busy WeighedMessageTextID="They balance: %s. Its label goes into the panel." HeavierMessageTextID="%s sinks: it outweighs the other plate. Add a weight there." LighterMessageTextID="%s rises: the weights outweigh it. Take one off." GemsPlateMessageTextID="%s keeps its plate to itself: the weights go on the other." MissMessageTextID="Not on a plate, so the weight went back to the table. Click a plate with it in hand to lay it there."
 item gem1_sign "Ruby, weight 25"
 item gem2_sign "Emerald, weight 30"
 item gem3_sign "Sapphire, weight 45"

@@ -46,6 +46,9 @@ constexpr std::string_view kWeighedMessageProperty = "WeighedMessageTextID";
 /// that side.
 constexpr std::string_view kHeavierMessageProperty = "HeavierMessageTextID";
 constexpr std::string_view kLighterMessageProperty = "LighterMessageTextID";
+/// Of the block: what is said as a weight let go on the plate of the gem being weighed goes back to the table, with the
+/// gem's name for the "%s".
+constexpr std::string_view kGemsPlateMessageProperty = "GemsPlateMessageTextID";
 
 float EaseOutBounce(float t)
 {
@@ -363,6 +366,7 @@ void CQuestLogicObjectChapter3Scales::Drop()
     CScalesWeight& weight = *std::exchange(m_carried, nullptr);
     const CPoint cursor = CPoint::FromVector2(GetCursor());
     bool reachedAPlate = false;
+    bool reachedTheGemsPlate = false;
     for (CScalesPlate& plate : m_balance->plates)
     {
         // A click on the plate takes the weight too, wherever the weight was held by.
@@ -371,7 +375,10 @@ void CQuestLogicObjectChapter3Scales::Drop()
             continue;
         reachedAPlate = true;
         if (HoldsGem(plate) && !IsWeighed(plate))
+        {
+            reachedTheGemsPlate = true;
             continue;
+        }
         MakeRoomOn(plate);
         const CRect rim = plate.GetRect();
         // A weight lies beside those already there, where it fits, so that none hides another's figure.
@@ -398,6 +405,13 @@ void CQuestLogicObjectChapter3Scales::Drop()
     // when the plate swung away under the click.
     if (!m_carried && missedThePlates)
         SayMiss();
+    else if (!m_carried && reachedTheGemsPlate && m_lentGem)
+    {
+        const auto text = GetProperties().GetOr(kGemsPlateMessageProperty, CString());
+        if (!text.IsEmpty())
+            m_game.GetMessageLine().ShowMessage(
+                FillText(m_game.GetText(text), {m_lentGem->settings.displayName.AsView()}));
+    }
 }
 
 void CQuestLogicObjectChapter3Scales::SayWhichSinks()

@@ -746,7 +746,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, WeighingTest,
 // the table, as the line asks, it goes there without a word.
 TEST_F(ScalesLockTest, AWeightFromTheTableLetGoOffThePlatesSaysSo)
 {
-    lock.Set("MissMessageTextID", "CHAPTER");
+    lock.Set("MissMessageTextID", "CHAPTER").Set("GemsPlateMessageTextID", "CLASSIC_HO_RESULT_MSG");
     OpenWithGems();
     const CMessageLine& messages = player.Chapter().GetMessageLine();
     const std::string words = player.Chapter().GetText("CHAPTER").c_str();
@@ -774,13 +774,18 @@ TEST_F(ScalesLockTest, AWeightFromTheTableLetGoOffThePlatesSaysSo)
     ASSERT_EQ(weight.plate, nullptr);
     EXPECT_FALSE(messages.IsShowing(words)) << "Taken off a plate and put on the table";
 
-    // The plate that holds the gem takes no weight, but the weight was let go on a plate all the same.
+    // The plate that holds the gem takes no weight, but the weight was let go on a plate all the same: it is told
+    // where weights go.
     player.Wait(0.6);
     LayGemOnScales(player, "gem1");
     lift();
     click(Scales().GetBalance().plates[1].GetPosition());
     ASSERT_EQ(weight.plate, nullptr);
     EXPECT_FALSE(messages.IsShowing(words)) << "Let go on the gem's plate";
+    EXPECT_TRUE(messages.IsShowing(FillText(player.Chapter().GetText("CLASSIC_HO_RESULT_MSG"),
+                                            {player.Object("gem1").settings.displayName.AsView()})
+                                       .AsView()))
+        << "Told where weights go";
 }
 
 struct SlidingWeightCase
