@@ -131,6 +131,8 @@ bool CMiniGameMirror::DragStep(double time, double step)
         // mark there, or in a frame a moment before, is a promise that the click keeps.
         const bool shownFitting =
             m_pieces[m_drag.GetIndex()].IsInReach() || (m_greenAt && time - *m_greenAt <= kGreenGrace);
+        // And its own mark amber there says that the click tries the shard in its own place.
+        const bool shownWarm = m_pieces[m_drag.GetIndex()].GetWarmth() > 0;
         // The pointer can reach the place of the click in the frame of the click itself, as when a long frame takes
         // in both; the shard follows it there before it goes down.
         Carry(GetCursorPixel());
@@ -140,7 +142,7 @@ bool CMiniGameMirror::DragStep(double time, double step)
         // sees it go down at once, snapping in or lying loose, and the frame's line says that either button will do.
         const bool rightClick = WasPressed(MouseButton::Right);
         if (WasClicked() || rightClick || (WasReleased() && m_drag.IsDragEndedAt(GetCursorPixel())))
-            PutDown(shownFitting);
+            PutDown(shownFitting, shownWarm);
         else
         {
             const CMirrorPiece& held = m_pieces[m_drag.GetIndex()];
@@ -211,10 +213,9 @@ void CMiniGameMirror::NoteNearestMark()
     }));
 }
 
-void CMiniGameMirror::PutDown(bool shownFitting)
+void CMiniGameMirror::PutDown(bool shownFitting, bool shownWarm)
 {
     CMirrorPiece& piece = m_pieces[m_drag.GetIndex()];
-    const bool ownMarkWarm = piece.GetWarmth() > 0;
     m_drag.Drop();
     if (!piece.Drop(shownFitting))
     {
@@ -223,7 +224,7 @@ void CMiniGameMirror::PutDown(bool shownFitting)
         // amber was tried on another's: the line says where the picture's parts go. One set aside on the velvet was
         // no try, and one let go while its own mark was amber was tried in its own place, as the amber told. The line
         // answers the latest drop alone, so that no word on an earlier one stands over this.
-        if (!ownMarkWarm && LiesInTheMirror(piece))
+        if (!shownWarm && LiesInTheMirror(piece))
             SayOnLine(m_app.GetString("MINIGAME_MIRROR_WRONG_PLACE").AsView());
         else
             HushLine();

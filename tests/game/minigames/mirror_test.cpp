@@ -1140,6 +1140,7 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
         Velvet,
         CarriedOnItsAmber,
         LetGoOnItsAmber,
+        LetGoAsItLeavesItsAmber,
         Elsewhere
     };
     struct Case
@@ -1155,6 +1156,7 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
         {"set aside on the velvet", Then::Velvet, false},
         {"carried where its own mark is amber", Then::CarriedOnItsAmber, false},
         {"let go where its own mark is amber", Then::LetGoOnItsAmber, false},
+        {"let go in the frame that carries it off its amber", Then::LetGoAsItLeavesItsAmber, false},
         {"tried elsewhere in the glass", Then::Elsewhere, true},
     };
     for (const Case& each : kCases)
@@ -1199,9 +1201,11 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
             player.Wait(0.1);
         };
         // Takes the shard up and carries it round its mark, farther than a near miss, to where the mark is amber.
+        CPoint gripOffset;
         const auto carryOntoItsAmber = [&] {
             const CPoint from = mirror.GetPieces()[top].position;
             const CPoint grip = GripOf(top);
+            gripOffset = grip - from;
             player.Click(grip);
             player.Wait(0.1);
             for (int degrees = 0; degrees < 360; degrees += 15)
@@ -1248,6 +1252,20 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
             ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
             ASSERT_FALSE(mirror.GetPieces().back().IsShowingNearMiss());
             break;
+        case Then::LetGoAsItLeavesItsAmber: {
+            ASSERT_TRUE(carryOntoItsAmber());
+            // One long frame takes in the pointer's move to a cold place and the click: the player saw amber.
+            const double tick = std::exchange(player.tick, MiniGamePlayer::kLongTick);
+            player.atOnce = true;
+            player.MoveTo(tries[1] + gripOffset);
+            player.Press();
+            player.Release();
+            player.EndGesture();
+            player.atOnce = false;
+            player.tick = tick;
+            ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
+            break;
+        }
         case Then::Elsewhere:
             // Past the time the first would have stood: its 18 words at 2.5 a second, after a second to find them.
             ASSERT_EQ(carryTo(tries[1]), 0.0f) << "Its own mark cold";
