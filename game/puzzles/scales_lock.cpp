@@ -529,11 +529,9 @@ void CQuestLogicObjectChapter3Scales::OnEnterLocation()
     CQuestObject* held = m_game.GetInventoryPanel().GetSelected();
     const auto plate =
         std::ranges::find_if(m_balance->plates, [&](const CScalesPlate& each) { return TakesGem(each); });
+    // The beam shows which way it goes; the words are the close-up's own line, which says how a weight comes off.
     if (held && plate != m_balance->plates.end())
-    {
         PlaceInventoryGem(*held, *plate);
-        SayWhichSinks();
-    }
     else
         m_refusedOnEntry = held;
 }

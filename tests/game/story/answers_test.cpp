@@ -3678,7 +3678,8 @@ TEST_F(AnswersTest, AGemUsedOnTheScalesInTheCellarGoesOnAPlate)
                          EXPECT_FALSE(player.Holds("gem1"));
                          const auto& [first, second] = scales->GetBalance().plates;
                          EXPECT_EQ(first.GetMass() + second.GetMass(), 25);
-                         EXPECT_THAT(MessageLine(), HasSubstr("Ruby sinks")) << "as though laid by hand";
+                         EXPECT_THAT(MessageLine(), HasSubstr("a weight lifted and clicked on the table goes back"))
+                             << "the close-up's own line, not lost under the beam's words";
                          // It is weighed there as though it had been laid by hand: 10 and 15 on the other plate.
                          const CScalesPlate& other = first.weights.empty() ? first : second;
                          for (const CScalesWeight& weight : scales->GetWeights())
