@@ -70,18 +70,20 @@ protected:
     /// The rectangle that the marks fill, which is the glass's; the glass is the oval within it.
     CRect TheGlass() const
     {
-        const auto& pieces = player.Game<CMiniGameMirror>().GetPieces();
-        CRect glass{pieces.front().GetHome().x, pieces.front().GetHome().y, pieces.front().GetHome().x,
-                    pieces.front().GetHome().y};
-        for (const CMirrorPiece& piece : pieces)
+        CRect glass;
+        for (const CMirrorPiece& piece : player.Game<CMiniGameMirror>().GetPieces())
         {
             const CPoint end = piece.GetHome() + piece.GetSize();
-            glass = {std::min(glass.left, piece.GetHome().x), std::min(glass.top, piece.GetHome().y),
-                     std::max(glass.right, end.x), std::max(glass.bottom, end.y)};
+            glass.Include({piece.GetHome().x, piece.GetHome().y, end.x, end.y});
         }
         return glass;
     }
-    CPoint CentreOfTheGlass() const { return (TheGlass().TopLeft() + TheGlass().BottomRight()) / 2; }
+    /// The middle of the glass.
+    CPoint CentreOfTheGlass() const
+    {
+        const CRect glass = TheGlass();
+        return (glass.TopLeft() + glass.BottomRight()) / 2;
+    }
     /// From a shard's mark to that of another, middle to middle.
     static CVector2 FromMarkToMark(const CMirrorPiece& shard, const CMirrorPiece& other)
     {
@@ -1172,8 +1174,8 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
         const int top = static_cast<int>(mirror.GetPieces().size()) - 1;
         const CMirrorPiece& shard = mirror.GetPieces()[top];
         const CPoint home = shard.GetHome();
-        // The shard's corner with its middle on the middle of the glass; the glass is convex, so that the way from
-        // its mark to there, and on beyond by half as far, stays in it.
+        // The shard's corner with its middle on the middle of the glass; the glass is an oval about that middle, so
+        // that the way from its mark to there, and on beyond by half as far, stays in it.
         const CPoint middle = CentreOfTheGlass() - shard.GetSize() / 2;
         const CPoint tries[] = {middle + (middle - home) / 2, middle + (middle - home) / 4};
         // Well within the oval, so that a drop there is a try in the glass.
@@ -1184,38 +1186,38 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
             const float y = off.y / (glass.Height() / 2);
             return x * x + y * y <= 0.7f;
         };
-        // Takes the shard up and carries it until its corner lies there, and says how warm its own mark is.
-        CPoint pointer;
-        const auto carryTo = [&](CPoint corner) {
-            const CPoint from = mirror.GetPieces()[top].position;
+        // Takes the shard up, and then holds it with its corner so far from the pointer.
+        CPoint gripOffset;
+        const auto lift = [&] {
             const CPoint grip = GripOf(top);
+            gripOffset = grip - mirror.GetPieces()[top].position;
             player.Click(grip);
             player.Wait(0.1);
-            pointer = grip + corner - from;
+        };
+        CPoint pointer;
+        const auto holdAt = [&](CPoint corner) {
+            pointer = corner + gripOffset;
             player.MoveTo(pointer);
             player.Wait(0.1);
             return mirror.GetPieces()[top].GetWarmth();
+        };
+        // Carries the shard until its corner lies there, and says how warm its own mark is.
+        const auto carryTo = [&](CPoint corner) {
+            lift();
+            return holdAt(corner);
         };
         const auto letGo = [&] {
             player.Click(pointer);
             player.Wait(0.1);
         };
-        // Takes the shard up and carries it round its mark, farther than a near miss, to where the mark is amber.
-        CPoint gripOffset;
+        // Carries the shard round its mark, farther than a near miss, to where the mark is amber.
         const auto carryOntoItsAmber = [&] {
-            const CPoint from = mirror.GetPieces()[top].position;
-            const CPoint grip = GripOf(top);
-            gripOffset = grip - from;
-            player.Click(grip);
-            player.Wait(0.1);
+            lift();
             for (int degrees = 0; degrees < 360; degrees += 15)
             {
                 const float angle = static_cast<float>(degrees) * std::numbers::pi_v<float> / 180;
                 const CPoint corner = home + CPoint::FromVector2(CVector2(std::cos(angle), std::sin(angle)) * 35.0f);
-                pointer = grip + corner - from;
-                player.MoveTo(pointer);
-                player.Wait(0.1);
-                if (mirror.GetPieces()[top].GetWarmth() > 0 && wellInTheGlass(corner))
+                if (holdAt(corner) > 0 && wellInTheGlass(corner))
                     return true;
             }
             return false;
