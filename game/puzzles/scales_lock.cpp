@@ -405,13 +405,15 @@ void CQuestLogicObjectChapter3Scales::Drop()
     // when the plate swung away under the click.
     if (!m_carried && missedThePlates)
         SayMiss();
-    else if (!m_carried && reachedTheGemsPlate && m_lentGem)
-    {
-        const auto text = GetProperties().GetOr(kGemsPlateMessageProperty, CString());
-        if (!text.IsEmpty())
-            m_game.GetMessageLine().ShowMessage(
-                FillText(m_game.GetText(text), {m_lentGem->settings.displayName.AsView()}));
-    }
+    else if (!m_carried && reachedTheGemsPlate)
+        SayWeightsGoOnTheOtherPlate();
+}
+
+void CQuestLogicObjectChapter3Scales::SayWeightsGoOnTheOtherPlate() const
+{
+    const auto text = GetProperties().GetOr(kGemsPlateMessageProperty, CString());
+    if (!text.IsEmpty() && m_lentGem)
+        m_game.GetMessageLine().ShowMessage(FillText(m_game.GetText(text), {m_lentGem->settings.displayName.AsView()}));
 }
 
 void CQuestLogicObjectChapter3Scales::SayWhichSinks()

@@ -56,6 +56,8 @@ private:
     /// After a move that changed what the plates hold: while a gem lies unweighed, says whether it sinks or rises;
     /// once they balance, takes back what it said.
     void SayWhichSinks();
+    /// After a weight let go on the plate of the gem being weighed has gone back to the table.
+    void SayWeightsGoOnTheOtherPlate() const;
     void ResetDrawingOrder();
     bool CheckBalance(double time);
     bool HangsLevel() const;

@@ -743,7 +743,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, WeighingTest,
 
 // A weight lifted from the table was meant for a plate: let go off the plates, as when a plate swings away under the
 // click, it says so as it goes back. Laid on a plate, it takes those words down; taken off a plate again and put on
-// the table, as the line asks, it goes there without a word.
+// the table, as the line asks, it goes there without a word. One let go on the plate of the gem being weighed goes back
+// too, and is told that the weights go on the other plate.
 TEST_F(ScalesLockTest, AWeightFromTheTableLetGoOffThePlatesSaysSo)
 {
     lock.Set("MissMessageTextID", "CHAPTER").Set("GemsPlateMessageTextID", "CLASSIC_HO_RESULT_MSG");
