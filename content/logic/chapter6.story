@@ -384,7 +384,7 @@ use bobbin on restorer again keep CountThisQuest=false DisableHint=true:
     odile "Not the bare spool, dear: wind the thread onto it first. There, where it strains for the window."
 use bobbin on tangle:
     sound ratchet, hide tangle fade=1.5, wait 1.5, sound shimmer, show thread
-    say "The violet thread winds onto the spool, calm at last. It stands on the desk, ready to go into Odile’s hands."
+    say "The violet thread winds onto the spool, calm at last. It stands on the desk, for me to take to Odile."
 click thread: say "Still as dusk, spool and all. Odile has held on long enough."
 use thread on restorer:
     sound fanfare, jot thread6

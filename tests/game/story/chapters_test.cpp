@@ -915,7 +915,7 @@ TEST(LibraryTest, TheWoundThreadLiesOnTheDeskAsItsLineSaysAndSaysAnotherAsItIsPi
         const bool lies = player.Location() == "reading" && player.Sees("thread") && !player.Carries("thread");
         threadLay = threadLay || lies;
         saidWhere = saidWhere || (lies && messages.IsShowing("The violet thread winds onto the spool, calm at last. It "
-                                                             "stands on the desk, ready to go into Odile’s hands."));
+                                                             "stands on the desk, for me to take to Odile."));
     });
     bool carried = false;
     bool pickedUpSays = false;
