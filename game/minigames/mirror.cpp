@@ -216,6 +216,9 @@ void CMiniGameMirror::NoteNearestMark()
 void CMiniGameMirror::PutDown(bool shownFitting, bool shownWarm)
 {
     CMirrorPiece& piece = m_pieces[m_drag.GetIndex()];
+    // Where the click's own frame carried it counts too, as for the green: a shard that jumped onto its own mark is let
+    // go there.
+    const bool warm = shownWarm || piece.GetWarmth() > 0;
     m_drag.Drop();
     if (!piece.Drop(shownFitting))
     {
@@ -224,7 +227,7 @@ void CMiniGameMirror::PutDown(bool shownFitting, bool shownWarm)
         // amber was tried on another's: the line says where the picture's parts go. One set aside on the velvet was
         // no try, and one let go while its own mark was amber was tried in its own place, as the amber told. The line
         // answers the latest drop alone, so that no word on an earlier one stands over this.
-        if (!shownWarm && LiesInTheMirror(piece))
+        if (!warm && LiesInTheMirror(piece))
             SayOnLine(m_app.GetString("MINIGAME_MIRROR_WRONG_PLACE").AsView());
         else
             HushLine();

@@ -34,7 +34,8 @@ private:
     void BringToFront(int piece);
     void Carry(Engine::CPoint cursor);
     void NoteNearestMark();
-    /// `shownFitting`: a frame showed the shard's mark green a moment ago; `shownWarm`: the last frame showed it amber.
+    /// `shownFitting`: a frame showed the shard's mark green a moment ago; `shownWarm`: the last frame showed it amber
+    /// or green.
     void PutDown(bool shownFitting, bool shownWarm);
     void CallOutLooseShards(bool allowed);
     /// Fitted, or loose with its middle on the glass rather than the velvet round it.

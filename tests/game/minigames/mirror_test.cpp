@@ -78,7 +78,6 @@ protected:
         }
         return glass;
     }
-    /// The middle of the glass.
     CPoint CentreOfTheGlass() const
     {
         const CRect glass = TheGlass();
@@ -1143,6 +1142,7 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
         CarriedOnItsAmber,
         LetGoOnItsAmber,
         LetGoAsItLeavesItsAmber,
+        LetGoAsItJumpsOntoItsMark,
         Elsewhere
     };
     struct Case
@@ -1159,6 +1159,7 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
         {"carried where its own mark is amber", Then::CarriedOnItsAmber, false},
         {"let go where its own mark is amber", Then::LetGoOnItsAmber, false},
         {"let go in the frame that carries it off its amber", Then::LetGoAsItLeavesItsAmber, false},
+        {"let go in the frame that carries it onto its mark", Then::LetGoAsItJumpsOntoItsMark, false},
         {"tried elsewhere in the glass", Then::Elsewhere, true},
     };
     for (const Case& each : kCases)
@@ -1254,18 +1255,25 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
             ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
             ASSERT_FALSE(mirror.GetPieces().back().IsShowingNearMiss());
             break;
-        case Then::LetGoAsItLeavesItsAmber: {
-            ASSERT_TRUE(carryOntoItsAmber());
-            // One long frame takes in the pointer's move to a cold place and the click: the player saw amber.
+        case Then::LetGoAsItLeavesItsAmber:
+        case Then::LetGoAsItJumpsOntoItsMark: {
+            const bool leaves = each.then == Then::LetGoAsItLeavesItsAmber;
+            if (leaves)
+                ASSERT_TRUE(carryOntoItsAmber());
+            else
+                ASSERT_EQ(carryTo(tries[1]), 0.0f) << "Its own mark cold";
+            // One long frame takes in the pointer's move and the click: from amber to a cold place, where the player
+            // saw amber, or from a cold place to a near miss on its own mark, where it lies.
             const double tick = std::exchange(player.tick, MiniGamePlayer::kLongTick);
             player.atOnce = true;
-            player.MoveTo(tries[1] + gripOffset);
+            player.MoveTo((leaves ? tries[1] : home + CPoint(0, 14)) + gripOffset);
             player.Press();
             player.Release();
             player.EndGesture();
             player.atOnce = false;
             player.tick = tick;
             ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
+            ASSERT_EQ(mirror.GetPieces().back().IsShowingNearMiss(), !leaves);
             break;
         }
         case Then::Elsewhere:
