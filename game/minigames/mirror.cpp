@@ -216,8 +216,9 @@ void CMiniGameMirror::NoteNearestMark()
 void CMiniGameMirror::PutDown(bool shownFitting, bool shownWarm)
 {
     CMirrorPiece& piece = m_pieces[m_drag.GetIndex()];
-    // Where the click's own frame carried it counts too, as for the green: a shard that jumped onto its own mark is let
-    // go there.
+    // Where the click's own frame carried it counts too, as for the green, with the marks nearest it there: a shard
+    // that the frame carried near its own mark is let go there without a word on a wrong place.
+    NoteNearestMark();
     const bool warm = shownWarm || piece.GetWarmth() > 0;
     m_drag.Drop();
     if (!piece.Drop(shownFitting))
@@ -225,8 +226,9 @@ void CMiniGameMirror::PutDown(bool shownFitting, bool shownWarm)
         PlayFX("minigame_mirror_miss");
         // The picture tells which outline is a shard's own, and one laid in the glass where its own mark showed no
         // amber was tried on another's: the line says where the picture's parts go. One set aside on the velvet was
-        // no try, and one let go while its own mark was amber was tried in its own place, as the amber told. The line
-        // answers the latest drop alone, so that no word on an earlier one stands over this.
+        // no try, and one let go where its own mark was amber, or where the click's frame carried it that near, was
+        // tried in its own place. The line answers the latest drop alone, so that no word on an earlier one stands over
+        // this.
         if (!warm && LiesInTheMirror(piece))
             SayOnLine(m_app.GetString("MINIGAME_MIRROR_WRONG_PLACE").AsView());
         else

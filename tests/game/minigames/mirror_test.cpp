@@ -1143,6 +1143,7 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
         LetGoOnItsAmber,
         LetGoAsItLeavesItsAmber,
         LetGoAsItJumpsOntoItsMark,
+        LetGoAsItJumpsOntoItsAmber,
         Elsewhere
     };
     struct Case
@@ -1160,6 +1161,7 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
         {"let go where its own mark is amber", Then::LetGoOnItsAmber, false},
         {"let go in the frame that carries it off its amber", Then::LetGoAsItLeavesItsAmber, false},
         {"let go in the frame that carries it onto its mark", Then::LetGoAsItJumpsOntoItsMark, false},
+        {"let go in the frame that carries it onto its amber", Then::LetGoAsItJumpsOntoItsAmber, false},
         {"tried elsewhere in the glass", Then::Elsewhere, true},
     };
     for (const Case& each : kCases)
@@ -1274,6 +1276,23 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
             player.tick = tick;
             ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
             ASSERT_EQ(mirror.GetPieces().back().IsShowingNearMiss(), !leaves);
+            break;
+        }
+        case Then::LetGoAsItJumpsOntoItsAmber: {
+            // Found by a carry, then left for a cold place, where the marks nearest the shard are others'.
+            ASSERT_TRUE(carryOntoItsAmber());
+            const CPoint amber = pointer;
+            ASSERT_EQ(holdAt(tries[1]), 0.0f) << "Its own mark cold";
+            const double tick = std::exchange(player.tick, MiniGamePlayer::kLongTick);
+            player.atOnce = true;
+            player.MoveTo(amber);
+            player.Press();
+            player.Release();
+            player.EndGesture();
+            player.atOnce = false;
+            player.tick = tick;
+            ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
+            ASSERT_FALSE(mirror.GetPieces().back().IsShowingNearMiss());
             break;
         }
         case Then::Elsewhere:
