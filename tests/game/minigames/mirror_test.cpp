@@ -1213,6 +1213,17 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
             player.Click(pointer);
             player.Wait(0.1);
         };
+        // One long frame takes in the pointer's move there and the click.
+        const auto letGoInOneLongFrame = [&](CPoint to) {
+            const double tick = std::exchange(player.tick, MiniGamePlayer::kLongTick);
+            player.atOnce = true;
+            player.MoveTo(to);
+            player.Press();
+            player.Release();
+            player.EndGesture();
+            player.atOnce = false;
+            player.tick = tick;
+        };
         // Carries the shard round its mark, farther than a near miss, to where the mark is amber.
         const auto carryOntoItsAmber = [&] {
             lift();
@@ -1264,16 +1275,9 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
                 ASSERT_TRUE(carryOntoItsAmber());
             else
                 ASSERT_EQ(carryTo(tries[1]), 0.0f) << "Its own mark cold";
-            // One long frame takes in the pointer's move and the click: from amber to a cold place, where the player
-            // saw amber, or from a cold place to a near miss on its own mark, where it lies.
-            const double tick = std::exchange(player.tick, MiniGamePlayer::kLongTick);
-            player.atOnce = true;
-            player.MoveTo((leaves ? tries[1] : home + CPoint(0, 14)) + gripOffset);
-            player.Press();
-            player.Release();
-            player.EndGesture();
-            player.atOnce = false;
-            player.tick = tick;
+            // From amber to a cold place, where the player saw amber, or from a cold place to a near miss on its own
+            // mark, where it lies.
+            letGoInOneLongFrame((leaves ? tries[1] : home + CPoint(0, 14)) + gripOffset);
             ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
             ASSERT_EQ(mirror.GetPieces().back().IsShowingNearMiss(), !leaves);
             break;
@@ -1283,14 +1287,7 @@ TEST_F(MirrorTest, AShardPutDownInTheGlassOffItsPlaceSaysWhereShardsGo)
             ASSERT_TRUE(carryOntoItsAmber());
             const CPoint amber = pointer;
             ASSERT_EQ(holdAt(tries[1]), 0.0f) << "Its own mark cold";
-            const double tick = std::exchange(player.tick, MiniGamePlayer::kLongTick);
-            player.atOnce = true;
-            player.MoveTo(amber);
-            player.Press();
-            player.Release();
-            player.EndGesture();
-            player.atOnce = false;
-            player.tick = tick;
+            letGoInOneLongFrame(amber);
             ASSERT_FALSE(mirror.GetPieces().back().IsPlaced());
             ASSERT_FALSE(mirror.GetPieces().back().IsShowingNearMiss());
             break;
