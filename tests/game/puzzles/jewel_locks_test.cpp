@@ -783,10 +783,21 @@ TEST_F(ScalesLockTest, AWeightFromTheTableLetGoOffThePlatesSaysSo)
     click(Scales().GetBalance().plates[1].GetPosition());
     ASSERT_EQ(weight.plate, nullptr);
     EXPECT_FALSE(messages.IsShowing(words)) << "Let go on the gem's plate";
-    EXPECT_TRUE(messages.IsShowing(FillText(player.Chapter().GetText("CLASSIC_HO_RESULT_MSG"),
-                                            {player.Object("gem1").settings.displayName.AsView()})
-                                       .AsView()))
-        << "Told where weights go";
+    const std::string whereWeightsGo = FillText(player.Chapter().GetText("CLASSIC_HO_RESULT_MSG"),
+                                                {player.Object("gem1").settings.displayName.AsView()})
+                                           .c_str();
+    EXPECT_TRUE(messages.IsShowing(whereWeightsGo)) << "Told where weights go";
+
+    // So is one brought from the other plate.
+    player.Wait(1.1);
+    lift();
+    click(Scales().GetBalance().plates[0].GetPosition());
+    ASSERT_NE(weight.plate, nullptr);
+    player.Wait(1.1);
+    lift();
+    click(Scales().GetBalance().plates[1].GetPosition());
+    ASSERT_EQ(weight.plate, nullptr);
+    EXPECT_TRUE(messages.IsShowing(whereWeightsGo)) << "Brought from the other plate";
 }
 
 struct SlidingWeightCase
